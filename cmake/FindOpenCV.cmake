@@ -1,0 +1,41 @@
+# Finds OpenCV's core, imgproc and imgcodecs modules from Debian's per-module
+# -dev packages, which ship no CMake package file (only libopencv-dev does,
+# and it pulls in every module). Defines OpenCV::core, ::imgproc, ::imgcodecs
+# and OpenCV_LIBS.
+find_package(OpenCV CONFIG QUIET)
+if(OpenCV_FOUND)
+  foreach(m core imgproc imgcodecs)
+    if(NOT TARGET OpenCV::${m})
+      add_library(OpenCV::${m} INTERFACE IMPORTED)
+      target_link_libraries(OpenCV::${m} INTERFACE opencv_${m})
+      target_include_directories(OpenCV::${m} INTERFACE ${OpenCV_INCLUDE_DIRS})
+    endif()
+  endforeach()
+  return()
+endif()
+
+find_path(OpenCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4)
+find_path(OpenCV_ARCH_INCLUDE_DIR opencv2/cvconfig.h PATH_SUFFIXES x86_64-linux-gnu/opencv4 aarch64-linux-gnu/opencv4 opencv4)
+set(OpenCV_LIBS "")
+set(_opencv_vars OpenCV_INCLUDE_DIR)
+foreach(m core imgproc imgcodecs)
+  find_library(OpenCV_${m}_LIBRARY NAMES opencv_${m})
+  list(APPEND _opencv_vars OpenCV_${m}_LIBRARY)
+endforeach()
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(OpenCV REQUIRED_VARS ${_opencv_vars})
+if(OpenCV_FOUND)
+  set(OpenCV_INCLUDE_DIRS ${OpenCV_INCLUDE_DIR})
+  if(OpenCV_ARCH_INCLUDE_DIR)
+    list(APPEND OpenCV_INCLUDE_DIRS ${OpenCV_ARCH_INCLUDE_DIR})
+  endif()
+  foreach(m core imgproc imgcodecs)
+    if(NOT TARGET OpenCV::${m})
+      add_library(OpenCV::${m} UNKNOWN IMPORTED)
+      set_target_properties(OpenCV::${m} PROPERTIES
+        IMPORTED_LOCATION "${OpenCV_${m}_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${OpenCV_INCLUDE_DIRS}")
+    endif()
+    list(APPEND OpenCV_LIBS OpenCV::${m})
+  endforeach()
+endif()

@@ -1,0 +1,30 @@
+# Registers GoogleTest programs with CTest.
+#
+# kavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [GUI] [NETNS])
+#   GUI    the test main creates a QApplication (offscreen) instead of a QCoreApplication
+#   NETNS  every test case runs in a network namespace of its own (only loopback),
+#          so cases that bind the sensor's fixed ports never collide
+# Each test process gets a temporary HOME, XDG folders and program folder.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+function(kavrin_add_test name)
+  cmake_parse_arguments(ARG "GUI;NETNS" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  kavrin_target_defaults(${name})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE kavrin_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE kavrin_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_NETNS)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/netns-each")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
+               TIMEOUT 300)
+endfunction()
