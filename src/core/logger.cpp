@@ -1,0 +1,145 @@
+// The process-wide logger: formats lines in the calling thread, writes them on one writer thread.
+#include "core/logger.h"
+
+#include "os/os.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+
+namespace QsLogging {
+namespace {
+
+constexpr int maxStatementLength = 2048;
+
+std::atomic<Logger *> loggerInstance{nullptr};
+QMutex instanceMutex; // guards creation and destruction of loggerInstance
+
+// One finished line on its way to the destinations; deleted by the pool after it ran.
+class LogWriterRunnable : public QRunnable
+{
+public:
+    LogWriterRunnable(Logger *logger, QString line, Level level)
+        : m_logger(logger), m_line(std::move(line)), m_level(level)
+    {
+    }
+    void run() override { m_logger->write(m_line, m_level); }
+
+private:
+    Logger *m_logger;
+    QString m_line;
+    Level m_level;
+};
+
+} // namespace
+
+const char *levelName(int level)
+{
+    switch (level) {
+    case TraceLevel: return "TRACE";
+    case DebugLevel: return "DEBUG";
+    case InfoLevel: return "INFO ";
+    case WarnLevel: return "WARN ";
+    case ErrorLevel: return "ERROR";
+    case FatalLevel: return "FATAL";
+    case OffLevel: return "";
+    default: return "INFO ";
+    }
+}
+
+Logger &Logger::instance()
+{
+    Logger *logger = loggerInstance.load(std::memory_order_acquire);
+    if (logger)
+        return *logger;
+    QMutexLocker lock(&instanceMutex);
+    logger = loggerInstance.load(std::memory_order_relaxed);
+    if (!logger) {
+        logger = new Logger;
+        loggerInstance.store(logger, std::memory_order_release);
+    }
+    return *logger;
+}
+
+void Logger::destroyInstance()
+{
+    QMutexLocker lock(&instanceMutex);
+    Logger *logger = loggerInstance.exchange(nullptr, std::memory_order_acq_rel);
+    if (!logger)
+        return;
+    logger->m_pool->waitForDone(-1);
+    delete logger;
+}
+
+Logger::Logger()
+    : m_pool(std::make_unique<QThreadPool>()), m_mutex(std::make_unique<QMutex>())
+{
+    m_pool->setMaxThreadCount(1);
+    m_pool->setExpiryTimeout(-1);
+    m_destinations.reserve(2);
+}
+
+Logger::~Logger()
+{
+    m_pool->waitForDone(-1);
+    m_destinations.clear();
+}
+
+void Logger::addDestination(DestinationPtr destination)
+{
+    if (!destination)
+        return;
+    QMutexLocker lock(m_mutex.get());
+    m_destinations.push_back(std::move(destination));
+}
+
+void Logger::write(const QString &message, Level level)
+{
+    QMutexLocker lock(m_mutex.get());
+    for (const DestinationPtr &destination : m_destinations)
+        destination->write(message, level);
+}
+
+void Logger::enqueue(const QString &line, Level level)
+{
+    m_pool->start(new LogWriterRunnable(this, line, level), 0);
+}
+
+Logger::Helper::Helper(Level level) : m_level(level), m_stream(&m_buffer)
+{
+}
+
+Logger::Helper::~Helper()
+{
+    writeToLog();
+}
+
+void Logger::Helper::writeToLog()
+{
+    QString text = m_buffer;
+    if (text.size() > maxStatementLength) {
+        text.truncate(maxStatementLength - 3);
+        text.append(QLatin1String("..."));
+    }
+
+    QString line;
+    line.reserve(text.size() + 64);
+    line.append(QLatin1String(levelName(m_level)));
+    line.append(QLatin1Char(' '));
+    line.append(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")));
+    line.append(QLatin1Char(' '));
+    line.append(QStringLiteral("thread-%1").arg(platform::nativeThreadId()));
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        line.append(QLatin1String("[main]"));
+    line.append(QLatin1Char(' '));
+    line.append(text);
+
+    Logger::instance().enqueue(line, m_level);
+}
+
+} // namespace QsLogging

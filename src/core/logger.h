@@ -1,0 +1,101 @@
+// The process-wide logger and the log statement macros (QLOG_INFO() << "text" << value;).
+#pragma once
+
+#include <QDebug>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QMutex;
+class QThreadPool;
+
+namespace QsLogging {
+
+enum Level {
+    TraceLevel = 0,
+    DebugLevel,
+    InfoLevel,
+    WarnLevel,
+    ErrorLevel,
+    FatalLevel,
+    OffLevel
+};
+
+// The five-character text of a level in a log line; unknown values print as "INFO ".
+const char *levelName(int level);
+
+// A place log lines go to. write() runs only on the logger's writer thread,
+// under the logger mutex, so a destination is never entered concurrently.
+class Destination
+{
+public:
+    virtual ~Destination() = default;
+    virtual void write(const QString &message, Level level) = 0;
+    virtual bool isValid() = 0;
+};
+using DestinationPtr = std::shared_ptr<Destination>;
+
+class Logger
+{
+public:
+    // The logger, created on first use.
+    static Logger &instance();
+    // Writes out every queued line, releases the destinations and forgets the logger.
+    static void destroyInstance();
+
+    Level loggingLevel() const { return Level(m_level.load(std::memory_order_relaxed)); }
+    void setLoggingLevel(Level level) { m_level.store(int(level), std::memory_order_relaxed); }
+
+    // Set-up only, GUI thread, before lines of other threads need it.
+    void addDestination(DestinationPtr destination);
+
+    // Passes one finished line to every destination in order. Runs on the writer thread.
+    void write(const QString &message, Level level);
+
+    // Queues a finished line for the writer thread. Any thread.
+    void enqueue(const QString &line, Level level);
+
+    // One statement under construction; finishes and queues its line when destroyed.
+    class Helper
+    {
+    public:
+        explicit Helper(Level level);
+        ~Helper();
+        Helper(const Helper &) = delete;
+        Helper &operator=(const Helper &) = delete;
+
+        QDebug &stream() { return m_stream; }
+
+    private:
+        void writeToLog();
+
+        Level m_level;
+        QString m_buffer;
+        QDebug m_stream; // writes into m_buffer; declared after it
+    };
+
+private:
+    Logger();
+    ~Logger();
+
+    std::atomic<int> m_level{InfoLevel};
+    std::unique_ptr<QThreadPool> m_pool; // at most one thread: lines keep their order
+    std::unique_ptr<QMutex> m_mutex;     // guards m_destinations while a line passes through them
+    std::vector<DestinationPtr> m_destinations;
+};
+
+} // namespace QsLogging
+
+#define QLOG_STATEMENT_(level)                                                              \
+    if (QsLogging::Logger::instance().loggingLevel() > (level)) {                          \
+    } else                                                                                  \
+        QsLogging::Logger::Helper(level).stream() << __FILE__ << '@' << __LINE__
+
+#define QLOG_TRACE() QLOG_STATEMENT_(QsLogging::TraceLevel)
+#define QLOG_DEBUG() QLOG_STATEMENT_(QsLogging::DebugLevel)
+#define QLOG_INFO() QLOG_STATEMENT_(QsLogging::InfoLevel)
+#define QLOG_WARN() QLOG_STATEMENT_(QsLogging::WarnLevel)
+#define QLOG_ERROR() QLOG_STATEMENT_(QsLogging::ErrorLevel)
+#define QLOG_FATAL() QLOG_STATEMENT_(QsLogging::FatalLevel)

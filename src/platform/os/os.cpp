@@ -1,0 +1,102 @@
+// Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid.
+#include "os/os.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QScreen>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cmath>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+QMutex providerMutex; // guards diskProvider()
+
+DiskSpaceProvider &diskProvider()
+{
+    static DiskSpaceProvider provider;
+    return provider;
+}
+
+DiskSpace realDiskSpace(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QString dir = QFileInfo(path).absoluteFilePath();
+    while (!QFileInfo::exists(dir)) {
+        const QString parent = QFileInfo(dir).absolutePath();
+        if (parent == dir)
+            return {};
+        dir = parent;
+    }
+    const QStorageInfo storage(dir);
+    if (!storage.isValid() || !storage.isReady())
+        return {};
+    DiskSpace space;
+    space.ok = true;
+    space.freeForCaller = quint64(qMax<qint64>(0, storage.bytesAvailable()));
+    space.total = quint64(qMax<qint64>(0, storage.bytesTotal()));
+    space.totalFree = quint64(qMax<qint64>(0, storage.bytesFree()));
+    return space;
+}
+
+} // namespace
+
+DiskSpace diskSpace(const QString &path)
+{
+    DiskSpaceProvider provider;
+    {
+        QMutexLocker lock(&providerMutex);
+        provider = diskProvider();
+    }
+    return provider ? provider(path) : realDiskSpace(path);
+}
+
+void setDiskSpaceProviderForTesting(DiskSpaceProvider provider)
+{
+    QMutexLocker lock(&providerMutex);
+    diskProvider() = std::move(provider);
+}
+
+QSize desktopResolution()
+{
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    if (!screen)
+        return QSize(1920, 1080);
+    const QSize size = screen->geometry().size();
+    const qreal ratio = screen->devicePixelRatio();
+    return QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
+}
+
+void debugOutput(const QString &line)
+{
+    QByteArray bytes = line.toUtf8();
+    bytes.append('\n');
+    const char *data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        data += n;
+        left -= size_t(n);
+    }
+}
+
+quint64 nativeThreadId()
+{
+    return quint64(::syscall(SYS_gettid));
+}
+
+} // namespace platform

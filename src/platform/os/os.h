@@ -1,0 +1,38 @@
+// Operating-system services: disk space, screen resolution, debugger output, thread id.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// Byte counts of the storage that holds a path.
+struct DiskSpace
+{
+    bool ok = false;
+    quint64 freeForCaller = 0;
+    quint64 total = 0;
+    quint64 totalFree = 0;
+};
+
+// Space of the storage that holds path (or its nearest existing parent folder).
+// An empty path or unusable storage gives {false, 0, 0, 0}. Any thread.
+DiskSpace diskSpace(const QString &path);
+
+// Replaces the disk-space query (tests); an empty function restores the real one.
+using DiskSpaceProvider = std::function<DiskSpace(const QString &path)>;
+void setDiskSpaceProviderForTesting(DiskSpaceProvider provider);
+
+// Pixel size of the primary screen; 1920 x 1080 without a screen. GUI thread.
+QSize desktopResolution();
+
+// Writes the line as UTF-8 plus a line feed to the debugger output (stderr) in one write.
+void debugOutput(const QString &line);
+
+// The operating system's identifier of the calling thread.
+quint64 nativeThreadId();
+
+} // namespace platform
