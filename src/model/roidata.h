@@ -1,0 +1,41 @@
+// Region-of-interest record of a tool and its list type.
+#pragma once
+
+#include <QMetaType>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace XStruct {
+
+// One region of interest. shapeParams holds the shape's geometry; which slot
+// means what depends on shape (see roidata_json.h).
+struct RoiData
+{
+    static constexpr int ShapeParamCount = 10;
+
+    QString algType = QString(QChar(0xFFFF)); // tool type name of the owning tool; "unset" marker by default
+    bool isSearchArea = false;
+    bool isExclude = false;
+    bool isOcrResult = false;
+    QString text;           // label drawn under an OCR character box; never serialised
+    bool showText = true;   // never serialised
+    bool spareFlag1 = true; // never serialised
+    qint32 shape = 0;       // XEnum::RoiShape code; 0 is RotatedRect
+    bool isMultiClsRoi = false;
+    bool spareFlag2 = false; // never serialised
+    QVector<QPointF> polygon;
+    std::array<double, ShapeParamCount> shapeParams{};
+};
+
+using RoiDataList = QVector<RoiData>;
+
+// Registers both types for queued signals under "XStruct::RoiData" and
+// "XStruct::RoiDataList". Safe to call more than once, from any thread.
+void registerRoiDataMetaTypes();
+
+} // namespace XStruct
+
+Q_DECLARE_METATYPE(XStruct::RoiData)
