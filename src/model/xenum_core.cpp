@@ -7,8 +7,7 @@ namespace XEnum {
 namespace {
 
 // Walks "Name [= value], ..." and hands each (value, name) to record, in order.
-template <typename Record>
-void walkDeclaration(std::string text, Record record)
+template<typename Record> void walkDeclaration(std::string text, Record record)
 {
     int32_t running = 0;
     while (!text.empty()) {
@@ -37,7 +36,7 @@ std::string trimBlanks(std::string text)
     return text.substr(begin, end - begin);
 }
 
-std::string takeToken(std::string& text)
+std::string takeToken(std::string &text)
 {
     const std::string::size_type comma = text.find(',');
     if (comma == std::string::npos) {
@@ -53,31 +52,28 @@ std::string takeToken(std::string& text)
 ValueList parseValueList(std::string text)
 {
     ValueList values;
-    walkDeclaration(std::move(text), [&values](int32_t value, std::string&&) { values.push_back(value); });
+    walkDeclaration(std::move(text), [&values](int32_t value, std::string &&) { values.push_back(value); });
     return values;
 }
 
 ValueToNameTable parseValueToName(std::string text)
 {
     ValueToNameTable table;
-    walkDeclaration(std::move(text),
-                    [&table](int32_t value, std::string&& name) { table[value] = std::move(name); });
+    walkDeclaration(std::move(text), [&table](int32_t value, std::string &&name) { table[value] = std::move(name); });
     return table;
 }
 
 NameToValueTable parseNameToValue(std::string text)
 {
     NameToValueTable table;
-    walkDeclaration(std::move(text),
-                    [&table](int32_t value, std::string&& name) { table[std::move(name)] = value; });
+    walkDeclaration(std::move(text), [&table](int32_t value, std::string &&name) { table[std::move(name)] = value; });
     return table;
 }
 
-EnumTables::EnumTables(const char* declarationText)
+EnumTables::EnumTables(const char *declarationText)
     : values(parseValueList(declarationText))
     , valueToName(parseValueToName(declarationText))
     , nameToValue(parseNameToValue(declarationText))
-{
-}
+{ }
 
 } // namespace XEnum

@@ -39,7 +39,7 @@ using NameToValueTable = std::unordered_map<std::string, int32_t>;
 std::string trimBlanks(std::string text);
 // Removes the text up to and including the first comma and returns the part before
 // it, trimmed; without a comma returns the whole text, trimmed, and empties it.
-std::string takeToken(std::string& text);
+std::string takeToken(std::string &text);
 
 // The three builders walk a declaration text such as "OK = 1, NG = 0". An explicit
 // value that is not a number fails with std::invalid_argument or std::out_of_range.
@@ -50,7 +50,7 @@ NameToValueTable parseNameToValue(std::string text);
 // The three tables of one enum, all built from its declaration text.
 struct EnumTables
 {
-    explicit EnumTables(const char* declarationText);
+    explicit EnumTables(const char *declarationText);
 
     ValueList values;
     ValueToNameTable valueToName;
@@ -58,67 +58,57 @@ struct EnumTables
 };
 
 // Specialised by KAVRIN_XENUM for each enum; no other type has one.
-template <typename E>
-struct EnumInfo;
+template<typename E> struct EnumInfo;
 
-template <typename E>
-const EnumTables& tables()
+template<typename E> const EnumTables &tables()
 {
     return EnumInfo<E>::tables();
 }
 
-template <typename E>
-const ValueList& valueList()
+template<typename E> const ValueList &valueList()
 {
     return EnumInfo<E>::tables().values;
 }
 
-template <typename E>
-QString toQString(E value)
+template<typename E> QString toQString(E value)
 {
     return QString::fromStdString(EnumInfo<E>::tables().valueToName.at(static_cast<int32_t>(value)));
 }
 
-template <typename E>
-E nameToValue(const std::string& name)
+template<typename E> E nameToValue(const std::string &name)
 {
     return static_cast<E>(EnumInfo<E>::tables().nameToValue.at(name));
 }
 
-template <typename E>
-bool isDeclared(E value)
+template<typename E> bool isDeclared(E value)
 {
     return EnumInfo<E>::tables().valueToName.count(static_cast<int32_t>(value)) != 0;
 }
 
-template <typename E>
-std::optional<QString> findName(E value)
+template<typename E> std::optional<QString> findName(E value)
 {
-    const auto& table = EnumInfo<E>::tables().valueToName;
+    const auto &table = EnumInfo<E>::tables().valueToName;
     const auto it = table.find(static_cast<int32_t>(value));
     if (it == table.end())
         return std::nullopt;
     return QString::fromStdString(it->second);
 }
 
-template <typename E>
-std::optional<E> findValue(const std::string& name)
+template<typename E> std::optional<E> findValue(const std::string &name)
 {
-    const auto& table = EnumInfo<E>::tables().nameToValue;
+    const auto &table = EnumInfo<E>::tables().nameToValue;
     const auto it = table.find(name);
     if (it == table.end())
         return std::nullopt;
     return static_cast<E>(it->second);
 }
 
-template <typename E>
-std::optional<E> findValue(const QString& name)
+template<typename E> std::optional<E> findValue(const QString &name)
 {
     return findValue<E>(name.toStdString());
 }
 
-template <typename E>
-std::optional<E> findValue(const char* name)
+template<typename E> std::optional<E> findValue(const char *name)
 {
     return findValue<E>(std::string(name ? name : ""));
 }
@@ -127,22 +117,22 @@ std::optional<E> findValue(const char* name)
 
 // Declares enum XEnum::Name from the enumerator list and ties its tables to the
 // same text. Use inside namespace XEnum.
-#define KAVRIN_XENUM(Name, ...)                                                                    \
-    namespace Name##Scope {                                                                        \
-    enum Name : int32_t { __VA_ARGS__ };                                                           \
-    }                                                                                              \
-    using Name = Name##Scope::Name;                                                                \
-    template <>                                                                                    \
-    struct EnumInfo<Name>                                                                          \
-    {                                                                                              \
-        static constexpr const char* typeName = #Name;                                             \
-        static constexpr const char* declaration = #__VA_ARGS__;                                   \
-        static const EnumTables& tables()                                                          \
-        {                                                                                          \
-            static const EnumTables built(declaration);                                            \
-            return built;                                                                          \
-        }                                                                                          \
-    };                                                                                             \
-    namespace StartUp {                                                                            \
-    inline const EnumTables& Name##Tables = EnumInfo<Name>::tables();                              \
+#define KAVRIN_XENUM(Name, ...)                                                                                        \
+    namespace Name##Scope                                                                                              \
+    {                                                                                                                  \
+        enum Name : int32_t { __VA_ARGS__ };                                                                           \
+    }                                                                                                                  \
+    using Name = Name##Scope::Name;                                                                                    \
+    template<> struct EnumInfo<Name>                                                                                   \
+    {                                                                                                                  \
+        static constexpr const char *typeName = #Name;                                                                 \
+        static constexpr const char *declaration = #__VA_ARGS__;                                                       \
+        static const EnumTables &tables()                                                                              \
+        {                                                                                                              \
+            static const EnumTables built(declaration);                                                                \
+            return built;                                                                                              \
+        }                                                                                                              \
+    };                                                                                                                 \
+    namespace StartUp {                                                                                                \
+    inline const EnumTables &Name##Tables = EnumInfo<Name>::tables();                                                  \
     }
