@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <limits>
+
 namespace QsLogging {
 namespace {
 
@@ -23,16 +26,17 @@ QMutex instanceMutex; // guards creation and destruction of loggerInstance
 class LogWriterRunnable : public QRunnable
 {
 public:
-    LogWriterRunnable(Logger *logger, QString line, Level level)
-        : m_logger(logger), m_line(std::move(line)), m_level(level)
+    LogWriterRunnable(Logger *logger, QString line, Level level, int destinationCount)
+        : m_logger(logger), m_line(std::move(line)), m_level(level), m_destinationCount(destinationCount)
     {
     }
-    void run() override { m_logger->write(m_line, m_level); }
+    void run() override { m_logger->write(m_line, m_level, m_destinationCount); }
 
 private:
     Logger *m_logger;
     QString m_line;
     Level m_level;
+    int m_destinationCount;
 };
 
 } // namespace
@@ -95,18 +99,28 @@ void Logger::addDestination(DestinationPtr destination)
         return;
     QMutexLocker lock(m_mutex.get());
     m_destinations.push_back(std::move(destination));
+    m_destinationCount.store(int(m_destinations.size()), std::memory_order_release);
 }
 
 void Logger::write(const QString &message, Level level)
 {
+    write(message, level, std::numeric_limits<int>::max());
+}
+
+void Logger::write(const QString &message, Level level, int destinationCount)
+{
     QMutexLocker lock(m_mutex.get());
-    for (const DestinationPtr &destination : m_destinations)
-        destination->write(message, level);
+    const size_t count = std::min(m_destinations.size(), size_t(std::max(0, destinationCount)));
+    for (size_t i = 0; i < count; ++i)
+        m_destinations[i]->write(message, level);
 }
 
 void Logger::enqueue(const QString &line, Level level)
 {
-    m_pool->start(new LogWriterRunnable(this, line, level), 0);
+    const int destinations = m_destinationCount.load(std::memory_order_acquire);
+    if (destinations == 0)
+        return; // nobody would receive it
+    m_pool->start(new LogWriterRunnable(this, line, level, destinations), 0);
 }
 
 Logger::Helper::Helper(Level level) : m_level(level), m_stream(&m_buffer)

@@ -53,6 +53,9 @@ public:
 
     // Passes one finished line to every destination in order. Runs on the writer thread.
     void write(const QString &message, Level level);
+    // As write(), but only to the first destinationCount destinations: those that
+    // existed when the line was finished.
+    void write(const QString &message, Level level, int destinationCount);
 
     // Queues a finished line for the writer thread. Any thread.
     void enqueue(const QString &line, Level level);
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<QThreadPool> m_pool; // at most one thread: lines keep their order
     std::unique_ptr<QMutex> m_mutex;     // guards m_destinations while a line passes through them
     std::vector<DestinationPtr> m_destinations;
+    std::atomic<int> m_destinationCount{0}; // size of m_destinations, readable without the mutex
 };
 
 } // namespace QsLogging
