@@ -38,14 +38,17 @@ FoundBounds searchNeighbourhood(int H, int S, int V, const cv::Vec3d &reference)
             for (int v = std::max(V - 20, 0); v <= std::min(V + 20, 256); v += 2)
                 candidates.push_back({h, s, v});
 
-    // One row of candidates converted at once; each pixel converts independently.
-    cv::Mat hsv(1, int(candidates.size()), CV_8UC3);
-    for (size_t i = 0; i < candidates.size(); ++i)
-        hsv.at<cv::Vec3b>(0, int(i)) = cv::Vec3b(cv::saturate_cast<uchar>(candidates[i].h),
-                                                  cv::saturate_cast<uchar>(candidates[i].s),
-                                                  cv::saturate_cast<uchar>(candidates[i].v));
-    cv::Mat rgb;
-    cv::cvtColor(hsv, rgb, cv::COLOR_HSV2RGB);
+    // Each candidate goes through its own one-pixel HSV-to-RGB conversion: OpenCV rounds a
+    // single pixel differently from the vectorised body of a longer row.
+    cv::Mat rgb(1, int(candidates.size()), CV_8UC3);
+    cv::Mat hsvPixel(1, 1, CV_8UC3), rgbPixel;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        hsvPixel.at<cv::Vec3b>(0, 0) = cv::Vec3b(cv::saturate_cast<uchar>(candidates[i].h),
+                                                 cv::saturate_cast<uchar>(candidates[i].s),
+                                                 cv::saturate_cast<uchar>(candidates[i].v));
+        cv::cvtColor(hsvPixel, rgbPixel, cv::COLOR_HSV2RGB);
+        rgb.at<cv::Vec3b>(0, int(i)) = rgbPixel.at<cv::Vec3b>(0, 0);
+    }
     const cv::Mat lab = labOf(rgb);
 
     FoundBounds found;
