@@ -8,3 +8,5 @@
 #include "model/xenum_project.h"
 #include "model/xenum_results.h"
 #include "model/xenum_tools.h"
+
+#include "model/sharedconstants.h"

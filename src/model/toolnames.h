@@ -1,0 +1,15 @@
+// Display names of the tool types, with which new tools are named.
+#pragma once
+
+#include "model/xenum_tools.h"
+
+#include <QString>
+
+namespace XEnum {
+
+// The translated display name of a tool type (translation context "ConfigData");
+// empty for MeasureTool, StatusTool, AutoParam, CustomLogicTool, NumberSortingTool,
+// None and any value outside the declared tool types.
+QString toolTypeName(ToolType type);
+
+} // namespace XEnum
