@@ -72,11 +72,19 @@ Logger &Logger::instance()
 void Logger::destroyInstance()
 {
     QMutexLocker lock(&instanceMutex);
-    Logger *logger = loggerInstance.exchange(nullptr, std::memory_order_acq_rel);
+    Logger *logger = loggerInstance.load(std::memory_order_acquire);
     if (!logger)
         return;
+    // The object itself stays allocated and is reset to a fresh state instead: a thread
+    // that fetched it just before this call may still be finishing a statement.
     logger->m_pool->waitForDone(-1);
-    delete logger;
+    {
+        QMutexLocker destinationsLock(logger->m_mutex.get());
+        logger->m_destinationCount.store(0, std::memory_order_release);
+        logger->m_destinations.clear();
+    }
+    logger->m_pool->waitForDone(-1);
+    logger->setLoggingLevel(InfoLevel);
 }
 
 Logger::Logger()

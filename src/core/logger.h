@@ -42,7 +42,8 @@ class Logger
 public:
     // The logger, created on first use.
     static Logger &instance();
-    // Writes out every queued line, releases the destinations and forgets the logger.
+    // Writes out every queued line and releases the destinations; the logger is then
+    // fresh again (threshold Info, no destinations).
     static void destroyInstance();
 
     Level loggingLevel() const { return Level(m_level.load(std::memory_order_relaxed)); }
@@ -93,13 +94,13 @@ private:
 } // namespace QsLogging
 
 #define QLOG_STATEMENT_(level)                                                              \
-    if (QsLogging::Logger::instance().loggingLevel() > (level)) {                          \
+    if (::QsLogging::Logger::instance().loggingLevel() > (level)) {                        \
     } else                                                                                  \
-        QsLogging::Logger::Helper(level).stream() << __FILE__ << '@' << __LINE__
+        ::QsLogging::Logger::Helper(level).stream() << __FILE__ << '@' << __LINE__
 
-#define QLOG_TRACE() QLOG_STATEMENT_(QsLogging::TraceLevel)
-#define QLOG_DEBUG() QLOG_STATEMENT_(QsLogging::DebugLevel)
-#define QLOG_INFO() QLOG_STATEMENT_(QsLogging::InfoLevel)
-#define QLOG_WARN() QLOG_STATEMENT_(QsLogging::WarnLevel)
-#define QLOG_ERROR() QLOG_STATEMENT_(QsLogging::ErrorLevel)
-#define QLOG_FATAL() QLOG_STATEMENT_(QsLogging::FatalLevel)
+#define QLOG_TRACE() QLOG_STATEMENT_(::QsLogging::TraceLevel)
+#define QLOG_DEBUG() QLOG_STATEMENT_(::QsLogging::DebugLevel)
+#define QLOG_INFO() QLOG_STATEMENT_(::QsLogging::InfoLevel)
+#define QLOG_WARN() QLOG_STATEMENT_(::QsLogging::WarnLevel)
+#define QLOG_ERROR() QLOG_STATEMENT_(::QsLogging::ErrorLevel)
+#define QLOG_FATAL() QLOG_STATEMENT_(::QsLogging::FatalLevel)

@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,8 +42,10 @@ void Utils::removeOldestFiles(const QString &folder, int keep)
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return;
-    const QFileInfoList files =
-        dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed); // oldest first
+    QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() < b.lastModified(); // oldest first
+    });
     const int surplus = files.size() - qMax(0, keep);
     for (int i = 0; i < surplus; ++i) {
         const QString path = files.at(i).absoluteFilePath();

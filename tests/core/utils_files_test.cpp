@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -275,6 +276,18 @@ TEST(UtilsDiskSpace, storesWholeGibibytesAndZeroOnFailure)
     getDiskSpaceGiB("fail", free, total, totalFree);
     EXPECT_EQ(free + total + totalFree, 0u);
     platform::setDiskSpaceProviderForTesting({});
+}
+
+} // namespace
+
+namespace {
+
+TEST(UtilsDelay, deliversEventsWhileWaiting)
+{
+    bool delivered = false;
+    QTimer::singleShot(0, [&delivered] { delivered = true; });
+    Utils::delay(20);
+    EXPECT_TRUE(delivered);
 }
 
 } // namespace
