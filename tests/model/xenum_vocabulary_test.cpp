@@ -270,6 +270,8 @@ TEST(Vocabulary, spellsWireNamesAsDeclared)
         spot<ResultConditionType>("CustomLogical1", 4),
         spot<BlobResultKey>("Centriod", 10),
         spot<ToolResultKey>("Status", 64),
+        spot<BlobResultKey>("Status", 1),
+        spot<CorrectionResultKey>("Status", 0),
         spot<Parity>("SpaceParity", 4),
         spot<Parity>("UnknowParity", -1),
         spot<OkNg>("NG", 0),
@@ -293,6 +295,7 @@ TEST(Vocabulary, spellsWireNamesAsDeclared)
     EXPECT_EQ(XEnum::valueList<XEnum::RingType>(), (XEnum::ValueList { -2, -3, 1, 2 }));
     EXPECT_FALSE(XEnum::isDeclared(static_cast<XEnum::Parity>(1)));
     EXPECT_FALSE(XEnum::isDeclared(static_cast<XEnum::RingType>(0)));
+    EXPECT_FALSE(XEnum::isDeclared(static_cast<XEnum::RingType>(-1)));
     EXPECT_FALSE(XEnum::isDeclared(static_cast<XEnum::ToolType>(0)));
 }
 
