@@ -1,0 +1,38 @@
+// Base of every dialog: a QDialog without the system frame, dragged by its own title bar.
+#include "widgets/qframelessdialog.h"
+
+#include "widgets/framelessscreenhook.h"
+#include "widgets/qdrawshadowhelper.h"
+#include "widgets/qframelesshelper.h"
+
+#include <QPainter>
+
+QFramelessDialog::QFramelessDialog(QWidget *parent, bool resizable, bool shadow, bool native)
+    : QDialog(parent)
+{
+    m_helper = new QFramelessHelper(this, resizable, shadow, native, this);
+    installFramelessScreenHook(this);
+}
+
+void QFramelessDialog::setMovable(bool movable)
+{
+    if (m_helper)
+        m_helper->setMovable(movable);
+}
+
+void QFramelessDialog::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.save();
+    if (m_helper && m_helper->shadowPainter())
+        m_helper->shadowPainter()->paint(&painter);
+    painter.restore();
+}
+
+bool QFramelessDialog::nativeEvent(const QByteArray &eventType, void *message, long *result)
+{
+    if (!m_helper)
+        return false;
+    return m_helper->handleNativeEvent(eventType, message, result);
+}
