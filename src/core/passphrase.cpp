@@ -1,4 +1,4 @@
-// Pass phrase setting: config/security.ini in the program folder, default built in.
+// Pass phrase setting: config/private/security.ini in the program folder, default built in.
 #include "core/passphrase.h"
 
 #include "core/programfolder.h"
@@ -19,7 +19,7 @@ QMutex settingsMutex; // serialises reads and writes of the settings file
 
 QString passPhraseSettingsPath()
 {
-    return programFolder() + QStringLiteral("/config/security.ini");
+    return programFolder() + QStringLiteral("/config/private/security.ini");
 }
 
 QByteArray defaultPassPhrase()
@@ -50,18 +50,12 @@ bool setPassPhrase(const QByteArray &phrase)
         settings.sync();
         return settings.status() == QSettings::NoError;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    {
-        // Create the file owner-only before the secret goes into it.
-        QFile file(path);
-        if (!file.exists()) {
-            if (!file.open(QIODevice::WriteOnly))
-                return false;
-            file.close();
-        }
-        if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return false;
-    }
+    // The folder is owner-only, so the file is never readable by others, not even
+    // while QSettings replaces it.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(QLatin1String(passPhraseKey), phrase);
     settings.sync();

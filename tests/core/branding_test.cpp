@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
@@ -124,6 +125,9 @@ TEST_F(BrandingFileTest, passPhraseSettingKeysTheReaderAndStaysPrivate)
     ASSERT_TRUE(core::setPassPhrase("rotated phrase"));
     EXPECT_EQ(core::passPhrase(), QByteArray("rotated phrase"));
     EXPECT_EQ(Utils::readEncryptedJsonFile(sealed).value(QStringLiteral("Name")).toString(), QStringLiteral("Other"));
+    EXPECT_EQ(QFile::permissions(QFileInfo(core::passPhraseSettingsPath()).absolutePath()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                  | QFileDevice::WriteUser | QFileDevice::ExeUser);
     EXPECT_EQ(QFile::permissions(core::passPhraseSettingsPath()),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
