@@ -98,7 +98,7 @@ public:
             snappedCosSin(p->angle, m_cos, m_sin);
         if (const auto *p = std::get_if<polygonParams>(&params)) {
             for (const cv::Point2d &pt : p->points)
-                m_contour.emplace_back(pt);
+                m_contour.emplace_back(float(clampCoord(pt.x)), float(clampCoord(pt.y)));
         }
     }
 
@@ -135,9 +135,7 @@ private:
     std::vector<cv::Point2f> m_contour;
 };
 
-} // namespace
-
-cv::Mat getMask(const Roi &roi, const cv::Size &size)
+cv::Mat maskOf(const Roi &roi, const cv::Size &size)
 {
     cv::Mat mask = cv::Mat::zeros(std::max(size.height, 0), std::max(size.width, 0), CV_8UC1);
     if (mask.empty() || roi.IsEmpty())
@@ -167,6 +165,17 @@ cv::Mat getMask(const Roi &roi, const cv::Size &size)
         }
     }
     return mask;
+}
+
+} // namespace
+
+cv::Mat getMask(const Roi &roi, const cv::Size &size)
+{
+    try {
+        return maskOf(roi, size);
+    } catch (...) {
+        return cv::Mat(); // a picture too large to allocate
+    }
 }
 
 Roi getBoundingRect(const Roi &roi)

@@ -8,7 +8,8 @@
 namespace kbase {
 
 // CV_8UC1 of the given size: 255 on pixels whose centre lies in the region.
-// Parts outside the picture are absent; an empty ROI gives all zeros.
+// Parts outside the picture are absent; an empty ROI gives all zeros. A size too
+// large to allocate gives an empty matrix.
 cv::Mat getMask(const Roi &roi, const cv::Size &size);
 
 // Always the rect alternative, not clipped; (0, 0, 0, 0) for an empty ROI.

@@ -60,7 +60,7 @@ struct lineSegmentParams {
 
 struct polygonParams {
     polygonParams() = default;
-    explicit polygonParams(const std::vector<cv::Point2d> &points_) : points(points_) {}
+    polygonParams(const std::vector<cv::Point2d> &points_) : points(points_) {}
     std::vector<cv::Point2d> points;
 };
 
