@@ -14,7 +14,7 @@ struct TrainParams::IMPL {
     std::vector<kbase::Roi> blockRegions;
 };
 
-class ThreshMask::IMPL
+class __attribute__((visibility("hidden"))) ThreshMask::IMPL
 {
 public:
     IMPL() : params(std::make_shared<TrainParams>()) {}
