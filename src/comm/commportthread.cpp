@@ -1,0 +1,155 @@
+// Port base with a send queue and a receive queue, each drained by a worker thread of its own.
+#include "comm/commportthread.h"
+
+#include "core/logger.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+DealTaskThread::DealTaskThread(CommportThread* owner, int kind)
+    : QObject(nullptr)
+    , m_owner(owner)
+    , m_kind(kind)
+{
+    connect(this, &DealTaskThread::signalAddTask, this, &DealTaskThread::slotAddTask, Qt::QueuedConnection);
+    connect(this, &DealTaskThread::signalDealTask, this, &DealTaskThread::slotDealTask, Qt::QueuedConnection);
+}
+
+void DealTaskThread::slotAddTask(QJsonObject task)
+{
+    if (m_kind == SendKind) {
+        const int before = m_owner->sendListSize();
+        m_owner->addSendTask(task);
+        if (before == 0)
+            Q_EMIT signalDealTask();
+    } else {
+        const int before = m_owner->receiveListSize();
+        m_owner->addReceiveTask(task);
+        if (before == 0)
+            Q_EMIT signalDealTask();
+    }
+}
+
+void DealTaskThread::slotDealTask()
+{
+    if (m_kind == SendKind)
+        m_owner->dealSendTask();
+    else
+        m_owner->dealReceiveTask();
+    QCoreApplication::processEvents();
+    const int left = m_kind == SendKind ? m_owner->sendListSize() : m_owner->receiveListSize();
+    if (left > 0)
+        Q_EMIT signalDealTask();
+}
+
+CommportThread::CommportThread(QObject* parent)
+    : CommPort(parent)
+{
+    m_sendWorker = new DealTaskThread(this, DealTaskThread::SendKind);
+    m_receiveWorker = new DealTaskThread(this, DealTaskThread::ReceiveKind);
+    m_sendThread = new QThread;
+    m_receiveThread = new QThread;
+    m_sendThread->setObjectName(QStringLiteral("commSend"));
+    m_receiveThread->setObjectName(QStringLiteral("commReceive"));
+    connect(m_sendThread, &QThread::finished, m_sendWorker, &QObject::deleteLater);
+    connect(m_receiveThread, &QThread::finished, m_receiveWorker, &QObject::deleteLater);
+    m_sendWorker->moveToThread(m_sendThread);
+    m_receiveWorker->moveToThread(m_receiveThread);
+    connect(this, &CommPort::signalSendData, m_sendWorker, &DealTaskThread::signalAddTask, Qt::QueuedConnection);
+    connect(this, &CommPort::signalSendReceiveData, m_receiveWorker, &DealTaskThread::signalAddTask,
+            Qt::QueuedConnection);
+    m_sendThread->start();
+    m_receiveThread->start();
+}
+
+CommportThread::~CommportThread()
+{
+    stopWorkers();
+}
+
+void CommportThread::stopWorkers()
+{
+    {
+        QMutexLocker lock(&m_sendMutex);
+        m_sendList.clear();
+    }
+    {
+        QMutexLocker lock(&m_receiveMutex);
+        m_receiveList.clear();
+    }
+    for (QThread** thread : {&m_sendThread, &m_receiveThread}) {
+        if (!*thread)
+            continue;
+        (*thread)->quit();
+        (*thread)->wait();
+        (*thread)->deleteLater();
+        *thread = nullptr;
+    }
+    m_sendWorker = nullptr;
+    m_receiveWorker = nullptr;
+}
+
+void CommportThread::appendTask(QList<QJsonObject>& list, QMutex& mutex, const QJsonObject& task)
+{
+    QMutexLocker lock(&mutex);
+    if (list.size() > MaxQueuedTasks) {
+        QLOG_DEBUG() << "clear task list! size=" << list.size();
+        list.clear();
+    }
+    list.append(task);
+}
+
+QJsonObject CommportThread::takeTask(QList<QJsonObject>& list, QMutex& mutex)
+{
+    QMutexLocker lock(&mutex);
+    if (list.isEmpty())
+        return QJsonObject();
+    return list.takeFirst();
+}
+
+QJsonObject CommportThread::takeSendTask()
+{
+    return takeTask(m_sendList, m_sendMutex);
+}
+
+QJsonObject CommportThread::takeReceiveTask()
+{
+    return takeTask(m_receiveList, m_receiveMutex);
+}
+
+int CommportThread::sendListSize() const
+{
+    QMutexLocker lock(&m_sendMutex);
+    return m_sendList.size();
+}
+
+int CommportThread::receiveListSize() const
+{
+    QMutexLocker lock(&m_receiveMutex);
+    return m_receiveList.size();
+}
+
+void CommportThread::addSendTask(QJsonObject task)
+{
+    appendTask(m_sendList, m_sendMutex, task);
+}
+
+void CommportThread::addReceiveTask(QJsonObject task)
+{
+    appendTask(m_receiveList, m_receiveMutex, task);
+}
+
+void CommportThread::dealSendTask()
+{
+    const QJsonObject task = takeSendTask();
+    if (!task.isEmpty())
+        send(task);
+}
+
+void CommportThread::dealReceiveTask()
+{
+    const QJsonObject task = takeReceiveTask();
+    if (!task.isEmpty())
+        Q_EMIT receive(task);
+}

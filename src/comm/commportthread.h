@@ -1,0 +1,79 @@
+// Port base with a send queue and a receive queue, each drained by a worker thread of its own.
+#pragma once
+
+#include "comm/commport.h"
+
+#include <QList>
+#include <QMutex>
+
+class CommportThread;
+class QThread;
+
+// Drains one list of its owner, one task per event, in its own thread.
+class DealTaskThread : public QObject
+{
+    Q_OBJECT
+public:
+    enum Kind { SendKind = 0, ReceiveKind = 1 };
+
+    DealTaskThread(CommportThread* owner, int kind);
+
+    int kind() const { return m_kind; }
+
+Q_SIGNALS:
+    void signalDealTask();
+    void signalAddTask(QJsonObject task);
+
+private Q_SLOTS:
+    // Both run in the worker's thread.
+    void slotAddTask(QJsonObject task);
+    void slotDealTask();
+
+private:
+    CommportThread* m_owner;
+    int m_kind;
+};
+
+class CommportThread : public CommPort
+{
+    Q_OBJECT
+public:
+    // A list holding more than this many tasks is emptied by the next add.
+    static constexpr int MaxQueuedTasks = 9000;
+
+    explicit CommportThread(QObject* parent = nullptr);
+    ~CommportThread() override;
+
+    // First task of a list, removed; an empty object when the list is empty. Any thread.
+    QJsonObject takeSendTask();
+    QJsonObject takeReceiveTask();
+    int sendListSize() const;
+    int receiveListSize() const;
+
+public Q_SLOTS:
+    // Append under the list's mutex after the overflow rule. Run in the list's worker.
+    virtual void addSendTask(QJsonObject task);
+    virtual void addReceiveTask(QJsonObject task);
+    // One task each; run in the list's worker.
+    virtual void dealSendTask();
+    virtual void dealReceiveTask();
+
+protected:
+    // Empties both lists and ends both workers. Derived ports call it first in their
+    // destructors, so that no worker is inside one of their overrides while they are
+    // torn down; calling it again does nothing.
+    void stopWorkers();
+
+private:
+    static void appendTask(QList<QJsonObject>& list, QMutex& mutex, const QJsonObject& task);
+    static QJsonObject takeTask(QList<QJsonObject>& list, QMutex& mutex);
+
+    QList<QJsonObject> m_sendList;
+    mutable QMutex m_sendMutex; // guards m_sendList
+    QList<QJsonObject> m_receiveList;
+    mutable QMutex m_receiveMutex; // guards m_receiveList
+    DealTaskThread* m_sendWorker = nullptr;
+    DealTaskThread* m_receiveWorker = nullptr;
+    QThread* m_sendThread = nullptr;
+    QThread* m_receiveThread = nullptr;
+};

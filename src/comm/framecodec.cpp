@@ -1,0 +1,225 @@
+// Frame writer and reader of the sensor link: 50-byte header, payload packets, byte-sum trailer.
+#include "comm/framecodec.h"
+
+#include "core/logger.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void putLe16(char* at, quint16 value)
+{
+    at[0] = char(value & 0xFF);
+    at[1] = char(value >> 8);
+}
+
+void putLe32(char* at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = char((value >> (8 * i)) & 0xFF);
+}
+
+quint16 getLe16(const char* at)
+{
+    return quint16(quint8(at[0]) | (quint8(at[1]) << 8));
+}
+
+quint32 getLe32(const char* at)
+{
+    return quint32(quint8(at[0])) | (quint32(quint8(at[1])) << 8) | (quint32(quint8(at[2])) << 16)
+        | (quint32(quint8(at[3])) << 24);
+}
+
+} // namespace
+
+namespace frame {
+
+int calcCheckSum(const char* data, int len)
+{
+    unsigned sum = 0;
+    for (int i = 0; i < len; ++i)
+        sum += quint8(data[i]);
+    return int(sum & 0xFF);
+}
+
+SplitPlan planSplit(qint64 length)
+{
+    SplitPlan plan;
+    if (length <= 0)
+        return plan;
+    plan.packetCount = quint32(std::ceil(double(length) / MaxPayload));
+    const qint64 size = qint64(std::ceil(double(length) / plan.packetCount));
+    plan.packetSize = int(qMin<qint64>(size, MaxPayload));
+    return plan;
+}
+
+bool readHeader(const char* data, PacketHeader& header)
+{
+    if (getLe32(data) != SyncWord)
+        return false;
+    header.ver = quint8(data[4]);
+    header.len = getLe16(data + 7);
+    header.pktNum = getLe32(data + 9);
+    header.pktNo = getLe32(data + 13);
+    header.jsonLen = getLe32(data + 17);
+    return true;
+}
+
+} // namespace frame
+
+FrameWriter::FrameWriter()
+{
+    std::memset(m_packet, 0, sizeof(m_packet));
+}
+
+int FrameWriter::buildPacket(const char* payload, int len, quint32 pktNum, quint32 pktNo, quint32 jsonLen)
+{
+    Q_ASSERT(len >= 0 && len <= frame::MaxPayload);
+    std::memset(m_packet, 0, frame::HeaderSize);
+    putLe32(m_packet, frame::SyncWord);
+    putLe16(m_packet + 7, quint16(len));
+    putLe32(m_packet + 9, pktNum);
+    putLe32(m_packet + 13, pktNo);
+    putLe32(m_packet + 17, jsonLen);
+    if (len > 0)
+        std::memcpy(m_packet + frame::HeaderSize, payload, size_t(len));
+    const int body = frame::HeaderSize + len;
+    putLe16(m_packet + body, quint16(frame::calcCheckSum(m_packet, body)));
+    return body + frame::CheckSize;
+}
+
+bool FrameWriter::writeMessage(const char* data, qint64 len, quint32 jsonLen, const Sink& sink)
+{
+    const frame::SplitPlan plan = frame::planSplit(len);
+    qint64 offset = 0;
+    for (quint32 i = 0; i < plan.packetCount && offset < len; ++i) {
+        const int chunk = int(qMin<qint64>(plan.packetSize, len - offset));
+        const int size = buildPacket(data + offset, chunk, plan.packetCount, i, jsonLen);
+        if (!sink(m_packet, size))
+            return false;
+        offset += chunk;
+    }
+    return true;
+}
+
+QByteArray FrameWriter::encode(const QByteArray& message, quint32 jsonLen)
+{
+    QByteArray out;
+    const frame::SplitPlan plan = frame::planSplit(message.size());
+    out.reserve(int(message.size() + qint64(plan.packetCount) * frame::Overhead));
+    FrameWriter writer;
+    writer.writeMessage(message.constData(), message.size(), jsonLen, [&out](const char* data, int len) {
+        out.append(data, len);
+        return true;
+    });
+    return out;
+}
+
+QByteArray FrameWriter::encodeJson(const QJsonObject& json, const QByteArray& tail)
+{
+    QByteArray message = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    const quint32 jsonLen = quint32(message.size());
+    message.append(tail);
+    return encode(message, jsonLen);
+}
+
+FrameReader::FrameReader()
+    // Left uninitialised: pages are only touched as bytes arrive.
+    : m_receive(new char[size_t(frame::BufferCapacity)])
+    , m_assembly(new char[size_t(frame::BufferCapacity)])
+{
+}
+
+FrameReader::~FrameReader() = default;
+
+void FrameReader::feed(const char* data, qint64 len)
+{
+    if (len <= 0)
+        return;
+    if (len > frame::BufferCapacity)
+        return;
+    if (m_held + len > frame::BufferCapacity)
+        m_held = 0;
+    std::memcpy(m_receive.get() + m_held, data, size_t(len));
+    m_held += len;
+    if (m_held <= frame::Overhead)
+        return;
+    scan();
+}
+
+void FrameReader::scan()
+{
+    const char* buffer = m_receive.get();
+    qint64 offset = 0;
+    while (offset + frame::Overhead < m_held) {
+        frame::PacketHeader header;
+        if (!frame::readHeader(buffer + offset, header)) {
+            ++offset;
+            continue;
+        }
+        if (offset + frame::Overhead + header.len > m_held)
+            break;
+        const int body = frame::HeaderSize + header.len;
+        const int computed = frame::calcCheckSum(buffer + offset, body);
+        const quint16 received = getLe16(buffer + offset + body);
+        if (received != computed) {
+            QLOG_DEBUG() << "crc check err!" << received << "!=" << computed << "  head.ver=" << header.ver
+                         << " head.len=" << header.len << " head.pktNum=" << header.pktNum
+                         << " head.pktNo=" << header.pktNo;
+            m_assembled = 0;
+            offset += 4;
+            continue;
+        }
+        const char* payload = buffer + offset + frame::HeaderSize;
+        if (header.pktNum == 1) {
+            if (m_onMessage)
+                m_onMessage(payload, header.len, header.jsonLen);
+        } else {
+            if (m_onMultiPacket)
+                m_onMultiPacket();
+            if (m_assembled + header.len > frame::BufferCapacity) {
+                QLOG_FATAL() << "err!!! buffer overflow ! data cleaned !---- buffer size: " << frame::BufferCapacity
+                             << "used:" << m_assembled << "new require:" << header.len;
+                m_assembled = 0;
+            }
+            if (header.pktNo == 0 && m_assembled != 0) {
+                QLOG_DEBUG() << "warning : cleared incomplete pic!";
+                m_assembled = 0;
+            }
+            std::memcpy(m_assembly.get() + m_assembled, payload, header.len);
+            m_assembled += header.len;
+            if (quint64(header.pktNo) + 1 == header.pktNum) {
+                const qint64 size = m_assembled;
+                m_assembled = 0;
+                if (m_onMessage)
+                    m_onMessage(m_assembly.get(), size, header.jsonLen);
+            }
+        }
+        offset += frame::Overhead + header.len;
+    }
+    if (offset > 0) {
+        m_held -= offset;
+        if (m_held > 0)
+            std::memmove(m_receive.get(), buffer + offset, size_t(m_held));
+    }
+}
+
+bool FrameReader::parseMessage(const char* data, qint64 len, quint32 jsonLen, QJsonObject& json)
+{
+    if (jsonLen == 0 || qint64(jsonLen) > len) {
+        QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!";
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray::fromRawData(data, int(jsonLen)), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!";
+        return false;
+    }
+    json = document.object();
+    return true;
+}

@@ -1,0 +1,113 @@
+// Frame writer and reader of the sensor link: 50-byte header, payload packets, byte-sum trailer.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+namespace frame {
+
+constexpr quint32 SyncWord = 0xCDAB55AA;
+constexpr int HeaderSize = 50;
+constexpr int CheckSize = 2;
+constexpr int Overhead = HeaderSize + CheckSize;
+constexpr int MaxPayload = 1300;
+constexpr int PacketBufferSize = 1400;
+// Limit of one read, of the held bytes and of one assembled message (30 MiB).
+constexpr qint64 BufferCapacity = 31457280;
+
+// Sum of the bytes modulo 256.
+int calcCheckSum(const char* data, int len);
+
+// How a message of a given length is cut: packetCount packets of packetSize bytes,
+// the last one carrying the rest.
+struct SplitPlan
+{
+    quint32 packetCount = 0;
+    int packetSize = 0;
+};
+SplitPlan planSplit(qint64 length);
+
+struct PacketHeader
+{
+    quint8 ver = 0;
+    quint16 len = 0;
+    quint32 pktNum = 0;
+    quint32 pktNo = 0;
+    quint32 jsonLen = 0;
+};
+
+// Reads the header fields at data (at least HeaderSize bytes); false when the sync word is missing.
+bool readHeader(const char* data, PacketHeader& header);
+
+} // namespace frame
+
+// Cuts messages into packets. Owns one packet buffer, reused for every packet.
+class FrameWriter
+{
+public:
+    // Takes one whole packet; false when it could not be written.
+    using Sink = std::function<bool(const char* data, int len)>;
+
+    FrameWriter();
+
+    // Builds one packet in the packet buffer and returns its size (len + 52);
+    // len must not exceed MaxPayload.
+    int buildPacket(const char* payload, int len, quint32 pktNum, quint32 pktNo, quint32 jsonLen);
+    const char* packet() const { return m_packet; }
+
+    // Writes a message of len > 0 bytes packet by packet; stops at the first packet
+    // that the sink refuses and returns false then.
+    bool writeMessage(const char* data, qint64 len, quint32 jsonLen, const Sink& sink);
+
+    // The packets of a whole message as one byte array.
+    static QByteArray encode(const QByteArray& message, quint32 jsonLen);
+    // A JSON object with an optional binary tail, framed.
+    static QByteArray encodeJson(const QJsonObject& json, const QByteArray& tail = QByteArray());
+
+private:
+    char m_packet[frame::PacketBufferSize];
+};
+
+// Buffers the bytes of one TCP stream, resynchronises on the sync word, checks
+// each packet and reassembles messages. Owned and used by one thread.
+class FrameReader
+{
+public:
+    // A whole message: its bytes and the length of its JSON part. The data is valid
+    // only during the call.
+    using MessageHandler = std::function<void(const char* data, qint64 len, quint32 jsonLen)>;
+    // Called for every checked packet of a multi-packet message, before it is assembled.
+    using PacketHandler = std::function<void()>;
+
+    FrameReader();
+    ~FrameReader();
+    FrameReader(const FrameReader&) = delete;
+    FrameReader& operator=(const FrameReader&) = delete;
+
+    void setMessageHandler(MessageHandler handler) { m_onMessage = std::move(handler); }
+    void setMultiPacketHandler(PacketHandler handler) { m_onMultiPacket = std::move(handler); }
+
+    // Takes the bytes of one read notification.
+    void feed(const char* data, qint64 len);
+
+    qint64 heldBytes() const { return m_held; }
+    qint64 assembledBytes() const { return m_assembled; }
+
+    // Splits a delivered message into its JSON object and binary tail; logs and
+    // returns false when the JSON part is missing or is not an object.
+    static bool parseMessage(const char* data, qint64 len, quint32 jsonLen, QJsonObject& json);
+
+private:
+    void scan();
+
+    std::unique_ptr<char[]> m_receive;
+    std::unique_ptr<char[]> m_assembly;
+    qint64 m_held = 0;
+    qint64 m_assembled = 0;
+    MessageHandler m_onMessage;
+    PacketHandler m_onMultiPacket;
+};

@@ -1,0 +1,265 @@
+// Socket of one TCP link to a sensor: connects, frames and writes messages, reads and reassembles replies.
+#include "comm/tcpsocket.h"
+
+#include "comm/commnames.h"
+#include "comm/commport.h"
+#include "core/logger.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QThread>
+
+namespace {
+
+std::atomic<int> g_socketCounter{0};
+std::atomic<int> g_connectTimeoutMs{TcpSocket::DefaultConnectTimeoutMs};
+std::atomic<int> g_heartbeatIntervalMs{TcpSocket::DefaultLivenessThreshold};
+std::atomic<int> g_heartbeatPacketCount{TcpSocket::DefaultLivenessThreshold};
+
+} // namespace
+
+void TcpSocket::setConnectTimeoutMs(int ms)
+{
+    g_connectTimeoutMs.store(ms);
+}
+
+int TcpSocket::connectTimeoutMs()
+{
+    return g_connectTimeoutMs.load();
+}
+
+void TcpSocket::setHeartbeatIntervalMs(int ms)
+{
+    g_heartbeatIntervalMs.store(ms);
+}
+
+void TcpSocket::setHeartbeatPacketCount(int packets)
+{
+    g_heartbeatPacketCount.store(packets);
+}
+
+TcpSocket::TcpSocket(int kind, QObject* parent)
+    : QTcpSocket(parent)
+    , m_kind(kind)
+    , m_connectTimeoutMs(g_connectTimeoutMs.load())
+    , m_heartbeatIntervalMs(g_heartbeatIntervalMs.load())
+    , m_heartbeatPacketCount(g_heartbeatPacketCount.load())
+{
+    setObjectName(QStringLiteral("Drvsocket%1").arg(g_socketCounter.fetch_add(1)));
+    m_syntheticHeartbeat = QJsonObject{
+        {comm::key::order(), comm::order::transmit()},
+        {comm::key::content(), QJsonObject{{comm::key::order(), comm::order::heartBeat()}}},
+        {comm::key::heartbeatSupplement(), 1},
+    };
+    m_sinceHeartbeat.start();
+    m_reader.setMessageHandler(
+        [this](const char* data, qint64 len, quint32 jsonLen) { deliverMessage(data, len, jsonLen); });
+    m_reader.setMultiPacketHandler([this] { countMultiPacket(); });
+    connect(this, &QAbstractSocket::stateChanged, this,
+            [this](QAbstractSocket::SocketState state) { m_state.store(int(state)); }, Qt::DirectConnection);
+    connect(this, &QAbstractSocket::errorOccurred, this, &TcpSocket::socketErr);
+    connect(this, &QIODevice::readyRead, this, &TcpSocket::readandDealData);
+}
+
+TcpSocket::~TcpSocket()
+{
+    QLOG_DEBUG() << "TcpSocket::~TcpSocket()" << objectName();
+}
+
+void TcpSocket::slotConnectToHost(QJsonObject param)
+{
+    const QJsonObject info = param.value(comm::key::communiInfo()).toObject();
+    const QString ip = info.value(comm::key::ipAddr()).toString();
+    const int portId = info.value(comm::key::portId()).toInt();
+    if (ip.isEmpty()) {
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(15, QStringLiteral("param err! ip is empty!")));
+        return;
+    }
+    abort();
+    if (!m_bindAddress.isNull())
+        bind(m_bindAddress, 0);
+    const quint16 port = quint16(portId & 0xFFFF) == 0 ? DefaultPort : quint16(portId & 0xFFFF);
+    connectToHost(ip, port);
+    if (waitForConnected(m_connectTimeoutMs)) {
+        CommPort::makeResponseMessage(0, QStringLiteral("connect cuccess!"), param);
+    } else {
+        CommPort::makeResponseMessage(
+            27, QStringLiteral("errCode=%1,errorString=%2").arg(int(error())).arg(errorString()), param);
+    }
+    QLOG_DEBUG() << objectName() << QJsonDocument(param).toJson(QJsonDocument::Compact);
+    Q_EMIT signalSendReceiveData(param);
+}
+
+void TcpSocket::slotDisConnectFromHost()
+{
+    QLOG_DEBUG() << objectName() << " peerAddress=" << peerAddress().toString();
+    abort();
+}
+
+bool TcpSocket::writeAll(const char* data, int len)
+{
+    int done = 0;
+    while (done < len) {
+        const qint64 written = write(data + done, len - done);
+        if (written < 0)
+            return false;
+        done += int(written);
+    }
+    return true;
+}
+
+void TcpSocket::slotSendData(QJsonObject param)
+{
+    const QString order = param.value(comm::key::order()).toString();
+    if (m_kind == UpgradeLinkKind && order == comm::order::upgrade()
+        && param.value(comm::key::upgradeProcess()).toString() == comm::value::upgradeFileSend()) {
+        m_fileSending = true;
+        sendFile(param);
+        m_fileSending = false;
+        return;
+    }
+    if (order == comm::order::transmit() && param.contains(comm::key::communiInfo())) {
+        const QString portCode = param.value(comm::key::communiInfo()).toObject().value(comm::key::portCode()).toString();
+        if (portCode != objectName()) {
+            QLOG_INFO() << "this->objectName()=" << objectName() << "objectname=" << portCode;
+            return;
+        }
+    }
+    QJsonObject object;
+    if (order == comm::order::push())
+        object = param.value(comm::key::resultInfo()).toObject();
+    else if (order == comm::order::transmit())
+        object = param.value(comm::key::content()).toObject();
+    else
+        object = param;
+    const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (data.isEmpty()) {
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
+            10, QStringLiteral("TcpSocket::slotSendData() data is null! datalen=%1").arg(data.size())));
+        return;
+    }
+    if (state() != QAbstractSocket::ConnectedState) {
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
+            13, QStringLiteral("TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=%1")
+                    .arg(objectName())));
+        return;
+    }
+    const bool ok = m_writer.writeMessage(data.constData(), data.size(), quint32(data.size()),
+                                          [this](const char* packet, int len) { return writeAll(packet, len); });
+    if (!ok) {
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
+            12, QStringLiteral("TcpSocket::slotSendData() send err! ORDER=%1 socket peerAddress=%2 objectname=%3")
+                    .arg(order, peerAddress().toString(), objectName())));
+        return;
+    }
+    if (order != comm::order::push() && order != comm::order::heartBeat()) {
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
+            0, QStringLiteral("TcpSocket::slotSendData() send OK!! objectname=%1").arg(objectName())));
+    }
+}
+
+void TcpSocket::sendFile(const QJsonObject& message)
+{
+    const QString path = message.value(comm::key::upgradeFilePath()).toString();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly)) {
+        QLOG_INFO() << "file not exist!! file:" << path;
+        return;
+    }
+    const qint64 size = file.size();
+    if (state() != QAbstractSocket::ConnectedState) {
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
+            31, QStringLiteral("TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=%1")
+                    .arg(objectName())));
+        return;
+    }
+    const frame::SplitPlan plan = frame::planSplit(size);
+    QLOG_INFO() << QStringLiteral("start send file(%1), len=%2, pktNum=%3").arg(path).arg(size).arg(plan.packetCount);
+    char piece[frame::MaxPayload];
+    qint64 sent = 0;
+    quint32 packets = 0;
+    while (size != 0 && m_fileSending) {
+        const qint64 got = file.read(piece, plan.packetSize);
+        if (got <= 0)
+            break;
+        ++packets;
+        if (packets % 100 == 0) {
+            QThread::msleep(2);
+            QCoreApplication::processEvents();
+        }
+        const int len = m_writer.buildPacket(piece, int(got), plan.packetCount, packets - 1, 0);
+        if (!writeAll(m_writer.packet(), len)) {
+            Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
+                30, QStringLiteral("TcpSocket::slotSendData() send err! ORDER=%1 socket peerAddress=%2 objectname=%3")
+                        .arg(message.value(comm::key::order()).toString(), peerAddress().toString(), objectName())));
+            break;
+        }
+        sent += got;
+        if (sent >= size)
+            break;
+    }
+    QLOG_INFO() << "send end! filesize=" << size << " sendlen=" << sent;
+}
+
+void TcpSocket::emitSyntheticHeartbeat()
+{
+    Q_EMIT signalSendReceiveData(m_syntheticHeartbeat);
+}
+
+void TcpSocket::countMultiPacket()
+{
+    ++m_multiPacketCount;
+    if (m_multiPacketCount >= m_heartbeatPacketCount) {
+        emitSyntheticHeartbeat();
+        m_multiPacketCount = 0;
+    }
+}
+
+void TcpSocket::readandDealData()
+{
+    const QByteArray bytes = readAll();
+    if (m_sinceHeartbeat.elapsed() > m_heartbeatIntervalMs) {
+        emitSyntheticHeartbeat();
+        m_sinceHeartbeat.restart();
+    }
+    m_reader.feed(bytes.constData(), bytes.size());
+}
+
+void TcpSocket::deliverMessage(const char* data, qint64 len, quint32 jsonLen)
+{
+    QJsonObject content;
+    if (!FrameReader::parseMessage(data, len, jsonLen, content))
+        return;
+    QJsonObject envelope{
+        {comm::key::order(), comm::order::transmit()},
+        {comm::key::content(), content},
+        {comm::key::communiInfo(), QJsonObject{{comm::key::portCode(), objectName()}}},
+    };
+    if (len > qint64(jsonLen)) {
+        const QByteArray tail = QByteArray::fromRawData(data + jsonLen, int(len - jsonLen));
+        envelope.insert(comm::key::cameraImage(), QString::fromLatin1(tail.toBase64()));
+    }
+    if (m_fileSending && content.value(comm::key::order()).toString() == comm::order::upgrade())
+        m_fileSending = false;
+    Q_EMIT signalSendReceiveData(envelope);
+}
+
+void TcpSocket::socketErr(QAbstractSocket::SocketError socketError)
+{
+    if (!sender()) {
+        QLOG_INFO() << "sender is null!";
+        return;
+    }
+    const QString text = QStringLiteral("socketError[%1] socket[%2] ip[%3] port[%4] err[%5]")
+                             .arg(int(socketError))
+                             .arg(socketDescriptor())
+                             .arg(peerAddress().toString())
+                             .arg(peerPort())
+                             .arg(errorString());
+    Q_EMIT signalSendReceiveData(CommPort::makePushMessage(14, text));
+    close();
+}

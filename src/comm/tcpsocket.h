@@ -1,0 +1,74 @@
+// Socket of one TCP link to a sensor: connects, frames and writes messages, reads and reassembles replies.
+#pragma once
+
+#include "comm/framecodec.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QTcpSocket>
+
+#include <atomic>
+
+class TcpSocket : public QTcpSocket
+{
+    Q_OBJECT
+public:
+    static constexpr int MainLinkKind = 4;
+    static constexpr int UpgradeLinkKind = 7;
+    static constexpr quint16 DefaultPort = 10001;
+    static constexpr int DefaultConnectTimeoutMs = 3000;
+    static constexpr int DefaultLivenessThreshold = 300;
+
+    // Settings taken by sockets constructed afterwards; tests shorten them.
+    static void setConnectTimeoutMs(int ms);
+    static int connectTimeoutMs();
+    // The liveness threshold: milliseconds between synthetic heartbeats while data
+    // arrives, and packets of multi-packet messages that raise one. Both are 300; tests
+    // set them apart.
+    static void setHeartbeatIntervalMs(int ms);
+    static void setHeartbeatPacketCount(int packets);
+
+    explicit TcpSocket(int kind, QObject* parent = nullptr);
+    ~TcpSocket() override;
+
+    int kind() const { return m_kind; }
+    // The local end to bind before every connect; a null address binds nothing.
+    void setBindAddress(const QHostAddress& address) { m_bindAddress = address; }
+    // The socket state as last seen by the socket thread; any thread.
+    QAbstractSocket::SocketState stateSnapshot() const { return SocketState(m_state.load()); }
+
+Q_SIGNALS:
+    // Every status message and every received message.
+    void signalSendReceiveData(QJsonObject message);
+
+public Q_SLOTS:
+    // All run in the socket thread.
+    void slotSendData(QJsonObject param);
+    void slotConnectToHost(QJsonObject param);
+    void slotDisConnectFromHost();
+
+private Q_SLOTS:
+    void readandDealData();
+    void socketErr(QAbstractSocket::SocketError socketError);
+
+private:
+    void deliverMessage(const char* data, qint64 len, quint32 jsonLen);
+    void emitSyntheticHeartbeat();
+    void countMultiPacket();
+    bool writeAll(const char* data, int len);
+    void sendFile(const QJsonObject& message);
+
+    const int m_kind;
+    const int m_connectTimeoutMs;
+    const int m_heartbeatIntervalMs;
+    const int m_heartbeatPacketCount;
+    QHostAddress m_bindAddress;
+    std::atomic<int> m_state{QAbstractSocket::UnconnectedState};
+    FrameWriter m_writer;
+    FrameReader m_reader;
+    bool m_fileSending = false;
+    QJsonObject m_syntheticHeartbeat;
+    QElapsedTimer m_sinceHeartbeat;
+    int m_multiPacketCount = 0;
+};

@@ -1,0 +1,90 @@
+// UDP port: discovery broadcasts and their answers, with its socket in a thread of its own.
+#include "comm/udpserver.h"
+
+#include "comm/commnames.h"
+#include "comm/udpserverex.h"
+#include "core/logger.h"
+
+#include <QThread>
+
+UdpServer::UdpServer(QJsonObject param, QObject* parent)
+    : CommportThread(parent)
+{
+    QString ipBind;
+    int sendPort = ClientPort;
+    if (param.contains(comm::key::communiInfo())) {
+        const QJsonObject info = param.value(comm::key::communiInfo()).toObject();
+        m_csMode = info.contains(comm::key::csMode()) ? info.value(comm::key::csMode()).toInt() : 0;
+        ipBind = info.value(comm::key::ipBind()).toString();
+        const int portId = info.contains(comm::key::portId()) ? info.value(comm::key::portId()).toInt() : -1;
+        if (portId > 0) {
+            m_bindPort = portId;
+            sendPort = portId;
+        } else {
+            m_bindPort = m_csMode != 0 ? ClientPort : SensorPort;
+            sendPort = m_csMode != 0 ? SensorPort : ClientPort;
+        }
+    }
+
+    qRegisterMetaType<QAbstractSocket::SocketError>();
+    m_UdpSocket = new UdpServerEx(m_csMode, sendPort);
+    const QHostAddress address = ipBind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(ipBind);
+    m_bound = m_UdpSocket->bind(address, quint16(m_bindPort), QAbstractSocket::ShareAddress);
+
+    m_socketThread = new QThread;
+    m_socketThread->setObjectName(QStringLiteral("commUdp"));
+    m_UdpSocket->moveToThread(m_socketThread);
+    connect(m_socketThread, &QThread::finished, m_UdpSocket, &QObject::deleteLater);
+    connect(this, &UdpServer::signalSendData, m_UdpSocket, &UdpServerEx::slotSendData, Qt::QueuedConnection);
+    connect(m_UdpSocket, &UdpServerEx::signalSendReceiveData, this, &CommPort::signalSendReceiveData,
+            Qt::QueuedConnection);
+    connect(m_UdpSocket, &QAbstractSocket::errorOccurred, this, &UdpServer::socketErr);
+    m_socketThread->start();
+}
+
+UdpServer::~UdpServer()
+{
+    stopWorkers();
+    disconnect(this, nullptr, m_UdpSocket, nullptr);
+    m_socketThread->quit();
+    // The thread object must outlive its thread: give up ownership when it does not stop in time.
+    if (m_socketThread->wait(StopWaitMs))
+        m_socketThread->deleteLater();
+    else
+        connect(m_socketThread, &QThread::finished, m_socketThread, &QObject::deleteLater);
+}
+
+int UdpServer::sendPort() const
+{
+    return m_UdpSocket->sendPort();
+}
+
+bool UdpServer::send(QJsonObject task)
+{
+    if (!m_UdpSocket) {
+        Q_EMIT receive(makePushMessage(22, QStringLiteral("UdpServer::send() m_UdpSocket is null!")));
+        return false;
+    }
+    Q_EMIT signalSendData(task);
+    return true;
+}
+
+void UdpServer::setLocalIpList(QStringList list)
+{
+    m_UdpSocket->setLocalIpList(list);
+}
+
+void UdpServer::socketErr(QAbstractSocket::SocketError socketError)
+{
+    QAbstractSocket* socket = qobject_cast<QAbstractSocket*>(sender());
+    if (!socket) {
+        QLOG_INFO() << "sender is null!";
+        return;
+    }
+    QLOG_INFO() << QStringLiteral("socketError[%1] socket[%2] ip[%3] port[%4] err[%5]")
+                       .arg(int(socketError))
+                       .arg(socket->socketDescriptor())
+                       .arg(socket->peerAddress().toString())
+                       .arg(socket->peerPort())
+                       .arg(socket->errorString());
+}

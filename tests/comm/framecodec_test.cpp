@@ -1,0 +1,302 @@
+// Frame writer and reader: golden bytes, packet split, resynchronisation and reassembly.
+#include "comm/framecodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Delivered
+{
+    QByteArray data;
+    quint32 jsonLen = 0;
+};
+
+// A reader that collects every delivered message.
+struct CollectingReader
+{
+    CollectingReader()
+    {
+        reader.setMessageHandler([this](const char* data, qint64 len, quint32 jsonLen) {
+            messages.push_back(Delivered{QByteArray(data, int(len)), jsonLen});
+        });
+        reader.setMultiPacketHandler([this] { ++multiPackets; });
+    }
+    void feed(const QByteArray& bytes) { reader.feed(bytes.constData(), bytes.size()); }
+
+    FrameReader reader;
+    std::vector<Delivered> messages;
+    int multiPackets = 0;
+};
+
+QByteArray jsonMessage(const char* text)
+{
+    return QByteArray(text);
+}
+
+QByteArray patterned(int size, int seed = 0)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 31 + seed) & 0xFF);
+    return bytes;
+}
+
+// One packet built by hand, for headers the writer never produces.
+QByteArray rawPacket(const QByteArray& payload, quint32 pktNum, quint32 pktNo, quint32 jsonLen)
+{
+    FrameWriter writer;
+    const int size = writer.buildPacket(payload.constData(), payload.size(), pktNum, pktNo, jsonLen);
+    return QByteArray(writer.packet(), size);
+}
+
+struct PacketView
+{
+    frame::PacketHeader header;
+    QByteArray payload;
+    bool checkOk = false;
+};
+
+std::vector<PacketView> splitPackets(const QByteArray& framed)
+{
+    std::vector<PacketView> packets;
+    int offset = 0;
+    while (offset < framed.size()) {
+        PacketView view;
+        EXPECT_TRUE(frame::readHeader(framed.constData() + offset, view.header));
+        const int body = frame::HeaderSize + view.header.len;
+        view.payload = framed.mid(offset + frame::HeaderSize, view.header.len);
+        const quint16 check = quint16(quint8(framed[offset + body]) | (quint8(framed[offset + body + 1]) << 8));
+        view.checkOk = check == frame::calcCheckSum(framed.constData() + offset, body);
+        packets.push_back(view);
+        offset += body + frame::CheckSize;
+    }
+    return packets;
+}
+
+} // namespace
+
+TEST(FrameWriter, writesOnePacketMessageByteForByte)
+{
+    const QByteArray json = jsonMessage(R"({"Order":"Get"})");
+    const QByteArray expected = QByteArray::fromHex("aa55abcd"   // sync
+                                                    "00"         // ver
+                                                    "0000"       // reserved
+                                                    "0f00"       // len 15
+                                                    "01000000"   // pktNum 1
+                                                    "00000000"   // pktNo 0
+                                                    "0f000000")  // jsonLen 15
+        + QByteArray(29, '\0') + json + QByteArray::fromHex("6c00"); // byte sum 1900 & 0xFF
+
+    EXPECT_EQ(FrameWriter::encode(json, quint32(json.size())).toHex(), expected.toHex());
+    EXPECT_EQ(FrameWriter::encodeJson(QJsonObject{{"Order", "Get"}}), expected);
+}
+
+TEST(FrameWriter, spreadsPayloadEvenlyOverPackets)
+{
+    const struct
+    {
+        int length;
+        std::vector<int> sizes;
+    } cases[] = {
+        {1, {1}},
+        {1300, {1300}},
+        {1301, {651, 650}},
+        {2600, {1300, 1300}},
+        {2601, {867, 867, 867}},
+        {2602, {868, 868, 866}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const QByteArray message = patterned(c.length);
+        const auto packets = splitPackets(FrameWriter::encode(message, 7));
+        ASSERT_EQ(packets.size(), c.sizes.size());
+        QByteArray joined;
+        for (size_t i = 0; i < packets.size(); ++i) {
+            EXPECT_EQ(packets[i].header.len, c.sizes[i]);
+            EXPECT_EQ(packets[i].header.pktNum, c.sizes.size());
+            EXPECT_EQ(packets[i].header.pktNo, i);
+            EXPECT_EQ(packets[i].header.jsonLen, 7u);
+            EXPECT_TRUE(packets[i].checkOk);
+            joined += packets[i].payload;
+        }
+        EXPECT_EQ(joined, message);
+    }
+}
+
+TEST(FrameWriter, stopsAtFirstPacketTheSinkRefuses)
+{
+    FrameWriter writer;
+    const QByteArray message = patterned(4000);
+    int calls = 0;
+    EXPECT_FALSE(writer.writeMessage(message.constData(), message.size(), 0, [&calls](const char*, int) {
+        ++calls;
+        return calls < 2;
+    }));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(FrameReader, deliversJsonAndBinaryTail)
+{
+    CollectingReader r;
+    const QByteArray tail = patterned(5000, 3);
+    r.feed(FrameWriter::encodeJson(QJsonObject{{"Order", "Push"}}, tail));
+    ASSERT_EQ(r.messages.size(), 1u);
+    QJsonObject json;
+    ASSERT_TRUE(FrameReader::parseMessage(r.messages[0].data.constData(), r.messages[0].data.size(),
+                                          r.messages[0].jsonLen, json));
+    EXPECT_EQ(json, (QJsonObject{{"Order", "Push"}}));
+    EXPECT_EQ(r.messages[0].data.mid(int(r.messages[0].jsonLen)), tail);
+    EXPECT_EQ(r.multiPackets, 4);
+}
+
+TEST(FrameReader, resynchronisesAfterGarbageAndBadChecks)
+{
+    const QByteArray good = FrameWriter::encodeJson(QJsonObject{{"Order", "A"}});
+    QByteArray badCheck = FrameWriter::encodeJson(QJsonObject{{"Order", "B"}});
+    badCheck[badCheck.size() - 2] = char(badCheck[badCheck.size() - 2] ^ 1);
+    QByteArray highByte = FrameWriter::encodeJson(QJsonObject{{"Order", "C"}});
+    highByte[highByte.size() - 1] = 1; // low byte still equals the sum
+
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        int delivered;
+    } cases[] = {
+        {"garbage before sync", QByteArray("\x00\x55\xAA\xAB garbage", 12) + good, 1},
+        {"bad check, then a good packet", badCheck + good, 1},
+        {"trailer high byte set", highByte, 0},
+        {"trailer high byte set, then a good packet", highByte + good, 1},
+        {"sync word inside garbage", QByteArray::fromHex("aa55abcd0000000500") + QByteArray(60, 'x') + good, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CollectingReader r;
+        r.feed(c.bytes + QByteArray(1, '\0')); // one more byte so a trailing packet is scanned
+        ASSERT_EQ(int(r.messages.size()), c.delivered);
+        if (c.delivered) {
+            EXPECT_EQ(QJsonDocument::fromJson(r.messages[0].data).object().value("Order").toString(), "A");
+        }
+    }
+}
+
+TEST(FrameReader, badCheckDiscardsMessageBeingAssembled)
+{
+    const QByteArray big = FrameWriter::encode(patterned(2600), 10);
+    const int firstPacket = frame::Overhead + 1300;
+    QByteArray second = big.mid(firstPacket);
+    second[frame::HeaderSize + 5] = char(second[frame::HeaderSize + 5] ^ 0xFF);
+    CollectingReader r;
+    r.feed(big.left(firstPacket));
+    EXPECT_EQ(r.reader.assembledBytes(), 1300);
+    r.feed(second + QByteArray(1, '\0'));
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(r.reader.assembledBytes(), 0);
+}
+
+TEST(FrameReader, handlesPacketsSplitOrJoinedAcrossReads)
+{
+    const QByteArray one = FrameWriter::encodeJson(QJsonObject{{"Order", "One"}});
+    const QByteArray two = FrameWriter::encodeJson(QJsonObject{{"Order", "Two"}});
+
+    CollectingReader split;
+    split.feed(one.left(30));
+    split.feed(one.mid(30, 10));
+    EXPECT_TRUE(split.messages.empty());
+    split.feed(one.mid(40) + QByteArray(1, '\0'));
+    EXPECT_EQ(split.messages.size(), 1u);
+
+    CollectingReader joined;
+    joined.feed(one + two + QByteArray(1, '\0'));
+    ASSERT_EQ(joined.messages.size(), 2u);
+    EXPECT_EQ(QJsonDocument::fromJson(joined.messages[1].data).object().value("Order").toString(), "Two");
+}
+
+TEST(FrameReader, waitsForOneByteMoreThanAnEmptyPacket)
+{
+    CollectingReader r;
+    r.feed(rawPacket(QByteArray(), 1, 0, 0));
+    EXPECT_EQ(r.reader.heldBytes(), 52);
+    r.feed(QByteArray(1, 'x'));
+    EXPECT_EQ(r.reader.heldBytes(), 1);
+    EXPECT_EQ(r.messages.size(), 1u); // delivered with JSON length 0: the parser refuses it later
+}
+
+TEST(FrameReader, deliversSinglePacketMessageBetweenPartsOfAnother)
+{
+    const QByteArray message = patterned(3000, 9);
+    const QByteArray big = FrameWriter::encode(message, 0);
+    const auto packets = splitPackets(big);
+    ASSERT_EQ(packets.size(), 3u);
+    const int firstPacket = frame::Overhead + packets[0].header.len;
+    CollectingReader r;
+    r.feed(big.left(firstPacket));
+    r.feed(FrameWriter::encodeJson(QJsonObject{{"Order", "Small"}}));
+    ASSERT_EQ(r.messages.size(), 1u);
+    r.feed(big.mid(firstPacket) + QByteArray(1, '\0'));
+    ASSERT_EQ(r.messages.size(), 2u);
+    EXPECT_EQ(r.messages[1].data, message);
+}
+
+TEST(FrameReader, neverCompletesPacketCountZeroUntilNextFirstPacket)
+{
+    CollectingReader r;
+    r.feed(rawPacket("stale", 0, 0, 0) + QByteArray(1, '\0'));
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(r.reader.assembledBytes(), 5);
+    const QByteArray message = patterned(1400, 1);
+    r.feed(FrameWriter::encode(message, 0).prepend(QByteArray(1, '\0')) + QByteArray(1, '\0'));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].data, message);
+}
+
+TEST(FrameReader, dropsReadsAndMessagesBeyondThirtyMebibytes)
+{
+    const QByteArray small = FrameWriter::encodeJson(QJsonObject{{"Order", "S"}});
+    {
+        SCOPED_TRACE("one read over the limit is lost whole");
+        CollectingReader r;
+        QByteArray huge = small;
+        huge.append(QByteArray(int(frame::BufferCapacity), 'g'));
+        r.feed(huge);
+        EXPECT_TRUE(r.messages.empty());
+        EXPECT_EQ(r.reader.heldBytes(), 0);
+    }
+    {
+        SCOPED_TRACE("held bytes are discarded when a read would overflow them");
+        CollectingReader r;
+        r.feed(small.left(40));
+        r.feed(QByteArray(int(frame::BufferCapacity) - 20, 'g'));
+        r.feed(small.mid(40) + QByteArray(1, '\0'));
+        EXPECT_TRUE(r.messages.empty());
+    }
+    {
+        SCOPED_TRACE("a message over the limit is never delivered, the next one is");
+        CollectingReader r;
+        const QByteArray tooBig = FrameWriter::encode(QByteArray(int(frame::BufferCapacity) + 2000, 'm'), 0);
+        for (int offset = 0; offset < tooBig.size(); offset += 1 << 20)
+            r.feed(tooBig.mid(offset, 1 << 20));
+        r.feed(small + QByteArray(1, '\0'));
+        ASSERT_FALSE(r.messages.empty());
+        for (const Delivered& message : r.messages)
+            EXPECT_LT(message.data.size(), frame::BufferCapacity);
+        EXPECT_EQ(r.messages.back().data.size(), small.size() - frame::Overhead);
+    }
+}
+
+TEST(FrameReader, parseRefusesMissingOrNonObjectJson)
+{
+    QJsonObject json;
+    const QByteArray array("[1,2]");
+    const QByteArray object(R"({"a":1}tail)");
+    EXPECT_FALSE(FrameReader::parseMessage(object.constData(), object.size(), 0, json));
+    EXPECT_FALSE(FrameReader::parseMessage(object.constData(), object.size(), quint32(object.size() + 1), json));
+    EXPECT_FALSE(FrameReader::parseMessage(array.constData(), array.size(), quint32(array.size()), json));
+    EXPECT_TRUE(FrameReader::parseMessage(object.constData(), object.size(), 7, json));
+    EXPECT_EQ(json.value("a").toInt(), 1);
+}

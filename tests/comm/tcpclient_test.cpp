@@ -1,0 +1,315 @@
+// TCP port and socket against the sensor emulator: connect statuses, framing on the wire, received envelopes.
+#include "comm/tcpclient.h"
+#include "comm/tcpsocket.h"
+#include "support/emulator/sensoremulator.h"
+#include "support/private_network.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using kavrin::emulator::SensorEmulator;
+
+namespace {
+
+QJsonObject connectRequest(const QString& ip, int connectInfo = 1, int portId = 0)
+{
+    QJsonObject info{{"IpAddr", ip}, {"IpBind", ""}, {"ConnectInfo", connectInfo}, {"TcpClientInitKind", 0}};
+    if (portId)
+        info.insert("PortId", portId);
+    return QJsonObject{{"Order", "Connect"}, {"CommuniInfo", info}};
+}
+
+int msgcode(const QJsonObject& message)
+{
+    return message.value("MessageInfo").toObject().value("Msgcode").toInt(-1);
+}
+
+QString msgText(const QJsonObject& message)
+{
+    return message.value("MessageInfo").toObject().value("Msg").toString();
+}
+
+// A TCP port plus everything it hands out on `receive`, in order.
+class TcpLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        TcpSocket::setConnectTimeoutMs(TcpSocket::DefaultConnectTimeoutMs);
+        TcpSocket::setHeartbeatIntervalMs(3600 * 1000); // no time-driven synthetic heartbeats
+        TcpSocket::setHeartbeatPacketCount(TcpSocket::DefaultLivenessThreshold);
+    }
+
+    void makeClient(int kind = TcpSocket::MainLinkKind)
+    {
+        client = std::make_unique<TcpClient>(kind, connectRequest(""));
+        spy = std::make_unique<QSignalSpy>(client.get(), &CommPort::receive);
+    }
+
+    QList<QJsonObject> messages() const
+    {
+        QList<QJsonObject> result;
+        for (const QList<QVariant>& args : *spy)
+            result.append(args.at(0).toJsonObject());
+        return result;
+    }
+
+    // Waits for the first message matching the predicate.
+    template <typename Predicate>
+    QJsonObject waitFor(Predicate predicate, int timeoutMs = 5000)
+    {
+        QJsonObject found;
+        const auto scan = [&] {
+            for (const QJsonObject& message : messages()) {
+                if (predicate(message)) {
+                    found = message;
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(scan, timeoutMs)) << "no matching message arrived";
+        return found;
+    }
+
+    QJsonObject waitForStatus(const QString& order, int code)
+    {
+        return waitFor([&](const QJsonObject& m) { return m.value("Order").toString() == order && msgcode(m) == code; });
+    }
+
+    void connectTo(SensorEmulator& sensor)
+    {
+        Q_EMIT client->CommPort::signalSendData(connectRequest(sensor.address().toString()));
+        waitForStatus("Response", 0);
+        QTRY_COMPARE(sensor.clientCount(), 1);
+        spy->clear();
+    }
+
+    std::unique_ptr<TcpClient> client;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+} // namespace
+
+TEST_F(TcpLinkTest, connectsAndAnswersWithTheRequestTurnedIntoAResponse)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
+    makeClient();
+    EXPECT_FALSE(client->isConnected());
+    const QJsonObject request = connectRequest("127.0.0.1");
+    Q_EMIT client->CommPort::signalSendData(request);
+
+    const QJsonObject response = waitForStatus("Response", 0);
+    EXPECT_EQ(msgText(response), "connect cuccess!");
+    EXPECT_EQ(response.value("CommuniInfo").toObject(), request.value("CommuniInfo").toObject());
+    EXPECT_TRUE(client->isConnected());
+    QTRY_COMPARE(sensor.clientCount(SensorEmulator::MainLink), 1);
+    EXPECT_TRUE(client->portCode().startsWith("Drvsocket"));
+}
+
+TEST_F(TcpLinkTest, connectsToThePortNamedByPortId)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient(TcpSocket::UpgradeLinkKind);
+    QSignalSpy connected(&sensor, &SensorEmulator::signalClientConnected);
+    Q_EMIT client->CommPort::signalSendData(connectRequest("127.0.0.1", 1, 10007));
+    waitForStatus("Response", 0);
+    ASSERT_TRUE(connected.count() == 1 || connected.wait());
+    EXPECT_EQ(connected.at(0).at(0).toInt(), int(SensorEmulator::UpgradeLink));
+}
+
+TEST_F(TcpLinkTest, refusesConnectRequestsWithMissingParameters)
+{
+    makeClient();
+    Q_EMIT client->CommPort::signalSendData(QJsonObject{
+        {"Order", "Connect"}, {"CommuniInfo", QJsonObject{{"ConnectInfo", 1}, {"IpBind", "127.0.0.1"}}}});
+    const QJsonObject noIp = waitForStatus("Response", 2);
+    EXPECT_EQ(msgText(noIp), "client connection param deficiency! 2");
+    EXPECT_EQ(noIp.value("CommuniInfo").toObject().value("IpBind").toString(), "127.0.0.1");
+
+    QJsonObject noInfo{{"Order", "Connect"}};
+    EXPECT_FALSE(client->requestConnect(noInfo));
+    waitForStatus("Response", 1);
+}
+
+TEST_F(TcpLinkTest, reportsRefusedConnectAsSocketErrorAndResponse27)
+{
+    makeClient();
+    Q_EMIT client->CommPort::signalSendData(connectRequest("127.0.0.1")); // nothing listens
+    const QJsonObject response = waitForStatus("Response", 27);
+    EXPECT_TRUE(msgText(response).startsWith("errCode=0,errorString=")) << qPrintable(msgText(response));
+    const QJsonObject error = waitForStatus("Push", 14);
+    EXPECT_TRUE(msgText(error).startsWith("socketError[0]")) << qPrintable(msgText(error));
+    EXPECT_FALSE(client->isConnected());
+}
+
+TEST_F(TcpLinkTest, refusesRequestsWhileUnconnectedAndKeepsNothingForLater)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    Q_EMIT client->CommPort::signalSendData(
+        QJsonObject{{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Get"}}}});
+    const QJsonObject status = waitForStatus("Push", 6);
+    EXPECT_TRUE(msgText(status).startsWith("TcpClient::send() m_TcpSocket state = ")) << qPrintable(msgText(status));
+    EXPECT_TRUE(msgText(status).contains("! object=" + client->portCode() + " peerAddress="));
+
+    connectTo(sensor);
+    Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    QTRY_COMPARE(sensor.received().size(), 1);
+    EXPECT_EQ(sensor.received().first().json.value("Order").toString(), "HeartBeat");
+}
+
+TEST_F(TcpLinkTest, writesTransmitContentAloneAndOtherOrdersWhole)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+
+    Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    Q_EMIT client->CommPort::signalSendData(QJsonObject{
+        {"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Get"}}}, {"CommuniInfo", QJsonObject{{"IpAddr", "x"}}}});
+    Q_EMIT client->CommPort::signalSendData(QJsonObject{
+        {"Order", "Push"}, {"ResultInfo", QJsonObject{{"Value", 3}}}, {"Content", QJsonObject{{"Ignored", 1}}}});
+    QTRY_COMPARE(sensor.received().size(), 3);
+
+    const auto received = sensor.received();
+    EXPECT_EQ(received[0].json,
+              (QJsonObject{{"Order", "HeartBeat"}, {"CommuniInfo", QJsonObject{{"PortCode", client->portCode()}}}}));
+    EXPECT_EQ(received[1].json, (QJsonObject{{"Order", "Get"}}));
+    EXPECT_EQ(received[1].jsonLen, quint32(QByteArray(R"({"Order":"Get"})").size()));
+    EXPECT_TRUE(received[1].tail.isEmpty());
+    EXPECT_EQ(received[2].json, (QJsonObject{{"Value", 3}}));
+
+    // Only the Transmit is reported as sent: neither HeartBeat nor Push are.
+    const QJsonObject ok = waitForStatus("Push", 0);
+    EXPECT_EQ(msgText(ok), "TcpSocket::slotSendData() send OK!! objectname=" + client->portCode());
+    QTest::qWait(50);
+    int sendOks = 0;
+    for (const QJsonObject& m : messages())
+        sendOks += msgText(m).contains("send OK") ? 1 : 0;
+    EXPECT_EQ(sendOks, 1);
+}
+
+TEST_F(TcpLinkTest, socketDropsTransmitStampedForAnotherSocket)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+    Q_EMIT client->TcpClient::signalSendData(QJsonObject{
+        {"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Wrong"}}}, {"CommuniInfo", QJsonObject{{"PortCode", "Drvsocket-other"}}}});
+    Q_EMIT client->CommPort::signalSendData(
+        QJsonObject{{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Right"}}}});
+    QTRY_COMPARE(sensor.received().size(), 1);
+    QTest::qWait(50);
+    ASSERT_EQ(sensor.received().size(), 1);
+    EXPECT_EQ(sensor.received().first().json.value("Order").toString(), "Right");
+}
+
+TEST_F(TcpLinkTest, wrapsSensorMessagesWithAndWithoutBinaryTail)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+
+    QByteArray image(1280 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7) & 0xFF);
+    sensor.push(QJsonObject{{"Order", "Plain"}});
+    sensor.push(QJsonObject{{"Order", "Image"}, {"Width", 1280}}, image);
+
+    const QJsonObject plain = waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Plain"; });
+    EXPECT_EQ(plain.value("Order").toString(), "Transmit");
+    EXPECT_FALSE(plain.contains("CameraImage"));
+    EXPECT_EQ(plain.value("CommuniInfo").toObject(), (QJsonObject{{"PortCode", client->portCode()}}));
+
+    const QJsonObject withImage = waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Image"; });
+    EXPECT_EQ(withImage.value("Content").toObject().value("Width").toInt(), 1280);
+    EXPECT_EQ(QByteArray::fromBase64(withImage.value("CameraImage").toString().toLatin1()), image);
+}
+
+TEST_F(TcpLinkTest, survivesGarbageSplitWritesAndBadChecksFromTheSensor)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+
+    sensor.setCorruptChecksum(true);
+    sensor.push(QJsonObject{{"Order", "Corrupt"}});
+    sensor.setCorruptChecksum(false);
+    sensor.sendRaw("noise before the next packet");
+    const QByteArray framed = SensorEmulator::frame(QJsonObject{{"Order", "Split"}}, QByteArray(3000, 'p'));
+    sensor.sendSplit(framed, 700, 15);
+    const QJsonObject split = waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Split"; });
+    EXPECT_EQ(QByteArray::fromBase64(split.value("CameraImage").toString().toLatin1()), QByteArray(3000, 'p'));
+    for (const QJsonObject& m : messages())
+        EXPECT_NE(m.value("Content").toObject().value("Order").toString(), "Corrupt");
+}
+
+TEST_F(TcpLinkTest, raisesSyntheticHeartbeatEveryThresholdPackets)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    TcpSocket::setHeartbeatPacketCount(300);
+    makeClient();
+    connectTo(sensor);
+
+    sensor.push(QJsonObject{{"Order", "Small"}});
+    sensor.push(QJsonObject{{"Order", "Big"}}, QByteArray(700 * 1300, 'b')); // 701 packets
+    waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Big"; });
+    int heartbeats = 0;
+    for (const QJsonObject& m : messages()) {
+        if (m.contains("heartbeatSupplement")) {
+            ++heartbeats;
+            EXPECT_EQ(m, (QJsonObject{{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "HeartBeat"}}}, {"heartbeatSupplement", 1}}));
+        }
+    }
+    EXPECT_EQ(heartbeats, 2);
+}
+
+TEST_F(TcpLinkTest, reportsDisconnectsFromEitherSide)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+
+    sensor.disconnectClients();
+    const QJsonObject closed = waitForStatus("Push", 14);
+    EXPECT_TRUE(msgText(closed).startsWith("socketError[1]")) << qPrintable(msgText(closed));
+    QTRY_VERIFY(!client->isConnected());
+
+    connectTo(sensor);
+    QSignalSpy gone(&sensor, &SensorEmulator::signalClientDisconnected);
+    Q_EMIT client->CommPort::signalSendData(connectRequest("", 0));
+    ASSERT_TRUE(gone.wait());
+    QTRY_VERIFY(!client->isConnected());
+    Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    waitForStatus("Push", 6);
+}
+
+TEST_F(TcpLinkTest, destroyingAConnectedPortClosesTheLink)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+    for (int i = 0; i < 50; ++i)
+        Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    QSignalSpy gone(&sensor, &SensorEmulator::signalClientDisconnected);
+    spy.reset();
+    client.reset();
+    EXPECT_TRUE(gone.count() == 1 || gone.wait());
+}

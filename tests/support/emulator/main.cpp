@@ -1,0 +1,175 @@
+// Standalone sensor emulator: starts emulated sensors from command-line options.
+#include "support/emulator/discoveryresponder.h"
+#include "support/emulator/emulatornetwork.h"
+#include "support/emulator/sensoremulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using kavrin::emulator::DiscoveryResponder;
+using kavrin::emulator::SensorEmulator;
+using kavrin::emulator::SensorIdentity;
+
+namespace {
+
+// "address=127.0.0.2,name=A,serial=..,mac=..,firmware=..,model=.." over a base identity.
+bool applySpec(const QString& spec, SensorIdentity& identity, QHostAddress& address, QString& error)
+{
+    const QStringList fields = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& field : fields) {
+        const int equals = field.indexOf(QLatin1Char('='));
+        const QString key = field.left(equals).trimmed();
+        const QString value = equals < 0 ? QString() : field.mid(equals + 1).trimmed();
+        if (key == QLatin1String("address"))
+            address = QHostAddress(value);
+        else if (key == QLatin1String("name"))
+            identity.name = value;
+        else if (key == QLatin1String("serial"))
+            identity.serialNumber = value;
+        else if (key == QLatin1String("mac"))
+            identity.mac = value;
+        else if (key == QLatin1String("firmware"))
+            identity.firmware = value;
+        else if (key == QLatin1String("model"))
+            identity.model = value;
+        else {
+            error = QStringLiteral("unknown sensor field '%1'").arg(key);
+            return false;
+        }
+    }
+    if (address.isNull() || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        error = QStringLiteral("sensor '%1' needs an IPv4 address").arg(spec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kavrin-sensor-emulator"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Emulated sensors for Kavrin: framed TCP links on ports 10001/10007 and discovery answers on 10003.\n"
+        "Listens on loopback addresses only, unless run inside a private network namespace (scripts/netns)."));
+    parser.addHelpOption();
+    QCommandLineOption count(QStringLiteral("count"), QStringLiteral("Number of generated sensors (default 1)."),
+                             QStringLiteral("n"), QStringLiteral("1"));
+    QCommandLineOption address(QStringLiteral("address"),
+                               QStringLiteral("First address; generated sensors count up from it (default 127.0.0.2)."),
+                               QStringLiteral("ip"), QStringLiteral("127.0.0.2"));
+    QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Sensor name."), QStringLiteral("text"),
+                            QStringLiteral("KV-Sensor"));
+    QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number."), QStringLiteral("text"),
+                              QStringLiteral("SN00000000"));
+    QCommandLineOption mac(QStringLiteral("mac"), QStringLiteral("MAC address; the last byte counts up."),
+                           QStringLiteral("text"), QStringLiteral("00:11:22:33:44:10"));
+    QCommandLineOption firmware(QStringLiteral("firmware"), QStringLiteral("Firmware version."), QStringLiteral("text"),
+                                QStringLiteral("V1.0.0"));
+    QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model name."), QStringLiteral("text"),
+                             QStringLiteral("KV-100"));
+    QCommandLineOption sensorSpec(QStringLiteral("sensor"),
+                                  QStringLiteral("One sensor: address=..,name=..,serial=..,mac=..,firmware=..,model=.. "
+                                                 "(repeatable; replaces the generated sensors)."),
+                                  QStringLiteral("spec"));
+    QCommandLineOption replies(QStringLiteral("replies"),
+                               QStringLiteral("JSON file {\"<Order>\": <reply object>, ...} of scripted answers."),
+                               QStringLiteral("file"));
+    QCommandLineOption heartbeat(QStringLiteral("heartbeat-ms"),
+                                 QStringLiteral("Heartbeat push interval, 0 for none (default 1000)."),
+                                 QStringLiteral("ms"), QStringLiteral("1000"));
+    QCommandLineOption noUdp(QStringLiteral("no-discovery"), QStringLiteral("Do not answer discovery requests."));
+    parser.addOptions({count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp});
+    parser.process(app);
+
+    struct Planned
+    {
+        SensorIdentity identity;
+        QHostAddress address;
+    };
+    std::vector<Planned> planned;
+    SensorIdentity base;
+    base.name = parser.value(name);
+    base.serialNumber = parser.value(serial);
+    base.mac = parser.value(mac);
+    base.firmware = parser.value(firmware);
+    base.model = parser.value(model);
+    if (parser.isSet(sensorSpec)) {
+        for (const QString& spec : parser.values(sensorSpec)) {
+            Planned one{base, QHostAddress(parser.value(address))};
+            QString error;
+            if (!applySpec(spec, one.identity, one.address, error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 2;
+            }
+            planned.push_back(one);
+        }
+    } else {
+        bool ok = false;
+        const int n = parser.value(count).toInt(&ok);
+        const QHostAddress first(parser.value(address));
+        if (!ok || n < 1 || n > 200 || first.protocol() != QAbstractSocket::IPv4Protocol) {
+            std::fprintf(stderr, "need --count 1..200 and an IPv4 --address\n");
+            return 2;
+        }
+        const QStringList macBytes = base.mac.split(QLatin1Char(':'));
+        for (int i = 0; i < n; ++i) {
+            Planned one{base, QHostAddress(first.toIPv4Address() + quint32(i))};
+            if (n > 1) {
+                one.identity.name = QStringLiteral("%1-%2").arg(base.name).arg(i + 1);
+                one.identity.serialNumber = QStringLiteral("%1%2").arg(base.serialNumber).arg(i + 1, 2, 10, QLatin1Char('0'));
+                if (macBytes.size() == 6) {
+                    QStringList bytes = macBytes;
+                    bytes[5] = QStringLiteral("%1").arg((bytes[5].toInt(nullptr, 16) + i) & 0xFF, 2, 16, QLatin1Char('0'));
+                    one.identity.mac = bytes.join(QLatin1Char(':'));
+                }
+            }
+            planned.push_back(one);
+        }
+    }
+
+    QJsonObject scripted;
+    if (parser.isSet(replies)) {
+        QFile file(parser.value(replies));
+        const QJsonDocument document
+            = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+        if (!document.isObject()) {
+            std::fprintf(stderr, "%s: not a JSON object\n", qPrintable(file.fileName()));
+            return 2;
+        }
+        scripted = document.object();
+    }
+
+    std::vector<std::unique_ptr<SensorEmulator>> sensors;
+    DiscoveryResponder discovery;
+    for (const Planned& one : planned) {
+        auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
+        for (auto it = scripted.begin(); it != scripted.end(); ++it)
+            sensor->setReply(it.key(), it.value().toObject());
+        sensor->setHeartbeatInterval(parser.value(heartbeat).toInt());
+        if (!sensor->start()) {
+            std::fprintf(stderr, "%s\n", qPrintable(sensor->errorString()));
+            return 1;
+        }
+        std::printf("sensor %s at %s (serial %s, mac %s)\n", qPrintable(one.identity.name),
+                    qPrintable(one.address.toString()), qPrintable(one.identity.serialNumber),
+                    qPrintable(one.identity.mac));
+        discovery.addSensor(one.identity, one.address);
+        sensors.push_back(std::move(sensor));
+    }
+    if (!parser.isSet(noUdp) && !discovery.start()) {
+        std::fprintf(stderr, "discovery: %s\n", qPrintable(discovery.errorString()));
+        return 1;
+    }
+    std::fflush(stdout);
+    return app.exec();
+}
