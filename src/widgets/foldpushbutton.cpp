@@ -1,0 +1,46 @@
+// Header bar of a collapsible parameter group: a title and a fold arrow.
+#include "widgets/foldpushbutton.h"
+
+#include "widgets/kiteditorsresources.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+const char *const kFoldUpImage = ":/image/resources/image/SettingPages/fold_image_up.png";
+const char *const kFoldDownImage = ":/image/resources/image/SettingPages/fold_image_down.png";
+}
+
+FoldPushButton::FoldPushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    initKitEditorsResources();
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setAlignment(Qt::AlignVCenter);
+
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_arrowLabel = new QLabel(this);
+    m_arrowLabel->setFixedSize(16, 16);
+    m_arrowLabel->setStyleSheet(QStringLiteral("padding-top:8px;padding-right:20px;border-image:url(%1)")
+                                    .arg(QLatin1String(kFoldUpImage)));
+    layout->addWidget(m_titleLabel);
+    layout->addWidget(m_arrowLabel);
+
+    setStyleSheet(QStringLiteral("padding-left:10px;background-color:#1E2936;color:#979BA2;font:16px;"));
+}
+
+void FoldPushButton::setFolded(bool folded)
+{
+    m_folded = folded;
+    m_arrowLabel->setStyleSheet(
+        QStringLiteral("padding-top:8px;padding-right:20px;width:16px;height:16px;background-image:url(%1)")
+            .arg(QLatin1String(folded ? kFoldDownImage : kFoldUpImage)));
+}
+
+void FoldPushButton::setTitle(const QString &title)
+{
+    m_titleLabel->setText(title);
+}

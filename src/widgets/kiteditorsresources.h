@@ -1,0 +1,4 @@
+// Registers the editor kit's pictures, which live in a static library.
+#pragma once
+
+void initKitEditorsResources();
