@@ -83,7 +83,8 @@ void CommportThread::stopWorkers()
             continue;
         (*thread)->quit();
         (*thread)->wait();
-        (*thread)->deleteLater();
+        // Finished: its worker went with it, and no event of it is pending.
+        delete *thread;
         *thread = nullptr;
     }
     m_sendWorker = nullptr;

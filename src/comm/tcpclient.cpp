@@ -41,7 +41,9 @@ TcpClient::~TcpClient()
     disconnect(this, nullptr, m_TcpSocket, nullptr);
     m_socketThread->quit();
     m_socketThread->wait();
-    m_socketThread->deleteLater();
+    // Finished: the socket went with it.
+    delete m_socketThread;
+    m_socketThread = nullptr;
     QLOG_DEBUG() << "TcpClient::~TcpClient() out";
 }
 

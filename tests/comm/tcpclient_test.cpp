@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -312,4 +314,41 @@ TEST_F(TcpLinkTest, destroyingAConnectedPortClosesTheLink)
     spy.reset();
     client.reset();
     EXPECT_TRUE(gone.count() == 1 || gone.wait());
+}
+
+TEST_F(TcpLinkTest, upgradeLinkStreamsTheNamedFileAsBinaryMessage)
+{
+    SensorEmulator sensor;
+    ASSERT_TRUE(sensor.start());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("package.gta");
+    QByteArray package(2601, Qt::Uninitialized);
+    for (int i = 0; i < package.size(); ++i)
+        package[i] = char(i & 0xFF);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package);
+    file.close();
+    const QJsonObject instruction{{"Order", "CommValUpgrade"},
+                                  {"CommKeyUpgradeProcess", "CommValUpgradeFileSend"},
+                                  {"CommKeyUpgradeFilePath", path}};
+
+    makeClient(TcpSocket::UpgradeLinkKind);
+    QSignalSpy binary(&sensor, &SensorEmulator::signalBinaryReceived);
+    Q_EMIT client->CommPort::signalSendData(connectRequest("127.0.0.1", 1, 10007));
+    waitForStatus("Response", 0);
+    Q_EMIT client->CommPort::signalSendData(instruction);
+    ASSERT_TRUE(binary.count() == 1 || binary.wait());
+    EXPECT_EQ(binary.at(0).at(0).toInt(), int(SensorEmulator::UpgradeLink));
+    EXPECT_EQ(binary.at(0).at(1).toByteArray(), package);
+    EXPECT_EQ(sensor.received().first().jsonLen, 0u);
+
+    // A main link writes the same instruction as JSON.
+    SensorEmulator other(kavrin::emulator::SensorIdentity(), QHostAddress("127.0.0.2"));
+    ASSERT_TRUE(other.start());
+    makeClient(TcpSocket::MainLinkKind);
+    connectTo(other);
+    Q_EMIT client->CommPort::signalSendData(instruction);
+    QTRY_COMPARE(other.received().size(), 1);
+    EXPECT_EQ(other.received().first().json.value("CommKeyUpgradeFilePath").toString(), path);
 }
