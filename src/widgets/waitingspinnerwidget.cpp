@@ -19,6 +19,19 @@ WaitingSpinnerWidget::WaitingSpinnerWidget(QWidget *parent, bool centerOnParent,
     hide();
 }
 
+void WaitingSpinnerWidget::applyStandardConfiguration()
+{
+    setRoundness(70.0);
+    setMinimumTrailOpacity(15.0);
+    setTrailFadePercentage(70.0);
+    setNumberOfLines(20);
+    setLineLength(15);
+    setLineWidth(5);
+    setInnerRadius(30);
+    setRevolutionsPerSecond(1);
+    setColor(QColor(255, 255, 255, 255));
+}
+
 void WaitingSpinnerWidget::setColor(const QColor &color) { m_color = color; }
 
 void WaitingSpinnerWidget::setRoundness(double roundness)

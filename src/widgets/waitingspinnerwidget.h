@@ -12,6 +12,9 @@ class WaitingSpinnerWidget : public QWidget
 public:
     WaitingSpinnerWidget(QWidget *parent = nullptr, bool centerOnParent = true, bool disableParentWhenSpinning = true);
 
+    // The one look every waiting mask uses: a 90 × 90 white ring of 20 bars, one turn a second.
+    void applyStandardConfiguration();
+
     void setColor(const QColor &color);
     void setRoundness(double roundness);
     void setMinimumTrailOpacity(double minimumTrailOpacity);

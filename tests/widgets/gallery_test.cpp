@@ -109,15 +109,7 @@ TEST(Gallery, grabsEveryKitWidget)
     mask.resize(300, 200);
     mask.setStyleSheet(QStringLiteral("background:rgba(0,0,0,160); color:white;"));
     WaitingSpinnerWidget spinner(&mask, true, true);
-    spinner.setRoundness(70.0);
-    spinner.setMinimumTrailOpacity(15.0);
-    spinner.setTrailFadePercentage(70.0);
-    spinner.setNumberOfLines(20);
-    spinner.setLineLength(15);
-    spinner.setLineWidth(5);
-    spinner.setInnerRadius(30);
-    spinner.setRevolutionsPerSecond(1);
-    spinner.setColor(QColor(255, 255, 255));
+    spinner.applyStandardConfiguration();
     spinner.setText(QStringLiteral("启动中"));
     spinner.start();
     save(&mask, QStringLiteral("waiting_spinner"));

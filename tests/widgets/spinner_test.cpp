@@ -8,19 +8,6 @@
 #include <QTest>
 
 namespace {
-void applyStandardConfiguration(WaitingSpinnerWidget &spinner)
-{
-    spinner.setRoundness(70.0);
-    spinner.setMinimumTrailOpacity(15.0);
-    spinner.setTrailFadePercentage(70.0);
-    spinner.setNumberOfLines(20);
-    spinner.setLineLength(15);
-    spinner.setLineWidth(5);
-    spinner.setInnerRadius(30);
-    spinner.setRevolutionsPerSecond(1);
-    spinner.setColor(QColor(255, 255, 255, 255));
-}
-
 bool paintsAnything(QWidget &widget)
 {
     QImage image(widget.size(), QImage::Format_ARGB32);
@@ -45,7 +32,7 @@ TEST(WaitingSpinner, defaultsGiveA40PixelRingAnd31MsSteps)
 TEST(WaitingSpinner, standardConfigurationFadesTheTailOverFourteenBars)
 {
     WaitingSpinnerWidget spinner(nullptr, true, true);
-    applyStandardConfiguration(spinner);
+    spinner.applyStandardConfiguration();
     EXPECT_EQ(spinner.size(), QSize(90, 90));
     EXPECT_EQ(spinner.timerInterval(), 50);
 
@@ -76,7 +63,7 @@ TEST(WaitingSpinner, startCentresAndDisablesTheParentStopUndoesIt)
     parent.resize(400, 300);
     parent.show();
     WaitingSpinnerWidget spinner(&parent, true, true);
-    applyStandardConfiguration(spinner);
+    spinner.applyStandardConfiguration();
     spinner.setText(QStringLiteral("启动中"));
 
     spinner.start();
