@@ -164,6 +164,12 @@ TEST_F(TcpLinkTest, refusesRequestsWhileUnconnectedAndKeepsNothingForLater)
     EXPECT_TRUE(msgText(status).startsWith("TcpClient::send() m_TcpSocket state = ")) << qPrintable(msgText(status));
     EXPECT_TRUE(msgText(status).contains("! object=" + client->portCode() + " peerAddress="));
 
+    // A task that reaches the socket itself while it is unconnected is refused there.
+    Q_EMIT client->TcpClient::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    const QJsonObject refused = waitForStatus("Push", 13);
+    EXPECT_EQ(msgText(refused),
+              "TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=" + client->portCode());
+
     connectTo(sensor);
     Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
     QTRY_COMPARE(sensor.received().size(), 1);
