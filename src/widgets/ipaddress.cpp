@@ -9,6 +9,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 IPAddress::IPAddress(QWidget *parent)
     : QWidget(parent)
 {
