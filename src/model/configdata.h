@@ -1,0 +1,268 @@
+// The client's model of one connected sensor: device records, project list and the three project copies.
+#pragma once
+
+#include "model/communicationconfig.h"
+#include "model/deviceinfo.h"
+#include "model/projectconfig.h"
+#include "model/projectindex.h"
+#include "model/xenum.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaObject>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <memory>
+#include <type_traits>
+
+// Belongs to the GUI thread. Other threads may call only deviceInfo/setDeviceInfo, makeRequestEnvelope,
+// the JSON converters, the file and path operations and updateProjectConfig; operations that touch
+// the project copies or the project list from another thread go through runOnOwnerThread.
+//
+// The implementation is split by job: configdata.cpp (construction, state, the project copies),
+// configdata_envelope.cpp, configdata_paths.cpp, configdata_files.cpp, configdata_device.cpp
+// (device information, authority, preview), configdata_project.cpp (project and index JSON, default
+// project), configdata_parts.cpp (camera, calibration, hardware, trigger, switch, input) and
+// configdata_communication.cpp. The project list operations belong in configdata_projectlist.cpp,
+// the configuration reply loader in configdata_load.cpp.
+class ConfigData : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigData(const QString &deviceIp);
+    ~ConfigData() override;
+
+    // --- Identity and current project ------------------------------------------------------------
+    QString deviceIp() const { return m_deviceIp; }
+    QString &getCurrentProjectUuid() { return m_currentProjectUuid; }
+    void setCurrentProjectUuid(const QString &uuid) { m_currentProjectUuid = uuid; }
+
+    // --- The three project copies ------------------------------------------------------------------
+    // Loaded: the device's default configuration. Working: the current project every page edits.
+    // Restore: what editing falls back to. All whole-copy replacement goes through assignProjectCopies.
+    ProjectConfig &loadedProjectConfig() { return m_loadedProject; }
+    ProjectConfig &currentProjectConfig() { return m_workingProject; }
+    ProjectConfig &getBackupProjectConfig() { return m_restoreProject; }
+    // Working copy = project; current uuid = its Uuid; emits signalIsShowCodeData.
+    void setCurrentProjectConfig(const ProjectConfig &project);
+    // Working copy = loaded copy; emits signalIsShowCodeData. The current uuid stays.
+    void resetCurrentProjectConfig();
+    void setBackupProjectConfig(const ProjectConfig &project);
+    // Points the project's files at the device folders (in place); when it is the current project
+    // it also becomes the working copy. 0, or -1 when a uuid or file name is unsafe: then nothing
+    // changed. Any thread: a call from another thread runs on the GUI thread and waits for it.
+    int updateProjectConfig(ProjectConfig &project);
+    void setIsShowCodeData(bool show) { m_workingProject.IsShowCodeData = show; }
+    // 220 for a three-channel device, 100 otherwise.
+    int defaultGamma() const;
+
+    // --- Project list (operations in configdata_projectlist.cpp) -----------------------------------
+    QVector<ProjectIndex> &getProjectIndexList() { return m_projectIndexList; }
+    QList<int> getFreeSerialNumbers() const { return m_freeSerialNumbers; }
+    int getMaxProjectNumber() const { return m_maxProjectNumber; }
+    QList<QString> &getIoInputLines() { return m_ioInputLines; }
+
+    // --- Device description --------------------------------------------------------------------------
+    // Any thread.
+    DeviceInfo deviceInfo() const;
+    void setDeviceInfo(const DeviceInfo &info);
+    CommunicationConfig &communication() { return m_communication; }
+    void setCommunication(const CommunicationConfig &config) { m_communication = config; }
+    AuthorityInfo authorityInfo() const { return m_authorityInfo; }
+    void setAuthorityInfo(const AuthorityInfo &info) { m_authorityInfo = info; }
+    // True when candidate equals the lock password the device reported (constant-time compare).
+    bool authorityPasswordMatches(const QString &candidate) const;
+    QJsonObject &groupNet() { return m_groupNet; }
+    void setGroupNet(const QJsonObject &groupNet) { m_groupNet = groupNet; }
+    bool &imagePreview() { return m_imagePreview; }
+    ModelDetailInfo &modelDetail() { return m_modelDetail; }
+    bool &onlineTest() { return m_onlineTest; }
+    const QString &getDeviceTempProjectPath() const { return m_deviceTempProjectPath; }
+    const QList<QString> &toolTypeNames() const { return m_toolTypeNames; }
+    const QString &communiTriggerCondition() const { return m_communiTriggerCondition; }
+    const QString &makerName() const { return m_makerName; }
+    // Network state the communication writer takes Mask, Gateway and DHCP from.
+    QString &deviceAddress() { return m_deviceAddress; }
+    QString &deviceMask() { return m_deviceMask; }
+    QString &deviceGateway() { return m_deviceGateway; }
+    int &deviceAddressMode() { return m_deviceAddressMode; }
+    QList<std::shared_ptr<QObject>> &getListMember() { return m_listMember; }
+
+    // --- Edit and run state ----------------------------------------------------------------------------
+    XEnum::ProjectModel getProjectModel() const { return m_projectModel; }
+    void setProjectModel(XEnum::ProjectModel model);
+    void setEditSourcePage(int page) { m_editSourcePage = page; }
+    int editSourcePage() const { return m_editSourcePage; }
+    int editingToolType() const { return m_editingToolType; }
+    void setEditingToolType(int type) { m_editingToolType = type; }
+    int viewToolType() const { return m_viewToolType; }
+    void setViewToolType(int type) { m_viewToolType = type; }
+    int getRunningModel() const { return m_runningModel; }
+    void setRunningModel(int model) { m_runningModel = model; }
+    int getRunningState() const { return m_runningState; }
+    void setRunningState(int state) { m_runningState = state; }
+    bool getIsRunning() const { return m_isRunning; }
+    void setIsRunning(bool on) { m_isRunning = on; }
+    bool getIsTrainOK() const { return m_isTrainOK; }
+    void setIsTrainOK(bool on) { m_isTrainOK = on; }
+    bool getIsOutputEditing() const { return m_isOutputEditing; }
+    void setIsOutputEditing(bool on) { m_isOutputEditing = on; }
+    bool getIsToolParamEditing() const { return m_isToolParamEditing; }
+    void setIsToolParamEditing(bool on) { m_isToolParamEditing = on; }
+    bool getIsToolEditing() const { return m_isToolEditing; }
+    void setIsToolEditing(bool on) { m_isToolEditing = on; }
+    bool getIsCycleRunning() const { return m_isCycleRunning; }
+    void setIsCycleRunning(bool on) { m_isCycleRunning = on; }
+
+    // --- Request envelope (any thread) --------------------------------------------------------------
+    // {"Order": "Transmit", "Content": content + {"Order": order}, "CommuniInfo": {"IpAddr": device}}.
+    QJsonObject makeRequestEnvelope(QJsonObject content, const QString &order) const;
+
+    // --- Device paths (any thread) -----------------------------------------------------------------
+    // Rewrite every file path of the project onto the device's project folder, or onto its
+    // temporary folder. 0, or -1 (project unchanged, error logged) when a uuid or file name is unsafe.
+    int setProjectFilePaths(ProjectConfig &project) const;
+    int setTemporaryFilePaths(ProjectConfig &project) const;
+    // A device path a request may carry: empty (when allowEmpty), or without "\", control characters
+    // and ".." components, lying under the device project folder or a single file name ("./" allowed).
+    static bool isSafeDevicePath(const QString &path, bool allowEmpty = true);
+
+    // --- Configure files (any thread) --------------------------------------------------------------
+    int readConfigureFile(QJsonObject &out, const QString &path) const;
+    int writeConfigureFile(const QJsonObject &object, const QString &path) const;
+
+    // --- Device information, authority, preview ------------------------------------------------
+    QJsonObject deviceInfoToJson() const;
+    bool parseDeviceInfo(DeviceInfo &info, const QJsonObject &holder) const;
+    // Holds the password: send it, never log it or store it.
+    QJsonObject authorityInfoToJson() const;
+    // Emits signalIsOpenLock and signalIsLocked, also when the key is absent.
+    bool parseAuthorityInfo(AuthorityInfo &info, const QJsonObject &holder);
+    bool parseImagePreviewInfo(bool &preview, const QJsonObject &holder) const;
+
+    // --- Project and project index JSON -------------------------------------------------------------
+    QJsonObject projectConfigToJson(ProjectConfig project) const;
+    bool parseProjectConfig(const QJsonObject &project, ProjectConfig &target) const;
+    bool parseCurrentTemplateId(QString &templateId, const QJsonObject &project) const;
+    bool parseDevices(DevicesData &devices, const QJsonObject &project) const;
+    QJsonObject projectIndexToJson(ProjectIndex index) const;
+    ProjectIndex parseProjectIndex(const QJsonObject &index) const;
+    QJsonArray templateListToJson(const QVector<XStruct::TemplateData> &templates) const;
+    bool parseTemplateList(QVector<XStruct::TemplateData> &templates, const QJsonObject &project) const;
+    // The default project object: built-in values, the device's camera rules and GroupNet.
+    QJsonObject defaultProjectConfigJson() const;
+
+    // --- Project sub-records -------------------------------------------------------------------------
+    QJsonObject cameraToJson(CameraData camera) const;
+    bool parseCamera(CameraData &camera, const QJsonObject &project) const;
+    // Merges a "Camera" object into the working copy's camera.
+    bool updateCameraConfig(const QJsonObject &holder);
+    QJsonObject defaultCameraJson() const;
+    QJsonObject calibrationToJson(const XStruct::CalibrationConfig &calibration) const;
+    bool parseCalibration(XStruct::CalibrationConfig &calibration, const QJsonObject &project) const;
+    QJsonObject hardWareToJson(HardWareData hardWare) const;
+    bool parseHardWare(HardWareData &hardWare, const QJsonObject &project) const;
+    QJsonObject defaultHardWareJson() const;
+    QJsonObject triggerToJson(TriggerData trigger) const;
+    bool parseTrigger(TriggerData &trigger, const QJsonObject &project) const;
+    QJsonObject defaultTriggerJson() const;
+    QJsonObject projectSwitchToJson(ProjectSwitchData projectSwitch) const;
+    bool parseProjectSwitch(ProjectSwitchData &projectSwitch, const QJsonObject &project) const;
+    QJsonObject defaultProjectSwitchJson() const;
+    QJsonObject communiInputToJson(CommuniInputData input) const;
+    bool parseCommuniInput(CommuniInputData &input, const QJsonObject &project) const;
+
+    // --- Communication settings ------------------------------------------------------------------------
+    // Mask, Gateway and DHCP of "Net" come from this object's network state, not from config.
+    QJsonObject communicationToJson(CommunicationConfig config) const;
+    bool parseCommunication(CommunicationConfig &config, const QJsonObject &holder) const;
+
+    // Runs f on the GUI thread (this object's thread) and returns its result: directly when
+    // already there, otherwise through a blocking queued call. The GUI thread must not be
+    // waiting for the calling thread meanwhile.
+    template<typename F> auto runOnOwnerThread(F f) -> decltype(f());
+
+signals:
+    void signalIsOpenLock(bool openLock);
+    void signalIsLocked(bool isLocked);
+    void signalProjectModelChanged(XEnum::ProjectModel model);
+    void signalProjectIndexChanged(ProjectIndex pIndex);
+    void signalLoadDataDone();
+    void signalIsShowCodeData(bool isShowCodeData);
+
+private:
+    enum ProjectCopy { LoadedCopy = 0x1, WorkingCopy = 0x2, RestoreCopy = 0x4 };
+    // The one place where whole project copies are replaced. Emits nothing.
+    void assignProjectCopies(int copies, const ProjectConfig &source);
+    void emitShowCodeData() { emit signalIsShowCodeData(m_workingProject.IsShowCodeData); }
+    int rewriteFilePaths(ProjectConfig &project, bool temporary) const;
+
+    // Identity and current project
+    const QString m_deviceIp;
+    QString m_currentProjectUuid;
+    QString m_newProjectName;
+    ProjectConfig m_loadedProject;
+    ProjectConfig m_workingProject;
+    ProjectConfig m_restoreProject;
+    QVector<ProjectIndex> m_projectIndexList; // ascending by SerialNumber
+    QList<int> m_freeSerialNumbers;           // ascending
+    int m_curSerialNumber = -1;
+    const int m_maxProjectNumber = 200;
+
+    // Device description
+    mutable QMutex m_deviceInfoMutex; // guards m_deviceInfo (read by the result parser thread)
+    DeviceInfo m_deviceInfo;
+    CommunicationConfig m_communication;
+    AuthorityInfo m_authorityInfo;
+    QJsonObject m_groupNet;
+    bool m_imagePreview = false;
+    ModelDetailInfo m_modelDetail;
+    QString m_deviceAddress = QStringLiteral("169.254.153.0");
+    QString m_deviceMask = QStringLiteral("255.255.0.0");
+    QString m_deviceGateway = QStringLiteral("169.254.153.1");
+    int m_deviceAddressMode = 1; // 0 is DHCP
+    QList<QString> m_ioInputLines{QStringLiteral("LINE_IN0"), QStringLiteral("LINE_IN1")};
+    const QString m_deviceConfigPath = QStringLiteral("/usr/scanner/config/scannerConfig.sen");
+    const QString m_deviceTempProjectPath = QStringLiteral("/usr/scanner/projects/temporary/");
+    const QString m_deviceProjectPath = QStringLiteral("/usr/scanner/projects/");
+    const QString m_makerName = QStringLiteral("Dravel");
+    QList<QString> m_toolTypeNames;
+    const QString m_communiTriggerCondition = QStringLiteral("CommuniTrigger");
+
+    // Edit and run state
+    XEnum::ProjectModel m_projectModel = XEnum::ProjectModel::Default;
+    int m_editSourcePage = 0;   // XEnum::PageType
+    int m_editingToolType = 32; // XEnum::ToolType, None
+    int m_viewToolType = 32;
+    int m_runningModel = 0; // XEnum::RunMode
+    int m_runningState = 0; // XEnum::RunState
+    bool m_isRunning = false;
+    bool m_isTrainOK = true;
+    bool m_isOutputEditing = false;
+    bool m_isToolParamEditing = false;
+    bool m_isToolEditing = false;
+    bool m_isCycleRunning = false;
+    bool m_onlineTest = true;
+
+    QList<std::shared_ptr<QObject>> m_listMember; // filled by nothing yet
+};
+
+template<typename F> auto ConfigData::runOnOwnerThread(F f) -> decltype(f())
+{
+    using Result = decltype(f());
+    if (QThread::currentThread() == thread())
+        return f();
+    if constexpr (std::is_void_v<Result>) {
+        QMetaObject::invokeMethod(this, std::move(f), Qt::BlockingQueuedConnection);
+    } else {
+        Result result{};
+        QMetaObject::invokeMethod(this, std::move(f), Qt::BlockingQueuedConnection, &result);
+        return result;
+    }
+}
