@@ -5,7 +5,7 @@
 
 namespace kavrin::emulator {
 
-// True when KAVRIN_NETNS=1 and the process's namespace holds no interface but loopback.
+// True inside one of Kavrin's private network namespaces (which may hold test veth links).
 bool inPrivateNetwork();
 
 // Loopback addresses always; any other address only inside a private network namespace.
