@@ -26,8 +26,8 @@ struct CalibrationConfig
     bool PixelToWorldEnable = false;
     int Length = 10;
     int TimeOut = 5000;
-    int FeatureNum = 0;           // feature points of the last calibration
-    double RmsError = 0.0;        // mean error in pixels
+    int FeatureNum = 0; // feature points of the last calibration
+    double RmsError = 0.0; // mean error in pixels
     double MaximumRmsError = 0.0; // largest error in pixels
     int Width = 10;
     int Actual = 1;

@@ -5,7 +5,9 @@
 
 #include <QMutexLocker>
 
-ConfigData::ConfigData(const QString &deviceIp) : QObject(nullptr), m_deviceIp(deviceIp)
+ConfigData::ConfigData(const QString &deviceIp)
+    : QObject(nullptr)
+    , m_deviceIp(deviceIp)
 {
     for (int type = 1; type <= 31; ++type)
         m_toolTypeNames.append(XEnum::toQString(static_cast<XEnum::ToolType>(type)));

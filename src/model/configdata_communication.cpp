@@ -176,8 +176,7 @@ void writeSection(QJsonObject &communication, NetKey section, const Block &block
 
 // Reads one section when present; an absent section leaves its block untouched.
 template<typename Block, typename Visit>
-void readSection(const QJsonObject &communication, NetKey section, Block &block, bool &changed,
-                        Visit visit)
+void readSection(const QJsonObject &communication, NetKey section, Block &block, bool &changed, Visit visit)
 {
     const QString name = XEnum::toQString(section);
     if (!communication.contains(name))
@@ -236,11 +235,10 @@ bool ConfigData::parseCommunication(CommunicationConfig &config, const QJsonObje
     readSection(communication, NetKey::ModbusSerial, config.ModbusSerial, changed,
                 [](CC::ModbusRtuBlock &b, FieldReader &r) { visitModbusRtu(b, r); });
     // The sensor reports the TCP client's enable flag under "ProtocolEn".
-    readSection(communication, NetKey::TcpClient, config.TcpClient, changed,
-                [](CC::TcpClientBlock &b, FieldReader &r) {
-                    visitTcpClient(b, r);
-                    r(NetKey::ProtocolEn, b.TCPClientEnable);
-                });
+    readSection(communication, NetKey::TcpClient, config.TcpClient, changed, [](CC::TcpClientBlock &b, FieldReader &r) {
+        visitTcpClient(b, r);
+        r(NetKey::ProtocolEn, b.TCPClientEnable);
+    });
     readSection(communication, NetKey::EtherNetIp, config.EtherNetIp, changed,
                 [](CC::EipBlock &b, FieldReader &r) { visitEip(b, r); });
     readSection(communication, NetKey::Fins, config.Fins, changed,

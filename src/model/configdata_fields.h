@@ -18,18 +18,14 @@ namespace ConfigFields {
 class FieldWriter
 {
 public:
-    explicit FieldWriter(QJsonObject &object) : m_object(object) {}
+    explicit FieldWriter(QJsonObject &object)
+        : m_object(object)
+    { }
 
     template<typename K> void operator()(K key, const int &value) { m_object.insert(XEnum::toQString(key), value); }
     template<typename K> void operator()(K key, const bool &value) { m_object.insert(XEnum::toQString(key), value); }
-    template<typename K> void operator()(K key, const double &value)
-    {
-        m_object.insert(XEnum::toQString(key), value);
-    }
-    template<typename K> void operator()(K key, const QString &value)
-    {
-        m_object.insert(XEnum::toQString(key), value);
-    }
+    template<typename K> void operator()(K key, const double &value) { m_object.insert(XEnum::toQString(key), value); }
+    template<typename K> void operator()(K key, const QString &value) { m_object.insert(XEnum::toQString(key), value); }
     template<typename K> void operator()(K key, const quint32 &value)
     {
         m_object.insert(XEnum::toQString(key), QString::number(value));
@@ -44,7 +40,10 @@ private:
 class FieldReader
 {
 public:
-    FieldReader(const QJsonObject &object, bool &changed) : m_object(object), m_changed(changed) {}
+    FieldReader(const QJsonObject &object, bool &changed)
+        : m_object(object)
+        , m_changed(changed)
+    { }
 
     template<typename K> void operator()(K key, int &field)
     {

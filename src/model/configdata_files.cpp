@@ -24,12 +24,13 @@ int ConfigData::readConfigureFile(QJsonObject &out, const QString &path) const
         return -1;
     }
     if (file.size() > MaxConfigureFileBytes) {
-        QLOG_DEBUG() << "readConfigureFile读取json文件出错，错误码:" << "file too large" << "路径："
-                     << m_deviceConfigPath;
+        QLOG_DEBUG() << "readConfigureFile读取json文件出错，错误码:"
+                     << "file too large"
+                     << "路径：" << m_deviceConfigPath;
         return -1;
     }
     const QByteArray data = file.readAll();
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (document.isNull()) {
         QLOG_DEBUG() << "readConfigureFile读取json文件出错，错误码:" << error.errorString() << "路径："
@@ -44,8 +45,7 @@ int ConfigData::writeConfigureFile(const QJsonObject &object, const QString &pat
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        QLOG_DEBUG() << "writeConfigureFile写文件失败A: open this file error,返回."
-                     << redactedJsonText(object);
+        QLOG_DEBUG() << "writeConfigureFile写文件失败A: open this file error,返回." << redactedJsonText(object);
         return -1;
     }
     QTextStream stream(&file);

@@ -24,7 +24,7 @@ bool isSafeFileName(const QString &name, bool emptyAllowed)
     if (name.isEmpty())
         return emptyAllowed;
     return name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
-           && !name.contains(QLatin1Char('\\')) && !hasControlCharacter(name);
+        && !name.contains(QLatin1Char('\\')) && !hasControlCharacter(name);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ int ConfigData::rewriteFilePaths(ProjectConfig &project, bool temporary) const
                 return -1;
             }
             for (const XStruct::ToolData &tool : element.ToolDataList) {
-                for (const QString *path : {&tool.PatternPath, &tool.CorrMaskPath}) {
+                for (const QString *path : { &tool.PatternPath, &tool.CorrMaskPath }) {
                     if (!path->isEmpty() && !isSafeFileName(Utils::getFileName(*path), false)) {
                         QLOG_ERROR() << "unsafe tool file name in device path:" << *path;
                         return -1;
@@ -93,8 +93,8 @@ int ConfigData::rewriteFilePaths(ProjectConfig &project, bool temporary) const
     }
 
     // Calibration files go straight into the project folder itself (or the temporary folder).
-    const QString calibrationFolder =
-        temporary ? m_deviceProjectPath + QStringLiteral("temporary/") : m_deviceProjectPath;
+    const QString calibrationFolder
+        = temporary ? m_deviceProjectPath + QStringLiteral("temporary/") : m_deviceProjectPath;
     for (XStruct::CalibrationFiles &file : project.Calibration.Features) {
         file.Path = calibrationFolder + Utils::getFileName(file.Path);
         QLOG_DEBUG() << "current path" << file.Path;

@@ -16,7 +16,7 @@ struct DeviceInfo
     QString sdk_version;
     int img_width = 0;
     int img_height = 0;
-    int channels = 0;       // 1 grey, 3 colour
+    int channels = 0; // 1 grey, 3 colour
     double sizeTimes = 0.0; // bytes per pixel of the raw image: 1.0 grey, 2.0 YUYV
     int min_exposure = 0;
     int max_exposure = 0;
@@ -49,5 +49,5 @@ struct ModelDetailInfo
     QString model;
     QString series; // first dash-separated part of the model detail text
     int modelNumber = 1;
-    std::array<QChar, 6> options{}; // option characters, null when absent
+    std::array<QChar, 6> options {}; // option characters, null when absent
 };

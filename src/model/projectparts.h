@@ -11,12 +11,12 @@ struct CameraData
     int Gain = 0;
     int Exposure = 0;
     int FrameRate = 0;
-    std::array<int, 16> FlashLight{};    // elements 0..5 travel as FlashLight1..6
-    std::array<bool, 16> FlashLightEn{}; // elements 0..5 travel as FlashLightEn1..6
-    std::array<int, 2> PositionLight{};
+    std::array<int, 16> FlashLight {}; // elements 0..5 travel as FlashLight1..6
+    std::array<bool, 16> FlashLightEn {}; // elements 0..5 travel as FlashLightEn1..6
+    std::array<int, 2> PositionLight {};
     int Focus = 0;
     int Delay = 0;
-    int TriggerSource = 0;      // IO output line used as light trigger
+    int TriggerSource = 0; // IO output line used as light trigger
     bool GpioOutEnable = false; // the light trigger is given out on TriggerSource
     int Gamma = 0;
 
@@ -44,12 +44,12 @@ struct OutLineData
 struct HardWareData
 {
     int Duration = 0; // buzzer
-    int Enable = 0;   // buzzer switch, a number on the wire
+    int Enable = 0; // buzzer switch, a number on the wire
     bool TrigKeyEnable = false;
     bool TuneKeyEnable = false;
     bool OutlineEnable = false;
     int CurrentOutlineIndex = 0;
-    std::array<OutLineData, 3> OutLine{};
+    std::array<OutLineData, 3> OutLine {};
 
     bool operator==(const HardWareData &o) const;
     bool operator!=(const HardWareData &o) const { return !(*this == o); }
@@ -75,7 +75,7 @@ struct TriggerData
 // How the sensor is told to switch to the project ("ProjectSwitch").
 struct ProjectSwitchData
 {
-    int Type = 0;  // XEnum::ProjectSwitchMode
+    int Type = 0; // XEnum::ProjectSwitchMode
     int Index = 0; // IO input line in IO mode
     int Source = 0;
     QString Keyword;
@@ -92,7 +92,7 @@ struct ProjectSwitchData
 struct CommuniInputData
 {
     int FuncEn = 0;
-    std::array<qint64, 6> InputValues{}; // carried by no JSON
+    std::array<qint64, 6> InputValues {}; // carried by no JSON
     QString InputString = QStringLiteral("X,Y,Z,RX,RY,RZ");
 
     bool operator==(const CommuniInputData &o) const;

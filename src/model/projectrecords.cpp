@@ -10,38 +10,37 @@
 bool CameraData::operator==(const CameraData &o) const
 {
     return Gain == o.Gain && Exposure == o.Exposure && FrameRate == o.FrameRate && FlashLight == o.FlashLight
-           && FlashLightEn == o.FlashLightEn && PositionLight == o.PositionLight && Focus == o.Focus
-           && Delay == o.Delay && TriggerSource == o.TriggerSource && GpioOutEnable == o.GpioOutEnable
-           && Gamma == o.Gamma;
+        && FlashLightEn == o.FlashLightEn && PositionLight == o.PositionLight && Focus == o.Focus && Delay == o.Delay
+        && TriggerSource == o.TriggerSource && GpioOutEnable == o.GpioOutEnable && Gamma == o.Gamma;
 }
 
 bool OutLineData::operator==(const OutLineData &o) const
 {
     return Duration == o.Duration && DelayDuration == o.DelayDuration && ActiveLevelType == o.ActiveLevelType
-           && OutputConditionType == o.OutputConditionType && OutputConditionText == o.OutputConditionText
-           && OutputTriggerString == o.OutputTriggerString && DurationEnable == o.DurationEnable
-           && DelayDurationEnable == o.DelayDurationEnable;
+        && OutputConditionType == o.OutputConditionType && OutputConditionText == o.OutputConditionText
+        && OutputTriggerString == o.OutputTriggerString && DurationEnable == o.DurationEnable
+        && DelayDurationEnable == o.DelayDurationEnable;
 }
 
 bool HardWareData::operator==(const HardWareData &o) const
 {
     return Duration == o.Duration && Enable == o.Enable && TrigKeyEnable == o.TrigKeyEnable
-           && TuneKeyEnable == o.TuneKeyEnable && OutlineEnable == o.OutlineEnable
-           && CurrentOutlineIndex == o.CurrentOutlineIndex && OutLine == o.OutLine;
+        && TuneKeyEnable == o.TuneKeyEnable && OutlineEnable == o.OutlineEnable
+        && CurrentOutlineIndex == o.CurrentOutlineIndex && OutLine == o.OutLine;
 }
 
 bool TriggerData::operator==(const TriggerData &o) const
 {
     return Type == o.Type && ContinutesDelayTime == o.ContinutesDelayTime && IoDelayTime == o.IoDelayTime
-           && IoIndex == o.IoIndex && IoSource == o.IoSource && StringText == o.StringText
-           && StringDelayTime == o.StringDelayTime && UseHex == o.UseHex && HexStringText == o.HexStringText;
+        && IoIndex == o.IoIndex && IoSource == o.IoSource && StringText == o.StringText
+        && StringDelayTime == o.StringDelayTime && UseHex == o.UseHex && HexStringText == o.HexStringText;
 }
 
 bool ProjectSwitchData::operator==(const ProjectSwitchData &o) const
 {
     return Type == o.Type && Index == o.Index && Source == o.Source && Keyword == o.Keyword
-           && SuccessResponse == o.SuccessResponse && FailResponse == o.FailResponse && KeywordHex == o.KeywordHex
-           && SwitchUseHex == o.SwitchUseHex;
+        && SuccessResponse == o.SuccessResponse && FailResponse == o.FailResponse && KeywordHex == o.KeywordHex
+        && SwitchUseHex == o.SwitchUseHex;
 }
 
 bool CommuniInputData::operator==(const CommuniInputData &o) const
@@ -52,22 +51,20 @@ bool CommuniInputData::operator==(const CommuniInputData &o) const
 bool XStruct::CalibrationConfig::operator==(const CalibrationConfig &o) const
 {
     return PixelToWorldEnable == o.PixelToWorldEnable && Length == o.Length && TimeOut == o.TimeOut
-           && FeatureNum == o.FeatureNum && RmsError == o.RmsError && MaximumRmsError == o.MaximumRmsError
-           && Width == o.Width && Actual == o.Actual && Optical == o.Optical && Perspective == o.Perspective
-           && IsStandard == o.IsStandard && Features == o.Features
-           && HandEyeTransFormEnable == o.HandEyeTransFormEnable
-           && HandEyeTransFormFilePath == o.HandEyeTransFormFilePath
-           && HandEyeTransFormFileMD5 == o.HandEyeTransFormFileMD5
-           && HandEyeTransFormFileRaw == o.HandEyeTransFormFileRaw
-           && HandEyeTransformMode == o.HandEyeTransformMode;
+        && FeatureNum == o.FeatureNum && RmsError == o.RmsError && MaximumRmsError == o.MaximumRmsError
+        && Width == o.Width && Actual == o.Actual && Optical == o.Optical && Perspective == o.Perspective
+        && IsStandard == o.IsStandard && Features == o.Features && HandEyeTransFormEnable == o.HandEyeTransFormEnable
+        && HandEyeTransFormFilePath == o.HandEyeTransFormFilePath
+        && HandEyeTransFormFileMD5 == o.HandEyeTransFormFileMD5 && HandEyeTransFormFileRaw == o.HandEyeTransFormFileRaw
+        && HandEyeTransformMode == o.HandEyeTransformMode;
 }
 
 bool ProjectIndex::operator==(const ProjectIndex &o) const
 {
     return Uuid == o.Uuid && Name == o.Name && NickName == o.NickName && Time == o.Time && Type == o.Type
-           && ThumbnailRawData == o.ThumbnailRawData && SerialNumber == o.SerialNumber
-           && ProjectVersion == o.ProjectVersion && IsShowCodeData == o.IsShowCodeData
-           && ProjectSwitch == o.ProjectSwitch && Trigger == o.Trigger && HardWare == o.HardWare;
+        && ThumbnailRawData == o.ThumbnailRawData && SerialNumber == o.SerialNumber
+        && ProjectVersion == o.ProjectVersion && IsShowCodeData == o.IsShowCodeData && ProjectSwitch == o.ProjectSwitch
+        && Trigger == o.Trigger && HardWare == o.HardWare;
 }
 
 void registerProjectMetaTypes()

@@ -10,7 +10,7 @@ namespace {
 
 QJsonObject parse(const char *text)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     return document.object();
@@ -46,9 +46,10 @@ QJsonObject goldenDefaultObject()
     QJsonObject hardWare = parse(R"({"Buzzer": {"Duration": 80, "Enable": 1},
         "KeyConfig": {"TrigKeyEnable": true, "TuneKeyEnable": true}, "CurrentOutlineIndex": 0,
         "OutlineEnable": false})");
-    hardWare.insert(QStringLiteral("OutLineConfig"), QJsonObject{{QStringLiteral("OutLine1"), line},
-                                                                 {QStringLiteral("OutLine2"), line},
-                                                                 {QStringLiteral("OutLine3"), line}});
+    hardWare.insert(QStringLiteral("OutLineConfig"),
+                    QJsonObject { { QStringLiteral("OutLine1"), line },
+                                  { QStringLiteral("OutLine2"), line },
+                                  { QStringLiteral("OutLine3"), line } });
     object.insert(QStringLiteral("HardWare"), hardWare);
     return object;
 }
@@ -74,9 +75,9 @@ TEST(DefaultProject, writtenBackItCarriesRecordDefaultsAndTheDevice)
     EXPECT_EQ(written.value(QStringLiteral("Time")), QJsonValue(QStringLiteral("0")));
     EXPECT_EQ(written.value(QStringLiteral("Type")), QJsonValue(0));
     EXPECT_EQ(written.value(QStringLiteral("TemplateList")), QJsonValue(QJsonArray()));
-    EXPECT_EQ(written.value(QStringLiteral("Devices")),
-              QJsonValue(parse(R"({"RunningModel": 0, "RunningState": 0})")));
-    EXPECT_EQ(written.value(QStringLiteral("Calibration")).toObject().value(QStringLiteral("TimeOut")), QJsonValue(5000));
+    EXPECT_EQ(written.value(QStringLiteral("Devices")), QJsonValue(parse(R"({"RunningModel": 0, "RunningState": 0})")));
+    EXPECT_EQ(written.value(QStringLiteral("Calibration")).toObject().value(QStringLiteral("TimeOut")),
+              QJsonValue(5000));
     const QJsonObject device = written.value(QStringLiteral("DeviceInfo")).toObject();
     EXPECT_EQ(device.value(QStringLiteral("Model")), QJsonValue(QStringLiteral("MXC")));
     EXPECT_EQ(device.value(QStringLiteral("ImageResolutionWidth")), QJsonValue(1280));
@@ -84,9 +85,9 @@ TEST(DefaultProject, writtenBackItCarriesRecordDefaultsAndTheDevice)
 
     // Every other key is the default object's value, read and written unchanged.
     QJsonObject golden = goldenDefaultObject();
-    for (const QString &key : {QStringLiteral("Camera"), QStringLiteral("HardWare"), QStringLiteral("Trigger"),
-                               QStringLiteral("ProjectSwitch"), QStringLiteral("CommuniInput"),
-                               QStringLiteral("Uuid"), QStringLiteral("Name"), QStringLiteral("SerialNumber")})
+    for (const QString &key : { QStringLiteral("Camera"), QStringLiteral("HardWare"), QStringLiteral("Trigger"),
+                                QStringLiteral("ProjectSwitch"), QStringLiteral("CommuniInput"), QStringLiteral("Uuid"),
+                                QStringLiteral("Name"), QStringLiteral("SerialNumber") })
         EXPECT_EQ(written.value(key), golden.value(key)) << key.toStdString();
 }
 
@@ -102,12 +103,11 @@ struct CameraVariant
 TEST(DefaultProject, cameraFollowsTheDeviceModelAndChannels)
 {
     const CameraVariant variants[] = {
-        {"", 0, 100, 1, 15},    // device not described yet
-        {"MXC", 1, 100, 1, 15}, // grey device
-        {"MXC", 3, 220, 1, 15}, // colour device
-        {"MZA", 3, 220, 0, 0},  // MZA: no focus and only lights 5 and 6
-        {"MZA", 1, 100, 0, 0},
-        {"MZAX", 3, 220, 1, 15}, // the model must equal "MZA", not contain it
+        { "", 0, 100, 1, 15 }, // device not described yet
+        { "MXC", 1, 100, 1, 15 }, // grey device
+        { "MXC", 3, 220, 1, 15 }, // colour device
+        { "MZA", 3, 220, 0, 0 }, // MZA: no focus and only lights 5 and 6
+        { "MZA", 1, 100, 0, 0 },  { "MZAX", 3, 220, 1, 15 }, // the model must equal "MZA", not contain it
     };
     for (const CameraVariant &v : variants) {
         ConfigData config(QStringLiteral("10.0.0.2"));
@@ -130,7 +130,7 @@ TEST(DefaultProject, cameraFollowsTheDeviceModelAndChannels)
 TEST(DefaultProject, groupNetIsTheDevicesObjectAtBuildTime)
 {
     ConfigData config(QStringLiteral("10.0.0.2"));
-    const QJsonObject group{{QStringLiteral("bGroupEn"), true}};
+    const QJsonObject group { { QStringLiteral("bGroupEn"), true } };
     config.setGroupNet(group);
     EXPECT_EQ(config.defaultProjectConfigJson().value(QStringLiteral("GroupNet")), QJsonValue(group));
 }
