@@ -5,6 +5,7 @@
 #include "model/deviceinfo.h"
 #include "model/projectconfig.h"
 #include "model/projectindex.h"
+#include "model/runstatistics.h"
 #include "model/xenum.h"
 
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 
@@ -64,7 +66,6 @@ public:
 
     // --- Project list (operations in configdata_projectlist.cpp) -----------------------------------
     QVector<ProjectIndex> &getProjectIndexList() { return m_projectIndexList; }
-    QList<int> getFreeSerialNumbers() const { return m_freeSerialNumbers; }
     int getMaxProjectNumber() const { return m_maxProjectNumber; }
     QList<QString> &getIoInputLines() { return m_ioInputLines; }
 
@@ -183,6 +184,45 @@ public:
     QJsonObject communicationToJson(CommunicationConfig config) const;
     bool parseCommunication(CommunicationConfig &config, const QJsonObject &holder) const;
 
+    // --- Project list, serial numbers, checks, reply loader and statistics ------------------------
+    // Project list and serial numbers (configdata_projectlist.cpp). Any thread: a call from another
+    // thread runs on the GUI thread and waits for it; results are copies. Signals are emitted on the
+    // GUI thread. The free list always holds the numbers 0..199 that no entry of the list holds.
+    void updateProjectIndex(const ProjectIndex &entry, bool notify);
+    int removeProjectIndex(const QString &uuid);
+    void updateProjectIndexFromConfig(const ProjectConfig &project);
+    // raw: the template picture's raw bytes as Base64; becomes the 96x60 thumbnail of the entries.
+    void setProjectThumbnail(const QString &uuid, const QString &raw);
+    QVector<ProjectIndex> projectIndexListCopy();
+    ProjectIndex getProjectIndexByName(const QString &name);
+    bool isProjectNameUnique(const QString &name, bool includeCurrent);
+    QString getNewProjectName();
+    QString getDefaultProjectName();
+    QList<int> getFreeSerialNumbers();
+    int curSerialNumber();
+    void setCurSerialNumber(int number);
+    QStringList getAvailableSwitchKeywords(const QString &uuid);
+    QStringList getAvailableSwitchIoLines(const QString &uuid);
+    QStringList getAvailableTriggerIoLines();
+    int getNextToolNumber(const QString &templateUuid);
+
+    // Checks before a value is sent (configdata_checks.cpp). 0 accepted, -1 refused with a message
+    // in error. GUI thread.
+    int checkProjectConfig(const ProjectConfig &project, QString &error) const;
+    int checkProjectIndex(const ProjectIndex &index, QString &error) const;
+    int checkCommuniInput(const QString &input, QString &error) const;
+    int checkLightTriggerConflict(int line, const QString &unused, QString &error) const;
+    int checkIoOutConflict(int line, const QString &unused, QString &error) const;
+    int checkTriggerString(const QString &trigger, const QString &unused, QString &error) const;
+    int checkOutputTriggerString(const QString &trigger, const QString &unused, QString &error) const;
+    int checkSwitchString(const QString &switchString, const QString &uuid, QString &error) const;
+
+    // The device's configuration reply (configdata_load.cpp). GUI thread. True when a value read
+    // differed from the one it replaced.
+    bool loadData(const QJsonObject &reply);
+    // The "StatisticsUpdate" array; uses no state. Any thread.
+    static void parseStatistics(QVector<ProjectRes> &out, QJsonArray statistics);
+
     // Runs f on the GUI thread (this object's thread) and returns its result: directly when
     // already there, otherwise through a blocking queued call. The GUI thread must not be
     // waiting for the calling thread meanwhile.
@@ -197,6 +237,11 @@ signals:
     void signalIsShowCodeData(bool isShowCodeData);
 
 private:
+    // Project list helpers (configdata_projectlist.cpp); GUI thread.
+    void recomputeFreeSerialNumbers();
+    int firstFreeSerialNumber() const;
+    QString projectNameForNumber(qint64 number) const;
+
     enum ProjectCopy { LoadedCopy = 0x1, WorkingCopy = 0x2, RestoreCopy = 0x4 };
     // The one place where whole project copies are replaced. Emits nothing.
     void assignProjectCopies(int copies, const ProjectConfig &source);

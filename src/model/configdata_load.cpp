@@ -1,0 +1,106 @@
+// ConfigData: the device's configuration reply and the run statistics it pushes.
+#include "model/configdata.h"
+
+#include "core/logger.h"
+#include "model/configdata_fields.h"
+
+#include <QJsonArray>
+#include <QMutexLocker>
+
+namespace {
+
+using DK = XEnum::DeviceConfigKey;
+using PK = XEnum::ProjectKey;
+
+QString key(DK k)
+{
+    return XEnum::toQString(k);
+}
+
+} // namespace
+
+bool ConfigData::loadData(const QJsonObject &reply)
+{
+    if (!reply.contains(key(DK::CurrentProjectId)))
+        return false;
+
+    bool changed = false; // shared by the current id and the current project's own keys
+    ConfigFields::FieldReader replyReader(reply, changed);
+    replyReader(DK::CurrentProjectId, m_currentProjectUuid);
+
+    // parseDeviceInfo holds the device information lock while it writes the member.
+    parseDeviceInfo(m_deviceInfo, reply);
+    parseAuthorityInfo(m_authorityInfo, reply);
+    parseImagePreviewInfo(m_imagePreview, reply);
+
+    const bool communicationChanged = parseCommunication(m_communication, reply);
+    m_groupNet = reply.value(key(DK::GroupNet)).toObject();
+
+    bool partsChanged = false;
+    if (reply.contains(key(DK::CurrentProjectConfig))) {
+        const QJsonObject object = reply.value(key(DK::CurrentProjectConfig)).toObject();
+        ProjectConfig project;
+        ConfigFields::FieldReader reader(object, changed);
+        reader(PK::Uuid, project.Uuid);
+        reader(PK::Name, project.Name);
+        reader(PK::Time, project.Time);
+        reader(PK::Type, project.Type);
+        reader(PK::ViewData, project.ViewData);
+        reader(PK::SerialNumber, project.SerialNumber);
+        reader(PK::IsShowCodeData, project.IsShowCodeData);
+        reader(PK::NickName, project.NickName);
+        reader(PK::ProjectVersion, project.ProjectVersion);
+
+        partsChanged |= parseCurrentTemplateId(project.CurrentTemplateId, object);
+        partsChanged |= parseTemplateList(project.TemplateList, object);
+        partsChanged |= parseDevices(project.Devices, object);
+        partsChanged |= parseHardWare(project.HardWare, object);
+        partsChanged |= parseCamera(project.Camera, object);
+        partsChanged |= parseProjectSwitch(project.ProjectSwitch, object);
+        partsChanged |= parseTrigger(project.Trigger, object);
+        partsChanged |= parseCalibration(project.Calibration, object);
+        partsChanged |= parseCommuniInput(project.CommuniInput, object);
+
+        const QString defaultUuid = XEnum::toQString(XEnum::RequestParamKey::Default);
+        // Three tests in turn; each sees what the earlier ones changed.
+        if (project.Uuid.isEmpty() || project.Name.isEmpty()) {
+            m_currentProjectUuid = defaultUuid;
+            assignProjectCopies(WorkingCopy | RestoreCopy, m_loadedProject);
+            QLOG_WARN() << "empty uuid:" << project.Uuid << "name:" << project.Name;
+        }
+        if (project.Uuid == defaultUuid) {
+            m_currentProjectUuid = defaultUuid;
+            assignProjectCopies(LoadedCopy | RestoreCopy, project);
+            QLOG_DEBUG() << "-------defaultConfig---------";
+            QLOG_DEBUG() << m_loadedProject.Camera.Exposure;
+            QLOG_DEBUG() << m_loadedProject.Camera.Gain;
+            QLOG_DEBUG() << m_loadedProject.Camera.FlashLight[0];
+            QLOG_DEBUG() << m_loadedProject.Camera.Focus;
+            QLOG_DEBUG() << m_loadedProject.Camera.Gamma;
+            QLOG_DEBUG() << "-------defaultConfig---------";
+        }
+        if (m_currentProjectUuid == project.Uuid) {
+            assignProjectCopies(WorkingCopy, project);
+            m_currentProjectUuid = project.Uuid;
+            emitShowCodeData();
+            m_runningModel = m_workingProject.Devices.RunningModel;
+            m_runningState = m_workingProject.Devices.RunningState;
+        }
+    }
+
+    if (reply.contains(key(DK::ProjectIndexList))) {
+        const QJsonArray list = reply.value(key(DK::ProjectIndexList)).toArray();
+        for (const QJsonValue &element : list)
+            updateProjectIndex(parseProjectIndex(element.toObject()), false);
+        emit signalLoadDataDone();
+    }
+    if (reply.contains(key(DK::ProjectIndex)))
+        updateProjectIndex(parseProjectIndex(reply.value(key(DK::ProjectIndex)).toObject()), true);
+
+    return changed || communicationChanged || partsChanged;
+}
+
+void ConfigData::parseStatistics(QVector<ProjectRes> &out, QJsonArray statistics)
+{
+    parseRunStatistics(out, statistics);
+}
