@@ -1,0 +1,131 @@
+// Communication hub: routes requests to the UDP port and the TCP links, and hands every reply to its callers.
+#pragma once
+
+#include "comm/commportthread.h"
+
+#include <QMap>
+#include <QMetaObject>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+
+class QTimer;
+class QUdpSocket;
+class TcpClient;
+class UdpServer;
+
+class CommuniManager : public CommportThread
+{
+    Q_OBJECT
+public:
+    // Fixed ends of the per-address discovery broadcasts.
+    static constexpr quint16 BroadcastSourcePort = 10011;
+    static constexpr quint16 BroadcastTargetPort = 10003;
+    static constexpr quint16 UpgradePort = 10007;
+
+    // Delays and intervals taken by hubs constructed afterwards; tests shorten them.
+    struct Timing
+    {
+        int udpInitDelayMs = 1000;
+        int searchIntervalMs = 1000;
+        int heartbeatIntervalMs = 1000;
+    };
+    static void setTiming(const Timing& timing);
+    static Timing timing();
+
+    // param: {"CommuniInfo": {"CSmode": int, "HasUdp": int}}, either key optional. A long-lived
+    // hub is moved to a thread of its own; destroy it in that thread or after that thread has
+    // finished (its timers and broadcast sockets are released when the thread finishes).
+    explicit CommuniManager(QJsonObject param, QObject* parent = nullptr);
+    ~CommuniManager() override;
+
+    int csMode() const { return m_csMode; }
+    bool hasUdp() const { return m_hasUdp; }
+    // The numbers of the current ports, ascending. Any thread.
+    QList<int> portNumbers() const;
+    // True while the upgrade link streams a firmware file. Any thread.
+    bool isFileSending() const { return m_fileSending.load(); }
+
+    // All of these only queue work and may be called from any thread.
+    // initKind 0: a new main link (port 10001), 1: a new upgrade link (port 10007).
+    void connectToDevice(QString ipBind, QString ipConn, int initKind);
+    void connectHost(QString ip);
+    void disconnectHost(QString unused = QString());
+    void requestEquipmentParams(QString ip, bool isDefault);
+    // One datagram to the broadcast address from every local IPv4 address. Runs in the hub's
+    // thread; a call from another thread is handed over to it.
+    void broadcastUdp(QJsonObject message);
+    void sendSetNetInfo(QString mac, QString serialNumber, QJsonObject settings, QStringList unused = QStringList());
+    void sendDeleteProject(QString mac, QString serialNumber);
+    // ipList: addresses each followed by ";".
+    void sendEstablishGroup(QString hostIp, QString groupId, QMap<int, QString> devices, QString ipList,
+                            int groupType, int codeNum);
+    // Announces a firmware package on the upgrade link; only this path will be streamed when the
+    // sensor asks for it.
+    void sendUpgradePackage(QString filePath, QString type);
+
+    // 32 lower-case hex digits of the file's MD5; empty when it cannot be opened.
+    static QString fileMd5Hex(const QString& path);
+
+    // The hub never sends itself.
+    bool send(QJsonObject task) override;
+    // Run in the receive worker: status messages pass at once, the rest is queued.
+    void addReceiveTask(QJsonObject task) override;
+    // Run in the send worker: routes one request to its port.
+    void dealSendTask() override;
+    // Run in the receive worker: filters, answers sensor heartbeats and hands out one message.
+    void dealReceiveTask() override;
+
+Q_SIGNALS:
+    // Every message for the callers; emitted from the receive worker, so connect queued.
+    void signalCommuniManagerToControl(QJsonObject vObj);
+    void signalDeviceSearchBroadcast();
+    void signalInitUdpHandle(QJsonObject param);
+    void signalInitTcpClientHandle(QJsonObject param);
+
+public Q_SLOTS:
+    // Queues one request and returns at once; any thread.
+    void slotControlToCommuniManager(QJsonObject vObj);
+
+protected:
+    bool event(QEvent* event) override;
+
+private Q_SLOTS:
+    // All run in the hub's thread.
+    void slotReceiveDataFromPort(QJsonObject list, int portNumber);
+    void initUdpHandle(QJsonObject param);
+    void initTcpClientHandle(QJsonObject param);
+    void deviceSearchBroadcast();
+    void slotHeartbeatTick();
+    void watchOwnThread();
+    void releaseThreadResources();
+
+private:
+    void initCommuniInfo(const QJsonObject& param);
+    int addPort(CommPort* port);
+    // Queues {"Order": "HeartBeat"} on the links; takes m_portsMutex.
+    void queueHeartbeats();
+    // Run in the receive worker.
+    void handleUpgradeMessage(const QJsonObject& content);
+
+    mutable QMutex m_portsMutex; // guards the three links, m_portTable, m_nextPortNumber and m_announcedUpgradePath
+    TcpClient* m_mainLink = nullptr;
+    UdpServer* m_udpPort = nullptr;
+    TcpClient* m_upgradeLink = nullptr;
+    QMap<int, CommPort*> m_portTable;
+    int m_nextPortNumber = 0;
+    QString m_announcedUpgradePath;
+
+    int m_csMode = 0;
+    bool m_hasUdp = false;
+    std::atomic<bool> m_fileSending{false};
+
+    // Children of the hub, so they tick and stop in the hub's thread.
+    QTimer* m_udpInitTimer = nullptr;
+    QTimer* m_searchTimer = nullptr;
+    QTimer* m_heartbeatTimer = nullptr;
+    // Hub thread only: one sending socket per local IPv4 address.
+    QMap<QString, QUdpSocket*> m_broadcastSockets;
+    QMetaObject::Connection m_threadFinished;
+};

@@ -1,0 +1,150 @@
+// Blocking request helper: sends through a hub and waits in a nested event loop for the reply.
+#include "comm/networkaccess.h"
+
+#include "comm/commnames.h"
+#include "comm/communimanager.h"
+
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// What one wait shares with its reply handler, which runs in another thread and may run late.
+struct WaitState
+{
+    enum Outcome { Waiting, Replied, TimedOut };
+
+    QMutex mutex; // guards loop, outcome, started and reply
+    QPointer<QEventLoop> loop;
+    Outcome outcome = Waiting;
+    bool started = false; // the time-out timer runs; replies before it are not taken
+    QJsonObject reply;
+};
+
+} // namespace
+
+NetworkAccess* NetworkAccess::instance()
+{
+    static std::atomic<NetworkAccess*> object{nullptr};
+    static QMutex mutex;
+    NetworkAccess* existing = object.load(std::memory_order_acquire);
+    if (!existing) {
+        QMutexLocker lock(&mutex);
+        existing = object.load(std::memory_order_relaxed);
+        if (!existing) {
+            existing = new NetworkAccess();
+            object.store(existing, std::memory_order_release);
+        }
+    }
+    return existing;
+}
+
+bool NetworkAccess::isBusy() const
+{
+    return m_busyCount.load() > 0;
+}
+
+bool NetworkAccess::isRefused(const QJsonObject& reply)
+{
+    const QJsonObject info = reply.value(comm::key::messageInfo()).toObject();
+    return info.value(comm::key::msgcode()).toInt(0) != 0;
+}
+
+void NetworkAccess::exitWaitLoop(QMutex& mutex, QPointer<QEventLoop>& loop)
+{
+    QMutexLocker lock(&mutex);
+    if (loop) {
+        loop->exit(0);
+        loop.clear();
+    }
+}
+
+int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const QString& replyKey,
+                               const int& timeoutMs, const std::function<void()>& send,
+                               const std::function<void(const QJsonObject&)>& onReply,
+                               const std::function<void()>& onTimeout, const std::function<void()>& onFinally)
+{
+    ++m_busyCount;
+    QEventLoop loop;
+    auto state = std::make_shared<WaitState>();
+    state->loop = &loop;
+
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setInterval(timeoutMs);
+    // Runs in the waiting thread.
+    connect(&timer, &QTimer::timeout, &loop, [state] {
+        QMutexLocker lock(&state->mutex);
+        if (state->outcome != WaitState::Waiting)
+            return;
+        state->outcome = WaitState::TimedOut;
+        if (state->loop) {
+            state->loop->exit(0);
+            state->loop.clear();
+        }
+    });
+
+    // Each wait listens through a context of its own, so ending it leaves other waits listening.
+    QObject* context = new QObject;
+    if (context->thread() != thread())
+        context->moveToThread(thread());
+    QMetaObject::Connection replyConnection;
+    if (hub) {
+        // Runs in this object's thread.
+        replyConnection = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, context,
+                                  [state, replyKey](const QJsonObject& message) {
+                                      const QJsonObject content = message.value(comm::key::content()).toObject();
+                                      if (!content.contains(replyKey))
+                                          return;
+                                      QMutexLocker lock(&state->mutex);
+                                      if (!state->started || state->outcome != WaitState::Waiting)
+                                          return;
+                                      state->outcome = WaitState::Replied;
+                                      state->reply = message;
+                                      if (state->loop) {
+                                          state->loop->exit(0);
+                                          state->loop.clear();
+                                      }
+                                  });
+    }
+
+    if (send)
+        send();
+    {
+        QMutexLocker lock(&state->mutex);
+        state->started = true;
+    }
+    timer.start();
+    loop.exec();
+
+    if (replyConnection)
+        disconnect(replyConnection);
+    context->deleteLater();
+    timer.stop();
+
+    WaitState::Outcome outcome;
+    QJsonObject reply;
+    {
+        QMutexLocker lock(&state->mutex);
+        state->loop.clear();
+        outcome = state->outcome;
+        reply = state->reply;
+    }
+
+    int result = -1;
+    if (hub) {
+        if (outcome == WaitState::Replied) {
+            if (onReply)
+                onReply(reply);
+            result = 0;
+        } else if (onTimeout) {
+            onTimeout();
+        }
+        if (onFinally)
+            onFinally();
+    }
+    --m_busyCount;
+    return result;
+}

@@ -1,0 +1,45 @@
+// Blocking request helper: sends through a hub and waits in a nested event loop for the reply.
+#pragma once
+
+#include <QJsonObject>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class CommuniManager;
+class QEventLoop;
+
+class NetworkAccess : public QObject
+{
+    Q_OBJECT
+public:
+    // Created on first use (from the GUI thread) and kept until the program ends.
+    static NetworkAccess* instance();
+
+    // Calls send, then waits until a message of hub whose Content holds replyKey arrives
+    // (0: onReply gets the whole message) or timeoutMs passes (-1: onTimeout). onFinally
+    // runs once after either. With a null hub only send runs and the result is -1 after
+    // the time-out. Runs in the calling thread, which must be able to run an event loop;
+    // the reply is matched in the thread of this object.
+    int syncRequest(const std::shared_ptr<CommuniManager>& hub, const QString& replyKey, const int& timeoutMs,
+                    const std::function<void()>& send, const std::function<void(const QJsonObject&)>& onReply,
+                    const std::function<void()>& onTimeout, const std::function<void()>& onFinally);
+
+    // True while any syncRequest waits. Any thread.
+    bool isBusy() const;
+
+    // True when the reply's MessageInfo.Msgcode is present and not 0.
+    static bool isRefused(const QJsonObject& reply);
+
+    // Stops the loop once, under the wait's mutex; a loop already stopped or gone is left alone.
+    static void exitWaitLoop(QMutex& mutex, QPointer<QEventLoop>& loop);
+
+private:
+    NetworkAccess() = default;
+
+    std::atomic<int> m_busyCount{0};
+};

@@ -1,0 +1,250 @@
+// Communication hub against the sensor emulator: routing, receive filters, heartbeat answers, link replacement.
+#include "comm/communimanager.h"
+#include "comm/tcpsocket.h"
+#include "support/emulator/discoveryresponder.h"
+#include "support/emulator/sensoremulator.h"
+#include "support/private_network.h"
+#include "hubfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QMutex>
+#include <QSemaphore>
+#include <QTimer>
+
+using kavrin::emulator::DiscoveryResponder;
+using kavrin::emulator::SensorEmulator;
+using kavrin::emulator::SensorIdentity;
+using kavrin::test::commPort;
+using kavrin::test::contentOrder;
+using kavrin::test::HubRunner;
+using kavrin::test::isConnectResponse;
+using kavrin::test::msgcode;
+
+namespace {
+
+QJsonObject transmit(const QString& order, const QJsonObject& extra = {})
+{
+    QJsonObject content = extra;
+    content.insert("Order", order);
+    return {{"Order", "Transmit"}, {"Content", content}, {"CommuniInfo", QJsonObject{{"IpAddr", "127.0.0.1"}}}};
+}
+
+class HubTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        CommuniManager::Timing timing;
+        timing.udpInitDelayMs = 20;
+        timing.searchIntervalMs = 3600 * 1000; // no discovery ticks unless a test asks
+        timing.heartbeatIntervalMs = 3600 * 1000;
+        CommuniManager::setTiming(timing);
+        TcpSocket::setConnectTimeoutMs(1000);
+        TcpSocket::setHeartbeatIntervalMs(3600 * 1000); // no synthetic heartbeats unless a test asks
+        ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
+    }
+
+    void TearDown() override
+    {
+        CommuniManager::setTiming(CommuniManager::Timing());
+        TcpSocket::setHeartbeatIntervalMs(TcpSocket::DefaultLivenessThreshold);
+    }
+
+    // Opens a link of the hub to the emulator and waits for its successful Response.
+    void connectLink(HubRunner& runner, int initKind)
+    {
+        runner.hub->connectToDevice("", "127.0.0.1", initKind);
+        const QJsonObject response = runner.waitFor([&](const QJsonObject& m) { return isConnectResponse(m, initKind); });
+        ASSERT_EQ(msgcode(response), 0) << QJsonDocument(response).toJson().constData();
+        // The emulator takes the client in on its own event loop turn.
+        QTRY_COMPARE(sensor.clientCount(initKind == 0 ? SensorEmulator::MainLink : SensorEmulator::UpgradeLink), 1);
+    }
+
+    SensorEmulator sensor;
+};
+
+TEST_F(HubTest, routesEachOrderToItsPortAndDropsWhatHasNoTarget)
+{
+    HubRunner runner(HubRunner::workspaceParam());
+    // No main link yet: dropped without a report.
+    runner.hub->slotControlToCommuniManager(transmit("Lost"));
+    connectLink(runner, 0);
+    connectLink(runner, 1);
+    EXPECT_EQ(sensor.clientCount(SensorEmulator::MainLink), 1);
+    EXPECT_EQ(sensor.clientCount(SensorEmulator::UpgradeLink), 1);
+
+    runner.hub->slotControlToCommuniManager(QJsonObject{{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", "RequestInfo"}}}});
+    runner.hub->slotControlToCommuniManager(transmit("Get", {{"Default", true}}));
+    runner.hub->slotControlToCommuniManager(QJsonObject{{"Order", "Probe"}});
+    QTRY_COMPARE(sensor.received().size(), 2);
+
+    const auto received = sensor.received();
+    // A Transmit request reaches the sensor as its Content alone, on the main link.
+    EXPECT_EQ(received.at(0).link, int(SensorEmulator::MainLink));
+    EXPECT_EQ(received.at(0).json, (QJsonObject{{"Order", "Get"}, {"Default", true}}));
+    // Any other order goes whole to the main link, stamped with the socket's name.
+    EXPECT_EQ(received.at(1).link, int(SensorEmulator::MainLink));
+    EXPECT_EQ(received.at(1).json.value("Order").toString(), "Probe");
+    EXPECT_TRUE(received.at(1).json.value("CommuniInfo").toObject().contains("PortCode"));
+    EXPECT_TRUE(sensor.receivedWithOrder("Lost").isEmpty());
+    EXPECT_TRUE(runner.matching([](const QJsonObject& m) { return m.value("Order") == "DeviceSearch"; }).isEmpty());
+}
+
+TEST_F(HubTest, hubWithoutClientModeDropsConnectRequests)
+{
+    HubRunner runner(QJsonObject{});
+    EXPECT_EQ(runner.hub->csMode(), 0);
+    runner.hub->connectToDevice("", "127.0.0.1", 0);
+    QTRY_COMPARE(runner.hub->portNumbers().size(), 1);
+    // The link exists but was never asked to connect: a request on it is refused as unconnected.
+    runner.hub->slotControlToCommuniManager(QJsonObject{{"Order", "Probe"}});
+    const QJsonObject refused = runner.waitFor([](const QJsonObject& m) { return m.value("Order") == "Push"; });
+    EXPECT_EQ(msgcode(refused), 6);
+    EXPECT_EQ(sensor.clientCount(SensorEmulator::MainLink), 0);
+    EXPECT_TRUE(runner.matching([](const QJsonObject& m) { return m.value("Order") == "Response"; }).isEmpty());
+}
+
+TEST_F(HubTest, replacedLinkGetsTheNextPortNumberAndStampsItOnItsMessages)
+{
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+    EXPECT_EQ(runner.hub->portNumbers(), QList<int>{0});
+    EXPECT_EQ(commPort(runner.messages().last()), 0);
+
+    SensorEmulator second(SensorIdentity(), QHostAddress("127.0.0.2"));
+    ASSERT_TRUE(second.start());
+    runner.hub->connectToDevice("", "127.0.0.2", 0);
+    const QJsonObject response = runner.waitFor([](const QJsonObject& m) {
+        return isConnectResponse(m) && m.value("CommuniInfo").toObject().value("IpAddr") == "127.0.0.2";
+    });
+    EXPECT_EQ(msgcode(response), 0);
+    EXPECT_EQ(commPort(response), 1);
+    EXPECT_EQ(runner.hub->portNumbers(), QList<int>{1});
+    QTRY_COMPARE(sensor.clientCount(SensorEmulator::MainLink), 0);
+    QTRY_COMPARE(second.clientCount(SensorEmulator::MainLink), 1);
+
+    second.push(QJsonObject{{"Order", "Result"}});
+    const QJsonObject pushed = runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "Result"; });
+    EXPECT_EQ(commPort(pushed), 1);
+    EXPECT_TRUE(pushed.value("CommuniInfo").toObject().value("PortCode").toString().startsWith("Drvsocket"));
+}
+
+TEST_F(HubTest, sensorHeartbeatIsAnsweredOnEachLinkAndPassedOn)
+{
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+    connectLink(runner, 1);
+
+    sensor.push(QJsonObject{{"Order", "HeartBeat"}});
+    QTRY_COMPARE(sensor.receivedWithOrder("HeartBeat").size(), 2);
+    QList<int> links;
+    for (const auto& message : sensor.received())
+        links.append(message.link);
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (QList<int>{SensorEmulator::MainLink, SensorEmulator::UpgradeLink}));
+    EXPECT_FALSE(runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "HeartBeat"; }).isEmpty());
+}
+
+TEST_F(HubTest, syntheticHeartbeatIsPassedOnButNotAnswered)
+{
+    TcpSocket::setHeartbeatIntervalMs(0); // every read raises one
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+
+    sensor.push(QJsonObject{{"Order", "Result"}});
+    const QJsonObject synthetic = runner.waitFor([](const QJsonObject& m) { return m.contains("heartbeatSupplement"); });
+    EXPECT_EQ(contentOrder(synthetic), "HeartBeat");
+    runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "Result"; });
+
+    // An answer would have been queued on the main link before this probe.
+    runner.hub->slotControlToCommuniManager(transmit("Probe"));
+    QTRY_COMPARE(sensor.receivedWithOrder("Probe").size(), 1);
+    EXPECT_TRUE(sensor.receivedWithOrder("HeartBeat").isEmpty());
+}
+
+TEST_F(HubTest, deviceSearchRepliesPassOnlyForBroadcastInfoAndIpSetReply)
+{
+    HubRunner runner(HubRunner::discoveryParam());
+    QTRY_COMPARE(runner.hub->portNumbers().size(), 1);
+    DiscoveryResponder udp;
+    const QHostAddress from("127.0.0.3");
+    const QHostAddress to(QHostAddress::LocalHost);
+    for (const char* method : {"ProjectDeleteReply", "IpSetReply", "SomethingElse", "BroadcastInfo"}) {
+        const QJsonObject reply{{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", method}}}};
+        ASSERT_TRUE(udp.sendDatagram(QJsonDocument(reply).toJson(QJsonDocument::Compact), from, to));
+    }
+    runner.waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Method") == "BroadcastInfo"; });
+    QStringList methods;
+    for (const QJsonObject& message : runner.messages()) {
+        if (message.value("Order") == "DeviceSearch") {
+            methods << message.value("Content").toObject().value("Method").toString();
+            EXPECT_EQ(commPort(message), 0);
+        }
+    }
+    EXPECT_EQ(methods, (QStringList{"IpSetReply", "BroadcastInfo"}));
+}
+
+TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
+{
+    HubRunner runner(HubRunner::workspaceParam());
+    QSemaphore entered;
+    QSemaphore release;
+    QMutex mutex;
+    QStringList order;
+    bool first = true;
+    // Direct: runs in the hub's receive worker and holds it inside the first delivery.
+    QObject::connect(
+        runner.hub.get(), &CommuniManager::signalCommuniManagerToControl, runner.hub.get(),
+        [&](const QJsonObject& message) {
+            bool block;
+            {
+                QMutexLocker lock(&mutex);
+                order << (contentOrder(message).isEmpty() ? message.value("Order").toString() : contentOrder(message));
+                block = first;
+                first = false;
+            }
+            if (block) {
+                entered.release();
+                release.acquire();
+            }
+        },
+        Qt::DirectConnection);
+
+    Q_EMIT runner.hub->signalSendReceiveData(transmit("First"));
+    ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    Q_EMIT runner.hub->signalSendReceiveData(transmit("Second"));
+    Q_EMIT runner.hub->signalSendReceiveData(transmit("Third"));
+    Q_EMIT runner.hub->signalSendReceiveData(CommPort::makePushMessage(0, "send OK"));
+    release.release();
+    QTRY_COMPARE(runner.messages().size(), 4);
+    QMutexLocker lock(&mutex);
+    EXPECT_EQ(order, (QStringList{"First", "Push", "Second", "Third"}));
+}
+
+TEST_F(HubTest, timersTickInTheHubThreadAndStopThereOnTeardown)
+{
+    CommuniManager::Timing timing = CommuniManager::timing();
+    timing.heartbeatIntervalMs = 30;
+    CommuniManager::setTiming(timing);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << text;
+    });
+    {
+        HubRunner runner(HubRunner::workspaceParam());
+        connectLink(runner, 0);
+        QTRY_VERIFY(sensor.receivedWithOrder("HeartBeat").size() >= 2);
+        for (QTimer* timer : runner.hub->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_EQ(timer->thread(), &runner.thread);
+    }
+    qInstallMessageHandler(previous);
+    for (const QString& text : warnings)
+        EXPECT_FALSE(text.contains("another thread")) << qPrintable(text);
+}
+
+} // namespace
