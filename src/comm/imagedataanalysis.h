@@ -1,0 +1,63 @@
+// Result parser: decodes the sensor's pushed results and images in a worker thread of its own.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QSize>
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class ConfigData;
+
+class ImageDataAnalysis : public QObject
+{
+    Q_OBJECT
+public:
+    // Pushes waiting beyond these counts are dropped, oldest first (see pushData).
+    static constexpr int ClearAllAbove = 100;
+    static constexpr int DropOldestAbove = 10;
+    static constexpr int DropCount = 10;
+    // The MZA placeholder shown for results without an image.
+    static const char* const PlaceholderPicture;
+
+    ImageDataAnalysis(QSize imageSize, std::shared_ptr<ConfigData> config, QObject* parent = nullptr);
+    ~ImageDataAnalysis() override;
+
+    // Queues one push; starts the worker on the first call. GUI thread.
+    void pushData(const QJsonObject& message);
+    // Pushes waiting for the worker. Any thread.
+    int queuedCount() const;
+
+Q_SIGNALS:
+    // All emitted from the worker thread.
+    void signalParsedDataTransform(QImage image, QString image_data, QJsonObject content, QJsonArray outputs,
+                                   bool projectResult);
+    void signalSetCalibImage(QImage image);
+    void signalOutputString(QString txt);
+    void signalScoreCostStatisticsTransform(QJsonObject json);
+
+private:
+    // Run in the worker thread.
+    void workerLoop();
+    void parseResult(const QJsonObject& message);
+    void parseResultMza(const QJsonObject& message);
+    QByteArray placeholderBytes() const;
+    void emitParsed(const QImage& image, const QString& imageText, const QJsonObject& content, bool calibration);
+
+    std::deque<QJsonObject> m_queue;
+    mutable std::mutex m_queueMutex; // guards m_queue
+    std::mutex m_waitMutex;          // guards the wait and the push sequence; taken before m_queueMutex
+    std::condition_variable m_wakeUp;
+    std::thread m_worker; // started by the first push; touched only in the GUI thread
+    bool m_stopFlag = false; // guarded by m_waitMutex
+    const QSize m_imageSize;
+    QByteArray lastImage; // worker thread only
+    std::shared_ptr<ConfigData> m_config;
+};

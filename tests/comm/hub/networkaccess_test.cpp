@@ -1,0 +1,195 @@
+// Blocking request helper against a hub linked to the sensor emulator: replies, key matching, time-outs, overlapping waits.
+#include "comm/networkaccess.h"
+#include "comm/tcpsocket.h"
+#include "support/emulator/sensoremulator.h"
+#include "support/private_network.h"
+#include "hubfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QTimer>
+
+using kavrin::emulator::Reply;
+using kavrin::emulator::SensorEmulator;
+using kavrin::test::HubRunner;
+using kavrin::test::isConnectResponse;
+using kavrin::test::msgcode;
+
+namespace {
+
+QJsonObject request(const QString& order)
+{
+    return {{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", order}}}, {"CommuniInfo", QJsonObject{{"IpAddr", "127.0.0.1"}}}};
+}
+
+// Which callbacks ran, in order.
+struct Calls
+{
+    QStringList log;
+    QJsonObject reply;
+
+    std::function<void(const QJsonObject&)> onReply()
+    {
+        return [this](const QJsonObject& message) {
+            log << "reply";
+            reply = message;
+        };
+    }
+    std::function<void()> onTimeout()
+    {
+        return [this] { log << "timeout"; };
+    }
+    std::function<void()> onFinally()
+    {
+        return [this] { log << "finally"; };
+    }
+};
+
+class NetworkAccessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        CommuniManager::Timing timing;
+        timing.udpInitDelayMs = 20;
+        timing.heartbeatIntervalMs = 3600 * 1000;
+        CommuniManager::setTiming(timing);
+        TcpSocket::setHeartbeatIntervalMs(3600 * 1000);
+        ASSERT_TRUE(sensor.start());
+        runner = std::make_unique<HubRunner>(HubRunner::workspaceParam());
+        runner->hub->connectToDevice("", "127.0.0.1", 0);
+        ASSERT_EQ(msgcode(runner->waitFor([](const QJsonObject& m) { return isConnectResponse(m); })), 0);
+        QTRY_COMPARE(sensor.clientCount(), 1);
+    }
+
+    void TearDown() override
+    {
+        runner.reset();
+        CommuniManager::setTiming(CommuniManager::Timing());
+        TcpSocket::setHeartbeatIntervalMs(TcpSocket::DefaultLivenessThreshold);
+    }
+
+    std::function<void()> sender(const QString& order)
+    {
+        return [this, order] { runner->hub->slotControlToCommuniManager(request(order)); };
+    }
+
+    SensorEmulator sensor;
+    std::unique_ptr<HubRunner> runner;
+};
+
+TEST_F(NetworkAccessTest, replyCarryingTheKeyEndsTheWaitWithTheWholeMessage)
+{
+    sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"DeviceInfo", QJsonObject{{"Name", "A"}}},
+                                       {"MessageInfo", QJsonObject{{"Msgcode", 0}}}});
+    Calls calls;
+    NetworkAccess* access = NetworkAccess::instance();
+    const int result = access->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"), calls.onReply(),
+                                           calls.onTimeout(), calls.onFinally());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(calls.log, (QStringList{"reply", "finally"}));
+    EXPECT_EQ(calls.reply.value("Order").toString(), "Transmit");
+    EXPECT_EQ(calls.reply.value("Content").toObject().value("DeviceInfo").toObject().value("Name").toString(), "A");
+    EXPECT_FALSE(NetworkAccess::isRefused(calls.reply));
+    EXPECT_FALSE(access->isBusy());
+}
+
+TEST_F(NetworkAccessTest, replyWithoutTheKeyLeavesTheWaitToItsTimeout)
+{
+    sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"Other", 1}});
+    Calls calls;
+    const int result = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 400, sender("Get"),
+                                                              calls.onReply(), calls.onTimeout(), calls.onFinally());
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(calls.log, (QStringList{"timeout", "finally"}));
+    EXPECT_EQ(sensor.receivedWithOrder("Get").size(), 1);
+}
+
+TEST_F(NetworkAccessTest, nullHubRunsOnlySendAndTimesOut)
+{
+    Calls calls;
+    bool sent = false;
+    const int result = NetworkAccess::instance()->syncRequest(nullptr, "DeviceInfo", 50, [&] { sent = true; },
+                                                              calls.onReply(), calls.onTimeout(), calls.onFinally());
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(calls.log.isEmpty());
+}
+
+TEST_F(NetworkAccessTest, overlappingWaitsEachTakeTheirOwnReply)
+{
+    // The sensor answers the outer request only after the inner wait has ended.
+    sensor.setResponder([this](int, const QJsonObject& message) -> QList<Reply> {
+        if (message.value("Order") == "Inner")
+            return {Reply{QJsonObject{{"Order", "Inner"}, {"InnerKey", 2}}, {}}};
+        return {};
+    });
+    NetworkAccess* access = NetworkAccess::instance();
+    Calls outer;
+    Calls inner;
+    int innerResult = 99;
+    bool busyDuringInner = false;
+    bool busyAfterInner = false;
+    QTimer::singleShot(0, [&] {
+        innerResult = access->syncRequest(runner->hub, "InnerKey", 5000, sender("Inner"), inner.onReply(),
+                                          inner.onTimeout(), inner.onFinally());
+        busyAfterInner = access->isBusy();
+        sensor.push(QJsonObject{{"Order", "Outer"}, {"OuterKey", 1}});
+    });
+    QTimer::singleShot(0, [&] { busyDuringInner = access->isBusy(); });
+    const int outerResult = access->syncRequest(runner->hub, "OuterKey", 5000, sender("Outer"), outer.onReply(),
+                                                outer.onTimeout(), outer.onFinally());
+    EXPECT_EQ(innerResult, 0);
+    EXPECT_EQ(outerResult, 0);
+    EXPECT_EQ(inner.log, (QStringList{"reply", "finally"}));
+    EXPECT_EQ(outer.log, (QStringList{"reply", "finally"}));
+    EXPECT_EQ(inner.reply.value("Content").toObject().value("InnerKey").toInt(), 2);
+    EXPECT_EQ(outer.reply.value("Content").toObject().value("OuterKey").toInt(), 1);
+    EXPECT_TRUE(busyDuringInner);
+    EXPECT_TRUE(busyAfterInner); // the outer wait still runs
+    EXPECT_FALSE(access->isBusy());
+}
+
+TEST_F(NetworkAccessTest, waitFromAWorkerThreadTakesItsReply)
+{
+    sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"DeviceInfo", 1}});
+    int result = 99;
+    QStringList log;
+    QThread worker;
+    QObject* job = new QObject;
+    job->moveToThread(&worker);
+    QObject::connect(&worker, &QThread::started, job, [&] {
+        Calls calls;
+        result = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"),
+                                                        calls.onReply(), calls.onTimeout(), calls.onFinally());
+        log = calls.log;
+        worker.quit();
+    });
+    QObject::connect(&worker, &QThread::finished, job, &QObject::deleteLater);
+    worker.start();
+    QTRY_VERIFY(worker.isFinished());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(log, (QStringList{"reply", "finally"}));
+}
+
+TEST(NetworkAccessRefusal, refusedOnlyWithANonZeroMsgcode)
+{
+    struct Case
+    {
+        QJsonObject reply;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QJsonObject{}, false},
+        {QJsonObject{{"MessageInfo", QJsonObject{}}}, false},
+        {QJsonObject{{"MessageInfo", QJsonObject{{"Msgcode", 0}}}}, false},
+        {QJsonObject{{"MessageInfo", QJsonObject{{"Msgcode", 5}, {"Msg", "locked"}}}}, true},
+        {QJsonObject{{"MessageInfo", QJsonObject{{"Msgcode", -1}}}}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NetworkAccess::isRefused(c.reply), c.refused) << QJsonDocument(c.reply).toJson().constData();
+}
+
+} // namespace
