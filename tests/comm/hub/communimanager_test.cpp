@@ -10,7 +10,9 @@
 
 #include <QJsonDocument>
 #include <QMutex>
+#include <QFile>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using kavrin::emulator::DiscoveryResponder;
@@ -245,6 +247,48 @@ TEST_F(HubTest, timersTickInTheHubThreadAndStopThereOnTeardown)
     qInstallMessageHandler(previous);
     for (const QString& text : warnings)
         EXPECT_FALSE(text.contains("another thread")) << qPrintable(text);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HubTest, upgradeLinkStreamsOnlyTheAnnouncedPackage)
+{
+    QTemporaryDir dir;
+    const QString announced = dir.filePath("package.bin");
+    const QString other = dir.filePath("private.txt");
+    for (const auto& [path, bytes] : {std::pair<QString, QByteArray>{announced, QByteArray(3000, 'P')},
+                                      std::pair<QString, QByteArray>{other, QByteArray("secret")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QList<QByteArray> streamed;
+    QObject::connect(&sensor, &SensorEmulator::signalBinaryReceived,
+                     [&](int link, const QByteArray& data) { streamed.append(link == SensorEmulator::UpgradeLink ? data : QByteArray()); });
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 1);
+
+    runner.hub->sendUpgradePackage(announced, "T4");
+    QTRY_COMPARE(sensor.receivedWithOrder("CommValUpgrade").size(), 1);
+    const QJsonObject announcement = sensor.receivedWithOrder("CommValUpgrade").first();
+    EXPECT_EQ(announcement.value("CommKeyUpgradeProcess").toString(), "CommValUpgradeReq");
+    EXPECT_EQ(announcement.value("CommKeyUpgradeFileSize").toInt(), 3000);
+    EXPECT_EQ(announcement.value("CommKeyUpgradeFileMd5").toString(), CommuniManager::fileMd5Hex(announced));
+    EXPECT_EQ(announcement.value("CommKeyUpgradeFileMd5").toString().size(), 32);
+
+    const auto ready = [](const QString& path) {
+        return QJsonObject{{"Order", "CommValUpgrade"}, {"CommKeyUpgradeProcess", "CommValFileSendStart"},
+                           {"CommKeyUpgradeFilePath", path}};
+    };
+    sensor.push(ready(other), {}, SensorEmulator::UpgradeLink);
+    sensor.push(ready(announced), {}, SensorEmulator::UpgradeLink);
+    QTRY_COMPARE(streamed.size(), 1);
+    EXPECT_EQ(streamed.first(), QByteArray(3000, 'P'));
+    EXPECT_TRUE(runner.hub->isFileSending());
+    // Both sensor messages still reach the callers.
+    QTRY_COMPARE(runner.matching([](const QJsonObject& m) { return contentOrder(m) == "CommValUpgrade"; }).size(), 2);
 }
 
 } // namespace
