@@ -4,6 +4,7 @@
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QThread>
@@ -35,6 +36,9 @@ NetworkAccess* NetworkAccess::instance()
         existing = object.load(std::memory_order_relaxed);
         if (!existing) {
             existing = new NetworkAccess();
+            // Replies are matched in the GUI thread, whichever thread asked first.
+            if (QCoreApplication::instance() && existing->thread() != QCoreApplication::instance()->thread())
+                existing->moveToThread(QCoreApplication::instance()->thread());
             object.store(existing, std::memory_order_release);
         }
     }
