@@ -1,0 +1,4 @@
+// Registers the shell's pictures and style sheet, which live in a static library.
+#pragma once
+
+void initAppResources();

@@ -1,0 +1,52 @@
+// Program entry: one instance, crash dumps, branding file, main window, event loop.
+#include "app/appresources.h"
+#include "app/csingleapplication.h"
+#include "app/mainform.h"
+#include "app/startup.h"
+#include "crash/qbreakpadhandler.h"
+#include "model/projectindex.h"
+#include "widgets/drvmessagebox.h"
+#include "widgets/modalexec.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace {
+
+// Test runs of the program set KAVRIN_TEST_MODAL_ANSWERS=1: every modal box is answered at once
+// and its text is written to standard output, so a test can read what the user would have seen.
+void installTestAnswersWhenAsked()
+{
+    if (qEnvironmentVariable("KAVRIN_TEST_MODAL_ANSWERS") != QLatin1String("1"))
+        return;
+    ModalExec::setAnswerProviderForTesting([](const ModalRequest &request) {
+        std::printf("modal %s: %s\n", qPrintable(request.kind), request.text.toUtf8().constData());
+        std::fflush(stdout);
+        return 1;
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    registerProjectMetaTypes();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    CSingleApplication app(argc, argv);
+    initAppResources();
+    installTestAnswersWhenAsked();
+
+    QBreakpadHandler::instance()->setDumpPath(QStringLiteral("crashes"));
+
+    if (app.isRunning()) {
+        DrvMessageBox::showMessage(nullptr, QObject::tr("Kavrin正在运行中，请勿重复打开！"), 1, 0, QString(), true);
+        return 0;
+    }
+    if (!startup::loadConfigFile())
+        return 0;
+
+    MainForm window;
+    startup::initUi(app, window);
+    return app.exec();
+}

@@ -1,0 +1,389 @@
+// The main window: frame, title bar, help menu, language switch, waiting mask, toasts and the
+// user-action log.
+#include "app/mainform.h"
+
+#include "model/commondata.h"
+#include "app/appresources.h"
+#include "app/formabout.h"
+#include "core/logger.h"
+#include "core/logservice.h"
+#include "core/programfolder.h"
+#include "core/utils.h"
+#include "discovery/formequipmentlist.h"
+#include "widgets/qframelesshelper.h"
+#include "widgets/toast.h"
+#include "widgets/waitingspinnerwidget.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+
+#include "ui_mainform.h"
+
+namespace {
+
+const char vgrText[] = "VGR连接中";
+
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+} // namespace
+
+MainForm::MainForm(QWidget *parent)
+    : QFramelessWidget(parent, true, true, true),
+      ui(new Ui::MainForm)
+{
+    initAppResources();
+    registerEquipmentInfoMetaTypes();
+    m_abnormalStatusText = tr("异常");
+    const QString folder = core::programFolder();
+    m_translationZh = QStringLiteral("%1/resource/translations/translator_zh.qm").arg(folder);
+    m_translationEn = QStringLiteral("%1/resource/translations/translator_en.qm").arg(folder);
+    m_translationJp = QStringLiteral("%1/resource/translations/translator_jp.qm").arg(folder);
+    ui->setupUi(this);
+    ui->deviceTabWidget->setCurrentIndex(-1);
+
+    createMaskBoard();
+    m_toast = new Toast;
+    m_closableToast = new Toast;
+    m_logService = new LogService;
+
+    setWindowTitle(ui->label_title->text());
+    framelessHelper()->setTitleBar(ui->widget_titleBar);
+    ui->pushButton_CommuniSetting->hide();
+    ui->pushButton_projectManager->hide();
+    ui->pushButton_image_save_setting->hide();
+    ui->pushButton_SensorSetting->hide();
+
+    CommonData::instance().load();
+    const int languageIndex = CommonData::instance().getLanguageIndex();
+    switchLanguage(languageIndex, false);
+
+    connect(framelessHelper(), &QFramelessHelper::maximizedChanged, this, [this](bool max) {
+        ui->pb_max->setProperty("menu_type", max ? QStringLiteral("restore") : QStringLiteral("maxsize"));
+        repolish(ui->pb_max);
+    });
+    connect(ui->pb_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->pb_mini, &QPushButton::clicked, framelessHelper(), &QFramelessHelper::showMinimized);
+    connect(ui->pb_max, &QPushButton::clicked, framelessHelper(), &QFramelessHelper::switchMaximizedNormal);
+    connect(ui->pb_help, &QPushButton::clicked, this, &MainForm::showHelpMenu);
+    buildHelpMenu(languageIndex);
+
+    createDiscoveryHub();
+    createDeviceListPage();
+    connectNavigation();
+
+    QTimer::singleShot(BrandingDelayMs, this, [this] {
+        applyBrandingAndCleanUp();
+        readVersionFile();
+        Q_EMIT signalStartupStepsDone();
+    });
+    qApp->installEventFilter(this);
+}
+
+MainForm::~MainForm()
+{
+    qApp->removeEventFilter(this);
+    stopDiscoveryHub();
+    delete ui;
+    delete m_spinner;
+    m_spinner = nullptr;
+    delete m_logService;
+    delete m_toast;
+    delete m_closableToast;
+}
+
+void MainForm::createMaskBoard()
+{
+    if (m_maskBoard)
+        return;
+    m_maskBoard = new QWidget(this);
+    m_maskBoard->setObjectName(QStringLiteral("maskBoard"));
+    m_maskBoard->setStyleSheet(QStringLiteral("#maskBoard {background-color:rgba(10, 10, 10,100);}"));
+    m_maskBoard->setAttribute(Qt::WA_StyledBackground);
+    m_maskBoard->hide();
+}
+
+void MainForm::buildHelpMenu(int languageIndex)
+{
+    m_helpMenu = new QMenu(this);
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    m_helpMenu->setWindowFlags(m_helpMenu->windowFlags() | Qt::FramelessWindowHint);
+
+    QAction *about = m_helpMenu->addAction(tr("关于"));
+    about->setObjectName(QStringLiteral("about_this"));
+    connect(about, &QAction::triggered, this, [this] {
+        FormAbout box(m_versionText, m_versionDate, nullptr);
+        box.exec();
+    });
+
+    QMenu *language = m_helpMenu->addMenu(tr("语言"));
+    language->setObjectName(QStringLiteral("language_setting"));
+    auto *group = new QActionGroup(language);
+    group->setExclusive(true);
+    const struct
+    {
+        const char *name;
+        const char *text;
+        int index;
+    } languages[] = {{"language_setting_cn", "中文", 0},
+                     {"language_setting_en", "英文", 1},
+                     {"language_setting_jp", "日文", 2}};
+    for (const auto &l : languages) {
+        QAction *action = language->addAction(tr(l.text));
+        action->setObjectName(QLatin1String(l.name));
+        action->setCheckable(true);
+        action->setChecked(l.index == languageIndex);
+        group->addAction(action);
+        const int index = l.index;
+        connect(action, &QAction::triggered, this, [this, index] { switchLanguage(index, true); });
+    }
+
+    // The batch upgrade dialog is not part of this program yet; its entry stays disabled.
+    QAction *batch = m_helpMenu->addAction(tr("批量固件升级"));
+    batch->setObjectName(QStringLiteral("batch_upgrade"));
+    batch->setEnabled(false);
+}
+
+void MainForm::showHelpMenu()
+{
+    const QList<QAction *> actions = m_helpMenu->actions();
+    if (actions.size() == 3)
+        actions.at(2)->setVisible(ui->deviceTabWidget->currentIndex() == 0);
+    const QWidget *sys = ui->widget_menu_sys;
+    const int x = sys->x() + 1;
+    const int y = sys->y() + sys->height() + 1;
+    QLOG_DEBUG() << "menuHeight" << m_helpMenu->sizeHint().height();
+    QLOG_DEBUG() << "newX" << x << "newY" << y;
+    m_helpMenu->popup(mapToGlobal(QPoint(x, y)));
+}
+
+bool MainForm::switchLanguage(int index, bool save)
+{
+    const QString file = index == 1 ? m_translationEn : index == 2 ? m_translationJp : m_translationZh;
+    if (!QFileInfo::exists(file)) {
+        m_toast->showToast(this, ToastLevels::Error, tr("配置文件不存在，切换语言失败！"), LanguageToastMs);
+        return false;
+    }
+    if (save) {
+        CommonData::instance().setLanguageIndex(index);
+        CommonData::instance().save();
+    }
+    if (!m_translator)
+        m_translator = new QTranslator(this);
+    QApplication::removeTranslator(m_translator);
+    m_translator->load(file);
+    QApplication::installTranslator(m_translator);
+    retranslateTexts();
+    return true;
+}
+
+void MainForm::retranslateTexts()
+{
+    ui->pushButton_devices_manager->setText(tr("设备管理"));
+    ui->pushButton_SensorSetting->setText(tr("传感器设置"));
+    ui->pushButton_projectManager->setText(tr("方案管理"));
+    ui->pushButton_CommuniSetting->setText(tr("通信设置"));
+    ui->pushButton_image_save_setting->setText(tr("存图设置"));
+}
+
+void MainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateTexts();
+        if (m_helpMenu) {
+            const struct
+            {
+                const char *name;
+                const char *text;
+            } entries[] = {{"language_setting_cn", "中文"},
+                           {"language_setting_en", "英文"},
+                           {"language_setting_jp", "日文"},
+                           {"about_this", "关于"}};
+            for (const auto &e : entries) {
+                if (auto *action = m_helpMenu->findChild<QAction *>(QLatin1String(e.name)))
+                    action->setText(tr(e.text));
+            }
+            if (auto *language = m_helpMenu->findChild<QMenu *>(QStringLiteral("language_setting")))
+                language->setTitle(tr("语言"));
+        }
+    }
+    QFramelessWidget::changeEvent(event);
+}
+
+void MainForm::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(QStringLiteral("#121821")), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(1, 1, width() - 2, height() - 2));
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void MainForm::resizeEvent(QResizeEvent *event)
+{
+    QFramelessWidget::resizeEvent(event);
+    if (m_maskBoard)
+        m_maskBoard->resize(size());
+    if (m_vgrCancelButton)
+        m_vgrCancelButton->setGeometry((width() - 100) / 2, height() * 3 / 5, 100, 30);
+    if (m_deviceList)
+        m_deviceList->adjustColumns(width());
+}
+
+void MainForm::showWaitingSpin(const QString &text, bool show)
+{
+    createMaskBoard();
+    if (!m_spinner) {
+        m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
+        m_spinner->setRoundness(70);
+        m_spinner->setMinimumTrailOpacity(15);
+        m_spinner->setTrailFadePercentage(70);
+        m_spinner->setNumberOfLines(20);
+        m_spinner->setLineLength(15);
+        m_spinner->setLineWidth(5);
+        m_spinner->setInnerRadius(30);
+        m_spinner->setRevolutionsPerSecond(1);
+        m_spinner->setColor(QColor(255, 255, 255, 255));
+    }
+    const bool vgr = text == QString::fromUtf8(vgrText);
+    if (vgr && !m_vgrCancelButton) {
+        m_vgrCancelButton = new QPushButton(tr("断开VGR连接"), this);
+        m_vgrCancelButton->setGeometry((width() - 100) / 2, height() * 3 / 5, 100, 30);
+        m_vgrCancelButton->setProperty("type", QStringLiteral("pure-color"));
+        m_vgrCancelButton->hide();
+        connect(m_vgrCancelButton, &QPushButton::clicked, this, [this] {
+            showWaitingSpin(QString(), false);
+            Q_EMIT signalDisconnectVGR();
+        });
+    }
+    if (show) {
+        m_spinner->setText(text);
+        m_spinner->start();
+        m_maskBoard->setGeometry(0, 0, width(), height());
+        m_maskBoard->show();
+        m_maskBoard->raise();
+        if (vgr && m_vgrCancelButton) {
+            m_maskBoard->stackUnder(m_vgrCancelButton);
+            m_vgrCancelButton->show();
+            m_vgrCancelButton->raise();
+        }
+        update();
+    } else {
+        m_spinner->stop();
+        m_maskBoard->hide();
+        if (m_vgrCancelButton)
+            m_vgrCancelButton->hide();
+    }
+}
+
+void MainForm::slotShowToast(ToastLevel level, QString text, int timeout)
+{
+    m_toast->showToast(this, level, text, timeout);
+}
+
+void MainForm::slotShowToastWithClose(ToastLevel level, QString text)
+{
+    m_closableToast->showToast(this, level, text, 0);
+}
+
+void MainForm::slotLockUI(bool lock)
+{
+    for (QPushButton *button : {ui->pushButton_devices_manager, ui->pushButton_SensorSetting,
+                                ui->pushButton_projectManager, ui->pushButton_CommuniSetting,
+                                ui->pushButton_image_save_setting})
+        button->setEnabled(!lock);
+    ui->widget_menu_sys->setEnabled(!lock);
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        auto *widget = static_cast<QWidget *>(watched);
+        static const char *const logged[] = {"QPushButton", "QToolButton",    "QRadioButton", "QCheckBox",
+                                             "QLineEdit",   "QTextEdit",      "QPlainTextEdit", "QComboBox",
+                                             "QSpinBox",    "QDoubleSpinBox", "SingleSlider", "DoubleSlider"};
+        for (const char *type : logged) {
+            if (!widget->inherits(type))
+                continue;
+            const QWidget *window = widget->window();
+            const QWidget *parent = widget->parentWidget();
+            const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            QLOG_INFO() << QStringLiteral("UserAction: [%1][%2][%3][%4]")
+                               .arg(window ? window->objectName() : QString(),
+                                    parent ? parent->objectName() : QString(), widget->objectName(),
+                                    button ? button->text() : QString());
+            break;
+        }
+    }
+    return QFramelessWidget::eventFilter(watched, event);
+}
+
+void MainForm::applyBrandingAndCleanUp()
+{
+    CommonData::instance().load();
+    const QString title = CommonData::instance().getTitle();
+    if (!title.isEmpty()) {
+        ui->label_title->setText(title);
+        setWindowTitle(title);
+    }
+    const QString logoPath = CommonData::instance().getLogoImagePath();
+    if (!logoPath.isEmpty() && QFile::exists(logoPath)) {
+        const QImage image(logoPath);
+        const int h = ui->label_logo->minimumHeight();
+        if (!image.isNull() && h > 0) {
+            const double factor = double(image.height()) / h;
+            const int w = int(image.width() / factor);
+            ui->label_logo->setFixedSize(w, h);
+            ui->label_logo->setPixmap(
+                QPixmap::fromImage(image).scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            qDebug() << "logo scale factor:" << factor;
+        }
+        CommonData::instance().setLogoImagePath(logoPath);
+        CommonData::instance().save();
+    }
+    Utils::removeDir(QStringLiteral("%1/data/recycle").arg(core::programFolder()));
+    Utils::removeOldestFiles(QStringLiteral("%1/crashes").arg(core::programFolder()), KeptCrashDumps);
+}
+
+void MainForm::readVersionFile()
+{
+    QFile file(QStringLiteral("%1/version.json").arg(core::programFolder()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "Failed to open JSON file:" << file.errorString();
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (document.isNull()) {
+        QLOG_ERROR() << "Failed to parse JSON data:" << error.errorString();
+    } else if (document.isObject()) {
+        const QJsonObject object = document.object();
+        if (object.contains(QLatin1String("Version")))
+            m_versionText = object.value(QLatin1String("Version")).toString();
+        if (object.contains(QLatin1String("Date")))
+            m_versionDate = object.value(QLatin1String("Date")).toString();
+    }
+    file.close();
+    qDebug() << "Version:" << m_versionText;
+    qDebug() << "Date:" << m_versionDate;
+}

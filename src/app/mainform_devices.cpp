@@ -1,0 +1,129 @@
+// The main window's device side: the discovery hub, the device list page and its tab, and the
+// slots that the device list's actions reach.
+#include "app/mainform.h"
+
+#include "comm/communimanager.h"
+#include "discovery/formequipmentlist.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTabBar>
+#include <QThread>
+
+#include "ui_mainform.h"
+
+void MainForm::createDiscoveryHub()
+{
+    m_hub = new CommuniManager(QJsonObject{{QStringLiteral("CommuniInfo"),
+                                            QJsonObject{{QStringLiteral("CSmode"), 1}, {QStringLiteral("HasUdp"), 1}}}});
+    m_hubThread = new QThread;
+    m_hubThread->setObjectName(QStringLiteral("discoveryHubThread"));
+    m_hub->moveToThread(m_hubThread);
+    connect(m_hubThread, &QThread::finished, m_hub, &QObject::deleteLater);
+    connect(m_hub, &CommuniManager::signalCommuniManagerToControl, this, &MainForm::slotRcvDataFromCommuniManager);
+    m_hubThread->start(QThread::InheritPriority);
+}
+
+void MainForm::stopDiscoveryHub()
+{
+    if (!m_hubThread)
+        return;
+    m_hubThread->quit();
+    m_hubThread->wait();
+    // The hub deleted itself when its thread finished.
+    delete m_hubThread;
+    m_hubThread = nullptr;
+    m_hub = nullptr;
+}
+
+void MainForm::createDeviceListPage()
+{
+    m_deviceList = new FormEquipmentlist(ui->deviceTabWidget);
+    if (m_hub)
+        connect(m_hub, &CommuniManager::signalCommuniManagerToControl, m_deviceList,
+                &FormEquipmentlist::slotRcvDataFromUdp);
+    connect(this, &MainForm::signalConnectedItem, m_deviceList, &FormEquipmentlist::slotRcvConnectedItem);
+    connect(this, &MainForm::signalDisconnectedItem, m_deviceList, &FormEquipmentlist::slotRcvDisconnectedItem);
+    connect(m_deviceList, &FormEquipmentlist::signalConnectDevices, this, &MainForm::slotConnectDevice);
+    connect(m_deviceList, &FormEquipmentlist::signalModifyDevicesIpInfo, this, &MainForm::slotModifyDeviceIpInfo);
+    connect(m_deviceList, &FormEquipmentlist::signalGroupMaking, this, &MainForm::slotGroupMaking);
+    connect(m_deviceList, &FormEquipmentlist::signalIdChanged, this, &MainForm::slotOpenScannerIdChanged);
+    connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this, &MainForm::slotCloseTabIfOutOfLine,
+            Qt::QueuedConnection);
+    connect(m_deviceList, &FormEquipmentlist::signalIpChanged, this, &MainForm::slotIpChanged);
+    connect(m_deviceList, &FormEquipmentlist::signalOutlineIp, this, &MainForm::slotOutlineIp);
+    connect(m_deviceList, &FormEquipmentlist::signalEnterEquipment, this, &MainForm::slotEnterEquipment);
+    connect(m_deviceList, &FormEquipmentlist::signalWaitingSpinner, this,
+            [this](QString msg, bool show) { showWaitingSpin(msg, show); });
+    connect(m_deviceList, &FormEquipmentlist::signalToast, this,
+            [this](QString msg) { slotShowToast(ToastLevels::Info, msg, 3000); });
+    connect(m_deviceList, &FormEquipmentlist::signalDeleteAbnormalProject, this,
+            &MainForm::slotDeleteAbnormalProject);
+
+    QTabWidget *tabs = ui->deviceTabWidget;
+    tabs->setObjectName(QStringLiteral("orbeam"));
+    tabs->tabBar()->setObjectName(QStringLiteral("orbeamTabBar"));
+    tabs->setAttribute(Qt::WA_StyledBackground);
+    tabs->setTabsClosable(true);
+    auto *layout = new QHBoxLayout(tabs);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabs->setIconSize(QSize(24, 24));
+    tabs->addTab(m_deviceList, QIcon(QStringLiteral(":/image/resources/image/icon_equipment_default.png")),
+                 tr("设备管理"));
+    tabs->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
+    tabs->tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);
+    tabs->tabBar()->setProperty("myFont", QStringLiteral("title"));
+    tabs->tabBar()->setMouseTracking(true);
+    tabs->tabBar()->hide();
+    m_deviceTabKeys = QStringList{QStringLiteral("DeviceManager")};
+}
+
+void MainForm::connectNavigation()
+{
+    connect(ui->pushButton_devices_manager, &QPushButton::clicked, this,
+            [this] { ui->deviceTabWidget->setCurrentIndex(0); });
+}
+
+// The discovery hub's own messages go to the device list; this window has nothing to do with them.
+void MainForm::slotRcvDataFromCommuniManager(QJsonObject)
+{
+}
+
+// The workspace, network-settings, grouping and tab-closing flows plug in below; until they
+// exist, the device list's requests end here without an effect.
+void MainForm::slotConnectDevice(EquipmentInfo, bool)
+{
+}
+
+void MainForm::slotModifyDeviceIpInfo(QStringList, EquipmentInfo)
+{
+}
+
+void MainForm::slotGroupMaking(EquipmentInfo, EquipmentInfoList)
+{
+}
+
+void MainForm::slotOpenScannerIdChanged(EquipmentInfo)
+{
+}
+
+void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo)
+{
+}
+
+void MainForm::slotEnterEquipment(QString)
+{
+}
+
+void MainForm::slotOutlineIp(QString)
+{
+}
+
+void MainForm::slotIpChanged(QString, EquipmentInfo)
+{
+}
+
+void MainForm::slotDeleteAbnormalProject(EquipmentInfo)
+{
+}

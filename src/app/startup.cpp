@@ -1,0 +1,173 @@
+// The start-up steps after the single-instance check: branding file, look and window placement.
+#include "app/startup.h"
+
+#include "model/commondata.h"
+#include "core/logger.h"
+#include "core/programfolder.h"
+#include "core/utils.h"
+#include "os/os.h"
+#include "widgets/drvmessagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPixmap>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QThread>
+
+#include <memory>
+
+namespace startup {
+namespace {
+
+int g_splashMs = 2000; // GUI thread only
+
+void showStartMessage(const QString &text)
+{
+    DrvMessageBox::showMessage(nullptr, text, 1, 0, QString(), true);
+}
+
+void applyEmbeddedFont(QApplication &application)
+{
+    const QDir fonts(QStringLiteral(":/font/resources/font/"));
+    const QStringList files = fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    if (files.isEmpty())
+        return;
+    const int id = QFontDatabase::addApplicationFont(fonts.filePath(files.first()));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        return;
+    QFont font(families.first());
+    font.setPixelSize(14);
+    application.setFont(font);
+}
+
+} // namespace
+
+QString resourceFolder()
+{
+    return QStringLiteral("%1/resource").arg(core::programFolder());
+}
+
+QString developmentBrandingFile()
+{
+#ifdef KAVRIN_DEV_BRANDING_FILE
+    return QStringLiteral(KAVRIN_DEV_BRANDING_FILE);
+#else
+    return QString();
+#endif
+}
+
+bool loadConfigFile()
+{
+    const QString folder = resourceFolder();
+    const QString development = developmentBrandingFile();
+    if (!QDir(folder).exists() && !development.isEmpty() && QFile::exists(development)) {
+        QDir().mkpath(folder);
+        QFile::copy(development, folder + QStringLiteral("/config.json"));
+    }
+
+    const QJsonObject config = Utils::readEncryptedJsonFile(folder + QStringLiteral("/config.json"));
+    if (config.isEmpty()) {
+        showStartMessage(QObject::tr("加载配置文件失败！"));
+        return false;
+    }
+    if (Utils::checkConfig(config)) {
+        Utils::instance().applyConfig(config);
+        return true;
+    }
+    showStartMessage(QObject::tr("配置文件错误，启动失败！"));
+    return false;
+}
+
+QSize windowSizeFor(const QSize &desktop)
+{
+    const double scale = (desktop.height() / 1080.0 + desktop.width() / 1920.0) / 2.0;
+    return QSize(int(1440 * scale), int(900 * scale));
+}
+
+QString stylesheetResource(const QString &name, const QString &style)
+{
+    if (name == builtInName() || style.isEmpty())
+        return QStringLiteral(":/style/resources/style/stylesheet.qss");
+    return QStringLiteral(":/style/resources/style/%1.qss").arg(style);
+}
+
+int splashMilliseconds()
+{
+    return g_splashMs;
+}
+
+void setSplashMillisecondsForTesting(int ms)
+{
+    g_splashMs = ms;
+}
+
+void initUi(QApplication &application, QWidget &window)
+{
+    applyEmbeddedFont(application);
+
+    const QString folder = resourceFolder();
+    const Utils branding(Utils::instance());
+    const bool builtIn = branding.name() == builtInName();
+
+    CommonData::instance().load();
+    if (builtIn) {
+        CommonData::instance().setTitle(builtInName());
+        CommonData::instance().setLogoImagePath(QStringLiteral(":/image/resources/image/logo.png"));
+    } else {
+        CommonData::instance().setTitle(branding.name());
+        CommonData::instance().setLogoImagePath(QStringLiteral("%1/%2").arg(folder, branding.logoTopLeft()));
+    }
+    CommonData::instance().save();
+
+    QFile sheet(stylesheetResource(branding.name(), branding.style()));
+    application.setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+
+    QPixmap splashPicture;
+    bool showSplash = false;
+    if (builtIn) {
+        showSplash = splashPicture.load(QStringLiteral(":/image/resources/image/startpage.png"));
+    } else if (!branding.startPage().isEmpty()) {
+        showSplash = splashPicture.load(QStringLiteral("%1/%2").arg(folder, branding.startPage()));
+        if (!showSplash) {
+            QLOG_WARN() << "invalid startPage:" << branding.startPage();
+        }
+    }
+
+    QString iconPath;
+    if (builtIn)
+        iconPath = QStringLiteral(":/image/resources/image/logo_new.ico");
+    else if (!branding.logoTopLeft().isEmpty())
+        iconPath = QStringLiteral("%1/%2").arg(folder, branding.logoTopLeft());
+    if (!iconPath.isEmpty())
+        application.setWindowIcon(QIcon(iconPath));
+
+    std::unique_ptr<QSplashScreen> splash;
+    if (showSplash && g_splashMs > 0) {
+        splash = std::make_unique<QSplashScreen>(splashPicture);
+        splash->setCursor(Qt::BlankCursor);
+        splash->show();
+        QApplication::processEvents();
+        QElapsedTimer shown;
+        shown.start();
+        // The splash stays without event processing, as the hub's thread starts behind it.
+        while (shown.elapsed() < g_splashMs)
+            QThread::msleep(10);
+    }
+
+    window.resize(windowSizeFor(platform::desktopResolution()));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (!screens.isEmpty()) {
+        const QRect available = screens.first()->availableGeometry();
+        window.move((available.width() - window.width()) / 2, (available.height() - window.height()) / 2);
+    }
+    window.show();
+    if (splash)
+        splash->finish(&window);
+}
+
+} // namespace startup

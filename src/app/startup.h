@@ -1,0 +1,42 @@
+// The start-up steps after the single-instance check: branding file, look and window placement.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace startup {
+
+// The product name that selects the built-in pictures, texts and stylesheet.
+inline QString builtInName()
+{
+    return QStringLiteral("Kavrin");
+}
+
+// "<program folder>/resource".
+QString resourceFolder();
+
+// The development copy of the branding file that the build made, or an empty text when this
+// build has none. An absolute path; never taken relative to the working folder.
+QString developmentBrandingFile();
+
+// Reads, checks and applies the encrypted branding file; on failure shows its message and
+// returns false. GUI thread.
+bool loadConfigFile();
+
+// The main window's size on a desktop of this many physical pixels.
+QSize windowSizeFor(const QSize &desktop);
+
+// The stylesheet resource that the branding selects.
+QString stylesheetResource(const QString &name, const QString &style);
+
+// Font, branding, stylesheet, splash, size and position; then shows the window. GUI thread.
+void initUi(QApplication &application, QWidget &window);
+
+// How long the splash picture stays at least; tests shorten it.
+int splashMilliseconds();
+void setSplashMillisecondsForTesting(int ms);
+
+} // namespace startup

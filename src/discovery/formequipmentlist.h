@@ -1,0 +1,142 @@
+// The discovered-device list page: the sensors that discovery found, their states and row buttons.
+#pragma once
+
+#include "discovery/equipmentinfo.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <limits>
+
+class EquipmentButton;
+class QTimer;
+
+namespace Ui {
+class FormEquipmentlist;
+}
+
+class FormEquipmentlist : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int AgeingIntervalMs = 1000;
+    static constexpr int OfflineAfterTicks = 3; // offline when the age passes this
+    static constexpr int DropAfterTicks = 18;   // removed when the age passes this
+    static constexpr int ColumnCount = 10;
+    static constexpr int ConnectColumn = 8;
+    static constexpr int OperationsColumn = 9;
+    static constexpr int StateColumn = 3;
+
+    explicit FormEquipmentlist(QWidget *parent = nullptr);
+    ~FormEquipmentlist() override;
+
+    // A copy of the listed devices, in order of first discovery.
+    QList<EquipmentInfo> equipmentList() const { return m_devices; }
+    QStringList connectedIps() const { return m_connectedIps; }
+    QVector<QVector<QString>> rowTexts() const { return m_rowTexts; }
+    QVector<bool> operableFlags() const { return m_operableFlags; }
+    QVector<bool> abnormalFlags() const { return m_abnormalFlags; }
+
+    // The sensor an open firmware upgrade dialog works on; empty otherwise.
+    QString upgradingIp() const { return m_upgradingIp; }
+    void setUpgradingIp(const QString &ip) { m_upgradingIp = ip; }
+
+    // Rebuilds the per-row data and adds (row -1) or updates one table row.
+    void refreshDevices(int row);
+    // One ageing tick; the ageing timer runs it every second.
+    void ageDevices();
+    QTimer *ageingTimer() const { return m_ageingTimer; }
+
+    // Shows the columns that fit into a window of this width; the main window calls it on resize.
+    void adjustColumns(int width);
+    void applyNarrowScreenColumns();
+    QPixmap statusPixmap(const QString &state) const;
+
+    // The state texts, translated.
+    QString inUseText() const { return m_textInUse; }
+    QString offlineText() const { return m_textOffline; }
+
+Q_SIGNALS:
+    void signalConnectDevices(EquipmentInfo info, bool isConnect);
+    void signalModifyDevicesIpInfo(QStringList IpList, EquipmentInfo info);
+    void signalGroupMaking(EquipmentInfo info, EquipmentInfoList infoList);
+    void signalIdChanged(EquipmentInfo info);
+    void signalCloseTabIfOutOfLine(EquipmentInfo info);
+    void signalIpChanged(QString last_ip, EquipmentInfo info);
+    void signalOutlineIp(QString ip);
+    void signalEnterEquipment(QString ip);
+    void signalWaitingSpinner(QString msg, bool show);
+    void signalToast(QString msg);
+    void signalDeleteAbnormalProject(EquipmentInfo info);
+
+public Q_SLOTS:
+    // A message of the discovery hub. GUI thread (queued from the hub's thread).
+    void slotRcvDataFromUdp(QJsonObject vObj);
+    void slotRcvConnectedItem(EquipmentInfo info);
+    void slotRcvDisconnectedItem(EquipmentInfo info);
+    void slotHandleCellPressed(int row, int column);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void initTable();
+    void addDeviceRow(int index);
+    void updateDeviceRow(int index);
+    void hideColumnsThatDoNotFit();
+    void fetchTexts();
+    int indexOfDevice(const EquipmentInfo &info) const;
+    QString stateOfReply(const QJsonObject &vObj, const EquipmentInfo &info) const;
+    bool mergeReply(int index, const EquipmentInfo &reply);
+    EquipmentButton *rowButton(int row, int column, const QString &name) const;
+    QWidget *makeButtonCell(const QList<EquipmentButton *> &buttons);
+
+    // Row button handlers.
+    void onConnectClicked(EquipmentButton *button);
+    void onEnterClicked(EquipmentButton *button);
+    void onIpSetClicked(EquipmentButton *button);
+    void onFirmwareUpgradeClicked(EquipmentButton *button);
+    void onProjectResetClicked(EquipmentButton *button);
+    void onGroupSetClicked(EquipmentButton *button);
+    void onConnectTextChanged(EquipmentButton *button);
+
+    Ui::FormEquipmentlist *ui;
+    QList<EquipmentInfo> m_devices;
+    QStringList m_connectedIps;
+    QVector<QVector<QString>> m_rowTexts;
+    QVector<QString> m_connectTexts;
+    QVector<bool> m_operableFlags;
+    QVector<bool> m_abnormalFlags;
+    QString m_upgradingIp;
+    QTimer *m_ageingTimer = nullptr;
+
+    QString m_textInUse;
+    QString m_textAbnormal;
+    QString m_textIdle;
+    QString m_textOccupied;
+    QString m_textUnreachable;
+    QString m_textLegacy;
+    QString m_textOffline;
+    QString m_textUpgrading;
+    QString m_textConnect;
+    QString m_textDisconnect;
+    QString m_textReturn;
+
+    QPixmap m_pixUsing;
+    QPixmap m_pixAbnormal;
+    QPixmap m_pixIdle;
+    QPixmap m_pixOccupied;
+    QPixmap m_pixUnreachable;
+    QPixmap m_pixOffline;
+
+    QStringList m_headerLabels;
+    const QString m_margin = QStringLiteral("  ");
+    bool m_narrowCheckPending = true;
+    int m_availableWidth = std::numeric_limits<int>::max();
+    const int m_sideMargin = 44;
+    const int m_wideScreenWidth = 1920;
+};

@@ -1,0 +1,124 @@
+// Device list: row texts, button enabling, tool tip and column fitting.
+#include "devicelistfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+using devicelist::DeviceListTest;
+using devicelist::Sensor;
+
+TEST_F(DeviceListTest, newRowShowsBlankFramedTextsUntilItsFirstUpdate)
+{
+    Sensor s;
+    send(s);
+    ASSERT_EQ(table()->rowCount(), 1);
+    const QStringList expected{"Sensor-1", "KV-100", "192.0.2.11", "", "V1.0", "Network", "00:11:22:33:44:01",
+                               "SN0001"};
+    for (int c = 0; c < 8; ++c) {
+        if (c != FormEquipmentlist::StateColumn) {
+            EXPECT_EQ(table()->item(0, c)->text(), "  " + expected.at(c) + "  ") << c;
+        }
+    }
+    EXPECT_EQ(stateLabel(0), QStringLiteral("空闲"));
+
+    s.status = 5;
+    send(s);
+    for (int c = 0; c < 8; ++c) {
+        if (c != FormEquipmentlist::StateColumn) {
+            EXPECT_EQ(table()->item(0, c)->text(), expected.at(c)) << c;
+        }
+    }
+    EXPECT_EQ(stateLabel(0), QStringLiteral("已占用"));
+}
+
+TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
+{
+    const struct
+    {
+        const char *what;
+        QJsonValue status;
+        QJsonObject extra;
+        bool connect, ipSet, reset;
+    } cases[] = {
+        {"idle", 0, {}, true, true, false},
+        {"occupied", 5, {}, true, false, false},
+        {"abnormal", -1, {}, true, true, true},
+        {"group host", 0, {{"bGroupEn", true}, {"bGroupHost", true}, {"iGroupConnect", 0}}, true, false, false},
+        {"connected group member", 0, {{"bGroupEn", true}, {"bGroupHost", false}, {"iGroupConnect", 1}}, true, false,
+         false},
+        {"free group member", 0, {{"bGroupEn", true}, {"bGroupHost", false}, {"iGroupConnect", 0}}, true, true, false},
+    };
+    int row = 0;
+    for (const auto &c : cases) {
+        Sensor s;
+        s.serial = QStringLiteral("SN%1").arg(row);
+        s.status = c.status;
+        s.extra = c.extra;
+        send(s);
+        EXPECT_EQ(button(row, "connectBtn")->isEnabled(), c.connect) << c.what;
+        EXPECT_EQ(button(row, "ipSetBtn")->isEnabled(), c.ipSet) << c.what;
+        EXPECT_EQ(button(row, "firmwareUpgradeBtn")->isEnabled(), c.ipSet) << c.what;
+        EXPECT_EQ(button(row, "projectResetBtn")->isEnabled(), c.reset) << c.what;
+        EXPECT_FALSE(button(row, "enterBtn")->isVisible()) << c.what;
+        EXPECT_EQ(button(row, "connectBtn")->property("myPushButton").toString(), QStringLiteral("in"));
+        ++row;
+    }
+}
+
+TEST_F(DeviceListTest, connectButtonAsksTheMainWindowWithItsRecord)
+{
+    Sensor s;
+    send(s);
+    QSignalSpy spy(list.get(), &FormEquipmentlist::signalConnectDevices);
+    QTest::mouseClick(button(0, "connectBtn"), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<EquipmentInfo>().serialNumber(), QStringLiteral("SN0001"));
+    EXPECT_TRUE(spy.at(0).at(1).toBool());
+
+    list->slotRcvConnectedItem(list->equipmentList().first());
+    QSignalSpy enter(list.get(), &FormEquipmentlist::signalEnterEquipment);
+    QTest::mouseClick(button(0, "enterBtn"), Qt::LeftButton);
+    ASSERT_EQ(enter.count(), 1);
+    EXPECT_EQ(enter.at(0).at(0).toString(), QStringLiteral("192.0.2.11"));
+    QTest::mouseClick(button(0, "connectBtn"), Qt::LeftButton);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_FALSE(spy.at(1).at(1).toBool());
+}
+
+TEST_F(DeviceListTest, toolTipShowsSensorTextLiterally)
+{
+    Sensor s;
+    s.name = QStringLiteral("<b>x</b>");
+    s.status = 5;
+    s.extra = {{"ModelDetail", "<img src=x>"}};
+    send(s);
+    list->slotHandleCellPressed(0, 0);
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;"))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("<b>x"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("<font color='red'>已占用</font>"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("型号:&lt;img src=x&gt;"))) << tip.toStdString();
+}
+
+TEST_F(DeviceListTest, narrowWindowsHideColumnsFromTheSerialNumberDown)
+{
+    Sensor s;
+    send(s);
+    QTableWidget *t = table();
+    int all = 0;
+    for (int c = 0; c < FormEquipmentlist::ColumnCount; ++c)
+        all += t->columnWidth(c);
+    list->adjustColumns(all + 45);
+    for (int c = 0; c < FormEquipmentlist::ColumnCount; ++c)
+        EXPECT_FALSE(t->isColumnHidden(c)) << c;
+    list->adjustColumns(all + 44);
+    EXPECT_TRUE(t->isColumnHidden(7));
+    EXPECT_FALSE(t->isColumnHidden(6));
+    list->adjustColumns(200);
+    EXPECT_FALSE(t->isColumnHidden(0));
+    for (int c = 1; c < 8; ++c)
+        EXPECT_TRUE(t->isColumnHidden(c)) << c;
+    EXPECT_FALSE(t->isColumnHidden(8));
+    EXPECT_FALSE(t->isColumnHidden(9));
+}
