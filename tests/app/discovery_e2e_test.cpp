@@ -1,0 +1,83 @@
+// Main window with its discovery hub against an emulated sensor behind a veth link: the sensor is
+// listed, and shown offline once it falls silent.
+#include "app/mainform.h"
+#include "comm/communimanager.h"
+#include "discovery/equipmentbutton.h"
+#include "discovery/formequipmentlist.h"
+#include "support/private_network.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString cellText(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+QString stateText(QTableWidget *table, int row)
+{
+    QWidget *cell = table->cellWidget(row, FormEquipmentlist::StateColumn);
+    auto *label = cell ? cell->findChild<QLabel *>(QStringLiteral("labStatusScript")) : nullptr;
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+TEST(DiscoveryEndToEndTest, listsTheAnsweringSensorAndMarksItOfflineWhenSilent)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    QProcess sensors;
+    sensors.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sensors.start(QStringLiteral("unshare"), {QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                              QStringLiteral("--mount-proc"), QStringLiteral(KAVRIN_SENSOR_NAMESPACE_SCRIPT),
+                                              QStringLiteral(KAVRIN_SENSOR_EMULATOR)});
+    ASSERT_TRUE(sensors.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sensors.canReadLine(); }, 10000));
+    ASSERT_EQ(sensors.readLine().trimmed(), "READY");
+
+    qputenv("KAVRIN_WIRED_ADAPTERS", "kt0");
+    CommuniManager::Timing timing;
+    timing.udpInitDelayMs = 20;
+    timing.searchIntervalMs = 100;
+    CommuniManager::setTiming(timing);
+    {
+        MainForm window;
+        window.resize(1440, 900);
+        window.show();
+        FormEquipmentlist *list = window.deviceList();
+        ASSERT_NE(list, nullptr);
+        list->ageingTimer()->setInterval(100);
+        auto *table = list->findChild<QTableWidget *>(QStringLiteral("twDev"));
+        ASSERT_NE(table, nullptr);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 1; }, 15000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cellText(table, 0, 2) == QLatin1String("192.0.2.11"); }, 5000));
+        EXPECT_EQ(cellText(table, 0, 0), QStringLiteral("E2E-Sensor"));
+        EXPECT_EQ(cellText(table, 0, 7), QStringLiteral("E2E0001"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stateText(table, 0) == QStringLiteral("空闲"); }, 5000))
+            << stateText(table, 0).toStdString();
+
+        sensors.write("stop\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sensors.canReadLine(); }, 5000));
+        EXPECT_EQ(sensors.readLine().trimmed(), "STOPPED");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stateText(table, 0) == QStringLiteral("离线"); }, 10000))
+            << stateText(table, 0).toStdString();
+        auto *connect = table->cellWidget(0, FormEquipmentlist::ConnectColumn)
+                            ->findChild<EquipmentButton *>(QStringLiteral("connectBtn"));
+        ASSERT_NE(connect, nullptr);
+        EXPECT_FALSE(connect->isEnabled());
+    }
+    CommuniManager::setTiming(CommuniManager::Timing());
+    qunsetenv("KAVRIN_WIRED_ADAPTERS");
+    sensors.closeWriteChannel();
+    if (!sensors.waitForFinished(5000))
+        sensors.kill();
+}
