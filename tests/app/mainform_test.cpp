@@ -1,0 +1,101 @@
+// Main window frame: logo scaling, maximise button state, waiting mask, language switch.
+#include "app/mainform.h"
+#include "core/programfolder.h"
+#include "model/commondata.h"
+#include "support/private_network.h"
+#include "widgets/qframelesshelper.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+TEST(MainFormTest, scalesTheConfiguredLogoToTheTitleBarHeight)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    const QString logo = core::programFolder() + "/logo200x100.png";
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(logo));
+    CommonData::instance().setTitle("Line Control");
+    CommonData::instance().setLogoImagePath(logo);
+    CommonData::instance().save();
+
+    MainForm window;
+    QSignalSpy done(&window, &MainForm::signalStartupStepsDone);
+    ASSERT_TRUE(done.wait(5000));
+    auto *label = window.findChild<QLabel *>("label_logo");
+    EXPECT_EQ(label->size(), QSize(64, 32));
+    EXPECT_EQ(window.findChild<QLabel *>("label_title")->text(), QStringLiteral("Line Control"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Line Control"));
+}
+
+TEST(MainFormTest, maximiseButtonFollowsTheWindowState)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    MainForm window;
+    auto *max = window.findChild<QPushButton *>("pb_max");
+    EXPECT_EQ(max->property("menu_type").toString(), QStringLiteral("maxsize"));
+    Q_EMIT window.framelessHelper()->maximizedChanged(true);
+    EXPECT_EQ(max->property("menu_type").toString(), QStringLiteral("restore"));
+    Q_EMIT window.framelessHelper()->maximizedChanged(false);
+    EXPECT_EQ(max->property("menu_type").toString(), QStringLiteral("maxsize"));
+}
+
+TEST(MainFormTest, waitingMaskAddsTheVgrButtonOnlyForTheVgrText)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    MainForm window;
+    window.resize(1000, 700);
+    window.show();
+    auto *mask = window.findChild<QWidget *>("maskBoard");
+    ASSERT_NE(mask, nullptr);
+    window.showWaitingSpin("设置中", true);
+    EXPECT_TRUE(mask->isVisible());
+    EXPECT_EQ(mask->geometry(), QRect(0, 0, 1000, 700));
+    const auto vgrButton = [&window] {
+        for (QPushButton *b : window.findChildren<QPushButton *>()) {
+            if (b->text() == QStringLiteral("断开VGR连接"))
+                return b;
+        }
+        return static_cast<QPushButton *>(nullptr);
+    };
+    EXPECT_EQ(vgrButton(), nullptr);
+    window.showWaitingSpin(QString(), false);
+    EXPECT_FALSE(mask->isVisible());
+
+    window.showWaitingSpin("VGR连接中", true);
+    QPushButton *button = vgrButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    QSignalSpy disconnect(&window, &MainForm::signalDisconnectVGR);
+    button->click();
+    EXPECT_EQ(disconnect.count(), 1);
+    EXPECT_FALSE(mask->isVisible());
+    EXPECT_FALSE(button->isVisible());
+    window.showWaitingSpin("检查中", true);
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST(MainFormTest, languageSwitchNeedsItsTranslationFile)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    EXPECT_FALSE(window.switchLanguage(1, true));
+    EXPECT_EQ(CommonData::instance().getLanguageIndex(), 0);
+
+    const QString folder = core::programFolder() + "/resource/translations";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile english(folder + "/translator_en.qm");
+    ASSERT_TRUE(english.open(QIODevice::WriteOnly));
+    english.close();
+    EXPECT_FALSE(window.switchLanguage(2, true));
+    EXPECT_TRUE(window.switchLanguage(1, true));
+    EXPECT_EQ(CommonData::instance().getLanguageIndex(), 1);
+    CommonData::instance().setLanguageIndex(0);
+}
