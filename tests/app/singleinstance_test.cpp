@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -91,6 +92,9 @@ TEST_F(SingleInstanceTest, nameLeftByAKilledInstanceIsTakenOver)
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
     QProcess *crashed = start(programDir.path());
     ASSERT_TRUE(QTest::qWaitFor([] { return serverAnswers(); }, 15000));
+    // Killed once it has installed its branding file, so the next start finds one.
+    const QString branding = programDir.path() + "/resource/config.json";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(branding); }, 15000));
     crashed->kill();
     ASSERT_TRUE(crashed->waitForFinished(5000));
     ASSERT_FALSE(serverAnswers());
@@ -100,4 +104,39 @@ TEST_F(SingleInstanceTest, nameLeftByAKilledInstanceIsTakenOver)
     EXPECT_EQ(next->state(), QProcess::Running);
     const QString shown = secondStart(programDir.path());
     EXPECT_TRUE(shown.contains(QStringLiteral("Kavrin正在运行中"))) << shown.toStdString();
+}
+
+TEST_F(SingleInstanceTest, copiesUnderAnotherFileNameDoNotSeeEachOther)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    QProcess *first = start(programDir.path());
+    ASSERT_TRUE(QTest::qWaitFor([] { return serverAnswers(); }, 15000));
+
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath("KavrinCopy");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRIN_PROGRAM_PATH), copy));
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir otherFolder;
+    env.insert("KAVRIN_PROGRAM_DIR", otherFolder.path());
+    env.insert("TMPDIR", tempDir.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KAVRIN_TEST_MODAL_ANSWERS", "1");
+    other.setProcessEnvironment(env);
+    other.start(copy, QStringList());
+    ASSERT_TRUE(other.waitForStarted(5000));
+    const QString otherName = QStringLiteral("KavrinCopy-%1").arg(getuid());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QLocalSocket socket;
+            socket.connectToServer(otherName);
+            return socket.waitForConnected(200);
+        },
+        15000))
+        << "the copy runs as an instance of its own";
+    EXPECT_EQ(other.state(), QProcess::Running);
+    EXPECT_FALSE(QString::fromUtf8(other.readAllStandardOutput()).contains(QStringLiteral("正在运行中")));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    other.kill();
+    other.waitForFinished(5000);
 }
