@@ -159,12 +159,22 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
     QSemaphore gate;
     auto port = std::make_unique<RecordingPort>();
     port->gate = &gate;
+    // Whatever happens below, the held send is let go before the port goes.
+    struct GateRelease
+    {
+        QSemaphore& gate;
+        ~GateRelease() { gate.release(1000); }
+    } releaseOnExit{gate};
+
     Q_EMIT port->signalSendReceiveData(task(0));
-    for (int i = 0; i < 100; ++i)
-        Q_EMIT port->signalSendData(task(i));
+    Q_EMIT port->signalSendData(task(0));
     ASSERT_TRUE(port->entered.tryAcquire(1, 10000));
-    QTRY_COMPARE(port->sendListSize(), 99);
-    QTRY_VERIFY(port->receiveThread);
+    // The send worker is held inside the first send; queue the rest behind it.
+    for (int i = 1; i < 100; ++i)
+        port->addSendTask(task(i));
+    ASSERT_EQ(port->sendListSize(), 99);
+    QTRY_VERIFY_WITH_TIMEOUT(port->receiveThread, 10000);
+    ASSERT_TRUE(port->receiveThread);
 
     // The first send is held until the destructor has emptied the list.
     RecordingPort* raw = port.get();
