@@ -256,7 +256,7 @@ private:
     ProjectConfig m_workingProject;
     ProjectConfig m_restoreProject;
     QVector<ProjectIndex> m_projectIndexList; // ascending by SerialNumber
-    QList<int> m_freeSerialNumbers;           // ascending
+    QList<int> m_freeSerialNumbers; // ascending
     int m_curSerialNumber = -1;
     const int m_maxProjectNumber = 200;
 
@@ -272,7 +272,7 @@ private:
     QString m_deviceMask = QStringLiteral("255.255.0.0");
     QString m_deviceGateway = QStringLiteral("169.254.153.1");
     int m_deviceAddressMode = 1; // 0 is DHCP
-    QList<QString> m_ioInputLines{QStringLiteral("LINE_IN0"), QStringLiteral("LINE_IN1")};
+    QList<QString> m_ioInputLines { QStringLiteral("LINE_IN0"), QStringLiteral("LINE_IN1") };
     const QString m_deviceConfigPath = QStringLiteral("/usr/scanner/config/scannerConfig.sen");
     const QString m_deviceTempProjectPath = QStringLiteral("/usr/scanner/projects/temporary/");
     const QString m_deviceProjectPath = QStringLiteral("/usr/scanner/projects/");
@@ -282,7 +282,7 @@ private:
 
     // Edit and run state
     XEnum::ProjectModel m_projectModel = XEnum::ProjectModel::Default;
-    int m_editSourcePage = 0;   // XEnum::PageType
+    int m_editSourcePage = 0; // XEnum::PageType
     int m_editingToolType = 32; // XEnum::ToolType, None
     int m_viewToolType = 32;
     int m_runningModel = 0; // XEnum::RunMode
@@ -306,7 +306,7 @@ template<typename F> auto ConfigData::runOnOwnerThread(F f) -> decltype(f())
     if constexpr (std::is_void_v<Result>) {
         QMetaObject::invokeMethod(this, std::move(f), Qt::BlockingQueuedConnection);
     } else {
-        Result result{};
+        Result result {};
         QMetaObject::invokeMethod(this, std::move(f), Qt::BlockingQueuedConnection, &result);
         return result;
     }
