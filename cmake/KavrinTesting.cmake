@@ -18,7 +18,13 @@ function(kavrin_add_test name)
     target_link_libraries(${name} PRIVATE kavrin_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt5::Test)
-  target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/qtest_in_gtest.h")
+  # Only the test sources: the generated moc files need none of it.
+  foreach(src ${ARG_SOURCES})
+    if(src MATCHES "\\.cpp$")
+      set_source_files_properties(${src} PROPERTIES
+        COMPILE_OPTIONS "-include;${PROJECT_SOURCE_DIR}/tests/support/qtest_in_gtest.h")
+    endif()
+  endforeach()
   if(ARG_NETNS)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/netns-each")

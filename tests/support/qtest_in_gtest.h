@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QtTest/QtTest>
+#include <QtTest/qtestcase.h>
 
 #undef QVERIFY
 #define QVERIFY(statement)                                                                                  \
