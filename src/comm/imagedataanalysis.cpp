@@ -9,6 +9,12 @@
 
 #include <QPainter>
 
+// The library is static: its pictures are registered by hand.
+static void initCommResources()
+{
+    Q_INIT_RESOURCE(comm_resources);
+}
+
 namespace {
 
 // The result keys, named once from the vocabulary.
@@ -53,6 +59,8 @@ ImageDataAnalysis::ImageDataAnalysis(QSize imageSize, std::shared_ptr<ConfigData
     , m_imageSize(imageSize)
     , m_config(std::move(config))
 {
+    static const bool resourcesReady = (initCommResources(), true);
+    Q_UNUSED(resourcesReady);
 }
 
 ImageDataAnalysis::~ImageDataAnalysis()

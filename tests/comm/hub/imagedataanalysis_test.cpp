@@ -149,6 +149,9 @@ TEST_F(ParserTest, mzaResultWithoutImageShowsThePreviousImageOrThePlaceholder)
     const QImage placeholder = parsedImage(2);
     ASSERT_EQ(placeholder.size(), QSize(Width, Height));
     EXPECT_NE(placeholder, parsedImage(0));
+    // The picture itself, not just the black canvas behind it.
+    const QImage grey = placeholder.convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_GT(qGray(grey.pixel(0, 0)), 0);
 }
 
 TEST_F(ParserTest, otherModelsOfTheFamilyUseTheCommonParser)
