@@ -4,9 +4,12 @@
 #include "app/mainform.h"
 #include "app/startup.h"
 #include "crash/qbreakpadhandler.h"
+#include "model/commondata.h"
 #include "model/projectindex.h"
+#include "model/roidata.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
+#include "widgets/qframelesswidget.h"
 
 #include <QtGlobal>
 
@@ -32,6 +35,7 @@ void installTestAnswersWhenAsked()
 int main(int argc, char *argv[])
 {
     registerProjectMetaTypes();
+    XStruct::registerRoiDataMetaTypes();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     CSingleApplication app(argc, argv);
     initAppResources();
@@ -46,6 +50,7 @@ int main(int argc, char *argv[])
     if (!startup::loadConfigFile())
         return 0;
 
+    QFramelessWidget::setSmallScreenCheck([] { return CommonData::instance().isSmallScreen(); });
     MainForm window;
     startup::initUi(app, window);
     return app.exec();
