@@ -2,7 +2,7 @@
 // Binds the sensor ports, so it runs only inside a private network namespace (scripts/netns).
 #include "comm/tcpclient.h"
 #include "comm/tcpsocket.h"
-#include "support/emulator/emulatornetwork.h"
+#include "support/wait_until.h"
 #include "support/emulator/sensoremulator.h"
 
 #include <benchmark/benchmark.h>
@@ -16,16 +16,7 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using kavrin::bench::waitUntil;
 
 void BM_LinkImagePush(benchmark::State& state)
 {
@@ -71,18 +62,3 @@ void BM_LinkImagePush(benchmark::State& state)
 BENCHMARK(BM_LinkImagePush)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!kavrin::emulator::inPrivateNetwork()) {
-        std::fprintf(stderr, "comm_link_benchmark binds sensor ports: run it with scripts/netns\n");
-        return 2;
-    }
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

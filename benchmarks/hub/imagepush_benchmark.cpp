@@ -5,7 +5,7 @@
 #include "comm/imagedataanalysis.h"
 #include "comm/tcpsocket.h"
 #include "model/configdata.h"
-#include "support/emulator/emulatornetwork.h"
+#include "support/wait_until.h"
 #include "support/emulator/sensoremulator.h"
 
 #include <benchmark/benchmark.h>
@@ -20,16 +20,7 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using kavrin::bench::waitUntil;
 
 // state.range(0): bytes per pixel, 1 grey or 2 YUYV.
 void BM_HubParserImagePush(benchmark::State& state)
@@ -104,18 +95,3 @@ void BM_HubParserImagePush(benchmark::State& state)
 BENCHMARK(BM_HubParserImagePush)->Arg(1)->Arg(2)->ArgName("bytesPerPixel")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!kavrin::emulator::inPrivateNetwork()) {
-        std::fprintf(stderr, "hub_imagepush_benchmark binds sensor ports: run it with scripts/netns\n");
-        return 2;
-    }
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
