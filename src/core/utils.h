@@ -15,7 +15,6 @@
 #include <opencv2/core.hpp>
 
 class QPainter;
-class QWidget;
 
 class Utils
 {
@@ -67,14 +66,12 @@ public:
     static void updateIntFromJson(const QJsonObject &object, const QString &key, int &field, bool &changed);
     static void updateDoubleFromJson(const QJsonObject &object, const QString &key, double &field, bool &changed);
     static void updateStringFromJson(const QJsonObject &object, const QString &key, QString &field, bool &changed);
-    static void updateObjectFromJson(const QJsonObject &object, const QString &key, QJsonObject &field,
-                                     bool &changed);
+    static void updateObjectFromJson(const QJsonObject &object, const QString &key, QJsonObject &field, bool &changed);
     static void updateInt64FromJson(const QJsonObject &object, const QString &key, quint64 &field, bool &changed);
     static void updateUIntFromJson(const QJsonObject &object, const QString &key, quint32 &field, bool &changed);
 
     // --- Text conventions -----------------------------------------------------------------
-    static QString stringConflictText(const QString &a, const QString &b, const QString &nameA,
-                                      const QString &nameB);
+    static QString stringConflictText(const QString &a, const QString &b, const QString &nameA, const QString &nameB);
     static QString plainUuid(const QString &text);
     // True when the plain uuid can be used as one path component.
     static bool isPathSafeUuid(const QString &text);
@@ -97,8 +94,6 @@ public:
     // --- Geometry and text placement ----------------------------------------------------
     static QPointF rotatePoint(const QPointF &point, const QPointF &centre, double angleDegrees);
     static QPointF labelPosForPoints(const QVector<QPointF> &points, double offset);
-    // GUI thread.
-    static QString wrapTextToWidth(const QWidget *widget, const QString &text);
     static void drawTextAlongLine(QPainter *painter, const QLineF &line, const QString &text, bool above);
 
 private:

@@ -2,9 +2,7 @@
 #include "core/utils.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QWidget>
 
 #include <cmath>
 
@@ -13,8 +11,7 @@ QPointF Utils::rotatePoint(const QPointF &point, const QPointF &centre, double a
     const double a = angleDegrees * 0.017453292519943295;
     const double dx = point.x() - centre.x();
     const double dy = point.y() - centre.y();
-    return QPointF(std::cos(a) * dx - std::sin(a) * dy + centre.x(),
-                   std::cos(a) * dy + std::sin(a) * dx + centre.y());
+    return QPointF(std::cos(a) * dx - std::sin(a) * dy + centre.x(), std::cos(a) * dy + std::sin(a) * dx + centre.y());
 }
 
 QPointF Utils::labelPosForPoints(const QVector<QPointF> &points, double offset)
@@ -39,29 +36,6 @@ QPointF Utils::labelPosForPoints(const QVector<QPointF> &points, double offset)
     return QPointF(x, y);
 }
 
-QString Utils::wrapTextToWidth(const QWidget *widget, const QString &text)
-{
-    if (!widget)
-        return text;
-    const QFontMetrics metrics = widget->fontMetrics();
-    const int limit = widget->width() - 10;
-    QStringList lines;
-    QString rest = text;
-    int i = 0;
-    while (i <= rest.size()) {
-        if (metrics.horizontalAdvance(rest.left(i)) >= limit) {
-            lines.append(rest.left(i));
-            rest = rest.mid(i);
-            i = 1;
-            continue;
-        }
-        ++i;
-    }
-    if (!rest.isEmpty())
-        lines.append(rest);
-    return lines.join(QLatin1Char('\n'));
-}
-
 void Utils::drawTextAlongLine(QPainter *painter, const QLineF &line, const QString &text, bool above)
 {
     if (!painter)
@@ -73,8 +47,8 @@ void Utils::drawTextAlongLine(QPainter *painter, const QLineF &line, const QStri
     const int count = text.size();
     const double w = (count - 1) * font.wordSpacing() + double(s) * count;
     const double angle = std::abs(line.x2() - line.x1()) < 0.01
-                             ? 0.0
-                             : std::atan2(line.y2() - line.y1(), line.x2() - line.x1()) * 180.0 / M_PI;
+        ? 0.0
+        : std::atan2(line.y2() - line.y1(), line.x2() - line.x1()) * 180.0 / M_PI;
     painter->translate(line.center());
     painter->rotate(angle);
     const double top = above ? -(s / 3 * 2) - s : s + s / 3 * 2;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QPainter>
 
 #include <opencv2/imgproc.hpp>
@@ -26,17 +25,17 @@ TEST(UtilsYuyv, convertsPixelPairsWithStudioRangeCoefficients)
         cv::Vec3b left, right;
         uchar y0, u, y1, v;
     } cases[] = {
-        {"red", {255, 0, 0}, {255, 0, 0}, 82, 90, 82, 240},
-        {"white", {255, 255, 255}, {255, 255, 255}, 235, 128, 235, 128},
-        {"black", {0, 0, 0}, {0, 0, 0}, 16, 128, 16, 128},
-        {"green", {0, 255, 0}, {0, 255, 0}, 145, 54, 145, 34},
-        {"blue and black", {0, 0, 255}, {0, 0, 0}, 41, 184, 16, 119},
+        { "red", { 255, 0, 0 }, { 255, 0, 0 }, 82, 90, 82, 240 },
+        { "white", { 255, 255, 255 }, { 255, 255, 255 }, 235, 128, 235, 128 },
+        { "black", { 0, 0, 0 }, { 0, 0, 0 }, 16, 128, 16, 128 },
+        { "green", { 0, 255, 0 }, { 0, 255, 0 }, 145, 54, 145, 34 },
+        { "blue and black", { 0, 0, 255 }, { 0, 0, 0 }, 41, 184, 16, 119 },
     };
     for (const auto &c : cases) {
         const cv::Mat yuyv = Utils::rgbToYuyv(rgbPair(c.left, c.right));
         ASSERT_EQ(yuyv.type(), CV_8UC2) << c.what;
         const uchar *p = yuyv.ptr<uchar>(0);
-        EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{c.y0, c.u, c.y1, c.v})) << c.what;
+        EXPECT_EQ((std::vector<int> { p[0], p[1], p[2], p[3] }), (std::vector<int> { c.y0, c.u, c.y1, c.v })) << c.what;
     }
     EXPECT_TRUE(Utils::rgbToYuyv(cv::Mat(2, 3, CV_8UC3, cv::Scalar::all(1))).empty());
     EXPECT_TRUE(Utils::rgbToYuyv(cv::Mat(2, 2, CV_8UC1, cv::Scalar::all(1))).empty());
@@ -68,8 +67,8 @@ TEST(UtilsRawImage, acceptsOnlyExactSizesAndKnownFactors)
 TEST(UtilsMatImage, convertsEachSupportedTypeBothWays)
 {
     cv::Mat bgr(1, 2, CV_8UC3);
-    bgr.at<cv::Vec3b>(0, 0) = {255, 0, 0}; // blue
-    bgr.at<cv::Vec3b>(0, 1) = {0, 0, 255}; // red
+    bgr.at<cv::Vec3b>(0, 0) = { 255, 0, 0 }; // blue
+    bgr.at<cv::Vec3b>(0, 1) = { 0, 0, 255 }; // red
     const QImage colour = Utils::matToQImage(bgr);
     EXPECT_EQ(colour.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(colour.pixel(1, 0), qRgb(255, 0, 0));
@@ -138,8 +137,8 @@ TEST(UtilsMask, marksBlackPixelsOnly)
     image.setPixel(2, 0, qRgb(0, 2, 0)); // grey 32/32 = 1
     const cv::Mat mask = Utils::imageToMask(image);
     ASSERT_EQ(mask.type(), CV_8UC1);
-    EXPECT_EQ((std::vector<int>{mask.at<uchar>(0, 0), mask.at<uchar>(0, 1), mask.at<uchar>(0, 2)}),
-              (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ((std::vector<int> { mask.at<uchar>(0, 0), mask.at<uchar>(0, 1), mask.at<uchar>(0, 2) }),
+              (std::vector<int> { 1, 1, 0 }));
 }
 
 TEST(UtilsGeometry, rotatesClockwiseOnScreenAndPlacesLabels)
@@ -148,26 +147,10 @@ TEST(UtilsGeometry, rotatesClockwiseOnScreenAndPlacesLabels)
     EXPECT_NEAR(turned.x(), 1, 1e-9);
     EXPECT_NEAR(turned.y(), 2, 1e-9);
 
-    EXPECT_EQ(Utils::labelPosForPoints({QPointF(5, 50), QPointF(30, 80)}, 10), QPointF(15, 40));
-    EXPECT_EQ(Utils::labelPosForPoints({QPointF(5, 15)}, 10), QPointF(15, 25));
-    EXPECT_EQ(Utils::labelPosForPoints({QPointF(-5, -15)}, 10), QPointF(20, 10));
+    EXPECT_EQ(Utils::labelPosForPoints({ QPointF(5, 50), QPointF(30, 80) }, 10), QPointF(15, 40));
+    EXPECT_EQ(Utils::labelPosForPoints({ QPointF(5, 15) }, 10), QPointF(15, 25));
+    EXPECT_EQ(Utils::labelPosForPoints({ QPointF(-5, -15) }, 10), QPointF(20, 10));
     EXPECT_EQ(Utils::labelPosForPoints({}, 10), QPointF(0, 0));
-}
-
-TEST(UtilsText, wrapsTextAtTheWidgetWidth)
-{
-    QLabel label;
-    label.resize(200, 30);
-    EXPECT_EQ(Utils::wrapTextToWidth(&label, "short"), "short");
-    const QString longText(200, QLatin1Char('m'));
-    const QStringList lines = Utils::wrapTextToWidth(&label, longText).split('\n');
-    ASSERT_GT(lines.size(), 1);
-    EXPECT_EQ(lines.join(QString()), longText);
-    const QFontMetrics metrics = label.fontMetrics();
-    for (int i = 0; i + 1 < lines.size(); ++i) {
-        EXPECT_GE(metrics.horizontalAdvance(lines[i]), 190);
-        EXPECT_LT(metrics.horizontalAdvance(lines[i].left(lines[i].size() - 1)), 190);
-    }
 }
 
 TEST(UtilsText, drawsTextAlongLinesAndKeepsVerticalLinesHorizontal)
