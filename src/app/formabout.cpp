@@ -2,7 +2,7 @@
 #include "app/formabout.h"
 
 #include "app/startup.h"
-#include "core/utils.h"
+#include "core/utils_branding.h"
 #include "widgets/qframelesshelper.h"
 
 #include <QDesktopServices>
@@ -39,7 +39,7 @@ FormAbout::FormAbout(const QString &version, const QString &date, QWidget *paren
     Q_UNUSED(date)
     ui->setupUi(this);
 
-    const Utils branding(Utils::instance());
+    const Utils::Branding branding(Utils::instance());
     const QString folder = startup::resourceFolder();
     QString webSite, upperPicture, lowerPicture, rights, name, shownVersion;
     if (branding.name() == startup::builtInName()) {

@@ -8,7 +8,7 @@
 #include "core/logger.h"
 #include "core/logservice.h"
 #include "core/programfolder.h"
-#include "core/utils.h"
+#include "core/utils_files.h"
 #include "discovery/formequipmentlist.h"
 #include "widgets/qframelesshelper.h"
 #include "widgets/toast.h"

@@ -4,7 +4,7 @@
 #include "model/commondata.h"
 #include "core/logger.h"
 #include "core/programfolder.h"
-#include "core/utils.h"
+#include "core/utils_branding.h"
 #include "os/os.h"
 #include "widgets/drvmessagebox.h"
 
@@ -111,7 +111,7 @@ void initUi(QApplication &application, QWidget &window)
     applyEmbeddedFont(application);
 
     const QString folder = resourceFolder();
-    const Utils branding(Utils::instance());
+    const Utils::Branding branding(Utils::instance());
     const bool builtIn = branding.name() == builtInName();
 
     CommonData::instance().load();

@@ -3,7 +3,7 @@
 
 #include "comm/commnames.h"
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_image.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 

@@ -1,5 +1,5 @@
-// The Utils object and the encrypted branding file.
-#include "core/utils.h"
+// The branding values (Utils::instance) and the encrypted branding file.
+#include "core/utils_branding.h"
 
 #include "aes/qaesencryption.h"
 #include "core/fileencryption.h"
@@ -17,38 +17,23 @@ namespace {
 
 constexpr int digestLength = 32;
 
-std::atomic<Utils *> utilsInstance{nullptr};
+std::atomic<Utils::Branding *> utilsInstance { nullptr };
 QMutex utilsMutex; // guards the creation of utilsInstance
 
 } // namespace
 
-Utils &Utils::instance()
+Utils::Branding &Utils::instance()
 {
-    Utils *utils = utilsInstance.load(std::memory_order_acquire);
-    if (!utils) {
+    Branding *branding = utilsInstance.load(std::memory_order_acquire);
+    if (!branding) {
         QMutexLocker lock(&utilsMutex);
-        utils = utilsInstance.load(std::memory_order_relaxed);
-        if (!utils) {
-            utils = new Utils;
-            utilsInstance.store(utils, std::memory_order_release);
+        branding = utilsInstance.load(std::memory_order_relaxed);
+        if (!branding) {
+            branding = new Branding;
+            utilsInstance.store(branding, std::memory_order_release);
         }
     }
-    return *utils;
-}
-
-Utils::Utils(const Utils &other)
-    : m_name(other.m_name),
-      m_version(other.m_version),
-      m_logoTopLeft(other.m_logoTopLeft),
-      m_startPage(other.m_startPage),
-      m_logoAboutBottom(other.m_logoAboutBottom),
-      m_logoAboutTop(other.m_logoAboutTop),
-      m_releaseTime(other.m_releaseTime),
-      m_officialWebsite(other.m_officialWebsite),
-      m_copyrightInfo(other.m_copyrightInfo),
-      m_style(other.m_style),
-      m_modelMap(other.m_modelMap)
-{
+    return *branding;
 }
 
 QJsonObject Utils::readEncryptedJsonFile(const QString &path)
@@ -96,9 +81,9 @@ bool Utils::checkConfig(const QJsonObject &object)
         QLOG_ERROR() << "empty name";
         return false;
     }
-    static const char *const required[] = {"Version",         "LogoTopLeft", "LogoAboutBottom", "LogoAboutTop",
-                                           "StartPage",       "ReleaseTime", "OfficialWebsite", "CopyrightInfo",
-                                           "Style",           "ModelMap"};
+    static const char *const required[]
+        = { "Version",     "LogoTopLeft",     "LogoAboutBottom", "LogoAboutTop", "StartPage",
+            "ReleaseTime", "OfficialWebsite", "CopyrightInfo",   "Style",        "ModelMap" };
     for (const char *key : required) {
         if (!object.contains(QLatin1String(key))) {
             QLOG_ERROR() << (QByteArray("no ") + key).constData();
@@ -108,7 +93,7 @@ bool Utils::checkConfig(const QJsonObject &object)
     return true;
 }
 
-void Utils::applyConfig(const QJsonObject &object)
+void Utils::Branding::applyConfig(const QJsonObject &object)
 {
     const auto text = [&object](const char *key) { return object.value(QLatin1String(key)).toString(); };
     m_name = text("Name");

@@ -1,5 +1,5 @@
-// Geometry and text placement helpers of Utils.
-#include "core/utils.h"
+// Geometry and text placement on drawings.
+#include "core/utils_drawing.h"
 
 #include <QFontInfo>
 #include <QPainter>

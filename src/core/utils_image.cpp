@@ -1,5 +1,5 @@
-// Image conversions of Utils: OpenCV matrices, Qt images, raw grey and YUYV sensor images.
-#include "core/utils.h"
+// Image conversions: OpenCV matrices, Qt images, raw grey and YUYV sensor images, masks.
+#include "core/utils_image.h"
 
 #include <QVector>
 
@@ -100,11 +100,11 @@ cv::Mat Utils::rgbToYuyv(const cv::Mat &rgb)
             const double r0 = in[0], g0 = in[1], b0 = in[2];
             const double r1 = in[3], g1 = in[4], b1 = in[5];
             out[0] = toByte(0.257 * r0 + 0.504 * g0 + 0.098 * b0 + 16);
-            out[1] = toByte(0.5 * ((-0.148 * r1 - 0.291 * g1 + 0.439 * b1 + 128)
-                                   + (-0.148 * r0 - 0.291 * g0 + 0.439 * b0 + 128)));
+            out[1] = toByte(
+                0.5 * ((-0.148 * r1 - 0.291 * g1 + 0.439 * b1 + 128) + (-0.148 * r0 - 0.291 * g0 + 0.439 * b0 + 128)));
             out[2] = toByte(0.257 * r1 + 0.504 * g1 + 0.098 * b1 + 16);
-            out[3] = toByte(0.5 * ((0.439 * r1 - 0.368 * g1 - 0.071 * b1 + 128)
-                                   + (0.439 * r0 - 0.368 * g0 - 0.071 * b0 + 128)));
+            out[3] = toByte(
+                0.5 * ((0.439 * r1 - 0.368 * g1 - 0.071 * b1 + 128) + (0.439 * r0 - 0.368 * g0 - 0.071 * b0 + 128)));
         }
     }
     return yuyv;
@@ -139,8 +139,8 @@ QImage Utils::rawImageToQImage(const QByteArray &raw, int height, int width, dou
 
 cv::Mat Utils::resizeYuyvMat(const cv::Mat &yuyv, int width, int height)
 {
-    if (yuyv.empty() || yuyv.type() != CV_8UC2 || yuyv.cols < 2 || yuyv.cols % 2 != 0 || width < 2
-        || width % 2 != 0 || height <= 0)
+    if (yuyv.empty() || yuyv.type() != CV_8UC2 || yuyv.cols < 2 || yuyv.cols % 2 != 0 || width < 2 || width % 2 != 0
+        || height <= 0)
         return cv::Mat();
     cv::Mat planes[2];
     cv::split(yuyv, planes);
@@ -175,7 +175,7 @@ cv::Mat Utils::resizeYuyvMat(const cv::Mat &yuyv, int width, int height)
         }
     }
     cv::Mat result;
-    const cv::Mat merged[2] = {y, uv};
+    const cv::Mat merged[2] = { y, uv };
     cv::merge(merged, 2, result);
     return result;
 }
@@ -193,8 +193,7 @@ QString Utils::pixmapToRawBase64(const QPixmap &pixmap, bool colour)
         const cv::Mat yuyv = rgbToYuyv(mat);
         if (yuyv.empty() || !yuyv.isContinuous())
             return QString();
-        const QByteArray bytes(reinterpret_cast<const char *>(yuyv.data),
-                               int(2 * qint64(yuyv.rows) * yuyv.cols));
+        const QByteArray bytes(reinterpret_cast<const char *>(yuyv.data), int(2 * qint64(yuyv.rows) * yuyv.cols));
         return QString::fromLatin1(bytes.toBase64());
     }
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 // The discovered-device list's data side: discovery replies, device states and ageing.
 #include "discovery/formequipmentlist.h"
 
-#include "core/utils.h"
+#include "core/utils_branding.h"
 #include "discovery/localnetwork.h"
 #include "discovery/screenfacts.h"
 #include "model/xenum.h"
@@ -215,7 +215,7 @@ void FormEquipmentlist::refreshDevices(int row)
     if (!selected.isEmpty())
         selectedRow = selected.first()->row();
 
-    const Utils &branding = Utils::instance();
+    const Utils::Branding &branding = Utils::instance();
     const bool customBranding = branding.name() != QLatin1String(builtInName);
     const QMap<QString, QString> modelMap = branding.modelMap();
 

@@ -3,7 +3,8 @@
 
 #include "core/logger.h"
 #include "core/programfolder.h"
-#include "core/utils.h"
+#include "core/utils_files.h"
+#include "core/utils_json.h"
 #include "model/xenum.h"
 
 #include <QGuiApplication>

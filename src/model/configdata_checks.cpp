@@ -2,7 +2,7 @@
 #include "model/configdata.h"
 
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // reflective enums, so a misspelt key does not compile.
 #pragma once
 
-#include "core/utils.h"
+#include "core/utils_json.h"
 #include "model/xenum_core.h"
 
 #include <QJsonObject>

@@ -2,7 +2,8 @@
 #include "model/configdata.h"
 
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_files.h"
+#include "core/utils_text.h"
 
 #include <QStringList>
 

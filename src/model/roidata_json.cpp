@@ -2,7 +2,7 @@
 #include "model/roidata_json.h"
 
 #include "model/tooljson_keys.h"
-#include "core/utils.h"
+#include "core/utils_json.h"
 
 #include <QPointF>
 

@@ -2,7 +2,7 @@
 #include "model/ruleblocks.h"
 
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_json.h"
 #include "model/xenum.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // Reader of the run statistics array.
 #include "model/runstatistics.h"
 
-#include "core/utils.h"
+#include "core/utils_json.h"
 #include "model/xenum.h"
 
 #include <QJsonObject>

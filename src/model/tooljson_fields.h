@@ -1,7 +1,7 @@
 // Table-driven JSON writing and reading of plain record members, one entry per key.
 #pragma once
 
-#include "core/utils.h"
+#include "core/utils_json.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-QString wrapTextToWidth(const QWidget *widget, const QString &text)
+QString Utils::wrapTextToWidth(const QWidget *widget, const QString &text)
 {
     if (!widget)
         return text;

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace Utils {
+
 // The text broken into lines of the widget's font that reach its width less 10 pixels,
 // joined with "\n"; a line ends with the character that reached the limit. GUI thread.
 QString wrapTextToWidth(const QWidget *widget, const QString &text);
+
+} // namespace Utils

@@ -5,7 +5,7 @@
 #include "core/fileencryption.h"
 #include "core/passphrase.h"
 #include "core/programfolder.h"
-#include "core/utils.h"
+#include "core/utils_branding.h"
 #include "widgets/modalexec.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "core/fileencryption.h"
 #include "core/logger.h"
 #include "core/passphrase.h"
-#include "core/utils.h"
+#include "core/utils_branding.h"
 
 #include <gtest/gtest.h>
 
@@ -184,9 +184,9 @@ TEST(BrandingConfig, appliesValuesAndLaterModelEntriesWin)
                   QJsonArray{QJsonObject{{"ModelName", "A"}, {"CustomName", "X"}},
                              QJsonObject{{"ModelName", "B"}},
                              QJsonObject{{"ModelName", "A"}, {"CustomName", "Y"}}});
-    Utils &utils = Utils::instance();
+    Utils::Branding &utils = Utils::instance();
     const QStringList lines = loggedBy([&] { utils.applyConfig(config); });
-    const Utils copy(utils);
+    const Utils::Branding copy(utils);
     EXPECT_EQ(copy.name(), QStringLiteral("v-Name"));
     EXPECT_EQ(copy.version(), QString());
     EXPECT_EQ(copy.style(), QStringLiteral("v-Style"));

@@ -1,5 +1,8 @@
 // File, JSON and text helpers of Utils.
-#include "core/utils.h"
+#include "core/utils_files.h"
+#include "core/utils_json.h"
+#include "core/utils_text.h"
+#include "core/utils_wait.h"
 #include "os/os.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Image conversions, masks, geometry and text placement of Utils.
-#include "core/utils.h"
+#include "core/utils_drawing.h"
+#include "core/utils_image.h"
 
 #include <gtest/gtest.h>
 

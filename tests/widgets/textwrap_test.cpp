@@ -12,9 +12,9 @@ TEST(TextWrap, wrapsTextAtTheWidgetWidth)
 {
     QLabel label;
     label.resize(200, 30);
-    EXPECT_EQ(wrapTextToWidth(&label, "short"), "short");
+    EXPECT_EQ(Utils::wrapTextToWidth(&label, "short"), "short");
     const QString longText(200, QLatin1Char('m'));
-    const QStringList lines = wrapTextToWidth(&label, longText).split('\n');
+    const QStringList lines = Utils::wrapTextToWidth(&label, longText).split('\n');
     ASSERT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(QString()), longText);
     const QFontMetrics metrics = label.fontMetrics();
@@ -26,7 +26,7 @@ TEST(TextWrap, wrapsTextAtTheWidgetWidth)
 
 TEST(TextWrap, leavesTextAloneWithoutWidget)
 {
-    EXPECT_EQ(wrapTextToWidth(nullptr, "any text"), "any text");
+    EXPECT_EQ(Utils::wrapTextToWidth(nullptr, "any text"), "any text");
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// Partial updates of record fields from JSON objects, and removing a key path.
+#include "core/utils_json.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+void Utils::removeJsonPath(QJsonObject &object, const QStringList &path)
+{
+    if (path.isEmpty())
+        return;
+    const QString key = path.first();
+    auto it = object.find(key);
+    if (it == object.end())
+        return;
+    const QStringList rest = path.mid(1);
+    const QJsonValue value = it.value();
+    if (value.isObject()) {
+        QJsonObject child = value.toObject();
+        removeJsonPath(child, rest);
+        it.value() = child;
+    } else if (value.isArray()) {
+        if (rest.isEmpty()) {
+            object.erase(it);
+            return;
+        }
+        QJsonArray updated;
+        for (const QJsonValue &element : value.toArray()) {
+            if (element.isObject()) {
+                QJsonObject child = element.toObject();
+                removeJsonPath(child, rest);
+                updated.append(child);
+            } else {
+                updated.append(element);
+            }
+        }
+        it.value() = updated;
+    } else {
+        object.erase(it);
+    }
+}
+
+void Utils::updateBoolFromJson(const QJsonObject &object, const QString &key, bool &field, bool &changed)
+{
+    if (!object.contains(key))
+        return;
+    const bool value = object.value(key).toBool();
+    if (value != field) {
+        field = value;
+        changed = true;
+    }
+}
+
+void Utils::updateIntFromJson(const QJsonObject &object, const QString &key, int &field, bool &changed)
+{
+    if (!object.contains(key))
+        return;
+    const int value = object.value(key).toInt();
+    if (value != field) {
+        field = value;
+        changed = true;
+    }
+}
+
+void Utils::updateDoubleFromJson(const QJsonObject &object, const QString &key, double &field, bool &changed)
+{
+    if (!object.contains(key))
+        return;
+    const double value = object.value(key).toDouble();
+    // A NaN on either side compares unequal, so it always counts as a change.
+    if (std::isnan(value) || std::isnan(field) || value != field) {
+        field = value;
+        changed = true;
+    }
+}
+
+void Utils::updateStringFromJson(const QJsonObject &object, const QString &key, QString &field, bool &changed)
+{
+    if (!object.contains(key))
+        return;
+    const QString value = object.value(key).toString();
+    if (value != field) {
+        field = value;
+        changed = true;
+    }
+}
+
+void Utils::updateObjectFromJson(const QJsonObject &object, const QString &key, QJsonObject &field, bool &changed)
+{
+    if (!object.contains(key))
+        return;
+    const QJsonObject value = object.value(key).toObject();
+    if (value != field) {
+        field = value;
+        changed = true;
+    }
+}
+
+void Utils::updateInt64FromJson(const QJsonObject &object, const QString &key, quint64 &field, bool &changed)
+{
+    if (!object.contains(key))
+        return;
+    bool ok = false;
+    quint64 value = object.value(key).toString().toULongLong(&ok, 10);
+    if (!ok)
+        value = 0;
+    if (value != field) {
+        field = value;
+        changed = true;
+    }
+}
+
+void Utils::updateUIntFromJson(const QJsonObject &object, const QString &key, quint32 &field, bool &changed)
+{
+    if (!object.contains(key))
+        return;
+    bool ok = false;
+    quint32 value = object.value(key).toString().toUInt(&ok, 10);
+    if (!ok)
+        value = 0;
+    if (value != field) {
+        field = value;
+        changed = true;
+    }
+}

@@ -1,0 +1,22 @@
+// Partial updates of record fields from JSON objects, and removing a key path. Any thread.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace Utils {
+
+// Each sets field and changed when the object holds key and the converted value differs.
+void updateBoolFromJson(const QJsonObject &object, const QString &key, bool &field, bool &changed);
+void updateIntFromJson(const QJsonObject &object, const QString &key, int &field, bool &changed);
+void updateDoubleFromJson(const QJsonObject &object, const QString &key, double &field, bool &changed);
+void updateStringFromJson(const QJsonObject &object, const QString &key, QString &field, bool &changed);
+void updateObjectFromJson(const QJsonObject &object, const QString &key, QJsonObject &field, bool &changed);
+void updateInt64FromJson(const QJsonObject &object, const QString &key, quint64 &field, bool &changed);
+void updateUIntFromJson(const QJsonObject &object, const QString &key, quint32 &field, bool &changed);
+
+// Removes the key path from the object in place, through nested objects and arrays of objects.
+void removeJsonPath(QJsonObject &object, const QStringList &path);
+
+} // namespace Utils
