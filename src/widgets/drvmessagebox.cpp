@@ -2,12 +2,10 @@
 #include "widgets/drvmessagebox.h"
 
 #include "core/logger.h"
+#include "widgets/dialogplacement.h"
 #include "widgets/messagebox.h"
 #include "widgets/messageworkspace.h"
 #include "widgets/modalexec.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 ToastLevel toastLevelForIcon(int icon)
@@ -36,18 +34,7 @@ ModalExec::Request boxRequest(const MessageBox *box, QWidget *parent, const char
 
 void DrvMessageBox::placeBox(MessageBox *box, QWidget *parent)
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    const QRect available = screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
-    if (parent) {
-        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
-        const int x = origin.x() + (parent->width() - box->width()) / 2;
-        const int y = origin.y() + (parent->height() - box->height()) / 2;
-        if (y < available.height() - box->height()) {
-            box->move(x, y);
-            return;
-        }
-    }
-    box->move((available.width() - box->width()) / 2, (available.height() - box->height()) / 2);
+    placeDialogOverParent(box, parent);
 }
 
 bool DrvMessageBox::showMessage(QWidget *parent, const QString &text, int icon, int buttons, const QString &title,
@@ -81,10 +68,14 @@ bool DrvMessageBox::showMessage(QWidget *parent, const QString &text, int icon, 
 int DrvMessageBox::questionResult(int dialogResult)
 {
     switch (dialogResult) {
-    case MessageBox::ResultOk: return 2;
-    case MessageBox::ResultThird: return 3;
-    case MessageBox::ResultFunc: return 4;
-    default: return 1;
+    case MessageBox::ResultOk:
+        return 2;
+    case MessageBox::ResultThird:
+        return 3;
+    case MessageBox::ResultFunc:
+        return 4;
+    default:
+        return 1;
     }
 }
 

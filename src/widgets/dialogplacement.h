@@ -1,0 +1,8 @@
+// Where a dialog opens: centred over its parent when it fits on the screen, else centred on the screen.
+#pragma once
+
+class QWidget;
+
+// Centres dialog over parent when there is one and the dialog's top then lies above the primary
+// screen's available height minus the dialog's height; otherwise centres it in that available area.
+void placeDialogOverParent(QWidget *dialog, QWidget *parent);
