@@ -159,7 +159,8 @@ void FormNetworkAdapterConfigure::autoMatch()
         warn(tr("自动匹配失败，请手动设置"));
         return;
     }
-    const int entry = ui->comboCopy->findText(match.name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int entry
+        = match.name.isEmpty() ? -1 : ui->comboCopy->findText(match.name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (entry >= 0)
         ui->comboCopy->setCurrentIndex(entry);
     fillEditors(found, match.mask, match.gateway);

@@ -258,6 +258,9 @@ TEST_F(IpConfigDialogTest, autoMatchWithEveryCandidateTakenWrapsToTwoAndGivesUp)
 TEST_F(IpConfigDialogTest, autoMatchWithoutTheReplyAdapterStartsFromTheLastAdapter)
 {
     ping->hang(true); // a hanging ping counts as nobody there
+    const QVector<platform::AdapterFacts> pc = pcAdapters();
+    adapters.set(
+        { pc.at(0), fakeAdapter("", { { "10.1.1.1", 8 } }), pc.at(2) }); // an unnamed entry is not chosen either
     open({ "192.168.1.88" }, "192.168.7.7", "192.168.1.88");
     click("pbAutoSet");
     EXPECT_EQ(editorTexts(), (QStringList { "172.16.0.3", "255.255.255.0", "0.0.0.0", "114.114.114.114" }));
