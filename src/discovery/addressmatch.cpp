@@ -48,6 +48,22 @@ QString upToLastDot(const QString &address)
     return dot < 0 ? address : address.left(dot);
 }
 
+QString canonicalAddress(const QString &address)
+{
+    QStringList parts = address.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    for (QString &part : parts) {
+        int zeros = 0;
+        while (zeros + 1 < part.size() && part.at(zeros) == QLatin1Char('0'))
+            ++zeros;
+        bool digits = !part.isEmpty();
+        for (const QChar c : part)
+            digits = digits && c.isDigit() && c.unicode() < 128;
+        if (digits)
+            part.remove(0, zeros);
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
 bool isSameSubnet(const QString &address, const QString &mask, const QString &deviceIp)
 {
     QVector<quint32> a, m, d;

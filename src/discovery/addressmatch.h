@@ -16,6 +16,10 @@ namespace addressmatch {
 // The text up to, not including, its last "."; the whole text when it has none.
 QString upToLastDot(const QString &address);
 
+// The address with the leading zeros of each decimal part removed ("192.168.01.005" gives
+// "192.168.1.5"), so that no part can be read as octal by the sensor. Other parts stay as typed.
+QString canonicalAddress(const QString &address);
+
 // True when address AND mask equals deviceIp AND mask at each of the four positions. Each text
 // must have exactly four parts of decimal digits; parts above 255 are not refused.
 bool isSameSubnet(const QString &address, const QString &mask, const QString &deviceIp);

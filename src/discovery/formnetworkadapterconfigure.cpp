@@ -225,18 +225,18 @@ void FormNetworkAdapterConfigure::confirm()
 
 QJsonObject FormNetworkAdapterConfigure::configureNetAdapter()
 {
-    const QString ip = ui->ipAddr->getIP();
+    const QString ip = addressmatch::canonicalAddress(ui->ipAddr->getIP());
     if (NetworkAdapterInfo::instance().isIpInUse(ip)
         && !confirmed(tr("检测到网络上存在相同的IP,继续设置会产生冲突，是否设置？")))
         return QJsonObject { { netKey(XEnum::DeviceNetKey::Net), QLatin1String(kAbandoned) } };
 
-    const QString gatewayText = ui->gateAddr->getIP();
+    const QString gatewayText = addressmatch::canonicalAddress(ui->gateAddr->getIP());
     const QString gateway = gatewayText == QLatin1String(kNoGateway) ? ip : gatewayText;
     const QJsonObject net { { tcpKey(XEnum::TcpKey::DHCP), ui->rdDhcp->isChecked() ? 1 : 0 },
-                            { tcpKey(XEnum::TcpKey::DNS), ui->dnsAddr->getIP() },
+                            { tcpKey(XEnum::TcpKey::DNS), addressmatch::canonicalAddress(ui->dnsAddr->getIP()) },
                             { tcpKey(XEnum::TcpKey::Gateway), gateway },
                             { tcpKey(XEnum::TcpKey::Ipaddr), ip },
-                            { tcpKey(XEnum::TcpKey::Mask), ui->maskAddr->getIP() } };
+                            { tcpKey(XEnum::TcpKey::Mask), addressmatch::canonicalAddress(ui->maskAddr->getIP()) } };
     const QJsonObject result { { netKey(XEnum::DeviceNetKey::Net), net } };
     QLOG_DEBUG() << "FormNetworkAdapterConfigure::configureNetAdapter()  Net set: " << result;
     return result;

@@ -128,3 +128,17 @@ TEST(AddressMatch, freeAddressSearchTriesTenHostsWrappingToTwo)
     tried.clear();
     EXPECT_EQ(findFreeAddress("10.1.2.x", {}, answersAt12), "10.1.2.1"); // a host that is no number counts as 0
 }
+
+TEST(AddressMatch, canonicalAddressDropsLeadingZerosOfEachPart)
+{
+    const struct
+    {
+        const char *typed;
+        const char *sent;
+    } cases[] = {
+        { "192.168.01.005", "192.168.1.5" }, { "010.0.00.1", "10.0.0.1" },           { "192.168.1.0", "192.168.1.0" },
+        { "192.168.1.", "192.168.1." },      { "255.255.255.000", "255.255.255.0" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(canonicalAddress(QString::fromLatin1(c.typed)), QString::fromLatin1(c.sent)) << c.typed;
+}
