@@ -142,9 +142,9 @@ void MainForm::buildHelpMenu(int languageIndex)
         const char *name;
         const char *text;
         int index;
-    } languages[] = {{"language_setting_cn", "中文", 0},
-                     {"language_setting_en", "英文", 1},
-                     {"language_setting_jp", "日文", 2}};
+    } languages[] = {{"language_setting_cn", QT_TR_NOOP("中文"), 0},
+                     {"language_setting_en", QT_TR_NOOP("英文"), 1},
+                     {"language_setting_jp", QT_TR_NOOP("日文"), 2}};
     for (const auto &l : languages) {
         QAction *action = language->addAction(tr(l.text));
         action->setObjectName(QLatin1String(l.name));
@@ -212,10 +212,10 @@ void MainForm::changeEvent(QEvent *event)
             {
                 const char *name;
                 const char *text;
-            } entries[] = {{"language_setting_cn", "中文"},
-                           {"language_setting_en", "英文"},
-                           {"language_setting_jp", "日文"},
-                           {"about_this", "关于"}};
+            } entries[] = {{"language_setting_cn", QT_TR_NOOP("中文")},
+                           {"language_setting_en", QT_TR_NOOP("英文")},
+                           {"language_setting_jp", QT_TR_NOOP("日文")},
+                           {"about_this", QT_TR_NOOP("关于")}};
             for (const auto &e : entries) {
                 if (auto *action = m_helpMenu->findChild<QAction *>(QLatin1String(e.name)))
                     action->setText(tr(e.text));

@@ -7,12 +7,37 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
+
+namespace {
+
+// Puts the build's combined translation files into the program folder until it goes out of scope.
+class BuiltTranslations
+{
+public:
+    BuiltTranslations()
+    {
+        QDir().mkpath(folder());
+        for (const char *language : { "zh", "en", "jp" }) {
+            const QString name = QStringLiteral("translator_%1.qm").arg(QLatin1String(language));
+            EXPECT_TRUE(QFile::copy(QStringLiteral(KAVRIN_TRANSLATIONS_DIR "/") + name, folder() + "/" + name))
+                << name.toStdString();
+        }
+    }
+    ~BuiltTranslations() { QDir(folder()).removeRecursively(); }
+
+private:
+    static QString folder() { return core::programFolder() + "/resource/translations"; }
+};
+
+} // namespace
 
 TEST(MainFormTest, scalesTheConfiguredLogoToTheTitleBarHeight)
 {
@@ -98,4 +123,39 @@ TEST(MainFormTest, languageSwitchNeedsItsTranslationFile)
     EXPECT_TRUE(window.switchLanguage(1, true));
     EXPECT_EQ(CommonData::instance().getLanguageIndex(), 1);
     CommonData::instance().setLanguageIndex(0);
+}
+
+TEST(MainFormTest, languageMenuShowsChineseTextsInEnglishAndJapanese)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    auto *devices = window.findChild<QPushButton *>("pushButton_devices_manager");
+    auto *table = window.findChild<QTableWidget *>("twDev");
+    auto *about = window.findChild<QAction *>("about_this");
+    ASSERT_TRUE(devices && table && about);
+    const auto choose = [&window](const char *name) {
+        QAction *action = window.findChild<QAction *>(name);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); // the application posts them
+    };
+    const struct
+    {
+        const char *action;
+        int index;
+        const char *button;
+        const char *header;
+        const char *about;
+    } cases[] = { { "language_setting_en", 1, "Devices", "Name", "About" },
+                  { "language_setting_jp", 2, "デバイス管理", "名前", "バージョン情報" },
+                  { "language_setting_cn", 0, "设备管理", "名称", "关于" } };
+    for (const auto &c : cases) {
+        choose(c.action);
+        EXPECT_EQ(CommonData::instance().getLanguageIndex(), c.index);
+        EXPECT_EQ(devices->text(), QString::fromUtf8(c.button)) << c.action;
+        EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.header)) << c.action;
+        EXPECT_EQ(about->text(), QString::fromUtf8(c.about)) << c.action;
+    }
 }

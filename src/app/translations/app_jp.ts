@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
+<context>
+    <name>FormAbout</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-family:&apos;PingFang SC&apos;; font-weight:500; text-decoration: underline; color:#0055ff;&quot;&gt;进入官网&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-family:&apos;PingFang SC&apos;; font-weight:500; text-decoration: underline; color:#0055ff;&quot;&gt;公式サイト&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>设备管理</source>
+        <translation>デバイス管理</translation>
+    </message>
+    <message>
+        <source>传感器设置</source>
+        <translation>センサー設定</translation>
+    </message>
+    <message>
+        <source>方案管理</source>
+        <translation>プロジェクト管理</translation>
+    </message>
+    <message>
+        <source>通信设置</source>
+        <translation>通信設定</translation>
+    </message>
+    <message>
+        <source>存图设置</source>
+        <translation>画像保存設定</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>異常</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>日文</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>批量固件升级</source>
+        <translation>ファームウェア一括更新</translation>
+    </message>
+    <message>
+        <source>配置文件不存在，切换语言失败！</source>
+        <translation>翻訳ファイルが存在しないため、言語を切り替えられませんでした！</translation>
+    </message>
+    <message>
+        <source>断开VGR连接</source>
+        <translation>VGR切断</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Copyright © 2026 Kavrin. 保留所有权利。</source>
+        <translation>Copyright © 2026 Kavrin. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Kavrin正在运行中，请勿重复打开！</source>
+        <translation>Kavrinは既に実行中です。重複して起動しないでください！</translation>
+    </message>
+    <message>
+        <source>加载配置文件失败！</source>
+        <translation>設定ファイルの読み込みに失敗しました！</translation>
+    </message>
+    <message>
+        <source>配置文件错误，启动失败！</source>
+        <translation>設定ファイルに誤りがあるため、起動できませんでした！</translation>
+    </message>
+</context>
+</TS>

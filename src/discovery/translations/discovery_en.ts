@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>EquipmentButton</name>
+    <message>
+        <source>IP设定</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>组网配置</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>FormEquipmentlist</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>使用中</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>空闲</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>已占用</source>
+        <translation>Occupied</translation>
+    </message>
+    <message>
+        <source>不可达</source>
+        <translation>Unreachable</translation>
+    </message>
+    <message>
+        <source>不可达 </source>
+        <translation>Unreachable </translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Upgrading</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>固件版本</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>接口</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Mac地址</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>设备操作</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>IP设定</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>组网配置</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>型号:%1</source>
+        <translation>Model:%1</translation>
+    </message>
+    <message>
+        <source>未定义</source>
+        <translation>Undefined</translation>
+    </message>
+</context>
+</TS>

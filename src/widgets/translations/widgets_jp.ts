@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
+<context>
+    <name>DialogSaveN</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>DoubleSlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>func</source>
+        <translation>func</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>导入其他图像</source>
+        <translation>他の画像をインポート</translation>
+    </message>
+    <message>
+        <source>删除模板及工具</source>
+        <translation>テンプレートとツールを削除</translation>
+    </message>
+    <message>
+        <source>仅删除模板图</source>
+        <translation>テンプレート画像のみ削除</translation>
+    </message>
+</context>
+<context>
+    <name>PageControl</name>
+    <message>
+        <source> 前往</source>
+        <translation> 移動</translation>
+    </message>
+    <message>
+        <source>页     </source>
+        <translation>ページ     </translation>
+    </message>
+    <message>
+        <source>共%1条</source>
+        <translation>全%1件</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckboxCombo</name>
+    <message>
+        <source>属性输出 </source>
+        <translation>属性出力 </translation>
+    </message>
+</context>
+<context>
+    <name>QProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SingleSlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SingleSliderEx</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+</TS>
