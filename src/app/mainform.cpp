@@ -36,6 +36,14 @@ namespace {
 
 const char vgrText[] = "VGR连接中";
 
+// The main window paints no shadow of its own. On Windows the system draws one around the native
+// frame; elsewhere the frameless base would add a painted shadow band and push the content 10 px in.
+#ifdef Q_OS_WIN
+constexpr bool kSystemShadow = true;
+#else
+constexpr bool kSystemShadow = false;
+#endif
+
 void repolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
@@ -46,7 +54,7 @@ void repolish(QWidget *widget)
 } // namespace
 
 MainForm::MainForm(QWidget *parent)
-    : QFramelessWidget(parent, true, true, true),
+    : QFramelessWidget(parent, true, kSystemShadow, true),
       ui(new Ui::MainForm)
 {
     initAppResources();
@@ -58,6 +66,8 @@ MainForm::MainForm(QWidget *parent)
     m_translationJp = QStringLiteral("%1/resource/translations/translator_jp.qm").arg(folder);
     ui->setupUi(this);
     ui->deviceTabWidget->setCurrentIndex(-1);
+    // The built-in logo keeps its proportions too, also when the branding names no usable logo.
+    showLogo(QImage(QStringLiteral(":/image/resources/image/logo.png")));
 
     createMaskBoard();
     m_toast = new Toast;
@@ -349,20 +359,25 @@ void MainForm::applyBrandingAndCleanUp()
     const QString logoPath = CommonData::instance().getLogoImagePath();
     if (!logoPath.isEmpty() && QFile::exists(logoPath)) {
         const QImage image(logoPath);
-        const int h = ui->label_logo->minimumHeight();
-        if (!image.isNull() && h > 0) {
-            const double factor = double(image.height()) / h;
-            const int w = int(image.width() / factor);
-            ui->label_logo->setFixedSize(w, h);
-            ui->label_logo->setPixmap(
-                QPixmap::fromImage(image).scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            qDebug() << "logo scale factor:" << factor;
-        }
+        if (!image.isNull())
+            qDebug() << "logo scale factor:" << showLogo(image);
         CommonData::instance().setLogoImagePath(logoPath);
         CommonData::instance().save();
     }
     Utils::removeDir(QStringLiteral("%1/data/recycle").arg(core::programFolder()));
     Utils::removeOldestFiles(QStringLiteral("%1/crashes").arg(core::programFolder()), KeptCrashDumps);
+}
+
+double MainForm::showLogo(const QImage &image)
+{
+    const int h = ui->label_logo->minimumHeight();
+    if (image.isNull() || h <= 0)
+        return 0;
+    const double factor = double(image.height()) / h;
+    const int w = int(image.width() / factor);
+    ui->label_logo->setFixedSize(w, h);
+    ui->label_logo->setPixmap(QPixmap::fromImage(image).scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return factor;
 }
 
 void MainForm::readVersionFile()

@@ -13,6 +13,7 @@
 class CommuniManager;
 class FormEquipmentlist;
 class LogService;
+class QImage;
 class QMenu;
 class QPushButton;
 class QThread;
@@ -83,6 +84,8 @@ private:
     void createDeviceListPage();
     void connectNavigation();
     void applyBrandingAndCleanUp();
+    // Shows the logo at the label's height with the image's proportions; returns the scale factor.
+    double showLogo(const QImage &image);
     void readVersionFile();
     void retranslateTexts();
 

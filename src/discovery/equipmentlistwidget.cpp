@@ -3,6 +3,8 @@
 
 #include "model/commondata.h"
 
+#include <QHeaderView>
+
 EquipmentListWidget::EquipmentListWidget(QWidget *parent)
     : QTableWidget(parent)
 {
@@ -19,4 +21,9 @@ QString EquipmentListWidget::smallScreenStyleSheet()
         "hover,QScrollBar::handle:vertical:pressed,QScrollBar::handle:horizontal:hover,QScrollBar::handle:"
         "horizontal:pressed{background:#2C89FF;}QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal,"
         "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background-color:#060D15;}");
+}
+
+int EquipmentListWidget::naturalColumnWidth(int column) const
+{
+    return qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
 }

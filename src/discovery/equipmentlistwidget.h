@@ -11,4 +11,7 @@ public:
 
     // The scroll-bar style of tables on small screens.
     static QString smallScreenStyleSheet();
+
+    // The width a column needs for its header and cells, whether it is shown or not.
+    int naturalColumnWidth(int column) const;
 };

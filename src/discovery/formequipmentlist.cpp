@@ -3,6 +3,7 @@
 
 #include "discovery/discoveryresources.h"
 #include "discovery/equipmentbutton.h"
+#include "discovery/equipmentlistwidget.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -258,34 +259,36 @@ void FormEquipmentlist::updateDeviceRow(int index)
     update();
 }
 
-void FormEquipmentlist::hideColumnsThatDoNotFit()
+int FormEquipmentlist::firstColumnThatDoesNotFit() const
 {
-    QTableWidget *table = ui->twDev;
+    // Text columns count with the width their header and cells need, not the width they have now:
+    // a hidden column has width 0 and a stretched one only what is left, and fitting by either
+    // flips columns on and off from one resize to the next.
+    const EquipmentListWidget *table = ui->twDev;
     int sum = table->columnWidth(OperationsColumn) + table->columnWidth(ConnectColumn);
     for (int k = 0; k < ConnectColumn; ++k) {
-        sum += table->columnWidth(k);
-        if (sum >= m_availableWidth) {
-            for (int c = qMax(k, 1); c < ConnectColumn; ++c)
-                table->hideColumn(c);
-            return;
-        }
+        sum += table->naturalColumnWidth(k);
+        if (sum >= m_availableWidth)
+            return k;
     }
+    return -1;
+}
+
+void FormEquipmentlist::hideColumnsThatDoNotFit()
+{
+    const int first = firstColumnThatDoesNotFit();
+    if (first < 0)
+        return;
+    for (int c = qMax(first, 1); c < ConnectColumn; ++c)
+        ui->twDev->hideColumn(c);
 }
 
 void FormEquipmentlist::adjustColumns(int width)
 {
-    QTableWidget *table = ui->twDev;
     m_availableWidth = width - m_sideMargin;
-    int sum = table->columnWidth(OperationsColumn) + table->columnWidth(ConnectColumn);
-    for (int k = 0; k < ConnectColumn; ++k) {
-        sum += table->columnWidth(k);
-        if (sum >= m_availableWidth) {
-            for (int c = qMax(k, 1); c < ConnectColumn; ++c)
-                table->hideColumn(c);
-            return;
-        }
-        table->showColumn(k);
-    }
+    const int first = firstColumnThatDoesNotFit();
+    for (int c = 0; c < ConnectColumn; ++c)
+        ui->twDev->setColumnHidden(c, first >= 0 && c >= qMax(first, 1));
 }
 
 void FormEquipmentlist::applyNarrowScreenColumns()

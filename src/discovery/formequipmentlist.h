@@ -88,6 +88,8 @@ private:
     void addDeviceRow(int index);
     void updateDeviceRow(int index);
     void hideColumnsThatDoNotFit();
+    // The first text column that does not fit into the available width; -1 when all fit.
+    int firstColumnThatDoesNotFit() const;
     void fetchTexts();
     int indexOfDevice(const EquipmentInfo &info) const;
     QString stateOfReply(const QJsonObject &vObj, const EquipmentInfo &info) const;

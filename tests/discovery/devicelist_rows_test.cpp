@@ -1,5 +1,6 @@
 // Device list: row texts, button enabling, tool tip and column fitting.
 #include "devicelistfixture.h"
+#include "discovery/equipmentlistwidget.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -105,14 +106,18 @@ TEST_F(DeviceListTest, narrowWindowsHideColumnsFromTheSerialNumberDown)
 {
     Sensor s;
     send(s);
-    QTableWidget *t = table();
-    int all = 0;
-    for (int c = 0; c < FormEquipmentlist::ColumnCount; ++c)
-        all += t->columnWidth(c);
+    auto *t = static_cast<EquipmentListWidget *>(table());
+    // Text columns count with the width they need; the two button columns have fixed widths.
+    int all = t->columnWidth(FormEquipmentlist::ConnectColumn) + t->columnWidth(FormEquipmentlist::OperationsColumn);
+    for (int c = 0; c < FormEquipmentlist::ConnectColumn; ++c)
+        all += t->naturalColumnWidth(c);
     list->adjustColumns(all + 45);
     for (int c = 0; c < FormEquipmentlist::ColumnCount; ++c)
         EXPECT_FALSE(t->isColumnHidden(c)) << c;
     list->adjustColumns(all + 44);
+    EXPECT_TRUE(t->isColumnHidden(7));
+    EXPECT_FALSE(t->isColumnHidden(6));
+    list->adjustColumns(all + 44); // a hidden column still counts with its own width
     EXPECT_TRUE(t->isColumnHidden(7));
     EXPECT_FALSE(t->isColumnHidden(6));
     list->adjustColumns(200);
