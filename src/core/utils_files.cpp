@@ -144,8 +144,8 @@ QJsonObject Utils::readJsonFile(const QString &path)
 
 bool Utils::writeJsonFile(const QJsonObject &object, const QString &path)
 {
-    QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    data.replace("\n", "\r\n");
+    // LF line ends; the reader takes files with CRLF ends as well.
+    const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);
     // Replaced in one step, so a failed write keeps the previous file whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -225,8 +225,13 @@ TEST_F(UtilsFilesTest, jsonFilesRoundTripAndReportFailures)
     const QString path = dir.filePath("settings.json");
     const QJsonObject object{{"Name", "中文"}, {"Ratio", 0.5}, {"List", QJsonArray{1, 2}}};
     ASSERT_TRUE(Utils::writeJsonFile(object, path));
-    EXPECT_TRUE(Utils::readFile(path).contains("\r\n"));
+    const QByteArray written = Utils::readFile(path);
+    EXPECT_TRUE(written.contains('\n'));
+    EXPECT_FALSE(written.contains('\r')) << "LF line ends only";
     EXPECT_EQ(Utils::readJsonFile(path), object);
+    const QString crlf = dir.filePath("crlf.json");
+    touch(crlf, QByteArray(written).replace("\n", "\r\n"), QDateTime::currentDateTime());
+    EXPECT_EQ(Utils::readJsonFile(crlf), object) << "files written with CRLF ends still read";
 
     EXPECT_FALSE(Utils::writeJsonFile(object, dir.filePath("no/such/folder/x.json")));
     EXPECT_TRUE(Utils::readJsonFile(dir.filePath("missing.json")).isEmpty());
