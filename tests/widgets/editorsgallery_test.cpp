@@ -1,4 +1,7 @@
-// Renders the editor widgets once to PNG files for a check by eye (folder: $KAVRIN_GALLERY_DIR or a temporary one).
+// Renders the editor widgets to PNG files for a check by eye (folder: $KAVRIN_GALLERY_DIR or a temporary
+// one), with the program's style sheet, once per language (sub-folders zh, en and jp).
+#include "appstyle.h"
+
 #include "widgets/clickablelabel.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
@@ -22,15 +25,8 @@
 
 namespace {
 
-// The rules of the application style that these widgets rely on.
-const char *const kPageStyle =
-    "QWidget#galleryPage{background-color:#060D15;}"
-    "QLineEdit#m_pEdit{color:#E3E3E3;background-color:#1E2936;border:none;border-top-left-radius:10px;"
-    "border-bottom-left-radius:10px;height:24px;padding-left:7px;padding-right:5px;}"
-    "QLineEdit#m_pEdit:disabled{color:#BFBFBF;background-color:gray;}"
-    "QPushButton#pBtnAdd,QPushButton#pBtnSubtract{background:transparent;border:none;}"
-    "QPushButton#pBtnAdd:hover,QPushButton#pBtnSubtract:hover{background:#1E2936;}"
-    "QLabel{color:#E3E3E3;}";
+// Only the page behind the editors; the editors' own look comes from the application's style sheet.
+const char *const kPageStyle = "QWidget#galleryPage{background-color:#060D15;}";
 
 const QColor kFill(0, 145, 228);
 
@@ -44,16 +40,29 @@ Slider *toolPageSlider(QWidget *parent)
     return slider;
 }
 
+void renderEveryEditorWidget(const QString &folder);
+
 } // namespace
 
 TEST(EditorsGallery, rendersEveryEditorWidget)
 {
     QTemporaryDir fallback;
-    const QString folder = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR")
-                               ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
-                               : fallback.path();
-    QDir().mkpath(folder);
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    for (const char *language : {"zh", "en", "jp"}) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QLatin1String(language));
+        QDir().mkpath(folder);
+        renderEveryEditorWidget(folder);
+    }
+    qApp->setStyleSheet(QString());
+}
 
+namespace {
+
+void renderEveryEditorWidget(const QString &folder)
+{
     QWidget page;
     page.setObjectName(QStringLiteral("galleryPage"));
     page.setAttribute(Qt::WA_StyledBackground);
@@ -136,6 +145,11 @@ TEST(EditorsGallery, rendersEveryEditorWidget)
     checks->addItems({"X", "Y", "Angle", "Score"});
     checks->setCheckedItems({"X", "Angle"});
     add(QStringLiteral("checkbox_combo"), checks);
+    auto *checksOff = new QCheckboxCombo(&page);
+    checksOff->addItems({"X", "Y"});
+    checksOff->setCheckedItems({"Y"});
+    checksOff->setEnabled(false);
+    add(QStringLiteral("checkbox_combo_disabled"), checksOff);
     auto *filtered = new FilteredComboBox(&page);
     filtered->addItems({QStringLiteral("十进制"), QStringLiteral("十六进制")});
     add(QStringLiteral("filtered_combo"), filtered);
@@ -170,3 +184,5 @@ TEST(EditorsGallery, rendersEveryEditorWidget)
     EXPECT_TRUE(checks->view()->window()->grab().save(QDir(folder).filePath(QStringLiteral("checkbox_combo_popup.png"))));
     checks->hidePopup();
 }
+
+} // namespace

@@ -1,4 +1,7 @@
-// Grabs every widget of the dialog kit to PNG files for a look by eye (set KAVRIN_GALLERY_DIR).
+// Grabs every widget of the dialog kit to PNG files for a look by eye (set KAVRIN_GALLERY_DIR), with
+// the program's style sheet, once per language (sub-folders zh, en and jp).
+#include "appstyle.h"
+
 #include "widgets/dialogsaven.h"
 #include "widgets/drvtooltip.h"
 #include "widgets/messagebox.h"
@@ -27,6 +30,8 @@ QString galleryDir()
     return qEnvironmentVariable("KAVRIN_GALLERY_DIR");
 }
 
+QString g_languageDir; // the language's sub-folder of the gallery folder
+
 // Saves the widget as the screen shows it: masked windows keep only their mask, small ones are enlarged.
 void save(QWidget *widget, const QString &name)
 {
@@ -42,9 +47,11 @@ void save(QWidget *widget, const QString &name)
     }
     if (image.width() < 300)
         image = image.scaled(image.size() * 3, Qt::KeepAspectRatio, Qt::FastTransformation);
-    const QString path = QDir(galleryDir()).filePath(name + QStringLiteral(".png"));
+    const QString path = QDir(g_languageDir).filePath(name + QStringLiteral(".png"));
     EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
+
+void grabEveryKitWidget();
 
 } // namespace
 
@@ -52,7 +59,20 @@ TEST(Gallery, grabsEveryKitWidget)
 {
     if (galleryDir().isEmpty())
         GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
-    QDir().mkpath(galleryDir());
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    for (const char *language : {"zh", "en", "jp"}) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        g_languageDir = QDir(galleryDir()).filePath(QLatin1String(language));
+        QDir().mkpath(g_languageDir);
+        grabEveryKitWidget();
+    }
+    qApp->setStyleSheet(QString());
+}
+
+namespace {
+
+void grabEveryKitWidget()
+{
 
     const struct
     {
@@ -144,3 +164,5 @@ TEST(Gallery, grabsEveryKitWidget)
     shadowed.resize(360, 220);
     save(&shadowed, QStringLiteral("frameless_shadow"));
 }
+
+} // namespace

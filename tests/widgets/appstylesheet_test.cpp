@@ -1,0 +1,143 @@
+// The kit widgets as the application's real style sheet draws them: the rules select them by class,
+// object name and property, so a renamed widget or a missing rule shows here.
+#include "appstyle.h"
+
+#include "widgets/editablenumberwidget.h"
+#include "widgets/messagebox.h"
+#include "widgets/qcheckboxcombo.h"
+#include "widgets/qprogress.h"
+#include "widgets/toast.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class AppStyleSheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(kittest::applyAppStyleSheet()); }
+    void TearDown() override { qApp->setStyleSheet(QString()); }
+};
+
+// The colour at a point of a child widget as its window shows it (with the parents' backgrounds).
+std::string pixel(QWidget *child, QPoint at)
+{
+    QWidget *window = child->window();
+    return window->grab().toImage().pixelColor(child->mapTo(window, at)).name().toStdString();
+}
+
+std::string name(const QColor &colour)
+{
+    return colour.name().toStdString();
+}
+
+} // namespace
+
+TEST_F(AppStyleSheetTest, kitWidgetsTakeTheirColoursFromTheRules)
+{
+    QWidget page;
+    auto *number = new EditableNumberWidget(&page);
+    auto *numberOff = new EditableNumberWidget(&page);
+    numberOff->setEnabled(false);
+    auto *checks = new QCheckboxCombo(&page);
+    checks->setEnabled(false);
+    QProgress progress(5, QSize(400, 200));
+    const auto edit = [](EditableNumberWidget *w) { return w->findChild<QLineEdit *>(QStringLiteral("m_pEdit")); };
+
+    const struct
+    {
+        const char *rule;
+        QWidget *widget;
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+        QColor expected;
+    } cases[] = {
+        { "QLineEdit#m_pEdit background", edit(number), QPalette::Active, QPalette::Base, QColor("#1E2936") },
+        { "QLineEdit#m_pEdit text", edit(number), QPalette::Active, QPalette::Text, QColor("#E3E3E3") },
+        { "QLineEdit#m_pEdit:disabled background", edit(numberOff), QPalette::Disabled, QPalette::Base,
+          QColor("gray") },
+        { "QLineEdit#m_pEdit:disabled text", edit(numberOff), QPalette::Disabled, QPalette::Text, QColor("#BFBFBF") },
+        { "QCheckboxCombo:disabled background", checks, QPalette::Disabled, QPalette::Button, QColor("#DCDCDC") },
+        { "#QProgress background", &progress, QPalette::Active, QPalette::Window, QColor("#101A26") },
+    };
+    for (const auto &c : cases) {
+        c.widget->ensurePolished();
+        EXPECT_EQ(name(c.widget->palette().color(c.group, c.role)), name(c.expected)) << c.rule;
+    }
+
+    // The progress window's labels are 16 px, the number editor's edit 24 px high.
+    for (QLabel *label : progress.findChildren<QLabel *>())
+        EXPECT_EQ(label->font().pixelSize(), 16);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(edit(number)->height(), 24);
+}
+
+TEST_F(AppStyleSheetTest, picturesAndBarsAreDrawnAsTheRulesSay)
+{
+    // The closable toast's close button shows its picture on the toast's colour, not a white square.
+    QWidget window;
+    window.resize(600, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Toast toast;
+    toast.showToast(&window, 3, QStringLiteral("传感器连接已断开"), 0);
+    auto *close = toast.findChild<QPushButton *>(QStringLiteral("pushButton_close"));
+    ASSERT_TRUE(close->isVisible());
+    EXPECT_EQ(pixel(close, { 1, 1 }), name(QColor(44, 21, 19))) << "transparent button on the error look";
+    EXPECT_EQ(pixel(close, { 10, 10 }), name(QColor("#C9D4E2"))) << "the cross in its middle";
+
+    // The progress bar: the done part in #006DB2 on a #1E2936 groove.
+    QProgress progress(4, QSize(400, 200));
+    progress.setProgress(1);
+    progress.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
+    auto *bar = progress.findChild<QProgressBar *>();
+    const int middle = bar->height() / 2;
+    EXPECT_EQ(pixel(bar, { bar->width() / 8, middle }), name(QColor("#006DB2")));
+    EXPECT_EQ(pixel(bar, { bar->width() * 3 / 4, middle }), name(QColor("#1E2936")));
+
+    // The number editor's arrow buttons are transparent over its own fill, and #1E2936 under the mouse.
+    EditableNumberWidget number;
+    number.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&number));
+    for (const char *arrowName : { "pBtnAdd", "pBtnSubtract" }) {
+        auto *arrow = number.findChild<QPushButton *>(QLatin1String(arrowName));
+        EXPECT_EQ(pixel(arrow, { 1, 1 }), name(QColor("#121820"))) << arrowName;
+        // Offscreen windows get no enter events: draw the button as the style does under the mouse.
+        QStyleOptionButton hovered;
+        hovered.initFrom(arrow);
+        hovered.state |= QStyle::State_MouseOver;
+        QImage drawn(arrow->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        arrow->style()->drawControl(QStyle::CE_PushButton, &hovered, &painter, arrow);
+        painter.end();
+        EXPECT_EQ(name(drawn.pixelColor(1, 1)), name(QColor("#1E2936"))) << arrowName << " under the mouse";
+    }
+}
+
+TEST_F(AppStyleSheetTest, messageBoxTitleIsNotClipped)
+{
+    MessageBox box;
+    box.setTitle(QStringLiteral("提示"));
+    box.setMessage(QStringLiteral("设备连接成功。"));
+    box.setIconType(0);
+    box.setButtonType(0);
+    box.adjustSize();
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    auto *title = box.findChild<QLabel *>(QStringLiteral("titleLabel"));
+    EXPECT_GE(title->height(), title->sizeHint().height());
+    EXPECT_GE(title->mapTo(&box, QPoint(0, 0)).y(), 0);
+}
