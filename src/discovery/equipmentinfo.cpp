@@ -3,6 +3,8 @@
 
 #include "model/xenum.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString key(XEnum::DeviceNetKey k)
@@ -30,7 +32,8 @@ EquipmentInfo EquipmentInfo::fromDiscoveryReply(const QJsonObject &reply)
     info.m_type = text(K::Type);
     info.m_realType = text(K::realType);
     info.m_modelDetail = content.value(XEnum::toQString(XEnum::DeviceInfoKey::ModelDetail)).toString();
-    info.m_connectText = QStringLiteral("连接");
+    // The list compares this with its own translated text, so it is translated the same way.
+    info.m_connectText = QCoreApplication::translate("FormEquipmentlist", "连接");
     info.m_age = 0;
     info.m_connectable = true;
     info.m_abnormal = false;

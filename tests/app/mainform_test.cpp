@@ -1,5 +1,6 @@
 // Main window frame: logo scaling, maximise button state, waiting mask, language switch.
 #include "app/mainform.h"
+#include "discovery/devicelistfixture.h"
 #include "core/programfolder.h"
 #include "model/commondata.h"
 #include "support/private_network.h"
@@ -158,4 +159,23 @@ TEST(MainFormTest, languageMenuShowsChineseTextsInEnglishAndJapanese)
         EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.header)) << c.action;
         EXPECT_EQ(about->text(), QString::fromUtf8(c.about)) << c.action;
     }
+}
+
+TEST(MainFormTest, sensorsFoundAfterSwitchingToEnglishOfferConnect)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    devicelist::installPcAdapters();
+    CommonData::instance().setLanguageIndex(1);
+    MainForm window;
+    window.deviceList()->slotRcvDataFromUdp(devicelist::Sensor().reply());
+    auto *connect = window.findChild<QPushButton *>("connectBtn");
+    auto *enter = window.findChild<QPushButton *>("enterBtn");
+    ASSERT_TRUE(connect && enter);
+    EXPECT_EQ(connect->text(), QStringLiteral("Connect"));
+    EXPECT_EQ(connect->property("myPushButton").toString(), QStringLiteral("in"));
+    EXPECT_TRUE(enter->isHidden()) << "the return button belongs to connected sensors";
+    EXPECT_EQ(window.deviceList()->equipmentList().value(0).statusText(), QStringLiteral("Idle"));
+    platform::setAdapterSourceForTesting({});
+    CommonData::instance().setLanguageIndex(0);
 }
