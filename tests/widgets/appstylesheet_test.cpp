@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -52,6 +54,8 @@ TEST_F(AppStyleSheetTest, kitWidgetsTakeTheirColoursFromTheRules)
     auto *checks = new QCheckboxCombo(&page);
     checks->setEnabled(false);
     QProgress progress(5, QSize(400, 200));
+    MessageBox box;
+    QTableWidget table(2, 3);
     const auto edit = [](EditableNumberWidget *w) { return w->findChild<QLineEdit *>(QStringLiteral("m_pEdit")); };
 
     const struct
@@ -69,6 +73,10 @@ TEST_F(AppStyleSheetTest, kitWidgetsTakeTheirColoursFromTheRules)
         { "QLineEdit#m_pEdit:disabled text", edit(numberOff), QPalette::Disabled, QPalette::Text, QColor("#BFBFBF") },
         { "QCheckboxCombo:disabled background", checks, QPalette::Disabled, QPalette::Button, QColor("#DCDCDC") },
         { "#QProgress background", &progress, QPalette::Active, QPalette::Window, QColor("#101A26") },
+        { "#widget_footer background", box.findChild<QWidget *>("widget_footer"), QPalette::Active, QPalette::Window,
+          QColor("#0F1822") },
+        { "QHeaderView background (right of the last column)", table.horizontalHeader(), QPalette::Active,
+          QPalette::Window, QColor("#152131") },
     };
     for (const auto &c : cases) {
         c.widget->ensurePolished();
