@@ -1,7 +1,7 @@
-// Main window frame: logo scaling, maximise button state, waiting mask, language switch.
+// Main window frame: logo scaling, maximise button state, waiting mask, language switch and menu.
 #include "app/mainform.h"
-#include "discovery/devicelistfixture.h"
 #include "core/programfolder.h"
+#include "discovery/devicelistfixture.h"
 #include "model/commondata.h"
 #include "support/private_network.h"
 #include "widgets/qframelesshelper.h"
