@@ -116,7 +116,8 @@ TEST(TranslationFiles, everyEntryUnderSrcIsFinished)
     }
 }
 
-// A library whose sources mark texts for translation keeps <lib>_en.ts and <lib>_jp.ts with exactly those texts.
+// A library whose sources mark texts for translation holds exactly those texts in its English and in
+// its Japanese .ts files (<lib>_en.ts and <lib>_jp.ts, or several <name>_en.ts and <name>_jp.ts).
 TEST(TranslationFiles, everyMarkedTextHasEnglishAndJapanese)
 {
     QTemporaryDir scratch;
@@ -127,26 +128,34 @@ TEST(TranslationFiles, everyMarkedTextHasEnglishAndJapanese)
         if (wanted.isEmpty())
             continue;
         ++librariesWithTexts;
+        const QDir folder(QStringLiteral("%1/%2/translations").arg(sourceRoot(), lib));
         for (const char *language : { "en", "jp" }) {
-            const QString path
-                = QStringLiteral("%1/%2/translations/%2_%3.ts").arg(sourceRoot(), lib, QLatin1String(language));
-            ASSERT_TRUE(QFileInfo::exists(path))
-                << path.toStdString() << " is missing; run: lupdate -locations none -no-obsolete src/"
-                << lib.toStdString() << " -ts src/" << lib.toStdString() << "/translations/" << lib.toStdString()
-                << "_en.ts src/" << lib.toStdString() << "/translations/" << lib.toStdString() << "_jp.ts";
+            const QStringList files
+                = folder.entryList({ QStringLiteral("*_%1.ts").arg(QLatin1String(language)) }, QDir::Files, QDir::Name);
+            const std::string where
+                = QStringLiteral("%1/*_%2.ts").arg(folder.path(), QLatin1String(language)).toStdString();
+            ASSERT_FALSE(files.isEmpty())
+                << where << ": none; run: lupdate -locations none -no-obsolete src/" << lib.toStdString() << " -ts src/"
+                << lib.toStdString() << "/translations/" << lib.toStdString() << "_en.ts src/" << lib.toStdString()
+                << "/translations/" << lib.toStdString() << "_jp.ts";
             QMap<Key, Entry> held;
-            for (const Entry &e : readTs(path))
-                held.insert({ e.context, e.source }, e);
+            for (const QString &file : files) {
+                for (const Entry &e : readTs(folder.filePath(file))) {
+                    const Key key { e.context, e.source };
+                    if (!held.contains(key) || e.type.isEmpty())
+                        held.insert(key, e);
+                }
+            }
             for (const Key &key : wanted) {
                 const auto it = held.constFind(key);
                 EXPECT_TRUE(it != held.constEnd() && it->type.isEmpty() && !it->translation.isEmpty())
-                    << path.toStdString() << " lacks a finished entry for [" << key.first.toStdString() << "] \""
+                    << where << " lack a finished entry for [" << key.first.toStdString() << "] \""
                     << key.second.toStdString() << "\"";
             }
             for (auto it = held.constBegin(); it != held.constEnd(); ++it) {
                 EXPECT_TRUE(wanted.contains(it.key()))
-                    << path.toStdString() << " keeps [" << it.key().first.toStdString() << "] \""
-                    << it.key().second.toStdString() << "\", which the sources no longer hold";
+                    << where << " keep [" << it.key().first.toStdString() << "] \"" << it.key().second.toStdString()
+                    << "\", which the sources no longer hold";
             }
         }
     }
