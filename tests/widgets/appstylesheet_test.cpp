@@ -45,6 +45,22 @@ std::string name(const QColor &colour)
 
 } // namespace
 
+// Qt drops the whole sheet when one rule does not parse; it only says so on its message output.
+TEST(AppStyleSheet, parsesAsAWhole)
+{
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    QLabel probe;
+    probe.ensurePolished(); // the sheet is parsed when the first widget is polished
+    qInstallMessageHandler(previous);
+    qApp->setStyleSheet(QString());
+    for (const QString &text : qAsConst(messages))
+        EXPECT_FALSE(text.contains(QStringLiteral("Could not parse"))) << text.toStdString();
+}
+
 TEST_F(AppStyleSheetTest, kitWidgetsTakeTheirColoursFromTheRules)
 {
     QWidget page;
