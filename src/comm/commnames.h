@@ -43,6 +43,9 @@ KAVRIN_COMM_NAME(mac, QStringLiteral("Mac"))
 KAVRIN_COMM_NAME(ver, QStringLiteral("Ver"))
 KAVRIN_COMM_NAME(upgradeProcess, QStringLiteral("CommKeyUpgradeProcess"))
 KAVRIN_COMM_NAME(upgradeFilePath, QStringLiteral("CommKeyUpgradeFilePath"))
+KAVRIN_COMM_NAME(upgradeEndCode, QStringLiteral("CommKeyUpgradeEndCode"))
+KAVRIN_COMM_NAME(upgradeSubCode, QStringLiteral("CommKeyUpgradeSubCode"))
+KAVRIN_COMM_NAME(upgradeEndMsg, QStringLiteral("CommKeyUpgradeEndMsg"))
 } // namespace key
 
 namespace order {

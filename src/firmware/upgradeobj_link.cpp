@@ -1,0 +1,148 @@
+// Upgrade of one sensor's firmware: the upgrade link, its heartbeat watch and the sensor's reports.
+#include "firmware/upgradeobj.h"
+
+#include "comm/commnames.h"
+#include "comm/communimanager.h"
+#include "core/logger.h"
+#include "model/sharedconstants.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QNetworkInterface>
+#include <QThread>
+#include <QTimer>
+
+void UpgradeObj::connectDevice()
+{
+    if (!m_linkHub) {
+        if (!m_watchTimer) {
+            m_watchTimer = new QTimer(this);
+            m_watchTimer->setInterval(m_timing.watchIntervalMs);
+            connect(m_watchTimer, &QTimer::timeout, this, &UpgradeObj::onWatchTick);
+        }
+        m_watchTimer->stop();
+        m_linkHub = new CommuniManager(
+            QJsonObject { { comm::key::communiInfo(),
+                            QJsonObject { { comm::key::csMode(), 1 }, { QStringLiteral("HasUdp"), 0 } } } });
+        m_linkThread = new QThread;
+        m_linkThread->setObjectName(QStringLiteral("upgradeLink"));
+        m_linkHub->moveToThread(m_linkThread);
+        connect(m_linkThread, &QThread::finished, m_linkHub, &QObject::deleteLater);
+        connect(m_linkHub, &CommuniManager::signalCommuniManagerToControl, this, &UpgradeObj::onLinkMessage);
+        m_linkThread->start(QThread::InheritPriority);
+    }
+    m_localAddresses.clear();
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        bool isIpv4 = false;
+        address.toIPv4Address(&isIpv4);
+        if (!isIpv4 || address == QHostAddress(QHostAddress::LocalHost) || address.toIPv4Address() == 0)
+            continue;
+        m_localAddresses.append(address.toString());
+    }
+    const QString bind = takeLocalAddress();
+    if (bind.isEmpty()) {
+        Q_EMIT signalUpgradeDevicesDone(-1, -15);
+        return;
+    }
+    Q_EMIT signalUpgradeDevicesDoneT2(0, tr("开始连接设备!"), -1);
+    m_linkHub->connectToDevice(bind, m_deviceAddress, 1);
+}
+
+QString UpgradeObj::takeLocalAddress()
+{
+    while (!m_localAddresses.isEmpty()) {
+        const QString address = m_localAddresses.takeFirst();
+        if (!address.isEmpty())
+            return address;
+    }
+    return QString();
+}
+
+void UpgradeObj::onLinkMessage(const QJsonObject &message)
+{
+    QLOG_DEBUG() << "vObj" << QJsonDocument(message).toJson(QJsonDocument::Compact);
+    if (m_ended)
+        return;
+    const QString order = message.value(comm::key::order()).toString();
+    const QJsonObject info = message.value(comm::key::communiInfo()).toObject();
+    if (order == comm::order::response() && info.value(comm::key::connectInfo()).toInt() == 1) {
+        if (message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt(0) == 0) {
+            if (m_watchTimer)
+                m_watchTimer->start();
+            return;
+        }
+        const QString next = takeLocalAddress();
+        if (next.isEmpty())
+            onNetworkLost();
+        else
+            m_linkHub->connectToDevice(next, m_deviceAddress, 1);
+        return;
+    }
+    if (order != comm::order::transmit())
+        return;
+    const QJsonObject content = message.value(comm::key::content()).toObject();
+    const QString contentOrder = content.value(comm::key::order()).toString();
+    if (contentOrder == comm::order::upgrade()) {
+        int endCode = 0;
+        if (content.contains(comm::key::upgradeEndCode())) {
+            endCode = content.value(comm::key::upgradeEndCode()).toInt();
+            m_heartbeatMisses = 0;
+        }
+        const int subCode
+            = content.contains(comm::key::upgradeSubCode()) ? content.value(comm::key::upgradeSubCode()).toInt() : -1;
+        const QString text = content.value(comm::key::upgradeEndMsg()).toString();
+        if (endCode == 0 && subCode == 13) {
+            m_graceTicks = m_timing.graceTicks;
+        } else {
+            m_graceTicks = 0;
+            if (endCode == 0 && subCode == 1 && !m_transferEndReported) {
+                m_transferEndReported = true;
+                Q_EMIT signalDataSendEnd();
+            }
+        }
+        if (!text.isEmpty())
+            Q_EMIT signalUpgradeDevicesDoneT2(endCode, text, subCode);
+    } else if (contentOrder == comm::order::heartBeat()) {
+        onHeartbeat(content);
+    }
+}
+
+void UpgradeObj::onHeartbeat(const QJsonObject &content)
+{
+    m_heartbeatMisses = 0;
+    const QString memTotalKey = QStringLiteral("memTotal");
+    if (content.contains(comm::key::heartbeatSupplement()) || !content.contains(memTotalKey) || m_heartbeatHandled)
+        return;
+    m_heartbeatHandled = true;
+    QLOG_DEBUG() << "content" << QJsonDocument(content).toJson(QJsonDocument::Compact);
+    if (m_packageType != UpgradeTypeNames.value(4))
+        return;
+    const QString memoryTag = content.value(memTotalKey).toString().left(2);
+    const QString file = unpackT4(m_packagePath, memoryTag);
+    if (m_ended)
+        return;
+    const QFileInfo info(file);
+    if (!file.isEmpty() && info.isFile() && info.size() > 0)
+        m_linkHub->sendUpgradePackage(file, QStringLiteral("T3"));
+    else
+        endUpgradeMsg(tr("此升级包不属于此设备"), -1);
+}
+
+void UpgradeObj::onWatchTick()
+{
+    if (m_ended)
+        return;
+    if (m_graceTicks > 0) {
+        --m_graceTicks;
+        return;
+    }
+    if (++m_heartbeatMisses > m_missLimit)
+        onNetworkLost();
+}
+
+void UpgradeObj::onNetworkLost()
+{
+    endUpgradeMsg(tr("更新失败！当前设备网络断开，请重新操作！"), -1);
+    m_bisOutline = true;
+}
