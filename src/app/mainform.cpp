@@ -10,6 +10,8 @@
 #include "core/programfolder.h"
 #include "core/utils_files.h"
 #include "discovery/formequipmentlist.h"
+#include "firmware/formbatchupgradingbase.h"
+#include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 #include "widgets/toast.h"
 #include "widgets/waitingspinnerwidget.h"
@@ -165,10 +167,15 @@ void MainForm::buildHelpMenu(int languageIndex)
         connect(action, &QAction::triggered, this, [this, index] { switchLanguage(index, true); });
     }
 
-    // The batch upgrade dialog is not part of this program yet; its entry stays disabled.
     QAction *batch = m_helpMenu->addAction(tr("批量固件升级"));
     batch->setObjectName(QStringLiteral("batch_upgrade"));
-    batch->setEnabled(false);
+    connect(batch, &QAction::triggered, this, &MainForm::openBatchUpgrade);
+}
+
+void MainForm::openBatchUpgrade()
+{
+    FormBatchUpgradingBase dialog(m_deviceList ? m_deviceList->equipmentList() : QList<EquipmentInfo>(), this);
+    ModalExec::exec(&dialog);
 }
 
 void MainForm::showHelpMenu()
@@ -225,7 +232,8 @@ void MainForm::changeEvent(QEvent *event)
             } entries[] = {{"language_setting_cn", QT_TR_NOOP("中文")},
                            {"language_setting_en", QT_TR_NOOP("英文")},
                            {"language_setting_jp", QT_TR_NOOP("日文")},
-                           {"about_this", QT_TR_NOOP("关于")}};
+                           {"about_this", QT_TR_NOOP("关于")},
+                           {"batch_upgrade", QT_TR_NOOP("批量固件升级")}};
             for (const auto &e : entries) {
                 if (auto *action = m_helpMenu->findChild<QAction *>(QLatin1String(e.name)))
                     action->setText(tr(e.text));

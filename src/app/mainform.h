@@ -79,6 +79,8 @@ private:
     void createMaskBoard();
     void buildHelpMenu(int languageIndex);
     void showHelpMenu();
+    // Runs the batch upgrade dialog modally over the devices listed now.
+    void openBatchUpgrade();
     void createDiscoveryHub();
     void stopDiscoveryHub();
     void createDeviceListPage();

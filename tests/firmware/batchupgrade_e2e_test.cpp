@@ -1,0 +1,74 @@
+// The whole route: a sensor found by the main window's device list is upgraded through the batch
+// upgrade dialog that the main window's menu opens, against the emulated sensor over real sockets.
+#include "app/mainform.h"
+#include "discovery/formequipmentlist.h"
+#include "firmware/formbatchupgradingbase.h"
+#include "modalanswers.h"
+#include "support/emulator/sensoremulator.h"
+#include "support/emulator/upgradescript.h"
+#include "upgradefixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace kavrin::test;
+using kavrin::emulator::SensorEmulator;
+using kavrin::emulator::UpgradeScript;
+
+TEST(BatchUpgradeEndToEndTest, mainWindowUpgradesTheListedSensor)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    ShortUpgradeTimings timings;
+    // Listening on every address before the test network exists; the sensor answers at 10.77.0.11.
+    SensorEmulator sensor(kavrin::emulator::SensorIdentity(), QHostAddress(QHostAddress::AnyIPv4));
+    ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
+    UpgradeScript script(sensor);
+    script.setHeartbeatInterval(50);
+    ASSERT_TRUE(addTestNetwork());
+    ASSERT_TRUE(runShell("ip addr add 10.77.0.11/32 dev up0"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(writePackage(dir.filePath("fw.ngu"), t4Package("MXB", { { "MXB", "" } })));
+
+    MainForm window;
+    const QJsonObject reply { { "Order", "DeviceSearch" },
+                              { "Ip_req", pcAddress() },
+                              { "Content",
+                                QJsonObject { { "Method", "BroadcastInfo" },
+                                              { "Ip", "10.77.0.11" },
+                                              { "Mac", "00:11:22:33:44:55" },
+                                              { "SerialNumber", "SN0001" },
+                                              { "Id", "Line-1" },
+                                              { "Firmware", "V1.0" },
+                                              { "Type", "MXB" },
+                                              { "realType", "KV-100" },
+                                              { "NetMask", "255.255.255.0" },
+                                              { "Status", 0 } } } };
+    window.deviceList()->slotRcvDataFromUdp(reply);
+    ASSERT_EQ(window.deviceList()->equipmentList().size(), 1);
+
+    ModalAnswers answers;
+    answers.pickedFile = dir.filePath("fw.ngu");
+    int rows = -1;
+    answers.onDialog = [&](const ModalRequest &request) {
+        auto *dialog = qobject_cast<FormBatchUpgradingBase *>(request.dialog);
+        if (!dialog)
+            return 0;
+        rows = dialog->rows().size();
+        dialog->findChild<QCheckBox *>("checkBox_bu_sel")->click();
+        dialog->findChild<QPushButton *>("pushButton_browse_more")->click();
+        dialog->findChild<QPushButton *>("pushButton_upgrade")->click();
+        QTest::qWaitFor([&] { return !dialog->isBatchRunning(); }, 30000);
+        return 0;
+    };
+    QAction *batch = window.findChild<QAction *>("batch_upgrade");
+    ASSERT_NE(batch, nullptr);
+    ASSERT_TRUE(batch->isEnabled());
+    batch->trigger();
+
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(answers.messages(), QStringList({ "升级完成!" }));
+    ASSERT_EQ(script.receivedFiles().size(), 1);
+    EXPECT_EQ(script.receivedFiles().first(), firmwarePackage("MXB", "", QByteArray(2000, 'f')));
+}
