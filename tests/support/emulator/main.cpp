@@ -2,6 +2,7 @@
 #include "support/emulator/discoveryresponder.h"
 #include "support/emulator/emulatornetwork.h"
 #include "support/emulator/sensoremulator.h"
+#include "support/emulator/upgradescript.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 using kavrin::emulator::DiscoveryResponder;
 using kavrin::emulator::SensorEmulator;
 using kavrin::emulator::SensorIdentity;
+using kavrin::emulator::UpgradeScript;
 
 namespace {
 
@@ -150,6 +152,7 @@ int main(int argc, char** argv)
     }
 
     std::vector<std::unique_ptr<SensorEmulator>> sensors;
+    std::vector<std::unique_ptr<UpgradeScript>> upgrades; // each sensor takes firmware on its upgrade port
     DiscoveryResponder discovery;
     for (const Planned& one : planned) {
         auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
@@ -164,6 +167,8 @@ int main(int argc, char** argv)
                     qPrintable(one.address.toString()), qPrintable(one.identity.serialNumber),
                     qPrintable(one.identity.mac));
         discovery.addSensor(one.identity, one.address);
+        upgrades.push_back(std::make_unique<UpgradeScript>(*sensor));
+        upgrades.back()->setHeartbeatInterval(1000);
         sensors.push_back(std::move(sensor));
     }
     if (!parser.isSet(noUdp) && !discovery.start()) {
