@@ -82,6 +82,13 @@ UpgradeObj::~UpgradeObj()
     }
 }
 
+QJsonObject UpgradeObj::linkHubParam()
+{
+    return QJsonObject { { comm::key::communiInfo(),
+                           QJsonObject { { comm::key::csMode(), 1 },
+                                         { XEnum::toQString(XEnum::CommuniInfoKey::HasUdp), 0 } } } };
+}
+
 void UpgradeObj::pause(int ms)
 {
     QEventLoop loop;
@@ -196,12 +203,12 @@ bool UpgradeObj::checkSpace()
                 Q_EMIT signalUpgradeDevicesDone(-15, 0);
                 return false;
             }
-            auto hub = std::make_shared<CommuniManager>(
-                QJsonObject { { comm::key::communiInfo(),
-                                QJsonObject { { comm::key::csMode(), 1 }, { QStringLiteral("HasUdp"), 0 } } } });
+            auto hub = std::make_shared<CommuniManager>(linkHubParam());
             QEventLoop loop;
+            // Receives the replies in this thread; its end drops replies still queued for the check.
+            QObject replyContext;
             const QMetaObject::Connection replies
-                = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, this,
+                = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, &replyContext,
                           [&](QJsonObject message) { onSpaceMessage(message, *hub, loop, size, file, error); });
             QTimer::singleShot(m_timing.spaceWaitMs, &loop, &QEventLoop::quit);
             hub->connectToDevice(localIp, m_deviceAddress, 0);

@@ -86,6 +86,8 @@ private:
     void endUpgradeMsg(const QString &message, int status);
     void onNetworkLost();
     void pause(int ms);
+    // {"CommuniInfo": {"CSmode": 1, "HasUdp": 0}}: a hub of client links without a UDP port.
+    static QJsonObject linkHubParam();
 
     EquipmentInfo m_device;
     QString m_packagePath;

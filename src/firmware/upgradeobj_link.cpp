@@ -22,9 +22,7 @@ void UpgradeObj::connectDevice()
             connect(m_watchTimer, &QTimer::timeout, this, &UpgradeObj::onWatchTick);
         }
         m_watchTimer->stop();
-        m_linkHub = new CommuniManager(
-            QJsonObject { { comm::key::communiInfo(),
-                            QJsonObject { { comm::key::csMode(), 1 }, { QStringLiteral("HasUdp"), 0 } } } });
+        m_linkHub = new CommuniManager(linkHubParam());
         m_linkThread = new QThread;
         m_linkThread->setObjectName(QStringLiteral("upgradeLink"));
         m_linkHub->moveToThread(m_linkThread);
