@@ -59,7 +59,7 @@ TEST(BatchUpgradeEndToEndTest, mainWindowUpgradesTheListedSensor)
         dialog->findChild<QCheckBox *>("checkBox_bu_sel")->click();
         dialog->findChild<QPushButton *>("pushButton_browse_more")->click();
         dialog->findChild<QPushButton *>("pushButton_upgrade")->click();
-        QTest::qWaitFor([&] { return !dialog->isBatchRunning(); }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isBatchRunning(); }, 30000));
         return 0;
     };
     QAction *batch = window.findChild<QAction *>("batch_upgrade");

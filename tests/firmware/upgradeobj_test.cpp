@@ -135,8 +135,9 @@ TEST_F(UpgradeObjTest, freeStorageMustHoldTheFirmwareAndFivePercent)
         WorkerRun run(deviceAt(sensorAddress(0), "MXB"), package);
         ASSERT_TRUE(run.waitForEnd());
         EXPECT_EQ(run.finalStatus().code, c.code) << c.available << qPrintable(run.finalStatus().text);
-        if (c.code == -1)
+        if (c.code == -1) {
             EXPECT_EQ(run.finalStatus().text, storageText);
+        }
     }
 }
 
