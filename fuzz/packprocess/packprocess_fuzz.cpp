@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -26,9 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QStringList headers;
         PackProcess::instance().readBinaryFile(path, entries, type, headers, extract);
     }
-    // Extraction must never leave the scratch folder; empty it for the next input.
-    for (const QString &name : QDir(scratch.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-        QDir(scratch.filePath(name)).exists() ? void(QDir(scratch.filePath(name)).removeRecursively())
-                                              : void(QFile::remove(scratch.filePath(name)));
+    // Extraction writes only into the scratch folder; empty it for the next input.
+    const QDir folder(scratch.path());
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
     return 0;
 }

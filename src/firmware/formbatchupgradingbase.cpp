@@ -6,6 +6,7 @@
 #include "core/programfolder.h"
 #include "firmware/formbatchupgrading.h"
 #include "firmware/upgradeobj.h"
+#include "widgets/dialogplacement.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QStandardPaths>
@@ -41,6 +44,10 @@ FormBatchUpgradingBase::FormBatchUpgradingBase(QList<EquipmentInfo> devices, QWi
     , m_devices(std::move(devices))
 {
     ui->setupUi(this);
+    // 1106 x 841, less on a screen that cannot show that much.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableGeometry().size()));
+    placeDialogOverParent(this, parent);
     initWindow();
     m_scheduler = new QTimer(this);
     m_scheduler->setInterval(SchedulerIntervalMs);
