@@ -1,7 +1,7 @@
 // Grey-range binarisation of an image limited to a region of interest.
 #include "binarize/thresh_mask.h"
 
-#include "kbase/geometry.h"
+#include "platform/kbase/geometry.h"
 
 #include <opencv2/imgproc.hpp>
 

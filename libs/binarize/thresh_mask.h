@@ -2,8 +2,8 @@
 #pragma once
 
 #include "binarize/thresh_mask_export.h"
-#include "kbase/roi.h"
-#include "kbase/ximage.h"
+#include "platform/kbase/roi.h"
+#include "platform/kbase/ximage.h"
 
 #include <opencv2/core.hpp>
 

@@ -3,8 +3,8 @@
 
 #include "colorrender/color_convert.h"
 #include "colorrender/color_render_export.h"
-#include "kbase/roi.h"
-#include "kbase/ximage.h"
+#include "platform/kbase/roi.h"
+#include "platform/kbase/ximage.h"
 
 #include <opencv2/core.hpp>
 

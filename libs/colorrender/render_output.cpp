@@ -1,8 +1,8 @@
 // The render mask of a colour tool: YUYV thresholding in HSV, morphology and the ROI mask.
 #include "colorrender/color_render.h"
 
-#include "kbase/geometry.h"
 #include "pixel_hsv.h"
+#include "platform/kbase/geometry.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>

@@ -1,11 +1,11 @@
 // The start-up steps after the single-instance check: branding file, look and window placement.
 #include "app/startup.h"
 
-#include "model/commondata.h"
 #include "core/logger.h"
 #include "core/programfolder.h"
 #include "core/utils_branding.h"
-#include "os/os.h"
+#include "model/commondata.h"
+#include "platform/os/os.h"
 #include "widgets/drvmessagebox.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Encrypts a file into the branding/archive layout and back, checking the digest.
 #include "core/fileencryption.h"
 
-#include "aes/qaesencryption.h"
+#include "platform/aes/qaesencryption.h"
 
 #include <QCryptographicHash>
 #include <QDir>

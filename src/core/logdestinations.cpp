@@ -1,7 +1,7 @@
 // Log destinations: rotating log files and the debugger output.
 #include "core/logdestinations.h"
 
-#include "os/os.h"
+#include "platform/os/os.h"
 
 #include <QFile>
 

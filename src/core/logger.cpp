@@ -1,7 +1,7 @@
 // The process-wide logger: formats lines in the calling thread, writes them on one writer thread.
 #include "core/logger.h"
 
-#include "os/os.h"
+#include "platform/os/os.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

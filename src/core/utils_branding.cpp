@@ -1,10 +1,10 @@
 // The branding values (Utils::instance) and the encrypted branding file.
 #include "core/utils_branding.h"
 
-#include "aes/qaesencryption.h"
 #include "core/fileencryption.h"
 #include "core/logger.h"
 #include "core/passphrase.h"
+#include "platform/aes/qaesencryption.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 #include "core/utils_files.h"
 
 #include "core/logger.h"
-#include "os/os.h"
+#include "platform/os/os.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,7 +1,7 @@
 // Tests of an address against the PC's own IPv4 addresses and subnets.
 #include "discovery/localnetwork.h"
 
-#include "net/adapters.h"
+#include "platform/net/adapters.h"
 
 #include <QHostAddress>
 #include <QStringList>

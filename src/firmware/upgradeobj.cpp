@@ -7,7 +7,7 @@
 #include "firmware/packprocess.h"
 #include "model/networkadapterinfo.h"
 #include "model/sharedconstants.h"
-#include "net/pingprobe.h"
+#include "platform/net/pingprobe.h"
 
 #include <QEventLoop>
 #include <QFile>

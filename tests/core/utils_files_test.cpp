@@ -3,7 +3,7 @@
 #include "core/utils_json.h"
 #include "core/utils_text.h"
 #include "core/utils_wait.h"
-#include "os/os.h"
+#include "platform/os/os.h"
 
 #include <gtest/gtest.h>
 

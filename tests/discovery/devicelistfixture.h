@@ -4,7 +4,7 @@
 
 #include "discovery/equipmentbutton.h"
 #include "discovery/formequipmentlist.h"
-#include "net/adapters.h"
+#include "platform/net/adapters.h"
 
 #include <gtest/gtest.h>
 

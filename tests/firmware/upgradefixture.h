@@ -5,7 +5,7 @@
 #include "comm/communimanager.h"
 #include "comm/tcpsocket.h"
 #include "firmware/upgradeobj.h"
-#include "net/pingprobe.h"
+#include "platform/net/pingprobe.h"
 #include "support/private_network.h"
 #include "support/upgradepackagewriter.h"
 

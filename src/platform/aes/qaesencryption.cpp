@@ -1,5 +1,5 @@
 // AES-128-ECB through OpenSSL EVP with padding switched off; the padding is done here.
-#include "aes/qaesencryption.h"
+#include "platform/aes/qaesencryption.h"
 
 #include <openssl/evp.h>
 

@@ -1,5 +1,5 @@
 // Crash handler: POSIX signal handlers that write "<uuid>.dmp" with async-signal-safe calls only.
-#include "crash/qbreakpadhandler.h"
+#include "platform/crash/qbreakpadhandler.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Carries ROIs along by the motion that takes a reference ROI onto a current one.
-#include "kbase/fixture.h"
+#include "platform/kbase/fixture.h"
 
 #include <cmath>
 

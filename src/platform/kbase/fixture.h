@@ -1,7 +1,7 @@
 // Carries ROIs along by the motion that takes a reference ROI onto a current one.
 #pragma once
 
-#include "kbase/roi.h"
+#include "platform/kbase/roi.h"
 
 #include <vector>
 

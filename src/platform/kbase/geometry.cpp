@@ -1,5 +1,5 @@
 // Pixel masks and bounding rectangles of regions, by the pixel-centre rule.
-#include "kbase/geometry.h"
+#include "platform/kbase/geometry.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -1,7 +1,7 @@
 // Pixel masks and bounding rectangles of regions, by the pixel-centre rule.
 #pragma once
 
-#include "kbase/roi.h"
+#include "platform/kbase/roi.h"
 
 #include <opencv2/core.hpp>
 

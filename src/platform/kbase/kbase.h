@@ -1,7 +1,7 @@
 // Umbrella header of the imaging layer: images, regions, masks and fixtures.
 #pragma once
 
-#include "kbase/fixture.h"
-#include "kbase/geometry.h"
-#include "kbase/roi.h"
-#include "kbase/ximage.h"
+#include "platform/kbase/fixture.h"
+#include "platform/kbase/geometry.h"
+#include "platform/kbase/roi.h"
+#include "platform/kbase/ximage.h"

@@ -1,5 +1,5 @@
 // Region of interest: construction, emptiness and printing.
-#include "kbase/roi.h"
+#include "platform/kbase/roi.h"
 
 #include <cmath>
 #include <locale>

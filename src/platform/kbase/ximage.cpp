@@ -1,5 +1,5 @@
 // Image with its transform and flag.
-#include "kbase/ximage.h"
+#include "platform/kbase/ximage.h"
 
 namespace kbase {
 

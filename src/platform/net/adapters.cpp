@@ -1,5 +1,5 @@
 // Adapter facts from QNetworkInterface, /proc/net/route, /etc/resolv.conf and sysfs.
-#include "net/adapters.h"
+#include "platform/net/adapters.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // Ping probe: runs "ping -n -c 1 -W 1 -- ADDR" without a shell and reads the reply.
-#include "net/pingprobe.h"
+#include "platform/net/pingprobe.h"
 
 #include <QHostAddress>
 #include <QMutex>

@@ -1,5 +1,5 @@
 // Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid.
-#include "os/os.h"
+#include "platform/os/os.h"
 
 #include <QDir>
 #include <QFileInfo>

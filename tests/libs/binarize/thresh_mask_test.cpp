@@ -1,6 +1,6 @@
 // Feature masks of the grey-range binarisation library.
 #include "binarize/thresh_mask.h"
-#include "kbase/geometry.h"
+#include "platform/kbase/geometry.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>

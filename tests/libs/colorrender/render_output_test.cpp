@@ -1,6 +1,6 @@
 // The render mask of ztcolor_render against a reference built from OpenCV's own conversions.
 #include "colorrender/color_render.h"
-#include "kbase/geometry.h"
+#include "platform/kbase/geometry.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>

@@ -1,5 +1,5 @@
 // AES-128-ECB with ISO/IEC 7816-4 padding against published and precomputed vectors.
-#include "aes/qaesencryption.h"
+#include "platform/aes/qaesencryption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Child process of the crash handler tests: installs the handler, then fails as asked.
-#include "crash/qbreakpadhandler.h"
+#include "platform/crash/qbreakpadhandler.h"
 
 #include <QCoreApplication>
 

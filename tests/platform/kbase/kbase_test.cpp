@@ -1,5 +1,5 @@
 // Region masks, bounding rectangles, emptiness, printing and fixtures of the imaging layer.
-#include "kbase/kbase.h"
+#include "platform/kbase/kbase.h"
 
 #include <gtest/gtest.h>
 

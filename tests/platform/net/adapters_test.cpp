@@ -1,5 +1,5 @@
 // Adapter facts: the filters of adaptersInfo, and the real source inside a private namespace.
-#include "net/adapters.h"
+#include "platform/net/adapters.h"
 
 #include "support/private_network.h"
 

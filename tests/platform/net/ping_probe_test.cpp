@@ -1,5 +1,5 @@
 // The ping probe: address check, reply test and waits, against a fake ping on PATH.
-#include "net/pingprobe.h"
+#include "platform/net/pingprobe.h"
 
 #include <gtest/gtest.h>
 

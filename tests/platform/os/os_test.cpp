@@ -1,5 +1,5 @@
 // OS layer: disk space, its test provider, screen size and thread ids.
-#include "os/os.h"
+#include "platform/os/os.h"
 
 #include <gtest/gtest.h>
 

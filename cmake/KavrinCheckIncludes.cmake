@@ -1,0 +1,57 @@
+# Include checks over the sources, run as a test: cmake -DROOT=<source tree> -P KavrinCheckIncludes.cmake
+#  - platform headers are included with their layer prefix ("platform/net/adapters.h");
+#  - the layers below the widget kit include nothing from a layer above them.
+cmake_minimum_required(VERSION 3.18)
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P KavrinCheckIncludes.cmake")
+endif()
+
+file(GLOB platform_layers RELATIVE "${ROOT}/src/platform" "${ROOT}/src/platform/*")
+set(layer_names "")
+foreach(layer ${platform_layers})
+  if(IS_DIRECTORY "${ROOT}/src/platform/${layer}")
+    list(APPEND layer_names ${layer})
+  endif()
+endforeach()
+list(JOIN layer_names "|" layer_pattern)
+
+# Folders of src/ that each lower layer may not include from.
+file(GLOB src_folders RELATIVE "${ROOT}/src" "${ROOT}/src/*")
+set(above_core "")
+foreach(folder ${src_folders})
+  if(IS_DIRECTORY "${ROOT}/src/${folder}" AND NOT folder MATCHES "^(platform|core)$")
+    list(APPEND above_core ${folder})
+  endif()
+endforeach()
+set(above_model ${above_core})
+list(REMOVE_ITEM above_model model)
+set(above_comm ${above_model})
+list(REMOVE_ITEM above_comm comm)
+
+set(failures "")
+file(GLOB_RECURSE sources "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/libs/*.h" "${ROOT}/libs/*.cpp"
+     "${ROOT}/tests/*.h" "${ROOT}/tests/*.cpp" "${ROOT}/benchmarks/*.h" "${ROOT}/benchmarks/*.cpp"
+     "${ROOT}/fuzz/*.h" "${ROOT}/fuzz/*.cpp")
+foreach(source ${sources})
+  file(RELATIVE_PATH relative "${ROOT}" "${source}")
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+    if(layer_pattern AND header MATCHES "^(${layer_pattern})/")
+      list(APPEND failures "${relative}: include \"platform/${header}\"")
+    endif()
+    string(REGEX MATCH "^[^/]+" top "${header}")
+    foreach(layer core model comm)
+      if(relative MATCHES "^src/${layer}/" AND top IN_LIST above_${layer})
+        list(APPEND failures "${relative}: ${layer} includes \"${header}\" from a layer above it")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "Include check failed:\n  ${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "Include check passed over ${count} files")
