@@ -2,6 +2,7 @@
 #include "app/csingleapplication.h"
 
 #include "core/logger.h"
+#include "platform/os/os.h"
 
 #include <QFileInfo>
 #include <QLocalServer>
@@ -9,8 +10,6 @@
 #include <QMetaEnum>
 
 #include <exception>
-
-#include <unistd.h>
 
 CSingleApplication::CSingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -43,7 +42,9 @@ CSingleApplication::~CSingleApplication()
 QString CSingleApplication::serverName()
 {
     const QString executable = QFileInfo(applicationFilePath()).fileName();
-    return QStringLiteral("%1-%2").arg(executable.isEmpty() ? QStringLiteral("Kavrin") : executable).arg(getuid());
+    return QStringLiteral("%1-%2")
+        .arg(executable.isEmpty() ? QStringLiteral("Kavrin") : executable)
+        .arg(platform::userId());
 }
 
 void CSingleApplication::newLocalConnection()

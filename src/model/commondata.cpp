@@ -6,11 +6,10 @@
 #include "core/utils_files.h"
 #include "core/utils_json.h"
 #include "model/xenum.h"
+#include "platform/os/os.h"
 
-#include <QGuiApplication>
 #include <QJsonObject>
 #include <QMutexLocker>
-#include <QScreen>
 
 namespace {
 
@@ -51,9 +50,8 @@ CommonData &CommonData::instance()
 CommonData::CommonData()
 {
     // Without a GUI application (or without any screen) there is no screen to be small.
-    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    const QScreen *screen = app ? QGuiApplication::primaryScreen() : nullptr;
-    m_smallScreen = screen && isSmallScreen(screen->size());
+    const QSize screen = platform::primaryScreenSize();
+    m_smallScreen = screen.isValid() && isSmallScreen(screen);
 }
 
 bool CommonData::isSmallScreen(const QSize &screenSize)

@@ -1,4 +1,4 @@
-// Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid.
+// Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid, getuid.
 #include "platform/os/os.h"
 
 #include <QDir>
@@ -76,6 +76,13 @@ QSize desktopResolution()
     return QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
 }
 
+QSize primaryScreenSize()
+{
+    const QScreen *screen
+        = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->size() : QSize();
+}
+
 void debugOutput(const QString &line)
 {
     QByteArray bytes = line.toUtf8();
@@ -97,6 +104,11 @@ void debugOutput(const QString &line)
 quint64 nativeThreadId()
 {
     return quint64(::syscall(SYS_gettid));
+}
+
+quint64 userId()
+{
+    return quint64(::getuid());
 }
 
 } // namespace platform

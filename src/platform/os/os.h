@@ -1,4 +1,4 @@
-// Operating-system services: disk space, screen resolution, debugger output, thread id.
+// Operating-system services: disk space, screen sizes, debugger output, thread and user ids.
 #pragma once
 
 #include <QSize>
@@ -29,10 +29,17 @@ void setDiskSpaceProviderForTesting(DiskSpaceProvider provider);
 // Pixel size of the primary screen; 1920 x 1080 without a screen. GUI thread.
 QSize desktopResolution();
 
+// Size of the primary screen in device-independent pixels; an invalid size without a GUI
+// application or without a screen. GUI thread.
+QSize primaryScreenSize();
+
 // Writes the line as UTF-8 plus a line feed to the debugger output (stderr) in one write.
 void debugOutput(const QString &line);
 
 // The operating system's identifier of the calling thread.
 quint64 nativeThreadId();
+
+// The operating system's identifier of the user running the program.
+quint64 userId();
 
 } // namespace platform

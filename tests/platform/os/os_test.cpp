@@ -1,4 +1,4 @@
-// OS layer: disk space, its test provider, screen size and thread ids.
+// OS layer: disk space, its test provider, screen sizes, thread and user ids.
 #include "platform/os/os.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +43,7 @@ TEST(PlatformOs, testProviderReplacesTheQueryUntilCleared)
 TEST(PlatformOs, offscreenScreenHasItsFixedSize)
 {
     EXPECT_EQ(platform::desktopResolution(), QSize(800, 600));
+    EXPECT_EQ(platform::primaryScreenSize(), QSize(800, 600));
 }
 
 TEST(PlatformOs, threadIdsDifferBetweenThreads)
@@ -51,6 +54,11 @@ TEST(PlatformOs, threadIdsDifferBetweenThreads)
     EXPECT_NE(mine, 0u);
     EXPECT_NE(mine, other);
     EXPECT_EQ(mine, platform::nativeThreadId());
+}
+
+TEST(PlatformOs, userIdIsTheProcessOwner)
+{
+    EXPECT_EQ(platform::userId(), quint64(::getuid()));
 }
 
 } // namespace
