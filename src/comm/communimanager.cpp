@@ -6,12 +6,8 @@
 #include "comm/tcpsocket.h"
 #include "comm/udpserver.h"
 #include "core/logger.h"
-#include "model/networkadapterinfo.h"
 
-#include <QCryptographicHash>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QThread>
@@ -23,39 +19,9 @@ namespace {
 QMutex timingMutex; // guards sharedTiming
 CommuniManager::Timing sharedTiming;
 
-const QString& tcpClientInitKindKey()
-{
-    static const QString name = QStringLiteral("TcpClientInitKind");
-    return name;
-}
-
-const QString& hasUdpKey()
-{
-    static const QString name = XEnum::toQString(XEnum::CommuniInfoKey::HasUdp);
-    return name;
-}
-
-const QString& commPortKey()
-{
-    static const QString name = XEnum::toQString(XEnum::CommuniInfoKey::CommPort);
-    return name;
-}
-
-QString methodName(XEnum::DeviceSearchMethod method)
-{
-    return XEnum::toQString(method);
-}
-
 QJsonObject heartbeatMessage()
 {
     return QJsonObject{{comm::key::order(), comm::order::heartBeat()}};
-}
-
-// The text before its last ";"; a text without ";" stays whole.
-QString cutBeforeLastSemicolon(const QString& text)
-{
-    const int last = text.lastIndexOf(QLatin1Char(';'));
-    return last < 0 ? text : text.left(last);
 }
 
 } // namespace
@@ -125,7 +91,7 @@ void CommuniManager::initCommuniInfo(const QJsonObject& param)
     const QJsonObject info = param.value(comm::key::communiInfo()).toObject();
     if (info.contains(comm::key::csMode()))
         m_csMode = info.value(comm::key::csMode()).toInt();
-    if (info.contains(hasUdpKey()) && info.value(hasUdpKey()).toInt() == 1)
+    if (info.contains(comm::key::hasUdp()) && info.value(comm::key::hasUdp()).toInt() == 1)
         m_hasUdp = true;
 }
 
@@ -201,7 +167,7 @@ void CommuniManager::initUdpHandle(QJsonObject param)
 void CommuniManager::initTcpClientHandle(QJsonObject param)
 {
     const QJsonObject info = param.value(comm::key::communiInfo()).toObject();
-    const int kind = info.value(tcpClientInitKindKey()).toInt(0);
+    const int kind = info.value(comm::key::tcpClientInitKind()).toInt(0);
     if (kind != 0 && kind != 1)
         return;
     auto* link = new TcpClient(kind == 0 ? TcpSocket::MainLinkKind : TcpSocket::UpgradeLinkKind, param, this);
@@ -224,49 +190,6 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
     if (param.contains(comm::key::communiInfo()) && param.value(comm::key::order()).toString() == comm::order::connect()
         && info.contains(comm::key::ipAddr()))
         Q_EMIT signalSendData(param);
-}
-
-void CommuniManager::connectToDevice(QString ipBind, QString ipConn, int initKind)
-{
-    QLOG_DEBUG() << "ipbind=" + ipBind + " ipconn=" + ipConn;
-    QLOG_DEBUG() << QStringLiteral("ipbind=%1,ipconn=%2").arg(ipBind, ipConn);
-    QJsonObject info{
-        {comm::key::csMode(), m_csMode},     {comm::key::ipAddr(), ipConn},   {comm::key::ipBind(), ipBind},
-        {comm::key::connectInfo(), 1},       {tcpClientInitKindKey(), initKind},
-    };
-    if (initKind == 1)
-        info.insert(comm::key::portId(), int(UpgradePort));
-    Q_EMIT signalInitTcpClientHandle(
-        QJsonObject{{comm::key::order(), comm::order::connect()}, {comm::key::communiInfo(), info}});
-}
-
-void CommuniManager::connectHost(QString ip)
-{
-    const QJsonObject request{{comm::key::order(), comm::order::connect()},
-                              {comm::key::communiInfo(), QJsonObject{{comm::key::ipAddr(), ip}, {comm::key::connectInfo(), 1}}}};
-    QLOG_DEBUG() << "connectHost" << QJsonDocument(request).toJson(QJsonDocument::Compact);
-    Q_EMIT signalSendData(request);
-}
-
-void CommuniManager::disconnectHost(QString unused)
-{
-    Q_UNUSED(unused);
-    const QJsonObject request{{comm::key::order(), comm::order::connect()},
-                              {comm::key::communiInfo(), QJsonObject{{comm::key::connectInfo(), 0}}}};
-    QLOG_DEBUG() << "disconnectHost" << QJsonDocument(request).toJson(QJsonDocument::Compact);
-    Q_EMIT signalSendData(request);
-}
-
-void CommuniManager::requestEquipmentParams(QString ip, bool isDefault)
-{
-    const QJsonObject content{
-        {comm::key::order(), XEnum::toQString(XEnum::OrderKey::Get)},
-        {XEnum::toQString(XEnum::RequestParamKey::Default), isDefault},
-        {QStringLiteral("rebackInfo"), QJsonObject{{QStringLiteral("info"), QStringLiteral("rebackInfo")}}},
-    };
-    Q_EMIT signalSendData(QJsonObject{{comm::key::order(), comm::order::transmit()},
-                                      {comm::key::content(), content},
-                                      {comm::key::communiInfo(), QJsonObject{{comm::key::ipAddr(), ip}}}});
 }
 
 void CommuniManager::slotControlToCommuniManager(QJsonObject vObj)
@@ -297,7 +220,8 @@ void CommuniManager::dealSendTask()
             if (!task.contains(comm::key::communiInfo())) {
                 target = m_mainLink;
             } else {
-                const int kind = task.value(comm::key::communiInfo()).toObject().value(tcpClientInitKindKey()).toInt(0);
+                const int kind
+                    = task.value(comm::key::communiInfo()).toObject().value(comm::key::tcpClientInitKind()).toInt(0);
                 if (kind == 0)
                     target = m_mainLink;
                 else if (kind == 1)
@@ -323,7 +247,7 @@ void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber)
             number = m_portTable.isEmpty() ? 0 : m_portTable.lastKey() + 1;
     }
     QJsonObject info = list.value(comm::key::communiInfo()).toObject();
-    info.insert(commPortKey(), number);
+    info.insert(comm::key::commPort(), number);
     list.insert(comm::key::communiInfo(), info);
     Q_EMIT signalSendReceiveData(list);
 }
@@ -362,8 +286,8 @@ void CommuniManager::dealReceiveTask()
         }
         const QString method = message.value(comm::key::content()).toObject().value(comm::key::method()).toString();
         if (udpExists
-            && (method == methodName(XEnum::DeviceSearchMethod::BroadcastInfo)
-                || method == methodName(XEnum::DeviceSearchMethod::IpSetReply)))
+            && (method == XEnum::toQString(XEnum::DeviceSearchMethod::BroadcastInfo)
+                || method == XEnum::toQString(XEnum::DeviceSearchMethod::IpSetReply)))
             Q_EMIT signalCommuniManagerToControl(message);
     } else {
         Q_EMIT signalCommuniManagerToControl(message);
@@ -383,193 +307,4 @@ void CommuniManager::queueHeartbeats()
 void CommuniManager::slotHeartbeatTick()
 {
     queueHeartbeats();
-}
-
-void CommuniManager::deviceSearchBroadcast()
-{
-    {
-        QMutexLocker lock(&m_portsMutex);
-        if (m_udpPort) {
-            Q_EMIT m_udpPort->CommPort::signalSendData(QJsonObject{
-                {comm::key::commany(), QStringLiteral("Dravel")},
-                {comm::key::method(), QStringLiteral("RequestInformation")},
-                {QStringLiteral("Type"), QStringLiteral("Scanner")},
-            });
-        }
-    }
-    broadcastUdp(QJsonObject{
-        {comm::key::order(), comm::order::deviceSearch()},
-        {comm::key::content(), QJsonObject{{comm::key::method(), methodName(XEnum::DeviceSearchMethod::RequestInfo)}}},
-    });
-}
-
-void CommuniManager::broadcastUdp(QJsonObject message)
-{
-    // The per-address sockets belong to the hub's thread alone.
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this, message] { broadcastUdp(message); }, Qt::QueuedConnection);
-        return;
-    }
-    UdpServer* udp;
-    {
-        QMutexLocker lock(&m_portsMutex);
-        udp = m_udpPort;
-    }
-    if (!udp)
-        return;
-    const QByteArray text = QJsonDocument(message).toJson(QJsonDocument::Compact);
-    if (text.isEmpty())
-        return;
-
-    QStringList addresses;
-    NetworkAdapterInfo::instance().getAdapterIpList(addresses);
-    udp->setLocalIpList(addresses);
-
-    for (auto it = m_broadcastSockets.begin(); it != m_broadcastSockets.end();) {
-        if (addresses.contains(it.key())) {
-            ++it;
-        } else {
-            it.value()->deleteLater();
-            it = m_broadcastSockets.erase(it);
-        }
-    }
-    for (const QString& address : qAsConst(addresses)) {
-        if (address.isEmpty())
-            continue;
-        QUdpSocket* socket = m_broadcastSockets.value(address);
-        if (!socket) {
-            socket = new QUdpSocket(this);
-            if (!socket->bind(QHostAddress(address), BroadcastSourcePort, QUdpSocket::ShareAddress)) {
-                delete socket;
-                continue;
-            }
-            m_broadcastSockets.insert(address, socket);
-        }
-        socket->writeDatagram(text, QHostAddress::Broadcast, BroadcastTargetPort);
-        socket->flush();
-    }
-}
-
-void CommuniManager::sendSetNetInfo(QString mac, QString serialNumber, QJsonObject settings, QStringList unused)
-{
-    Q_UNUSED(unused);
-    broadcastUdp(QJsonObject{
-        {comm::key::order(), comm::order::deviceSearch()},
-        {comm::key::content(),
-         QJsonObject{
-             {comm::key::method(), methodName(XEnum::DeviceSearchMethod::SetNetInfo)},
-             {comm::key::mac(), mac},
-             {comm::key::serialNumber(), serialNumber},
-             {XEnum::toQString(XEnum::SetNetInfoKey::ModelCommuni), settings},
-         }},
-    });
-}
-
-void CommuniManager::sendDeleteProject(QString mac, QString serialNumber)
-{
-    broadcastUdp(QJsonObject{
-        {comm::key::order(), comm::order::deviceSearch()},
-        {comm::key::content(),
-         QJsonObject{
-             {comm::key::method(), methodName(XEnum::DeviceSearchMethod::DeleteProject)},
-             {comm::key::mac(), mac},
-             {comm::key::serialNumber(), serialNumber},
-         }},
-    });
-}
-
-void CommuniManager::sendEstablishGroup(QString hostIp, QString groupId, QMap<int, QString> devices, QString ipList,
-                                        int groupType, int codeNum)
-{
-    QString names;
-    QString numbers;
-    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-        names += it.value().trimmed() + QLatin1Char(';');
-        numbers += QString::number(it.key()) + QLatin1Char(';');
-    }
-    const QJsonObject content{
-        {comm::key::method(), methodName(XEnum::DeviceSearchMethod::EstablishGroup)},
-        {XEnum::toQString(XEnum::DeviceNetKey::strGroupHostIp), hostIp},
-        {XEnum::toQString(XEnum::DeviceNetKey::strGroupId), groupId},
-        {XEnum::toQString(XEnum::DeviceNetKey::iGroupType), groupType},
-        {XEnum::toQString(XEnum::DeviceNetKey::iGroupCodeNum), codeNum},
-        {XEnum::toQString(XEnum::DeviceNetKey::strGroupDeviceList), cutBeforeLastSemicolon(names)},
-        {XEnum::toQString(XEnum::DeviceNetKey::strGroupDeviceNoList), cutBeforeLastSemicolon(numbers)},
-        {XEnum::toQString(XEnum::DeviceNetKey::strGroupDeviceIPList), cutBeforeLastSemicolon(ipList)},
-    };
-    const QJsonObject message{{comm::key::order(), XEnum::toQString(XEnum::OrderKey::DeviceGroup)},
-                              {comm::key::content(), content}};
-    QLOG_DEBUG() << QStringLiteral("GROUP JSON\u3000SEND ") + QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-    broadcastUdp(message);
-}
-
-QString CommuniManager::fileMd5Hex(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug("file open error.");
-        return QString();
-    }
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const qint64 size = file.size();
-    qint64 done = 0;
-    while (done < size) {
-        const QByteArray block = file.read(4096);
-        if (block.isEmpty())
-            break;
-        hash.addData(block);
-        done += block.size();
-    }
-    return QString::fromLatin1(hash.result().toHex());
-}
-
-void CommuniManager::sendUpgradePackage(QString filePath, QString type)
-{
-    {
-        QMutexLocker lock(&m_portsMutex);
-        if (!m_upgradeLink)
-            return;
-    }
-    const QFileInfo info(filePath);
-    if (!info.exists()) {
-        QLOG_INFO() << "file not exist!! file:" << filePath;
-        return;
-    }
-    m_fileSending = false;
-    const QJsonObject message{
-        {comm::key::order(), comm::order::upgrade()},
-        {comm::key::upgradeProcess(), QStringLiteral("CommValUpgradeReq")},
-        {QStringLiteral("upgradeOnce"), QStringLiteral("upgradeOnce")},
-        {comm::key::upgradeFilePath(), filePath},
-        {QStringLiteral("CommKeyUpgradeFileMd5"), fileMd5Hex(filePath)},
-        {QStringLiteral("CommKeyUpgradeFileSize"), double(info.size())},
-        {QStringLiteral("CommKeyUpgradeType"), type},
-    };
-    QMutexLocker lock(&m_portsMutex);
-    if (!m_upgradeLink)
-        return;
-    m_announcedUpgradePath = filePath;
-    Q_EMIT m_upgradeLink->CommPort::signalSendData(message);
-}
-
-void CommuniManager::handleUpgradeMessage(const QJsonObject& content)
-{
-    if (content.value(comm::key::upgradeProcess()).toString() != QLatin1String("CommValFileSendStart")) {
-        m_fileSending = false;
-        return;
-    }
-    QJsonObject instruction = content;
-    instruction.insert(comm::key::upgradeProcess(), comm::value::upgradeFileSend());
-    const QString path = content.value(comm::key::upgradeFilePath()).toString();
-    QMutexLocker lock(&m_portsMutex);
-    if (!m_upgradeLink)
-        return;
-    // Only the package announced on this link may leave the PC.
-    if (m_announcedUpgradePath.isEmpty() || path != m_announcedUpgradePath) {
-        QLOG_WARN() << "upgrade file not announced on this link, nothing streamed:" << path;
-        return;
-    }
-    m_fileSending = true;
-    Q_EMIT m_upgradeLink->CommPort::signalSendData(instruction);
 }

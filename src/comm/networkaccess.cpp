@@ -80,14 +80,13 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     timer.setInterval(timeoutMs);
     // Runs in the waiting thread.
     connect(&timer, &QTimer::timeout, &loop, [state] {
-        QMutexLocker lock(&state->mutex);
-        if (state->outcome != WaitState::Waiting)
-            return;
-        state->outcome = WaitState::TimedOut;
-        if (state->loop) {
-            state->loop->exit(0);
-            state->loop.clear();
+        {
+            QMutexLocker lock(&state->mutex);
+            if (state->outcome != WaitState::Waiting)
+                return;
+            state->outcome = WaitState::TimedOut;
         }
+        exitWaitLoop(state->mutex, state->loop);
     });
 
     // Each wait listens through a context of its own, so ending it leaves other waits listening.
@@ -102,15 +101,14 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
                                       const QJsonObject content = message.value(comm::key::content()).toObject();
                                       if (!content.contains(replyKey))
                                           return;
-                                      QMutexLocker lock(&state->mutex);
-                                      if (!state->started || state->outcome != WaitState::Waiting)
-                                          return;
-                                      state->outcome = WaitState::Replied;
-                                      state->reply = message;
-                                      if (state->loop) {
-                                          state->loop->exit(0);
-                                          state->loop.clear();
+                                      {
+                                          QMutexLocker lock(&state->mutex);
+                                          if (!state->started || state->outcome != WaitState::Waiting)
+                                              return;
+                                          state->outcome = WaitState::Replied;
+                                          state->reply = message;
                                       }
+                                      exitWaitLoop(state->mutex, state->loop);
                                   });
     }
 

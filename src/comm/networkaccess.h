@@ -35,7 +35,8 @@ public:
     // True when the reply's MessageInfo.Msgcode is present and not 0.
     static bool isRefused(const QJsonObject& reply);
 
-    // Stops the loop once, under the wait's mutex; a loop already stopped or gone is left alone.
+    // The one way a wait ends: stops the loop once, under the wait's mutex (which guards loop);
+    // a loop already stopped or gone is left alone. Decide the outcome before calling it.
     static void exitWaitLoop(QMutex& mutex, QPointer<QEventLoop>& loop);
 
 private:

@@ -2,6 +2,7 @@
 #include "comm/tcpclient.h"
 
 #include "comm/commnames.h"
+#include "comm/portstatus.h"
 #include "comm/tcpsocket.h"
 #include "core/logger.h"
 
@@ -67,19 +68,23 @@ bool TcpClient::send(QJsonObject task)
             Q_EMIT signalDisConnectFromHost();
             return true;
         }
-        Q_EMIT receive(makePushMessage(5, QStringLiteral("err!!! m_TcpSocket=null")));
+        Q_EMIT receive(
+            makePushMessage(comm::status::disconnectWithoutSocket, QStringLiteral("err!!! m_TcpSocket=null")));
         return false;
     }
     if (!m_TcpSocket) {
-        Q_EMIT receive(makePushMessage(7, QStringLiteral("TcpClient::send() m_TcpSocket is null!")));
+        Q_EMIT receive(
+            makePushMessage(comm::status::sendWithoutSocket, QStringLiteral("TcpClient::send() m_TcpSocket is null!")));
         return false;
     }
     const QAbstractSocket::SocketState state = m_TcpSocket->stateSnapshot();
     if (state != QAbstractSocket::ConnectedState) {
         // The peer address belongs to the socket thread; the port code is all that is safe to read here.
-        Q_EMIT receive(makePushMessage(6, QStringLiteral("TcpClient::send() m_TcpSocket state = %1! object=%2 peerAddress=%3")
-                                              .arg(int(state))
-                                              .arg(m_portCode, QString())));
+        Q_EMIT receive(
+            makePushMessage(comm::status::sendWhileNotConnected,
+                            QStringLiteral("TcpClient::send() m_TcpSocket state = %1! object=%2 peerAddress=%3")
+                                .arg(int(state))
+                                .arg(m_portCode, QString())));
         return false;
     }
     QJsonObject info = task.value(comm::key::communiInfo()).toObject();
@@ -93,17 +98,19 @@ bool TcpClient::requestConnect(QJsonObject task)
 {
     const QJsonObject info = task.value(comm::key::communiInfo()).toObject();
     if (info.isEmpty()) {
-        makeResponseMessage(1, QStringLiteral("client connection param deficiency! 1"), task);
+        makeResponseMessage(comm::status::connectWithoutCommuniInfo,
+                            QStringLiteral("client connection param deficiency! 1"), task);
         Q_EMIT receive(task);
         return false;
     }
     if (info.value(comm::key::ipAddr()).toString().isEmpty()) {
-        makeResponseMessage(2, QStringLiteral("client connection param deficiency! 2"), task);
+        makeResponseMessage(comm::status::connectWithoutAddress,
+                            QStringLiteral("client connection param deficiency! 2"), task);
         Q_EMIT receive(task);
         return false;
     }
     if (!m_TcpSocket) {
-        makeResponseMessage(3, QStringLiteral("err!!! m_TcpSocket=null"), task);
+        makeResponseMessage(comm::status::connectWithoutSocket, QStringLiteral("err!!! m_TcpSocket=null"), task);
         Q_EMIT receive(task);
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "comm/commnames.h"
 #include "comm/commport.h"
+#include "comm/portstatus.h"
 #include "core/logger.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,8 @@ void TcpSocket::slotConnectToHost(QJsonObject param)
     const QString ip = info.value(comm::key::ipAddr()).toString();
     const int portId = info.value(comm::key::portId()).toInt();
     if (ip.isEmpty()) {
-        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(15, QStringLiteral("param err! ip is empty!")));
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(comm::status::socketConnectWithoutAddress,
+                                                               QStringLiteral("param err! ip is empty!")));
         return;
     }
     abort();
@@ -83,10 +85,11 @@ void TcpSocket::slotConnectToHost(QJsonObject param)
     const quint16 port = quint16(portId & 0xFFFF) == 0 ? DefaultPort : quint16(portId & 0xFFFF);
     connectToHost(ip, port);
     if (waitForConnected(m_connectTimeoutMs)) {
-        CommPort::makeResponseMessage(0, QStringLiteral("connect cuccess!"), param);
+        CommPort::makeResponseMessage(comm::status::ok, QStringLiteral("connect cuccess!"), param);
     } else {
-        CommPort::makeResponseMessage(
-            27, QStringLiteral("errCode=%1,errorString=%2").arg(int(error())).arg(errorString()), param);
+        CommPort::makeResponseMessage(comm::status::connectFailed,
+                                      QStringLiteral("errCode=%1,errorString=%2").arg(int(error())).arg(errorString()),
+                                      param);
     }
     QLOG_DEBUG() << objectName() << QJsonDocument(param).toJson(QJsonDocument::Compact);
     Q_EMIT signalSendReceiveData(param);
@@ -137,26 +140,29 @@ void TcpSocket::slotSendData(QJsonObject param)
     const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Compact);
     if (data.isEmpty()) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
-            10, QStringLiteral("TcpSocket::slotSendData() data is null! datalen=%1").arg(data.size())));
+            comm::status::emptyMessage,
+            QStringLiteral("TcpSocket::slotSendData() data is null! datalen=%1").arg(data.size())));
         return;
     }
     if (state() != QAbstractSocket::ConnectedState) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
-            13, QStringLiteral("TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=%1")
-                    .arg(objectName())));
+            comm::status::writeWhileNotConnected,
+            QStringLiteral("TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=%1")
+                .arg(objectName())));
         return;
     }
     const bool ok = m_writer.writeMessage(data.constData(), data.size(), quint32(data.size()),
                                           [this](const char* packet, int len) { return writeAll(packet, len); });
     if (!ok) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
-            12, QStringLiteral("TcpSocket::slotSendData() send err! ORDER=%1 socket peerAddress=%2 objectname=%3")
-                    .arg(order, peerAddress().toString(), objectName())));
+            comm::status::writeFailed,
+            QStringLiteral("TcpSocket::slotSendData() send err! ORDER=%1 socket peerAddress=%2 objectname=%3")
+                .arg(order, peerAddress().toString(), objectName())));
         return;
     }
     if (order != comm::order::push() && order != comm::order::heartBeat()) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
-            0, QStringLiteral("TcpSocket::slotSendData() send OK!! objectname=%1").arg(objectName())));
+            comm::status::ok, QStringLiteral("TcpSocket::slotSendData() send OK!! objectname=%1").arg(objectName())));
     }
 }
 
@@ -173,8 +179,9 @@ void TcpSocket::sendFile(const QJsonObject& message)
     const qint64 size = file.size();
     if (state() != QAbstractSocket::ConnectedState) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
-            31, QStringLiteral("TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=%1")
-                    .arg(objectName())));
+            comm::status::fileWhileNotConnected,
+            QStringLiteral("TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=%1")
+                .arg(objectName())));
         return;
     }
     const frame::SplitPlan plan = frame::planSplit(size);
@@ -194,8 +201,9 @@ void TcpSocket::sendFile(const QJsonObject& message)
         const int len = m_writer.buildPacket(piece, int(got), plan.packetCount, packets - 1, 0);
         if (!writeAll(m_writer.packet(), len)) {
             Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
-                30, QStringLiteral("TcpSocket::slotSendData() send err! ORDER=%1 socket peerAddress=%2 objectname=%3")
-                        .arg(message.value(comm::key::order()).toString(), peerAddress().toString(), objectName())));
+                comm::status::fileWriteFailed,
+                QStringLiteral("TcpSocket::slotSendData() send err! ORDER=%1 socket peerAddress=%2 objectname=%3")
+                    .arg(message.value(comm::key::order()).toString(), peerAddress().toString(), objectName())));
             break;
         }
         sent += got;
@@ -260,6 +268,6 @@ void TcpSocket::socketErr(QAbstractSocket::SocketError socketError)
                              .arg(peerAddress().toString())
                              .arg(peerPort())
                              .arg(errorString());
-    Q_EMIT signalSendReceiveData(CommPort::makePushMessage(14, text));
+    Q_EMIT signalSendReceiveData(CommPort::makePushMessage(comm::status::socketError, text));
     close();
 }

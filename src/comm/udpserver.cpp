@@ -2,6 +2,7 @@
 #include "comm/udpserver.h"
 
 #include "comm/commnames.h"
+#include "comm/portstatus.h"
 #include "comm/udpserverex.h"
 #include "core/logger.h"
 
@@ -62,7 +63,8 @@ int UdpServer::sendPort() const
 bool UdpServer::send(QJsonObject task)
 {
     if (!m_UdpSocket) {
-        Q_EMIT receive(makePushMessage(22, QStringLiteral("UdpServer::send() m_UdpSocket is null!")));
+        Q_EMIT receive(makePushMessage(comm::status::udpSendWithoutSocket,
+                                       QStringLiteral("UdpServer::send() m_UdpSocket is null!")));
         return false;
     }
     Q_EMIT signalSendData(task);

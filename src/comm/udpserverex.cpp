@@ -3,6 +3,7 @@
 
 #include "comm/commnames.h"
 #include "comm/commport.h"
+#include "comm/portstatus.h"
 
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -46,12 +47,13 @@ void UdpServerEx::slotSendData(QJsonObject param)
     flush();
     if (written < text.size()) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
-            23, QStringLiteral("UdpServer::slotSendData(Broadcast) err! write failed!  ret=%1,ba.length=%2")
-                    .arg(written)
-                    .arg(text.size())));
+            comm::status::broadcastWriteFailed,
+            QStringLiteral("UdpServer::slotSendData(Broadcast) err! write failed!  ret=%1,ba.length=%2")
+                .arg(written)
+                .arg(text.size())));
     } else {
-        Q_EMIT signalSendReceiveData(
-            CommPort::makePushMessage(0, QStringLiteral("UdpServerEx::slotSendData(Broadcast) send OK!!")));
+        Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
+            comm::status::ok, QStringLiteral("UdpServerEx::slotSendData(Broadcast) send OK!!")));
     }
 }
 

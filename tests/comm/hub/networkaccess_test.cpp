@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QTimer>
 
@@ -190,6 +191,27 @@ TEST(NetworkAccessRefusal, refusedOnlyWithANonZeroMsgcode)
     };
     for (const Case& c : cases)
         EXPECT_EQ(NetworkAccess::isRefused(c.reply), c.refused) << QJsonDocument(c.reply).toJson().constData();
+}
+
+TEST(NetworkAccessWaitEnder, stopsALoopOnceAndLeavesAGoneLoopAlone)
+{
+    QMutex mutex;
+    QEventLoop loop;
+    QPointer<QEventLoop> guarded(&loop);
+    QTimer::singleShot(0, [&] {
+        NetworkAccess::exitWaitLoop(mutex, guarded);
+        EXPECT_TRUE(guarded.isNull());
+        NetworkAccess::exitWaitLoop(mutex, guarded); // a second end finds nothing to stop
+    });
+    EXPECT_EQ(loop.exec(), 0);
+
+    QPointer<QEventLoop> gone;
+    {
+        QEventLoop shortLived;
+        gone = &shortLived;
+    }
+    NetworkAccess::exitWaitLoop(mutex, gone);
+    EXPECT_TRUE(gone.isNull());
 }
 
 } // namespace
