@@ -2,17 +2,19 @@
 // user-action log.
 #include "app/mainform.h"
 
-#include "model/commondata.h"
 #include "app/appresources.h"
 #include "app/formabout.h"
+#include "core/jsonobjectfile.h"
 #include "core/logger.h"
 #include "core/logservice.h"
 #include "core/programfolder.h"
 #include "core/utils_files.h"
 #include "discovery/formequipmentlist.h"
 #include "firmware/formbatchupgradingbase.h"
+#include "model/commondata.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
+#include "widgets/repolish.h"
 #include "widgets/toast.h"
 #include "widgets/waitingspinnerwidget.h"
 
@@ -32,6 +34,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <iterator>
+
 #include "ui_mainform.h"
 
 namespace {
@@ -46,12 +50,14 @@ constexpr bool kSystemShadow = true;
 constexpr bool kSystemShadow = false;
 #endif
 
-void repolish(QWidget *widget)
+// The entries of the language menu, in the order of the stored language index.
+const struct
 {
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
+    const char *name;
+    const char *text;
+} languages[] = { { "language_setting_cn", QT_TRANSLATE_NOOP("MainForm", "中文") },
+                  { "language_setting_en", QT_TRANSLATE_NOOP("MainForm", "英文") },
+                  { "language_setting_jp", QT_TRANSLATE_NOOP("MainForm", "日文") } };
 
 } // namespace
 
@@ -149,21 +155,12 @@ void MainForm::buildHelpMenu(int languageIndex)
     language->setObjectName(QStringLiteral("language_setting"));
     auto *group = new QActionGroup(language);
     group->setExclusive(true);
-    const struct
-    {
-        const char *name;
-        const char *text;
-        int index;
-    } languages[] = {{"language_setting_cn", QT_TR_NOOP("中文"), 0},
-                     {"language_setting_en", QT_TR_NOOP("英文"), 1},
-                     {"language_setting_jp", QT_TR_NOOP("日文"), 2}};
-    for (const auto &l : languages) {
-        QAction *action = language->addAction(tr(l.text));
-        action->setObjectName(QLatin1String(l.name));
+    for (int index = 0; index < int(std::size(languages)); ++index) {
+        QAction *action = language->addAction(tr(languages[index].text));
+        action->setObjectName(QLatin1String(languages[index].name));
         action->setCheckable(true);
-        action->setChecked(l.index == languageIndex);
+        action->setChecked(index == languageIndex);
         group->addAction(action);
-        const int index = l.index;
         connect(action, &QAction::triggered, this, [this, index] { switchLanguage(index, true); });
     }
 
@@ -225,19 +222,14 @@ void MainForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateTexts();
         if (m_helpMenu) {
-            const struct
-            {
-                const char *name;
-                const char *text;
-            } entries[] = {{"language_setting_cn", QT_TR_NOOP("中文")},
-                           {"language_setting_en", QT_TR_NOOP("英文")},
-                           {"language_setting_jp", QT_TR_NOOP("日文")},
-                           {"about_this", QT_TR_NOOP("关于")},
-                           {"batch_upgrade", QT_TR_NOOP("批量固件升级")}};
-            for (const auto &e : entries) {
-                if (auto *action = m_helpMenu->findChild<QAction *>(QLatin1String(e.name)))
-                    action->setText(tr(e.text));
+            for (const auto &l : languages) {
+                if (auto *action = m_helpMenu->findChild<QAction *>(QLatin1String(l.name)))
+                    action->setText(tr(l.text));
             }
+            if (auto *about = m_helpMenu->findChild<QAction *>(QStringLiteral("about_this")))
+                about->setText(tr("关于"));
+            if (auto *batch = m_helpMenu->findChild<QAction *>(QStringLiteral("batch_upgrade")))
+                batch->setText(tr("批量固件升级"));
             if (auto *language = m_helpMenu->findChild<QMenu *>(QStringLiteral("language_setting")))
                 language->setTitle(tr("语言"));
         }
@@ -390,23 +382,18 @@ double MainForm::showLogo(const QImage &image)
 
 void MainForm::readVersionFile()
 {
-    QFile file(QStringLiteral("%1/version.json").arg(core::programFolder()));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "Failed to open JSON file:" << file.errorString();
+    const Utils::JsonObjectRead read
+        = Utils::readJsonObjectFile(QStringLiteral("%1/version.json").arg(core::programFolder()));
+    if (read.failure == Utils::JsonObjectRead::OpenFailed) {
+        qDebug() << "Failed to open JSON file:" << read.errorText;
         return;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (document.isNull()) {
-        QLOG_ERROR() << "Failed to parse JSON data:" << error.errorString();
-    } else if (document.isObject()) {
-        const QJsonObject object = document.object();
-        if (object.contains(QLatin1String("Version")))
-            m_versionText = object.value(QLatin1String("Version")).toString();
-        if (object.contains(QLatin1String("Date")))
-            m_versionDate = object.value(QLatin1String("Date")).toString();
-    }
-    file.close();
+    if (read.failure == Utils::JsonObjectRead::ParseFailed)
+        QLOG_ERROR() << "Failed to parse JSON data:" << read.errorText;
+    if (read.object.contains(QLatin1String("Version")))
+        m_versionText = read.object.value(QLatin1String("Version")).toString();
+    if (read.object.contains(QLatin1String("Date")))
+        m_versionDate = read.object.value(QLatin1String("Date")).toString();
     qDebug() << "Version:" << m_versionText;
     qDebug() << "Date:" << m_versionDate;
 }

@@ -2,6 +2,7 @@
 #include "core/utils_branding.h"
 
 #include "core/fileencryption.h"
+#include "core/jsonobjectfile.h"
 #include "core/logger.h"
 #include "core/passphrase.h"
 #include "platform/aes/qaesencryption.h"
@@ -58,17 +59,12 @@ QJsonObject Utils::readEncryptedJsonFile(const QString &path)
         return {};
     }
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
-    if (error.error != QJsonParseError::NoError) {
-        qDebug().noquote() << QStringLiteral("Failed to parse JSON data: ") + error.errorString();
-        return {};
-    }
-    if (!document.isObject()) {
+    const JsonObjectRead read = parseJsonObject(plain);
+    if (read.failure == JsonObjectRead::ParseFailed)
+        qDebug().noquote() << QStringLiteral("Failed to parse JSON data: ") + read.errorText;
+    else if (read.failure == JsonObjectRead::NotAnObject)
         qDebug() << "JSON document is not an object.";
-        return {};
-    }
-    return document.object();
+    return read.object;
 }
 
 bool Utils::checkConfig(const QJsonObject &object)

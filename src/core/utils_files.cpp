@@ -1,6 +1,7 @@
 // Folder, file and plain JSON file helpers, and the disk-space query.
 #include "core/utils_files.h"
 
+#include "core/jsonobjectfile.h"
 #include "core/logger.h"
 #include "platform/os/os.h"
 
@@ -124,22 +125,21 @@ void getDiskSpaceGiB(const QString &path, quint64 &freeForCaller, quint64 &total
 
 QJsonObject Utils::readJsonFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << QStringLiteral("Failed to open JSON file: ") + file.errorString();
-        return {};
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qDebug().noquote() << QStringLiteral("Failed to parse JSON data: ") + error.errorString();
-        return {};
-    }
-    if (!document.isObject()) {
+    const JsonObjectRead read = readJsonObjectFile(path);
+    switch (read.failure) {
+    case JsonObjectRead::None:
+        break;
+    case JsonObjectRead::OpenFailed:
+        qDebug().noquote() << QStringLiteral("Failed to open JSON file: ") + read.errorText;
+        break;
+    case JsonObjectRead::ParseFailed:
+        qDebug().noquote() << QStringLiteral("Failed to parse JSON data: ") + read.errorText;
+        break;
+    case JsonObjectRead::NotAnObject:
         qDebug() << "JSON document is not an object.";
-        return {};
+        break;
     }
-    return document.object();
+    return read.object;
 }
 
 bool Utils::writeJsonFile(const QJsonObject &object, const QString &path)

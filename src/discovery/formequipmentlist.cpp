@@ -4,6 +4,7 @@
 #include "discovery/discoveryresources.h"
 #include "discovery/equipmentbutton.h"
 #include "discovery/equipmentlistwidget.h"
+#include "widgets/repolish.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -17,13 +18,6 @@
 #include "ui_formequipmentlist.h"
 
 namespace {
-
-void repolish(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
 
 const char transparentCell[] = "border-image: url();";
 

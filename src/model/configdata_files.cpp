@@ -1,12 +1,12 @@
 // Reading and writing the JSON configure files of project export and import.
 #include "model/configdata.h"
 
+#include "core/jsonobjectfile.h"
 #include "core/logger.h"
 #include "model/secretredaction.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QTextStream>
 
 namespace {
@@ -30,14 +30,13 @@ int ConfigData::readConfigureFile(QJsonObject &out, const QString &path) const
         return -1;
     }
     const QByteArray data = file.readAll();
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (document.isNull()) {
-        QLOG_DEBUG() << "readConfigureFile读取json文件出错，错误码:" << error.errorString() << "路径："
+    const Utils::JsonObjectRead read = Utils::parseJsonObject(data);
+    if (read.failure == Utils::JsonObjectRead::ParseFailed) {
+        QLOG_DEBUG() << "readConfigureFile读取json文件出错，错误码:" << read.errorText << "路径："
                      << m_deviceConfigPath;
         return -1;
     }
-    out = document.object(); // an array document gives an empty object
+    out = read.object; // an array document gives an empty object
     return 0;
 }
 

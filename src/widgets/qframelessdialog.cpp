@@ -2,10 +2,7 @@
 #include "widgets/qframelessdialog.h"
 
 #include "widgets/framelessscreenhook.h"
-#include "widgets/qdrawshadowhelper.h"
 #include "widgets/qframelesshelper.h"
-
-#include <QPainter>
 
 QFramelessDialog::QFramelessDialog(QWidget *parent, bool resizable, bool shadow, bool native)
     : QDialog(parent)
@@ -23,16 +20,10 @@ void QFramelessDialog::setMovable(bool movable)
 void QFramelessDialog::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    QPainter painter(this);
-    painter.save();
-    if (m_helper && m_helper->shadowPainter())
-        m_helper->shadowPainter()->paint(&painter);
-    painter.restore();
+    QFramelessHelper::paintWindow(m_helper, this);
 }
 
 bool QFramelessDialog::nativeEvent(const QByteArray &eventType, void *message, long *result)
 {
-    if (!m_helper)
-        return false;
-    return m_helper->handleNativeEvent(eventType, message, result);
+    return QFramelessHelper::nativeWindowEvent(m_helper, eventType, message, result);
 }

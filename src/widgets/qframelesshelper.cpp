@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHoverEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -281,6 +282,21 @@ void QFramelessHelper::resizeByPressedEdge(int dx, int dy)
     } else if (m_edgePressed[BottomRight]) {
         m_window->setGeometry(C.x(), C.y(), R.width() + dx, R.height() + dy);
     }
+}
+
+void QFramelessHelper::paintWindow(QFramelessHelper *helper, QWidget *window)
+{
+    QPainter painter(window);
+    painter.save();
+    if (helper && helper->shadowPainter())
+        helper->shadowPainter()->paint(&painter);
+    painter.restore();
+}
+
+bool QFramelessHelper::nativeWindowEvent(QFramelessHelper *helper, const QByteArray &eventType, void *message,
+                                         long *result)
+{
+    return helper && helper->handleNativeEvent(eventType, message, result);
 }
 
 bool QFramelessHelper::handleNativeEvent(const QByteArray &eventType, void *message, long *result)

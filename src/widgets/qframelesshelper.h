@@ -33,6 +33,10 @@ public:
     // Windows frame messages; unhandled (false) everywhere but in native mode on Windows.
     bool handleNativeEvent(const QByteArray &eventType, void *message, long *result);
 
+    // What a frameless window's paintEvent and nativeEvent do; a null helper does nothing.
+    static void paintWindow(QFramelessHelper *helper, QWidget *window);
+    static bool nativeWindowEvent(QFramelessHelper *helper, const QByteArray &eventType, void *message, long *result);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:

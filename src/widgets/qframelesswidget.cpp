@@ -2,10 +2,7 @@
 #include "widgets/qframelesswidget.h"
 
 #include "widgets/framelessscreenhook.h"
-#include "widgets/qdrawshadowhelper.h"
 #include "widgets/qframelesshelper.h"
-
-#include <QPainter>
 
 namespace {
 std::function<bool()> &smallScreenCheck()
@@ -32,16 +29,10 @@ QFramelessWidget::QFramelessWidget(QWidget *parent, bool resizable, bool shadow,
 void QFramelessWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    QPainter painter(this);
-    painter.save();
-    if (m_helper && m_helper->shadowPainter())
-        m_helper->shadowPainter()->paint(&painter);
-    painter.restore();
+    QFramelessHelper::paintWindow(m_helper, this);
 }
 
 bool QFramelessWidget::nativeEvent(const QByteArray &eventType, void *message, long *result)
 {
-    if (!m_helper)
-        return false;
-    return m_helper->handleNativeEvent(eventType, message, result);
+    return QFramelessHelper::nativeWindowEvent(m_helper, eventType, message, result);
 }

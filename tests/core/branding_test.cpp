@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "core/passphrase.h"
 #include "core/utils_branding.h"
+#include "support/collecting_destination.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,9 @@
 #include <QMutex>
 #include <QTemporaryDir>
 
-namespace {
+using kavrin::test::CollectingDestination;
 
-class CollectingDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString &message, QsLogging::Level) override
-    {
-        QMutexLocker lock(&mutex);
-        lines.append(message);
-    }
-    bool isValid() override { return true; }
-    QMutex mutex; // guards lines
-    QStringList lines;
-};
+namespace {
 
 // Logged lines of a block, read after the logger has written them all.
 template <typename Fn>

@@ -1,5 +1,6 @@
 // Logger: line format, level filter, cut, ordering and flushing of the writer thread.
 #include "core/logger.h"
+#include "support/collecting_destination.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,9 @@
 #include <memory>
 #include <thread>
 
+using kavrin::test::CollectingDestination;
+
 namespace {
-
-// Collects lines; written on the writer thread, read after destroyInstance().
-class CollectingDestination : public QsLogging::Destination
-{
-public:
-    void write(const QString &message, QsLogging::Level) override
-    {
-        QMutexLocker lock(&mutex);
-        lines.append(message);
-    }
-    bool isValid() override { return true; }
-
-    QMutex mutex; // guards lines
-    QStringList lines;
-};
 
 class LoggerTest : public ::testing::Test
 {

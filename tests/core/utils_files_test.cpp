@@ -1,4 +1,5 @@
 // File, JSON and text helpers of Utils.
+#include "core/jsonobjectfile.h"
 #include "core/utils_files.h"
 #include "core/utils_json.h"
 #include "core/utils_text.h"
@@ -239,6 +240,35 @@ TEST_F(UtilsFilesTest, jsonFilesRoundTripAndReportFailures)
     EXPECT_TRUE(Utils::readJsonFile(dir.filePath("array.json")).isEmpty());
     touch(dir.filePath("broken.json"), "{\"a\":", QDateTime::currentDateTime());
     EXPECT_TRUE(Utils::readJsonFile(dir.filePath("broken.json")).isEmpty());
+}
+
+TEST_F(UtilsFilesTest, jsonObjectReaderNamesWhyThereIsNoObject)
+{
+    using Read = Utils::JsonObjectRead;
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        Read::Failure failure;
+    } cases[] = { { "object", "{\"a\": 1}", Read::None },
+                  { "array", "[1]", Read::NotAnObject },
+                  { "broken", "{\"a\":", Read::ParseFailed },
+                  { "empty", "", Read::ParseFailed } };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        touch(path, c.text, QDateTime::currentDateTime());
+        const Read fromFile = Utils::readJsonObjectFile(path);
+        const Read fromText = Utils::parseJsonObject(c.text);
+        EXPECT_EQ(fromFile.failure, c.failure) << c.name;
+        EXPECT_EQ(fromText.failure, c.failure) << c.name;
+        EXPECT_EQ(fromFile.object, fromText.object) << c.name;
+        EXPECT_EQ(fromFile.errorText.isEmpty(), c.failure != Read::ParseFailed) << c.name;
+    }
+    EXPECT_EQ(Utils::parseJsonObject("{\"a\": 1}").object, (QJsonObject { { "a", 1 } }));
+    const Read missing = Utils::readJsonObjectFile(dir.filePath("missing.json"));
+    EXPECT_EQ(missing.failure, Read::OpenFailed);
+    EXPECT_FALSE(missing.errorText.isEmpty());
+    EXPECT_TRUE(missing.object.isEmpty());
 }
 
 TEST_F(UtilsFilesTest, fileContentHelpers)

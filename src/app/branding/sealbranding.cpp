@@ -1,6 +1,7 @@
 // Build tool: seals a plain branding JSON into the encrypted branding file the program reads.
 //     kavrin_seal_branding <plain.json> <sealed config.json>
 #include "core/fileencryption.h"
+#include "core/jsonobjectfile.h"
 #include "core/passphrase.h"
 
 #include <QFile>
@@ -16,16 +17,14 @@ int main(int argc, char *argv[])
     }
     const QString plain = QString::fromLocal8Bit(argv[1]);
     const QString sealed = QString::fromLocal8Bit(argv[2]);
-    QFile source(plain);
-    if (!source.open(QIODevice::ReadOnly)) {
+    const Utils::JsonObjectRead read = Utils::readJsonObjectFile(plain);
+    if (read.failure == Utils::JsonObjectRead::OpenFailed) {
         std::fprintf(stderr, "kavrin_seal_branding: cannot read %s\n", argv[1]);
         return 1;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(source.readAll(), &error);
-    if (!document.isObject()) {
+    if (!read.ok()) {
         std::fprintf(stderr, "kavrin_seal_branding: %s is not a JSON object: %s\n", argv[1],
-                     qPrintable(error.errorString()));
+                     qPrintable(read.errorText));
         return 1;
     }
     FileEncryption crypt;

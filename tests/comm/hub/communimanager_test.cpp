@@ -23,6 +23,8 @@ using kavrin::test::contentOrder;
 using kavrin::test::HubRunner;
 using kavrin::test::isConnectResponse;
 using kavrin::test::msgcode;
+using kavrin::test::restoreHubTimings;
+using kavrin::test::useShortHubTimings;
 
 namespace {
 
@@ -39,21 +41,11 @@ protected:
     void SetUp() override
     {
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        CommuniManager::Timing timing;
-        timing.udpInitDelayMs = 20;
-        timing.searchIntervalMs = 3600 * 1000; // no discovery ticks unless a test asks
-        timing.heartbeatIntervalMs = 3600 * 1000;
-        CommuniManager::setTiming(timing);
-        TcpSocket::setConnectTimeoutMs(1000);
-        TcpSocket::setHeartbeatIntervalMs(3600 * 1000); // no synthetic heartbeats unless a test asks
+        useShortHubTimings();
         ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
     }
 
-    void TearDown() override
-    {
-        CommuniManager::setTiming(CommuniManager::Timing());
-        TcpSocket::setHeartbeatIntervalMs(TcpSocket::DefaultLivenessThreshold);
-    }
+    void TearDown() override { restoreHubTimings(); }
 
     // Opens a link of the hub to the emulator and waits for its successful Response.
     void connectLink(HubRunner& runner, int initKind)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "comm/communimanager.h"
+#include "comm/tcpsocket.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -13,6 +14,26 @@
 #include <memory>
 
 namespace kavrin::test {
+
+// Timings of hubs and sockets made afterwards: the UDP port opens at once, and no discovery
+// tick, heartbeat or synthetic heartbeat comes unless a test asks; connects give up after 1 s.
+inline void useShortHubTimings()
+{
+    CommuniManager::Timing timing;
+    timing.udpInitDelayMs = 20;
+    timing.searchIntervalMs = 3600 * 1000;
+    timing.heartbeatIntervalMs = 3600 * 1000;
+    CommuniManager::setTiming(timing);
+    TcpSocket::setConnectTimeoutMs(1000);
+    TcpSocket::setHeartbeatIntervalMs(3600 * 1000);
+}
+
+inline void restoreHubTimings()
+{
+    CommuniManager::setTiming(CommuniManager::Timing());
+    TcpSocket::setConnectTimeoutMs(TcpSocket::DefaultConnectTimeoutMs);
+    TcpSocket::setHeartbeatIntervalMs(TcpSocket::DefaultLivenessThreshold);
+}
 
 class HubRunner
 {

@@ -16,6 +16,8 @@ using kavrin::emulator::SensorEmulator;
 using kavrin::test::HubRunner;
 using kavrin::test::isConnectResponse;
 using kavrin::test::msgcode;
+using kavrin::test::restoreHubTimings;
+using kavrin::test::useShortHubTimings;
 
 namespace {
 
@@ -53,11 +55,7 @@ protected:
     void SetUp() override
     {
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        CommuniManager::Timing timing;
-        timing.udpInitDelayMs = 20;
-        timing.heartbeatIntervalMs = 3600 * 1000;
-        CommuniManager::setTiming(timing);
-        TcpSocket::setHeartbeatIntervalMs(3600 * 1000);
+        useShortHubTimings();
         ASSERT_TRUE(sensor.start());
         runner = std::make_unique<HubRunner>(HubRunner::workspaceParam());
         runner->hub->connectToDevice("", "127.0.0.1", 0);
@@ -68,8 +66,7 @@ protected:
     void TearDown() override
     {
         runner.reset();
-        CommuniManager::setTiming(CommuniManager::Timing());
-        TcpSocket::setHeartbeatIntervalMs(TcpSocket::DefaultLivenessThreshold);
+        restoreHubTimings();
     }
 
     std::function<void()> sender(const QString& order)

@@ -1,0 +1,34 @@
+// Reading one JSON object from bytes or a file, with the reason when there is none.
+#include "core/jsonobjectfile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+Utils::JsonObjectRead Utils::parseJsonObject(const QByteArray &data)
+{
+    JsonObjectRead read;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError) {
+        read.failure = JsonObjectRead::ParseFailed;
+        read.errorText = error.errorString();
+    } else if (!document.isObject()) {
+        read.failure = JsonObjectRead::NotAnObject;
+    } else {
+        read.object = document.object();
+    }
+    return read;
+}
+
+Utils::JsonObjectRead Utils::readJsonObjectFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        JsonObjectRead read;
+        read.failure = JsonObjectRead::OpenFailed;
+        read.errorText = file.errorString();
+        return read;
+    }
+    return parseJsonObject(file.readAll());
+}

@@ -1,0 +1,27 @@
+// A log destination that keeps every line, for tests of what the program logs.
+#pragma once
+
+#include "core/logger.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
+namespace kavrin::test {
+
+// Written on the logger's writer thread; read lines after Logger::destroyInstance().
+class CollectingDestination : public QsLogging::Destination
+{
+public:
+    void write(const QString &message, QsLogging::Level) override
+    {
+        QMutexLocker lock(&mutex);
+        lines.append(message);
+    }
+    bool isValid() override { return true; }
+
+    QMutex mutex; // guards lines
+    QStringList lines;
+};
+
+} // namespace kavrin::test
