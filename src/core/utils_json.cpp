@@ -5,6 +5,23 @@
 
 #include <cmath>
 
+namespace {
+
+// Qt's number conversions also take a sign and surrounding blanks; counts and time stamps
+// are digits only.
+bool isDecimalDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void Utils::removeJsonPath(QJsonObject &object, const QStringList &path)
 {
     if (path.isEmpty())
@@ -101,7 +118,8 @@ void Utils::updateInt64FromJson(const QJsonObject &object, const QString &key, q
     if (!object.contains(key))
         return;
     bool ok = false;
-    quint64 value = object.value(key).toString().toULongLong(&ok, 10);
+    const QString text = object.value(key).toString();
+    quint64 value = isDecimalDigits(text) ? text.toULongLong(&ok, 10) : 0;
     if (!ok)
         value = 0;
     if (value != field) {
@@ -115,7 +133,8 @@ void Utils::updateUIntFromJson(const QJsonObject &object, const QString &key, qu
     if (!object.contains(key))
         return;
     bool ok = false;
-    quint32 value = object.value(key).toString().toUInt(&ok, 10);
+    const QString text = object.value(key).toString();
+    quint32 value = isDecimalDigits(text) ? text.toUInt(&ok, 10) : 0;
     if (!ok)
         value = 0;
     if (value != field) {

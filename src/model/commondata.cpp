@@ -54,6 +54,13 @@ CommonData::CommonData()
     m_smallScreen = screen.isValid() && isSmallScreen(screen);
 }
 
+void CommonData::resetToDefaults()
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings = Settings();
+    m_currentResultType = 0;
+}
+
 bool CommonData::isSmallScreen(const QSize &screenSize)
 {
     constexpr int kSmallWidth = 1024;

@@ -29,6 +29,8 @@ public:
     void load();
     // Writes every stored setting to the file (the file is written after the lock is released).
     void save();
+    // Every setting back to its built-in default, as before the first load; the file is untouched.
+    void resetToDefaults();
 
     int getCurrentResultType() const;
     void setCurrentResultType(int type);

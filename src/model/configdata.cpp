@@ -91,5 +91,5 @@ bool ConfigData::authorityPasswordMatches(const QString &candidate) const
 void ConfigData::setProjectModel(XEnum::ProjectModel model)
 {
     m_projectModel = model;
-    emit signalProjectModelChanged(model);
+    Q_EMIT signalProjectModelChanged(model);
 }

@@ -42,7 +42,7 @@ public:
 
     // --- Identity and current project ------------------------------------------------------------
     QString deviceIp() const { return m_deviceIp; }
-    QString &getCurrentProjectUuid() { return m_currentProjectUuid; }
+    QString getCurrentProjectUuid() const { return m_currentProjectUuid; }
     void setCurrentProjectUuid(const QString &uuid) { m_currentProjectUuid = uuid; }
 
     // --- The three project copies ------------------------------------------------------------------
@@ -65,9 +65,10 @@ public:
     int defaultGamma() const;
 
     // --- Project list (operations in configdata_projectlist.cpp) -----------------------------------
-    QVector<ProjectIndex> &getProjectIndexList() { return m_projectIndexList; }
+    // Changed only through the project list operations, which keep the free serial numbers.
+    const QVector<ProjectIndex> &getProjectIndexList() const { return m_projectIndexList; }
     int getMaxProjectNumber() const { return m_maxProjectNumber; }
-    QList<QString> &getIoInputLines() { return m_ioInputLines; }
+    const QList<QString> &getIoInputLines() const { return m_ioInputLines; }
 
     // --- Device description --------------------------------------------------------------------------
     // Any thread.
@@ -228,7 +229,7 @@ public:
     // waiting for the calling thread meanwhile.
     template<typename F> auto runOnOwnerThread(F f) -> decltype(f());
 
-signals:
+Q_SIGNALS:
     void signalIsOpenLock(bool openLock);
     void signalIsLocked(bool isLocked);
     void signalProjectModelChanged(XEnum::ProjectModel model);
@@ -245,7 +246,7 @@ private:
     enum ProjectCopy { LoadedCopy = 0x1, WorkingCopy = 0x2, RestoreCopy = 0x4 };
     // The one place where whole project copies are replaced. Emits nothing.
     void assignProjectCopies(int copies, const ProjectConfig &source);
-    void emitShowCodeData() { emit signalIsShowCodeData(m_workingProject.IsShowCodeData); }
+    void emitShowCodeData() { Q_EMIT signalIsShowCodeData(m_workingProject.IsShowCodeData); }
     int rewriteFilePaths(ProjectConfig &project, bool temporary) const;
 
     // Identity and current project

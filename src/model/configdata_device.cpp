@@ -79,8 +79,8 @@ bool ConfigData::parseAuthorityInfo(AuthorityInfo &info, const QJsonObject &hold
         ConfigFields::FieldReader reader(object, changed);
         visitAuthorityInfo(info, reader);
     }
-    emit signalIsOpenLock(info.IsOpenLock && !info.Password.isEmpty());
-    emit signalIsLocked(info.IsLocked);
+    Q_EMIT signalIsOpenLock(info.IsOpenLock && !info.Password.isEmpty());
+    Q_EMIT signalIsLocked(info.IsLocked);
     return changed;
 }
 

@@ -92,7 +92,7 @@ bool ConfigData::loadData(const QJsonObject &reply)
         const QJsonArray list = reply.value(key(DK::ProjectIndexList)).toArray();
         for (const QJsonValue &element : list)
             updateProjectIndex(parseProjectIndex(element.toObject()), false);
-        emit signalLoadDataDone();
+        Q_EMIT signalLoadDataDone();
     }
     if (reply.contains(key(DK::ProjectIndex)))
         updateProjectIndex(parseProjectIndex(reply.value(key(DK::ProjectIndex)).toObject()), true);

@@ -82,7 +82,7 @@ void ConfigData::updateProjectIndex(const ProjectIndex &entry, bool notify)
                   [](const ProjectIndex &a, const ProjectIndex &b) { return a.SerialNumber < b.SerialNumber; });
         recomputeFreeSerialNumbers();
         if (notify)
-            emit signalProjectIndexChanged(entry);
+            Q_EMIT signalProjectIndexChanged(entry);
     });
 }
 
@@ -152,7 +152,7 @@ void ConfigData::setProjectThumbnail(const QString &uuid, const QString &raw)
             if (entry.Uuid != uuid)
                 continue;
             entry.ThumbnailRawData = text;
-            emit signalProjectIndexChanged(entry);
+            Q_EMIT signalProjectIndexChanged(entry);
         }
     });
 }

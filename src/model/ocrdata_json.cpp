@@ -97,8 +97,6 @@ QVector<T> listFromJson(const QJsonValue &value, FromJson fromJson, bool &change
     list.reserve(array.size());
     for (const QJsonValue &entry : array)
         list.append(fromJson(entry, changed));
-    if (!list.isEmpty())
-        changed = true;
     return list;
 }
 

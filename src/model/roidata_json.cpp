@@ -118,7 +118,6 @@ RoiData roiDataFromJson(const QJsonValue &value, bool &changed)
             Utils::updateDoubleFromJson(point, ROI_KEY(PointX), x, changed);
             Utils::updateDoubleFromJson(point, ROI_KEY(PointY), y, changed);
             roi.polygon.append(QPointF(x, y));
-            changed = true;
         }
         return roi;
     }
@@ -142,8 +141,6 @@ RoiDataList roiDataListFromJson(const QJsonValue &value, bool &changed)
     list.reserve(array.size());
     for (const QJsonValue &entry : array)
         list.append(roiDataFromJson(entry, changed));
-    if (!list.isEmpty())
-        changed = true;
     return list;
 }
 

@@ -117,6 +117,27 @@ TEST(UtilsUpdate, changesFieldAndFlagOnlyOnADifferentValue)
     }
 }
 
+TEST(UtilsUpdate, countsAndTimeStampsAreDigitsOnly)
+{
+    const struct
+    {
+        const char *text;
+        quint64 value;
+    } cases[] = { { "5", 5 },  { "007", 7 }, { "+5", 0 }, { " 5", 0 },  { "5 ", 0 },
+                  { "-5", 0 }, { "5x", 0 },  { "", 0 },   { "0x5", 0 }, { "\u0665", 0 } };
+    for (const auto &c : cases) {
+        const QJsonObject json { { "n", QString::fromUtf8(c.text) } };
+        quint64 count = 99;
+        quint32 stamp = 99;
+        bool changed = false;
+        Utils::updateInt64FromJson(json, "n", count, changed);
+        Utils::updateUIntFromJson(json, "n", stamp, changed);
+        EXPECT_EQ(count, c.value) << c.text;
+        EXPECT_EQ(stamp, quint32(c.value)) << c.text;
+        EXPECT_TRUE(changed) << c.text;
+    }
+}
+
 TEST(UtilsJsonPath, removesKeysAlongObjectsAndArrays)
 {
     const QJsonObject a{{"b", 1}, {"c", 2}};

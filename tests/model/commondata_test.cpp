@@ -26,10 +26,21 @@ QJsonObject readSettingsFile()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// Each test starts from the built-in defaults and no settings file, whatever ran before it.
+class CommonDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CommonData::instance().resetToDefaults();
+        QFile::remove(CommonData::settingsFilePath());
+    }
+    void TearDown() override { SetUp(); }
+};
+
 } // namespace
 
-// Every test case runs in a process of its own, so each sees a fresh settings object.
-TEST(CommonData, startsWithDefaultsAndNoSmallScreenWithoutAScreen)
+TEST_F(CommonDataTest, startsWithDefaultsAndNoSmallScreenWithoutAScreen)
 {
     CommonData &data = CommonData::instance();
     data.load(); // no file in the program folder yet
@@ -62,7 +73,7 @@ TEST(CommonData, decidesSmallScreenFromItsSize)
         EXPECT_EQ(CommonData::isSmallScreen(c.size), c.small) << c.size.width() << "x" << c.size.height();
 }
 
-TEST(CommonData, savesEverySectionAndReadsItBack)
+TEST_F(CommonDataTest, savesEverySectionAndReadsItBack)
 {
     CommonData &data = CommonData::instance();
     data.setSavePath("/tmp/shots/");
@@ -127,7 +138,7 @@ TEST(CommonData, savesEverySectionAndReadsItBack)
     EXPECT_EQ(data.getCurrentResultType(), 2); // not stored, so untouched by loading
 }
 
-TEST(CommonData, penWidthSettersSaveAtOnce)
+TEST_F(CommonDataTest, penWidthSettersSaveAtOnce)
 {
     CommonData &data = CommonData::instance();
     data.setRoiOKWidth(6);
@@ -137,7 +148,7 @@ TEST(CommonData, penWidthSettersSaveAtOnce)
     EXPECT_EQ(data.getRoiOKWidth(), 6);
 }
 
-TEST(CommonData, loadingChangesOnlyWhatTheFileHolds)
+TEST_F(CommonDataTest, loadingChangesOnlyWhatTheFileHolds)
 {
     CommonData &data = CommonData::instance();
     writeSettingsFile(R"({"Render": {"RoiOKWidth": 5}})");
@@ -158,7 +169,7 @@ TEST(CommonData, loadingChangesOnlyWhatTheFileHolds)
     EXPECT_EQ(data.getTitle(), "T");
 }
 
-TEST(CommonData, brokenFileKeepsEverySetting)
+TEST_F(CommonDataTest, brokenFileKeepsEverySetting)
 {
     CommonData &data = CommonData::instance();
     data.setSavingTime(42);
@@ -171,7 +182,7 @@ TEST(CommonData, brokenFileKeepsEverySetting)
     }
 }
 
-TEST(CommonData, emptySavePathFromSetterIsIgnoredButFromFileEmptiesIt)
+TEST_F(CommonDataTest, emptySavePathFromSetterIsIgnoredButFromFileEmptiesIt)
 {
     CommonData &data = CommonData::instance();
     data.setSavePath("");
@@ -179,6 +190,23 @@ TEST(CommonData, emptySavePathFromSetterIsIgnoredButFromFileEmptiesIt)
     writeSettingsFile(R"({"Image": {"SavePath": ""}})");
     data.load();
     EXPECT_EQ(data.getSavePath(), "");
+}
+
+TEST_F(CommonDataTest, resetBringsBackEveryDefault)
+{
+    CommonData &data = CommonData::instance();
+    data.setSavePath("/x/");
+    data.setSavingCount(1);
+    data.setCurrentResultType(2);
+    data.setTitle("t");
+    data.setRoiOKWidth(9); // also saves
+    data.resetToDefaults();
+    EXPECT_EQ(data.getSavePath(), "./data/screen-shot/");
+    EXPECT_EQ(data.getSavingCount(), 100);
+    EXPECT_EQ(data.getCurrentResultType(), 0);
+    EXPECT_EQ(data.getTitle(), "");
+    EXPECT_EQ(data.getRoiOKWidth(), 3);
+    EXPECT_TRUE(QFile::exists(CommonData::settingsFilePath()));
 }
 
 TEST(CommonData, splitsModelDetailText)

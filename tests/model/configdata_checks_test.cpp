@@ -266,7 +266,9 @@ TEST_F(ConfigDataStringChecks, triggerStringAgainstSwitchAndOutputStrings)
 
 TEST_F(ConfigDataStringChecks, switchByHexComparesTheHexKeyword)
 {
-    config.getProjectIndexList()[0].ProjectSwitch.SwitchUseHex = true;
+    ProjectIndex a = config.getProjectIndexList().at(0);
+    a.ProjectSwitch.SwitchUseHex = true;
+    config.updateProjectIndex(a, false);
     QString error;
     EXPECT_EQ(config.checkTriggerString("SW1", "", error), 0);
     EXPECT_EQ(config.checkTriggerString("5357", "", error), -1);

@@ -129,6 +129,23 @@ TEST(OcrDataJson, readsEveryListElementAsOneEntryOfDefaultsWhenOdd)
     EXPECT_TRUE(changed);
 }
 
+TEST(OcrDataJson, listEntriesHoldingOnlyDefaultsLeaveTheChangedFlagDown)
+{
+    bool changed = true;
+    const XStruct::OcrData ocr = readOcr(
+        QJsonObject { { "JudgmentParamList", QJsonArray { QJsonObject(), QJsonObject { { "ContentLengthMin", 2 } } } },
+                      { "TempleateInfoList", QJsonArray { QJsonObject { { "Label", "" } } } },
+                      { "FileInfoList", QJsonArray { 7 } } },
+        changed);
+    EXPECT_EQ(ocr.JudgmentParamList.size(), 2);
+    EXPECT_EQ(ocr.TempleateInfoList.size(), 1);
+    EXPECT_EQ(ocr.FileInfoList.size(), 1);
+    EXPECT_FALSE(changed);
+
+    readOcr(QJsonObject { { "TempleateInfoList", QJsonArray { QJsonObject { { "RoiWidth", 3 } } } } }, changed);
+    EXPECT_TRUE(changed);
+}
+
 TEST(OcrDataJson, convertsWronglyTypedScalars)
 {
     bool changed = false;

@@ -152,6 +152,30 @@ TEST(RoiDataJson, listKeepsOrderAndReadsOddValuesAsEmptyOrDefault)
     EXPECT_EQ(odd[0].algType, QString(QChar(0xFFFF)));
 }
 
+TEST(RoiDataJson, entriesHoldingOnlyDefaultsLeaveTheChangedFlagDown)
+{
+    const struct
+    {
+        const char *name;
+        QJsonArray list;
+        int size;
+    } cases[] = {
+        { "empty objects", QJsonArray { QJsonObject(), QJsonObject() }, 2 },
+        { "default values", QJsonArray { QJsonObject { { "Shape", 0 }, { "IsExclude", false }, { "RoiWidth", 0 } } },
+          1 },
+        { "not objects", QJsonArray { 5, "x" }, 2 },
+    };
+    for (const auto &c : cases) {
+        bool changed = false;
+        const XStruct::RoiDataList list = XStruct::roiDataListFromJson(c.list, changed);
+        EXPECT_EQ(list.size(), c.size) << c.name;
+        EXPECT_FALSE(changed) << c.name;
+    }
+    bool changed = false;
+    XStruct::roiDataListFromJson(QJsonArray { QJsonObject(), QJsonObject { { "RoiWidth", 5 } } }, changed);
+    EXPECT_TRUE(changed);
+}
+
 TEST(RoiDataJson, registersQueuedSignalTypeNames)
 {
     XStruct::registerRoiDataMetaTypes();
