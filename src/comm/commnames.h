@@ -8,11 +8,11 @@
 namespace comm {
 
 // Each name is built once from the vocabulary and then shared read-only by every thread.
-#define KAVRIN_COMM_NAME(function, expression)                                                     \
-    inline const QString& function()                                                               \
-    {                                                                                              \
-        static const QString name = expression;                                                    \
-        return name;                                                                               \
+#define KAVRIN_COMM_NAME(function, expression)                                                                         \
+    inline const QString &function()                                                                                   \
+    {                                                                                                                  \
+        static const QString name = expression;                                                                        \
+        return name;                                                                                                   \
     }
 
 namespace key {

@@ -21,12 +21,12 @@ CommuniManager::Timing sharedTiming;
 
 QJsonObject heartbeatMessage()
 {
-    return QJsonObject{{comm::key::order(), comm::order::heartBeat()}};
+    return QJsonObject { { comm::key::order(), comm::order::heartBeat() } };
 }
 
 } // namespace
 
-void CommuniManager::setTiming(const Timing& timing)
+void CommuniManager::setTiming(const Timing &timing)
 {
     QMutexLocker lock(&timingMutex);
     sharedTiming = timing;
@@ -38,7 +38,7 @@ CommuniManager::Timing CommuniManager::timing()
     return sharedTiming;
 }
 
-CommuniManager::CommuniManager(QJsonObject param, QObject* parent)
+CommuniManager::CommuniManager(QJsonObject param, QObject *parent)
     : CommportThread(parent)
 {
     QLOG_INFO() << "module start!!!!!!!!!!!!!!!";
@@ -54,8 +54,9 @@ CommuniManager::CommuniManager(QJsonObject param, QObject* parent)
     m_udpInitTimer->setSingleShot(true);
     m_udpInitTimer->setInterval(times.udpInitDelayMs);
     connect(m_udpInitTimer, &QTimer::timeout, this, [this] {
-        Q_EMIT signalInitUdpHandle(QJsonObject{
-            {comm::key::communiInfo(), QJsonObject{{comm::key::csMode(), m_csMode}, {comm::key::ipBind(), QString()}}}});
+        Q_EMIT signalInitUdpHandle(
+            QJsonObject { { comm::key::communiInfo(),
+                            QJsonObject { { comm::key::csMode(), m_csMode }, { comm::key::ipBind(), QString() } } } });
     });
     m_udpInitTimer->start();
 
@@ -84,7 +85,7 @@ CommuniManager::~CommuniManager()
     QLOG_DEBUG() << "CommuniManager out   module end!!!!!!!!!!!!!!!";
 }
 
-void CommuniManager::initCommuniInfo(const QJsonObject& param)
+void CommuniManager::initCommuniInfo(const QJsonObject &param)
 {
     if (!param.contains(comm::key::communiInfo()))
         return;
@@ -95,7 +96,7 @@ void CommuniManager::initCommuniInfo(const QJsonObject& param)
         m_hasUdp = true;
 }
 
-bool CommuniManager::event(QEvent* event)
+bool CommuniManager::event(QEvent *event)
 {
     // Sent before the move; the queued call runs once the hub is in its new thread.
     if (event->type() == QEvent::ThreadChange)
@@ -113,11 +114,11 @@ void CommuniManager::watchOwnThread()
 
 void CommuniManager::releaseThreadResources()
 {
-    for (QTimer* timer : {m_udpInitTimer, m_searchTimer, m_heartbeatTimer}) {
+    for (QTimer *timer : { m_udpInitTimer, m_searchTimer, m_heartbeatTimer }) {
         if (timer)
             timer->stop();
     }
-    for (QUdpSocket* socket : qAsConst(m_broadcastSockets))
+    for (QUdpSocket *socket : qAsConst(m_broadcastSockets))
         delete socket;
     m_broadcastSockets.clear();
 }
@@ -128,7 +129,7 @@ QList<int> CommuniManager::portNumbers() const
     return m_portTable.keys();
 }
 
-int CommuniManager::addPort(CommPort* port)
+int CommuniManager::addPort(CommPort *port)
 {
     int number;
     {
@@ -145,7 +146,7 @@ int CommuniManager::addPort(CommPort* port)
 
 void CommuniManager::initUdpHandle(QJsonObject param)
 {
-    UdpServer* old = nullptr;
+    UdpServer *old = nullptr;
     {
         QMutexLocker lock(&m_portsMutex);
         old = m_udpPort;
@@ -158,7 +159,7 @@ void CommuniManager::initUdpHandle(QJsonObject param)
         old->deleteLater();
     if (!m_hasUdp)
         return;
-    auto* udp = new UdpServer(param, this);
+    auto *udp = new UdpServer(param, this);
     addPort(udp);
     QMutexLocker lock(&m_portsMutex);
     m_udpPort = udp;
@@ -170,11 +171,11 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
     const int kind = info.value(comm::key::tcpClientInitKind()).toInt(0);
     if (kind != 0 && kind != 1)
         return;
-    auto* link = new TcpClient(kind == 0 ? TcpSocket::MainLinkKind : TcpSocket::UpgradeLinkKind, param, this);
-    TcpClient* old = nullptr;
+    auto *link = new TcpClient(kind == 0 ? TcpSocket::MainLinkKind : TcpSocket::UpgradeLinkKind, param, this);
+    TcpClient *old = nullptr;
     {
         QMutexLocker lock(&m_portsMutex);
-        TcpClient*& slot = kind == 0 ? m_mainLink : m_upgradeLink;
+        TcpClient *&slot = kind == 0 ? m_mainLink : m_upgradeLink;
         old = slot;
         if (old)
             m_portTable.remove(m_portTable.key(old));
@@ -211,7 +212,7 @@ void CommuniManager::dealSendTask()
         return;
     const QString order = task.value(comm::key::order()).toString();
     QMutexLocker lock(&m_portsMutex);
-    CommPort* target = nullptr;
+    CommPort *target = nullptr;
     if (order == comm::order::transmit()) {
         if (m_mainLink && m_mainLink->isConnected())
             target = m_mainLink;
