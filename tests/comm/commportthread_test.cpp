@@ -1,6 +1,7 @@
 // Port base: workers keep order, the overflow rule, status messages, and teardown with queued tasks.
 #include "comm/commportthread.h"
 #include "core/logger.h"
+#include "support/collecting_destination.h"
 
 #include <gtest/gtest.h>
 
@@ -69,31 +70,6 @@ QJsonObject task(int n)
     return QJsonObject{{"Order", "Set"}, {"n", n}};
 }
 
-// Captures the log lines written while it is installed.
-class CapturedLog : public QsLogging::Destination
-{
-public:
-    void write(const QString& message, QsLogging::Level) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_lines.append(message);
-    }
-    bool isValid() override { return true; }
-    bool contains(const QString& text)
-    {
-        QMutexLocker lock(&m_mutex);
-        for (const QString& line : qAsConst(m_lines)) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QMutex m_mutex; // guards m_lines
-    QStringList m_lines;
-};
-
 } // namespace
 
 TEST(CommportThread, sendsTasksInEmissionOrderOnTheSendWorker)
@@ -134,7 +110,7 @@ TEST(CommportThread, skipsEmptyTasks)
 
 TEST(CommportThread, emptiesAFullListBeforeAddingAndLogsTheCount)
 {
-    auto log = std::make_shared<CapturedLog>();
+    auto log = std::make_shared<kavrin::test::CollectingDestination>();
     QsLogging::Logger::instance().addDestination(log);
     QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);
 

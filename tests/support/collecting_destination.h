@@ -20,6 +20,17 @@ public:
     }
     bool isValid() override { return true; }
 
+    // True when a line written so far contains text; any thread.
+    bool contains(const QString &text)
+    {
+        QMutexLocker lock(&mutex);
+        for (const QString &line : qAsConst(lines)) {
+            if (line.contains(text))
+                return true;
+        }
+        return false;
+    }
+
     QMutex mutex; // guards lines
     QStringList lines;
 };
