@@ -2,6 +2,7 @@
 // slots that the device list's actions reach.
 #include "app/mainform.h"
 
+#include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "discovery/formequipmentlist.h"
 
@@ -15,8 +16,8 @@
 
 void MainForm::createDiscoveryHub()
 {
-    m_hub = new CommuniManager(QJsonObject{{QStringLiteral("CommuniInfo"),
-                                            QJsonObject{{QStringLiteral("CSmode"), 1}, {QStringLiteral("HasUdp"), 1}}}});
+    m_hub = new CommuniManager(QJsonObject {
+        { comm::key::communiInfo(), QJsonObject { { comm::key::csMode(), 1 }, { comm::key::hasUdp(), 1 } } } });
     m_hubThread = new QThread;
     m_hubThread->setObjectName(QStringLiteral("discoveryHubThread"));
     m_hub->moveToThread(m_hubThread);
