@@ -59,8 +59,15 @@ CommportThread::CommportThread(QObject* parent)
     connect(this, &CommPort::signalSendData, m_sendWorker, &DealTaskThread::signalAddTask, Qt::QueuedConnection);
     connect(this, &CommPort::signalSendReceiveData, m_receiveWorker, &DealTaskThread::signalAddTask,
             Qt::QueuedConnection);
-    m_sendThread->start();
-    m_receiveThread->start();
+}
+
+void CommportThread::startWorkers()
+{
+    // Tasks queued before this wait in the workers' event queues.
+    if (m_sendThread && !m_sendThread->isRunning())
+        m_sendThread->start();
+    if (m_receiveThread && !m_receiveThread->isRunning())
+        m_receiveThread->start();
 }
 
 CommportThread::~CommportThread()
@@ -78,17 +85,22 @@ void CommportThread::stopWorkers()
         QMutexLocker lock(&m_receiveMutex);
         m_receiveList.clear();
     }
-    for (QThread** thread : {&m_sendThread, &m_receiveThread}) {
+    const std::pair<QThread **, DealTaskThread **> pairs[]
+        = { { &m_sendThread, &m_sendWorker }, { &m_receiveThread, &m_receiveWorker } };
+    for (const auto &[thread, worker] : pairs) {
         if (!*thread)
             continue;
-        (*thread)->quit();
-        (*thread)->wait();
-        // Finished: its worker went with it, and no event of it is pending.
+        if ((*thread)->isRunning()) {
+            (*thread)->quit();
+            (*thread)->wait();
+            // Finished: its worker went with it, and no event of it is pending.
+        } else {
+            delete *worker; // never started, so it never ran
+        }
         delete *thread;
         *thread = nullptr;
+        *worker = nullptr;
     }
-    m_sendWorker = nullptr;
-    m_receiveWorker = nullptr;
 }
 
 void CommportThread::appendTask(QList<QJsonObject>& list, QMutex& mutex, const QJsonObject& task)

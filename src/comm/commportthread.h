@@ -59,6 +59,9 @@ public Q_SLOTS:
     virtual void dealReceiveTask();
 
 protected:
+    // Starts both workers. The most derived port calls it last in its constructor, so that no
+    // worker calls one of its overrides before the port is complete.
+    void startWorkers();
     // Empties both lists and ends both workers. Derived ports call it first in their
     // destructors, so that no worker is inside one of their overrides while they are
     // torn down; calling it again does nothing.

@@ -104,6 +104,7 @@ CommuniManager::CommuniManager(QJsonObject param, QObject* parent)
         connect(m_heartbeatTimer, &QTimer::timeout, this, &CommuniManager::slotHeartbeatTick);
         m_heartbeatTimer->start();
     }
+    startWorkers();
 }
 
 CommuniManager::~CommuniManager()

@@ -50,10 +50,40 @@ bool NetworkAccess::isBusy() const
     return m_busyCount.load() > 0;
 }
 
+namespace {
+
+// A result code read as a number; a missing code reads as 0 and one that is no number as a refusal.
+bool isNonZeroCode(const QJsonValue &code)
+{
+    switch (code.type()) {
+    case QJsonValue::Undefined:
+    case QJsonValue::Null:
+        return false;
+    case QJsonValue::Double:
+        return code.toDouble() != 0;
+    case QJsonValue::Bool:
+        return code.toBool();
+    case QJsonValue::String: {
+        bool ok = false;
+        const double value = code.toString().trimmed().toDouble(&ok);
+        return !ok || value != 0;
+    }
+    default:
+        return true;
+    }
+}
+
+bool hasNonZeroCode(const QJsonObject &message)
+{
+    return isNonZeroCode(message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()));
+}
+
+} // namespace
+
 bool NetworkAccess::isRefused(const QJsonObject& reply)
 {
-    const QJsonObject info = reply.value(comm::key::messageInfo()).toObject();
-    return info.value(comm::key::msgcode()).toInt(0) != 0;
+    // The sensor's own code sits in the envelope's Content; a top-level one is a port's failure report.
+    return hasNonZeroCode(reply.value(comm::key::content()).toObject()) || hasNonZeroCode(reply);
 }
 
 void NetworkAccess::exitWaitLoop(QMutex& mutex, QPointer<QEventLoop>& loop)

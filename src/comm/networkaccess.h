@@ -32,7 +32,8 @@ public:
     // True while any syncRequest waits. Any thread.
     bool isBusy() const;
 
-    // True when the reply's MessageInfo.Msgcode is present and not 0.
+    // True when the sensor refused: the reply's Content.MessageInfo.Msgcode, or a port's own
+    // MessageInfo.Msgcode, is present and not 0 as a number ("3" counts as 3).
     static bool isRefused(const QJsonObject& reply);
 
     // Stops the loop once, under the wait's mutex; a loop already stopped or gone is left alone.

@@ -32,6 +32,7 @@ TcpClient::TcpClient(int kind, QJsonObject param, QObject* parent)
     m_TcpSocket->moveToThread(m_socketThread);
     connect(m_socketThread, &QThread::finished, m_TcpSocket, &QObject::deleteLater);
     m_socketThread->start();
+    startWorkers();
 }
 
 TcpClient::~TcpClient()

@@ -26,7 +26,6 @@ UdpServer::UdpServer(QJsonObject param, QObject* parent)
         }
     }
 
-    qRegisterMetaType<QAbstractSocket::SocketError>();
     m_UdpSocket = new UdpServerEx(m_csMode, sendPort);
     const QHostAddress address = ipBind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(ipBind);
     m_bound = m_UdpSocket->bind(address, quint16(m_bindPort), QAbstractSocket::ShareAddress);
@@ -38,8 +37,8 @@ UdpServer::UdpServer(QJsonObject param, QObject* parent)
     connect(this, &UdpServer::signalSendData, m_UdpSocket, &UdpServerEx::slotSendData, Qt::QueuedConnection);
     connect(m_UdpSocket, &UdpServerEx::signalSendReceiveData, this, &CommPort::signalSendReceiveData,
             Qt::QueuedConnection);
-    connect(m_UdpSocket, &QAbstractSocket::errorOccurred, this, &UdpServer::socketErr);
     m_socketThread->start();
+    startWorkers();
 }
 
 UdpServer::~UdpServer()
@@ -47,11 +46,13 @@ UdpServer::~UdpServer()
     stopWorkers();
     disconnect(this, nullptr, m_UdpSocket, nullptr);
     m_socketThread->quit();
-    // The thread object must outlive its thread: give up ownership when it does not stop in time.
+    // The thread object must outlive its thread: when it does not stop in time, it is deleted
+    // once it has finished.
     if (m_socketThread->wait(StopWaitMs))
-        m_socketThread->deleteLater();
+        delete m_socketThread;
     else
-        connect(m_socketThread, &QThread::finished, m_socketThread, &QObject::deleteLater);
+        connect(m_socketThread, &QThread::finished, m_socketThread, &QObject::deleteLater, Qt::DirectConnection);
+    m_socketThread = nullptr;
 }
 
 int UdpServer::sendPort() const
@@ -72,19 +73,4 @@ bool UdpServer::send(QJsonObject task)
 void UdpServer::setLocalIpList(QStringList list)
 {
     m_UdpSocket->setLocalIpList(list);
-}
-
-void UdpServer::socketErr(QAbstractSocket::SocketError socketError)
-{
-    QAbstractSocket* socket = qobject_cast<QAbstractSocket*>(sender());
-    if (!socket) {
-        QLOG_INFO() << "sender is null!";
-        return;
-    }
-    QLOG_INFO() << QStringLiteral("socketError[%1] socket[%2] ip[%3] port[%4] err[%5]")
-                       .arg(int(socketError))
-                       .arg(socket->socketDescriptor())
-                       .arg(socket->peerAddress().toString())
-                       .arg(socket->peerPort())
-                       .arg(socket->errorString());
 }

@@ -1,6 +1,7 @@
 // Port base: workers keep order, the overflow rule, status messages, and teardown with queued tasks.
 #include "comm/commportthread.h"
 #include "core/logger.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -22,6 +22,8 @@ namespace {
 class RecordingPort : public CommportThread
 {
 public:
+    RecordingPort() { startWorkers(); }
+
     ~RecordingPort() override
     {
         stopWorkers();
@@ -111,7 +113,7 @@ TEST(CommportThread, sendsTasksInEmissionOrderOnTheSendWorker)
 TEST(CommportThread, deliversReceivedMessagesInOrderFromTheReceiveWorker)
 {
     RecordingPort port;
-    QSignalSpy spy(&port, &CommPort::receive);
+    kavrin::test::QueuedSpy spy(&port, &CommPort::receive);
     for (int i = 0; i < 3; ++i)
         Q_EMIT port.signalSendReceiveData(task(i));
     QTRY_COMPARE(spy.count(), 3);

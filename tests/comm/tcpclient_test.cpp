@@ -3,6 +3,7 @@
 #include "comm/tcpsocket.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/private_network.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,13 @@ protected:
     void makeClient(int kind = TcpSocket::MainLinkKind)
     {
         client = std::make_unique<TcpClient>(kind, connectRequest(""));
-        spy = std::make_unique<QSignalSpy>(client.get(), &CommPort::receive);
+        spy = std::make_unique<kavrin::test::QueuedSpy>(client.get(), &CommPort::receive);
     }
 
     QList<QJsonObject> messages() const
     {
         QList<QJsonObject> result;
-        for (const QList<QVariant>& args : *spy)
+        for (const QVariantList &args : *spy)
             result.append(args.at(0).toJsonObject());
         return result;
     }
@@ -94,7 +95,7 @@ protected:
     }
 
     std::unique_ptr<TcpClient> client;
-    std::unique_ptr<QSignalSpy> spy;
+    std::unique_ptr<kavrin::test::QueuedSpy> spy; // the port emits from its receive worker
 };
 
 } // namespace

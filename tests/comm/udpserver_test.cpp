@@ -2,6 +2,7 @@
 #include "comm/udpserver.h"
 #include "support/emulator/discoveryresponder.h"
 #include "support/private_network.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,13 @@ protected:
     void makePort(const QJsonObject& param)
     {
         port = std::make_unique<UdpServer>(param);
-        spy = std::make_unique<QSignalSpy>(port.get(), &CommPort::receive);
+        spy = std::make_unique<kavrin::test::QueuedSpy>(port.get(), &CommPort::receive);
     }
 
     QList<QJsonObject> messages() const
     {
         QList<QJsonObject> result;
-        for (const QList<QVariant>& args : *spy)
+        for (const QVariantList &args : *spy)
             result.append(args.at(0).toJsonObject());
         return result;
     }
@@ -76,7 +77,7 @@ protected:
 
     DiscoveryResponder responder;
     std::unique_ptr<UdpServer> port;
-    std::unique_ptr<QSignalSpy> spy;
+    std::unique_ptr<kavrin::test::QueuedSpy> spy; // the port emits from its receive worker
 };
 
 } // namespace
@@ -112,7 +113,7 @@ TEST_F(UdpPortTest, broadcastsLegacyRequestAndRewritesLegacyReplies)
     identity.firmware = "V2.1";
     identity.status = 5;
     const int index = responder.addSensor(identity, QHostAddress("127.0.0.7"));
-    responder.sensor(index).answersCurrent = false;
+    responder.sensor(index).generation = DiscoveryResponder::Generation::Legacy;
     ASSERT_TRUE(responder.start()) << qPrintable(responder.errorString());
     QSignalSpy requests(&responder, &DiscoveryResponder::signalRequest);
     makePort(clientParam());

@@ -46,6 +46,7 @@ protected:
         CommuniManager::setTiming(timing);
         TcpSocket::setConnectTimeoutMs(1000);
         TcpSocket::setHeartbeatIntervalMs(3600 * 1000); // no synthetic heartbeats unless a test asks
+        sensor.setHeartbeatInterval(0); // the sensor's own heartbeats only where a test asks
         ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
     }
 
@@ -148,6 +149,23 @@ TEST_F(HubTest, sensorHeartbeatIsAnsweredOnEachLinkAndPassedOn)
     std::sort(links.begin(), links.end());
     EXPECT_EQ(links, (QList<int>{SensorEmulator::MainLink, SensorEmulator::UpgradeLink}));
     EXPECT_FALSE(runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "HeartBeat"; }).isEmpty());
+}
+
+TEST_F(HubTest, sensorsOwnHeartbeatsKeepBothLinksAnswered)
+{
+    sensor.setHeartbeatInterval(50);
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+    connectLink(runner, 1);
+    // The sensor pushes on each open link; every push is answered on both links.
+    const auto answeredOn = [this](int link) {
+        int count = 0;
+        for (const auto &message : sensor.received())
+            count += message.link == link && message.json.value("Order") == "HeartBeat" ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY(answeredOn(SensorEmulator::MainLink) >= 4 && answeredOn(SensorEmulator::UpgradeLink) >= 4);
+    EXPECT_GE(runner.matching([](const QJsonObject &m) { return contentOrder(m) == "HeartBeat"; }).size(), 4);
 }
 
 TEST_F(HubTest, syntheticHeartbeatIsPassedOnButNotAnswered)
