@@ -29,19 +29,34 @@ QString stateText(QTableWidget *table, int row)
     return label ? label->text() : QString();
 }
 
+// Starts the emulated sensor namespace (no default route) with the given sensor, or the default one.
+void startSensors(QProcess &sensors, const QString &spec = QString())
+{
+    sensors.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments { QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--mount-proc"),
+                            QStringLiteral(KAVRIN_SENSOR_NAMESPACE_SCRIPT), QStringLiteral(KAVRIN_SENSOR_EMULATOR) };
+    if (!spec.isEmpty())
+        arguments << spec;
+    sensors.start(QStringLiteral("unshare"), arguments);
+    ASSERT_TRUE(sensors.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sensors.canReadLine(); }, 10000));
+    ASSERT_EQ(sensors.readLine().trimmed(), "READY");
+}
+
+void stopSensors(QProcess &sensors)
+{
+    sensors.closeWriteChannel();
+    if (!sensors.waitForFinished(5000))
+        sensors.kill();
+}
+
 } // namespace
 
 TEST(DiscoveryEndToEndTest, listsTheAnsweringSensorAndMarksItOfflineWhenSilent)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
     QProcess sensors;
-    sensors.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sensors.start(QStringLiteral("unshare"), {QStringLiteral("--pid"), QStringLiteral("--fork"),
-                                              QStringLiteral("--mount-proc"), QStringLiteral(KAVRIN_SENSOR_NAMESPACE_SCRIPT),
-                                              QStringLiteral(KAVRIN_SENSOR_EMULATOR)});
-    ASSERT_TRUE(sensors.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sensors.canReadLine(); }, 10000));
-    ASSERT_EQ(sensors.readLine().trimmed(), "READY");
+    ASSERT_NO_FATAL_FAILURE(startSensors(sensors));
 
     qputenv("KAVRIN_WIRED_ADAPTERS", "kt0");
     CommuniManager::Timing timing;
@@ -77,7 +92,51 @@ TEST(DiscoveryEndToEndTest, listsTheAnsweringSensorAndMarksItOfflineWhenSilent)
     }
     CommuniManager::setTiming(CommuniManager::Timing());
     qunsetenv("KAVRIN_WIRED_ADAPTERS");
-    sensors.closeWriteChannel();
-    if (!sensors.waitForFinished(5000))
-        sensors.kill();
+    stopSensors(sensors);
+}
+
+TEST(DiscoveryEndToEndTest, findsAnOldFirmwareSensorOnANetworkWithoutADefaultRoute)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    QProcess sensors;
+    ASSERT_NO_FATAL_FAILURE(
+        startSensors(sensors,
+                     QStringLiteral("address=192.0.2.11,name=Old-Sensor,serial=OLD0001,mac=00:1a:2b:3c:4d:31,"
+                                    "firmware=V0.9,generation=legacy")));
+    qputenv("KAVRIN_WIRED_ADAPTERS", "kt0");
+    CommuniManager::Timing timing;
+    timing.udpInitDelayMs = 20;
+    timing.searchIntervalMs = 100;
+    CommuniManager::setTiming(timing);
+    {
+        MainForm window;
+        window.resize(1440, 900);
+        window.show();
+        FormEquipmentlist *list = window.deviceList();
+        ASSERT_NE(list, nullptr);
+        list->ageingTimer()->setInterval(100);
+        auto *table = list->findChild<QTableWidget *>(QStringLiteral("twDev"));
+        ASSERT_NE(table, nullptr);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 1; }, 15000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cellText(table, 0, 2) == QLatin1String("192.0.2.11"); }, 5000));
+        EXPECT_EQ(cellText(table, 0, 0), QStringLiteral("Old-Sensor"));
+        EXPECT_EQ(cellText(table, 0, 7), QStringLiteral("OLD0001"));
+        // A legacy reply names no PC address.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stateText(table, 0) == QStringLiteral("不可达 "); }, 5000))
+            << stateText(table, 0).toStdString();
+        // The request keeps leaving on every tick: the sensor is never aged out (three silent ticks would).
+        bool wentOffline = false;
+        QTest::qWaitFor(
+            [&] {
+                wentOffline |= stateText(table, 0) == QStringLiteral("离线");
+                return wentOffline;
+            },
+            2000);
+        EXPECT_FALSE(wentOffline);
+        EXPECT_EQ(table->rowCount(), 1);
+    }
+    CommuniManager::setTiming(CommuniManager::Timing());
+    qunsetenv("KAVRIN_WIRED_ADAPTERS");
+    stopSensors(sensors);
 }

@@ -135,6 +135,27 @@ TEST_F(HubTest, replacedLinkGetsTheNextPortNumberAndStampsItOnItsMessages)
     EXPECT_TRUE(pushed.value("CommuniInfo").toObject().value("PortCode").toString().startsWith("Drvsocket"));
 }
 
+TEST_F(HubTest, firstReplyAfterReconnectingFromALinkCutMidFrameArrives)
+{
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Answer", 1 } });
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+
+    // The first packet's header claims 1300 bytes; only 200 bytes of the packet get through.
+    sensor.closeMidFrame(QJsonObject { { "Order", "Image" }, { "Data", QString(3000, QLatin1Char('i')) } }, 200);
+    EXPECT_EQ(msgcode(runner.waitFor([](const QJsonObject &m) { return m.value("Order") == "Push"; })), 14);
+    QTRY_COMPARE(sensor.clientCount(), 0);
+
+    runner.hub->connectHost("127.0.0.1");
+    const auto connects = [&] { return runner.matching([](const QJsonObject &m) { return isConnectResponse(m); }); };
+    QTRY_COMPARE(connects().size(), 2);
+    EXPECT_EQ(msgcode(connects().last()), 0);
+    QTRY_COMPARE(sensor.clientCount(), 1);
+    runner.hub->slotControlToCommuniManager(transmit("Get"));
+    const QJsonObject reply = runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Get"; });
+    EXPECT_EQ(reply.value("Content").toObject().value("Answer").toInt(), 1);
+}
+
 TEST_F(HubTest, sensorHeartbeatIsAnsweredOnEachLinkAndPassedOn)
 {
     HubRunner runner(HubRunner::workspaceParam());

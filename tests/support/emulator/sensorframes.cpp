@@ -66,40 +66,42 @@ QByteArray encode(const QByteArray &message, quint32 jsonLen)
 void Decoder::feed(const QByteArray &bytes)
 {
     m_pending.append(bytes);
+    int at = 0; // first byte not yet consumed; the consumed ones are dropped once at the end
     for (;;) {
-        const int start = m_pending.indexOf(syncBytes);
+        const int start = m_pending.indexOf(syncBytes, at);
         if (start < 0) {
-            m_pending = m_pending.right(syncBytes.size() - 1);
-            return;
+            at = qMax(at, m_pending.size() - (syncBytes.size() - 1));
+            break;
         }
-        m_pending.remove(0, start);
-        if (m_pending.size() < HeaderBytes)
-            return;
-        const Header header = parseHeader(m_pending, 0);
+        at = start;
+        if (m_pending.size() - at < HeaderBytes)
+            break;
+        const Header header = parseHeader(m_pending, at);
         if (header.length > MaxPacketPayload) {
-            m_pending.remove(0, 1);
+            ++at;
             continue;
         }
         const int packetSize = HeaderBytes + header.length + TrailerBytes;
-        if (m_pending.size() < packetSize)
-            return;
-        const quint8 sum = byteSum(m_pending, 0, HeaderBytes + header.length);
-        const bool checked = quint8(m_pending.at(HeaderBytes + header.length)) == sum
-            && m_pending.at(HeaderBytes + header.length + 1) == '\0';
+        if (m_pending.size() - at < packetSize)
+            break;
+        const quint8 sum = byteSum(m_pending, at, HeaderBytes + header.length);
+        const bool checked = quint8(m_pending.at(at + HeaderBytes + header.length)) == sum
+            && m_pending.at(at + HeaderBytes + header.length + 1) == '\0';
         if (!checked) {
-            m_pending.remove(0, 1);
+            ++at;
             continue;
         }
         if (header.index == 0)
             m_message.clear();
-        m_message.append(m_pending.mid(HeaderBytes, header.length));
-        m_pending.remove(0, packetSize);
+        m_message.append(m_pending.constData() + at + HeaderBytes, header.length);
+        at += packetSize;
         if (header.index + 1 == header.count) {
             const QByteArray message = m_message;
             m_message.clear();
             m_handler(message, header.jsonLen);
         }
     }
+    m_pending.remove(0, at);
 }
 
 void Decoder::reset()
