@@ -2,9 +2,9 @@
 #include "comm/commportthread.h"
 
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 
 DealTaskThread::DealTaskThread(CommportThread* owner, int kind)
@@ -52,8 +52,17 @@ CommportThread::CommportThread(QObject* parent)
     m_receiveThread = new QThread;
     m_sendThread->setObjectName(QStringLiteral("commSend"));
     m_receiveThread->setObjectName(QStringLiteral("commReceive"));
-    connect(m_sendThread, &QThread::finished, m_sendWorker, &QObject::deleteLater);
-    connect(m_receiveThread, &QThread::finished, m_receiveWorker, &QObject::deleteLater);
+    // Each worker goes in its own thread as the thread ends; nothing of the thread runs after that.
+    const std::pair<QThread*, DealTaskThread*> pairs[] = {{m_sendThread, m_sendWorker}, {m_receiveThread, m_receiveWorker}};
+    for (const auto& [thread, worker] : pairs) {
+        connect(
+            thread, &QThread::finished, thread,
+            [thread = thread, worker = worker] {
+                delete worker;
+                kavrin::tsan::release(thread);
+            },
+            Qt::DirectConnection);
+    }
     m_sendWorker->moveToThread(m_sendThread);
     m_receiveWorker->moveToThread(m_receiveThread);
     connect(this, &CommPort::signalSendData, m_sendWorker, &DealTaskThread::signalAddTask, Qt::QueuedConnection);
@@ -78,11 +87,11 @@ CommportThread::~CommportThread()
 void CommportThread::stopWorkers()
 {
     {
-        QMutexLocker lock(&m_sendMutex);
+        std::lock_guard<std::mutex> lock(m_sendMutex);
         m_sendList.clear();
     }
     {
-        QMutexLocker lock(&m_receiveMutex);
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
         m_receiveList.clear();
     }
     const std::pair<QThread **, DealTaskThread **> pairs[]
@@ -93,6 +102,7 @@ void CommportThread::stopWorkers()
         if ((*thread)->isRunning()) {
             (*thread)->quit();
             (*thread)->wait();
+            kavrin::tsan::acquire(*thread);
             // Finished: its worker went with it, and no event of it is pending.
         } else {
             delete *worker; // never started, so it never ran
@@ -103,9 +113,9 @@ void CommportThread::stopWorkers()
     }
 }
 
-void CommportThread::appendTask(QList<QJsonObject>& list, QMutex& mutex, const QJsonObject& task)
+void CommportThread::appendTask(QList<QJsonObject>& list, std::mutex& mutex, const QJsonObject& task)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (list.size() > MaxQueuedTasks) {
         QLOG_DEBUG() << "clear task list! size=" << list.size();
         list.clear();
@@ -113,9 +123,9 @@ void CommportThread::appendTask(QList<QJsonObject>& list, QMutex& mutex, const Q
     list.append(task);
 }
 
-QJsonObject CommportThread::takeTask(QList<QJsonObject>& list, QMutex& mutex)
+QJsonObject CommportThread::takeTask(QList<QJsonObject>& list, std::mutex& mutex)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (list.isEmpty())
         return QJsonObject();
     return list.takeFirst();
@@ -133,13 +143,13 @@ QJsonObject CommportThread::takeReceiveTask()
 
 int CommportThread::sendListSize() const
 {
-    QMutexLocker lock(&m_sendMutex);
+    std::lock_guard<std::mutex> lock(m_sendMutex);
     return m_sendList.size();
 }
 
 int CommportThread::receiveListSize() const
 {
-    QMutexLocker lock(&m_receiveMutex);
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
     return m_receiveList.size();
 }
 

@@ -4,7 +4,7 @@
 #include "comm/commport.h"
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 
 class CommportThread;
 class QThread;
@@ -68,13 +68,13 @@ protected:
     void stopWorkers();
 
 private:
-    static void appendTask(QList<QJsonObject>& list, QMutex& mutex, const QJsonObject& task);
-    static QJsonObject takeTask(QList<QJsonObject>& list, QMutex& mutex);
+    static void appendTask(QList<QJsonObject>& list, std::mutex& mutex, const QJsonObject& task);
+    static QJsonObject takeTask(QList<QJsonObject>& list, std::mutex& mutex);
 
     QList<QJsonObject> m_sendList;
-    mutable QMutex m_sendMutex; // guards m_sendList
+    mutable std::mutex m_sendMutex; // guards m_sendList (a mutex ThreadSanitizer sees)
     QList<QJsonObject> m_receiveList;
-    mutable QMutex m_receiveMutex; // guards m_receiveList
+    mutable std::mutex m_receiveMutex; // guards m_receiveList
     DealTaskThread* m_sendWorker = nullptr;
     DealTaskThread* m_receiveWorker = nullptr;
     QThread* m_sendThread = nullptr;

@@ -6,6 +6,7 @@
 #include "comm/tcpsocket.h"
 #include "comm/udpserver.h"
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 #include "model/networkadapterinfo.h"
 
 #include <QCryptographicHash>
@@ -13,14 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 
 namespace {
 
-QMutex timingMutex; // guards sharedTiming
+std::mutex timingMutex; // guards sharedTiming
 CommuniManager::Timing sharedTiming;
 
 const QString& tcpClientInitKindKey()
@@ -62,13 +62,13 @@ QString cutBeforeLastSemicolon(const QString& text)
 
 void CommuniManager::setTiming(const Timing& timing)
 {
-    QMutexLocker lock(&timingMutex);
+    std::lock_guard<std::mutex> lock(timingMutex);
     sharedTiming = timing;
 }
 
 CommuniManager::Timing CommuniManager::timing()
 {
-    QMutexLocker lock(&timingMutex);
+    std::lock_guard<std::mutex> lock(timingMutex);
     return sharedTiming;
 }
 
@@ -111,6 +111,7 @@ CommuniManager::~CommuniManager()
 {
     QLOG_DEBUG() << "CommuniManager close";
     QLOG_DEBUG() << "CommuniManager::~CommuniManager() module end!!!!!!!!!!!!!!!";
+    kavrin::tsan::acquire(this); // after the hub's thread, when it has one, has finished
     // No worker may be inside a routing or receive override while the hub is torn down.
     stopWorkers();
     disconnect(m_threadFinished);
@@ -155,11 +156,12 @@ void CommuniManager::releaseThreadResources()
     for (QUdpSocket* socket : qAsConst(m_broadcastSockets))
         delete socket;
     m_broadcastSockets.clear();
+    kavrin::tsan::release(this); // the hub's thread is done with the hub
 }
 
 QList<int> CommuniManager::portNumbers() const
 {
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     return m_portTable.keys();
 }
 
@@ -167,13 +169,13 @@ int CommuniManager::addPort(CommPort* port)
 {
     int number;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         number = m_nextPortNumber++;
     }
     connect(
         port, &CommPort::receive, this,
         [this, number](QJsonObject message) { slotReceiveDataFromPort(message, number); }, Qt::QueuedConnection);
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     m_portTable.insert(number, port);
     return number;
 }
@@ -182,7 +184,7 @@ void CommuniManager::initUdpHandle(QJsonObject param)
 {
     UdpServer* old = nullptr;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         old = m_udpPort;
         if (old) {
             m_portTable.remove(m_portTable.key(old));
@@ -195,7 +197,7 @@ void CommuniManager::initUdpHandle(QJsonObject param)
         return;
     auto* udp = new UdpServer(param, this);
     addPort(udp);
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     m_udpPort = udp;
 }
 
@@ -208,7 +210,7 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
     auto* link = new TcpClient(kind == 0 ? TcpSocket::MainLinkKind : TcpSocket::UpgradeLinkKind, param, this);
     TcpClient* old = nullptr;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         TcpClient*& slot = kind == 0 ? m_mainLink : m_upgradeLink;
         old = slot;
         if (old)
@@ -219,7 +221,7 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
         old->deleteLater();
     addPort(link);
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         (kind == 0 ? m_mainLink : m_upgradeLink) = link;
     }
     if (param.contains(comm::key::communiInfo()) && param.value(comm::key::order()).toString() == comm::order::connect()
@@ -288,7 +290,7 @@ void CommuniManager::dealSendTask()
     if (task.isEmpty())
         return;
     const QString order = task.value(comm::key::order()).toString();
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     CommPort* target = nullptr;
     if (order == comm::order::transmit()) {
         if (m_mainLink && m_mainLink->isConnected())
@@ -319,7 +321,7 @@ void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber)
 {
     int number = portNumber;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         if (!m_portTable.contains(portNumber))
             number = m_portTable.isEmpty() ? 0 : m_portTable.lastKey() + 1;
     }
@@ -358,7 +360,7 @@ void CommuniManager::dealReceiveTask()
     } else if (order == comm::order::deviceSearch()) {
         bool udpExists;
         {
-            QMutexLocker lock(&m_portsMutex);
+            std::lock_guard<std::mutex> lock(m_portsMutex);
             udpExists = m_udpPort != nullptr;
         }
         const QString method = message.value(comm::key::content()).toObject().value(comm::key::method()).toString();
@@ -374,7 +376,7 @@ void CommuniManager::dealReceiveTask()
 void CommuniManager::queueHeartbeats()
 {
     const QJsonObject heartbeat = heartbeatMessage();
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     if (m_mainLink)
         Q_EMIT m_mainLink->CommPort::signalSendData(heartbeat);
     if (m_upgradeLink && !m_fileSending.load())
@@ -389,7 +391,7 @@ void CommuniManager::slotHeartbeatTick()
 void CommuniManager::deviceSearchBroadcast()
 {
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         if (m_udpPort) {
             Q_EMIT m_udpPort->CommPort::signalSendData(QJsonObject{
                 {comm::key::commany(), QStringLiteral("Dravel")},
@@ -414,7 +416,7 @@ void CommuniManager::broadcastUdp(QJsonObject message)
     }
     UdpServer* udp;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         udp = m_udpPort;
     }
     if (!udp)
@@ -528,7 +530,7 @@ QString CommuniManager::fileMd5Hex(const QString& path)
 void CommuniManager::sendUpgradePackage(QString filePath, QString type)
 {
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         if (!m_upgradeLink)
             return;
     }
@@ -547,7 +549,7 @@ void CommuniManager::sendUpgradePackage(QString filePath, QString type)
         {QStringLiteral("CommKeyUpgradeFileSize"), double(info.size())},
         {QStringLiteral("CommKeyUpgradeType"), type},
     };
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     if (!m_upgradeLink)
         return;
     m_announcedUpgradePath = filePath;
@@ -563,7 +565,7 @@ void CommuniManager::handleUpgradeMessage(const QJsonObject& content)
     QJsonObject instruction = content;
     instruction.insert(comm::key::upgradeProcess(), comm::value::upgradeFileSend());
     const QString path = content.value(comm::key::upgradeFilePath()).toString();
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     if (!m_upgradeLink)
         return;
     // Only the package announced on this link may leave the PC.

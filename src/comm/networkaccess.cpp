@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <mutex>
+
 namespace {
 
 // What one wait shares with its reply handler, which runs in another thread and may run late.
@@ -17,7 +19,7 @@ struct WaitState
 {
     enum Outcome { Waiting, Replied, TimedOut };
 
-    QMutex mutex; // guards loop, outcome, started and reply
+    std::mutex mutex; // guards loop, outcome, started and reply
     QPointer<QEventLoop> loop;
     Outcome outcome = Waiting;
     bool started = false; // the time-out timer runs; replies before it are not taken
@@ -110,7 +112,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     timer.setInterval(timeoutMs);
     // Runs in the waiting thread.
     connect(&timer, &QTimer::timeout, &loop, [state] {
-        QMutexLocker lock(&state->mutex);
+        std::lock_guard<std::mutex> lock(state->mutex);
         if (state->outcome != WaitState::Waiting)
             return;
         state->outcome = WaitState::TimedOut;
@@ -132,7 +134,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
                                       const QJsonObject content = message.value(comm::key::content()).toObject();
                                       if (!content.contains(replyKey))
                                           return;
-                                      QMutexLocker lock(&state->mutex);
+                                      std::lock_guard<std::mutex> lock(state->mutex);
                                       if (!state->started || state->outcome != WaitState::Waiting)
                                           return;
                                       state->outcome = WaitState::Replied;
@@ -147,7 +149,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     if (send)
         send();
     {
-        QMutexLocker lock(&state->mutex);
+        std::lock_guard<std::mutex> lock(state->mutex);
         state->started = true;
     }
     timer.start();
@@ -161,7 +163,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     WaitState::Outcome outcome;
     QJsonObject reply;
     {
-        QMutexLocker lock(&state->mutex);
+        std::lock_guard<std::mutex> lock(state->mutex);
         state->loop.clear();
         outcome = state->outcome;
         reply = state->reply;

@@ -4,6 +4,7 @@
 #include "comm/commnames.h"
 #include "comm/tcpsocket.h"
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 
 #include <QThread>
 
@@ -30,7 +31,14 @@ TcpClient::TcpClient(int kind, QJsonObject param, QObject* parent)
     m_socketThread = new QThread;
     m_socketThread->setObjectName(QStringLiteral("commSocket"));
     m_TcpSocket->moveToThread(m_socketThread);
-    connect(m_socketThread, &QThread::finished, m_TcpSocket, &QObject::deleteLater);
+    // The socket goes in its own thread as the thread ends; nothing of the thread runs after that.
+    connect(
+        m_socketThread, &QThread::finished, m_socketThread,
+        [thread = m_socketThread, socket = m_TcpSocket] {
+            delete socket;
+            kavrin::tsan::release(thread);
+        },
+        Qt::DirectConnection);
     m_socketThread->start();
     startWorkers();
 }
@@ -42,6 +50,7 @@ TcpClient::~TcpClient()
     disconnect(this, nullptr, m_TcpSocket, nullptr);
     m_socketThread->quit();
     m_socketThread->wait();
+    kavrin::tsan::acquire(m_socketThread);
     // Finished: the socket went with it.
     delete m_socketThread;
     m_socketThread = nullptr;

@@ -4,6 +4,7 @@
 #include "comm/commnames.h"
 #include "comm/udpserverex.h"
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 
 #include <QThread>
 
@@ -33,7 +34,14 @@ UdpServer::UdpServer(QJsonObject param, QObject* parent)
     m_socketThread = new QThread;
     m_socketThread->setObjectName(QStringLiteral("commUdp"));
     m_UdpSocket->moveToThread(m_socketThread);
-    connect(m_socketThread, &QThread::finished, m_UdpSocket, &QObject::deleteLater);
+    // The socket goes in its own thread as the thread ends; nothing of the thread runs after that.
+    connect(
+        m_socketThread, &QThread::finished, m_socketThread,
+        [thread = m_socketThread, socket = m_UdpSocket] {
+            delete socket;
+            kavrin::tsan::release(thread);
+        },
+        Qt::DirectConnection);
     connect(this, &UdpServer::signalSendData, m_UdpSocket, &UdpServerEx::slotSendData, Qt::QueuedConnection);
     connect(m_UdpSocket, &UdpServerEx::signalSendReceiveData, this, &CommPort::signalSendReceiveData,
             Qt::QueuedConnection);
@@ -48,10 +56,12 @@ UdpServer::~UdpServer()
     m_socketThread->quit();
     // The thread object must outlive its thread: when it does not stop in time, it is deleted
     // once it has finished.
-    if (m_socketThread->wait(StopWaitMs))
+    if (m_socketThread->wait(StopWaitMs)) {
+        kavrin::tsan::acquire(m_socketThread);
         delete m_socketThread;
-    else
+    } else {
         connect(m_socketThread, &QThread::finished, m_socketThread, &QObject::deleteLater, Qt::DirectConnection);
+    }
     m_socketThread = nullptr;
 }
 

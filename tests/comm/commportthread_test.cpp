@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QMutex>
+#include <mutex>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTest>
@@ -34,7 +34,7 @@ public:
     bool send(QJsonObject task) override
     {
         {
-            QMutexLocker lock(&mutex);
+            std::lock_guard<std::mutex> lock(mutex);
             sent.append(task);
             sendThread = QThread::currentThread();
         }
@@ -47,17 +47,32 @@ public:
 
     void addReceiveTask(QJsonObject task) override
     {
-        receiveThread = QThread::currentThread();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            receiveThread = QThread::currentThread();
+        }
         CommportThread::addReceiveTask(task);
     }
 
     QList<QJsonObject> sentTasks()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return sent;
     }
 
-    QMutex mutex; // guards sent and sendThread
+    QThread* sendThreadSeen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return sendThread.data();
+    }
+
+    QThread* receiveThreadSeen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return receiveThread.data();
+    }
+
+    std::mutex mutex; // guards sent, sendThread and receiveThread
     QList<QJsonObject> sent;
     QPointer<QThread> sendThread;
     QPointer<QThread> receiveThread;
@@ -77,13 +92,13 @@ class CapturedLog : public QsLogging::Destination
 public:
     void write(const QString& message, QsLogging::Level) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_lines.append(message);
     }
     bool isValid() override { return true; }
     bool contains(const QString& text)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (const QString& line : qAsConst(m_lines)) {
             if (line.contains(text))
                 return true;
@@ -92,7 +107,7 @@ public:
     }
 
 private:
-    QMutex m_mutex; // guards m_lines
+    std::mutex m_mutex; // guards m_lines
     QStringList m_lines;
 };
 
@@ -107,7 +122,7 @@ TEST(CommportThread, sendsTasksInEmissionOrderOnTheSendWorker)
     const QList<QJsonObject> sent = port.sentTasks();
     for (int i = 0; i < sent.size(); ++i)
         ASSERT_EQ(sent[i].value("n").toInt(), i);
-    EXPECT_NE(port.sendThread.data(), QThread::currentThread());
+    EXPECT_NE(port.sendThreadSeen(), QThread::currentThread());
 }
 
 TEST(CommportThread, deliversReceivedMessagesInOrderFromTheReceiveWorker)
@@ -119,8 +134,8 @@ TEST(CommportThread, deliversReceivedMessagesInOrderFromTheReceiveWorker)
     QTRY_COMPARE(spy.count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(spy.at(i).at(0).toJsonObject().value("n").toInt(), i);
-    EXPECT_NE(port.receiveThread.data(), QThread::currentThread());
-    EXPECT_NE(port.receiveThread.data(), port.sendThread.data());
+    EXPECT_NE(port.receiveThreadSeen(), QThread::currentThread());
+    EXPECT_NE(port.receiveThreadSeen(), port.sendThreadSeen());
 }
 
 TEST(CommportThread, skipsEmptyTasks)
@@ -175,8 +190,8 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
     for (int i = 1; i < 100; ++i)
         port->addSendTask(task(i));
     ASSERT_EQ(port->sendListSize(), 99);
-    QTRY_VERIFY_WITH_TIMEOUT(port->receiveThread, 10000);
-    ASSERT_TRUE(port->receiveThread);
+    QTRY_VERIFY_WITH_TIMEOUT(port->receiveThreadSeen(), 10000);
+    ASSERT_TRUE(port->receiveThreadSeen());
 
     // The first send is held until the destructor has emptied the list.
     RecordingPort* raw = port.get();
@@ -185,8 +200,8 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
             QThread::usleep(100);
         gate.release(1000);
     });
-    QPointer<QThread> sendThread = port->sendThread;
-    QPointer<QThread> receiveThread = port->receiveThread;
+    QPointer<QThread> sendThread = port->sendThreadSeen();
+    QPointer<QThread> receiveThread = port->receiveThreadSeen();
     int sentCount = -1;
     port->sentAtDestruction = &sentCount;
     port.reset();

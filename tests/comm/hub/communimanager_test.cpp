@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
-#include <QMutex>
+#include <mutex>
 #include <QFile>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -141,10 +141,12 @@ TEST_F(HubTest, firstReplyAfterReconnectingFromALinkCutMidFrameArrives)
     HubRunner runner(HubRunner::workspaceParam());
     connectLink(runner, 0);
 
-    // The first packet's header claims 1300 bytes; only 200 bytes of the packet get through.
+    // The sensor reboots in the middle of a frame: its first packet's header claims 1300 bytes,
+    // only 200 bytes of the packet get through.
     sensor.closeMidFrame(QJsonObject { { "Order", "Image" }, { "Data", QString(3000, QLatin1Char('i')) } }, 200);
     EXPECT_EQ(msgcode(runner.waitFor([](const QJsonObject &m) { return m.value("Order") == "Push"; })), 14);
     QTRY_COMPARE(sensor.clientCount(), 0);
+    ASSERT_TRUE(sensor.restart()) << qPrintable(sensor.errorString());
 
     runner.hub->connectHost("127.0.0.1");
     const auto connects = [&] { return runner.matching([](const QJsonObject &m) { return isConnectResponse(m); }); };
@@ -233,7 +235,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
     HubRunner runner(HubRunner::workspaceParam());
     QSemaphore entered;
     QSemaphore release;
-    QMutex mutex;
+    std::mutex mutex;
     QStringList order;
     bool first = true;
     // Direct: runs in the hub's receive worker and holds it inside the first delivery.
@@ -242,7 +244,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
         [&](const QJsonObject& message) {
             bool block;
             {
-                QMutexLocker lock(&mutex);
+                std::lock_guard<std::mutex> lock(mutex);
                 order << (contentOrder(message).isEmpty() ? message.value("Order").toString() : contentOrder(message));
                 block = first;
                 first = false;
@@ -261,7 +263,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
     Q_EMIT runner.hub->signalSendReceiveData(CommPort::makePushMessage(0, "send OK"));
     release.release();
     QTRY_COMPARE(runner.messages().size(), 4);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(order, (QStringList{"First", "Push", "Second", "Third"}));
 }
 

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QMutex>
+#include <future>
+#include <mutex>
 #include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -23,7 +24,7 @@ class PeriodLog : public QsLogging::Destination
 public:
     void write(const QString &message, QsLogging::Level) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (message.contains(QLatin1String("heartbeat time out")))
             ++m_periods;
         if (message.contains(QLatin1String("period log marker")))
@@ -32,17 +33,17 @@ public:
     bool isValid() override { return true; }
     int periods()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_periods;
     }
     bool marked()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_marked;
     }
 
 private:
-    QMutex m_mutex; // guards m_periods and m_marked
+    std::mutex m_mutex; // guards m_periods and m_marked
     int m_periods = 0;
     bool m_marked = false;
 };
@@ -96,12 +97,12 @@ protected:
     std::unique_ptr<kavrin::test::QueuedSpy> alive;
 };
 
-bool timerActive(HeartBeatWorker *worker)
+// Asked in the worker's thread; the answer comes back through a promise.
+bool timerActive(HeartBeatWorker* worker)
 {
-    bool ticking = true;
-    QMetaObject::invokeMethod(
-        worker, [&] { ticking = worker->findChild<QTimer*>()->isActive(); }, Qt::BlockingQueuedConnection);
-    return ticking;
+    std::promise<bool> ticking;
+    QMetaObject::invokeMethod(worker, [&] { ticking.set_value(worker->findChild<QTimer*>()->isActive()); });
+    return ticking.get_future().get();
 }
 
 TEST_F(HeartBeatTest, silenceIsAnnouncedOnceAtTheFifthPeriod)

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <mutex>
+
 using kavrin::emulator::Reply;
 using kavrin::emulator::SensorEmulator;
 using kavrin::test::HubRunner;
@@ -155,21 +157,31 @@ TEST_F(NetworkAccessTest, overlappingWaitsEachTakeTheirOwnReply)
 TEST_F(NetworkAccessTest, waitFromAWorkerThreadTakesItsReply)
 {
     sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"DeviceInfo", 1}});
+    std::mutex mutex; // guards result, log and done
     int result = 99;
     QStringList log;
+    bool done = false;
     QThread worker;
     QObject* job = new QObject;
     job->moveToThread(&worker);
     QObject::connect(&worker, &QThread::started, job, [&] {
         Calls calls;
-        result = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"),
-                                                        calls.onReply(), calls.onTimeout(), calls.onFinally());
+        const int outcome = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"),
+                                                                   calls.onReply(), calls.onTimeout(), calls.onFinally());
+        std::lock_guard<std::mutex> lock(mutex);
+        result = outcome;
         log = calls.log;
-        worker.quit();
+        done = true;
     });
     QObject::connect(&worker, &QThread::finished, job, &QObject::deleteLater);
     worker.start();
-    QTRY_VERIFY(worker.isFinished());
+    QTRY_VERIFY([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }());
+    worker.quit();
+    worker.wait();
+    std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(log, (QStringList{"reply", "finally"}));
 }

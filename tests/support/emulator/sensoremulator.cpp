@@ -53,13 +53,12 @@ bool SensorEmulator::start(quint16 mainPort, quint16 upgradePort)
     }
     m_ports[MainLink] = mainPort;
     m_ports[UpgradeLink] = upgradePort;
-    const quint16 *ports = m_ports;
     for (int link = MainLink; link <= UpgradeLink; ++link) {
         if (link == UpgradeLink && upgradePort == 0)
             break;
         auto* server = new QTcpServer(this);
-        if (!server->listen(m_address, ports[link])) {
-            m_error = QStringLiteral("%1:%2: %3").arg(m_address.toString()).arg(ports[link]).arg(server->errorString());
+        if (!server->listen(m_address, m_ports[link])) {
+            m_error = QStringLiteral("%1:%2: %3").arg(m_address.toString()).arg(m_ports[link]).arg(server->errorString());
             delete server;
             stop();
             return false;
