@@ -52,22 +52,32 @@ CommportThread::CommportThread(QObject* parent)
     m_receiveThread = new QThread;
     m_sendThread->setObjectName(QStringLiteral("commSend"));
     m_receiveThread->setObjectName(QStringLiteral("commReceive"));
-    // Each worker goes in its own thread as the thread ends; nothing of the thread runs after that.
-    const std::pair<QThread*, DealTaskThread*> pairs[] = {{m_sendThread, m_sendWorker}, {m_receiveThread, m_receiveWorker}};
-    for (const auto& [thread, worker] : pairs) {
-        connect(
-            thread, &QThread::finished, thread,
-            [thread = thread, worker = worker] {
-                delete worker;
-                kavrin::tsan::release(thread);
-            },
-            Qt::DirectConnection);
-    }
+    deleteWhenFinished(m_sendThread, m_sendWorker);
+    deleteWhenFinished(m_receiveThread, m_receiveWorker);
     m_sendWorker->moveToThread(m_sendThread);
     m_receiveWorker->moveToThread(m_receiveThread);
     connect(this, &CommPort::signalSendData, m_sendWorker, &DealTaskThread::signalAddTask, Qt::QueuedConnection);
     connect(this, &CommPort::signalSendReceiveData, m_receiveWorker, &DealTaskThread::signalAddTask,
             Qt::QueuedConnection);
+}
+
+void CommportThread::deleteWhenFinished(QThread* thread, QObject* object)
+{
+    // Runs in the ending thread itself: nothing of that thread touches the object afterwards.
+    connect(
+        thread, &QThread::finished, thread,
+        [thread, object] {
+            delete object;
+            kavrin::tsan::release(thread);
+        },
+        Qt::DirectConnection);
+}
+
+void CommportThread::joinThread(QThread* thread)
+{
+    thread->quit();
+    thread->wait();
+    kavrin::tsan::acquire(thread);
 }
 
 void CommportThread::startWorkers()
@@ -100,9 +110,7 @@ void CommportThread::stopWorkers()
         if (!*thread)
             continue;
         if ((*thread)->isRunning()) {
-            (*thread)->quit();
-            (*thread)->wait();
-            kavrin::tsan::acquire(*thread);
+            joinThread(*thread);
             // Finished: its worker went with it, and no event of it is pending.
         } else {
             delete *worker; // never started, so it never ran

@@ -59,6 +59,11 @@ public Q_SLOTS:
     virtual void dealReceiveTask();
 
 protected:
+    // Deletes object in thread's own context as that thread ends; joinThread() then sees
+    // everything the thread did.
+    static void deleteWhenFinished(QThread* thread, QObject* object);
+    // Ends the thread's event loop and waits for it without a time limit.
+    static void joinThread(QThread* thread);
     // Starts both workers. The most derived port calls it last in its constructor, so that no
     // worker calls one of its overrides before the port is complete.
     void startWorkers();

@@ -4,7 +4,6 @@
 #include "comm/commnames.h"
 #include "comm/tcpsocket.h"
 #include "core/logger.h"
-#include "core/threadsanitizer.h"
 
 #include <QThread>
 
@@ -31,14 +30,7 @@ TcpClient::TcpClient(int kind, QJsonObject param, QObject* parent)
     m_socketThread = new QThread;
     m_socketThread->setObjectName(QStringLiteral("commSocket"));
     m_TcpSocket->moveToThread(m_socketThread);
-    // The socket goes in its own thread as the thread ends; nothing of the thread runs after that.
-    connect(
-        m_socketThread, &QThread::finished, m_socketThread,
-        [thread = m_socketThread, socket = m_TcpSocket] {
-            delete socket;
-            kavrin::tsan::release(thread);
-        },
-        Qt::DirectConnection);
+    deleteWhenFinished(m_socketThread, m_TcpSocket);
     m_socketThread->start();
     startWorkers();
 }
@@ -48,9 +40,7 @@ TcpClient::~TcpClient()
     QLOG_DEBUG() << "TcpClient::~TcpClient() in";
     stopWorkers();
     disconnect(this, nullptr, m_TcpSocket, nullptr);
-    m_socketThread->quit();
-    m_socketThread->wait();
-    kavrin::tsan::acquire(m_socketThread);
+    joinThread(m_socketThread);
     // Finished: the socket went with it.
     delete m_socketThread;
     m_socketThread = nullptr;

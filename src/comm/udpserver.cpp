@@ -34,14 +34,7 @@ UdpServer::UdpServer(QJsonObject param, QObject* parent)
     m_socketThread = new QThread;
     m_socketThread->setObjectName(QStringLiteral("commUdp"));
     m_UdpSocket->moveToThread(m_socketThread);
-    // The socket goes in its own thread as the thread ends; nothing of the thread runs after that.
-    connect(
-        m_socketThread, &QThread::finished, m_socketThread,
-        [thread = m_socketThread, socket = m_UdpSocket] {
-            delete socket;
-            kavrin::tsan::release(thread);
-        },
-        Qt::DirectConnection);
+    deleteWhenFinished(m_socketThread, m_UdpSocket);
     connect(this, &UdpServer::signalSendData, m_UdpSocket, &UdpServerEx::slotSendData, Qt::QueuedConnection);
     connect(m_UdpSocket, &UdpServerEx::signalSendReceiveData, this, &CommPort::signalSendReceiveData,
             Qt::QueuedConnection);
