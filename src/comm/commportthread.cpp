@@ -2,9 +2,9 @@
 #include "comm/commportthread.h"
 
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 
 DealTaskThread::DealTaskThread(CommportThread* owner, int kind)
@@ -52,15 +52,41 @@ CommportThread::CommportThread(QObject* parent)
     m_receiveThread = new QThread;
     m_sendThread->setObjectName(QStringLiteral("commSend"));
     m_receiveThread->setObjectName(QStringLiteral("commReceive"));
-    connect(m_sendThread, &QThread::finished, m_sendWorker, &QObject::deleteLater);
-    connect(m_receiveThread, &QThread::finished, m_receiveWorker, &QObject::deleteLater);
+    deleteWhenFinished(m_sendThread, m_sendWorker);
+    deleteWhenFinished(m_receiveThread, m_receiveWorker);
     m_sendWorker->moveToThread(m_sendThread);
     m_receiveWorker->moveToThread(m_receiveThread);
     connect(this, &CommPort::signalSendData, m_sendWorker, &DealTaskThread::signalAddTask, Qt::QueuedConnection);
     connect(this, &CommPort::signalSendReceiveData, m_receiveWorker, &DealTaskThread::signalAddTask,
             Qt::QueuedConnection);
-    m_sendThread->start();
-    m_receiveThread->start();
+}
+
+void CommportThread::deleteWhenFinished(QThread* thread, QObject* object)
+{
+    // Runs in the ending thread itself: nothing of that thread touches the object afterwards.
+    connect(
+        thread, &QThread::finished, thread,
+        [thread, object] {
+            delete object;
+            kavrin::tsan::release(thread);
+        },
+        Qt::DirectConnection);
+}
+
+void CommportThread::joinThread(QThread* thread)
+{
+    thread->quit();
+    thread->wait();
+    kavrin::tsan::acquire(thread);
+}
+
+void CommportThread::startWorkers()
+{
+    // Tasks queued before this wait in the workers' event queues.
+    if (m_sendThread && !m_sendThread->isRunning())
+        m_sendThread->start();
+    if (m_receiveThread && !m_receiveThread->isRunning())
+        m_receiveThread->start();
 }
 
 CommportThread::~CommportThread()
@@ -71,29 +97,33 @@ CommportThread::~CommportThread()
 void CommportThread::stopWorkers()
 {
     {
-        QMutexLocker lock(&m_sendMutex);
+        std::lock_guard<std::mutex> lock(m_sendMutex);
         m_sendList.clear();
     }
     {
-        QMutexLocker lock(&m_receiveMutex);
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
         m_receiveList.clear();
     }
-    for (QThread** thread : {&m_sendThread, &m_receiveThread}) {
+    const std::pair<QThread **, DealTaskThread **> pairs[]
+        = { { &m_sendThread, &m_sendWorker }, { &m_receiveThread, &m_receiveWorker } };
+    for (const auto &[thread, worker] : pairs) {
         if (!*thread)
             continue;
-        (*thread)->quit();
-        (*thread)->wait();
-        // Finished: its worker went with it, and no event of it is pending.
+        if ((*thread)->isRunning()) {
+            joinThread(*thread);
+            // Finished: its worker went with it, and no event of it is pending.
+        } else {
+            delete *worker; // never started, so it never ran
+        }
         delete *thread;
         *thread = nullptr;
+        *worker = nullptr;
     }
-    m_sendWorker = nullptr;
-    m_receiveWorker = nullptr;
 }
 
-void CommportThread::appendTask(QList<QJsonObject>& list, QMutex& mutex, const QJsonObject& task)
+void CommportThread::appendTask(QList<QJsonObject>& list, std::mutex& mutex, const QJsonObject& task)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (list.size() > MaxQueuedTasks) {
         QLOG_DEBUG() << "clear task list! size=" << list.size();
         list.clear();
@@ -101,9 +131,9 @@ void CommportThread::appendTask(QList<QJsonObject>& list, QMutex& mutex, const Q
     list.append(task);
 }
 
-QJsonObject CommportThread::takeTask(QList<QJsonObject>& list, QMutex& mutex)
+QJsonObject CommportThread::takeTask(QList<QJsonObject>& list, std::mutex& mutex)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (list.isEmpty())
         return QJsonObject();
     return list.takeFirst();
@@ -121,13 +151,13 @@ QJsonObject CommportThread::takeReceiveTask()
 
 int CommportThread::sendListSize() const
 {
-    QMutexLocker lock(&m_sendMutex);
+    std::lock_guard<std::mutex> lock(m_sendMutex);
     return m_sendList.size();
 }
 
 int CommportThread::receiveListSize() const
 {
-    QMutexLocker lock(&m_receiveMutex);
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
     return m_receiveList.size();
 }
 

@@ -4,7 +4,7 @@
 #include "comm/commport.h"
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 
 class CommportThread;
 class QThread;
@@ -59,19 +59,27 @@ public Q_SLOTS:
     virtual void dealReceiveTask();
 
 protected:
+    // Deletes object in thread's own context as that thread ends; joinThread() then sees
+    // everything the thread did.
+    static void deleteWhenFinished(QThread* thread, QObject* object);
+    // Ends the thread's event loop and waits for it without a time limit.
+    static void joinThread(QThread* thread);
+    // Starts both workers. The most derived port calls it last in its constructor, so that no
+    // worker calls one of its overrides before the port is complete.
+    void startWorkers();
     // Empties both lists and ends both workers. Derived ports call it first in their
     // destructors, so that no worker is inside one of their overrides while they are
     // torn down; calling it again does nothing.
     void stopWorkers();
 
 private:
-    static void appendTask(QList<QJsonObject>& list, QMutex& mutex, const QJsonObject& task);
-    static QJsonObject takeTask(QList<QJsonObject>& list, QMutex& mutex);
+    static void appendTask(QList<QJsonObject>& list, std::mutex& mutex, const QJsonObject& task);
+    static QJsonObject takeTask(QList<QJsonObject>& list, std::mutex& mutex);
 
     QList<QJsonObject> m_sendList;
-    mutable QMutex m_sendMutex; // guards m_sendList
+    mutable std::mutex m_sendMutex; // guards m_sendList (a mutex ThreadSanitizer sees)
     QList<QJsonObject> m_receiveList;
-    mutable QMutex m_receiveMutex; // guards m_receiveList
+    mutable std::mutex m_receiveMutex; // guards m_receiveList
     DealTaskThread* m_sendWorker = nullptr;
     DealTaskThread* m_receiveWorker = nullptr;
     QThread* m_sendThread = nullptr;

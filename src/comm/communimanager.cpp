@@ -6,17 +6,17 @@
 #include "comm/tcpsocket.h"
 #include "comm/udpserver.h"
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 
 #include <QEvent>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 
 namespace {
 
-QMutex timingMutex; // guards sharedTiming
+std::mutex timingMutex; // guards sharedTiming
 CommuniManager::Timing sharedTiming;
 
 QJsonObject heartbeatMessage()
@@ -28,13 +28,13 @@ QJsonObject heartbeatMessage()
 
 void CommuniManager::setTiming(const Timing &timing)
 {
-    QMutexLocker lock(&timingMutex);
+    std::lock_guard<std::mutex> lock(timingMutex);
     sharedTiming = timing;
 }
 
 CommuniManager::Timing CommuniManager::timing()
 {
-    QMutexLocker lock(&timingMutex);
+    std::lock_guard<std::mutex> lock(timingMutex);
     return sharedTiming;
 }
 
@@ -71,12 +71,14 @@ CommuniManager::CommuniManager(QJsonObject param, QObject *parent)
         connect(m_heartbeatTimer, &QTimer::timeout, this, &CommuniManager::slotHeartbeatTick);
         m_heartbeatTimer->start();
     }
+    startWorkers();
 }
 
 CommuniManager::~CommuniManager()
 {
     QLOG_DEBUG() << "CommuniManager close";
     QLOG_DEBUG() << "CommuniManager::~CommuniManager() module end!!!!!!!!!!!!!!!";
+    kavrin::tsan::acquire(this); // after the hub's thread, when it has one, has finished
     // No worker may be inside a routing or receive override while the hub is torn down.
     stopWorkers();
     disconnect(m_threadFinished);
@@ -121,11 +123,12 @@ void CommuniManager::releaseThreadResources()
     for (QUdpSocket *socket : qAsConst(m_broadcastSockets))
         delete socket;
     m_broadcastSockets.clear();
+    kavrin::tsan::release(this); // the hub's thread is done with the hub
 }
 
 QList<int> CommuniManager::portNumbers() const
 {
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     return m_portTable.keys();
 }
 
@@ -133,13 +136,13 @@ int CommuniManager::addPort(CommPort *port)
 {
     int number;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         number = m_nextPortNumber++;
     }
     connect(
         port, &CommPort::receive, this,
         [this, number](QJsonObject message) { slotReceiveDataFromPort(message, number); }, Qt::QueuedConnection);
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     m_portTable.insert(number, port);
     return number;
 }
@@ -148,7 +151,7 @@ void CommuniManager::initUdpHandle(QJsonObject param)
 {
     UdpServer *old = nullptr;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         old = m_udpPort;
         if (old) {
             m_portTable.remove(m_portTable.key(old));
@@ -161,7 +164,7 @@ void CommuniManager::initUdpHandle(QJsonObject param)
         return;
     auto *udp = new UdpServer(param, this);
     addPort(udp);
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     m_udpPort = udp;
 }
 
@@ -174,7 +177,7 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
     auto *link = new TcpClient(kind == 0 ? TcpSocket::MainLinkKind : TcpSocket::UpgradeLinkKind, param, this);
     TcpClient *old = nullptr;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         TcpClient *&slot = kind == 0 ? m_mainLink : m_upgradeLink;
         old = slot;
         if (old)
@@ -185,7 +188,7 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
         old->deleteLater();
     addPort(link);
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         (kind == 0 ? m_mainLink : m_upgradeLink) = link;
     }
     if (param.contains(comm::key::communiInfo()) && param.value(comm::key::order()).toString() == comm::order::connect()
@@ -211,7 +214,7 @@ void CommuniManager::dealSendTask()
     if (task.isEmpty())
         return;
     const QString order = task.value(comm::key::order()).toString();
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     CommPort *target = nullptr;
     if (order == comm::order::transmit()) {
         if (m_mainLink && m_mainLink->isConnected())
@@ -243,7 +246,7 @@ void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber)
 {
     int number = portNumber;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         if (!m_portTable.contains(portNumber))
             number = m_portTable.isEmpty() ? 0 : m_portTable.lastKey() + 1;
     }
@@ -282,7 +285,7 @@ void CommuniManager::dealReceiveTask()
     } else if (order == comm::order::deviceSearch()) {
         bool udpExists;
         {
-            QMutexLocker lock(&m_portsMutex);
+            std::lock_guard<std::mutex> lock(m_portsMutex);
             udpExists = m_udpPort != nullptr;
         }
         const QString method = message.value(comm::key::content()).toObject().value(comm::key::method()).toString();
@@ -298,7 +301,7 @@ void CommuniManager::dealReceiveTask()
 void CommuniManager::queueHeartbeats()
 {
     const QJsonObject heartbeat = heartbeatMessage();
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     if (m_mainLink)
         Q_EMIT m_mainLink->CommPort::signalSendData(heartbeat);
     if (m_upgradeLink && !m_fileSending.load())

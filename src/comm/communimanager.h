@@ -5,7 +5,7 @@
 
 #include <QMap>
 #include <QMetaObject>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 
 #include <atomic>
@@ -109,7 +109,7 @@ private:
     // Run in the receive worker.
     void handleUpgradeMessage(const QJsonObject& content);
 
-    mutable QMutex m_portsMutex; // guards the three links, m_portTable, m_nextPortNumber and m_announcedUpgradePath
+    mutable std::mutex m_portsMutex; // guards the three links, m_portTable, m_nextPortNumber and m_announcedUpgradePath
     TcpClient* m_mainLink = nullptr;
     UdpServer* m_udpPort = nullptr;
     TcpClient* m_upgradeLink = nullptr;

@@ -7,14 +7,13 @@
 
 #include <QHostAddress>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <QThread>
 #include <QUdpSocket>
 
 void CommuniManager::deviceSearchBroadcast()
 {
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         if (m_udpPort) {
             Q_EMIT m_udpPort->CommPort::signalSendData(QJsonObject {
                 { comm::key::commany(), QStringLiteral("Dravel") },
@@ -40,7 +39,7 @@ void CommuniManager::broadcastUdp(QJsonObject message)
     }
     UdpServer *udp;
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         udp = m_udpPort;
     }
     if (!udp)

@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QMutexLocker>
 
 namespace {
 
@@ -135,7 +134,7 @@ QString CommuniManager::fileMd5Hex(const QString &path)
 void CommuniManager::sendUpgradePackage(QString filePath, QString type)
 {
     {
-        QMutexLocker lock(&m_portsMutex);
+        std::lock_guard<std::mutex> lock(m_portsMutex);
         if (!m_upgradeLink)
             return;
     }
@@ -154,7 +153,7 @@ void CommuniManager::sendUpgradePackage(QString filePath, QString type)
         { comm::key::upgradeFileSize(), double(info.size()) },
         { comm::key::upgradeType(), type },
     };
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     if (!m_upgradeLink)
         return;
     m_announcedUpgradePath = filePath;
@@ -170,7 +169,7 @@ void CommuniManager::handleUpgradeMessage(const QJsonObject &content)
     QJsonObject instruction = content;
     instruction.insert(comm::key::upgradeProcess(), comm::value::upgradeFileSend());
     const QString path = content.value(comm::key::upgradeFilePath()).toString();
-    QMutexLocker lock(&m_portsMutex);
+    std::lock_guard<std::mutex> lock(m_portsMutex);
     if (!m_upgradeLink)
         return;
     // Only the package announced on this link may leave the PC.

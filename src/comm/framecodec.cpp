@@ -150,13 +150,20 @@ void FrameReader::feed(const char* data, qint64 len)
     scan();
 }
 
+void FrameReader::reset()
+{
+    m_held = 0;
+    m_assembled = 0;
+}
+
 void FrameReader::scan()
 {
     const char* buffer = m_receive.get();
     qint64 offset = 0;
     while (offset + frame::Overhead < m_held) {
         frame::PacketHeader header;
-        if (!frame::readHeader(buffer + offset, header)) {
+        // A length above the format's limit means these four bytes only look like a sync word.
+        if (!frame::readHeader(buffer + offset, header) || header.len > frame::MaxPayload) {
             ++offset;
             continue;
         }

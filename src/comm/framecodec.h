@@ -93,6 +93,8 @@ public:
 
     // Takes the bytes of one read notification.
     void feed(const char* data, qint64 len);
+    // Forgets the held bytes and the message being assembled (a new or lost connection).
+    void reset();
 
     qint64 heldBytes() const { return m_held; }
     qint64 assembledBytes() const { return m_assembled; }

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <mutex>
+
 namespace {
 
 // What one wait shares with its reply handler, which runs in another thread and may run late.
@@ -17,7 +19,7 @@ struct WaitState
 {
     enum Outcome { Waiting, Replied, TimedOut };
 
-    QMutex mutex; // guards loop, outcome, started and reply
+    std::mutex mutex; // guards loop, outcome, started and reply
     QPointer<QEventLoop> loop;
     Outcome outcome = Waiting;
     bool started = false; // the time-out timer runs; replies before it are not taken
@@ -50,15 +52,45 @@ bool NetworkAccess::isBusy() const
     return m_busyCount.load() > 0;
 }
 
-bool NetworkAccess::isRefused(const QJsonObject& reply)
+namespace {
+
+// A result code read as a number; a missing code reads as 0 and one that is no number as a refusal.
+bool isNonZeroCode(const QJsonValue &code)
 {
-    const QJsonObject info = reply.value(comm::key::messageInfo()).toObject();
-    return info.value(comm::key::msgcode()).toInt(0) != 0;
+    switch (code.type()) {
+    case QJsonValue::Undefined:
+    case QJsonValue::Null:
+        return false;
+    case QJsonValue::Double:
+        return code.toDouble() != 0;
+    case QJsonValue::Bool:
+        return code.toBool();
+    case QJsonValue::String: {
+        bool ok = false;
+        const double value = code.toString().trimmed().toDouble(&ok);
+        return !ok || value != 0;
+    }
+    default:
+        return true;
+    }
 }
 
-void NetworkAccess::exitWaitLoop(QMutex& mutex, QPointer<QEventLoop>& loop)
+bool hasNonZeroCode(const QJsonObject &message)
 {
-    QMutexLocker lock(&mutex);
+    return isNonZeroCode(message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()));
+}
+
+} // namespace
+
+bool NetworkAccess::isRefused(const QJsonObject& reply)
+{
+    // The sensor's own code sits in the envelope's Content; a top-level one is a port's failure report.
+    return hasNonZeroCode(reply.value(comm::key::content()).toObject()) || hasNonZeroCode(reply);
+}
+
+void NetworkAccess::exitWaitLoop(std::mutex& mutex, QPointer<QEventLoop>& loop)
+{
+    std::lock_guard<std::mutex> lock(mutex);
     if (loop) {
         loop->exit(0);
         loop.clear();
@@ -81,7 +113,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     // Runs in the waiting thread.
     connect(&timer, &QTimer::timeout, &loop, [state] {
         {
-            QMutexLocker lock(&state->mutex);
+            std::lock_guard<std::mutex> lock(state->mutex);
             if (state->outcome != WaitState::Waiting)
                 return;
             state->outcome = WaitState::TimedOut;
@@ -102,7 +134,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
                                       if (!content.contains(replyKey))
                                           return;
                                       {
-                                          QMutexLocker lock(&state->mutex);
+                                          std::lock_guard<std::mutex> lock(state->mutex);
                                           if (!state->started || state->outcome != WaitState::Waiting)
                                               return;
                                           state->outcome = WaitState::Replied;
@@ -115,7 +147,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     if (send)
         send();
     {
-        QMutexLocker lock(&state->mutex);
+        std::lock_guard<std::mutex> lock(state->mutex);
         state->started = true;
     }
     timer.start();
@@ -129,7 +161,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     WaitState::Outcome outcome;
     QJsonObject reply;
     {
-        QMutexLocker lock(&state->mutex);
+        std::lock_guard<std::mutex> lock(state->mutex);
         state->loop.clear();
         outcome = state->outcome;
         reply = state->reply;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 
 #include <atomic>
+#include <mutex>
 #include <functional>
 #include <memory>
 
@@ -32,12 +32,13 @@ public:
     // True while any syncRequest waits. Any thread.
     bool isBusy() const;
 
-    // True when the reply's MessageInfo.Msgcode is present and not 0.
+    // True when the sensor refused: the reply's Content.MessageInfo.Msgcode, or a port's own
+    // MessageInfo.Msgcode, is present and not 0 as a number ("3" counts as 3).
     static bool isRefused(const QJsonObject& reply);
 
     // The one way a wait ends: stops the loop once, under the wait's mutex (which guards loop);
     // a loop already stopped or gone is left alone. Decide the outcome before calling it.
-    static void exitWaitLoop(QMutex& mutex, QPointer<QEventLoop>& loop);
+    static void exitWaitLoop(std::mutex& mutex, QPointer<QEventLoop>& loop);
 
 private:
     NetworkAccess() = default;

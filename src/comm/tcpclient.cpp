@@ -31,8 +31,9 @@ TcpClient::TcpClient(int kind, QJsonObject param, QObject* parent)
     m_socketThread = new QThread;
     m_socketThread->setObjectName(QStringLiteral("commSocket"));
     m_TcpSocket->moveToThread(m_socketThread);
-    connect(m_socketThread, &QThread::finished, m_TcpSocket, &QObject::deleteLater);
+    deleteWhenFinished(m_socketThread, m_TcpSocket);
     m_socketThread->start();
+    startWorkers();
 }
 
 TcpClient::~TcpClient()
@@ -40,8 +41,7 @@ TcpClient::~TcpClient()
     QLOG_DEBUG() << "TcpClient::~TcpClient() in";
     stopWorkers();
     disconnect(this, nullptr, m_TcpSocket, nullptr);
-    m_socketThread->quit();
-    m_socketThread->wait();
+    joinThread(m_socketThread);
     // Finished: the socket went with it.
     delete m_socketThread;
     m_socketThread = nullptr;

@@ -58,8 +58,7 @@ TcpSocket::TcpSocket(int kind, QObject* parent)
     m_reader.setMessageHandler(
         [this](const char* data, qint64 len, quint32 jsonLen) { deliverMessage(data, len, jsonLen); });
     m_reader.setMultiPacketHandler([this] { countMultiPacket(); });
-    connect(this, &QAbstractSocket::stateChanged, this,
-            [this](QAbstractSocket::SocketState state) { m_state.store(int(state)); }, Qt::DirectConnection);
+    connect(this, &QAbstractSocket::stateChanged, this, &TcpSocket::noteState, Qt::DirectConnection);
     connect(this, &QAbstractSocket::errorOccurred, this, &TcpSocket::socketErr);
     connect(this, &QIODevice::readyRead, this, &TcpSocket::readandDealData);
 }
@@ -67,6 +66,20 @@ TcpSocket::TcpSocket(int kind, QObject* parent)
 TcpSocket::~TcpSocket()
 {
     QLOG_DEBUG() << "TcpSocket::~TcpSocket()" << objectName();
+}
+
+void TcpSocket::noteState(QAbstractSocket::SocketState state)
+{
+    m_state.store(int(state));
+    // Bytes of a dead connection must not swallow the first message of the next one.
+    if (state == QAbstractSocket::ConnectedState || state == QAbstractSocket::UnconnectedState)
+        resetReceiving();
+}
+
+void TcpSocket::resetReceiving()
+{
+    m_reader.reset();
+    m_multiPacketCount = 0;
 }
 
 void TcpSocket::slotConnectToHost(QJsonObject param)
@@ -151,8 +164,11 @@ void TcpSocket::slotSendData(QJsonObject param)
                 .arg(objectName())));
         return;
     }
-    const bool ok = m_writer.writeMessage(data.constData(), data.size(), quint32(data.size()),
-                                          [this](const char* packet, int len) { return writeAll(packet, len); });
+    // A peer that stopped reading: refuse rather than let the unsent bytes grow without bound.
+    const bool stalled = bytesToWrite() > UnsentLimit;
+    const bool ok = !stalled
+        && m_writer.writeMessage(data.constData(), data.size(), quint32(data.size()),
+                                 [this](const char *packet, int len) { return writeAll(packet, len); });
     if (!ok) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(
             comm::status::writeFailed,

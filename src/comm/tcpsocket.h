@@ -19,6 +19,9 @@ public:
     static constexpr quint16 DefaultPort = 10001;
     static constexpr int DefaultConnectTimeoutMs = 3000;
     static constexpr int DefaultLivenessThreshold = 300;
+    // Unsent bytes of a link beyond which further messages are refused (64 MiB); firmware
+    // streaming paces itself and is not held to it.
+    static constexpr qint64 UnsentLimit = qint64(64) << 20;
 
     // Settings taken by sockets constructed afterwards; tests shorten them.
     static void setConnectTimeoutMs(int ms);
@@ -53,6 +56,9 @@ private Q_SLOTS:
     void socketErr(QAbstractSocket::SocketError socketError);
 
 private:
+    // Runs in the socket thread on every state change.
+    void noteState(QAbstractSocket::SocketState state);
+    void resetReceiving();
     void deliverMessage(const char* data, qint64 len, quint32 jsonLen);
     void emitSyntheticHeartbeat();
     void countMultiPacket();

@@ -5,6 +5,7 @@
 #include "comm/portstatus.h"
 #include "comm/udpserverex.h"
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 
 #include <QThread>
 
@@ -27,7 +28,6 @@ UdpServer::UdpServer(QJsonObject param, QObject* parent)
         }
     }
 
-    qRegisterMetaType<QAbstractSocket::SocketError>();
     m_UdpSocket = new UdpServerEx(m_csMode, sendPort);
     const QHostAddress address = ipBind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(ipBind);
     m_bound = m_UdpSocket->bind(address, quint16(m_bindPort), QAbstractSocket::ShareAddress);
@@ -35,12 +35,12 @@ UdpServer::UdpServer(QJsonObject param, QObject* parent)
     m_socketThread = new QThread;
     m_socketThread->setObjectName(QStringLiteral("commUdp"));
     m_UdpSocket->moveToThread(m_socketThread);
-    connect(m_socketThread, &QThread::finished, m_UdpSocket, &QObject::deleteLater);
+    deleteWhenFinished(m_socketThread, m_UdpSocket);
     connect(this, &UdpServer::signalSendData, m_UdpSocket, &UdpServerEx::slotSendData, Qt::QueuedConnection);
     connect(m_UdpSocket, &UdpServerEx::signalSendReceiveData, this, &CommPort::signalSendReceiveData,
             Qt::QueuedConnection);
-    connect(m_UdpSocket, &QAbstractSocket::errorOccurred, this, &UdpServer::socketErr);
     m_socketThread->start();
+    startWorkers();
 }
 
 UdpServer::~UdpServer()
@@ -48,11 +48,15 @@ UdpServer::~UdpServer()
     stopWorkers();
     disconnect(this, nullptr, m_UdpSocket, nullptr);
     m_socketThread->quit();
-    // The thread object must outlive its thread: give up ownership when it does not stop in time.
-    if (m_socketThread->wait(StopWaitMs))
-        m_socketThread->deleteLater();
-    else
-        connect(m_socketThread, &QThread::finished, m_socketThread, &QObject::deleteLater);
+    // The thread object must outlive its thread: when it does not stop in time, it is deleted
+    // once it has finished.
+    if (m_socketThread->wait(StopWaitMs)) {
+        kavrin::tsan::acquire(m_socketThread);
+        delete m_socketThread;
+    } else {
+        connect(m_socketThread, &QThread::finished, m_socketThread, &QObject::deleteLater, Qt::DirectConnection);
+    }
+    m_socketThread = nullptr;
 }
 
 int UdpServer::sendPort() const
@@ -74,19 +78,4 @@ bool UdpServer::send(QJsonObject task)
 void UdpServer::setLocalIpList(QStringList list)
 {
     m_UdpSocket->setLocalIpList(list);
-}
-
-void UdpServer::socketErr(QAbstractSocket::SocketError socketError)
-{
-    QAbstractSocket* socket = qobject_cast<QAbstractSocket*>(sender());
-    if (!socket) {
-        QLOG_INFO() << "sender is null!";
-        return;
-    }
-    QLOG_INFO() << QStringLiteral("socketError[%1] socket[%2] ip[%3] port[%4] err[%5]")
-                       .arg(int(socketError))
-                       .arg(socket->socketDescriptor())
-                       .arg(socket->peerAddress().toString())
-                       .arg(socket->peerPort())
-                       .arg(socket->errorString());
 }

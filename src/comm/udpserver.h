@@ -3,8 +3,6 @@
 
 #include "comm/commportthread.h"
 
-#include <QAbstractSocket>
-
 class QThread;
 class UdpServerEx;
 
@@ -35,9 +33,6 @@ Q_SIGNALS:
     // The port's own line to its socket. Not the CommPort signal of the same name:
     // queue tasks on a port through CommPort::signalSendData.
     void signalSendData(QJsonObject param);
-
-public Q_SLOTS:
-    void socketErr(QAbstractSocket::SocketError socketError);
 
 private:
     UdpServerEx* m_UdpSocket = nullptr;

@@ -4,9 +4,12 @@
 #include "comm/commnames.h"
 #include "comm/commport.h"
 #include "comm/portstatus.h"
+#include "core/logger.h"
 
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
 
 UdpServerEx::UdpServerEx(int csMode, int sendPort, QObject* parent)
     : QUdpSocket(parent)
@@ -14,6 +17,18 @@ UdpServerEx::UdpServerEx(int csMode, int sendPort, QObject* parent)
     , m_sendPort(sendPort)
 {
     connect(this, &QIODevice::readyRead, this, &UdpServerEx::readandDealData);
+    connect(this, &QAbstractSocket::errorOccurred, this, &UdpServerEx::socketErr);
+}
+
+void UdpServerEx::socketErr(QAbstractSocket::SocketError socketError)
+{
+    // Read and logged in the socket's own thread; the socket stays open.
+    QLOG_INFO() << QStringLiteral("socketError[%1] socket[%2] ip[%3] port[%4] err[%5]")
+                       .arg(int(socketError))
+                       .arg(socketDescriptor())
+                       .arg(peerAddress().toString())
+                       .arg(peerPort())
+                       .arg(errorString());
 }
 
 void UdpServerEx::setLocalIpList(const QStringList& list)
@@ -40,10 +55,39 @@ QJsonObject UdpServerEx::rewriteLegacyReply(const QJsonObject& reply, const QStr
     return QJsonObject{{comm::key::order(), comm::order::deviceSearch()}, {comm::key::content(), content}};
 }
 
+QList<int> UdpServerEx::broadcastInterfaces()
+{
+    QList<int> indexes;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = interface.flags();
+        if (!(flags & QNetworkInterface::IsUp) || (flags & QNetworkInterface::IsLoopBack)
+            || !(flags & QNetworkInterface::CanBroadcast))
+            continue;
+        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+                indexes.append(interface.index());
+                break;
+            }
+        }
+    }
+    return indexes;
+}
+
 void UdpServerEx::slotSendData(QJsonObject param)
 {
     const QByteArray text = QJsonDocument(param).toJson(QJsonDocument::Compact);
-    const qint64 written = writeDatagram(text, QHostAddress::Broadcast, quint16(m_sendPort));
+    // Without a default route a plain broadcast cannot leave, so it goes out on every interface
+    // named per datagram; with no such interface, one datagram as the system routes it.
+    QList<int> interfaces = broadcastInterfaces();
+    if (interfaces.isEmpty())
+        interfaces.append(0);
+    qint64 written = text.size();
+    for (int index : qAsConst(interfaces)) {
+        QNetworkDatagram datagram(text, QHostAddress::Broadcast, quint16(m_sendPort));
+        datagram.setInterfaceIndex(uint(index));
+        written = qMin(written, writeDatagram(datagram));
+    }
     flush();
     if (written < text.size()) {
         Q_EMIT signalSendReceiveData(CommPort::makePushMessage(

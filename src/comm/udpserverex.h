@@ -20,6 +20,8 @@ public:
     // Any thread; an empty list accepts every answer.
     void setLocalIpList(const QStringList& list);
 
+    // Indexes of the up, non-loopback interfaces with an IPv4 address that can broadcast.
+    static QList<int> broadcastInterfaces();
     // The current form of a legacy reply without Order, sent from senderIp.
     static QJsonObject rewriteLegacyReply(const QJsonObject& reply, const QString& senderIp);
 
@@ -31,8 +33,9 @@ public Q_SLOTS:
     void slotSendData(QJsonObject param);
 
 private Q_SLOTS:
-    // Runs in the socket thread: every pending datagram.
+    // Both run in the socket thread: every pending datagram; a socket error, logged.
     void readandDealData();
+    void socketErr(QAbstractSocket::SocketError socketError);
 
 private:
     void dealDatagram(const QByteArray& data, const QHostAddress& sender);

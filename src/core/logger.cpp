@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
@@ -20,7 +18,7 @@ namespace {
 constexpr int maxStatementLength = 2048;
 
 std::atomic<Logger *> loggerInstance{nullptr};
-QMutex instanceMutex; // guards creation and destruction of loggerInstance
+std::mutex instanceMutex; // guards creation and destruction of loggerInstance
 
 // One finished line on its way to the destinations; deleted by the pool after it ran.
 class LogWriterRunnable : public QRunnable
@@ -60,7 +58,7 @@ Logger &Logger::instance()
     Logger *logger = loggerInstance.load(std::memory_order_acquire);
     if (logger)
         return *logger;
-    QMutexLocker lock(&instanceMutex);
+    std::lock_guard<std::mutex> lock(instanceMutex);
     logger = loggerInstance.load(std::memory_order_relaxed);
     if (!logger) {
         logger = new Logger;
@@ -71,7 +69,7 @@ Logger &Logger::instance()
 
 void Logger::destroyInstance()
 {
-    QMutexLocker lock(&instanceMutex);
+    std::lock_guard<std::mutex> lock(instanceMutex);
     Logger *logger = loggerInstance.load(std::memory_order_acquire);
     if (!logger)
         return;
@@ -79,7 +77,7 @@ void Logger::destroyInstance()
     // that fetched it just before this call may still be finishing a statement.
     logger->m_pool->waitForDone(-1);
     {
-        QMutexLocker destinationsLock(logger->m_mutex.get());
+        std::lock_guard<std::mutex> destinationsLock(*logger->m_mutex);
         logger->m_destinationCount.store(0, std::memory_order_release);
         logger->m_destinations.clear();
     }
@@ -88,7 +86,7 @@ void Logger::destroyInstance()
 }
 
 Logger::Logger()
-    : m_pool(std::make_unique<QThreadPool>()), m_mutex(std::make_unique<QMutex>())
+    : m_pool(std::make_unique<QThreadPool>()), m_mutex(std::make_unique<std::mutex>())
 {
     m_pool->setMaxThreadCount(1);
     m_pool->setExpiryTimeout(-1);
@@ -105,7 +103,7 @@ void Logger::addDestination(DestinationPtr destination)
 {
     if (!destination)
         return;
-    QMutexLocker lock(m_mutex.get());
+    std::lock_guard<std::mutex> lock(*m_mutex);
     m_destinations.push_back(std::move(destination));
     m_destinationCount.store(int(m_destinations.size()), std::memory_order_release);
 }
@@ -117,7 +115,7 @@ void Logger::write(const QString &message, Level level)
 
 void Logger::write(const QString &message, Level level, int destinationCount)
 {
-    QMutexLocker lock(m_mutex.get());
+    std::lock_guard<std::mutex> lock(*m_mutex);
     const size_t count = std::min(m_destinations.size(), size_t(std::max(0, destinationCount)));
     for (size_t i = 0; i < count; ++i)
         m_destinations[i]->write(message, level);

@@ -6,9 +6,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
-class QMutex;
 class QThreadPool;
 
 namespace QsLogging {
@@ -86,7 +86,7 @@ private:
 
     std::atomic<int> m_level{InfoLevel};
     std::unique_ptr<QThreadPool> m_pool; // at most one thread: lines keep their order
-    std::unique_ptr<QMutex> m_mutex;     // guards m_destinations while a line passes through them
+    std::unique_ptr<std::mutex> m_mutex; // guards m_destinations while a line passes through them
     std::vector<DestinationPtr> m_destinations;
     std::atomic<int> m_destinationCount{0}; // size of m_destinations, readable without the mutex
 };

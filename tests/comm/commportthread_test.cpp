@@ -2,14 +2,14 @@
 #include "comm/commportthread.h"
 #include "core/logger.h"
 #include "support/collecting_destination.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QMutex>
+#include <mutex>
 #include <QPointer>
 #include <QSemaphore>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -23,6 +23,8 @@ namespace {
 class RecordingPort : public CommportThread
 {
 public:
+    RecordingPort() { startWorkers(); }
+
     ~RecordingPort() override
     {
         stopWorkers();
@@ -33,7 +35,7 @@ public:
     bool send(QJsonObject task) override
     {
         {
-            QMutexLocker lock(&mutex);
+            std::lock_guard<std::mutex> lock(mutex);
             sent.append(task);
             sendThread = QThread::currentThread();
         }
@@ -46,17 +48,32 @@ public:
 
     void addReceiveTask(QJsonObject task) override
     {
-        receiveThread = QThread::currentThread();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            receiveThread = QThread::currentThread();
+        }
         CommportThread::addReceiveTask(task);
     }
 
     QList<QJsonObject> sentTasks()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return sent;
     }
 
-    QMutex mutex; // guards sent and sendThread
+    QThread* sendThreadSeen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return sendThread.data();
+    }
+
+    QThread* receiveThreadSeen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return receiveThread.data();
+    }
+
+    std::mutex mutex; // guards sent, sendThread and receiveThread
     QList<QJsonObject> sent;
     QPointer<QThread> sendThread;
     QPointer<QThread> receiveThread;
@@ -81,20 +98,20 @@ TEST(CommportThread, sendsTasksInEmissionOrderOnTheSendWorker)
     const QList<QJsonObject> sent = port.sentTasks();
     for (int i = 0; i < sent.size(); ++i)
         ASSERT_EQ(sent[i].value("n").toInt(), i);
-    EXPECT_NE(port.sendThread.data(), QThread::currentThread());
+    EXPECT_NE(port.sendThreadSeen(), QThread::currentThread());
 }
 
 TEST(CommportThread, deliversReceivedMessagesInOrderFromTheReceiveWorker)
 {
     RecordingPort port;
-    QSignalSpy spy(&port, &CommPort::receive);
+    kavrin::test::QueuedSpy spy(&port, &CommPort::receive);
     for (int i = 0; i < 3; ++i)
         Q_EMIT port.signalSendReceiveData(task(i));
     QTRY_COMPARE(spy.count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(spy.at(i).at(0).toJsonObject().value("n").toInt(), i);
-    EXPECT_NE(port.receiveThread.data(), QThread::currentThread());
-    EXPECT_NE(port.receiveThread.data(), port.sendThread.data());
+    EXPECT_NE(port.receiveThreadSeen(), QThread::currentThread());
+    EXPECT_NE(port.receiveThreadSeen(), port.sendThreadSeen());
 }
 
 TEST(CommportThread, skipsEmptyTasks)
@@ -149,8 +166,8 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
     for (int i = 1; i < 100; ++i)
         port->addSendTask(task(i));
     ASSERT_EQ(port->sendListSize(), 99);
-    QTRY_VERIFY_WITH_TIMEOUT(port->receiveThread, 10000);
-    ASSERT_TRUE(port->receiveThread);
+    QTRY_VERIFY_WITH_TIMEOUT(port->receiveThreadSeen(), 10000);
+    ASSERT_TRUE(port->receiveThreadSeen());
 
     // The first send is held until the destructor has emptied the list.
     RecordingPort* raw = port.get();
@@ -159,8 +176,8 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
             QThread::usleep(100);
         gate.release(1000);
     });
-    QPointer<QThread> sendThread = port->sendThread;
-    QPointer<QThread> receiveThread = port->receiveThread;
+    QPointer<QThread> sendThread = port->sendThreadSeen();
+    QPointer<QThread> receiveThread = port->receiveThreadSeen();
     int sentCount = -1;
     port->sentAtDestruction = &sentCount;
     port.reset();

@@ -168,11 +168,13 @@ TEST(FrameReader, resynchronisesAfterGarbageAndBadChecks)
         QByteArray bytes;
         int delivered;
     } cases[] = {
-        {"garbage before sync", QByteArray("\x00\x55\xAA\xAB garbage", 12) + good, 1},
-        {"bad check, then a good packet", badCheck + good, 1},
-        {"trailer high byte set", highByte, 0},
-        {"trailer high byte set, then a good packet", highByte + good, 1},
-        {"sync word inside garbage", QByteArray::fromHex("aa55abcd0000000500") + QByteArray(60, 'x') + good, 1},
+        { "garbage before sync", QByteArray("\x00\x55\xAA\xAB garbage", 12) + good, 1 },
+        { "bad check, then a good packet", badCheck + good, 1 },
+        { "trailer high byte set", highByte, 0 },
+        { "trailer high byte set, then a good packet", highByte + good, 1 },
+        { "sync word inside garbage", QByteArray::fromHex("aa55abcd0000000500") + QByteArray(60, 'x') + good, 1 },
+        { "false sync word claiming 1301 bytes", QByteArray::fromHex("aa55abcd0000001505") + good, 1 },
+        { "false sync word claiming 65535 bytes", QByteArray::fromHex("aa55abcd000000ffff") + good, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +199,22 @@ TEST(FrameReader, badCheckDiscardsMessageBeingAssembled)
     r.feed(second + QByteArray(1, '\0'));
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(r.reader.assembledBytes(), 0);
+}
+
+TEST(FrameReader, resetForgetsHeldBytesAndTheAssembly)
+{
+    const QByteArray big = FrameWriter::encode(patterned(2600), 0);
+    const QByteArray reply = FrameWriter::encodeJson(QJsonObject { { "Order", "Reply" } });
+    CollectingReader r;
+    r.feed(big.left(frame::Overhead + 1300 + 100)); // one packet and a part of the next
+    EXPECT_EQ(r.reader.assembledBytes(), 1300);
+    EXPECT_EQ(r.reader.heldBytes(), 100);
+    r.reader.reset();
+    EXPECT_EQ(r.reader.assembledBytes(), 0);
+    EXPECT_EQ(r.reader.heldBytes(), 0);
+    r.feed(reply);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(QJsonDocument::fromJson(r.messages[0].data).object().value("Order").toString(), "Reply");
 }
 
 TEST(FrameReader, handlesPacketsSplitOrJoinedAcrossReads)

@@ -3,6 +3,7 @@
 #include "comm/tcpsocket.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/private_network.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,13 @@ protected:
     void makeClient(int kind = TcpSocket::MainLinkKind)
     {
         client = std::make_unique<TcpClient>(kind, connectRequest(""));
-        spy = std::make_unique<QSignalSpy>(client.get(), &CommPort::receive);
+        spy = std::make_unique<kavrin::test::QueuedSpy>(client.get(), &CommPort::receive);
     }
 
     QList<QJsonObject> messages() const
     {
         QList<QJsonObject> result;
-        for (const QList<QVariant>& args : *spy)
+        for (const QVariantList &args : *spy)
             result.append(args.at(0).toJsonObject());
         return result;
     }
@@ -94,7 +95,7 @@ protected:
     }
 
     std::unique_ptr<TcpClient> client;
-    std::unique_ptr<QSignalSpy> spy;
+    std::unique_ptr<kavrin::test::QueuedSpy> spy; // the port emits from its receive worker
 };
 
 } // namespace
@@ -264,6 +265,116 @@ TEST_F(TcpLinkTest, survivesGarbageSplitWritesAndBadChecksFromTheSensor)
     EXPECT_EQ(QByteArray::fromBase64(split.value("CameraImage").toString().toLatin1()), QByteArray(3000, 'p'));
     for (const QJsonObject& m : messages())
         EXPECT_NE(m.value("Content").toObject().value("Order").toString(), "Corrupt");
+}
+
+TEST_F(TcpLinkTest, emulatedSensorPushesHeartbeatsOnEachLinkAndNeverAnswersOurs)
+{
+    SensorEmulator sensor; // heartbeats every second by default
+    ASSERT_TRUE(sensor.start());
+    makeClient(TcpSocket::UpgradeLinkKind);
+    Q_EMIT client->CommPort::signalSendData(connectRequest("127.0.0.1", 1, 10007));
+    waitForStatus("Response", 0);
+    const std::unique_ptr<TcpClient> upgrade = std::move(client);
+    const std::unique_ptr<kavrin::test::QueuedSpy> upgradeSpy = std::move(spy);
+    makeClient();
+    connectTo(sensor);
+
+    const auto heartbeats = [](const kavrin::test::QueuedSpy &received) {
+        int count = 0;
+        for (const QVariantList &args : received) {
+            const QJsonObject m = args.at(0).toJsonObject();
+            count += m.value("Content").toObject().value("Order") == "HeartBeat" && !m.contains("heartbeatSupplement");
+        }
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heartbeats(*spy) >= 1 && heartbeats(*upgradeSpy) >= 1, 3000);
+
+    // Our heartbeat is taken, not answered: the sensor's next message is its own heartbeat.
+    spy->clear();
+    Q_EMIT client->CommPort::signalSendData(QJsonObject { { "Order", "HeartBeat" } });
+    QTRY_COMPARE(sensor.receivedWithOrder("HeartBeat").size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(heartbeats(*spy) >= 1, 3000);
+    EXPECT_EQ(messages().size(), 1) << "the sensor answered our heartbeat";
+}
+
+TEST_F(TcpLinkTest, falseSyncWordWithALargeLengthHoldsNothingBack)
+{
+    SensorEmulator sensor;
+    sensor.setHeartbeatInterval(0);
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+
+    sensor.sendFalseSync(0xFFFF);
+    for (const char *order : { "First", "Second", "Third" })
+        sensor.push(QJsonObject { { "Order", order } });
+    QStringList delivered;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            delivered.clear();
+            for (const QJsonObject &m : messages()) {
+                if (m.value("Order") == "Transmit" && !m.contains("heartbeatSupplement"))
+                    delivered << m.value("Content").toObject().value("Order").toString();
+            }
+            return delivered.size() == 3;
+        },
+        5000))
+        << qPrintable(delivered.join(','));
+    EXPECT_EQ(delivered, (QStringList { "First", "Second", "Third" }));
+}
+
+TEST_F(TcpLinkTest, refusesSendsOnceSixtyFourMebibytesWaitForAStalledSensor)
+{
+    SensorEmulator sensor;
+    sensor.setHeartbeatInterval(0);
+    ASSERT_TRUE(sensor.start());
+    makeClient();
+    connectTo(sensor);
+    sensor.setReading(false);
+
+    // 4 MiB messages: the limit plus what the network buffers take is reached well within 40.
+    constexpr int MessageBytes = 4 << 20;
+    constexpr int Messages = 40;
+    const QJsonObject big {
+        { "Order", "Transmit" },
+        { "Content", QJsonObject { { "Order", "Big" }, { "Data", QString(MessageBytes, QLatin1Char('d')) } } }
+    };
+    for (int i = 0; i < Messages; ++i)
+        Q_EMIT client->CommPort::signalSendData(big);
+    QList<int> outcomes; // 0 sent, 12 refused, in order
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            outcomes.clear();
+            for (const QJsonObject &m : messages()) {
+                if (m.value("Order") == "Push" && (msgcode(m) == 0 || msgcode(m) == 12))
+                    outcomes << msgcode(m);
+            }
+            return outcomes.size() == Messages;
+        },
+        30000))
+        << outcomes.size() << " outcomes";
+    const int sent = int(outcomes.indexOf(12));
+    ASSERT_GT(sent, 0) << "nothing was refused";
+    // Every send before the first refusal went out, none after it: the unsent bytes stay bounded.
+    EXPECT_EQ(outcomes.mid(0, sent).count(0), sent);
+    EXPECT_EQ(outcomes.mid(sent).count(12), Messages - sent);
+    EXPECT_GE(qint64(sent) * MessageBytes, TcpSocket::UnsentLimit);
+    EXPECT_LE(qint64(sent) * MessageBytes, TcpSocket::UnsentLimit + (qint64(32) << 20));
+    const QJsonObject refused = waitForStatus("Push", 12);
+    EXPECT_EQ(msgText(refused),
+              "TcpSocket::slotSendData() send err! ORDER=Transmit socket peerAddress=127.0.0.1 objectname="
+                  + client->portCode());
+
+    // Once the sensor reads again, the accepted messages arrive whole and sending works again.
+    sensor.setReading(true);
+    QTRY_COMPARE_WITH_TIMEOUT(sensor.receivedWithOrder("Big").size(), sent, 30000);
+    for (const QJsonObject &json : sensor.receivedWithOrder("Big"))
+        ASSERT_EQ(json.value("Data").toString().size(), MessageBytes);
+    spy->clear();
+    Q_EMIT client->CommPort::signalSendData(
+        QJsonObject { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "After" } } } });
+    waitForStatus("Push", 0);
+    QTRY_COMPARE(sensor.receivedWithOrder("After").size(), 1);
 }
 
 TEST_F(TcpLinkTest, raisesSyntheticHeartbeatEveryThresholdPackets)

@@ -1,7 +1,9 @@
 // UDP port against the emulated discovery side: ports, broadcasts, the Ip_req filter and the legacy rewrite.
 #include "comm/udpserver.h"
+#include "comm/udpserverex.h"
 #include "support/emulator/discoveryresponder.h"
 #include "support/private_network.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +41,13 @@ protected:
     void makePort(const QJsonObject& param)
     {
         port = std::make_unique<UdpServer>(param);
-        spy = std::make_unique<QSignalSpy>(port.get(), &CommPort::receive);
+        spy = std::make_unique<kavrin::test::QueuedSpy>(port.get(), &CommPort::receive);
     }
 
     QList<QJsonObject> messages() const
     {
         QList<QJsonObject> result;
-        for (const QList<QVariant>& args : *spy)
+        for (const QVariantList &args : *spy)
             result.append(args.at(0).toJsonObject());
         return result;
     }
@@ -76,7 +78,7 @@ protected:
 
     DiscoveryResponder responder;
     std::unique_ptr<UdpServer> port;
-    std::unique_ptr<QSignalSpy> spy;
+    std::unique_ptr<kavrin::test::QueuedSpy> spy; // the port emits from its receive worker
 };
 
 } // namespace
@@ -112,7 +114,7 @@ TEST_F(UdpPortTest, broadcastsLegacyRequestAndRewritesLegacyReplies)
     identity.firmware = "V2.1";
     identity.status = 5;
     const int index = responder.addSensor(identity, QHostAddress("127.0.0.7"));
-    responder.sensor(index).answersCurrent = false;
+    responder.sensor(index).generation = DiscoveryResponder::Generation::Legacy;
     ASSERT_TRUE(responder.start()) << qPrintable(responder.errorString());
     QSignalSpy requests(&responder, &DiscoveryResponder::signalRequest);
     makePort(clientParam());
@@ -170,11 +172,42 @@ TEST_F(UdpPortTest, dropsAnswersForOtherPcsAndKeepsReadingThePendingOnes)
     EXPECT_EQ(answers().at(0).value("n").toInt(), 3);
 }
 
-TEST_F(UdpPortTest, discoveryRoundTripWithTheEmulatedSensor)
+TEST_F(UdpPortTest, onePassReadsEveryPendingDatagram)
 {
-    SensorIdentity identity;
-    identity.name = "Cam";
-    responder.addSensor(identity, QHostAddress("127.0.0.3"));
+    // The socket alone, in this thread: its pass runs exactly once, when the test calls it.
+    UdpServerEx socket(1, 20005);
+    ASSERT_TRUE(socket.bind(QHostAddress::LocalHost, 20004));
+    socket.setLocalIpList({ "127.0.0.1" });
+    QList<QJsonObject> emitted;
+    QObject::connect(&socket, &UdpServerEx::signalSendReceiveData, [&](const QJsonObject &m) { emitted.append(m); });
+    // No datagram follows the burst, so nothing would read what a pass leaves pending.
+    const QList<QByteArray> burst = {
+        compact({ { "Content", QJsonObject { { "Id", "old" } } } }),
+        compact({ { "Order", "DeviceSearch" }, { "Ip_req", "10.1.2.3" }, { "n", 1 } }),
+        compact({ { "Order", "DeviceSearch" }, { "Ip_req", "127.0.0.1" }, { "n", 2 } }),
+        "not json",
+        compact({ { "Order", "DeviceSearch" }, { "n", 3 } }),
+    };
+    for (const QByteArray &datagram : burst)
+        ASSERT_TRUE(responder.sendDatagram(datagram, QHostAddress("127.0.0.5"), QHostAddress::LocalHost, 20004));
+    ASSERT_TRUE(socket.hasPendingDatagrams());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&socket, "readandDealData", Qt::DirectConnection));
+    ASSERT_EQ(emitted.size(), 3);
+    EXPECT_EQ(emitted.at(0).value("Content").toObject().value("Id").toString(), "old");
+    EXPECT_EQ(emitted.at(1).value("n").toInt(), 2);
+    EXPECT_EQ(emitted.at(2).value("n").toInt(), 3);
+    EXPECT_FALSE(socket.hasPendingDatagrams());
+}
+
+TEST_F(UdpPortTest, eachEmulatedSensorAnswersOnlyTheDiscoveryFormOfItsFirmware)
+{
+    SensorIdentity current;
+    current.name = "Cam";
+    responder.addSensor(current, QHostAddress("127.0.0.3"));
+    SensorIdentity old;
+    old.name = "Old";
+    const int legacy = responder.addSensor(old, QHostAddress("127.0.0.4"));
+    responder.sensor(legacy).generation = DiscoveryResponder::Generation::Legacy;
     ASSERT_TRUE(responder.start());
     makePort(clientParam());
     port->setLocalIpList({"127.0.0.1"});
@@ -182,12 +215,20 @@ TEST_F(UdpPortTest, discoveryRoundTripWithTheEmulatedSensor)
     // The current request leaves through the hub's own sockets; here it comes from a plain socket.
     ASSERT_TRUE(responder.sendDatagram(compact({{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", "RequestInfo"}}}}),
                                        QHostAddress::LocalHost, QHostAddress::LocalHost, DiscoveryResponder::SensorPort));
-    QTRY_COMPARE(answers().size(), 1);
-    const QJsonObject answer = answers().first();
-    EXPECT_EQ(answer.value("Ip_req").toString(), "127.0.0.1");
-    EXPECT_EQ(answer.value("Content").toObject().value("Method").toString(), "BroadcastInfo");
-    EXPECT_EQ(answer.value("Content").toObject().value("Ip").toString(), "127.0.0.3");
-    EXPECT_EQ(answer.value("Content").toObject().value("Id").toString(), "Cam");
+    ASSERT_TRUE(responder.sendDatagram(compact(legacyRequest()), QHostAddress::LocalHost, QHostAddress::LocalHost,
+                                       DiscoveryResponder::SensorPort));
+    QTRY_COMPARE(answers().size(), 2);
+    sendAndSettle({}, 2); // and nothing more
+    QMap<QString, QJsonObject> byName;
+    for (const QJsonObject &answer : answers().mid(0, 2))
+        byName.insert(answer.value("Content").toObject().value("Id").toString(), answer);
+    ASSERT_EQ(byName.keys(), (QStringList { "Cam", "Old" }));
+    EXPECT_EQ(byName["Cam"].value("Ip_req").toString(), "127.0.0.1");
+    EXPECT_EQ(byName["Cam"].value("Content").toObject().value("Ip").toString(), "127.0.0.3");
+    // The legacy reply arrives without Order or Ip_req and is rewritten by the port.
+    EXPECT_FALSE(byName["Old"].contains("Ip_req"));
+    EXPECT_EQ(byName["Old"].value("Content").toObject().value("Ver").toInt(-1), 0);
+    EXPECT_EQ(byName["Old"].value("Content").toObject().value("Ip").toString(), "127.0.0.4");
 }
 
 TEST_F(UdpPortTest, sensorModeTagsRequestsWithTheSenderAndSkipsLegacyRequests)

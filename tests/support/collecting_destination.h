@@ -3,9 +3,9 @@
 
 #include "core/logger.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
+
+#include <mutex>
 
 namespace kavrin::test {
 
@@ -15,7 +15,7 @@ class CollectingDestination : public QsLogging::Destination
 public:
     void write(const QString &message, QsLogging::Level) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         lines.append(message);
     }
     bool isValid() override { return true; }
@@ -23,7 +23,7 @@ public:
     // True when a line written so far contains text; any thread.
     bool contains(const QString &text)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         for (const QString &line : qAsConst(lines)) {
             if (line.contains(text))
                 return true;
@@ -31,7 +31,7 @@ public:
         return false;
     }
 
-    QMutex mutex; // guards lines
+    std::mutex mutex; // guards lines
     QStringList lines;
 };
 

@@ -65,8 +65,7 @@ protected:
             ASSERT_TRUE(run(inChild + "ip addr add 10.71." + n + ".2/24 dev " + peer + " && " + inChild + "ip link set "
                             + peer + " up"));
         }
-        // The UDP port's own socket is bound to no address and leaves by the default route.
-        ASSERT_TRUE(run("ip route add default via 10.71.1.2 dev h0"));
+        // No default route, as on a factory sensor network: each link reaches only its own subnet.
         qputenv("KAVRIN_WIRED_ADAPTERS", "h0,h1");
 
         capture.start("nsenter", {"-t", pid, "-n", QStringLiteral(KAVRIN_UDP_CAPTURE), "10003"});
@@ -116,12 +115,12 @@ protected:
     QList<Datagram> datagrams;
 };
 
-TEST_F(BroadcastTest, discoveryTickSendsOneLegacyRequestAndOneRequestInfoPerAddress)
+TEST_F(BroadcastTest, discoveryTickSendsBothRequestsOnEveryLinkWithoutADefaultRoute)
 {
     Q_EMIT runner->hub->signalDeviceSearchBroadcast();
     // The deletion datagram afterwards marks the end of the tick's datagrams.
     runner->hub->sendDeleteProject("m", "s");
-    const QList<Datagram> all = waitForDatagrams(5);
+    const QList<Datagram> all = waitForDatagrams(6);
     const QByteArray requestInfo = compact({{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", "RequestInfo"}}}});
     const QByteArray legacy = compact({{"Commany", "Dravel"}, {"Method", "RequestInformation"}, {"Type", "Scanner"}});
     QStringList tick;
@@ -129,11 +128,14 @@ TEST_F(BroadcastTest, discoveryTickSendsOneLegacyRequestAndOneRequestInfoPerAddr
         if (d.payload == requestInfo)
             tick << QString("info %1:%2").arg(d.sender).arg(d.port);
         else if (d.payload == legacy)
-            tick << QString("legacy %1").arg(d.port);
+            tick << QString("legacy %1:%2").arg(d.sender).arg(d.port);
     }
     tick.sort();
-    EXPECT_EQ(tick, (QStringList{"info 10.71.1.1:10011", "info 10.71.2.1:10011", "legacy 10002"}));
-    EXPECT_EQ(all.size(), 5);
+    // The legacy request leaves the port-10002 socket once per link, from that link's address.
+    EXPECT_EQ(tick,
+              (QStringList { "info 10.71.1.1:10011", "info 10.71.2.1:10011", "legacy 10.71.1.1:10002",
+                             "legacy 10.71.2.1:10002" }));
+    EXPECT_EQ(all.size(), 6);
 }
 
 TEST_F(BroadcastTest, networkMessagesGoOutAsExactDatagramsFromEveryAddress)
@@ -183,7 +185,7 @@ TEST_F(BroadcastTest, broadcastsFromOtherThreadsUseSocketsOfTheHubThread)
     QThreadPool::globalInstance()->start([hub = runner->hub] { hub->sendDeleteProject("pool", "1"); });
     runner->hub->sendDeleteProject("gui", "2");
     Q_EMIT runner->hub->signalDeviceSearchBroadcast();
-    waitForDatagrams(7);
+    waitForDatagrams(8);
     QThreadPool::globalInstance()->waitForDone();
     const QList<QUdpSocket*> sockets = runner->hub->findChildren<QUdpSocket*>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_EQ(sockets.size(), 2);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
-#include <QMutex>
+#include <mutex>
 #include <QFile>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -42,6 +42,7 @@ protected:
     {
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
         useShortHubTimings();
+        sensor.setHeartbeatInterval(0); // the sensor's own heartbeats only where a test asks
         ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
     }
 
@@ -126,6 +127,29 @@ TEST_F(HubTest, replacedLinkGetsTheNextPortNumberAndStampsItOnItsMessages)
     EXPECT_TRUE(pushed.value("CommuniInfo").toObject().value("PortCode").toString().startsWith("Drvsocket"));
 }
 
+TEST_F(HubTest, firstReplyAfterReconnectingFromALinkCutMidFrameArrives)
+{
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Answer", 1 } });
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+
+    // The sensor reboots in the middle of a frame: its first packet's header claims 1300 bytes,
+    // only 200 bytes of the packet get through.
+    sensor.closeMidFrame(QJsonObject { { "Order", "Image" }, { "Data", QString(3000, QLatin1Char('i')) } }, 200);
+    EXPECT_EQ(msgcode(runner.waitFor([](const QJsonObject &m) { return m.value("Order") == "Push"; })), 14);
+    QTRY_COMPARE(sensor.clientCount(), 0);
+    ASSERT_TRUE(sensor.restart()) << qPrintable(sensor.errorString());
+
+    runner.hub->connectHost("127.0.0.1");
+    const auto connects = [&] { return runner.matching([](const QJsonObject &m) { return isConnectResponse(m); }); };
+    QTRY_COMPARE(connects().size(), 2);
+    EXPECT_EQ(msgcode(connects().last()), 0);
+    QTRY_COMPARE(sensor.clientCount(), 1);
+    runner.hub->slotControlToCommuniManager(transmit("Get"));
+    const QJsonObject reply = runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Get"; });
+    EXPECT_EQ(reply.value("Content").toObject().value("Answer").toInt(), 1);
+}
+
 TEST_F(HubTest, sensorHeartbeatIsAnsweredOnEachLinkAndPassedOn)
 {
     HubRunner runner(HubRunner::workspaceParam());
@@ -140,6 +164,23 @@ TEST_F(HubTest, sensorHeartbeatIsAnsweredOnEachLinkAndPassedOn)
     std::sort(links.begin(), links.end());
     EXPECT_EQ(links, (QList<int>{SensorEmulator::MainLink, SensorEmulator::UpgradeLink}));
     EXPECT_FALSE(runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "HeartBeat"; }).isEmpty());
+}
+
+TEST_F(HubTest, sensorsOwnHeartbeatsKeepBothLinksAnswered)
+{
+    sensor.setHeartbeatInterval(50);
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+    connectLink(runner, 1);
+    // The sensor pushes on each open link; every push is answered on both links.
+    const auto answeredOn = [this](int link) {
+        int count = 0;
+        for (const auto &message : sensor.received())
+            count += message.link == link && message.json.value("Order") == "HeartBeat" ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY(answeredOn(SensorEmulator::MainLink) >= 4 && answeredOn(SensorEmulator::UpgradeLink) >= 4);
+    EXPECT_GE(runner.matching([](const QJsonObject &m) { return contentOrder(m) == "HeartBeat"; }).size(), 4);
 }
 
 TEST_F(HubTest, syntheticHeartbeatIsPassedOnButNotAnswered)
@@ -186,7 +227,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
     HubRunner runner(HubRunner::workspaceParam());
     QSemaphore entered;
     QSemaphore release;
-    QMutex mutex;
+    std::mutex mutex;
     QStringList order;
     bool first = true;
     // Direct: runs in the hub's receive worker and holds it inside the first delivery.
@@ -195,7 +236,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
         [&](const QJsonObject& message) {
             bool block;
             {
-                QMutexLocker lock(&mutex);
+                std::lock_guard<std::mutex> lock(mutex);
                 order << (contentOrder(message).isEmpty() ? message.value("Order").toString() : contentOrder(message));
                 block = first;
                 first = false;
@@ -214,7 +255,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
     Q_EMIT runner.hub->signalSendReceiveData(CommPort::makePushMessage(0, "send OK"));
     release.release();
     QTRY_COMPARE(runner.messages().size(), 4);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(order, (QStringList{"First", "Push", "Second", "Third"}));
 }
 

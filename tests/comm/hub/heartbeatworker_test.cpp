@@ -1,10 +1,12 @@
 // Heartbeat watcher in its own thread: loss after missed periods, restart by the next heartbeat.
 #include "comm/heartbeatworker.h"
+#include "core/logger.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QSignalSpy>
+#include <future>
+#include <mutex>
 #include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -15,6 +17,36 @@ QJsonObject heartbeat()
 {
     return {{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "HeartBeat"}}}};
 }
+
+// Counts the watcher's period checks by their log line, and sees a marker line written after them.
+class PeriodLog : public QsLogging::Destination
+{
+public:
+    void write(const QString &message, QsLogging::Level) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (message.contains(QLatin1String("heartbeat time out")))
+            ++m_periods;
+        if (message.contains(QLatin1String("period log marker")))
+            m_marked = true;
+    }
+    bool isValid() override { return true; }
+    int periods()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_periods;
+    }
+    bool marked()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_marked;
+    }
+
+private:
+    std::mutex m_mutex; // guards m_periods and m_marked
+    int m_periods = 0;
+    bool m_marked = false;
+};
 
 // Stands in for the hub's reply signal.
 class Feeder : public QObject
@@ -36,12 +68,14 @@ protected:
         worker->setIntervalMs(PeriodMs);
         QObject::connect(this->feeder(), &Feeder::signalMessage, worker, &HeartBeatWorker::slotRcvDataFromArm,
                          Qt::QueuedConnection);
-        lost = std::make_unique<QSignalSpy>(worker, &HeartBeatWorker::signalDisConnect);
-        alive = std::make_unique<QSignalSpy>(worker, &HeartBeatWorker::signalConnectStateUpdate);
+        lost = std::make_unique<kavrin::test::QueuedSpy>(worker, &HeartBeatWorker::signalDisConnect);
+        alive = std::make_unique<kavrin::test::QueuedSpy>(worker, &HeartBeatWorker::signalConnectStateUpdate);
         worker->moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, worker, &HeartBeatWorker::initTimer);
         QObject::connect(&thread, &QThread::finished, worker, &HeartBeatWorker::slotStopTimer);
-        started.start();
+        // Before the thread starts, so that every period's line reaches it.
+        QsLogging::Logger::instance().addDestination(log);
+        QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);
         thread.start(QThread::HighPriority);
     }
 
@@ -57,20 +91,29 @@ protected:
     Feeder m_feeder;
     HeartBeatWorker* worker = nullptr;
     QThread thread;
-    QElapsedTimer started;
-    std::unique_ptr<QSignalSpy> lost;
-    std::unique_ptr<QSignalSpy> alive;
+    std::shared_ptr<PeriodLog> log = std::make_shared<PeriodLog>();
+    // The worker emits from its own thread.
+    std::unique_ptr<kavrin::test::QueuedSpy> lost;
+    std::unique_ptr<kavrin::test::QueuedSpy> alive;
 };
 
-TEST_F(HeartBeatTest, silenceIsAnnouncedOnceAfterFivePeriods)
+// Asked in the worker's thread; the answer comes back through a promise.
+bool timerActive(HeartBeatWorker* worker)
+{
+    std::promise<bool> ticking;
+    QMetaObject::invokeMethod(worker, [&] { ticking.set_value(worker->findChild<QTimer*>()->isActive()); });
+    return ticking.get_future().get();
+}
+
+TEST_F(HeartBeatTest, silenceIsAnnouncedOnceAtTheFifthPeriod)
 {
     QTRY_COMPARE_WITH_TIMEOUT(lost->count(), 1, 5000);
-    EXPECT_GE(started.elapsed(), 5 * PeriodMs);
-    // The timer stays stopped after the loss, so there is no second announcement.
-    bool ticking = true;
-    QMetaObject::invokeMethod(
-        worker, [&] { ticking = worker->findChild<QTimer*>()->isActive(); }, Qt::BlockingQueuedConnection);
-    EXPECT_FALSE(ticking);
+    // The loss stops the timer, so no period is checked after the one that announced it.
+    EXPECT_FALSE(timerActive(worker));
+    // Lines keep their order: once the marker is written, every period's line is too.
+    QLOG_DEBUG() << "period log marker";
+    QTRY_VERIFY(log->marked());
+    EXPECT_EQ(log->periods(), 5);
     EXPECT_EQ(lost->count(), 1);
     EXPECT_EQ(alive->count(), 0);
 }

@@ -1,11 +1,11 @@
 // Result parser: queue bound, grey and YUYV decoding, calibration images and the MZA preview rules.
 #include "comm/imagedataanalysis.h"
 #include "model/configdata.h"
+#include "support/queuedspy.h"
 
 #include <gtest/gtest.h>
 
 #include <QSemaphore>
-#include <QSignalSpy>
 #include <QtTest/QTest>
 
 namespace {
@@ -44,18 +44,19 @@ protected:
         info.sizeTimes = sizeTimes;
         config->setDeviceInfo(info);
         parser = std::make_unique<ImageDataAnalysis>(QSize(Width, Height), config);
-        parsed = std::make_unique<QSignalSpy>(parser.get(), &ImageDataAnalysis::signalParsedDataTransform);
-        calib = std::make_unique<QSignalSpy>(parser.get(), &ImageDataAnalysis::signalSetCalibImage);
-        texts = std::make_unique<QSignalSpy>(parser.get(), &ImageDataAnalysis::signalOutputString);
+        parsed = std::make_unique<kavrin::test::QueuedSpy>(parser.get(), &ImageDataAnalysis::signalParsedDataTransform);
+        calib = std::make_unique<kavrin::test::QueuedSpy>(parser.get(), &ImageDataAnalysis::signalSetCalibImage);
+        texts = std::make_unique<kavrin::test::QueuedSpy>(parser.get(), &ImageDataAnalysis::signalOutputString);
     }
 
     QImage parsedImage(int index) const { return parsed->at(index).at(0).value<QImage>(); }
 
     std::shared_ptr<ConfigData> config;
     std::unique_ptr<ImageDataAnalysis> parser;
-    std::unique_ptr<QSignalSpy> parsed;
-    std::unique_ptr<QSignalSpy> calib;
-    std::unique_ptr<QSignalSpy> texts;
+    // The parser emits from its worker thread.
+    std::unique_ptr<kavrin::test::QueuedSpy> parsed;
+    std::unique_ptr<kavrin::test::QueuedSpy> calib;
+    std::unique_ptr<kavrin::test::QueuedSpy> texts;
 };
 
 TEST_F(ParserTest, greyImageOfExactSizeIsShownAndAWrongSizeIsDropped)

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <mutex>
+
 using kavrin::emulator::Reply;
 using kavrin::emulator::SensorEmulator;
 using kavrin::test::HubRunner;
@@ -153,26 +155,69 @@ TEST_F(NetworkAccessTest, overlappingWaitsEachTakeTheirOwnReply)
 TEST_F(NetworkAccessTest, waitFromAWorkerThreadTakesItsReply)
 {
     sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"DeviceInfo", 1}});
+    std::mutex mutex; // guards result, log and done
     int result = 99;
     QStringList log;
+    bool done = false;
     QThread worker;
     QObject* job = new QObject;
     job->moveToThread(&worker);
     QObject::connect(&worker, &QThread::started, job, [&] {
         Calls calls;
-        result = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"),
-                                                        calls.onReply(), calls.onTimeout(), calls.onFinally());
+        const int outcome = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"),
+                                                                   calls.onReply(), calls.onTimeout(), calls.onFinally());
+        std::lock_guard<std::mutex> lock(mutex);
+        result = outcome;
         log = calls.log;
-        worker.quit();
+        done = true;
     });
     QObject::connect(&worker, &QThread::finished, job, &QObject::deleteLater);
     worker.start();
-    QTRY_VERIFY(worker.isFinished());
+    QTRY_VERIFY([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }());
+    worker.quit();
+    worker.wait();
+    std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(log, (QStringList{"reply", "finally"}));
 }
 
-TEST(NetworkAccessRefusal, refusedOnlyWithANonZeroMsgcode)
+TEST_F(NetworkAccessTest, sensorRefusalReachesTheCallerAsRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject messageInfo; // of the sensor's reply; empty: none
+        bool refused;
+    };
+    const Case cases[] = {
+        { "code 0", QJsonObject { { "Msgcode", 0 }, { "Msg", "" } }, false },
+        { "code 3", QJsonObject { { "Msgcode", 3 }, { "Msg", "locked" } }, true },
+        { "code \"3\"", QJsonObject { { "Msgcode", "3" } }, true },
+        { "code \"0\"", QJsonObject { { "Msgcode", "0" } }, false },
+        { "no code", QJsonObject { { "Msg", "fine" } }, false },
+        { "no MessageInfo", QJsonObject {}, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject answer { { "Order", "Get" }, { "DeviceInfo", QJsonObject { { "Name", "A" } } } };
+        if (!c.messageInfo.isEmpty())
+            answer.insert("MessageInfo", c.messageInfo);
+        sensor.setReply("Get", answer);
+        Calls calls;
+        const int result = NetworkAccess::instance()->syncRequest(
+            runner->hub, "DeviceInfo", 5000, sender("Get"), calls.onReply(), calls.onTimeout(), calls.onFinally());
+        // The caller gets the message as the hub delivers it: the sensor's JSON inside the envelope.
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(calls.reply.value("Order").toString(), "Transmit");
+        EXPECT_EQ(calls.reply.value("Content").toObject(), answer);
+        EXPECT_EQ(NetworkAccess::isRefused(calls.reply), c.refused);
+    }
+}
+
+TEST(NetworkAccessRefusal, portFailureReportsCountAsRefused)
 {
     struct Case
     {
@@ -180,11 +225,18 @@ TEST(NetworkAccessRefusal, refusedOnlyWithANonZeroMsgcode)
         bool refused;
     };
     const Case cases[] = {
-        {QJsonObject{}, false},
-        {QJsonObject{{"MessageInfo", QJsonObject{}}}, false},
-        {QJsonObject{{"MessageInfo", QJsonObject{{"Msgcode", 0}}}}, false},
-        {QJsonObject{{"MessageInfo", QJsonObject{{"Msgcode", 5}, {"Msg", "locked"}}}}, true},
-        {QJsonObject{{"MessageInfo", QJsonObject{{"Msgcode", -1}}}}, true},
+        { QJsonObject {}, false },
+        { CommPort::makePushMessage(0, "send OK"), false },
+        { CommPort::makePushMessage(6, "not connected"), true },
+        { QJsonObject { { "Order", "Transmit" },
+                        { "Content", QJsonObject { { "MessageInfo", QJsonObject { { "Msgcode", -1 } } } } } },
+          true },
+        { QJsonObject { { "Order", "Transmit" },
+                        { "Content", QJsonObject { { "MessageInfo", QJsonObject { { "Msgcode", "x" } } } } } },
+          true },
+        { QJsonObject { { "Order", "Transmit" },
+                        { "Content", QJsonObject { { "MessageInfo", QJsonObject { { "Msgcode", 0.0 } } } } } },
+          false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(NetworkAccess::isRefused(c.reply), c.refused) << QJsonDocument(c.reply).toJson().constData();
@@ -192,7 +244,7 @@ TEST(NetworkAccessRefusal, refusedOnlyWithANonZeroMsgcode)
 
 TEST(NetworkAccessWaitEnder, stopsALoopOnceAndLeavesAGoneLoopAlone)
 {
-    QMutex mutex;
+    std::mutex mutex;
     QEventLoop loop;
     QPointer<QEventLoop> guarded(&loop);
     QTimer::singleShot(0, [&] {

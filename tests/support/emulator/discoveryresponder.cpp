@@ -137,11 +137,13 @@ void DiscoveryResponder::answer(const QJsonObject& request, const QHostAddress& 
     const QList<Sensor> sensors = m_sensors;
     for (const Sensor& sensor : sensors) {
         QList<QJsonObject> replies;
-        if (legacy && sensor.answersLegacy)
+        if (legacy != (sensor.generation == Generation::Legacy))
+            continue;
+        if (legacy)
             replies.append(legacyReply(sensor.identity));
-        else if (!legacy && method == QLatin1String("RequestInfo") && sensor.answersCurrent)
+        else if (method == QLatin1String("RequestInfo"))
             replies.append(broadcastInfo(sensor, requesterText));
-        else if (!legacy && m_handlers.contains(method))
+        else if (m_handlers.contains(method))
             replies = m_handlers.value(method)(request, sensor, requesterText);
         for (const QJsonObject& reply : qAsConst(replies))
             sendDatagram(QJsonDocument(reply).toJson(QJsonDocument::Compact), sensor.address,

@@ -3,9 +3,11 @@
 //     kavrin::emulator::DiscoveryResponder udp;
 //     udp.addSensor(identity, QHostAddress("127.0.0.2"));   // answers come from that address
 //     ASSERT_TRUE(udp.start());                             // 0.0.0.0:10003 in a private namespace
-// RequestInfo is answered per sensor with {"Order": "DeviceSearch", "Ip_req": <requester>,
-// "Content": {"Method": "BroadcastInfo", ...}}, the legacy request with the old reply
-// without Order; both go to the requester's address, port 10002.
+// Each sensor answers the one discovery form of its firmware generation: a current sensor
+// answers RequestInfo with {"Order": "DeviceSearch", "Ip_req": <requester>, "Content":
+// {"Method": "BroadcastInfo", ...}} and ignores the legacy request; a legacy sensor answers only
+// the legacy request, with the old reply {"Content": {"Commany", "Id", ...}} without Order or
+// Ip_req. Answers go to the requester's address, port 10002.
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -29,13 +31,14 @@ public:
     static constexpr quint16 SensorPort = 10003;
     static constexpr quint16 ClientPort = 10002;
 
+    enum class Generation { Current, Legacy };
+
     struct Sensor
     {
         SensorIdentity identity;
         QHostAddress address;
-        bool answersCurrent = true; // answers RequestInfo
-        bool answersLegacy = true;  // answers the legacy request
-        QString ipReqOverride;      // Ip_req to name instead of the requester's address
+        Generation generation = Generation::Current;
+        QString ipReqOverride; // Ip_req to name instead of the requester's address
     };
 
     explicit DiscoveryResponder(QObject* parent = nullptr);
@@ -52,8 +55,8 @@ public:
     void stop();
     QString errorString() const { return m_error; }
 
-    // Answers for a request Method other than RequestInfo (SetNetInfo, DeleteProject,
-    // EstablishGroup, ...): one list of datagrams per sensor, sent from its address.
+    // Answers of current sensors for a request Method other than RequestInfo (SetNetInfo,
+    // DeleteProject, EstablishGroup, ...): one list of datagrams per sensor, sent from its address.
     using MethodHandler
         = std::function<QList<QJsonObject>(const QJsonObject& request, const Sensor& sensor, const QString& requester)>;
     void setMethodHandler(const QString& method, MethodHandler handler);

@@ -20,8 +20,9 @@ using kavrin::emulator::UpgradeScript;
 
 namespace {
 
-// "address=127.0.0.2,name=A,serial=..,mac=..,firmware=..,model=.." over a base identity.
-bool applySpec(const QString& spec, SensorIdentity& identity, QHostAddress& address, QString& error)
+// "address=127.0.0.2,name=A,serial=..,mac=..,firmware=..,model=..,generation=legacy" over a base identity.
+bool applySpec(const QString &spec, SensorIdentity &identity, QHostAddress &address,
+               DiscoveryResponder::Generation &generation, QString &error)
 {
     const QStringList fields = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& field : fields) {
@@ -40,6 +41,10 @@ bool applySpec(const QString& spec, SensorIdentity& identity, QHostAddress& addr
             identity.firmware = value;
         else if (key == QLatin1String("model"))
             identity.model = value;
+        else if (key == QLatin1String("generation")
+                 && (value == QLatin1String("current") || value == QLatin1String("legacy")))
+            generation = value == QLatin1String("legacy") ? DiscoveryResponder::Generation::Legacy
+                                                          : DiscoveryResponder::Generation::Current;
         else {
             error = QStringLiteral("unknown sensor field '%1'").arg(key);
             return false;
@@ -79,16 +84,18 @@ int main(int argc, char** argv)
                                 QStringLiteral("V1.0.0"));
     QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model name."), QStringLiteral("text"),
                              QStringLiteral("KV-100"));
-    QCommandLineOption sensorSpec(QStringLiteral("sensor"),
-                                  QStringLiteral("One sensor: address=..,name=..,serial=..,mac=..,firmware=..,model=.. "
-                                                 "(repeatable; replaces the generated sensors)."),
-                                  QStringLiteral("spec"));
+    QCommandLineOption sensorSpec(
+        QStringLiteral("sensor"),
+        QStringLiteral("One sensor: address=..,name=..,serial=..,mac=..,firmware=..,model=..,"
+                       "generation=current|legacy (repeatable; replaces the generated "
+                       "sensors). A legacy sensor answers only the legacy discovery request."),
+        QStringLiteral("spec"));
     QCommandLineOption replies(QStringLiteral("replies"),
                                QStringLiteral("JSON file {\"<Order>\": <reply object>, ...} of scripted answers."),
                                QStringLiteral("file"));
     QCommandLineOption heartbeat(QStringLiteral("heartbeat-ms"),
                                  QStringLiteral("Heartbeat push interval, 0 for none (default 1000)."),
-                                 QStringLiteral("ms"), QStringLiteral("1000"));
+                                 QStringLiteral("ms"), QString::number(SensorEmulator::DefaultHeartbeatMs));
     QCommandLineOption noUdp(QStringLiteral("no-discovery"), QStringLiteral("Do not answer discovery requests."));
     parser.addOptions({count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp});
     parser.process(app);
@@ -97,6 +104,7 @@ int main(int argc, char** argv)
     {
         SensorIdentity identity;
         QHostAddress address;
+        DiscoveryResponder::Generation generation = DiscoveryResponder::Generation::Current;
     };
     std::vector<Planned> planned;
     SensorIdentity base;
@@ -107,9 +115,9 @@ int main(int argc, char** argv)
     base.model = parser.value(model);
     if (parser.isSet(sensorSpec)) {
         for (const QString& spec : parser.values(sensorSpec)) {
-            Planned one{base, QHostAddress(parser.value(address))};
+            Planned one { base, QHostAddress(parser.value(address)), DiscoveryResponder::Generation::Current };
             QString error;
-            if (!applySpec(spec, one.identity, one.address, error)) {
+            if (!applySpec(spec, one.identity, one.address, one.generation, error)) {
                 std::fprintf(stderr, "%s\n", qPrintable(error));
                 return 2;
             }
@@ -125,7 +133,8 @@ int main(int argc, char** argv)
         }
         const QStringList macBytes = base.mac.split(QLatin1Char(':'));
         for (int i = 0; i < n; ++i) {
-            Planned one{base, QHostAddress(first.toIPv4Address() + quint32(i))};
+            Planned one { base, QHostAddress(first.toIPv4Address() + quint32(i)),
+                          DiscoveryResponder::Generation::Current };
             if (n > 1) {
                 one.identity.name = QStringLiteral("%1-%2").arg(base.name).arg(i + 1);
                 one.identity.serialNumber = QStringLiteral("%1%2").arg(base.serialNumber).arg(i + 1, 2, 10, QLatin1Char('0'));
@@ -166,7 +175,7 @@ int main(int argc, char** argv)
         std::printf("sensor %s at %s (serial %s, mac %s)\n", qPrintable(one.identity.name),
                     qPrintable(one.address.toString()), qPrintable(one.identity.serialNumber),
                     qPrintable(one.identity.mac));
-        discovery.addSensor(one.identity, one.address);
+        discovery.sensor(discovery.addSensor(one.identity, one.address)).generation = one.generation;
         upgrades.push_back(std::make_unique<UpgradeScript>(*sensor));
         upgrades.back()->setHeartbeatInterval(1000);
         sensors.push_back(std::move(sensor));

@@ -2,6 +2,7 @@
 #include "support/emulator/sensoremulator.h"
 
 #include "support/emulator/emulatornetwork.h"
+#include "support/emulator/sensorframes.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -11,11 +12,18 @@
 
 namespace kavrin::emulator {
 
+namespace {
+
+// While a sensor does not read, at most this much of a client's data waits in the socket object.
+constexpr qint64 StalledReadBuffer = 1;
+
+} // namespace
+
 struct SensorEmulator::Connection
 {
     int link = MainLink;
     QTcpSocket* socket = nullptr;
-    FrameReader reader;
+    std::unique_ptr<wire::Decoder> decoder;
 };
 
 SensorEmulator::SensorEmulator(SensorIdentity identity, QHostAddress address, QObject* parent)
@@ -24,8 +32,10 @@ SensorEmulator::SensorEmulator(SensorIdentity identity, QHostAddress address, QO
     , m_address(std::move(address))
 {
     m_heartbeatTimer = new QTimer(this);
-    connect(m_heartbeatTimer, &QTimer::timeout, this,
-            [this] { push(QJsonObject{{QStringLiteral("Order"), QStringLiteral("HeartBeat")}}); });
+    connect(m_heartbeatTimer, &QTimer::timeout, this, [this] {
+        push(QJsonObject { { QStringLiteral("Order"), QStringLiteral("HeartBeat") } }, QByteArray(), -1);
+    });
+    m_heartbeatTimer->start(DefaultHeartbeatMs);
 }
 
 SensorEmulator::~SensorEmulator()
@@ -41,13 +51,14 @@ bool SensorEmulator::start(quint16 mainPort, quint16 upgradePort)
                       .arg(m_address.toString());
         return false;
     }
-    const quint16 ports[2] = {mainPort, upgradePort};
+    m_ports[MainLink] = mainPort;
+    m_ports[UpgradeLink] = upgradePort;
     for (int link = MainLink; link <= UpgradeLink; ++link) {
         if (link == UpgradeLink && upgradePort == 0)
             break;
         auto* server = new QTcpServer(this);
-        if (!server->listen(m_address, ports[link])) {
-            m_error = QStringLiteral("%1:%2: %3").arg(m_address.toString()).arg(ports[link]).arg(server->errorString());
+        if (!server->listen(m_address, m_ports[link])) {
+            m_error = QStringLiteral("%1:%2: %3").arg(m_address.toString()).arg(m_ports[link]).arg(server->errorString());
             delete server;
             stop();
             return false;
@@ -85,15 +96,13 @@ void SensorEmulator::acceptClients(int link)
         auto* connection = new Connection;
         connection->link = link;
         connection->socket = socket;
-        connection->reader.setMessageHandler([this, connection](const char* data, qint64 len, quint32 jsonLen) {
-            onMessage(connection, data, len, jsonLen);
-        });
+        connection->decoder = std::make_unique<wire::Decoder>(
+            [this, connection](const QByteArray &data, quint32 jsonLen) { onMessage(connection, data, jsonLen); });
+        if (!m_reading)
+            socket->setReadBufferSize(StalledReadBuffer);
         m_connections.append(connection);
         connect(socket, &QObject::destroyed, [connection] { delete connection; });
-        connect(socket, &QIODevice::readyRead, this, [this, connection] {
-            const QByteArray bytes = connection->socket->readAll();
-            connection->reader.feed(bytes.constData(), bytes.size());
-        });
+        connect(socket, &QIODevice::readyRead, this, [this, connection] { readClient(connection); });
         connect(socket, &QAbstractSocket::disconnected, this, [this, connection] {
             if (!m_connections.removeOne(connection))
                 return;
@@ -105,26 +114,39 @@ void SensorEmulator::acceptClients(int link)
     }
 }
 
-void SensorEmulator::onMessage(Connection* connection, const char* data, qint64 len, quint32 jsonLen)
+void SensorEmulator::readClient(Connection *connection)
+{
+    if (!m_reading)
+        return;
+    connection->decoder->feed(connection->socket->readAll());
+}
+
+void SensorEmulator::onMessage(Connection *connection, const QByteArray &data, quint32 jsonLen)
 {
     ReceivedMessage message;
     message.link = connection->link;
     message.jsonLen = jsonLen;
     if (jsonLen == 0) {
-        message.tail = QByteArray(data, int(len));
+        message.tail = data;
         m_received.append(message);
         Q_EMIT signalBinaryReceived(connection->link, message.tail);
         return;
     }
-    if (!FrameReader::parseMessage(data, len, jsonLen, message.json))
+    if (int(jsonLen) > data.size())
         return;
-    if (len > qint64(jsonLen))
-        message.tail = QByteArray(data + jsonLen, int(len - jsonLen));
+    const QJsonDocument document = QJsonDocument::fromJson(data.left(int(jsonLen)));
+    if (!document.isObject())
+        return;
+    message.json = document.object();
+    message.tail = data.mid(int(jsonLen));
     m_received.append(message);
 
+    // A sensor answers requests; the client's heartbeats it only takes as a sign of life.
     const QString order = message.json.value(QStringLiteral("Order")).toString();
     QList<Reply> replies;
-    if (m_responder)
+    if (m_orderResponders.contains(order))
+        replies = m_orderResponders.value(order)(connection->link, message.json);
+    if (replies.isEmpty() && m_responder)
         replies = m_responder(connection->link, message.json);
     if (replies.isEmpty() && m_replies.contains(order)) {
         const QList<Reply>& table = m_replies[order];
@@ -132,8 +154,6 @@ void SensorEmulator::onMessage(Connection* connection, const char* data, qint64 
         replies.append(table.at(qMin(next, table.size() - 1)));
         ++next;
     }
-    if (replies.isEmpty() && m_answerHeartbeats && order == QLatin1String("HeartBeat"))
-        replies.append(Reply{QJsonObject{{QStringLiteral("Order"), QStringLiteral("HeartBeat")}}, QByteArray()});
 
     // The handler may run while the connection goes away; only the socket is kept.
     QPointer<QTcpSocket> socket = connection->socket;
@@ -150,21 +170,20 @@ void SensorEmulator::onMessage(Connection* connection, const char* data, qint64 
 
 QByteArray SensorEmulator::frame(const QJsonObject& json, const QByteArray& tail)
 {
-    return FrameWriter::encodeJson(json, tail);
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    return wire::encode(text + tail, quint32(text.size()));
 }
 
 void SensorEmulator::corruptChecksums(QByteArray& framed)
 {
     int offset = 0;
-    while (offset + frame::Overhead <= framed.size()) {
-        frame::PacketHeader header;
-        if (!frame::readHeader(framed.constData() + offset, header))
-            break;
-        const int check = offset + frame::HeaderSize + header.len;
+    while (offset + wire::HeaderBytes + wire::TrailerBytes <= framed.size()) {
+        const int len = quint8(framed[offset + 7]) | (quint8(framed[offset + 8]) << 8);
+        const int check = offset + wire::HeaderBytes + len;
         if (check + 1 >= framed.size())
             break;
         framed[check] = char(quint8(framed[check]) ^ 0x5A);
-        offset = check + frame::CheckSize;
+        offset = check + wire::TrailerBytes;
     }
 }
 
@@ -209,6 +228,14 @@ void SensorEmulator::clearReplies()
     m_replyIndex.clear();
 }
 
+void SensorEmulator::setOrderResponder(const QString &order, Responder responder)
+{
+    if (responder)
+        m_orderResponders.insert(order, std::move(responder));
+    else
+        m_orderResponders.remove(order);
+}
+
 void SensorEmulator::setHeartbeatInterval(int ms)
 {
     m_heartbeatTimer->stop();
@@ -250,6 +277,45 @@ void SensorEmulator::disconnectClients(int link)
 {
     for (QTcpSocket* socket : sockets(link))
         socket->abort();
+}
+
+void SensorEmulator::closeMidFrame(const QJsonObject &json, int bytes, int link)
+{
+    const QByteArray framed = frame(json);
+    const QByteArray part = framed.left(bytes < 0 ? framed.size() / 2 : bytes);
+    for (QTcpSocket *socket : sockets(link)) {
+        socket->write(part);
+        socket->disconnectFromHost(); // after the bytes written so far are out
+    }
+}
+
+void SensorEmulator::setReading(bool reading)
+{
+    m_reading = reading;
+    const QList<Connection *> connections = m_connections;
+    for (Connection *connection : connections)
+        connection->socket->setReadBufferSize(reading ? 0 : StalledReadBuffer);
+    if (!reading)
+        return;
+    // What arrived meanwhile; a handler may drop connections on the way.
+    for (Connection *connection : connections) {
+        if (m_connections.contains(connection))
+            readClient(connection);
+    }
+}
+
+void SensorEmulator::sendFalseSync(quint16 len, int link)
+{
+    // Sync word, version, two reserved bytes and the claimed length.
+    QByteArray bytes = QByteArray::fromHex("aa55abcd000000");
+    bytes.append(char(len & 0xFF));
+    bytes.append(char(len >> 8));
+    sendRaw(bytes, link);
+}
+
+bool SensorEmulator::restart()
+{
+    return start(m_ports[MainLink], m_ports[UpgradeLink]);
 }
 
 int SensorEmulator::clientCount(int link) const

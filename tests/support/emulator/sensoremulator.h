@@ -1,16 +1,17 @@
 // Emulated sensor: TCP servers for the main and upgrade links that speak the framed protocol.
 //
 // Runs in the thread that creates it (the test's main thread); the client under test
-// talks to it over real sockets. A test typically does:
+// talks to it over real sockets. Like a sensor, it pushes {"Order": "HeartBeat"} every
+// second on each open link and never answers the client's heartbeats. A test typically does:
 //     kavrin::emulator::SensorEmulator sensor;                 // 127.0.0.1, default identity
 //     ASSERT_TRUE(sensor.start());                             // listens on 10001 and 10007
 //     sensor.setReply("Get", QJsonObject{{"Order", "Get"}, ...});   // scripted answer
+//     sensor.setOrderResponder("Set", [](int link, const QJsonObject& request) { ... });
 //     sensor.push(resultJson, imageBytes);                     // pushed result with a binary tail
 //     sensor.sendRaw("garbage"); sensor.setCorruptChecksum(true); // faults
-//     QSignalSpy spy(&sensor, &SensorEmulator::signalMessageReceived);
+//     sensor.closeMidFrame(json); sensor.setReading(false); sensor.sendFalseSync(); sensor.restart();
+// Signals reach test code in the same thread, so QSignalSpy may watch them.
 #pragma once
-
-#include "comm/framecodec.h"
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -86,15 +87,15 @@ public:
     void setReply(const QString& order, const QJsonObject& json, const QByteArray& tail = QByteArray());
     void setReplies(const QString& order, const QList<Reply>& replies);
     void clearReplies();
-    // Consulted before the table; returning an empty list falls back to the table.
+    // Answer hooks, consulted in this order before the table: the hook of the request's Order,
+    // then the general one; the first that returns replies answers.
     using Responder = std::function<QList<Reply>(int link, const QJsonObject& request)>;
+    void setOrderResponder(const QString &order, Responder responder);
     void setResponder(Responder responder) { m_responder = std::move(responder); }
 
-    // Pushes {"Order": "HeartBeat"} on the main link every ms milliseconds (0: never, the default).
+    static constexpr int DefaultHeartbeatMs = 1000;
+    // Pushes {"Order": "HeartBeat"} on every open link each ms milliseconds (0: never).
     void setHeartbeatInterval(int ms);
-    // Answers every received HeartBeat with one (off by default: the client's hub answers
-    // the sensor's heartbeats, so both answering would never stop).
-    void setAnswerHeartbeats(bool answer) { m_answerHeartbeats = answer; }
 
     // Sends to every connected client of the link.
     void push(const QJsonObject& json, const QByteArray& tail = QByteArray(), int link = MainLink);
@@ -108,6 +109,15 @@ public:
     void setDisconnectAfterReply(bool disconnect) { m_disconnectAfterReply = disconnect; }
     // Aborts every client of the link (-1: of both links).
     void disconnectClients(int link = -1);
+    // Writes the first `bytes` bytes of the framed message (half of it when -1) to every
+    // client of the link, then closes those connections once the bytes are out.
+    void closeMidFrame(const QJsonObject &json, int bytes = -1, int link = MainLink);
+    // Stops reading what clients send (their data piles up in the network buffers), or resumes.
+    void setReading(bool reading);
+    // Writes a sync word whose header claims `len` payload bytes, and nothing of that payload.
+    void sendFalseSync(quint16 len = 0xFFFF, int link = MainLink);
+    // Drops every client and listens again on the same ports, as a rebooted sensor does.
+    bool restart();
 
     int clientCount(int link = MainLink) const;
     QList<ReceivedMessage> received() const { return m_received; }
@@ -115,7 +125,7 @@ public:
     QList<QJsonObject> receivedWithOrder(const QString& order) const;
     void clearReceived() { m_received.clear(); }
 
-    // The framed bytes of a message, as the emulator sends them.
+    // The framed bytes of a message, as the emulator sends them (its own codec).
     static QByteArray frame(const QJsonObject& json, const QByteArray& tail = QByteArray());
     // Makes the check of every packet in framed bytes wrong.
     static void corruptChecksums(QByteArray& framed);
@@ -130,7 +140,8 @@ private:
     struct Connection;
 
     void acceptClients(int link);
-    void onMessage(Connection* connection, const char* data, qint64 len, quint32 jsonLen);
+    void onMessage(Connection *connection, const QByteArray &data, quint32 jsonLen);
+    void readClient(Connection *connection);
     void writeMessage(QTcpSocket* socket, const QJsonObject& json, const QByteArray& tail);
     QList<QTcpSocket*> sockets(int link) const;
 
@@ -141,9 +152,11 @@ private:
     QList<Connection*> m_connections;
     QMap<QString, QList<Reply>> m_replies;
     QMap<QString, int> m_replyIndex;
+    QMap<QString, Responder> m_orderResponders;
     Responder m_responder;
     QTimer* m_heartbeatTimer = nullptr;
-    bool m_answerHeartbeats = false;
+    quint16 m_ports[2] = { MainPort, UpgradePort };
+    bool m_reading = true;
     bool m_corruptChecksum = false;
     bool m_disconnectAfterReply = false;
     QByteArray m_garbagePrefix;

@@ -1,0 +1,39 @@
+// The emulated sensor's own frame writer and reader, written apart from the client's codec so
+// that a fault in one cannot be hidden by the same fault in the other.
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace kavrin::emulator::wire {
+
+constexpr int HeaderBytes = 50;
+constexpr int TrailerBytes = 2;
+constexpr int MaxPacketPayload = 1300;
+
+// The packets of one message: payload spread evenly, each packet with header and byte-sum trailer.
+QByteArray encode(const QByteArray &message, quint32 jsonLen);
+
+// Collects the packets of one stream into messages. Packets with a bad check are skipped;
+// bytes before a sync word are dropped.
+class Decoder
+{
+public:
+    using Handler = std::function<void(const QByteArray &message, quint32 jsonLen)>;
+
+    explicit Decoder(Handler handler)
+        : m_handler(std::move(handler))
+    { }
+
+    void feed(const QByteArray &bytes);
+    void reset();
+
+private:
+    Handler m_handler;
+    QByteArray m_pending;
+    QByteArray m_message;
+};
+
+} // namespace kavrin::emulator::wire
