@@ -10,12 +10,26 @@
 #include <QTransform>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int BlobHasOrNot = int(XEnum::ToolType::BlobHasOrNot);
 constexpr int CycleRunning = int(XEnum::RunState::Cycle);
 constexpr double HoverBand = 20.0;
+
+// Truncates toward zero. Numbers come from the sensor: NaN gives 0 and values beyond int the nearest
+// int, where a plain conversion would be undefined.
+int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
 
 QString key(XEnum::RoiKey k)
 {
@@ -205,7 +219,7 @@ void RoiGraphicsView::paintPoints(QPainter *painter, const std::vector<cv::Point
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     for (const cv::Point2f &point : points)
-        painter->drawPoint(QPoint(int(point.x), int(point.y)));
+        painter->drawPoint(QPoint(truncated(point.x), truncated(point.y)));
     painter->setRenderHints(hints, true);
 }
 
@@ -220,9 +234,9 @@ void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderSt
     const QRect bounds = painter->fontMetrics().boundingRect(text);
     const double sceneWidth = state.sceneSize.width();
     const double sceneHeight = state.sceneSize.height();
-    const int lines = std::max(1, int(bounds.width() / (sceneWidth - 20) + 1));
-    const int h = lines * bounds.height();
-    painter->drawText(QRect(10, int(sceneHeight - h), int(sceneWidth - 10), h), Qt::TextWordWrap, text);
+    const int lines = std::max(1, truncated(bounds.width() / (sceneWidth - 20) + 1));
+    const int h = truncated(double(lines) * bounds.height());
+    painter->drawText(QRect(10, truncated(sceneHeight - h), truncated(sceneWidth - 10), h), Qt::TextWordWrap, text);
 }
 
 void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape, bool mirror) const
@@ -244,7 +258,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
         const QPointF centre = rect.center();
         painter->translate(centre);
         painter->rotate(angle);
-        const QRectF drawn(QPointF(int(-rect.width() / 2), int(-rect.height() / 2)), rect.size());
+        const QRectF drawn(QPointF(truncated(-rect.width() / 2), truncated(-rect.height() / 2)), rect.size());
         if (drawn.isValid())
             painter->drawRect(drawn);
         painter->setTransform(QTransform());
@@ -267,7 +281,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
         const double cx = number(shape, K::CenterX);
         const double cy = number(shape, K::CenterY);
         const double r = number(shape, K::Radius);
-        painter->drawEllipse(QRect(int(cx - r), int(cy - r), int(2 * r), int(2 * r)));
+        painter->drawEllipse(QRect(truncated(cx - r), truncated(cy - r), truncated(2 * r), truncated(2 * r)));
         if (hasText)
             Utils::drawTextAlongLine(painter, QLineF(cx - r, cy - r, cx + r, cy - r), text, true);
     } else if (name == XEnum::toQString(XEnum::RoiShape::LineSegment)) {
@@ -275,7 +289,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
             return;
         const QLineF line(number(shape, K::StartX), number(shape, K::StartY), number(shape, K::EndX),
                           number(shape, K::EndY));
-        painter->drawLine(QLine(int(line.x1()), int(line.y1()), int(line.x2()), int(line.y2())));
+        painter->drawLine(QLine(truncated(line.x1()), truncated(line.y1()), truncated(line.x2()), truncated(line.y2())));
         if (hasText)
             Utils::drawTextAlongLine(painter, line, text, true);
     } else if (name == XEnum::toQString(XEnum::RoiShape::RotatedCross)
@@ -301,7 +315,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
     } else if (name == XEnum::toQString(XEnum::RoiShape::Point)) {
         if (!hasAll(shape, { K::CenterX, K::CenterY }))
             return;
-        painter->drawPoint(QPoint(int(number(shape, K::CenterX)), int(number(shape, K::CenterY))));
+        painter->drawPoint(QPoint(truncated(number(shape, K::CenterX)), truncated(number(shape, K::CenterY))));
     }
 }
 
