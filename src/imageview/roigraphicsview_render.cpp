@@ -31,6 +31,15 @@ private:
     JobCounter &m_counter;
 };
 
+// A font that shares nothing with the original: copies of one font share caches that the text
+// engine changes without a lock, so a job in another thread gets its own.
+QFont unsharedFont(const QFont &font)
+{
+    QFont copy;
+    copy.fromString(font.toString());
+    return copy;
+}
+
 } // namespace
 
 RenderState RoiGraphicsView::takeRenderState() const
@@ -53,8 +62,8 @@ RenderState RoiGraphicsView::takeRenderState() const
     state.imageSize = m_imageSize;
     state.curUuid = m_curUuid;
     state.outputString = m_outputString;
-    state.resultFont = m_resultFont;
-    state.baseFont = m_baseFont;
+    state.resultFont = unsharedFont(m_resultFont);
+    state.baseFont = unsharedFont(m_baseFont);
     state.sceneSize = m_scene ? m_scene->sceneRect().size() : QSizeF(m_imageSize);
     state.zoomFactor = m_zoomFactor;
     state.renderFactor = getRenderFactor();
