@@ -2,7 +2,7 @@
 #include "imageview/roigraphicsview.h"
 
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_image.h"
 #include "imageview/imageviewresources.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/taskqueue.h"

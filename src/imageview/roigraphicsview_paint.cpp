@@ -2,7 +2,7 @@
 #include "imageview/roigraphicsview.h"
 
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_drawing.h"
 #include "model/xenum.h"
 
 #include <QMutexLocker>
