@@ -1,7 +1,6 @@
 // Main of the benchmarks that bind sensor ports: they run only inside a private network namespace.
 #include "support/emulator/emulatornetwork.h"
-
-#include <benchmark/benchmark.h>
+#include "support/run_benchmarks.h"
 
 #include <QCoreApplication>
 
@@ -14,10 +13,5 @@ int main(int argc, char **argv)
         return 2;
     }
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kavrin::bench::runBenchmarks(argc, argv);
 }

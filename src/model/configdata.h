@@ -122,6 +122,12 @@ public:
     bool getIsCycleRunning() const { return m_isCycleRunning; }
     void setIsCycleRunning(bool on) { m_isCycleRunning = on; }
 
+    // Set by tool pages, read by the image view on the GUI thread. While a tool is being edited,
+    // device results reach the image view only when m_showResultWhileEditing is true.
+    bool m_showResultWhileEditing = true;
+    // True while a tool page lets the user pick result targets on the picture.
+    bool m_targetSelecting = false;
+
     // --- Request envelope (any thread) --------------------------------------------------------------
     // {"Order": "Transmit", "Content": content + {"Order": order}, "CommuniInfo": {"IpAddr": device}}.
     QJsonObject makeRequestEnvelope(QJsonObject content, const QString &order) const;

@@ -1,0 +1,4 @@
+// Registers the image view's pictures, which live in a static library.
+#pragma once
+
+void initImageViewResources();

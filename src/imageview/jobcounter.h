@@ -1,0 +1,21 @@
+// Counts the pool jobs one object has started, so that its owner can wait for exactly those.
+#pragma once
+
+#include <QMutex>
+#include <QWaitCondition>
+
+// begin() before a job is handed to a pool, end() as the job's last act; waitForAll() blocks
+// until every begun job has ended. Any thread; waitForAll must not run inside a counted job.
+class JobCounter
+{
+public:
+    void begin();
+    void end();
+    void waitForAll();
+    int running() const;
+
+private:
+    mutable QMutex m_mutex; // guards m_running
+    QWaitCondition m_idle;
+    int m_running = 0;
+};

@@ -1,0 +1,416 @@
+// The image view: construction and destruction, the picture, zoom and the intake of device results.
+#include "imageview/roigraphicsview.h"
+
+#include "core/logger.h"
+#include "core/utils_image.h"
+#include "imageview/imageviewresources.h"
+#include "imageview/roigraphicsscene.h"
+#include "imageview/taskqueue.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+
+#include <QLabel>
+#include <QMutexLocker>
+#include <QScopedValueRollback>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxPoolThreads = 2;
+
+} // namespace
+
+RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr<ConfigData> config, QWidget *parent)
+    : QGraphicsView(parent)
+    , m_imageSize(imageSize)
+    , m_config(std::move(config))
+{
+    initImageViewResources();
+    XStruct::registerRoiDataMetaTypes();
+    qRegisterMetaType<XStruct::CodeDataInfoList>("XStruct::CodeDataInfoList");
+    qRegisterMetaType<dravel::om::ImageRenameFormatDataList>("ImageRenameFormatDataList");
+
+    setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 15px; }QScrollBar:vertical { width: 15px; }"));
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setMouseTracking(true);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    setResizeAnchor(QGraphicsView::AnchorUnderMouse);
+
+    m_scene = new RoiGraphicsScene(page, nullptr);
+    m_scene->setSceneRect(0, 0, m_imageSize.width(), m_imageSize.height());
+    connectScene();
+    setScene(m_scene);
+
+    const int width = m_imageSize.width();
+    const int height = m_imageSize.height();
+    if (width >= 1920)
+        m_textScale = float(std::max(height / 1200.0, width / 1920.0));
+    m_baseFont.setPointSize(int(m_textScale * 26));
+
+    m_backgroundTile = QPixmap(QStringLiteral(":/image/resources/image/default-image.png"));
+    viewport()->setCursor(Qt::ArrowCursor);
+
+    startSaveThread();
+
+    m_magnifier = new QLabel();
+    m_magnifier->setFixedSize(100, 100);
+    m_magnifier->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    m_magnifier->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(7, 173, 234); }"));
+    m_magnifier->hide();
+
+    m_renderBaseScale = float(std::max(height / 768.0, width / 1024.0));
+}
+
+void RoiGraphicsView::connectScene()
+{
+    connect(m_scene, &RoiGraphicsScene::signalRoiChanged, this, [this] { Q_EMIT signalRoiDataChanged(); });
+    connect(
+        this, &RoiGraphicsView::signalSetRoiInformation, this,
+        [this](const XStruct::RoiData &record) {
+            m_scene->setRoiInformation(record, true);
+            m_ocrItemSize = QSizeF(record.shapeParams[2], record.shapeParams[3]);
+        },
+        Qt::QueuedConnection);
+    connect(this, &RoiGraphicsView::signalSetRoiInformationList, this,
+            [this](const XStruct::RoiDataList &records) { m_scene->setRoiInformationList(records); });
+    connect(this, &RoiGraphicsView::signalClearRoi, this, [this] { m_scene->removeOcrRoi(); });
+    connect(m_scene, &RoiGraphicsScene::signalMultiClsRoiSelectStatusChanged, this,
+            &RoiGraphicsView::signalMultiClsRoiSelectStatusChanged);
+}
+
+void RoiGraphicsView::startSaveThread()
+{
+    // The pool is shared by the whole program: render jobs, save jobs and the loading tasks.
+    QThreadPool::globalInstance()->setMaxThreadCount(MaxPoolThreads);
+    m_saveQueue = new TaskQueue();
+    m_saveThread = new QThread();
+    connect(m_saveThread, &QThread::started, m_saveQueue, &TaskQueue::processTasks);
+    connect(m_saveQueue, &TaskQueue::signalSaveFinished, this, &RoiGraphicsView::signalSaveFinished);
+    connect(m_scene, &RoiGraphicsScene::signalOcrItemCountChanged, this, &RoiGraphicsView::signalOcrItemCountChanged);
+    connect(m_scene, &RoiGraphicsScene::signalOcrSelectedItemChanged, this,
+            &RoiGraphicsView::signalOcrSelectedItemChanged);
+    m_saveQueue->moveToThread(m_saveThread);
+    m_saveThread->start(QThread::InheritPriority);
+}
+
+void RoiGraphicsView::stopSaveThread()
+{
+    // No event loop runs here: queued calls must not reach a view that is half destroyed.
+    m_saveQueue->stop();
+    m_saveThread->quit();
+    m_saveThread->wait();
+    m_saveQueue->jobs().waitForAll();
+    delete m_saveQueue;
+    m_saveQueue = nullptr;
+    delete m_saveThread;
+    m_saveThread = nullptr;
+}
+
+RoiGraphicsView::~RoiGraphicsView()
+{
+    stopSaveThread();
+    // Only this view's own jobs: the pool is shared with other views and the loading tasks.
+    m_renderJobs.waitForAll();
+    {
+        QMutexLocker locker(&m_watcherMutex);
+        for (const WatcherSlot &slot : qAsConst(m_watchers)) {
+            slot.watcher->disconnect();
+            delete slot.watcher;
+        }
+        m_watchers.clear();
+    }
+    {
+        QMutexLocker locker(&m_paintItemMutex);
+        m_liveItems.clear();
+    }
+    setScene(nullptr);
+    delete m_scene;
+    m_scene = nullptr;
+    delete m_magnifier;
+}
+
+bool RoiGraphicsView::isSaveThreadRunning() const
+{
+    return m_saveThread && m_saveThread->isRunning();
+}
+
+// --- Picture ------------------------------------------------------------------------------------------
+
+void RoiGraphicsView::replacePicture(const QPixmap &pixmap)
+{
+    if (m_pictureBusy)
+        return;
+    QScopedValueRollback<bool> busy(m_pictureBusy, true);
+    m_pix = pixmap;
+    const QImage image = m_pix.toImage();
+    QMutexLocker locker(&m_pictureMutex);
+    m_sourceImage = image;
+}
+
+void RoiGraphicsView::setImage(const QImage &image)
+{
+    replacePicture(QPixmap::fromImage(image));
+    asyncPaintResult();
+    Q_EMIT signalSendImage(image.copy());
+    emitPosAndColor();
+}
+
+void RoiGraphicsView::setRawImageData(const QByteArray &raw)
+{
+    const int width = m_imageSize.width();
+    const int height = m_imageSize.height();
+    const int bytesPerPixel = m_config && m_config->deviceInfo().channels == 3 ? 2 : 1;
+    const qint64 pixels = qint64(width) * qint64(height);
+    const QImage image = qint64(raw.size()) == bytesPerPixel * pixels
+        ? Utils::rawImageToQImage(raw, height, width, double(bytesPerPixel))
+        : QImage();
+    if (image.isNull()) {
+        QLOG_ERROR() << "RoiGraphicsView::initEvent() m_RepaintDecodeROI.addObserver()  err!!!!22222 pic size != "
+                        "1280*800! size="
+                     << raw.size() << pixels;
+        return;
+    }
+    {
+        QMutexLocker locker(&m_pictureMutex);
+        m_sourceImage = image;
+    }
+    replacePicture(QPixmap::fromImage(image));
+    Q_EMIT signalSendImage(currentImage().copy());
+    emitPosAndColor();
+    asyncPaintResult();
+}
+
+QImage RoiGraphicsView::rawDataToImage(const QByteArray &raw) const
+{
+    const qint64 pixels = qint64(m_imageSize.width()) * qint64(m_imageSize.height());
+    if (qint64(raw.size()) != pixels) {
+        QLOG_ERROR() << "RoiGraphicsView::initEvent() m_RepaintDecodeROI.addObserver()  err!!!!22222 pic size != "
+                        "1280*800! size="
+                     << raw.size();
+        return QImage();
+    }
+    return Utils::rawImageToQImage(raw, m_imageSize.height(), m_imageSize.width(), 1.0);
+}
+
+void RoiGraphicsView::showTemplateImage()
+{
+    if (!m_config)
+        return;
+    const ProjectConfig &project = m_config->currentProjectConfig();
+    if (project.TemplateList.isEmpty() || project.TemplateList.first().ElementList.isEmpty())
+        return;
+    const QString text = project.TemplateList.first().ElementList.first().SrcRawData;
+    setRawImageData(QByteArray::fromBase64(text.toLatin1()));
+}
+
+void RoiGraphicsView::clearImage()
+{
+    m_outputString.clear();
+    replacePicture(QPixmap());
+    asyncPaintResult();
+}
+
+QImage RoiGraphicsView::currentImage() const
+{
+    QMutexLocker locker(&m_pictureMutex);
+    return m_sourceImage;
+}
+
+QPixmap RoiGraphicsView::renderedPixmap() const
+{
+    QMutexLocker locker(&m_renderedMutex);
+    return m_renderedPixmap;
+}
+
+void RoiGraphicsView::emitPosAndColor()
+{
+    const QPoint pos = m_lastMousePos;
+    const QImage image = currentImage();
+    const bool onPicture = pos.x() >= 0 && pos.y() >= 0 && pos.x() < m_imageSize.width()
+        && pos.y() < m_imageSize.height() && !image.isNull() && image.valid(pos);
+    Q_EMIT signalSenPosAndColor(pos, onPicture ? image.pixelColor(pos) : QColor(), onPicture);
+}
+
+// --- Zoom and scale -----------------------------------------------------------------------------------
+
+void RoiGraphicsView::setZoomFactor(double scale)
+{
+    if (!(scale > 0))
+        return;
+    m_zoomFactor = scale;
+    m_resultFont.setPixelSize(int(16 / scale));
+    m_scene->setZoomFactor(scale);
+    setTransform(QTransform::fromScale(scale, scale));
+    asyncPaintResult();
+}
+
+float RoiGraphicsView::getRenderFactor() const
+{
+    return float((3.0 - m_zoomFactor) * double(m_renderBaseScale) / 3.0);
+}
+
+void RoiGraphicsView::setFontSize(int size)
+{
+    m_fontSize = size;
+    CommonData::instance().setOcrFontSize(size);
+    CommonData::instance().save();
+}
+
+// --- Device results and state -------------------------------------------------------------------------
+
+void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
+                                    const QJsonObject &content, const QJsonArray &outputArray)
+{
+    Q_UNUSED(outputArray)
+    const bool toolEditing = m_config && m_config->getIsToolEditing();
+    const bool whileEditing = m_config && m_config->m_showResultWhileEditing;
+    QLOG_DEBUG() << "m_bResultShowStatus" << m_bResultShowStatus << toolEditing << whileEditing;
+    if (toolEditing && !whileEditing)
+        return;
+    QLOG_DEBUG() << "m_bResultShowStatus" << m_bResultShowStatus;
+    if (!m_bResultShowStatus || m_intakeBusy)
+        return;
+    QScopedValueRollback<bool> busy(m_intakeBusy, true);
+    m_resultData = data;
+    m_resultOutputs = outputs;
+    replacePicture(picture);
+
+    // Preview bookkeeping happens here, once per result, so that every render of it draws the same.
+    QJsonObject drawn = content;
+    const QString model = m_config ? m_config->deviceInfo().model : QString();
+    const bool preview = model == XEnum::toQString(XEnum::DeviceModel::MZA)
+        && content.value(XEnum::toQString(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
+    if (preview != m_lastWasPreview) {
+        QMutexLocker locker(&m_paintItemMutex);
+        std::swap(m_liveItems, m_spareItems);
+    }
+    m_lastWasPreview = preview;
+    if (preview) {
+        if (content.value(XEnum::toQString(XEnum::RunResultKey::HasImage)).toString() == QLatin1String("Yes"))
+            m_lastPreviewResult = content;
+        else
+            drawn = m_lastPreviewResult;
+    }
+    {
+        QMutexLocker locker(&m_resultMutex);
+        m_resultJson = drawn;
+        ++m_resultSerial;
+    }
+    m_resultContent = content;
+    m_outputString = content.value(XEnum::toQString(XEnum::RunResultKey::OutputString)).toString();
+    m_imageRenameString = content.value(XEnum::toQString(XEnum::RunResultKey::ImageRenameString)).toString();
+    asyncPaintResult();
+}
+
+void RoiGraphicsView::setResultShowStatus(bool show)
+{
+    if (!show) {
+        clearResult(false);
+        m_colorPickEnabled = false;
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+    if (show != m_bResultShowStatus) {
+        m_bResultShowStatus = show;
+        asyncPaintResult();
+    }
+}
+
+void RoiGraphicsView::clearResult(bool repaint)
+{
+    {
+        QMutexLocker locker(&m_resultMutex);
+        m_resultJson = QJsonObject();
+    }
+    {
+        QMutexLocker locker(&m_paintItemMutex);
+        m_liveItems.clear();
+    }
+    if (repaint)
+        asyncPaintResult();
+}
+
+void RoiGraphicsView::setCurUuid(const QString &uuid)
+{
+    m_curUuid = uuid;
+    asyncPaintResult();
+}
+
+void RoiGraphicsView::setCircleSelectIndex(int index)
+{
+    m_circleSelectIndex = index;
+    asyncPaintResult();
+}
+
+void RoiGraphicsView::setWidthTargetIndex(int first, int second)
+{
+    m_widthTargetFirst = first;
+    m_widthTargetSecond = second;
+    asyncPaintResult();
+}
+
+void RoiGraphicsView::setCenterCrossVisible(bool visible)
+{
+    m_centerCross = visible;
+    viewport()->update();
+}
+
+void RoiGraphicsView::setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &items)
+{
+    m_renameEnabled = enable;
+    m_renameSeparator = separator;
+    m_renameItems = items;
+}
+
+void RoiGraphicsView::showAllRoi(bool show)
+{
+    if (!m_scene)
+        return;
+    m_scene->showRoi(show, show, show);
+}
+
+void RoiGraphicsView::requestSaveImage(int index, int resultType)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(resultType)
+    if (m_pix.isNull()) {
+        QLOG_DEBUG() << "m_pix.isNull()";
+        return;
+    }
+}
+
+void RoiGraphicsView::slotSaveImageForFormImage(const QString &vSavePath, const QString &vName)
+{
+    Q_UNUSED(vSavePath)
+    Q_UNUSED(vName)
+    requestSaveImage(1, CommonData::instance().getCurrentResultType());
+}
+
+// --- Hover and hit slots ------------------------------------------------------------------------------
+
+bool RoiGraphicsView::isHitItem(const QPointF &p) const
+{
+    return m_scene->isHitItem(mapToScene(p.toPoint()));
+}
+
+bool RoiGraphicsView::isPrepareDrawRoi() const
+{
+    return m_scene->isDrawing();
+}
+
+void RoiGraphicsView::hoverEnterRoi()
+{
+    m_roiHover = true;
+    asyncPaintResult();
+}
+
+void RoiGraphicsView::hoverLevelRoi()
+{
+    m_roiHover = false;
+    asyncPaintResult();
+}

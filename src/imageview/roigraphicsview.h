@@ -1,0 +1,298 @@
+// The image view: the device picture, zoom, the ROI scene and the off-thread rendering of results.
+#pragma once
+
+#include "imageview/jobcounter.h"
+#include "imageview/paintitem.h"
+#include "imageview/renderstate.h"
+#include "model/codedatainfo.h"
+#include "model/imagerenameformatdata.h"
+#include "model/roidata.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFutureWatcher>
+#include <QGraphicsView>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMutex>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+#include <QSizeF>
+#include <QVector>
+
+#include <opencv2/core/mat.hpp>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ConfigData;
+class QLabel;
+class QThread;
+class RoiGraphicsScene;
+class TaskQueue;
+
+// The picture and every result overlay are rendered in the global thread pool into one image of
+// the picture's size, which the view paints as the scene background; the ROIs are live items of
+// the scene above it.
+//
+// Threads: every public operation, the event handlers, showPaintResult and the destruction run on
+// the GUI thread. A render job runs in the pool and reads only the RenderState copied for it when
+// it was scheduled (takeRenderState). Five mutexes, each held only to copy or replace one thing:
+// m_pictureMutex (m_sourceImage), m_watcherMutex (the render watchers), m_resultMutex
+// (m_resultJson), m_paintItemMutex (the three paint-item maps) and m_renderedMutex
+// (m_renderedPixmap). Only showPaintResult holds two at once: the watcher lock, then the picture
+// lock and the rendered-picture lock one after the other.
+class RoiGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    // page: the image page; handed to the scene, nothing else of it is kept.
+    RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr<ConfigData> config, QWidget *parent = nullptr);
+    ~RoiGraphicsView() override;
+
+    // --- Picture ------------------------------------------------------------------------------------
+    void setImage(const QImage &image);
+    // Raw device pixels: grey (1 byte a pixel) or, on a colour sensor, YUYV (2 bytes a pixel).
+    void setRawImageData(const QByteArray &raw);
+    // Grey raw bytes of the image size as a picture, not shown; a null image for any other size.
+    QImage rawDataToImage(const QByteArray &raw) const;
+    void showTemplateImage();
+    void clearImage();
+    QPixmap currentPixmap() const { return m_pix; }
+    QImage currentImage() const;
+    // The output of the last render shown.
+    QPixmap renderedPixmap() const;
+
+    // --- Zoom and scale -----------------------------------------------------------------------------
+    void setZoomFactor(double scale);
+    double zoomFactor() const { return m_zoomFactor; }
+    float textScale() const { return m_textScale; }
+    float renderBaseScale() const { return m_renderBaseScale; }
+    QFont resultTextFont() const { return m_resultFont; }
+    void setFontSize(int size);
+    int fontSize() const { return m_fontSize; }
+
+    // --- Results and state ----------------------------------------------------------------------------
+    void setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
+                       const QJsonObject &content, const QJsonArray &outputArray);
+    void setResultShowStatus(bool show);
+    bool resultShowStatus() const { return m_bResultShowStatus; }
+    void clearResult(bool repaint);
+    void clearOutputString() { m_outputString.clear(); }
+    QString outputString() const { return m_outputString; }
+    QJsonObject resultContent() const { return m_resultContent; }
+    void repaintResult() { asyncPaintResult(); }
+    void setCircleSelectIndex(int index);
+    void setWidthTargetIndex(int first, int second);
+    void setCenterCrossVisible(bool visible);
+    bool centerCrossVisible() const { return m_centerCross; }
+    void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &items);
+    void setSampleInfo(const QJsonObject &info) { m_sampleInfo = info; }
+    QJsonObject sampleInfo() const { return m_sampleInfo; }
+    void showAllRoi(bool show);
+    RoiGraphicsScene *roiScene() const { return m_scene; }
+    QSizeF ocrItemSize() const { return m_ocrItemSize; }
+    bool isRoiHovered() const { return m_roiHover; }
+    bool isOfflineTestMode() const { return m_offlineTest; }
+    // Emits signalSenPosAndColor for the last mouse position.
+    void emitPosAndColor();
+    // Queues the current picture for saving.
+    void requestSaveImage(int index, int resultType);
+
+    // --- Paint items ----------------------------------------------------------------------------------
+    // Stores the item under name in the live and the edit map; renders again when repaint is true.
+    void setPaintItem(const QString &name, const PaintItem &item, bool repaint);
+    PaintItemMap liveItems() const;
+    PaintItemMap editItems() const;
+    PaintItemMap spareItems() const;
+
+    // --- Rendering ------------------------------------------------------------------------------------
+    // Schedules one render job in the global thread pool.
+    void asyncPaintResult();
+    // What a render job scheduled now would draw. GUI thread.
+    RenderState takeRenderState() const;
+    // Renders the current state at once (GUI thread), or a scheduled job's state (any thread).
+    QImage paintResult() const;
+    QImage paintResult(RenderState state) const;
+    void paintDeviceResult(QPainter *painter, RenderState &state) const;
+    // Draws one entry of a device result's ResultList with the overlay of its tool type.
+    void paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
+    void paintItems(QPainter *painter, RenderState &state) const;
+    static void paintPoints(QPainter *painter, const std::vector<cv::Point2f> &points);
+    void paintCommunicationResult(QPainter *painter, const RenderState &state) const;
+    void paintShapeJson(QPainter *painter, const QJsonObject &shape, bool mirror) const;
+    static void getRoiPainterPath(const QJsonObject &roi, QPainterPath &path);
+    // circle: centre x, centre y, radius; left unchanged when false.
+    static bool readCircle(const QJsonObject &object, std::array<double, 3> &circle);
+    void paintCrossMark(QPainter *painter, double x, double y, const QString &text) const;
+    // The ResultList entries of a result in drawing order: the last entry of the tool uuid is
+    // drawn last, its earlier entries not at all.
+    static QVector<QJsonObject> resultEntriesInDrawingOrder(const QJsonArray &list, const QString &toolUuid);
+
+    // --- Test seams -----------------------------------------------------------------------------------
+    // Called at the start of every render job scheduled afterwards, in its pool thread.
+    void setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook) { m_renderHook = std::move(hook); }
+    int renderWatcherCount() const;
+    int lastWatcherIndex() const;
+    quint64 lastScheduledJob() const;
+    quint64 lastShownJob() const;
+    bool isSaveThreadRunning() const;
+
+public Q_SLOTS:
+    void slotSaveImageForFormImage(const QString &vSavePath, const QString &vName);
+    void clearSelStatus() { }
+    bool isHitItem(const QPointF &p) const;
+    bool isPrepareDrawRoi() const;
+    void setCurUuid(const QString &uuid);
+    void hoverEnterRoi();
+    void hoverLevelRoi();
+    void slotEnterOfflineTestMode() { m_offlineTest = true; }
+    void slotExitOfflineTestMode() { m_offlineTest = false; }
+    float getRenderFactor() const;
+
+Q_SIGNALS:
+    void signalColorPicked(QRgb rgbValue, bool isAdd);
+    void signalSetParam(QString name, QPixmap pix);
+    void signalSaveFinished(int index, bool success);
+    void signalSendAlgRoi(QRectF, bool);
+    void signalSenPosAndColor(QPoint, QColor, bool);
+    void signalAdjustRecinfoWidgetPos(QRect);
+    void signalSendImage(QImage);
+    void signalRoiDataChanged();
+    void signalShowResultNumber(int result_number);
+    void signalShowArea(double, double);
+    void signalUpdatePos(QPoint pos);
+    void signalUpdateSample();
+    void signalOcrItemCountChanged(int count);
+    void signalOcrSelectedItemChanged(int count);
+    void signalShowOkNgLable();
+    void signalCropImage(QJsonObject);
+    void signalClearRoi();
+    void signalSetRoiInformation(XStruct::RoiData roi_data);
+    void signalSetRoiInformationList(XStruct::RoiDataList roi_data_list);
+    void signalDetectFinished();
+    void signalUpdateCodeData(XStruct::CodeDataInfoList codeDataInfoList);
+    void signalMultiClsRoiSelectStatusChanged(bool hasSelectedItem);
+    void signalShowRGBLabel(int r, int g, int b);
+    void signalShowRefRGBLabel(int r, int g, int b);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private Q_SLOTS:
+    void showPaintResult();
+
+private:
+    using RenderWatcher = QFutureWatcher<QImage>;
+    struct WatcherSlot
+    {
+        RenderWatcher *watcher = nullptr;
+        quint64 job = 0;
+        bool delivered = false; // its job's finished signal has been handled
+    };
+
+    void connectScene();
+    void startSaveThread();
+    void stopSaveThread();
+    // Replaces m_pix and the source image, unless the picture-busy flag is set.
+    void replacePicture(const QPixmap &pixmap);
+    // Under m_watcherMutex.
+    RenderWatcher *newWatcher();
+    void startRenderJob(WatcherSlot &slot, RenderState state);
+
+    // Template previews and overlay colours
+    const QString m_templBlobPoints = QStringLiteral("templ-blob-points");
+    const QString m_templMatchPoints = QStringLiteral("templ-match-points");
+    const QString m_templFullMatchPoints = QStringLiteral("templ-full-match-points");
+    QColor m_templColor { 0, 255, 51 };
+    QColor m_maxBlobColor { 50, 200, 30 };
+    QFont m_baseFont;
+    bool m_roiHover = false;
+    float m_textScale = 1.0f;
+    const int m_defaultCrossLen = 100;
+
+    // Paint items; guarded by m_paintItemMutex
+    PaintItemMap m_liveItems;
+    PaintItemMap m_editItems;
+    PaintItemMap m_spareItems;
+
+    // Colour picking and loupe (mouse interaction)
+    bool m_colorPickEnabled = false;
+    bool m_colorPickAdd = true;
+    QLabel *m_magnifier = nullptr; // no parent; owned
+    cv::Mat m_matchPointMask;
+    bool m_offlineTest = false;
+
+    // Overlay colours: arrow heads, OK, NG, benchmark, fixed benchmark
+    QColor m_arrowColor { 250, 173, 20 };
+    QColor m_okColor { 0, 153, 51 };
+    QColor m_ngColor { 255, 0, 0 };
+    QColor m_benchmarkColor { 250, 173, 20 };
+    QColor m_fixedBenchmarkColor { 255, 0, 0 };
+    double m_zoomFactor = 1.0;
+    int m_arrowSize = 10;
+    QFont m_resultFont;
+
+    // The picture
+    QPixmap m_pix;
+    QImage m_sourceImage; // guarded by m_pictureMutex
+    QPoint m_lastMousePos { -1, -1 };
+
+    // The last device result
+    QJsonObject m_resultJson; // the result drawn; guarded by m_resultMutex
+    quint64 m_resultSerial = 0; // guarded by m_resultMutex
+    QJsonObject m_lastPreviewResult;
+    bool m_lastWasPreview = false;
+    bool m_bResultShowStatus = true;
+    QString m_resultData;
+    QJsonArray m_resultOutputs;
+    QString m_outputString;
+    QJsonObject m_resultContent;
+    QString m_imageRenameString;
+
+    RoiGraphicsScene *m_scene = nullptr; // owned
+    QString m_curUuid;
+    const QSize m_imageSize;
+
+    mutable QMutex m_pictureMutex;
+    mutable QMutex m_watcherMutex;
+    mutable QMutex m_resultMutex;
+    mutable QMutex m_paintItemMutex;
+    mutable QMutex m_renderedMutex;
+
+    // Rendering; guarded by m_watcherMutex
+    QVector<WatcherSlot> m_watchers; // at most MaxRenderWatchers, owned
+    int m_lastWatcherIndex = 0;
+    quint64 m_lastJobNumber = 0;
+    quint64 m_lastShownJob = 0;
+    JobCounter m_renderJobs; // this view's render jobs still running in the pool
+    std::function<void(quint64)> m_renderHook;
+
+    // Saving
+    TaskQueue *m_saveQueue = nullptr; // owned; lives in m_saveThread
+    QThread *m_saveThread = nullptr; // owned
+    bool m_renameEnabled = false;
+    int m_renameSeparator = 0;
+    dravel::om::ImageRenameFormatDataList m_renameItems;
+
+    std::shared_ptr<ConfigData> m_config;
+    QPixmap m_renderedPixmap; // guarded by m_renderedMutex
+    QPixmap m_backgroundTile;
+    bool m_pictureBusy = false;
+    bool m_intakeBusy = false;
+    bool m_ocrResultMode = true;
+    QSizeF m_ocrItemSize { 0, 0 };
+    QJsonObject m_ocrResult;
+    QJsonObject m_sampleInfo;
+    int m_fontSize = 16;
+    bool m_centerCross = false;
+    int m_circleSelectIndex = 0;
+    int m_widthTargetFirst = 0;
+    int m_widthTargetSecond = 0;
+    float m_renderBaseScale = 1.0f;
+};

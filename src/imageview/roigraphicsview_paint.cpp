@@ -1,0 +1,383 @@
+// The overlay painting frame of the image view: layer order, paint items, shapes in ROI keys.
+#include "imageview/roigraphicsview.h"
+
+#include "core/logger.h"
+#include "core/utils_drawing.h"
+#include "model/xenum.h"
+
+#include <QMutexLocker>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int BlobHasOrNot = int(XEnum::ToolType::BlobHasOrNot);
+constexpr int CycleRunning = int(XEnum::RunState::Cycle);
+constexpr double HoverBand = 20.0;
+
+// Truncates toward zero. Numbers come from the sensor: NaN gives 0 and values beyond int the nearest
+// int, where a plain conversion would be undefined.
+int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+QString key(XEnum::RoiKey k)
+{
+    return XEnum::toQString(k);
+}
+
+bool hasAll(const QJsonObject &object, std::initializer_list<XEnum::RoiKey> keys)
+{
+    for (const XEnum::RoiKey k : keys) {
+        if (!object.contains(key(k)))
+            return false;
+    }
+    return true;
+}
+
+double number(const QJsonObject &object, XEnum::RoiKey k)
+{
+    return object.value(key(k)).toDouble();
+}
+
+// AngleDegree when present, else AngleRad in degrees; false when neither is there.
+bool readAngle(const QJsonObject &object, double &degrees)
+{
+    if (object.contains(key(XEnum::RoiKey::AngleDegree))) {
+        degrees = number(object, XEnum::RoiKey::AngleDegree);
+        return true;
+    }
+    if (object.contains(key(XEnum::RoiKey::AngleRad))) {
+        degrees = number(object, XEnum::RoiKey::AngleRad) * 180.0 / M_PI;
+        return true;
+    }
+    return false;
+}
+
+QImage paintableCopy(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Grayscale16:
+    case QImage::Format_Alpha8:
+        return image.convertToFormat(QImage::Format_RGB32);
+    default:
+        return image;
+    }
+}
+
+} // namespace
+
+void RoiGraphicsView::setPaintItem(const QString &name, const PaintItem &item, bool repaint)
+{
+    {
+        QMutexLocker locker(&m_paintItemMutex);
+        m_liveItems[name] = item;
+        m_editItems[name] = item;
+    }
+    if (repaint)
+        asyncPaintResult();
+}
+
+PaintItemMap RoiGraphicsView::liveItems() const
+{
+    QMutexLocker locker(&m_paintItemMutex);
+    return m_liveItems;
+}
+
+PaintItemMap RoiGraphicsView::editItems() const
+{
+    QMutexLocker locker(&m_paintItemMutex);
+    return m_editItems;
+}
+
+PaintItemMap RoiGraphicsView::spareItems() const
+{
+    QMutexLocker locker(&m_paintItemMutex);
+    return m_spareItems;
+}
+
+QImage RoiGraphicsView::paintResult() const
+{
+    return paintResult(takeRenderState());
+}
+
+QImage RoiGraphicsView::paintResult(RenderState state) const
+{
+    if (state.source.isNull())
+        return QImage();
+    QImage image = paintableCopy(state.source.scaled(state.imageSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPainter painter(&image);
+    if (state.editingToolType == BlobHasOrNot) {
+        paintItems(&painter, state);
+        paintDeviceResult(&painter, state);
+    } else {
+        paintDeviceResult(&painter, state);
+        paintItems(&painter, state);
+    }
+    paintCommunicationResult(&painter, state);
+    painter.end();
+    return image;
+}
+
+QVector<QJsonObject> RoiGraphicsView::resultEntriesInDrawingOrder(const QJsonArray &list, const QString &toolUuid)
+{
+    const QString uuidKey = XEnum::toQString(XEnum::RequestParamKey::ToolUuid);
+    QVector<QJsonObject> entries;
+    entries.reserve(list.size());
+    int edited = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonObject entry = list.at(i).toObject();
+        // Entries without a uuid are never the edited tool's, also while no tool is edited.
+        if (!toolUuid.isEmpty() && entry.value(uuidKey).toString() == toolUuid)
+            edited = i;
+        else
+            entries.append(entry);
+    }
+    if (edited >= 0)
+        entries.append(list.at(edited).toObject());
+    return entries;
+}
+
+void RoiGraphicsView::paintDeviceResult(QPainter *painter, RenderState &state) const
+{
+    const QJsonObject &result = state.result;
+    if (state.deviceModel == XEnum::toQString(XEnum::DeviceModel::MZA)) {
+        const bool isPreview = result.value(XEnum::toQString(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
+        const bool hasImage
+            = result.value(XEnum::toQString(XEnum::RunResultKey::HasImage)).toString() == QLatin1String("Yes");
+        if (!isPreview && !hasImage)
+            return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setFont(state.resultFont);
+    QLOG_DEBUG() << "resultObj" << result;
+    const QJsonValue list = result.value(XEnum::toQString(XEnum::ToolResultKey::ResultList));
+    if (!list.isArray())
+        return;
+    for (const QJsonObject &entry : resultEntriesInDrawingOrder(list.toArray(), state.curUuid))
+        paintToolResult(painter, entry, state);
+}
+
+void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
+{
+    // The overlays of the tool types dispatch from here.
+    Q_UNUSED(painter)
+    Q_UNUSED(entry)
+    Q_UNUSED(state)
+}
+
+void RoiGraphicsView::paintItems(QPainter *painter, RenderState &state) const
+{
+    const bool editMap = state.editingToolType == BlobHasOrNot && state.runningState != CycleRunning;
+    if (editMap) {
+        for (const PaintItem &item : qAsConst(state.editItems)) {
+            if (!item.visible)
+                continue;
+            painter->setPen(item.pen);
+            if (!item.shape.isEmpty())
+                paintShapeJson(painter, item.shape, false);
+            if (!item.points.empty())
+                paintPoints(painter, item.points);
+        }
+        return;
+    }
+    static const QString toolRoiSuffix = QStringLiteral("-tool-roi");
+    for (auto it = state.liveItems.cbegin(); it != state.liveItems.cend(); ++it) {
+        const PaintItem &item = it.value();
+        if (!item.visible)
+            continue;
+        QPen pen = item.pen;
+        if (it.key().endsWith(toolRoiSuffix, Qt::CaseSensitive))
+            pen.setWidth(pen.width() * state.roiOkWidth);
+        painter->setPen(pen);
+        painter->setFont(state.resultFont);
+        if (!item.shape.isEmpty())
+            paintShapeJson(painter, item.shape, false);
+        if (!item.points.empty())
+            paintPoints(painter, item.points);
+    }
+}
+
+void RoiGraphicsView::paintPoints(QPainter *painter, const std::vector<cv::Point2f> &points)
+{
+    const QPainter::RenderHints hints = painter->renderHints();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const cv::Point2f &point : points)
+        painter->drawPoint(QPoint(truncated(point.x), truncated(point.y)));
+    painter->setRenderHints(hints, true);
+}
+
+void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderState &state) const
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setFont(state.resultFont);
+    if (state.outputString.isEmpty())
+        return;
+    const QString text = QStringLiteral("%1:%2").arg(tr("通讯结果"), state.outputString);
+    const QRect bounds = painter->fontMetrics().boundingRect(text);
+    const double sceneWidth = state.sceneSize.width();
+    const double sceneHeight = state.sceneSize.height();
+    const int lines = std::max(1, truncated(bounds.width() / (sceneWidth - 20) + 1));
+    const int h = truncated(double(lines) * bounds.height());
+    painter->drawText(QRect(10, truncated(sceneHeight - h), truncated(sceneWidth - 10), h), Qt::TextWordWrap, text);
+}
+
+void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape, bool mirror) const
+{
+    using K = XEnum::RoiKey;
+    const QString name = shape.value(key(K::Shape)).toString();
+    const bool hasText = shape.contains(key(K::Text));
+    const QString text = shape.value(key(K::Text)).toString();
+    double angle = 0;
+    const bool hasAngle = readAngle(shape, angle);
+    if (mirror)
+        angle = -angle;
+
+    if (name == XEnum::toQString(XEnum::RoiShape::RotatedRect)) {
+        if (!hasAll(shape, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }) || !hasAngle)
+            return;
+        const QRectF rect(number(shape, K::RoiLeftTopX), number(shape, K::RoiLeftTopY), number(shape, K::RoiWidth),
+                          number(shape, K::RoiHeight));
+        const QPointF centre = rect.center();
+        painter->translate(centre);
+        painter->rotate(angle);
+        const QRectF drawn(QPointF(truncated(-rect.width() / 2), truncated(-rect.height() / 2)), rect.size());
+        if (drawn.isValid())
+            painter->drawRect(drawn);
+        painter->setTransform(QTransform());
+        if (hasText) {
+            const QLineF line(Utils::rotatePoint(rect.topLeft(), centre, angle),
+                              Utils::rotatePoint(rect.topRight(), centre, angle));
+            Utils::drawTextAlongLine(painter, line, text, true);
+        }
+    } else if (name == XEnum::toQString(XEnum::RoiShape::Rect)) {
+        if (!hasAll(shape, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
+            return;
+        const QRectF rect(number(shape, K::RoiLeftTopX), number(shape, K::RoiLeftTopY), number(shape, K::RoiWidth),
+                          number(shape, K::RoiHeight));
+        painter->drawRect(rect);
+        if (hasText)
+            Utils::drawTextAlongLine(painter, QLineF(rect.topLeft(), rect.topRight()), text, true);
+    } else if (name == XEnum::toQString(XEnum::RoiShape::Circle)) {
+        if (!hasAll(shape, { K::CenterX, K::CenterY, K::Radius }))
+            return;
+        const double cx = number(shape, K::CenterX);
+        const double cy = number(shape, K::CenterY);
+        const double r = number(shape, K::Radius);
+        painter->drawEllipse(QRect(truncated(cx - r), truncated(cy - r), truncated(2 * r), truncated(2 * r)));
+        if (hasText)
+            Utils::drawTextAlongLine(painter, QLineF(cx - r, cy - r, cx + r, cy - r), text, true);
+    } else if (name == XEnum::toQString(XEnum::RoiShape::LineSegment)) {
+        if (!hasAll(shape, { K::StartX, K::StartY, K::EndX, K::EndY }))
+            return;
+        const QLineF line(number(shape, K::StartX), number(shape, K::StartY), number(shape, K::EndX),
+                          number(shape, K::EndY));
+        painter->drawLine(QLine(truncated(line.x1()), truncated(line.y1()), truncated(line.x2()), truncated(line.y2())));
+        if (hasText)
+            Utils::drawTextAlongLine(painter, line, text, true);
+    } else if (name == XEnum::toQString(XEnum::RoiShape::RotatedCross)
+               || name == XEnum::toQString(XEnum::RoiShape::Cross)) {
+        const bool rotated = name == XEnum::toQString(XEnum::RoiShape::RotatedCross);
+        if (!hasAll(shape, { K::CenterX, K::CenterY }) || (rotated && !hasAngle))
+            return;
+        const QPointF centre(number(shape, K::CenterX), number(shape, K::CenterY));
+        const double length = shape.contains(key(K::CrossLen)) ? number(shape, K::CrossLen) : m_defaultCrossLen;
+        const double turn = rotated ? angle : 0.0;
+        painter->translate(centre);
+        painter->rotate(turn);
+        painter->drawLine(QLineF(-length / 2, 0, length / 2, 0));
+        painter->drawLine(QLineF(0, -length / 2, 0, length / 2));
+        painter->setTransform(QTransform());
+        if (rotated && hasText) {
+            const QPointF left(centre.x() - length / 2, centre.y() - length / 2);
+            const QPointF right(centre.x() + length / 2, centre.y() - length / 2);
+            Utils::drawTextAlongLine(
+                painter, QLineF(Utils::rotatePoint(left, centre, turn), Utils::rotatePoint(right, centre, turn)), text,
+                true);
+        }
+    } else if (name == XEnum::toQString(XEnum::RoiShape::Point)) {
+        if (!hasAll(shape, { K::CenterX, K::CenterY }))
+            return;
+        painter->drawPoint(QPoint(truncated(number(shape, K::CenterX)), truncated(number(shape, K::CenterY))));
+    }
+}
+
+void RoiGraphicsView::getRoiPainterPath(const QJsonObject &roi, QPainterPath &path)
+{
+    using K = XEnum::RoiKey;
+    const QString name = roi.value(key(K::Shape)).toString();
+    const bool rotated = name == XEnum::toQString(XEnum::RoiShape::RotatedRect);
+    if (rotated || name == XEnum::toQString(XEnum::RoiShape::Rect)) {
+        double angle = 0;
+        if (!hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight })
+            || (rotated && !readAngle(roi, angle)))
+            return;
+        const QRectF rect(number(roi, K::RoiLeftTopX), number(roi, K::RoiLeftTopY), number(roi, K::RoiWidth),
+                          number(roi, K::RoiHeight));
+        path.addRect(rect);
+        path.addRect(rect.adjusted(HoverBand, HoverBand, -HoverBand, -HoverBand));
+        if (rotated) {
+            const QPointF centre = rect.center();
+            QTransform turn;
+            turn.translate(centre.x(), centre.y());
+            turn.rotate(angle);
+            turn.translate(-centre.x(), -centre.y());
+            path = turn.map(path);
+        }
+    } else if (name == XEnum::toQString(XEnum::RoiShape::Circle)) {
+        if (!hasAll(roi, { K::CenterX, K::CenterY, K::Radius }))
+            return;
+        const QPointF centre(number(roi, K::CenterX), number(roi, K::CenterY));
+        const double r = number(roi, K::Radius);
+        path.addEllipse(centre, r, r);
+        path.addEllipse(centre, r - HoverBand, r - HoverBand);
+    } else {
+        QLOG_WARN() << "getRoiPainterPath unsupport type: " << name;
+    }
+}
+
+bool RoiGraphicsView::readCircle(const QJsonObject &object, std::array<double, 3> &circle)
+{
+    const QString pointX = XEnum::toQString(XEnum::PointKey::pointX);
+    const QString pointY = XEnum::toQString(XEnum::PointKey::pointY);
+    const QString radius = XEnum::toQString(XEnum::ToolResultKey::radius);
+    if (object.contains(pointX) && object.contains(pointY) && object.contains(radius)) {
+        circle = { object.value(pointX).toDouble(), object.value(pointY).toDouble(), object.value(radius).toDouble() };
+        return true;
+    }
+    using K = XEnum::RoiKey;
+    if (hasAll(object, { K::CenterX, K::CenterY, K::Radius })) {
+        circle = { number(object, K::CenterX), number(object, K::CenterY), number(object, K::Radius) };
+        return true;
+    }
+    return false;
+}
+
+void RoiGraphicsView::paintCrossMark(QPainter *painter, double x, double y, const QString &text) const
+{
+    using K = XEnum::RoiKey;
+    const QJsonObject shape { { key(K::CenterX), x },
+                              { key(K::CenterY), y },
+                              { key(K::Shape), XEnum::toQString(XEnum::RoiShape::RotatedCross) },
+                              { key(K::AngleDegree), 45 },
+                              { key(K::Text), text } };
+    painter->setPen(QPen(QColor(255, 140, 0), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    paintShapeJson(painter, shape, false);
+}

@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>RoiGraphicsView</name>
+    <message>
+        <location filename="../roigraphicsview_paint.cpp" line="219"/>
+        <source>通讯结果</source>
+        <translation>Communication result</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>RoiGraphicsView</name>
+    <message>
+        <location filename="../roigraphicsview_paint.cpp" line="219"/>
+        <source>通讯结果</source>
+        <translation>通信結果</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,140 @@
+// Layers of a render: paint items of the live and edit maps, tool ROI pens, drawing order, the text.
+#include "viewfixture.h"
+
+#include "model/commondata.h"
+
+#include <QPixmap>
+
+namespace {
+
+using kavrin::test::ViewFixture;
+
+const QSize Size(64, 48);
+
+PaintItem lineItem(int y, int width, bool visible = true)
+{
+    PaintItem item;
+    item.pen = QPen(Qt::red, width);
+    item.shape
+        = QJsonObject { { "Shape", "LineSegment" }, { "StartX", 4 }, { "StartY", y }, { "EndX", 60 }, { "EndY", y } };
+    item.visible = visible;
+    return item;
+}
+
+// Rows of column x whose red channel is strong.
+int redRows(const QImage &image, int x, int fromY, int toY)
+{
+    int rows = 0;
+    for (int y = fromY; y <= toY; ++y)
+        rows += image.pixelColor(x, y).red() > 128 ? 1 : 0;
+    return rows;
+}
+
+class PaintLayersTest : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        makeView(Size);
+        view->setImage(filled(Size, Qt::black));
+    }
+};
+
+TEST_F(PaintLayersTest, toolRoiPenIsWidenedInTheLiveMapOnly)
+{
+    ASSERT_EQ(CommonData::instance().getRoiOKWidth(), 3);
+    view->setPaintItem("t1-tool-roi", lineItem(10, 2), false);
+    view->setPaintItem("t1-result-0", lineItem(30, 2), false);
+    view->setPaintItem("t1-hidden", lineItem(40, 6, false), false);
+
+    const QImage live = view->paintResult();
+    EXPECT_EQ(redRows(live, 30, 0, 20), 6);
+    EXPECT_EQ(redRows(live, 30, 21, 36), 2);
+    EXPECT_EQ(redRows(live, 30, 37, 47), 0) << "invisible items are skipped";
+
+    // While the blob presence tool is edited (and not running cyclically) the edit map is drawn as set.
+    config->setEditingToolType(int(XEnum::ToolType::BlobHasOrNot));
+    const QImage edit = view->paintResult();
+    EXPECT_EQ(redRows(edit, 30, 0, 20), 2);
+    EXPECT_EQ(redRows(edit, 30, 37, 47), 0);
+
+    config->setRunningState(int(XEnum::RunState::Cycle));
+    EXPECT_EQ(redRows(view->paintResult(), 30, 0, 20), 6) << "cyclic run: the live map";
+}
+
+TEST_F(PaintLayersTest, clearingTheResultEmptiesOnlyTheLiveMap)
+{
+    view->setPaintItem("t1-tool-roi", lineItem(10, 2), false);
+    view->clearResult(false);
+    EXPECT_EQ(redRows(view->paintResult(), 30, 0, 20), 0);
+    config->setEditingToolType(int(XEnum::ToolType::BlobHasOrNot));
+    EXPECT_EQ(redRows(view->paintResult(), 30, 0, 20), 2);
+}
+
+TEST_F(PaintLayersTest, editedToolIsDrawnLastAndItsEarlierEntriesNotAtAll)
+{
+    const QJsonArray list {
+        QJsonObject { { "ToolUuid", "a" } }, QJsonObject { { "ToolUuid", "cur" }, { "n", 1 } }, 7,
+        QJsonObject { { "ToolUuid", "b" } }, QJsonObject { { "ToolUuid", "cur" }, { "n", 2 } }, QJsonObject {}
+    };
+    auto uuids = [](const QVector<QJsonObject> &entries) {
+        QStringList out;
+        for (const QJsonObject &entry : entries)
+            out << entry.value("ToolUuid").toString() + entry.value("n").toVariant().toString();
+        return out;
+    };
+    EXPECT_EQ(uuids(RoiGraphicsView::resultEntriesInDrawingOrder(list, "cur")),
+              (QStringList { "a", "", "b", "", "cur2" }));
+    EXPECT_EQ(uuids(RoiGraphicsView::resultEntriesInDrawingOrder(list, "none")),
+              (QStringList { "a", "cur1", "", "b", "cur2", "" }));
+    EXPECT_EQ(RoiGraphicsView::resultEntriesInDrawingOrder(list, QString()).size(), list.size())
+        << "entries without a uuid are not taken for the edited tool's";
+}
+
+TEST_F(ViewFixture, communicationTextWrapsUpwardFromTheBottom)
+{
+    const QSize size(400, 240);
+    makeView(size);
+    view->setZoomFactor(1.0);
+    auto topInkRow = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != QColor(Qt::black))
+                    return y;
+            }
+        }
+        return image.height();
+    };
+    const QPixmap black = QPixmap::fromImage(filled(size, Qt::black));
+    QJsonObject content { { "HasImage", "Yes" } };
+    view->setParsedData({}, {}, black, content, {});
+    EXPECT_EQ(topInkRow(view->paintResult()), size.height()) << "no output string, no text";
+
+    PaintItem white;
+    white.pen = QPen(Qt::white);
+    view->setPaintItem("pen", white, false); // the text takes the pen the layers leave
+    content.insert("OutputString", "OK");
+    view->setParsedData({}, {}, black, content, {});
+    const int shortTop = topInkRow(view->paintResult());
+    EXPECT_LT(shortTop, size.height());
+    EXPECT_GT(shortTop, size.height() - 30) << "one line at the bottom";
+
+    content.insert("OutputString", QStringLiteral("word ").repeated(60));
+    view->setParsedData({}, {}, black, content, {});
+    const int longTop = topInkRow(view->paintResult());
+    EXPECT_LT(longTop, shortTop - 30) << "a long text grows upward";
+    EXPECT_GT(longTop, 0);
+}
+
+TEST_F(ViewFixture, twoRendersOfOnePreviewResultAreEqual)
+{
+    makeView(Size, 1, "MZA");
+    view->setPaintItem("t1-tool-roi", lineItem(10, 2), false);
+    view->setParsedData({}, {}, QPixmap::fromImage(filled(Size, Qt::black)),
+                        { { "IsPreview", true }, { "HasImage", "Yes" } }, {});
+    const QImage first = view->paintResult();
+    EXPECT_EQ(first, view->paintResult());
+    EXPECT_EQ(first, view->paintResult());
+}
+
+} // namespace
