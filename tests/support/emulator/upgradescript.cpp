@@ -13,12 +13,17 @@ UpgradeScript::UpgradeScript(SensorEmulator &sensor, QObject *parent)
     m_reports = { { 0, 1, QStringLiteral("file received") },
                   { 0, 3, QStringLiteral("upgrading") },
                   { 1, 0, QStringLiteral("upgrade done") } };
+    // While it upgrades, the sensor's heartbeats are the script's: one stream per link, so that
+    // silencing the script silences the sensor.
+    sensor.setHeartbeatInterval(0);
     m_heartbeatTimer = new QTimer(this);
     connect(m_heartbeatTimer, &QTimer::timeout, this, [this] {
-        QJsonObject heartbeat { { QStringLiteral("Order"), QStringLiteral("HeartBeat") } };
+        const QJsonObject heartbeat { { QStringLiteral("Order"), QStringLiteral("HeartBeat") } };
+        m_sensor.push(heartbeat, QByteArray(), SensorEmulator::MainLink);
+        QJsonObject upgradeHeartbeat = heartbeat;
         if (!m_memTotal.isEmpty())
-            heartbeat.insert(QStringLiteral("memTotal"), m_memTotal);
-        m_sensor.push(heartbeat, QByteArray(), SensorEmulator::UpgradeLink);
+            upgradeHeartbeat.insert(QStringLiteral("memTotal"), m_memTotal);
+        m_sensor.push(upgradeHeartbeat, QByteArray(), SensorEmulator::UpgradeLink);
     });
     m_heartbeatTimer->start(100);
     connect(&sensor, &SensorEmulator::signalMessageReceived, this, &UpgradeScript::onMessage);
