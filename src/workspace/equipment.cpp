@@ -147,8 +147,9 @@ Equipment::~Equipment()
     disconnect(m_hub.get(), nullptr, nullptr, nullptr);
     if (m_parser)
         disconnect(m_parser.get(), nullptr, nullptr, nullptr);
+    // The workspace's own connections to the image page; the page's connections to the workspace end with it.
     if (m_imagePage)
-        disconnect(nullptr, nullptr, m_imagePage->widget(), nullptr);
+        disconnect(this, nullptr, m_imagePage->widget(), nullptr);
 
     // Keeps events running while the hub sends what was queued above.
     Utils::delay(m_timing.teardownDelayMs);
