@@ -110,17 +110,17 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         reply.insert("ConcreteReply", m_configuration);
     } else if (order == QLatin1String("StopRun")) {
         if (!refused)
-            QTimer::singleShot(0, this, [this] { setRunning(ModeNone, StateStop); });
+            setRunning(ModeNone, StateStop);
     } else if (order == QLatin1String("MainRunCycle")) {
         if (!refused)
-            QTimer::singleShot(0, this, [this] { setRunning(ModeMainRun, StateCycle); });
+            setRunning(ModeMainRun, StateCycle);
     } else if (order == QLatin1String("MainRunOnce")) {
         if (!refused)
             QTimer::singleShot(0, this, &WorkspaceResponder::pushResult);
     } else if (order == QLatin1String("ContinuousImageCapture")) {
         reply.insert("ImageCapture", "ContinuousImageCapture");
         if (!refused)
-            QTimer::singleShot(0, this, [this] { setRunning(ModeImageCapture, StateCycle); });
+            setRunning(ModeImageCapture, StateCycle);
     } else if (order == QLatin1String("RestoreCurrentProject") || order == QLatin1String("UpdateProject")) {
         if (!refused) {
             QJsonObject project = request;

@@ -5,7 +5,7 @@
 //     workspace.setSilent("StopRun");                  // that order is never answered (a time-out)
 //     workspace.setRefused("RestoreCurrentProject", 5, "busy");
 // Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"};
-// run requests change the running state, which is pushed as "ModeState"; while a cycle runs a result
+// run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
 // with a grey picture (binary tail) is pushed every resultIntervalMs.
 #pragma once
 
