@@ -131,7 +131,8 @@ void MenuBar::refreshDeviceTitle()
     QString name = QStringLiteral("Kavrin Sensor");
     const QJsonObject info = m_config->deviceInfoToJson();
     const QString nameKey = XEnum::toQString(XEnum::DeviceInfoKey::Name);
-    if (info.contains(nameKey))
+    // The model always writes Name; a sensor that has none reports it empty.
+    if (!info.value(nameKey).toString().isEmpty())
         name = info.value(nameKey).toString();
     if (m_imagePage)
         m_imagePage->setDeviceNameAndIp(QStringLiteral("%1/%2").arg(name, m_config->deviceIp()));
