@@ -220,6 +220,8 @@ private:
     bool stopBeforeEditEnd();
     int switchRunMode(const QString &mode, const char *timeoutLog);
     void finishSaveAs();
+    // After the sensor took the restore copy back: refreshes the lists, ends the tool edit and the edit view.
+    void leaveRolledBackEditing(const QString &restoredUuid);
     IRoiView *imageView() const;
     IWorkspaceHost *host() const;
 

@@ -172,18 +172,23 @@ void Equipment::exitEditMode()
 {
     const ProjectConfig restore = m_config->getBackupProjectConfig();
     m_config->setCurrentProjectConfig(restore);
-    if (restore.Uuid != defaultUuid()) {
+    leaveRolledBackEditing(restore.Uuid);
+    m_config->setProjectModel(XEnum::ProjectModel::Default);
+    if (m_imagePage)
+        m_imagePage->showLoadOfflineImageButton(true);
+    backToMainPage();
+    showWaitingSpin(QString(), false);
+}
+
+void Equipment::leaveRolledBackEditing(const QString &restoredUuid)
+{
+    if (restoredUuid != defaultUuid()) {
         refreshProjectList();
         refreshMainPage();
     }
     if (m_settingWizard)
         m_settingWizard->finishToolEdit();
     resetImageView();
-    m_config->setProjectModel(XEnum::ProjectModel::Default);
-    if (m_imagePage)
-        m_imagePage->showLoadOfflineImageButton(true);
-    backToMainPage();
-    showWaitingSpin(QString(), false);
 }
 
 void Equipment::slotProjectConfigSaveAs()
@@ -258,13 +263,7 @@ void Equipment::finishSaveAs()
     const ProjectConfig restore = m_config->getBackupProjectConfig();
     m_config->setCurrentProjectConfig(restore);
     m_config->setProjectModel(XEnum::ProjectModel::Default);
-    if (restore.Uuid != defaultUuid()) {
-        refreshProjectList();
-        refreshMainPage();
-    }
-    if (m_settingWizard)
-        m_settingWizard->finishToolEdit();
-    resetImageView();
+    leaveRolledBackEditing(restore.Uuid);
     m_pageStack->setCurrentIndex(0);
     m_menuBar->showMenuBar(false);
     if (m_imagePage)

@@ -9,6 +9,13 @@
 namespace kavrin::test {
 namespace {
 
+// The source picture of the first element of a project's first template, as sent to the sensor.
+QString firstSourcePicture(const QJsonObject &project)
+{
+    const QJsonObject templ = project.value("TemplateList").toArray().at(0).toObject();
+    return templ.value("ElementList").toArray().at(0).toObject().value("SrcRawData").toString();
+}
+
 class EditingTest : public WorkspaceTest
 {
 protected:
@@ -86,17 +93,7 @@ TEST_F(EditingTest, exitEditAsksFirstAndRollsTheSensorBackWithTheTrimmedCopy)
     EXPECT_EQ(receivedOrders(), QStringList { "RestoreCurrentProject" });
     const QJsonObject restored = sensor->receivedWithOrder("RestoreCurrentProject").first();
     EXPECT_EQ(restored.value("Uuid").toString(), emulator::DefaultProject::Uuid);
-    EXPECT_EQ(restored.value("TemplateList")
-                  .toArray()
-                  .at(0)
-                  .toObject()
-                  .value("ElementList")
-                  .toArray()
-                  .at(0)
-                  .toObject()
-                  .value("SrcRawData")
-                  .toString(),
-              "");
+    EXPECT_EQ(firstSourcePicture(restored), "");
     EXPECT_EQ(workspace->currentPageIndex(), 0);
     EXPECT_FALSE(workspace->isEditMode());
     EXPECT_EQ(workspace->config()->getProjectModel(), XEnum::ProjectModel::Default);
@@ -193,17 +190,7 @@ TEST_F(SaveAsTest, successfulExportRollsTheSensorBackAndLeavesTheWizard)
     EXPECT_EQ(boxes, (QStringList { "QFileDialog", "导出成功" }));
     // The full restore copy, pictures included.
     const QJsonObject restored = sensor->receivedWithOrder("RestoreCurrentProject").first();
-    EXPECT_EQ(restored.value("TemplateList")
-                  .toArray()
-                  .at(0)
-                  .toObject()
-                  .value("ElementList")
-                  .toArray()
-                  .at(0)
-                  .toObject()
-                  .value("SrcRawData")
-                  .toString(),
-              "AAAA");
+    EXPECT_EQ(firstSourcePicture(restored), "AAAA");
     EXPECT_EQ(workspace->currentPageIndex(), 0);
     EXPECT_EQ(workspace->config()->getProjectModel(), XEnum::ProjectModel::Default);
     EXPECT_EQ(workspace->config()->currentProjectConfig().Uuid, emulator::DefaultProject::Uuid);
