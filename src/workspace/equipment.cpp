@@ -129,6 +129,7 @@ void Equipment::createModel()
 
 Equipment::~Equipment()
 {
+    m_closing = true;
     const int runningState = m_config->getRunningState();
     const int runningModel = m_config->getRunningModel();
     const bool cycle = runningState == int(XEnum::RunState::Cycle);

@@ -247,6 +247,7 @@ private:
     bool m_isOfflineTestMode = false;
     bool m_hasTemplateImage = true;
     bool m_isEditMode = false;
+    bool m_closing = false; // set by the teardown: messages still queued then are not handled
     QTimer *m_reconnectTimer = nullptr;
     QTimer *m_projectListTimer = nullptr;
     QWidget *m_maskBoard = nullptr;

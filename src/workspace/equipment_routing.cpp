@@ -30,6 +30,9 @@ QString name(XEnum::MessageKey key)
 
 void Equipment::slotRcvDataFromArm(QJsonObject vObj)
 {
+    // Messages posted before the teardown disconnected the hub could start nested waits in the destructor.
+    if (m_closing)
+        return;
     const QJsonValue orderValue = vObj.value(name(XEnum::MessageKey::Order));
     if (orderValue.isUndefined())
         return;

@@ -83,6 +83,8 @@ protected:
             return answer ? answer(request) : 1;
         });
         sensor = std::make_unique<emulator::SensorEmulator>();
+        // Heartbeats are switched on by the tests that need them, whatever the emulator's default.
+        sensor->setHeartbeatInterval(0);
         ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(32, 24));
         host = std::make_unique<RecordingHost>(factory->log);
