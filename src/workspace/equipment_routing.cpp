@@ -34,16 +34,24 @@ void Equipment::slotRcvDataFromArm(QJsonObject vObj)
     if (m_closing)
         return;
     const QJsonValue orderValue = vObj.value(name(XEnum::MessageKey::Order));
-    if (orderValue.isUndefined())
+    if (!orderValue.isString()) {
+        QLOG_WARN() << "hub message without a text Order dropped";
         return;
+    }
     const QString order = orderValue.toString();
     if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
         const QJsonValue contentValue = vObj.value(name(XEnum::MessageKey::Content));
-        if (contentValue.isUndefined())
+        if (!contentValue.isObject()) {
+            QLOG_WARN() << "Transmit message without a Content object dropped";
             return;
+        }
         const QJsonObject content = contentValue.toObject();
         const QString orderKey = XEnum::toQString(XEnum::ContentKey::Order);
         if (content.contains(orderKey)) {
+            if (!content.value(orderKey).isString()) {
+                QLOG_WARN() << "sensor message whose Order is not a text dropped";
+                return;
+            }
             Q_EMIT signalRcvDataFromArm(vObj);
             if (m_requestHandler)
                 m_requestHandler->handleRequest(content.value(orderKey).toString(), vObj);

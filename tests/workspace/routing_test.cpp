@@ -109,9 +109,12 @@ TEST_F(RoutingTest, malformedMessagesAreDroppedWithoutThrowing)
         { { "Order", QJsonArray { 1 } }, { "Content", QJsonObject { { "Order", "Get" } } } },
         { { "Order", "Response" }, { "CommuniInfo", "x" }, { "MessageInfo", "y" } },
     };
+    QSignalSpy started(workspace, &Equipment::signalRcvDataFromArm);
     for (const QJsonObject &message : messages)
         EXPECT_NO_THROW(workspace->slotRcvDataFromArm(message));
     EXPECT_EQ(workspace->connectionState(), 0);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_TRUE(factory->log.starting("handler.").isEmpty());
 }
 
 TEST_F(RoutingTest, getReportRestoresThePagesInOrderAndSetsTheSensorsMode)
