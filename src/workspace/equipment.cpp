@@ -5,7 +5,7 @@
 #include "comm/heartbeatworker.h"
 #include "comm/imagedataanalysis.h"
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_wait.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/networkadapterinfo.h"

@@ -4,7 +4,7 @@
 #include "comm/communimanager.h"
 #include "comm/imagedataanalysis.h"
 #include "core/logger.h"
-#include "core/utils.h"
+#include "core/utils_image.h"
 #include "model/configdata.h"
 #include "widgets/dialogplacement.h"
 #include "widgets/drvmessagebox.h"
