@@ -3,7 +3,7 @@
 
 #include "recordingpages.h"
 
-#include "net/adapters.h"
+#include "platform/net/adapters.h"
 #include "support/emulator/sensorconfiguration.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
