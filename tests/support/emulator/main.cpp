@@ -3,6 +3,7 @@
 #include "support/emulator/emulatornetwork.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/upgradescript.h"
+#include "support/emulator/workspaceresponder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ using kavrin::emulator::DiscoveryResponder;
 using kavrin::emulator::SensorEmulator;
 using kavrin::emulator::SensorIdentity;
 using kavrin::emulator::UpgradeScript;
+using kavrin::emulator::WorkspaceResponder;
 
 namespace {
 
@@ -162,9 +164,12 @@ int main(int argc, char** argv)
 
     std::vector<std::unique_ptr<SensorEmulator>> sensors;
     std::vector<std::unique_ptr<UpgradeScript>> upgrades; // each sensor takes firmware on its upgrade port
+    std::vector<std::unique_ptr<WorkspaceResponder>> workspaces; // declared after the sensors: released first
     DiscoveryResponder discovery;
     for (const Planned& one : planned) {
         auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
+        // The default configuration and the run and edit answers; scripted replies cover the other orders.
+        workspaces.push_back(std::make_unique<WorkspaceResponder>(*sensor));
         for (auto it = scripted.begin(); it != scripted.end(); ++it)
             sensor->setReply(it.key(), it.value().toObject());
         sensor->setHeartbeatInterval(parser.value(heartbeat).toInt());

@@ -1,0 +1,319 @@
+// Workspace of one connected sensor: construction, the link, its loss and recovery, and the teardown.
+#include "workspace/equipment.h"
+
+#include "comm/communimanager.h"
+#include "comm/heartbeatworker.h"
+#include "comm/imagedataanalysis.h"
+#include "core/logger.h"
+#include "core/utils_wait.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "model/networkadapterinfo.h"
+#include "ui_equipment.h"
+#include "workspace/homepage.h"
+#include "workspace/imagepage.h"
+#include "workspace/menubar.h"
+#include "workspace/projectmanager.h"
+#include "workspace/requesthandler.h"
+#include "workspace/restorecopy.h"
+#include "workspace/roiview.h"
+#include "workspace/settingsdialogs.h"
+#include "workspace/settingwizard.h"
+#include "workspace/workspacehost.h"
+#include "workspace/workspacepages.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+Equipment::Timing &sharedTiming()
+{
+    static Equipment::Timing timing;
+    return timing;
+}
+
+} // namespace
+
+void Equipment::setTiming(const Timing &timing)
+{
+    sharedTiming() = timing;
+}
+
+Equipment::Timing Equipment::timing()
+{
+    return sharedTiming();
+}
+
+Equipment::Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::Equipment)
+    , m_ip(std::move(ip))
+    , m_model(model)
+    , device_info_(std::move(info))
+    , m_isGroupHost(isGroupHost)
+    , m_timing(sharedTiming())
+    , m_factory(WorkspacePageFactory::installed())
+{
+    ui->setupUi(this);
+    createLink();
+    createHeartbeat();
+    createModel();
+    createPages();
+    connectPages();
+
+    m_reconnectTimer = new QTimer(this);
+    m_reconnectTimer->setSingleShot(true);
+    m_reconnectTimer->setInterval(m_timing.firstReconnectMs);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &Equipment::reconnectStep);
+
+    QTimer::singleShot(m_timing.previewButtonDelayMs, this,
+                       [this] { Q_EMIT signalHideImagePreviewBtn(device_info_.model != QLatin1String("MZA")); });
+}
+
+void Equipment::createLink()
+{
+    const QJsonObject param { { QStringLiteral("CommuniInfo"),
+                                QJsonObject { { QStringLiteral("CSmode"), 1 }, { QStringLiteral("HasUdp"), 0 } } } };
+    m_hub = std::make_shared<CommuniManager>(param);
+    m_hubThread = new QThread;
+    m_hubThread->setObjectName(QStringLiteral("workspaceHub"));
+    m_hub->moveToThread(m_hubThread);
+    connect(m_hub.get(), &CommuniManager::signalCommuniManagerToControl, this, &Equipment::slotRcvDataFromArm,
+            Qt::QueuedConnection);
+    m_hubThread->start(QThread::InheritPriority);
+}
+
+void Equipment::createHeartbeat()
+{
+    m_heartbeat = std::make_shared<HeartBeatWorker>();
+    m_heartbeat->setIntervalMs(m_timing.heartbeatCheckMs);
+    connect(m_hub.get(), &CommuniManager::signalCommuniManagerToControl, m_heartbeat.get(),
+            &HeartBeatWorker::slotRcvDataFromArm, Qt::QueuedConnection);
+    connect(m_heartbeat.get(), &HeartBeatWorker::signalConnectStateUpdate, this,
+            &Equipment::slotConnectStateFromHeartBeatWorker, Qt::QueuedConnection);
+    connect(m_heartbeat.get(), &HeartBeatWorker::signalDisConnect, this,
+            &Equipment::slotDisConnectStateFromHeartBeatWorker, Qt::QueuedConnection);
+    m_heartbeatThread = new QThread;
+    m_heartbeatThread->setObjectName(QStringLiteral("workspaceHeartbeat"));
+    m_heartbeat->moveToThread(m_heartbeatThread);
+    // Connected before the start, so the watcher's timer always exists.
+    connect(m_heartbeatThread, &QThread::started, m_heartbeat.get(), &HeartBeatWorker::initTimer);
+    connect(m_heartbeatThread, &QThread::finished, m_heartbeat.get(), &HeartBeatWorker::slotStopTimer);
+    m_heartbeatThread->start(QThread::HighPriority);
+}
+
+void Equipment::createModel()
+{
+    m_config = std::make_shared<ConfigData>(m_ip);
+    if (m_factory)
+        m_requestHandler = m_factory->createRequestHandler({ m_config, m_hub, this, imageSize() });
+    if (m_requestHandler) {
+        m_requestHandler->setRequestCallback(
+            [this](XEnum::OrderKey order, XStruct::ResultBack result) { onRequestResult(order, result); });
+    }
+    m_connectionState = 0;
+
+    (void)CommonData::instance();
+    const ModelDetailInfo parsed = CommonData::parseModelDetail(device_info_.model_detail_);
+    QLOG_DEBUG() << "device_info_.model_detail_:" << device_info_.model_detail_;
+    ModelDetailInfo &detail = m_config->modelDetail();
+    detail.model = device_info_.model;
+    detail.series = parsed.series;
+    detail.options = parsed.options;
+    detail.modelNumber = device_info_.channels;
+    m_config->setDeviceInfo(device_info_);
+}
+
+Equipment::~Equipment()
+{
+    m_closing = true;
+    const int runningState = m_config->getRunningState();
+    const int runningModel = m_config->getRunningModel();
+    const bool cycle = runningState == int(XEnum::RunState::Cycle);
+    const QJsonObject stopContent { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid),
+                                      m_config->getCurrentProjectUuid() } };
+    if (m_isConnected && cycle
+        && (runningModel == int(XEnum::RunMode::ImageCapture) || runningModel == int(XEnum::RunMode::AlgorithmTest)))
+        queueRequest(stopContent, XEnum::OrderKey::StopRun);
+    if (m_isConnected && m_config->getProjectModel() != XEnum::ProjectModel::Default) {
+        if (cycle)
+            queueRequest(stopContent, XEnum::OrderKey::StopRun);
+        queueRequest(m_config->projectConfigToJson(trimmedRestoreCopy(m_config->getBackupProjectConfig())),
+                     XEnum::OrderKey::RestoreCurrentProject);
+    }
+
+    disconnect(m_hub.get(), nullptr, nullptr, nullptr);
+    if (m_parser)
+        disconnect(m_parser.get(), nullptr, nullptr, nullptr);
+    // The workspace's own connections to the image page; the page's connections to the workspace end with it.
+    if (m_imagePage)
+        disconnect(this, nullptr, m_imagePage->widget(), nullptr);
+
+    // Keeps events running while the hub sends what was queued above.
+    Utils::delay(m_timing.teardownDelayMs);
+    m_reconnectTimer->stop();
+
+    m_hubThread->quit();
+    m_hubThread->wait();
+    m_hubThread->deleteLater();
+    m_heartbeatThread->quit();
+    m_heartbeatThread->wait();
+    m_heartbeatThread->deleteLater();
+    QLOG_DEBUG() << "~Equipment()";
+
+    if (m_imagePage)
+        delete m_imagePage->widget();
+    m_imagePage = nullptr;
+
+    m_parser.reset();
+    m_heartbeat.reset();
+    m_requestHandler.reset();
+    m_hub.reset();
+    m_config.reset();
+    delete ui;
+}
+
+void Equipment::connectDevice(QString ip, bool refresh)
+{
+    const QString local = NetworkAdapterInfo::instance().nextLocalIp(refresh);
+    if (local.isEmpty()) {
+        Q_EMIT signalReplyForConnection(0);
+        return;
+    }
+    if (m_hub)
+        m_hub->connectToDevice(local, ip, 0);
+}
+
+void Equipment::requestEquipmentParameters()
+{
+    QLOG_DEBUG() << "send get request";
+    if (!m_hub)
+        return;
+    QLOG_DEBUG() << "send get request";
+    m_hub->requestEquipmentParams(m_ip, false);
+}
+
+QSize Equipment::imageSize() const
+{
+    if (device_info_.img_width <= 0 || device_info_.img_height <= 0)
+        return QSize(1280, 800);
+    QLOG_DEBUG() << "image size" << device_info_.img_width << device_info_.img_height;
+    return QSize(device_info_.img_width, device_info_.img_height);
+}
+
+IWorkspaceHost *Equipment::host() const
+{
+    return dynamic_cast<IWorkspaceHost *>(parentWidget());
+}
+
+void Equipment::showWaitingSpin(const QString &text, bool show)
+{
+    if (IWorkspaceHost *window = host())
+        window->showWaitingSpin(text, show);
+}
+
+void Equipment::slotShowWaittingSpin(QString text, bool show)
+{
+    showWaitingSpin(text, show);
+}
+
+void Equipment::showToast(ToastLevel level, const QString &text, int timeoutMs)
+{
+    if (IWorkspaceHost *window = host())
+        window->showToast(level, text, timeoutMs);
+}
+
+void Equipment::showToastWithClose(ToastLevel level, const QString &text)
+{
+    if (IWorkspaceHost *window = host())
+        window->showToastWithClose(level, text);
+}
+
+void Equipment::showMaskBoard(bool show)
+{
+    if (!show) {
+        if (m_maskBoard)
+            m_maskBoard->hide();
+        return;
+    }
+    if (!m_maskBoard) {
+        m_maskBoard = new QWidget(this);
+        m_maskBoard->setObjectName(QStringLiteral("MaskBoard"));
+        m_maskBoard->setStyleSheet(QStringLiteral("#MaskBoard {background-color:rgba(10, 10, 10,100);}"));
+        m_maskBoard->setAttribute(Qt::WA_StyledBackground);
+    }
+    m_maskBoard->setGeometry(0, 0, width(), height());
+    m_maskBoard->raise();
+    m_maskBoard->show();
+}
+
+void Equipment::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_maskBoard)
+        m_maskBoard->resize(event->size());
+}
+
+void Equipment::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
+void Equipment::slotDisConnectStateFromHeartBeatWorker()
+{
+    if (m_isConnected) {
+        if (m_imagePage)
+            m_imagePage->slotChangeRunStatus(1);
+        if (m_projectManager)
+            m_projectManager->setContentEnabled(false);
+    }
+    showMaskBoard(true);
+    m_reconnectTimer->start(m_timing.firstReconnectMs);
+}
+
+void Equipment::reconnectStep()
+{
+    if (m_isConnected) {
+        m_reconnecting = true;
+        m_isConnected = false;
+        m_hub->disconnectHost(m_ip);
+    }
+    m_hub->connectHost(m_ip);
+    m_reconnectTimer->start(m_timing.reconnectPeriodMs);
+}
+
+void Equipment::slotConnectStateFromHeartBeatWorker()
+{
+    if (!m_isConnected && m_reconnecting) {
+        m_reconnecting = false;
+        requestEquipmentParameters();
+        if (IRoiView *view = imageView()) {
+            view->clearResult(true);
+            view->showRoi(false, false, false);
+            view->setRoiEditable(false, false, false);
+        }
+        m_config->setProjectModel(XEnum::ProjectModel::Default);
+        if (m_imagePage)
+            m_imagePage->showLoadOfflineImageButton(true);
+    }
+    if (m_reconnectTimer->isActive())
+        m_reconnectTimer->stop();
+    m_isConnected = true;
+}
+
+IRoiView *Equipment::imageView() const
+{
+    return m_imagePage ? m_imagePage->imageView() : nullptr;
+}
+
+void Equipment::queueRequest(const QJsonObject &content, XEnum::OrderKey order)
+{
+    if (!m_hub)
+        return;
+    m_hub->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, XEnum::toQString(order)));
+}

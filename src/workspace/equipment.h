@@ -1,0 +1,268 @@
+// Workspace of one connected sensor: its link, model, pages, message routing and the ends of editing.
+#pragma once
+
+#include "model/deviceinfo.h"
+#include "model/offlineimageinfo.h"
+#include "model/roidata.h"
+#include "model/tooldata.h"
+#include "widgets/messageworkspace.h"
+#include "widgets/toastlevel.h"
+#include "workspace/resultback.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSize>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CommuniManager;
+class ConfigData;
+class HeartBeatWorker;
+class ICommunicationSettings;
+class IHomePage;
+class IImagePage;
+class IMonitorPage;
+class IProjectManager;
+class IRequestHandler;
+class IRoiView;
+class ISaveImageSettings;
+class ISensorSettings;
+class ISettingWizard;
+class IWorkspaceHost;
+class ImageDataAnalysis;
+class MenuBar;
+class QSplitter;
+class QStackedWidget;
+class QThread;
+class QTimer;
+class WorkspacePageFactory;
+struct ProjectConfig;
+
+namespace Ui {
+class Equipment;
+}
+
+// Belongs to the GUI thread. The hub, the heartbeat watcher and the parser's worker run in threads of their
+// own and reach the workspace only through queued connections.
+class Equipment : public QWidget, public MessageWorkspace
+{
+    Q_OBJECT
+public:
+    // Waits and delays of every workspace constructed afterwards; tests shorten them.
+    struct Timing
+    {
+        int firstReconnectMs = 500;
+        int reconnectPeriodMs = 3000;
+        int requestTimeoutMs = 180000;
+        int stopTimeoutMs = 180000;
+        int heartbeatCheckMs = 2000;
+        int teardownDelayMs = 200;
+        int previewButtonDelayMs = 100;
+        int projectListRefreshMs = 200;
+    };
+    static void setTiming(const Timing &timing);
+    static Timing timing();
+
+    // parent: the main window (an IWorkspaceHost); the pages come from the installed WorkspacePageFactory.
+    Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, QWidget *parent = nullptr);
+    ~Equipment() override;
+
+    // --- Link and model ------------------------------------------------------------------------------
+    // Starts the TCP link from the next local address; the answer comes as signalReplyForConnection.
+    void connectDevice(QString ip, bool refresh);
+    int connectionState() const { return m_connectionState; }
+    // Asks the sensor for its whole configuration.
+    void requestEquipmentParameters();
+    bool isConnected() const override { return m_isConnected; }
+    QString deviceIp() const { return m_ip; }
+    int deviceModel() const { return m_model; }
+    bool isGroupHost() const { return m_isGroupHost; }
+    // The device image size; 1280 x 800 when the record has none.
+    QSize imageSize() const;
+    std::shared_ptr<ConfigData> config() const { return m_config; }
+    std::shared_ptr<CommuniManager> hub() const { return m_hub; }
+
+    void showWaitingSpin(const QString &text, bool show);
+    void showToast(ToastLevel level, const QString &text, int timeoutMs) override;
+    void showToastWithClose(ToastLevel level, const QString &text);
+    void showMaskBoard(bool show);
+
+    // --- Routing of the request handler's reports ----------------------------------------------------
+    void onRequestResult(XEnum::OrderKey order, XStruct::ResultBack result);
+
+    // --- Pages ----------------------------------------------------------------------------------------------
+    void showMainPage();
+    void backToMainPage();
+    void backToMainPageAndRun();
+    void enterSettingWizard();
+    void enterTemplateStep();
+    void editTool(const XStruct::ToolData &tool);
+    void editToolData(XStruct::ToolData tool);
+    void addTool(int toolType);
+    void resetImageView();
+
+    int showCommunicationSettings();
+    void showImageSaveSettings();
+    void showProjectManager();
+    int showSensorSettings();
+    void syncSensorTime();
+    // Binds a run-monitor page (not owned; skipped once deleted); null changes nothing.
+    void bindMonitorPage(IMonitorPage *page);
+
+    // -1 while connected and a project is created or edited, else 0.
+    int isEditingProject() const;
+    bool isEditMode() const { return m_isEditMode; }
+    bool hasTemplateImage() const { return m_hasTemplateImage; }
+    bool isOfflineTestMode() const { return m_isOfflineTestMode; }
+    QImage currentTemplateImage() const;
+
+    // Forwarding operations; each does nothing when its target page does not exist.
+    void setHasTemplateImage(bool ready);
+    void setResultShowStatus(bool show);
+    void clearOutputString();
+    // The wizard's light switch (sent as 1 or 0); -1 without wizard.
+    int setLightValue(bool on);
+    void forwardRoiToWizard(XStruct::RoiData roi);
+    void collectWizardSettings();
+    void refreshWizard();
+    void refreshMainPage();
+    void setRunStopped();
+    void updateMainPageText(QString key, QString text);
+    void refreshProjectList();
+    void importProjects();
+    void newProject();
+    void finishTitleEdit();
+    void setMenuBarEnabled(bool enabled);
+
+    // --- Ends of editing and run requests ------------------------------------------------------------
+    // StopRun for the current project: 0 answered, -1 timed out. quiet shows neither mask nor box.
+    int stopRequest(bool quiet);
+    // Restarts the continuous image capture: 0 or -1.
+    int requestImageCapture();
+    // Reply handler of the exit-edit restore; also called by the main window.
+    void exitEditMode();
+    void requestOfflineMode();
+    void requestOnlineMode();
+    // Stops a running offline test before the main window closes the workspaces.
+    void stopOfflineTest();
+
+    // The pages, for the features that drive them; null when not made.
+    IImagePage *imagePage() const { return m_imagePage; }
+    IHomePage *homePage() const { return m_homePage; }
+    ISettingWizard *settingWizard() const { return m_settingWizard; }
+    IProjectManager *projectManager() const { return m_projectManager; }
+    MenuBar *menuBar() const { return m_menuBar; }
+    IRequestHandler *requestHandler() const { return m_requestHandler.get(); }
+    ImageDataAnalysis *parser() const { return m_parser.get(); }
+    // 0 the home page, 1 the setting wizard.
+    int currentPageIndex() const;
+
+Q_SIGNALS:
+    // The answer to the link request: 1 accepted, 0 refused or impossible.
+    void signalReplyForConnection(int state);
+    // A sensor-started request or report, emitted before it is handled.
+    void signalRcvDataFromArm(QJsonObject vObj);
+    void signalHideImagePreviewBtn(bool hide);
+    void signalDisconnectVGR();
+    void signalEnterOfflineTestMode();
+    void signalExitOfflineTestMode();
+    void signalOfflineImageChanged(QVector<OfflineImageInfo> images);
+
+public Q_SLOTS:
+    // Every message of the hub, queued into the GUI thread.
+    void slotRcvDataFromArm(QJsonObject vObj);
+    void slotConnectStateFromHeartBeatWorker();
+    void slotDisConnectStateFromHeartBeatWorker();
+    void slotShowWaittingSpin(QString text, bool show);
+    void slotBtnUnableWarning();
+    void slotSaveCurrentProjectConfig();
+    void slotRestoreCurrentProjectConfig(bool should_request);
+    void slotProjectConfigSaveAs();
+    void slotEnterOfflineTestMode();
+    void slotExitOfflineTestMode();
+    // The image page's switches and relays (connected by the image page, see IImagePage::setEquipment).
+    void slotImagePreview(bool isPreview);
+    void slotLock(bool lock);
+    void slotUpdateImageSaving();
+    void slotClearImagesOutOfDate();
+    void slotCurrentRunImageID(QString imageId);
+    // A bound monitor page's run requests.
+    void slotMonitorRunOnce();
+    void slotMonitorRunCycle();
+    void slotMonitorStopRun();
+    void slotMonitorStatisticsClear();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createLink();
+    void createHeartbeat();
+    void createModel();
+    void createPages();
+    void connectPages();
+    void reconnectStep();
+    void handleScoreCostStatistics(const QJsonObject &json);
+    void handleStatistics(const QVector<ProjectRes> &statistics);
+    void handleSwitchProject(const ProjectConfig *project);
+    void handleModeState(int runningMode, int runningState);
+    void showDamagedEntries(const QVector<XStruct::DamagedConfigEntry> &entries);
+    void enterWizardAtStep(int step);
+    void placeDialog(QWidget *dialog);
+    void queueRequest(const QJsonObject &content, XEnum::OrderKey order);
+    // The stop that precedes save and exit edit: true when the sensor answered.
+    bool stopBeforeEditEnd();
+    int switchRunMode(const QString &mode, const char *timeoutLog);
+    void finishSaveAs();
+    // After the sensor took the restore copy back: refreshes the lists, ends the tool edit and the edit view.
+    void leaveRolledBackEditing(const QString &restoredUuid);
+    IRoiView *imageView() const;
+    IWorkspaceHost *host() const;
+
+    Ui::Equipment *ui = nullptr;
+    const QString m_ip;
+    const int m_model;
+    DeviceInfo device_info_;
+    const bool m_isGroupHost;
+    const Timing m_timing;
+
+    std::shared_ptr<ConfigData> m_config;
+    std::shared_ptr<CommuniManager> m_hub;
+    QThread *m_hubThread = nullptr;
+    std::shared_ptr<HeartBeatWorker> m_heartbeat;
+    QThread *m_heartbeatThread = nullptr;
+    std::shared_ptr<IRequestHandler> m_requestHandler;
+    std::shared_ptr<ImageDataAnalysis> m_parser;
+    std::shared_ptr<WorkspacePageFactory> m_factory;
+
+    int m_connectionState = -1;
+    bool m_isConnected = false;
+    bool m_reconnecting = false;
+    bool m_isOfflineTestMode = false;
+    bool m_hasTemplateImage = true;
+    bool m_isEditMode = false;
+    bool m_closing = false; // set by the teardown: messages still queued then are not handled
+    QTimer *m_reconnectTimer = nullptr;
+    QTimer *m_projectListTimer = nullptr;
+    QWidget *m_maskBoard = nullptr;
+
+    // Pages: the image page has no parent and is deleted at teardown; the others are children of the workspace.
+    IImagePage *m_imagePage = nullptr;
+    IHomePage *m_homePage = nullptr;
+    ISettingWizard *m_settingWizard = nullptr;
+    MenuBar *m_menuBar = nullptr;
+    IProjectManager *m_projectManager = nullptr;
+    ISaveImageSettings *m_saveImageSettings = nullptr;
+    ICommunicationSettings *m_communicationSettings = nullptr;
+    ISensorSettings *m_sensorSettings = nullptr;
+    IMonitorPage *m_monitorPage = nullptr;
+    QPointer<QWidget> m_monitorPageWidget; // guards m_monitorPage
+    QStackedWidget *m_pageStack = nullptr;
+    QSplitter *m_horizontalSplitter = nullptr;
+};

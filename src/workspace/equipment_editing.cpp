@@ -1,0 +1,317 @@
+// Workspace: the ends of project editing (save, exit edit, save-as), its run requests and the offline test mode.
+#include "workspace/equipment.h"
+
+#include "comm/communimanager.h"
+#include "comm/networkaccess.h"
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "widgets/drvmessagebox.h"
+#include "widgets/modalexec.h"
+#include "workspace/homepage.h"
+#include "workspace/imagepage.h"
+#include "workspace/menubar.h"
+#include "workspace/projectexporter.h"
+#include "workspace/projectmanager.h"
+#include "workspace/restorecopy.h"
+#include "workspace/roiview.h"
+#include "workspace/settingwizard.h"
+#include "workspace/workspacepages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QUuid>
+
+namespace {
+
+const QString &projectUuidKey()
+{
+    static const QString key = XEnum::toQString(XEnum::RequestParamKey::ProjectUuid);
+    return key;
+}
+
+const QString &defaultUuid()
+{
+    static const QString uuid = XEnum::toQString(XEnum::RequestParamKey::Default);
+    return uuid;
+}
+
+constexpr int WarningIcon = 1;
+constexpr int QuestionIcon = 2;
+constexpr int ErrorIcon = 4;
+constexpr int SuccessIcon = 6;
+constexpr int OkButton = 0;
+constexpr int OkCancelButtons = 1;
+
+} // namespace
+
+int Equipment::stopRequest(bool quiet)
+{
+    const QJsonObject content { { projectUuidKey(), m_config->getCurrentProjectUuid() } };
+    return NetworkAccess::instance()->syncRequest(
+        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        [this, quiet, content] {
+            if (!quiet)
+                showWaitingSpin(tr("停止中"), true);
+            queueRequest(content, XEnum::OrderKey::StopRun);
+        },
+        [](const QJsonObject &) {},
+        [this, quiet] {
+            if (!quiet)
+                DrvMessageBox::showMessage(this, tr("暂停运行请求超时"), WarningIcon, OkButton);
+        },
+        [this, quiet] {
+            if (!quiet)
+                showWaitingSpin(QString(), false);
+        });
+}
+
+int Equipment::requestImageCapture()
+{
+    const QString captureKey = XEnum::toQString(XEnum::OrderKey::ImageCapture);
+    const QString continuous = XEnum::toQString(XEnum::OrderKey::ContinuousImageCapture);
+    return NetworkAccess::instance()->syncRequest(
+        m_hub, captureKey, m_timing.requestTimeoutMs,
+        [this, continuous] {
+            setResultShowStatus(false);
+            showWaitingSpin(tr("请等待"), true);
+            queueRequest(QJsonObject { { continuous, continuous } }, XEnum::OrderKey::ContinuousImageCapture);
+            QLOG_DEBUG() << "request image capture" << continuous;
+        },
+        [this](const QJsonObject &) { setResultShowStatus(true); },
+        [this] { DrvMessageBox::showMessage(this, tr("采集图片超时"), WarningIcon, OkButton); },
+        [this] { showWaitingSpin(QString(), false); });
+}
+
+bool Equipment::stopBeforeEditEnd()
+{
+    const QJsonObject content { { projectUuidKey(), m_config->getCurrentProjectUuid() } };
+    const int result = NetworkAccess::instance()->syncRequest(
+        m_hub, projectUuidKey(), m_timing.stopTimeoutMs,
+        [this, content] {
+            showWaitingSpin(tr("停止中"), true);
+            queueRequest(content, XEnum::OrderKey::StopRun);
+        },
+        [this](const QJsonObject &) { setLightValue(false); },
+        [this] { DrvMessageBox::showMessage(this, tr("停止任务请求超时"), WarningIcon, OkButton); },
+        [this] {
+            showWaitingSpin(QString(), false);
+            m_config->setEditingToolType(int(XEnum::ToolType::None));
+        });
+    return result == 0;
+}
+
+void Equipment::slotSaveCurrentProjectConfig()
+{
+    if (m_settingWizard && !m_settingWizard->checkNext())
+        return;
+    if (m_imagePage)
+        m_imagePage->hideItemInfo();
+    if (IRoiView *view = imageView()) {
+        view->clearScene();
+        view->cancelDrawRoi();
+    }
+    if (m_imagePage)
+        m_imagePage->setShowItemInfo(false);
+    if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && !stopBeforeEditEnd())
+        return;
+    if (!m_settingWizard)
+        return;
+    m_settingWizard->stopOfflineTestRun();
+    m_settingWizard->finishToolEdit();
+    m_settingWizard->saveProjectConfig();
+}
+
+void Equipment::slotRestoreCurrentProjectConfig(bool should_request)
+{
+    if (should_request && DrvMessageBox::showQuestion(this, tr("是否退出编辑"), QuestionIcon, OkCancelButtons) != 2)
+        return;
+    if (m_imagePage) {
+        m_imagePage->hideItemInfo();
+        if (IRoiView *view = imageView())
+            view->cancelDrawRoi();
+        m_imagePage->setShowItemInfo(false);
+    }
+    if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && !stopBeforeEditEnd())
+        return;
+    if (m_settingWizard) {
+        m_settingWizard->stopOfflineTestRun();
+        m_settingWizard->resetOutputPage();
+    }
+
+    if (m_config->getBackupProjectConfig().Uuid == defaultUuid()) {
+        m_config->setCurrentProjectConfig(m_config->getBackupProjectConfig());
+        m_config->setProjectModel(XEnum::ProjectModel::Default);
+        if (m_imagePage)
+            m_imagePage->showLoadOfflineImageButton(true);
+        if (m_settingWizard)
+            m_settingWizard->finishToolEdit();
+        resetImageView();
+        backToMainPage();
+        return;
+    }
+
+    const QJsonObject restore = m_config->projectConfigToJson(trimmedRestoreCopy(m_config->getBackupProjectConfig()));
+    NetworkAccess::instance()->syncRequest(
+        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        [this, restore] { queueRequest(restore, XEnum::OrderKey::RestoreCurrentProject); },
+        [this](const QJsonObject &) { exitEditMode(); },
+        [this] { DrvMessageBox::showMessage(this, tr("退出编辑请求超时"), WarningIcon, OkButton); },
+        [this] {
+            m_config->setProjectModel(XEnum::ProjectModel::Default);
+            if (m_imagePage)
+                m_imagePage->showLoadOfflineImageButton(true);
+        });
+    m_hasTemplateImage = true;
+    m_menuBar->setTemplateReady(true);
+    if (m_settingWizard)
+        m_settingWizard->setTemplateReady(true);
+}
+
+void Equipment::exitEditMode()
+{
+    const ProjectConfig restore = m_config->getBackupProjectConfig();
+    m_config->setCurrentProjectConfig(restore);
+    leaveRolledBackEditing(restore.Uuid);
+    m_config->setProjectModel(XEnum::ProjectModel::Default);
+    if (m_imagePage)
+        m_imagePage->showLoadOfflineImageButton(true);
+    backToMainPage();
+    showWaitingSpin(QString(), false);
+}
+
+void Equipment::leaveRolledBackEditing(const QString &restoredUuid)
+{
+    if (restoredUuid != defaultUuid()) {
+        refreshProjectList();
+        refreshMainPage();
+    }
+    if (m_settingWizard)
+        m_settingWizard->finishToolEdit();
+    resetImageView();
+}
+
+void Equipment::slotProjectConfigSaveAs()
+{
+    stopRequest(false);
+    QFileDialog fileDialog(this, tr("Save File"), QDir::homePath(), tr("project (*.projs)"));
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+    QString path;
+    if (ModalExec::exec(&fileDialog) == QDialog::Accepted && !fileDialog.selectedFiles().isEmpty())
+        path = fileDialog.selectedFiles().first();
+    requestImageCapture();
+    if (path.isEmpty()) {
+        QLOG_ERROR() << "export_file_path.isEmpty()";
+        return;
+    }
+    if (m_settingWizard && !m_settingWizard->checkNext()) {
+        QLOG_ERROR() << "m_pSettingPageSettingManage->checkNext()";
+        return;
+    }
+    if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && stopRequest(false) != 0) {
+        QLOG_ERROR() << "0 == stopRequest()";
+        return;
+    }
+    if (m_settingWizard) {
+        m_settingWizard->stopOfflineTestRun();
+        m_settingWizard->saveOutputSettings();
+        m_settingWizard->collectPageSettings();
+    }
+
+    ProjectConfig target = m_config->currentProjectConfig();
+    target.Uuid = QUuid::createUuid().toString();
+    target.Name = m_config->getNewProjectName();
+    target.Time = quint32(QDateTime::currentSecsSinceEpoch());
+
+    // The export is judged by its own result, however long it took.
+    IProjectExporter::Result exported;
+    exported.text = QStringLiteral("未知异常");
+    std::unique_ptr<IProjectExporter> exporter
+        = m_factory ? m_factory->createProjectExporter({ m_config, m_hub, this, imageSize() }) : nullptr;
+    showWaitingSpin(tr("导出中"), true);
+    if (exporter) {
+        const IProjectExporter::Result result = exporter->exportOne(target, path);
+        if (result.reported)
+            exported = result;
+    }
+    showWaitingSpin(QString(), false);
+
+    if (!exported.success) {
+        DrvMessageBox::showMessage(this, exported.text, ErrorIcon, OkButton);
+        return;
+    }
+    DrvMessageBox::showMessage(this, exported.text, SuccessIcon, OkButton);
+    const QJsonObject restore = m_config->projectConfigToJson(m_config->getBackupProjectConfig());
+    NetworkAccess::instance()->syncRequest(
+        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        [this, restore] { queueRequest(restore, XEnum::OrderKey::RestoreCurrentProject); },
+        [this](const QJsonObject &) { finishSaveAs(); },
+        [this] { DrvMessageBox::showMessage(this, tr("另存为请求超时"), WarningIcon, OkButton); }, [] {});
+}
+
+void Equipment::finishSaveAs()
+{
+    if (IRoiView *view = imageView())
+        view->cancelDrawRoi();
+    if (m_imagePage) {
+        m_imagePage->setShowItemInfo(false);
+        m_imagePage->hideItemInfo();
+    }
+    if (IRoiView *view = imageView())
+        view->clearScene();
+    const ProjectConfig restore = m_config->getBackupProjectConfig();
+    m_config->setCurrentProjectConfig(restore);
+    m_config->setProjectModel(XEnum::ProjectModel::Default);
+    leaveRolledBackEditing(restore.Uuid);
+    m_pageStack->setCurrentIndex(0);
+    m_menuBar->showMenuBar(false);
+    if (m_imagePage)
+        m_imagePage->exitToolEditMode();
+    m_config->setEditSourcePage(0);
+    setLightValue(false);
+}
+
+void Equipment::slotEnterOfflineTestMode()
+{
+    m_isOfflineTestMode = true;
+    Q_EMIT signalEnterOfflineTestMode();
+    requestOfflineMode();
+}
+
+void Equipment::slotExitOfflineTestMode()
+{
+    m_isOfflineTestMode = false;
+    Q_EMIT signalExitOfflineTestMode();
+    requestOnlineMode();
+}
+
+int Equipment::switchRunMode(const QString &mode, const char *timeoutLog)
+{
+    const QJsonObject content { { XEnum::toQString(XEnum::MessageKey::SchemeRunMode), mode } };
+    return NetworkAccess::instance()->syncRequest(
+        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        [this, content] { queueRequest(content, XEnum::OrderKey::SwitchRunMode); }, [](const QJsonObject &) {},
+        [timeoutLog] { QLOG_WARN() << timeoutLog; }, [] {});
+}
+
+void Equipment::requestOfflineMode()
+{
+    switchRunMode(QStringLiteral("OfflineMode"), "slotEnterOfflineTestMode timeout");
+}
+
+void Equipment::requestOnlineMode()
+{
+    switchRunMode(QStringLiteral("OnlineMode"), "slotExitOfflineTestMode timeout");
+}
+
+void Equipment::stopOfflineTest()
+{
+    if (!m_isOfflineTestMode)
+        return;
+    QLOG_DEBUG() << "Stop offline test";
+    if (m_settingWizard)
+        m_settingWizard->stopOfflineTestRun();
+    if (m_homePage)
+        m_homePage->stopCycleRun();
+}

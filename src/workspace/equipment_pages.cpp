@@ -1,0 +1,482 @@
+// Workspace: its pages and their layout, page switching, the dialogs it opens and the forwarding operations.
+#include "workspace/equipment.h"
+
+#include "comm/communimanager.h"
+#include "comm/imagedataanalysis.h"
+#include "core/logger.h"
+#include "core/utils_image.h"
+#include "model/configdata.h"
+#include "widgets/dialogplacement.h"
+#include "widgets/drvmessagebox.h"
+#include "widgets/modalexec.h"
+#include "workspace/homepage.h"
+#include "workspace/imagepage.h"
+#include "workspace/menubar.h"
+#include "workspace/monitorpage.h"
+#include "workspace/projectmanager.h"
+#include "workspace/roiview.h"
+#include "workspace/settingsdialogs.h"
+#include "workspace/settingwizard.h"
+#include "workspace/workspacepages.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QVBoxLayout *bareVerticalLayout(QWidget *owner)
+{
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QSplitter *bareSplitter(Qt::Orientation orientation, QWidget *parent)
+{
+    auto *splitter = new QSplitter(orientation, parent);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    return splitter;
+}
+
+} // namespace
+
+void Equipment::createPages()
+{
+    const WorkspacePageContext context { m_config, m_hub, this, imageSize() };
+    if (m_factory)
+        m_imagePage = m_factory->createImagePage(context);
+    m_parser = std::make_shared<ImageDataAnalysis>(imageSize(), m_config);
+
+    auto *outerFrame = new QFrame(this);
+    bareVerticalLayout(this)->addWidget(outerFrame);
+    QSplitter *outerSplitter = bareSplitter(Qt::Vertical, outerFrame);
+    bareVerticalLayout(outerFrame)->addWidget(outerSplitter);
+
+    m_horizontalSplitter = bareSplitter(Qt::Horizontal, this);
+    auto *leftFrame = new QFrame(m_horizontalSplitter);
+    auto *rightFrame = new QFrame(m_horizontalSplitter);
+    rightFrame->setMaximumWidth(450);
+    m_horizontalSplitter->addWidget(leftFrame);
+    m_horizontalSplitter->addWidget(rightFrame);
+    m_horizontalSplitter->setSizes({ 30000, 10000 });
+    m_horizontalSplitter->handle(1)->setEnabled(false);
+
+    QSplitter *imageSplitter = bareSplitter(Qt::Vertical, leftFrame);
+    bareVerticalLayout(leftFrame)->addWidget(imageSplitter);
+    if (m_imagePage)
+        imageSplitter->addWidget(m_imagePage->widget());
+
+    m_pageStack = new QStackedWidget(rightFrame);
+    bareVerticalLayout(rightFrame)->addWidget(m_pageStack);
+    if (m_factory) {
+        m_homePage = m_factory->createHomePage(context, m_imagePage, m_pageStack);
+        m_settingWizard = m_factory->createSettingWizard(context, m_imagePage, m_pageStack);
+    }
+    // The stack keeps its indexes (0 home page, 1 wizard) even when a page is not made.
+    m_pageStack->addWidget(m_homePage ? m_homePage->widget() : new QWidget(m_pageStack));
+    m_pageStack->addWidget(m_settingWizard ? m_settingWizard->widget() : new QWidget(m_pageStack));
+    m_pageStack->setCurrentIndex(0);
+
+    m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, nullptr);
+    outerSplitter->addWidget(m_menuBar);
+    outerSplitter->addWidget(m_horizontalSplitter);
+    outerSplitter->handle(1)->setEnabled(false);
+
+    if (m_factory) {
+        m_projectManager = m_factory->createProjectManager(context, this);
+        m_saveImageSettings = m_factory->createSaveImageSettings(this);
+    }
+    setMouseTracking(true);
+
+    if (m_imagePage)
+        m_imagePage->setEquipment(this);
+    if (m_homePage)
+        m_homePage->setEquipment(this);
+    if (m_settingWizard)
+        m_settingWizard->setEquipment(this);
+    m_menuBar->setEquipment(this);
+    if (m_projectManager)
+        m_projectManager->setEquipment(this);
+
+    m_projectListTimer = new QTimer(this);
+    m_projectListTimer->setSingleShot(true);
+    connect(m_projectListTimer, &QTimer::timeout, this, &Equipment::refreshProjectList);
+}
+
+void Equipment::connectPages()
+{
+    connect(m_menuBar, &MenuBar::signalSaveProjectConfig, this, &Equipment::slotSaveCurrentProjectConfig);
+    connect(m_menuBar, &MenuBar::signalProjectConfigSaveAs, this, &Equipment::slotProjectConfigSaveAs);
+    connect(m_menuBar, &MenuBar::signalRestoreProjectConfig, this, [this] { slotRestoreCurrentProjectConfig(true); });
+
+    // The parser reports from its worker thread; the workspace forwards in the GUI thread.
+    ImageDataAnalysis *parser = m_parser.get();
+    connect(
+        parser, &ImageDataAnalysis::signalParsedDataTransform, this,
+        [this](QImage image, QString imageData, QJsonObject content, QJsonArray outputs, bool projectResult) {
+            if (m_imagePage)
+                m_imagePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+            if (m_homePage)
+                m_homePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+        },
+        Qt::QueuedConnection);
+    connect(
+        parser, &ImageDataAnalysis::signalSetCalibImage, this,
+        [this](QImage image) {
+            if (m_imagePage)
+                m_imagePage->slotSetCalibImage(image);
+        },
+        Qt::QueuedConnection);
+    connect(
+        parser, &ImageDataAnalysis::signalOutputString, this,
+        [this](QString text) {
+            if (m_settingWizard)
+                m_settingWizard->slotOutputString(text);
+        },
+        Qt::QueuedConnection);
+    connect(parser, &ImageDataAnalysis::signalScoreCostStatisticsTransform, this, &Equipment::handleScoreCostStatistics,
+            Qt::QueuedConnection);
+    connect(this, &Equipment::signalHideImagePreviewBtn, this, [this](bool hide) {
+        if (m_imagePage)
+            m_imagePage->slotHideImagePreviewBtn(hide);
+    });
+}
+
+int Equipment::currentPageIndex() const
+{
+    return m_pageStack->currentIndex();
+}
+
+void Equipment::showMainPage()
+{
+    m_pageStack->setCurrentIndex(0);
+    m_menuBar->showMenuBar(false);
+    if (m_imagePage)
+        m_imagePage->exitToolEditMode();
+}
+
+void Equipment::backToMainPage()
+{
+    showMainPage();
+    m_config->setEditSourcePage(0);
+}
+
+void Equipment::backToMainPageAndRun()
+{
+    showMainPage();
+    if (m_homePage)
+        m_homePage->on_pushButton_run_or_stop_clicked();
+}
+
+void Equipment::enterWizardAtStep(int step)
+{
+    if (m_imagePage) {
+        m_imagePage->clearResultDisplay(false);
+        m_isEditMode = true;
+    }
+    m_menuBar->showMenuBar(true);
+    m_pageStack->setCurrentIndex(1);
+    if (step == 0) {
+        refreshWizard();
+        if (m_settingWizard)
+            m_settingWizard->resetPage(0);
+        return;
+    }
+    if (m_settingWizard)
+        m_settingWizard->resetPage(step);
+    refreshWizard();
+}
+
+void Equipment::enterSettingWizard()
+{
+    enterWizardAtStep(0);
+}
+
+void Equipment::enterTemplateStep()
+{
+    enterWizardAtStep(1);
+}
+
+void Equipment::editTool(const XStruct::ToolData &tool)
+{
+    enterWizardAtStep(2);
+    if (m_settingWizard)
+        m_settingWizard->editTool(tool);
+}
+
+void Equipment::editToolData(XStruct::ToolData tool)
+{
+    editTool(tool);
+}
+
+void Equipment::addTool(int toolType)
+{
+    enterWizardAtStep(2);
+    if (m_settingWizard)
+        m_settingWizard->addTool(toolType);
+}
+
+void Equipment::resetImageView()
+{
+    if (!m_imagePage)
+        return;
+    m_imagePage->resetDisplay();
+    m_isEditMode = false;
+}
+
+void Equipment::placeDialog(QWidget *dialog)
+{
+    placeDialogOverParent(dialog, this);
+}
+
+int Equipment::showCommunicationSettings()
+{
+    if (!m_communicationSettings && m_factory)
+        m_communicationSettings = m_factory->createCommunicationSettings({ m_config, m_hub, this, imageSize() }, this);
+    if (!m_communicationSettings)
+        return 0;
+    placeDialog(m_communicationSettings->dialog());
+    return ModalExec::exec(m_communicationSettings->dialog());
+}
+
+void Equipment::showImageSaveSettings()
+{
+    if (!m_saveImageSettings)
+        return;
+    placeDialog(m_saveImageSettings->dialog());
+    if (m_imagePage && m_imagePage->isSaving()) {
+        m_saveImageSettings->setSettingsEnabled(false);
+        showToast(ToastLevels::Info, tr("连续存图当前进行中，存图设置不可更改"), 5000);
+    } else {
+        m_saveImageSettings->setSettingsEnabled(true);
+    }
+    m_saveImageSettings->refreshPreviewLater();
+    ModalExec::exec(m_saveImageSettings->dialog());
+}
+
+void Equipment::showProjectManager()
+{
+    const XEnum::ProjectModel model = m_config->getProjectModel();
+    if (model == XEnum::ProjectModel::NewProject || model == XEnum::ProjectModel::EditProject) {
+        DrvMessageBox::showMessage(this, tr("正在编辑方案，当前操作不可执行"), 1, 0);
+        return;
+    }
+    if (!m_projectManager)
+        return;
+    m_projectManager->updateData();
+    placeDialog(m_projectManager->dialog());
+    ModalExec::exec(m_projectManager->dialog());
+}
+
+int Equipment::showSensorSettings()
+{
+    if (!m_sensorSettings && m_factory) {
+        m_sensorSettings = m_factory->createSensorSettings({ m_config, m_hub, this, imageSize() }, this);
+        if (m_sensorSettings)
+            m_sensorSettings->setEquipment(this);
+    }
+    if (!m_sensorSettings)
+        return 0;
+    placeDialog(m_sensorSettings->dialog());
+    return ModalExec::exec(m_sensorSettings->dialog());
+}
+
+void Equipment::syncSensorTime()
+{
+    if (m_sensorSettings)
+        m_sensorSettings->syncTime();
+}
+
+void Equipment::bindMonitorPage(IMonitorPage *page)
+{
+    if (!page)
+        return;
+    m_monitorPage = page;
+    m_monitorPageWidget = page->widget();
+    QWidget *pageWidget = page->widget();
+    connect(
+        m_parser.get(), &ImageDataAnalysis::signalParsedDataTransform, pageWidget,
+        [this, pageWidget](QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+                           bool projectResult) {
+            if (m_monitorPage && m_monitorPageWidget == pageWidget)
+                m_monitorPage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+        },
+        Qt::QueuedConnection);
+    page->bindWorkspace(this);
+}
+
+namespace {
+
+QWidget *monitorWindowOf(const std::shared_ptr<WorkspacePageFactory> &factory)
+{
+    IMonitorServices *services = factory ? factory->monitorServices() : nullptr;
+    return services ? services->monitorWindow() : nullptr;
+}
+
+} // namespace
+
+void Equipment::slotMonitorRunOnce()
+{
+    if (m_homePage)
+        m_homePage->requestRunOnce(monitorWindowOf(m_factory));
+}
+
+void Equipment::slotMonitorRunCycle()
+{
+    if (m_homePage)
+        m_homePage->requestRunCycle(monitorWindowOf(m_factory));
+}
+
+void Equipment::slotMonitorStopRun()
+{
+    if (m_homePage)
+        m_homePage->requestStopRun(monitorWindowOf(m_factory));
+}
+
+void Equipment::slotMonitorStatisticsClear()
+{
+    if (m_homePage)
+        m_homePage->requestStatisticsClear(monitorWindowOf(m_factory));
+}
+
+int Equipment::isEditingProject() const
+{
+    const XEnum::ProjectModel model = m_config->getProjectModel();
+    if (m_isConnected && (model == XEnum::ProjectModel::NewProject || model == XEnum::ProjectModel::EditProject))
+        return -1;
+    return 0;
+}
+
+QImage Equipment::currentTemplateImage() const
+{
+    const ProjectConfig &project = m_config->currentProjectConfig();
+    for (const XStruct::TemplateData &templateData : project.TemplateList) {
+        if (templateData.Uuid != project.CurrentTemplateId)
+            continue;
+        if (templateData.ElementList.isEmpty())
+            break;
+        const QString &raw = templateData.ElementList.first().SrcRawData;
+        if (raw.isEmpty())
+            continue;
+        const QSize size = imageSize();
+        return Utils::rawImageToQImage(QByteArray::fromBase64(raw.toLocal8Bit()), size.height(), size.width(), 1.0);
+    }
+    return QImage();
+}
+
+void Equipment::setHasTemplateImage(bool ready)
+{
+    m_hasTemplateImage = ready;
+    m_menuBar->setTemplateReady(ready);
+    if (m_settingWizard)
+        m_settingWizard->setTemplateReady(ready);
+}
+
+void Equipment::setResultShowStatus(bool show)
+{
+    if (IRoiView *view = imageView())
+        view->setResultShowStatus(show);
+}
+
+void Equipment::clearOutputString()
+{
+    if (IRoiView *view = imageView())
+        view->clearOutputString();
+}
+
+int Equipment::setLightValue(bool on)
+{
+    return m_settingWizard ? m_settingWizard->setLightValue(on ? 1 : 0) : -1;
+}
+
+void Equipment::forwardRoiToWizard(XStruct::RoiData roi)
+{
+    if (m_settingWizard)
+        m_settingWizard->forwardRoiToToolPage(roi);
+}
+
+void Equipment::collectWizardSettings()
+{
+    if (m_settingWizard)
+        m_settingWizard->collectPageSettings();
+}
+
+void Equipment::refreshWizard()
+{
+    if (m_settingWizard)
+        m_settingWizard->refreshPage();
+}
+
+void Equipment::refreshMainPage()
+{
+    if (m_homePage)
+        m_homePage->refreshPage();
+}
+
+void Equipment::setRunStopped()
+{
+    if (m_homePage)
+        m_homePage->showStoppedState();
+}
+
+void Equipment::updateMainPageText(QString key, QString text)
+{
+    if (m_homePage)
+        m_homePage->setToolOkTips(key, text);
+}
+
+void Equipment::refreshProjectList()
+{
+    if (m_projectManager)
+        m_projectManager->updateData();
+}
+
+void Equipment::importProjects()
+{
+    if (m_projectManager)
+        m_projectManager->importProjects();
+}
+
+void Equipment::newProject()
+{
+    if (m_projectManager)
+        m_projectManager->newProject();
+}
+
+void Equipment::finishTitleEdit()
+{
+    m_menuBar->finishTitleEdit();
+}
+
+void Equipment::setMenuBarEnabled(bool enabled)
+{
+    m_menuBar->setEditButtonsEnabled(enabled);
+}
+
+void Equipment::slotBtnUnableWarning()
+{
+    DrvMessageBox::showMessage(nullptr, tr("没有设置模板图，无法进一步操作，请先完成模板注册"), 1, 0);
+}
+
+void Equipment::slotUpdateImageSaving()
+{
+    if (m_saveImageSettings)
+        m_saveImageSettings->slotUpdateImageSaving();
+}
+
+void Equipment::slotClearImagesOutOfDate()
+{
+    if (m_saveImageSettings)
+        m_saveImageSettings->slotClearImagesOutOfDate();
+}
+
+void Equipment::slotCurrentRunImageID(QString imageId)
+{
+    if (m_imagePage)
+        m_imagePage->slotCurrentRunImageID(imageId);
+}

@@ -1,0 +1,241 @@
+// Workspace: routing of the hub's messages and the actions for the request handler's reports.
+#include "workspace/equipment.h"
+
+#include "comm/communimanager.h"
+#include "comm/imagedataanalysis.h"
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "widgets/drvmessagebox.h"
+#include "workspace/homepage.h"
+#include "workspace/imagepage.h"
+#include "workspace/menubar.h"
+#include "workspace/monitorpage.h"
+#include "workspace/projectmanager.h"
+#include "workspace/requesthandler.h"
+#include "workspace/roiview.h"
+#include "workspace/settingwizard.h"
+#include "workspace/workspacehost.h"
+
+#include <QRegion>
+#include <QTimer>
+
+namespace {
+
+QString name(XEnum::MessageKey key)
+{
+    return XEnum::toQString(key);
+}
+
+} // namespace
+
+void Equipment::slotRcvDataFromArm(QJsonObject vObj)
+{
+    // Messages posted before the teardown disconnected the hub could start nested waits in the destructor.
+    if (m_closing)
+        return;
+    const QJsonValue orderValue = vObj.value(name(XEnum::MessageKey::Order));
+    if (!orderValue.isString()) {
+        QLOG_WARN() << "hub message without a text Order dropped";
+        return;
+    }
+    const QString order = orderValue.toString();
+    if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
+        const QJsonValue contentValue = vObj.value(name(XEnum::MessageKey::Content));
+        if (!contentValue.isObject()) {
+            QLOG_WARN() << "Transmit message without a Content object dropped";
+            return;
+        }
+        const QJsonObject content = contentValue.toObject();
+        const QString orderKey = XEnum::toQString(XEnum::ContentKey::Order);
+        if (content.contains(orderKey)) {
+            if (!content.value(orderKey).isString()) {
+                QLOG_WARN() << "sensor message whose Order is not a text dropped";
+                return;
+            }
+            Q_EMIT signalRcvDataFromArm(vObj);
+            if (m_requestHandler)
+                m_requestHandler->handleRequest(content.value(orderKey).toString(), vObj);
+        } else if (m_parser) {
+            m_parser->pushData(vObj);
+        }
+        return;
+    }
+    if (order == XEnum::toQString(XEnum::OrderKey::Response)) {
+        const QJsonObject info = vObj.value(name(XEnum::MessageKey::CommuniInfo)).toObject();
+        const QJsonValue connectInfo = info.value(XEnum::toQString(XEnum::CommuniInfoKey::ConnectInfo));
+        // Only the integer 1 counts; JSON numbers hold no type, so 1.5 or true do not.
+        if (!connectInfo.isDouble() || connectInfo.toDouble() != 1.0)
+            return;
+        const QJsonValue messageInfo = vObj.value(name(XEnum::MessageKey::MessageInfo));
+        if (!messageInfo.isObject())
+            return;
+        const QJsonValue code = messageInfo.toObject().value(XEnum::toQString(XEnum::MessageInfoKey::Msgcode));
+        m_connectionState = (code.isDouble() && code.toDouble() == 0.0) ? 1 : 0;
+        Q_EMIT signalReplyForConnection(m_connectionState);
+    }
+}
+
+void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack result)
+{
+    switch (order) {
+    case XEnum::OrderKey::Get:
+        if (m_imagePage) {
+            m_imagePage->slotChangeRunStatus(0);
+            if (m_projectManager)
+                m_projectManager->setContentEnabled(true);
+        }
+        showMaskBoard(false);
+        refreshProjectList();
+        refreshWizard();
+        refreshMainPage();
+        if (m_menuBar)
+            m_menuBar->refreshDeviceTitle();
+        showMainPage();
+        if (m_isOfflineTestMode)
+            requestOfflineMode();
+        else
+            requestOnlineMode();
+        showWaitingSpin(QString(), false);
+        break;
+    case XEnum::OrderKey::GetOneMore:
+        if (!DrvMessageBox::showMessage(this, tr("请求初始化参数超时，是否重试？"), 2, 1))
+            requestEquipmentParameters();
+        break;
+    case XEnum::OrderKey::GetExceptNote:
+        if (result.damagedEntries)
+            showDamagedEntries(*result.damagedEntries);
+        break;
+    case XEnum::OrderKey::AutoParam:
+        if (m_settingWizard)
+            m_settingWizard->onAutoParamState(result.values.first);
+        break;
+    case XEnum::OrderKey::SwitchProject:
+        handleSwitchProject(result.project);
+        break;
+    case XEnum::OrderKey::ModeState:
+        handleModeState(result.values.first, result.values.second);
+        break;
+    case XEnum::OrderKey::StatisticsUpdate:
+        if (result.statistics)
+            handleStatistics(*result.statistics);
+        break;
+    case XEnum::OrderKey::SimpleStatisticsResultUpdate:
+        if (m_imagePage)
+            m_imagePage->clearResultLabels();
+        if (m_homePage)
+            m_homePage->syncRunningState();
+        if (m_imagePage && result.runResult)
+            m_imagePage->setTimeCost(result.runResult->cost);
+        break;
+    case XEnum::OrderKey::AlgorithmTestResultUpdate:
+        if (m_imagePage)
+            m_imagePage->clearResultLabels();
+        if (m_settingWizard && result.toolTestResult)
+            m_settingWizard->showToolTestResult(*result.toolTestResult);
+        break;
+    default:
+        break;
+    }
+}
+
+void Equipment::showDamagedEntries(const QVector<XStruct::DamagedConfigEntry> &entries)
+{
+    QStringList items;
+    for (const XStruct::DamagedConfigEntry &entry : entries) {
+        if (entry.size() < 6) {
+            QLOG_WARN() << "damaged entry without six texts:" << entry.size();
+            continue;
+        }
+        QString item = entry.at(3) + QLatin1Char('/') + entry.at(4);
+        if (!entry.at(5).isEmpty())
+            item += QLatin1Char('/') + entry.at(5);
+        items.append(item);
+    }
+    DrvMessageBox::showMessage(this, tr("检测到以下配置已被损坏，请重新配置:%1").arg(items.join(QLatin1Char(' '))), 1,
+                               0);
+}
+
+void Equipment::handleSwitchProject(const ProjectConfig *project)
+{
+    QLOG_DEBUG() << "newProjectUuid" << (project ? project->Uuid : QString());
+    if (project && m_config)
+        m_config->setCurrentProjectConfig(*project);
+    refreshMainPage();
+    if (m_projectManager && !m_projectManager->dialog()->visibleRegion().isEmpty())
+        m_projectListTimer->start(m_timing.projectListRefreshMs);
+    if (IRoiView *view = imageView())
+        view->setResultShowStatus(false);
+}
+
+void Equipment::handleModeState(int runningMode, int runningState)
+{
+    m_config->setRunningModel(runningMode);
+    m_config->setRunningState(runningState);
+    if (m_parser) {
+        m_parser->pushData(QJsonObject {
+            { XEnum::toQString(XEnum::ProjectKey::Devices),
+              QJsonObject { { XEnum::toQString(XEnum::DeviceInfoKey::RunningState), runningState == 0 } } } });
+    }
+    m_config->currentProjectConfig().Devices.RunningModel = runningMode;
+    m_config->currentProjectConfig().Devices.RunningState = runningState;
+}
+
+void Equipment::handleStatistics(const QVector<ProjectRes> &statistics)
+{
+    if (IRoiView *view = imageView())
+        view->setResultShowStatus(true);
+    if (m_imagePage)
+        m_imagePage->clearResultLabels();
+    if (m_homePage)
+        m_homePage->updateStatistics(statistics);
+    if (m_monitorPage && m_monitorPageWidget)
+        m_monitorPage->updateStatistics(statistics);
+    if (m_config->getProjectModel() != XEnum::ProjectModel::NewProject || !m_imagePage)
+        return;
+    const QString defaultUuid = XEnum::toQString(XEnum::RequestParamKey::Default);
+    for (const ProjectRes &project : statistics) {
+        if (project.uuid != defaultUuid)
+            continue;
+        for (const TemplateRes &templateRes : project.templateResList) {
+            for (const ToolRes &tool : templateRes.toolResList)
+                m_imagePage->setTimeCost(tool.cost);
+        }
+    }
+}
+
+void Equipment::handleScoreCostStatistics(const QJsonObject &json)
+{
+    const QString orderKey = XEnum::toQString(XEnum::MessageKey::Order);
+    if (json.contains(orderKey) && m_requestHandler)
+        m_requestHandler->handleRequest(json.value(orderKey).toString(), json);
+}
+
+void Equipment::slotImagePreview(bool isPreview)
+{
+    if (isPreview)
+        showToast(ToastLevels::Success, tr("预览已开启，系统会根据网络带宽为你配置对应的预览帧率"), 3000);
+    else
+        showToast(ToastLevels::Info, tr("预览已关闭"), 3000);
+    m_config->imagePreview() = isPreview;
+    queueRequest(QJsonObject { { XEnum::toQString(XEnum::DeviceConfigKey::ImagePreviewInfo),
+                                 QJsonObject { { XEnum::toQString(XEnum::ImagePreviewKey::IsPreview), isPreview } } } },
+                 XEnum::OrderKey::ImagePreviewInfo);
+}
+
+void Equipment::slotLock(bool lock)
+{
+    if (IWorkspaceHost *window = host())
+        window->lockUI(lock);
+    if (m_settingWizard)
+        m_settingWizard->widget()->setEnabled(!lock);
+    if (m_menuBar)
+        m_menuBar->setEnabled(!lock);
+    if (m_homePage)
+        m_homePage->setLocked(lock);
+    AuthorityInfo authority = m_config->authorityInfo();
+    authority.IsLocked = lock;
+    m_config->setAuthorityInfo(authority);
+    queueRequest(
+        QJsonObject { { XEnum::toQString(XEnum::DeviceConfigKey::AuthorityInfo), m_config->authorityInfoToJson() } },
+        XEnum::OrderKey::AuthorityInfo);
+}

@@ -1,0 +1,20 @@
+// What the workspace needs of the project management dialog.
+#pragma once
+
+class Equipment;
+class QDialog;
+
+class IProjectManager
+{
+public:
+    virtual ~IProjectManager() = default;
+    // The dialog, a child of the workspace; the workspace places it and runs it modally.
+    virtual QDialog *dialog() = 0;
+    virtual void setEquipment(Equipment *workspace) = 0;
+    // Rebuilds the project list and the count label.
+    virtual void updateData() = 0;
+    virtual void setContentEnabled(bool enabled) = 0;
+    // Check the project limit, then open the import dialog or start a new project.
+    virtual void importProjects() = 0;
+    virtual void newProject() = 0;
+};

@@ -1,0 +1,19 @@
+// What the workspace needs of the window that holds it (the main window).
+#pragma once
+
+#include "widgets/toastlevel.h"
+
+#include <QString>
+
+// The main window implements it; a workspace whose parent does not shows no toast and no waiting mask.
+// The host also connects its signalDisconnectVGR to Equipment::signalDisconnectVGR when it creates a workspace.
+class IWorkspaceHost
+{
+public:
+    virtual ~IWorkspaceHost() = default;
+    virtual void showWaitingSpin(const QString &text, bool show) = 0;
+    virtual void showToast(ToastLevel level, const QString &text, int timeoutMs) = 0;
+    virtual void showToastWithClose(ToastLevel level, const QString &text) = 0;
+    // Locks or unlocks the main window's own controls.
+    virtual void lockUI(bool lock) = 0;
+};

@@ -1,0 +1,99 @@
+// The configuration an emulated sensor reports in its Get reply: device, projects, camera and communication.
+#include "support/emulator/sensorconfiguration.h"
+
+#include <QJsonArray>
+
+namespace kavrin::emulator {
+
+const char *const DefaultProject::Uuid = "{6f1c2a4e-8d3b-4c57-9e21-0a4b5c6d7e81}";
+const char *const DefaultProject::TemplateUuid = "{1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d}";
+const char *const DefaultProject::FirstToolUuid = "{9c8b7a6d-5e4f-4d3c-8b2a-1f0e9d8c7b6a}";
+const char *const DefaultProject::SecondToolUuid = "{0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0}";
+
+namespace {
+
+const QString created = QStringLiteral("1765900000");
+
+QJsonObject tool(const QString &uuid, const QString &name, int type)
+{
+    return QJsonObject {
+        { "Uuid", uuid },
+        { "Name", name },
+        { "Type", type },
+        { "Sensitivity", 60 },
+        { "RoiDataList",
+          QJsonArray { QJsonObject { { "shapeType", 0 }, { "shapeParams", QJsonArray { 80, 60, 120, 90, 0 } } } } }
+    };
+}
+
+} // namespace
+
+QJsonObject projectObject(const QString &uuid, const QString &name, const QString &templateUuid,
+                          const QList<QJsonObject> &tools)
+{
+    QJsonArray toolList;
+    for (const QJsonObject &one : tools)
+        toolList.append(one);
+    const QJsonObject element { { "Time", created }, { "ImgWidth", 0 },           { "ImgHeight", 0 },
+                                { "ImgChannel", 1 }, { "SrcRawData", QString() }, { "ToolDataList", toolList } };
+    const QJsonObject templateObject {
+        { "Uuid", templateUuid }, { "Name", "模板1" }, { "Time", created }, { "ElementList", QJsonArray { element } }
+    };
+    return QJsonObject { { "Uuid", uuid },
+                         { "Name", name },
+                         { "NickName", name },
+                         { "Type", 0 },
+                         { "Time", created },
+                         { "SerialNumber", 0 },
+                         { "ProjectVersion", "1.0" },
+                         { "CurrentTemplateId", templateUuid },
+                         { "TemplateList", QJsonArray { templateObject } },
+                         { "Devices", QJsonObject { { "RunningModel", 0 }, { "RunningState", 0 } } },
+                         { "Camera",
+                           QJsonObject { { "Exposure", 1500 }, { "Gain", 10 }, { "Gamma", 100 }, { "Focus", 0 } } },
+                         { "IsShowCodeData", false } };
+}
+
+QJsonObject defaultConfiguration(const SensorIdentity &identity, const QSize &imageSize)
+{
+    const QJsonObject deviceInfo { { "Name", identity.name },
+                                   { "Model", identity.model },
+                                   { "ModelDetail", identity.modelDetail },
+                                   { "Version", identity.firmware },
+                                   { "SDKVersion", "1.0.0" },
+                                   { "ImageResolutionWidth", imageSize.width() },
+                                   { "ImageResolutionHeight", imageSize.height() },
+                                   { "ImageResolutionChannels", 1 },
+                                   { "ImageResolutionSizeTime", 1 },
+                                   { "LensType", 0 },
+                                   { "MaxExposure", 100000 },
+                                   { "MaxGain", 64 },
+                                   { "MaxLens", 0 },
+                                   { "LightCount", 1 },
+                                   { "RunningModel", 0 },
+                                   { "RunningState", 0 } };
+    const QJsonObject project
+        = projectObject(DefaultProject::Uuid, QStringLiteral("Default"), DefaultProject::TemplateUuid,
+                        { tool(DefaultProject::FirstToolUuid, QStringLiteral("有无检测1"), 3),
+                          tool(DefaultProject::SecondToolUuid, QStringLiteral("计数1"), 4) });
+    const QJsonObject index { { "Uuid", DefaultProject::Uuid },
+                              { "Name", "Default" },
+                              { "SerialNumber", 0 },
+                              { "Time", created },
+                              { "Type", 0 } };
+    const QJsonObject communication { { "Net", QJsonObject { { "DHCP", false }, { "Mask", identity.netMask } } } };
+    return QJsonObject {
+        { "DeviceInfo", deviceInfo },
+        { "CurrentProjectId", DefaultProject::Uuid },
+        { "AuthorityInfo",
+          QJsonObject {
+              { "IsOpenLock", false }, { "Password", QString() }, { "IsLocked", false }, { "ImageRotate", false } } },
+        { "ImagePreviewInfo", QJsonObject { { "IsPreview", false } } },
+        { "Communication", communication },
+        { "GroupNet", QJsonObject() },
+        { "ProjectIndexList", QJsonArray { index } },
+        { "CurrentProjectConfig", project }
+    };
+}
+
+} // namespace kavrin::emulator

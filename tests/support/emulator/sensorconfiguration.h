@@ -1,0 +1,32 @@
+// The configuration an emulated sensor reports in its Get reply: device, projects, camera and communication.
+//
+//     QJsonObject reply = kavrin::emulator::defaultConfiguration(identity);   // one project "Default"
+//     reply["CurrentProjectConfig"] = ...;                                     // scripted changes
+// The keys are those a sensor sends; the object is the "ConcreteReply" of the Get reply.
+#pragma once
+
+#include "support/emulator/sensoremulator.h"
+
+#include <QJsonObject>
+#include <QSize>
+
+namespace kavrin::emulator {
+
+// Fixed identifiers of the default configuration, for tests that look them up.
+struct DefaultProject
+{
+    static const char *const Uuid;
+    static const char *const TemplateUuid;
+    static const char *const FirstToolUuid;
+    static const char *const SecondToolUuid;
+};
+
+// One project "Default" (a template with two tools) that is current, a grey camera of imageSize,
+// unlocked authority, preview off and a static network configuration.
+QJsonObject defaultConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
+
+// A project as a sensor describes it: uuid, name, one template with the given tools (uuid, name, type).
+QJsonObject projectObject(const QString &uuid, const QString &name, const QString &templateUuid,
+                          const QList<QJsonObject> &tools);
+
+} // namespace kavrin::emulator

@@ -1,0 +1,140 @@
+// Emulated sensor side of a workspace: configuration, run and edit requests, and pushed results with images.
+#include "support/emulator/workspaceresponder.h"
+
+#include "support/emulator/sensorconfiguration.h"
+
+#include <QJsonArray>
+#include <QTimer>
+
+namespace kavrin::emulator {
+
+namespace {
+
+// Running models and states as the sensor reports them.
+enum RunMode { ModeNone = 0, ModeImageCapture = 1, ModeMainRun = 3 };
+enum RunState { StateStop = 0, StateCycle = 2 };
+
+} // namespace
+
+WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
+    : m_sensor(sensor)
+    , m_imageSize(imageSize)
+    , m_configuration(defaultConfiguration(sensor.identity(), imageSize))
+{
+    m_resultTimer = new QTimer(this);
+    connect(m_resultTimer, &QTimer::timeout, this, &WorkspaceResponder::pushResult);
+    m_sensor.setResponder([this](int link, const QJsonObject &request) {
+        return link == SensorEmulator::MainLink ? respond(request) : QList<Reply>();
+    });
+}
+
+WorkspaceResponder::~WorkspaceResponder()
+{
+    m_sensor.setResponder(SensorEmulator::Responder());
+}
+
+QString WorkspaceResponder::currentProjectUuid() const
+{
+    return m_configuration.value("CurrentProjectId").toString();
+}
+
+void WorkspaceResponder::setSilent(const QString &order, bool silent)
+{
+    if (silent)
+        m_silent.insert(order);
+    else
+        m_silent.remove(order);
+}
+
+void WorkspaceResponder::setRefused(const QString &order, int code, const QString &message)
+{
+    m_refused.insert(order, qMakePair(code, message));
+}
+
+void WorkspaceResponder::setRunning(int model, int state)
+{
+    m_runningModel = model;
+    m_runningState = state;
+    if (state == StateCycle)
+        m_resultTimer->start(m_resultIntervalMs);
+    else
+        m_resultTimer->stop();
+    pushReport(QStringLiteral("ModeState"), QJsonObject { { "RunningMode", model }, { "RunningState", state } });
+}
+
+QByteArray WorkspaceResponder::resultPicture(const QSize &size, int n)
+{
+    QByteArray pixels(size.width() * size.height(), '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            pixels[y * size.width() + x] = char((x + y + n * 8) & 0xFF);
+    }
+    return pixels;
+}
+
+void WorkspaceResponder::pushResult()
+{
+    const QJsonObject result { { "HasImage", "Yes" },     { "HasResult", "Yes" },
+                               { "ProjectResult", true }, { "ImageID", QString::number(++m_resultCount) },
+                               { "TotalCost", 12 },       { "AlgorCost", 8 },
+                               { "CaptureCost", 3 } };
+    m_sensor.push(result, resultPicture(m_imageSize, m_resultCount));
+}
+
+void WorkspaceResponder::pushReport(const QString &order, const QJsonObject &fields)
+{
+    QJsonObject report = fields;
+    report.insert("Order", order);
+    m_sensor.push(report);
+}
+
+QJsonObject WorkspaceResponder::answer(const QString &order) const
+{
+    const auto refused = m_refused.constFind(order);
+    const int code = refused == m_refused.constEnd() ? 0 : refused->first;
+    const QString message = refused == m_refused.constEnd() ? QString() : refused->second;
+    return QJsonObject { { "Order", order },
+                         { "ProjectUuid", currentProjectUuid() },
+                         { "MessageInfo", QJsonObject { { "Msgcode", code }, { "Msg", message } } } };
+}
+
+QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
+{
+    const QString order = request.value("Order").toString();
+    if (order.isEmpty() || order == QLatin1String("HeartBeat") || m_silent.contains(order))
+        return {};
+    const bool refused = m_refused.contains(order);
+    QJsonObject reply = answer(order);
+
+    if (order == QLatin1String("Get")) {
+        reply.insert("ConcreteReply", m_configuration);
+    } else if (order == QLatin1String("StopRun")) {
+        if (!refused)
+            setRunning(ModeNone, StateStop);
+    } else if (order == QLatin1String("MainRunCycle")) {
+        if (!refused)
+            setRunning(ModeMainRun, StateCycle);
+    } else if (order == QLatin1String("MainRunOnce")) {
+        if (!refused)
+            QTimer::singleShot(0, this, &WorkspaceResponder::pushResult);
+    } else if (order == QLatin1String("ContinuousImageCapture")) {
+        reply.insert("ImageCapture", "ContinuousImageCapture");
+        if (!refused)
+            setRunning(ModeImageCapture, StateCycle);
+    } else if (order == QLatin1String("RestoreCurrentProject") || order == QLatin1String("UpdateProject")) {
+        if (!refused) {
+            QJsonObject project = request;
+            project.remove("Order");
+            m_configuration.insert("CurrentProjectConfig", project);
+            m_configuration.insert("CurrentProjectId", project.value("Uuid").toString());
+            reply.insert("ProjectUuid", currentProjectUuid());
+        }
+    } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")
+               && order != QLatin1String("ImagePreviewInfo") && order != QLatin1String("AuthorityInfo")
+               && order != QLatin1String("StatisticsClear") && order != QLatin1String("SetLightValue")) {
+        return {};
+    }
+    return { Reply { reply, QByteArray() } };
+}
+
+} // namespace kavrin::emulator

@@ -1,0 +1,69 @@
+// Emulated sensor side of a workspace: configuration, run and edit requests, and pushed results with images.
+//
+//     SensorEmulator sensor(identity, address);
+//     WorkspaceResponder workspace(sensor);            // default configuration (one project "Default")
+//     workspace.setSilent("StopRun");                  // that order is never answered (a time-out)
+//     workspace.setRefused("RestoreCurrentProject", 5, "busy");
+// Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"};
+// run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
+// with a grey picture (binary tail) is pushed every resultIntervalMs.
+#pragma once
+
+#include "support/emulator/sensoremulator.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSize>
+
+class QTimer;
+
+namespace kavrin::emulator {
+
+class WorkspaceResponder : public QObject
+{
+    Q_OBJECT
+public:
+    // Installs itself as the sensor's responder; the sensor must outlive it.
+    explicit WorkspaceResponder(SensorEmulator &sensor, QSize imageSize = QSize(320, 240));
+    ~WorkspaceResponder() override;
+
+    // The "ConcreteReply" of the Get reply; tests change it freely.
+    QJsonObject &configuration() { return m_configuration; }
+    QString currentProjectUuid() const;
+    QSize imageSize() const { return m_imageSize; }
+
+    void setSilent(const QString &order, bool silent = true);
+    void setRefused(const QString &order, int code, const QString &message);
+    void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
+
+    int runningModel() const { return m_runningModel; }
+    int runningState() const { return m_runningState; }
+    // Sets the running state and pushes ModeState.
+    void setRunning(int model, int state);
+
+    // Pushes one result with a picture of imageSize (grey, one byte per pixel).
+    void pushResult();
+    // Pushes a sensor-started report: {"Order": order, ...fields}.
+    void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
+    // The grey picture of result number n.
+    static QByteArray resultPicture(const QSize &size, int n);
+
+private:
+    QList<Reply> respond(const QJsonObject &request);
+    QJsonObject answer(const QString &order) const;
+
+    SensorEmulator &m_sensor;
+    QSize m_imageSize;
+    QJsonObject m_configuration;
+    QSet<QString> m_silent;
+    QMap<QString, QPair<int, QString>> m_refused;
+    int m_runningModel = 0;
+    int m_runningState = 0;
+    int m_resultIntervalMs = 500;
+    int m_resultCount = 0;
+    QTimer *m_resultTimer = nullptr;
+};
+
+} // namespace kavrin::emulator
