@@ -247,10 +247,23 @@ void BaseRoi::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+// A ROI inside another ROI is a member of that group for Qt, which would select and drag
+// the parent instead; such a child takes focus and drags itself, under the same position rules.
+bool BaseRoi::dragsItself() const
+{
+    return m_editStatus == RoiEditNormal && dynamic_cast<BaseRoi *>(parentItem());
+}
+
 void BaseRoi::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_editStatus > RoiEditLocked && eraseAt(event->pos(), true))
         return;
+    if (event->button() == Qt::LeftButton && dragsItself()) {
+        setFocus(Qt::MouseFocusReason);
+        m_selfDrag = true;
+        event->accept();
+        return;
+    }
     QGraphicsItemGroup::mousePressEvent(event);
 }
 
@@ -261,6 +274,11 @@ void BaseRoi::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             return;
         if (m_editStatus == RoiEditNormal)
             m_moved = true;
+        if (m_selfDrag) {
+            const QGraphicsItem *parent = parentItem();
+            setPos(pos() + parent->mapFromScene(event->scenePos()) - parent->mapFromScene(event->lastScenePos()));
+            return;
+        }
     }
     QGraphicsItemGroup::mouseMoveEvent(event);
 }
@@ -278,6 +296,10 @@ void BaseRoi::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
                 child->notifyChanged();
             m_childPositions.insert(child, child->scenePos());
         }
+    }
+    if (m_selfDrag) {
+        m_selfDrag = false;
+        return;
     }
     QGraphicsItemGroup::mouseReleaseEvent(event);
 }

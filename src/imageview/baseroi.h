@@ -136,6 +136,7 @@ protected:
 
 private:
     QPointF positionChange(const QPointF &proposed);
+    bool dragsItself() const;
     // Paints a brush stroke into the erase image; answers whether the event was used.
     bool eraseAt(const QPointF &point, bool press);
     void paintOcrText(QPainter *painter);
@@ -146,6 +147,7 @@ private:
     QPointF m_currentErasePoint;
     bool m_outside = false;
     bool m_moved = false;
+    bool m_selfDrag = false; // a child ROI is being dragged by the mouse on its own
     QMap<QGraphicsItem *, QPointF> m_childPositions;
     double m_contrSize = 8.0;
     QColor m_mainColor { 0, 100, 200, 255 };
