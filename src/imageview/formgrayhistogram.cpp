@@ -127,9 +127,10 @@ void FormGrayHistogram::updateHistogram(const GrayHistogramPoints &points)
             m_bars->replace(grey - m_xMin, 0);
     } else {
         for (const auto &point : points) {
+            if (point.first < m_xMin || point.first > m_xMax)
+                continue; // a grey value without a bar
             const quint64 count = std::min(point.second, MaxCount);
-            if (point.first >= m_xMin && point.first <= m_xMax)
-                m_bars->replace(point.first - m_xMin, qreal(count));
+            m_bars->replace(point.first - m_xMin, qreal(count));
             newMax = std::max(newMax, int(count));
         }
         placeRangeLines(m_yMin, m_yMax);
