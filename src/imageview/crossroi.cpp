@@ -63,6 +63,11 @@ bool CrossRoi::updateByControlItem(int index)
         return true;
     }
     const QPointF armEnd = m_center + a * QPointF(std::cos(m_angle), std::sin(m_angle));
+    const QRectF bounds = crossPath(armEnd).boundingRect();
+    const bool finite = std::isfinite(bounds.left()) && std::isfinite(bounds.right()) && std::isfinite(bounds.top())
+        && std::isfinite(bounds.bottom());
+    if (index == 0 && !finite)
+        return false; // after a zoom change a cross at the limits of double keeps its outline rather than overflow
     m_controlItems[0]->setControlPos(m_center);
     if (m_rotatable)
         m_controlItems[1]->setControlPos(armEnd);

@@ -82,6 +82,14 @@ BaseRoi *makeItem(int shapeCode, const XStruct::RoiData &record)
     }
 }
 
+// Numbers near the limits of double can still overflow into an outline without finite bounds.
+bool hasFiniteOutline(const BaseRoi &item)
+{
+    const QRectF box = item.boundingRect();
+    return std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width())
+        && std::isfinite(box.height());
+}
+
 } // namespace
 
 BaseRoi *RoiShapeFactory::createRoi(int shapeCode, const XStruct::RoiData &record)
@@ -89,6 +97,11 @@ BaseRoi *RoiShapeFactory::createRoi(int shapeCode, const XStruct::RoiData &recor
     BaseRoi *item = makeItem(shapeCode, record);
     if (!item)
         return nullptr;
+    if (!hasFiniteOutline(*item)) {
+        QLOG_ERROR() << "invalid roi! shape=" << shapeCode << "outline=" << item->boundingRect();
+        delete item;
+        return nullptr;
+    }
     item->setMainColor(roiColor(record));
     item->update();
     item->setSecondColor(item->mainColor().lighter(150));
