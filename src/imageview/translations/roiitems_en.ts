@@ -4,7 +4,6 @@
 <context>
     <name>FormGrayHistogram</name>
     <message>
-        <location filename="../formgrayhistogram.ui" line="26"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -12,50 +11,38 @@
 <context>
     <name>ItemInfo</name>
     <message>
-        <location filename="../iteminfo.ui" line="14"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="51"/>
         <source>宽度: %1</source>
         <translation>Width: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="51"/>
         <source>高度: %1</source>
         <translation>Height: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="51"/>
-        <location filename="../iteminfo.cpp" line="53"/>
         <source>面积: %1</source>
         <translation>Area: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="53"/>
         <source>半径: %1</source>
         <translation>Radius: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="55"/>
         <source>多边形边数: %1       </source>
         <translation>Polygon sides: %1       </translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="67"/>
-        <location filename="../iteminfo.cpp" line="70"/>
         <source>中心点坐标X: %1</source>
         <translation>Center X: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="67"/>
-        <location filename="../iteminfo.cpp" line="70"/>
         <source>中心点坐标Y: %1</source>
         <translation>Center Y: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="68"/>
         <source>角度: %1</source>
         <translation>Angle: %1</translation>
     </message>

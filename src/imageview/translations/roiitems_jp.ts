@@ -4,7 +4,6 @@
 <context>
     <name>FormGrayHistogram</name>
     <message>
-        <location filename="../formgrayhistogram.ui" line="26"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -12,50 +11,38 @@
 <context>
     <name>ItemInfo</name>
     <message>
-        <location filename="../iteminfo.ui" line="14"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="51"/>
         <source>宽度: %1</source>
         <translation>幅: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="51"/>
         <source>高度: %1</source>
         <translation>高さ: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="51"/>
-        <location filename="../iteminfo.cpp" line="53"/>
         <source>面积: %1</source>
         <translation>面積: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="53"/>
         <source>半径: %1</source>
         <translation>半径: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="55"/>
         <source>多边形边数: %1       </source>
         <translation>多角形の辺数: %1       </translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="67"/>
-        <location filename="../iteminfo.cpp" line="70"/>
         <source>中心点坐标X: %1</source>
         <translation>中心座標X: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="67"/>
-        <location filename="../iteminfo.cpp" line="70"/>
         <source>中心点坐标Y: %1</source>
         <translation>中心座標Y: %1</translation>
     </message>
     <message>
-        <location filename="../iteminfo.cpp" line="68"/>
         <source>角度: %1</source>
         <translation>角度: %1</translation>
     </message>
