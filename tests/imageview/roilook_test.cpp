@@ -23,17 +23,6 @@ QString galleryDir()
     return qEnvironmentVariable("KAVRIN_GALLERY_DIR");
 }
 
-XStruct::RoiData record(int shape, std::initializer_list<double> numbers, const QString &algType)
-{
-    XStruct::RoiData r;
-    r.algType = algType;
-    r.shape = shape;
-    int i = 0;
-    for (double n : numbers)
-        r.shapeParams[i++] = n;
-    return r;
-}
-
 // Every shape and kind at (dx, dy): the scene's labels and fills as the ROI scene gives them.
 QList<BaseRoi *> addShapes(RoiViewFixture &fixture, double dx, double dy)
 {
@@ -47,20 +36,20 @@ QList<BaseRoi *> addShapes(RoiViewFixture &fixture, double dx, double dy)
         items.append(fixture.add(item, r));
         return item;
     };
-    make(record(0, { dx + 40, dy + 60, 220, 110, 20 }, "FigureDetect"), QStringLiteral("模板"));
-    XStruct::RoiData search = record(4, { dx + 300, dy + 40, 200, 140, 0 }, "FigureDetect");
+    make(roiRecord(0, { dx + 40, dy + 60, 220, 110, 20 }, "FigureDetect"), QStringLiteral("模板"));
+    XStruct::RoiData search = roiRecord(4, { dx + 300, dy + 40, 200, 140, 0 }, "FigureDetect");
     search.isSearchArea = true;
     make(search, QStringLiteral("搜索"));
-    XStruct::RoiData exclude = record(1, { dx + 600, dy + 110, 60 }, "CircleHasOrNot");
+    XStruct::RoiData exclude = roiRecord(1, { dx + 600, dy + 110, 60 }, "CircleHasOrNot");
     exclude.isExclude = true;
     make(exclude);
-    XStruct::RoiData polygon = record(3, {}, "BlobHasOrNot");
+    XStruct::RoiData polygon = roiRecord(3, {}, "BlobHasOrNot");
     polygon.polygon = { { dx + 720, dy + 40 }, { dx + 880, dy + 60 }, { dx + 860, dy + 190 }, { dx + 760, dy + 150 } };
     make(polygon);
-    make(record(7, { dx + 120, dy + 330, 30, 200 }, "PositionCorrection"));
-    make(record(8, { dx + 300, dy + 330, 0, 200 }, "OffsetCompensation"));
-    make(record(0, { dx + 420, dy + 260, 200, 90, -15 }, "ShapeFindLine"));
-    XStruct::RoiData read = record(4, { dx + 680, dy + 270, 50, 70, 0 }, "CharIdentify");
+    make(roiRecord(7, { dx + 120, dy + 330, 30, 200 }, "PositionCorrection"));
+    make(roiRecord(8, { dx + 300, dy + 330, 0, 200 }, "OffsetCompensation"));
+    make(roiRecord(0, { dx + 420, dy + 260, 200, 90, -15 }, "ShapeFindLine"));
+    XStruct::RoiData read = roiRecord(4, { dx + 680, dy + 270, 50, 70, 0 }, "CharIdentify");
     read.isOcrResult = true;
     read.text = QStringLiteral("A");
     make(read);
@@ -142,7 +131,7 @@ TEST(RoiLook, grabsShapesBubbleAndHistogram)
             save(&histogram, QStringLiteral("gray_histogram"));
             bubble.setAttribute(Qt::WA_TranslucentBackground, false);
             save(&bubble, QStringLiteral("item_info_rect"));
-            XStruct::RoiData circle = record(1, { 320, 240, 10 }, "CircleHasOrNot");
+            XStruct::RoiData circle = roiRecord(1, { 320, 240, 10 }, "CircleHasOrNot");
             bubble.setRoiData(circle, QRectF(100, 100, 20, 20), QPoint(0, 0));
             bubble.repaint();
             save(&bubble, QStringLiteral("item_info_circle"));

@@ -3,6 +3,8 @@
 #include "imageview/formgrayhistogram.h"
 #include "imageview/iteminfo.h"
 
+#include "roitestscene.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -16,16 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-XStruct::RoiData record(int shape, std::initializer_list<double> numbers)
-{
-    XStruct::RoiData r;
-    r.shape = shape;
-    int i = 0;
-    for (double n : numbers)
-        r.shapeParams[i++] = n;
-    return r;
-}
 
 int widest(const QStringList &texts)
 {
@@ -64,7 +56,7 @@ TEST(ItemInfo, readsOutEachShape)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
     const int lineHeight = QFontMetrics(QFont(QStringLiteral("PingFang SC"), 10)).height();
 
-    const XStruct::RoiData rect = record(0, { 100, 50, 200, 80, 30 });
+    const XStruct::RoiData rect = roiRecord(0, { 100, 50, 200, 80, 30 });
     QSize size = shownSize(info, rect);
     EXPECT_EQ(info.firstColumn(), (QStringList { "宽度: 200", "高度: 80", "面积: 16000" }));
     EXPECT_EQ(info.secondColumn(), (QStringList { "中心点坐标X: 200", "中心点坐标Y: 90", "角度: 30" }));
@@ -72,22 +64,22 @@ TEST(ItemInfo, readsOutEachShape)
     EXPECT_EQ(size, QSize(25 + first + 20 + std::max(first, widest(info.secondColumn())) + 25, 55 + 3 * lineHeight));
     EXPECT_EQ(info.pos(), QPoint(15, 74)); // under the lower-left corner of the rectangle moved by the offset
 
-    size = shownSize(info, record(4, { 0, 0, 123.4567, 20, 0 }));
+    size = shownSize(info, roiRecord(4, { 0, 0, 123.4567, 20, 0 }));
     EXPECT_EQ(info.firstColumn().first(), QStringLiteral("宽度: 123.457"));
 
-    size = shownSize(info, record(1, { 320, 240, 10 }));
+    size = shownSize(info, roiRecord(1, { 320, 240, 10 }));
     EXPECT_EQ(info.firstColumn(), (QStringList { "半径: 10", "面积: 314.159" }));
     EXPECT_EQ(info.secondColumn(), (QStringList { "中心点坐标X: 320", "中心点坐标Y: 240" }));
     EXPECT_EQ(size.height(), 50 + 2 * lineHeight);
 
-    XStruct::RoiData polygon = record(3, {});
+    XStruct::RoiData polygon = roiRecord(3, {});
     polygon.polygon = { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 5, 15 }, { 0, 10 } };
     size = shownSize(info, polygon);
     EXPECT_EQ(info.firstColumn(), QStringList { QStringLiteral("多边形边数: 5       ") });
     EXPECT_TRUE(info.secondColumn().isEmpty());
     EXPECT_EQ(size, QSize(25 + widest(info.firstColumn()) + 25, 45 + lineHeight));
 
-    size = shownSize(info, record(8, { 100, 100, 0, 200 }));
+    size = shownSize(info, roiRecord(8, { 100, 100, 0, 200 }));
     EXPECT_EQ(size.height(), 0);
 }
 

@@ -1,47 +1,22 @@
 // ROI shape factory: refused records and their error lines, item classes, size limits, colours and arrows.
-#include "core/logger.h"
 #include "imageview/circleroi.h"
 #include "imageview/controlitem.h"
 #include "imageview/crossroi.h"
 #include "imageview/polygonroi.h"
 #include "imageview/rectangleroi.h"
 #include "imageview/roishapefactory.h"
+#include "support/collecting_destination.h"
+
+#include "roitestscene.h"
 
 #include <gtest/gtest.h>
 
-#include <QMutex>
-#include <QStringList>
-
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 
 namespace {
-
-class CollectedLog : public QsLogging::Destination
-{
-public:
-    void write(const QString &message, QsLogging::Level) override
-    {
-        QMutexLocker lock(&mutex);
-        lines.append(message);
-    }
-    bool isValid() override { return true; }
-
-    QMutex mutex; // guards lines
-    QStringList lines;
-};
-
-XStruct::RoiData record(int shape, std::initializer_list<double> numbers)
-{
-    XStruct::RoiData r;
-    r.algType = QStringLiteral("FigureDetect");
-    r.shape = shape;
-    int i = 0;
-    for (double n : numbers)
-        r.shapeParams[i++] = n;
-    return r;
-}
 
 class RoiShapeFactoryTest : public ::testing::Test
 {
@@ -49,16 +24,18 @@ protected:
     void SetUp() override
     {
         QsLogging::Logger::destroyInstance();
-        log = std::make_shared<CollectedLog>();
         QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);
-        QsLogging::Logger::instance().addDestination(log);
+        QsLogging::Logger::instance().addDestination(m_log);
     }
     void TearDown() override { QsLogging::Logger::destroyInstance(); }
 
-    QStringList errorLines()
+    // The error lines logged while fn runs.
+    template<typename Fn> QStringList errorLines(Fn fn)
     {
+        m_log->lines.clear();
+        fn();
         QsLogging::Logger::destroyInstance();
-        return log->lines.filter(QStringLiteral("ERROR"));
+        return m_log->lines.filter(QStringLiteral("ERROR"));
     }
 
     std::unique_ptr<BaseRoi> create(const XStruct::RoiData &r)
@@ -67,7 +44,8 @@ protected:
     }
 
     RoiShapeFactory factory;
-    std::shared_ptr<CollectedLog> log;
+    std::shared_ptr<kavrin::test::CollectingDestination> m_log
+        = std::make_shared<kavrin::test::CollectingDestination>();
 };
 
 } // namespace
@@ -76,29 +54,30 @@ TEST_F(RoiShapeFactoryTest, refusesTooSmallAndNonFiniteRecordsWithAnErrorLine)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    XStruct::RoiData twoVertices = record(3, {});
+    XStruct::RoiData twoVertices = roiRecord(3, {});
     twoVertices.polygon = { { 0, 0 }, { 10, 10 } };
-    XStruct::RoiData infiniteVertex = record(3, {});
+    XStruct::RoiData infiniteVertex = roiRecord(3, {});
     infiniteVertex.polygon = { { 0, 0 }, { 10, 10 }, { inf, 5 } };
     const struct
     {
         XStruct::RoiData record;
         const char *line;
     } refused[] = {
-        { record(0, { 10, 10, 19, 19.9, 0 }), "invalid rectange! Width= 19 height= 19.9" },
-        { record(4, { 10, 10, nan, 100, 0 }), "invalid rectange! Width= nan height= 100" },
-        { record(0, { inf, 10, 100, 100, 0 }), "invalid rectange! Width= 100 height= 100" },
-        { record(0, { 10, 10, 100, 100, nan }), "invalid rectange! Width= 100 height= 100" },
-        { record(1, { 100, 100, 9.9 }), "invalid Shape_Circle! radius= 9.9" },
-        { record(1, { nan, 100, 50 }), "invalid Shape_Circle! radius= 50" },
+        { roiRecord(0, { 10, 10, 19, 19.9, 0 }), "invalid rectange! Width= 19 height= 19.9" },
+        { roiRecord(4, { 10, 10, nan, 100, 0 }), "invalid rectange! Width= nan height= 100" },
+        { roiRecord(0, { inf, 10, 100, 100, 0 }), "invalid rectange! Width= 100 height= 100" },
+        { roiRecord(0, { 10, 10, 100, 100, nan }), "invalid rectange! Width= 100 height= 100" },
+        { roiRecord(1, { 100, 100, 9.9 }), "invalid Shape_Circle! radius= 9.9" },
+        { roiRecord(1, { nan, 100, 50 }), "invalid Shape_Circle! radius= 50" },
         { twoVertices, "invalid Shape_Polygon! size= 2" },
         { infiniteVertex, "invalid Shape_Polygon! size= 3" },
-        { record(7, { 100, 100, nan, 200 }), "invalid Shape_Cross!" },
-        { record(8, { 100, inf, 0, 200 }), "invalid Shape_Cross!" },
+        { roiRecord(7, { 100, 100, nan, 200 }), "invalid Shape_Cross!" },
+        { roiRecord(8, { 100, inf, 0, 200 }), "invalid Shape_Cross!" },
     };
-    for (const auto &c : refused)
-        EXPECT_EQ(create(c.record), nullptr) << c.line;
-    const QStringList lines = errorLines();
+    const QStringList lines = errorLines([&] {
+        for (const auto &c : refused)
+            EXPECT_EQ(create(c.record), nullptr) << c.line;
+    });
     ASSERT_EQ(lines.size(), int(std::size(refused)));
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].contains(QLatin1String(refused[i].line))) << lines[i].toStdString();
@@ -106,51 +85,53 @@ TEST_F(RoiShapeFactoryTest, refusesTooSmallAndNonFiniteRecordsWithAnErrorLine)
 
 TEST_F(RoiShapeFactoryTest, picksTheItemClassAndSizeLimitByCode)
 {
-    auto narrow = create(record(0, { 10, 10, 10, 30, 0 }));
+    auto narrow = create(roiRecord(0, { 10, 10, 10, 30, 0 }));
     ASSERT_NE(dynamic_cast<RectangleRoi *>(narrow.get()), nullptr);
     EXPECT_EQ(narrow->minSize(), 20);
     EXPECT_EQ(narrow->maxSize(), 2147483647);
     EXPECT_TRUE(narrow->isOutOfSizeRange()); // no resize keeps a side below 20; moving stays possible
 
-    XStruct::RoiData ocr = record(0, { 10, 10, 8, 12, 0 });
+    XStruct::RoiData ocr = roiRecord(0, { 10, 10, 8, 12, 0 });
     ocr.isOcrResult = true;
     EXPECT_NE(create(ocr), nullptr);
 
-    auto rotated = create(record(0, { 10, 10, 100, 30, 0 }));
+    auto rotated = create(roiRecord(0, { 10, 10, 100, 30, 0 }));
     EXPECT_TRUE(static_cast<RectangleRoi *>(rotated.get())->isRotatable());
     EXPECT_EQ(rotated->controlItems().size(), 9);
-    XStruct::RoiData bare = record(0, { 10, 10, 100, 30, 0 });
+    XStruct::RoiData bare = roiRecord(0, { 10, 10, 100, 30, 0 });
     bare.spareFlag1 = false;
     EXPECT_TRUE(create(bare)->controlItems().isEmpty());
-    auto axis = create(record(4, { 10, 10, 100, 30, 25 }));
+    auto axis = create(roiRecord(4, { 10, 10, 100, 30, 25 }));
     EXPECT_FALSE(static_cast<RectangleRoi *>(axis.get())->isRotatable());
     EXPECT_NEAR(axis->getAngle(), 25 * M_PI / 180, 1e-12); // drawn turned all the same
 
-    auto circle = create(record(1, { 100, 100, 10 }));
+    auto circle = create(roiRecord(1, { 100, 100, 10 }));
     ASSERT_NE(dynamic_cast<CircleRoi *>(circle.get()), nullptr);
     EXPECT_EQ(circle->minSize(), 10);
 
-    XStruct::RoiData three = record(3, {});
+    XStruct::RoiData three = roiRecord(3, {});
     three.polygon = { { 0, 0 }, { 10, 10 }, { 0, 10 } };
     auto polygon = create(three);
     ASSERT_NE(dynamic_cast<PolygonRoi *>(polygon.get()), nullptr);
     EXPECT_EQ(polygon->controlItems().size(), 4);
 
-    auto rotatableCross = create(record(7, { 50, 50, 0, 200 }));
+    auto rotatableCross = create(roiRecord(7, { 50, 50, 0, 200 }));
     EXPECT_TRUE(static_cast<CrossRoi *>(rotatableCross.get())->isRotatable());
     EXPECT_EQ(rotatableCross->controlItems().size(), 2);
-    auto fixedCross = create(record(8, { 50, 50, 0, 200 }));
+    auto fixedCross = create(roiRecord(8, { 50, 50, 0, 200 }));
     EXPECT_FALSE(static_cast<CrossRoi *>(fixedCross.get())->isRotatable());
 
-    for (int code : { 2, 5, 6, 9, 10, -1 })
-        EXPECT_EQ(create(record(code, { 10, 10, 100, 100, 0 })), nullptr) << code;
-    EXPECT_TRUE(errorLines().isEmpty());
+    const QStringList lines = errorLines([&] {
+        for (int code : { 2, 5, 6, 9, 10, -1 })
+            EXPECT_EQ(create(roiRecord(code, { 10, 10, 100, 100, 0 })), nullptr) << code;
+    });
+    EXPECT_TRUE(lines.isEmpty()); // codes without an item class are not errors
 }
 
 TEST_F(RoiShapeFactoryTest, coloursFollowTheRecordsKind)
 {
     const auto with = [](auto change) {
-        XStruct::RoiData r = record(0, { 10, 10, 100, 100, 0 });
+        XStruct::RoiData r = roiRecord(0, { 10, 10, 100, 100, 0 });
         change(r);
         return r;
     };
@@ -192,7 +173,7 @@ TEST_F(RoiShapeFactoryTest, arrowsOnlyForLineAndEdgeToolsNeverOnExcludeAreas)
         { "FigureDetect", false, false, false },
     };
     for (const auto &row : rows) {
-        XStruct::RoiData r = record(0, { 100, 100, 200, 80, 0 });
+        XStruct::RoiData r = roiRecord(0, { 100, 100, 200, 80, 0 });
         r.algType = QLatin1String(row.algType);
         r.isExclude = row.exclude;
         r.isOcrResult = row.ocr;
@@ -200,7 +181,7 @@ TEST_F(RoiShapeFactoryTest, arrowsOnlyForLineAndEdgeToolsNeverOnExcludeAreas)
         EXPECT_EQ(item->showEdgeLines(), row.arrows) << row.algType << row.exclude << row.ocr;
         EXPECT_EQ(item->edgeLines().size(), row.arrows ? 2 : 0) << row.algType;
     }
-    XStruct::RoiData line = record(0, { 100, 100, 200, 80, 0 });
+    XStruct::RoiData line = roiRecord(0, { 100, 100, 200, 80, 0 });
     line.algType = QStringLiteral("ShapeFindLine");
     auto item = create(line);
     EXPECT_EQ(item->edgeLines()[0], QLine(100, 100, 300, 100));

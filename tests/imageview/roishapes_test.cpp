@@ -15,17 +15,6 @@
 
 namespace {
 
-XStruct::RoiData record(int shape, std::initializer_list<double> numbers, const QString &algType = "FigureDetect")
-{
-    XStruct::RoiData r;
-    r.algType = algType;
-    r.shape = shape;
-    int i = 0;
-    for (double n : numbers)
-        r.shapeParams[i++] = n;
-    return r;
-}
-
 QPointF handleScenePos(BaseRoi *item, int index)
 {
     return item->mapToScene(item->controlItems()[index]->controlPos());
@@ -58,7 +47,7 @@ TEST_F(RoiShapes, recordsReadBackPerShapeCode)
         { 7, { 200, 150, 30, 200 } },   { 8, { 400, 300, 45, 120 } },
     };
     for (const Case &c : cases) {
-        const XStruct::RoiData in = record(c.shape, c.numbers);
+        const XStruct::RoiData in = roiRecord(c.shape, c.numbers);
         BaseRoi *item = make(in);
         ASSERT_NE(item, nullptr);
         const XStruct::RoiData out = item->getRoiData();
@@ -68,7 +57,7 @@ TEST_F(RoiShapes, recordsReadBackPerShapeCode)
             EXPECT_NEAR(out.shapeParams[i], in.shapeParams[i], 1e-9) << "shape " << c.shape << " number " << i;
     }
 
-    XStruct::RoiData polygon = record(3, {});
+    XStruct::RoiData polygon = roiRecord(3, {});
     polygon.polygon = { { 10, 10 }, { 200, 20 }, { 180, 150 }, { 30, 120 } };
     BaseRoi *item = make(polygon);
     ASSERT_NE(item, nullptr);
@@ -79,7 +68,7 @@ TEST_F(RoiShapes, recordsReadBackPerShapeCode)
 
 TEST_F(RoiShapes, turnedRectangleReadsBackWithinFloatPrecision)
 {
-    BaseRoi *item = make(record(0, { 100, 50, 200, 80, 30 }));
+    BaseRoi *item = make(roiRecord(0, { 100, 50, 200, 80, 30 }));
     const XStruct::RoiData out = item->getRoiData();
     EXPECT_NEAR(out.shapeParams[0], 100, 1e-4);
     EXPECT_NEAR(out.shapeParams[1], 50, 1e-4);
@@ -100,7 +89,7 @@ TEST_F(RoiShapes, turnedRectangleReadsBackWithinFloatPrecision)
 
 TEST_F(RoiShapes, crossKeepsItsLengthWhileItsArmsFollowTheZoom)
 {
-    auto *cross = static_cast<CrossRoi *>(make(record(7, { 320, 240, 0, 200 })));
+    auto *cross = static_cast<CrossRoi *>(make(roiRecord(7, { 320, 240, 0, 200 })));
     for (double zoom : { 0.5, 2.0 }) {
         cross->setZoomFactor(zoom);
         EXPECT_DOUBLE_EQ(cross->getRoiData().shapeParams[3], 200);
@@ -112,7 +101,7 @@ TEST_F(RoiShapes, crossKeepsItsLengthWhileItsArmsFollowTheZoom)
 
 TEST_F(RoiShapes, cornerAndEdgeHandlesResize)
 {
-    auto *rect = static_cast<RectangleRoi *>(make(record(0, { 100, 50, 200, 80, 0 })));
+    auto *rect = static_cast<RectangleRoi *>(make(roiRecord(0, { 100, 50, 200, 80, 0 })));
     rect->setFocus();
     drag(handleScenePos(rect, 3), handleScenePos(rect, 3) + QPointF(30, 10));
     XStruct::RoiData out = rect->getRoiData();
@@ -122,7 +111,7 @@ TEST_F(RoiShapes, cornerAndEdgeHandlesResize)
     EXPECT_NEAR(out.shapeParams[3], 90, 1e-4);
 
     // A rectangle turned by 90 degrees: its right edge lies at the bottom on screen.
-    auto *turned = static_cast<RectangleRoi *>(make(record(0, { 400, 250, 100, 60, 90 })));
+    auto *turned = static_cast<RectangleRoi *>(make(roiRecord(0, { 400, 250, 100, 60, 90 })));
     const QPointF edge = handleScenePos(turned, 6);
     drag(edge, edge + QPointF(25, 0));
     EXPECT_NEAR(turned->getRoiData().shapeParams[2], 100, 1e-3);
@@ -133,7 +122,7 @@ TEST_F(RoiShapes, cornerAndEdgeHandlesResize)
 
 TEST_F(RoiShapes, rotationHandleTurnsRectangleAndCross)
 {
-    auto *rect = static_cast<RectangleRoi *>(make(record(0, { 200, 200, 200, 100, 0 })));
+    auto *rect = static_cast<RectangleRoi *>(make(roiRecord(0, { 200, 200, 200, 100, 0 })));
     // Corner 1 sits at 26.57 degrees above the centre's horizontal; dragging it to the
     // centre's right turns the rectangle by +26.57 degrees.
     const QPointF centre(300, 250);
@@ -141,23 +130,23 @@ TEST_F(RoiShapes, rotationHandleTurnsRectangleAndCross)
     EXPECT_NEAR(rect->getRoiData().shapeParams[4], std::atan2(50, 100) * 180 / M_PI, 1e-3);
     EXPECT_NEAR(rect->getRoiData().shapeParams[2], 200, 1e-3);
 
-    auto *axis = static_cast<RectangleRoi *>(make(record(4, { 20, 300, 100, 60, 0 })));
+    auto *axis = static_cast<RectangleRoi *>(make(roiRecord(4, { 20, 300, 100, 60, 0 })));
     EXPECT_EQ(axis->controlItems()[2]->cursorKind(), int(Qt::SizeBDiagCursor));
 
-    auto *cross = static_cast<CrossRoi *>(make(record(7, { 500, 100, 0, 90 })));
+    auto *cross = static_cast<CrossRoi *>(make(roiRecord(7, { 500, 100, 0, 90 })));
     drag(handleScenePos(cross, 1), QPointF(500, 400));
     EXPECT_NEAR(cross->getRoiData().shapeParams[2], 90, 1e-6);
     EXPECT_NEAR(handleScenePos(cross, 1).x(), 500, 1e-6);
     EXPECT_NEAR(handleScenePos(cross, 1).y(), 130, 1e-6);
 
-    auto *fixed = static_cast<CrossRoi *>(make(record(8, { 100, 100, 15, 90 })));
+    auto *fixed = static_cast<CrossRoi *>(make(roiRecord(8, { 100, 100, 15, 90 })));
     EXPECT_EQ(fixed->controlItems().size(), 1);
     EXPECT_TRUE(fixed->controlItems()[0]->isVisible());
 }
 
 TEST_F(RoiShapes, refusedDragsSnapBack)
 {
-    auto *rect = static_cast<RectangleRoi *>(make(record(0, { 100, 50, 200, 80, 0 })));
+    auto *rect = static_cast<RectangleRoi *>(make(roiRecord(0, { 100, 50, 200, 80, 0 })));
     const QPolygonF before = rect->corners();
     const QPointF corner = handleScenePos(rect, 3);
     drag(corner, QPointF(110, 60), 1); // both sides below 20
@@ -167,7 +156,7 @@ TEST_F(RoiShapes, refusedDragsSnapBack)
     EXPECT_EQ(rect->corners(), before);
     EXPECT_EQ(handleScenePos(rect, 3), corner);
 
-    auto *circle = static_cast<CircleRoi *>(make(record(1, { 400, 300, 50 })));
+    auto *circle = static_cast<CircleRoi *>(make(roiRecord(1, { 400, 300, 50 })));
     const QPointF radiusHandle = handleScenePos(circle, 1);
     drag(radiusHandle, QPointF(408, 300), 1);
     EXPECT_DOUBLE_EQ(circle->radius(), 50);
@@ -181,7 +170,7 @@ TEST_F(RoiShapes, refusedDragsSnapBack)
 
 TEST_F(RoiShapes, polygonVerticesMayLeaveThePictureButTheWholePolygonMayNot)
 {
-    XStruct::RoiData polygon = record(3, {});
+    XStruct::RoiData polygon = roiRecord(3, {});
     polygon.polygon = { { 10, 10 }, { 100, 10 }, { 60, 80 } };
     auto *item = static_cast<PolygonRoi *>(make(polygon));
     drag(handleScenePos(item, 3), QPointF(60, 470));
@@ -194,7 +183,7 @@ TEST_F(RoiShapes, polygonVerticesMayLeaveThePictureButTheWholePolygonMayNot)
 
 TEST_F(RoiShapes, arrowKeysStopAtTheBorder)
 {
-    BaseRoi *item = make(record(4, { 3, 100, 50, 40, 0 }));
+    BaseRoi *item = make(roiRecord(4, { 3, 100, 50, 40, 0 }));
     item->setFocus();
     for (int i = 0; i < 6; ++i)
         key(Qt::Key_Left);

@@ -12,6 +12,8 @@
 #include <QPointF>
 #include <QVector>
 
+#include <initializer_list>
+
 #include <memory>
 
 class TestViewHooks : public RoiViewHooks
@@ -45,6 +47,19 @@ public:
     TestViewHooks view;
     int reports = 0;
 };
+
+// A ROI record of a shape with its geometry numbers in record order.
+inline XStruct::RoiData roiRecord(int shape, std::initializer_list<double> numbers,
+                                  const QString &algType = QStringLiteral("FigureDetect"))
+{
+    XStruct::RoiData r;
+    r.algType = algType;
+    r.shape = shape;
+    int i = 0;
+    for (double n : numbers)
+        r.shapeParams[i++] = n;
+    return r;
+}
 
 inline XStruct::DrawRoiParam drawParamOf(const XStruct::RoiData &record)
 {
