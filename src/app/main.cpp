@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "app/startup.h"
 #include "model/commondata.h"
+#include "model/drawroiparam.h"
 #include "model/projectindex.h"
 #include "model/roidata.h"
 #include "platform/crash/qbreakpadhandler.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
 {
     registerProjectMetaTypes();
     XStruct::registerRoiDataMetaTypes();
+    XStruct::registerDrawRoiParamMetaType();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     CSingleApplication app(argc, argv);
     initAppResources();
