@@ -35,8 +35,8 @@ public:
     // Pushes waiting for the worker. Any thread.
     int queuedCount() const;
     // One push, decoded: run in the worker thread (the fuzz target calls them directly).
-    void parseResult(const QJsonObject &message);
-    void parseResultMza(const QJsonObject &message);
+    void parseResult(const QJsonObject& message);
+    void parseResultMza(const QJsonObject& message);
 
 Q_SIGNALS:
     // All emitted from the worker thread.

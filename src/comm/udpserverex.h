@@ -25,7 +25,7 @@ public:
     // The current form of a legacy reply without Order, sent from senderIp.
     static QJsonObject rewriteLegacyReply(const QJsonObject& reply, const QString& senderIp);
     // One arrived datagram: runs in the socket thread (the fuzz target calls it directly).
-    void dealDatagram(const QByteArray &data, const QHostAddress &sender);
+    void dealDatagram(const QByteArray& data, const QHostAddress& sender);
 
 Q_SIGNALS:
     void signalSendReceiveData(QJsonObject message);
