@@ -86,6 +86,12 @@ std::vector<std::string> splitLines(const std::string &text)
     return lines;
 }
 
+// The white space that cv::FileStorage writes between tokens.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
 bool isKeyChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -132,7 +138,7 @@ bool jsonTokens(const std::string &text, std::vector<std::string> &tokens)
 {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+        if (isBlank(c)) {
             ++i;
         } else if (c == '{' || c == '}' || c == ':' || c == ',') {
             tokens.emplace_back(1, c);
@@ -221,7 +227,7 @@ bool xmlTokens(const std::string &text, std::vector<std::string> &tokens)
 {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+        if (isBlank(c)) {
             ++i;
         } else if (c == '<') {
             const std::size_t end = text.find('>', i);
@@ -230,8 +236,8 @@ bool xmlTokens(const std::string &text, std::vector<std::string> &tokens)
             tokens.push_back(text.substr(i, end + 1 - i));
             i = end + 1;
         } else {
-            std::size_t end = i;
-            while (end < text.size() && text[end] != '<' && !std::isspace(static_cast<unsigned char>(text[end])))
+            std::size_t end = i + 1; // c is neither blank nor '<': the token holds at least it
+            while (end < text.size() && text[end] != '<' && !isBlank(text[end]))
                 ++end;
             tokens.push_back(text.substr(i, end - i));
             i = end;

@@ -468,7 +468,10 @@ TEST(ColorParams, loadRefusesFilesThatSaveDoesNotWrite)
             "<?xml version=\"1.0\"?>\n<opencv_storage>\n<count_>1</reverse_>\n",
             "<?xml version=\"1.0\"?>\n<opencv_storage>\n<hsv_range><h_min>1</h_min>\n</opencv_storage>\n",
             "",
-            "\x89PNG\r\n" };
+            "\x89PNG\r\n",
+            // a vertical tab inside a value once made the XML reader spin
+            "<?xml version=\"1.0\"?>\n<opencv_storage>\n<count_>1\x0b"
+            "0</count_>\n</opencv_storage>\n" };
     int n = 0;
     for (const char *text : refused) {
         cr::TrainParams params = knownParams();
