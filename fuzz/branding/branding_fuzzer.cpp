@@ -2,7 +2,7 @@
 // keys) and the general encrypted-file reader.
 #include "core/fileencryption.h"
 #include "core/passphrase.h"
-#include "core/utils.h"
+#include "core/utils_branding.h"
 #include "support/fuzz_support.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QJsonObject object = Utils::readEncryptedJsonFile(source);
     if (Utils::checkConfig(object)) {
-        Utils copy(Utils::instance());
+        Utils::Branding copy(Utils::instance());
         copy.applyConfig(object);
     }
     return 0;

@@ -1,5 +1,5 @@
 // Fuzz target: the checks on device paths, uuids and IPv4 addresses taken from outside.
-#include "core/utils.h"
+#include "core/utils_text.h"
 #include "model/configdata.h"
 #include "net/pingprobe.h"
 #include "support/fuzz_support.h"
