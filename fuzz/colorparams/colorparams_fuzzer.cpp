@@ -41,12 +41,6 @@ bool same(const cr::TrainParams &a, const cr::TrainParams &b)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    kavrin::fuzz::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::string source = scratch("-params");

@@ -4,15 +4,10 @@
 #include "model/configdata.h"
 #include "support/fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    kavrin::fuzz::setUp();
-    registerProjectMetaTypes();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    static const bool registered = (registerProjectMetaTypes(), true);
+    (void)registered;
     const QJsonObject reply = core::parseJson(kavrin::fuzz::bytes(data, size)).object();
     ConfigData config(QStringLiteral("192.0.2.11"));
     config.loadData(reply);

@@ -6,12 +6,6 @@
 
 #include <QHostAddress>
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    kavrin::fuzz::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const unsigned mode = kavrin::fuzz::selector(data, size);

@@ -8,12 +8,6 @@
 
 #include <opencv2/core.hpp>
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    kavrin::fuzz::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const unsigned mode = kavrin::fuzz::selector(data, size);

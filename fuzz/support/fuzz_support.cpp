@@ -21,3 +21,10 @@ void setUp()
 }
 
 } // namespace kavrin::fuzz
+
+// libFuzzer calls this once before the first input.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    kavrin::fuzz::setUp();
+    return 0;
+}

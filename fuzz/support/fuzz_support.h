@@ -10,7 +10,8 @@
 namespace kavrin::fuzz {
 
 // Creates the QCoreApplication once and drops every Qt message, so that logging
-// readers neither slow the fuzzer down nor flood its output. Call from LLVMFuzzerInitialize.
+// readers neither slow the fuzzer down nor flood its output. Every target's
+// LLVMFuzzerInitialize (defined with it) calls it.
 void setUp();
 
 // The input as a byte array that owns a copy.
