@@ -1,7 +1,7 @@
 // Fuzz target: the checks on device paths, uuids and IPv4 addresses taken from outside.
 #include "core/utils_text.h"
 #include "model/configdata.h"
-#include "net/pingprobe.h"
+#include "platform/net/pingprobe.h"
 #include "support/fuzz_support.h"
 
 #include <QHostAddress>
