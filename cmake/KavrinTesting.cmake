@@ -29,11 +29,16 @@ function(kavrin_add_test name)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/netns-each")
   endif()
+  # Tests with widgets are labelled gui: the ThreadSanitizer run leaves them out.
+  set(labels "")
+  if(ARG_GUI)
+    set(labels LABELS gui)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
-               TIMEOUT 300)
+               TIMEOUT 300 ${labels})
 endfunction()
 
 # kavrin_glob_tests(<prefix> [GUI] [NETNS] LIBS <targets...>)

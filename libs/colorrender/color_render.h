@@ -21,7 +21,7 @@ enum ErrorCode : int {
     EMPTY_ROI = 2,
     BAD_IMAGE = 3,   // not 8-bit YUYV (CV_8UC2) or of odd width
     BAD_ROI = 4,     // bounding rectangle not of the rect kind
-    BAD_PARAMS = 5,  // morphology type other than 0, 1, 2 or negative size
+    BAD_PARAMS = 5,  // morphology type other than 0, 1, 2 or negative size; a loaded value out of range
     FILE_ERROR = 6,  // parameter file could not be opened or parsed
     INTERNAL_ERROR = 7,
 };
@@ -72,7 +72,9 @@ public:
     ErrorCode Reset();
 
     // The parameter file; its format follows the path's extension. use_value is not stored.
-    // FILE_ERROR when the file cannot be opened; a failed Load leaves the record unchanged.
+    // FILE_ERROR when the file cannot be opened, or Load finds it is not one that Save writes;
+    // BAD_PARAMS when Load finds a value the tool's editors cannot set. A failed Load leaves
+    // the record unchanged.
     ErrorCode Save(const std::string &path) const;
     ErrorCode Load(const std::string &path);
 

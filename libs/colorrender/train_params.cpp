@@ -1,6 +1,11 @@
 // Colour-render parameters: setters, getters, colour picks and the parameter file.
 #include "colorrender/color_render.h"
 
+#include "param_file.h"
+
+#include <fstream>
+#include <map>
+
 namespace dravel {
 namespace zt_tools {
 namespace color_render {
@@ -175,50 +180,76 @@ ErrorCode TrainParams::Save(const std::string &path) const
 
 namespace {
 
-// An absent or non-numeric key reads as 0.
-int readInt(const cv::FileNode &node)
+// What the tool's editors can produce; a file outside it is refused whole.
+struct Bound
 {
-    if (node.empty() || !(node.isInt() || node.isReal()))
-        return 0;
-    return int(node);
+    const char *key;
+    int low;
+    int high;
+};
+const Bound Bounds[] = {
+    { "hsv_range.h_min", 0, 180 },
+    { "hsv_range.h_max", 0, 180 },
+    // colour picking may record 256 for saturation and value
+    { "hsv_range.s_min", 0, 256 },
+    { "hsv_range.s_max", 0, 256 },
+    { "hsv_range.v_min", 0, 256 },
+    { "hsv_range.v_max", 0, 256 },
+    // the erode and dilate buttons step by one; a hundred steps erase any picture
+    { "count_", -100, 100 },
+    { "reverse_", 0, 1 },
+    { "h_reverse", 0, 1 },
+    // -1 when no morphology button is checked
+    { "morph_type", -1, 2 },
+    // the size slider runs from 3 to 15; 0 is an absent key
+    { "morph_size", 0, 15 },
+    { "points_count_", 0, 1000000 },
+};
+
+bool readText(const std::string &path, std::string &text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    text.assign(color_render_detail::MaxParamFileBytes + 1, '\0');
+    file.read(&text[0], std::streamsize(text.size()));
+    if (file.bad())
+        return false;
+    text.resize(std::size_t(file.gcount()));
+    return text.size() <= color_render_detail::MaxParamFileBytes;
 }
 
 } // namespace
 
 ErrorCode TrainParams::Load(const std::string &path)
 {
-    try {
-        cv::FileStorage fs(path, cv::FileStorage::READ);
-        if (!fs.isOpened())
-            return FILE_ERROR;
-        threshold_hsv range;
-        const cv::FileNode hsv = fs["hsv_range"];
-        if (hsv.isMap()) {
-            range.h_min = readInt(hsv["h_min"]);
-            range.h_max = readInt(hsv["h_max"]);
-            range.s_min = readInt(hsv["s_min"]);
-            range.s_max = readInt(hsv["s_max"]);
-            range.v_min = readInt(hsv["v_min"]);
-            range.v_max = readInt(hsv["v_max"]);
-        }
-        const int count = readInt(fs["count_"]);
-        const bool reverse = readInt(fs["reverse_"]) != 0;
-        const bool hReverse = readInt(fs["h_reverse"]) != 0;
-        const int morphType = readInt(fs["morph_type"]);
-        const int morphSize = readInt(fs["morph_size"]);
-        const int pointsCount = readInt(fs["points_count_"]);
-
-        m_range = range;
-        m_count = count;
-        m_reverse = reverse;
-        m_hReverse = hReverse;
-        m_morphType = morphType;
-        m_morphSize = morphSize;
-        m_pointsCount = pointsCount;
-        return SUCCESS;
-    } catch (...) {
+    std::string text;
+    std::map<std::string, int> values;
+    if (!readText(path, text) || !color_render_detail::readParamFile(text, values))
         return FILE_ERROR;
+    for (const Bound &bound : Bounds) {
+        const auto it = values.find(bound.key);
+        if (it != values.end() && (it->second < bound.low || it->second > bound.high))
+            return BAD_PARAMS;
     }
+    // an absent key reads as 0
+    const auto get = [&values](const char *key) {
+        const auto it = values.find(key);
+        return it == values.end() ? 0 : it->second;
+    };
+    m_range.h_min = get("hsv_range.h_min");
+    m_range.h_max = get("hsv_range.h_max");
+    m_range.s_min = get("hsv_range.s_min");
+    m_range.s_max = get("hsv_range.s_max");
+    m_range.v_min = get("hsv_range.v_min");
+    m_range.v_max = get("hsv_range.v_max");
+    m_count = get("count_");
+    m_reverse = get("reverse_") != 0;
+    m_hReverse = get("h_reverse") != 0;
+    m_morphType = get("morph_type");
+    m_morphSize = get("morph_size");
+    m_pointsCount = get("points_count_");
+    return SUCCESS;
 }
 
 } // namespace color_render

@@ -1,6 +1,7 @@
 // Frame writer and reader of the sensor link: 50-byte header, payload packets, byte-sum trailer.
 #include "comm/framecodec.h"
 
+#include "core/jsonparse.h"
 #include "core/logger.h"
 
 #include <QJsonDocument>
@@ -220,10 +221,8 @@ bool FrameReader::parseMessage(const char* data, qint64 len, quint32 jsonLen, QJ
         QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!";
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray::fromRawData(data, int(jsonLen)), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    const QJsonDocument document = core::parseJson(QByteArray::fromRawData(data, int(jsonLen)));
+    if (!document.isObject()) {
         QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!";
         return false;
     }

@@ -34,6 +34,9 @@ public:
     void pushData(const QJsonObject& message);
     // Pushes waiting for the worker. Any thread.
     int queuedCount() const;
+    // One push, decoded: run in the worker thread (the fuzz target calls them directly).
+    void parseResult(const QJsonObject& message);
+    void parseResultMza(const QJsonObject& message);
 
 Q_SIGNALS:
     // All emitted from the worker thread.
@@ -46,8 +49,6 @@ Q_SIGNALS:
 private:
     // Run in the worker thread.
     void workerLoop();
-    void parseResult(const QJsonObject& message);
-    void parseResultMza(const QJsonObject& message);
     QByteArray placeholderBytes() const;
     void emitParsed(const QImage& image, const QString& imageText, const QJsonObject& content, bool calibration);
 

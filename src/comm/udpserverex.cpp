@@ -4,6 +4,7 @@
 #include "comm/commnames.h"
 #include "comm/commport.h"
 #include "comm/portstatus.h"
+#include "core/jsonparse.h"
 #include "core/logger.h"
 
 #include <QJsonDocument>
@@ -115,7 +116,7 @@ void UdpServerEx::readandDealData()
 
 void UdpServerEx::dealDatagram(const QByteArray& data, const QHostAddress& sender)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(data);
+    const QJsonDocument document = core::parseJson(data);
     if (!document.isObject())
         return;
     QJsonObject object = document.object();

@@ -24,6 +24,8 @@ public:
     static QList<int> broadcastInterfaces();
     // The current form of a legacy reply without Order, sent from senderIp.
     static QJsonObject rewriteLegacyReply(const QJsonObject& reply, const QString& senderIp);
+    // One arrived datagram: runs in the socket thread (the fuzz target calls it directly).
+    void dealDatagram(const QByteArray& data, const QHostAddress& sender);
 
 Q_SIGNALS:
     void signalSendReceiveData(QJsonObject message);
@@ -38,8 +40,6 @@ private Q_SLOTS:
     void socketErr(QAbstractSocket::SocketError socketError);
 
 private:
-    void dealDatagram(const QByteArray& data, const QHostAddress& sender);
-
     const int m_csMode;
     const int m_sendPort;
     QStringList m_localIpList;

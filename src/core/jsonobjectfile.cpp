@@ -1,18 +1,19 @@
 // Reading one JSON object from bytes or a file, with the reason when there is none.
 #include "core/jsonobjectfile.h"
 
+#include "core/jsonparse.h"
+
 #include <QFile>
 #include <QJsonDocument>
-#include <QJsonParseError>
 
 Utils::JsonObjectRead Utils::parseJsonObject(const QByteArray &data)
 {
     JsonObjectRead read;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError) {
+    QString error;
+    const QJsonDocument document = core::parseJson(data, &error);
+    if (document.isNull()) {
         read.failure = JsonObjectRead::ParseFailed;
-        read.errorText = error.errorString();
+        read.errorText = error;
     } else if (!document.isObject()) {
         read.failure = JsonObjectRead::NotAnObject;
     } else {

@@ -196,6 +196,8 @@ public:
     // thread runs on the GUI thread and waits for it; results are copies. Signals are emitted on the
     // GUI thread. The free list always holds the numbers 0..199 that no entry of the list holds.
     void updateProjectIndex(const ProjectIndex &entry, bool notify);
+    // The same for a whole list, without notifying: replaces or adds each entry, then sorts once.
+    void updateProjectIndexList(const QVector<ProjectIndex> &entries);
     int removeProjectIndex(const QString &uuid);
     void updateProjectIndexFromConfig(const ProjectConfig &project);
     // raw: the template picture's raw bytes as Base64; becomes the 96x60 thumbnail of the entries.
@@ -246,6 +248,7 @@ Q_SIGNALS:
 private:
     // Project list helpers (configdata_projectlist.cpp); GUI thread.
     void recomputeFreeSerialNumbers();
+    void mergeProjectIndexEntries(const QVector<ProjectIndex> &entries);
     int firstFreeSerialNumber() const;
     QString projectNameForNumber(qint64 number) const;
 

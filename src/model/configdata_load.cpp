@@ -90,8 +90,11 @@ bool ConfigData::loadData(const QJsonObject &reply)
 
     if (reply.contains(key(DK::ProjectIndexList))) {
         const QJsonArray list = reply.value(key(DK::ProjectIndexList)).toArray();
+        QVector<ProjectIndex> entries;
+        entries.reserve(list.size());
         for (const QJsonValue &element : list)
-            updateProjectIndex(parseProjectIndex(element.toObject()), false);
+            entries.append(parseProjectIndex(element.toObject()));
+        updateProjectIndexList(entries);
         Q_EMIT signalLoadDataDone();
     }
     if (reply.contains(key(DK::ProjectIndex)))

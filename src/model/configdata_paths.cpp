@@ -41,8 +41,19 @@ bool ConfigData::isSafeDevicePath(const QString &path, bool allowEmpty)
         if (component == QLatin1String(".."))
             return false;
     }
-    if (path.startsWith(QLatin1String("/usr/scanner/projects/")))
+    const QLatin1String projects("/usr/scanner/projects/");
+    if (path.startsWith(projects)) {
+        // Strictly under the projects folder: a named component, none of them "." or empty
+        // (a single trailing slash aside), so that the path never names the folder itself.
+        QStringList rest = path.mid(projects.size()).split(QLatin1Char('/'));
+        if (rest.size() > 1 && rest.last().isEmpty())
+            rest.removeLast();
+        for (const QString &component : qAsConst(rest)) {
+            if (component.isEmpty() || component == QLatin1String("."))
+                return false;
+        }
         return true;
+    }
     QString name = path;
     if (name.startsWith(QLatin1String("./")))
         name = name.mid(2);

@@ -8,6 +8,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <QByteArray>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -72,18 +73,46 @@ void ConfigData::updateProjectIndex(const ProjectIndex &entry, bool notify)
                      << "notify:" << notify;
         if (entry.Uuid.isEmpty() || entry.Uuid == defaultUuid())
             return;
-        auto it = std::find_if(m_projectIndexList.begin(), m_projectIndexList.end(),
-                               [&entry](const ProjectIndex &e) { return e.Uuid == entry.Uuid; });
-        if (it != m_projectIndexList.end())
-            *it = entry;
-        else
-            m_projectIndexList.append(entry);
-        std::sort(m_projectIndexList.begin(), m_projectIndexList.end(),
-                  [](const ProjectIndex &a, const ProjectIndex &b) { return a.SerialNumber < b.SerialNumber; });
-        recomputeFreeSerialNumbers();
+        mergeProjectIndexEntries({ entry });
         if (notify)
             Q_EMIT signalProjectIndexChanged(entry);
     });
+}
+
+void ConfigData::updateProjectIndexList(const QVector<ProjectIndex> &entries)
+{
+    runOnOwnerThread([this, &entries]() {
+        for (const ProjectIndex &entry : entries)
+            QLOG_DEBUG() << "updateProjectIndex,uuid:" << entry.Uuid << "serialNumber:" << entry.SerialNumber
+                         << "notify:" << false;
+        mergeProjectIndexEntries(entries);
+    });
+}
+
+void ConfigData::mergeProjectIndexEntries(const QVector<ProjectIndex> &entries)
+{
+    // Each entry replaces the one with its uuid or is added; one sort for the lot, so that a
+    // list of thousands loads in linear time plus one sort.
+    QHash<QString, int> positions;
+    positions.reserve(m_projectIndexList.size() + entries.size());
+    for (int i = 0; i < m_projectIndexList.size(); ++i) {
+        if (!positions.contains(m_projectIndexList.at(i).Uuid))
+            positions.insert(m_projectIndexList.at(i).Uuid, i);
+    }
+    for (const ProjectIndex &entry : entries) {
+        if (entry.Uuid.isEmpty() || entry.Uuid == defaultUuid())
+            continue;
+        const auto it = positions.constFind(entry.Uuid);
+        if (it != positions.constEnd()) {
+            m_projectIndexList[it.value()] = entry;
+        } else {
+            positions.insert(entry.Uuid, m_projectIndexList.size());
+            m_projectIndexList.append(entry);
+        }
+    }
+    std::sort(m_projectIndexList.begin(), m_projectIndexList.end(),
+              [](const ProjectIndex &a, const ProjectIndex &b) { return a.SerialNumber < b.SerialNumber; });
+    recomputeFreeSerialNumbers();
 }
 
 int ConfigData::removeProjectIndex(const QString &uuid)

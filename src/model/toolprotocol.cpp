@@ -48,37 +48,44 @@ ToolAttrData BaseToolProtocol::fromProtocol(const QJsonObject &object)
 
 namespace {
 
+// The one object of each protocol class: static storage, so the table owns nothing on the heap.
+template<typename Protocol> BaseToolProtocol *protocolObject()
+{
+    static Protocol object;
+    return &object;
+}
+
 QMap<int, BaseToolProtocol *> buildToolProtocolMap()
 {
     QMap<int, BaseToolProtocol *> map;
-    map.insert(1, new PositionToolProtocol);
-    map.insert(2, new FigureDetectProtocol);
-    map.insert(3, new FigureHasOrNotProtocol);
-    map.insert(4, new FigureCounterProtocol);
-    map.insert(5, new FigureLocateProtocol);
-    map.insert(7, new CirCleToolProtocol);
-    map.insert(8, new LineToolProtocol);
-    map.insert(9, new ShapeFindBlobProtocol);
-    map.insert(10, new MeasureToolProtocol);
-    map.insert(11, new StatusToolProtocol);
-    map.insert(12, new GrayClassificationProtocol);
-    map.insert(13, new BlobClassificationProtocol);
-    map.insert(14, new CircleCorrectProtocol);
-    map.insert(15, new LineCorrectLocateProtocol);
-    map.insert(16, new OffsetCompensationProtocol);
-    map.insert(18, new EdgeHasOrNotProtocol);
-    map.insert(19, new BlobHasOrNotProtocol);
-    map.insert(20, new BlobCounterProtocol);
-    map.insert(21, new BlobGrayAreaProtocol);
-    map.insert(22, new WidthDetectionProtocol);
-    map.insert(23, new EdgeCounterProtocol);
-    map.insert(24, new CircleHasOrNotProtocol);
-    map.insert(25, new CharIdentifyProtocol);
-    map.insert(26, new ScanCodeProtocol);
-    map.insert(27, new CustomLogicProtocol);
-    map.insert(28, new NumberSortingProtocol);
-    map.insert(29, new ColorShapeAreaBlobProtocol);
-    map.insert(30, new ColorRecognitionProtocol);
+    map.insert(1, protocolObject<PositionToolProtocol>());
+    map.insert(2, protocolObject<FigureDetectProtocol>());
+    map.insert(3, protocolObject<FigureHasOrNotProtocol>());
+    map.insert(4, protocolObject<FigureCounterProtocol>());
+    map.insert(5, protocolObject<FigureLocateProtocol>());
+    map.insert(7, protocolObject<CirCleToolProtocol>());
+    map.insert(8, protocolObject<LineToolProtocol>());
+    map.insert(9, protocolObject<ShapeFindBlobProtocol>());
+    map.insert(10, protocolObject<MeasureToolProtocol>());
+    map.insert(11, protocolObject<StatusToolProtocol>());
+    map.insert(12, protocolObject<GrayClassificationProtocol>());
+    map.insert(13, protocolObject<BlobClassificationProtocol>());
+    map.insert(14, protocolObject<CircleCorrectProtocol>());
+    map.insert(15, protocolObject<LineCorrectLocateProtocol>());
+    map.insert(16, protocolObject<OffsetCompensationProtocol>());
+    map.insert(18, protocolObject<EdgeHasOrNotProtocol>());
+    map.insert(19, protocolObject<BlobHasOrNotProtocol>());
+    map.insert(20, protocolObject<BlobCounterProtocol>());
+    map.insert(21, protocolObject<BlobGrayAreaProtocol>());
+    map.insert(22, protocolObject<WidthDetectionProtocol>());
+    map.insert(23, protocolObject<EdgeCounterProtocol>());
+    map.insert(24, protocolObject<CircleHasOrNotProtocol>());
+    map.insert(25, protocolObject<CharIdentifyProtocol>());
+    map.insert(26, protocolObject<ScanCodeProtocol>());
+    map.insert(27, protocolObject<CustomLogicProtocol>());
+    map.insert(28, protocolObject<NumberSortingProtocol>());
+    map.insert(29, protocolObject<ColorShapeAreaBlobProtocol>());
+    map.insert(30, protocolObject<ColorRecognitionProtocol>());
     return map;
 }
 

@@ -25,7 +25,7 @@ struct ToolAttrData
 };
 
 // Converts tool conditions to and from their lower-case JSON form.
-// Instances live in toolProtocolMap for the whole run and are never deleted.
+// Instances are static objects that toolProtocolMap points to for the whole run.
 class BaseToolProtocol
 {
 public:

@@ -307,7 +307,7 @@ TEST(FrameReader, dropsReadsAndMessagesBeyondThirtyMebibytes)
     }
 }
 
-TEST(FrameReader, parseRefusesMissingOrNonObjectJson)
+TEST(FrameReader, parseRefusesMissingNonObjectOrDuplicateKeyJson)
 {
     QJsonObject json;
     const QByteArray array("[1,2]");
@@ -317,4 +317,6 @@ TEST(FrameReader, parseRefusesMissingOrNonObjectJson)
     EXPECT_FALSE(FrameReader::parseMessage(array.constData(), array.size(), quint32(array.size()), json));
     EXPECT_TRUE(FrameReader::parseMessage(object.constData(), object.size(), 7, json));
     EXPECT_EQ(json.value("a").toInt(), 1);
+    const QByteArray duplicate(R"({"Order":"Get","Order":"Set"})");
+    EXPECT_FALSE(FrameReader::parseMessage(duplicate.constData(), duplicate.size(), quint32(duplicate.size()), json));
 }

@@ -100,6 +100,20 @@ TEST_F(ConfigDataProjectList, storingWithoutNotificationEmitsNothing)
     EXPECT_EQ(config.getProjectIndexList().size(), 1);
 }
 
+TEST_F(ConfigDataProjectList, aWholeListMergesLikeEntryByEntryUpdates)
+{
+    config.updateProjectIndex(entry("A", 5, "old"), false);
+    QSignalSpy changed(&config, &ConfigData::signalProjectIndexChanged);
+    config.updateProjectIndexList({ entry("B", 9), entry("A", 3, "new"), entry("", 4), entry("Default", 6),
+                                    entry("C", -1), entry("B", 1, "later") });
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(serialNumbers(config), (QList<int> { -1, 1, 3 }));
+    const QVector<ProjectIndex> list = config.getProjectIndexList();
+    EXPECT_EQ(list.at(1).Name, "later");
+    EXPECT_EQ(list.at(2).Name, "new");
+    EXPECT_EQ(config.getFreeSerialNumbers(), freeNumbersExcept({ 1, 3 }));
+}
+
 TEST_F(ConfigDataProjectList, choosesSerialNumbersAndDefaultNames)
 {
     EXPECT_EQ(config.curSerialNumber(), 0);

@@ -134,6 +134,13 @@ TEST(DevicePaths, safeDevicePathTable)
         { "/etc/x", false },
         { "/usr/scanner/projects/../../etc/passwd", false },
         { "/usr/scanner/projects", false },
+        { "/usr/scanner/projects/", false },
+        { "/usr/scanner/projects/.", false },
+        { "/usr/scanner/projects///", false },
+        { "/usr/scanner/projects/x/.", false },
+        { "/usr/scanner/projects/x//y", false },
+        { "/usr/scanner/projects/./x", false },
+        { "/usr/scanner/projects/x/", true },
         { "./", false },
     };
     for (const auto &c : cases)

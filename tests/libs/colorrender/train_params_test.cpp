@@ -374,3 +374,145 @@ TEST(ColorParams, fileFailuresAreReportedAndLeaveTheRecordAlone)
     params.GetCount(count);
     EXPECT_EQ(count, 0);
 }
+
+namespace {
+
+std::string writeFile(const QTemporaryDir &dir, const std::string &name, const std::string &text)
+{
+    const std::string path = dir.path().toStdString() + "/" + name;
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return path;
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+cr::TrainParams knownParams()
+{
+    cr::TrainParams params;
+    params.SetHSVRange(cr::threshold_hsv { 1, 2, 3, 4, 5, 6 });
+    params.SetCount(2);
+    params.SetMorphFilter(1, 5);
+    params.SetPointsCount(7);
+    return params;
+}
+
+void expectKnownParams(const cr::TrainParams &params, const std::string &what)
+{
+    expectSameRange(rangeOf(params), cr::threshold_hsv { 1, 2, 3, 4, 5, 6 });
+    int count = 0, type = 0, size = 0, points = 0;
+    params.GetCount(count);
+    params.GetMorphFilter(type, size);
+    params.GetPointsCount(points);
+    EXPECT_EQ(count, 2) << what;
+    EXPECT_EQ(type, 1) << what;
+    EXPECT_EQ(size, 5) << what;
+    EXPECT_EQ(points, 7) << what;
+}
+
+} // namespace
+
+TEST(ColorParams, saveWritesTheLayoutsTheReaderTakes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    cr::TrainParams params;
+    params.SetHSVRange(cr::threshold_hsv { 170, 8, 40, 256, 12, 250 });
+    params.SetCount(-3);
+    params.SetReverse(true);
+    params.SetMorphFilter(1, 7);
+    params.SetPointsCount(4);
+    const std::string yml = dir.path().toStdString() + "/p.yml";
+    const std::string json = dir.path().toStdString() + "/p.json";
+    ASSERT_EQ(params.Save(yml), cr::SUCCESS);
+    ASSERT_EQ(params.Save(json), cr::SUCCESS);
+    EXPECT_EQ(readFile(yml),
+              "%YAML:1.0\n---\nhsv_range:\n   h_min: 170\n   h_max: 8\n   s_min: 40\n   s_max: 256\n"
+              "   v_min: 12\n   v_max: 250\ncount_: -3\nreverse_: 1\nh_reverse: 0\nmorph_type: 1\n"
+              "morph_size: 7\npoints_count_: 4\n");
+    EXPECT_EQ(readFile(json),
+              "{\n    \"hsv_range\": {\n        \"h_min\": 170,\n        \"h_max\": 8,\n"
+              "        \"s_min\": 40,\n        \"s_max\": 256,\n        \"v_min\": 12,\n"
+              "        \"v_max\": 250\n    },\n    \"count_\": -3,\n    \"reverse_\": 1,\n"
+              "    \"h_reverse\": 0,\n    \"morph_type\": 1,\n    \"morph_size\": 7,\n"
+              "    \"points_count_\": 4\n}\n");
+}
+
+TEST(ColorParams, loadRefusesFilesThatSaveDoesNotWrite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char *const refused[]
+        = { "<?xml n=", // crashed cv::FileStorage
+            "%YAML:1.0\n---\n- !!a\n&a [*a]",
+            "%YAML:1.0\n---\nhsv_range: {h_min: 1}\n",
+            "%YAML:1.0\n---\ncount_: 1\ncount_: 2\n",
+            "%YAML:1.0\n---\nmorph_size: 3.5\n",
+            "%YAML:1.0\n---\nunknown: 1\n",
+            "%YAML:1.0\n---\n   h_min: 1\n",
+            "%YAML:1.0\n---\ncount_:1\n",
+            "%YAML:1.0\n---\nhsv_range:\n   h_min: 1\nhsv_range:\n   h_max: 2\n",
+            "%YAML:1.0\n---\ncount_: 99999999999\n",
+            "%YAML:1.0\n",
+            "{\"count_\": 1,}",
+            "{\"count_\": 1 \"reverse_\": 0}",
+            "{\"hsv_range\": {\"h_min\": {\"x\": 1}}}",
+            "{\"hsv_range\": {} \"count_\": 1}",
+            "{\"count_\": [1]}",
+            "{\"count_\": 1}}",
+            "{\"count_\": \"1\"}",
+            "<?xml version=\"1.0\"?>\n<opencv_storage>\n<count_>1</reverse_>\n",
+            "<?xml version=\"1.0\"?>\n<opencv_storage>\n<hsv_range><h_min>1</h_min>\n</opencv_storage>\n",
+            "",
+            "\x89PNG\r\n",
+            // a vertical tab inside a value once made the XML reader spin
+            "<?xml version=\"1.0\"?>\n<opencv_storage>\n<count_>1\x0b"
+            "0</count_>\n</opencv_storage>\n" };
+    int n = 0;
+    for (const char *text : refused) {
+        cr::TrainParams params = knownParams();
+        const std::string path = writeFile(dir, "f" + std::to_string(n++), text);
+        EXPECT_EQ(params.Load(path), cr::FILE_ERROR) << text;
+        expectKnownParams(params, text);
+    }
+    cr::TrainParams params = knownParams();
+    EXPECT_EQ(params.Load(writeFile(dir, "big.yml", "%YAML:1.0\n---\n" + std::string(70000, '\n'))), cr::FILE_ERROR);
+    expectKnownParams(params, "big");
+}
+
+TEST(ColorParams, loadRefusesValuesTheEditorsCannotSet)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char *const outOfRange[] = { "count_: -2147483648",
+                                       "count_: 101",
+                                       "morph_size: 50001",
+                                       "morph_size: -1",
+                                       "morph_type: 3",
+                                       "reverse_: 2",
+                                       "h_reverse: -1",
+                                       "points_count_: -1",
+                                       "hsv_range:\n   h_max: 181",
+                                       "hsv_range:\n   s_max: 257",
+                                       "hsv_range:\n   v_min: -1" };
+    for (const char *line : outOfRange) {
+        cr::TrainParams params = knownParams();
+        const std::string path = writeFile(dir, "p.yml", std::string("%YAML:1.0\n---\n") + line + "\n");
+        EXPECT_EQ(params.Load(path), cr::BAD_PARAMS) << line;
+        expectKnownParams(params, line);
+    }
+    // The edges of every range load.
+    cr::TrainParams params;
+    ASSERT_EQ(params.Load(writeFile(dir, "edges.json",
+                                    "{\"hsv_range\":{\"h_min\":0,\"h_max\":180,\"s_min\":0,\"s_max\":256,\"v_min\":0,"
+                                    "\"v_max\":256},\"count_\":-100,\"reverse_\":1,\"h_reverse\":1,\"morph_type\":-1,"
+                                    "\"morph_size\":15,\"points_count_\":1000000}")),
+              cr::SUCCESS);
+    int count = 0;
+    params.GetCount(count);
+    EXPECT_EQ(count, -100);
+}

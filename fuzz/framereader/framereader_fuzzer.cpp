@@ -1,0 +1,63 @@
+// Fuzz target: the frame reader of the sensor link, fed in arbitrary pieces, and the
+// writer-to-reader round trip of a message built from the input.
+#include "comm/framecodec.h"
+#include "support/fuzz_support.h"
+
+#include <QJsonObject>
+#include <QVector>
+
+namespace {
+
+struct Delivered
+{
+    QByteArray data;
+    quint32 jsonLen;
+};
+
+QVector<Delivered> feedInPieces(const QByteArray &stream, unsigned seed)
+{
+    QVector<Delivered> delivered;
+    FrameReader reader;
+    reader.setMessageHandler([&delivered](const char *data, qint64 len, quint32 jsonLen) {
+        if (len < 0 || len > frame::BufferCapacity)
+            __builtin_trap();
+        delivered.append({ QByteArray(data, int(len)), jsonLen });
+        QJsonObject json;
+        FrameReader::parseMessage(data, len, jsonLen, json);
+    });
+    int offset = 0;
+    unsigned piece = seed | 1;
+    while (offset < stream.size()) {
+        piece = piece * 1103515245u + 12345u; // the seed decides where the stream is cut
+        const int length = qMin(stream.size() - offset, 1 + int((piece >> 16) % 1500));
+        reader.feed(stream.constData() + offset, length);
+        offset += length;
+        if (reader.heldBytes() < 0 || reader.heldBytes() > frame::BufferCapacity)
+            __builtin_trap();
+    }
+    return delivered;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const unsigned mode = kavrin::fuzz::selector(data, size);
+    const QByteArray input = kavrin::fuzz::bytes(data, size);
+    if (mode % 2 == 0) {
+        feedInPieces(input, mode);
+        return 0;
+    }
+    // Round trip: the input's first half as a JSON text value, the rest as the binary tail.
+    const QJsonObject json { { QStringLiteral("Order"), QString::fromLatin1(input.left(input.size() / 2)) } };
+    const QByteArray tail = input.mid(input.size() / 2);
+    const QVector<Delivered> delivered = feedInPieces(FrameWriter::encodeJson(json, tail), mode);
+    if (delivered.size() != 1)
+        __builtin_trap();
+    QJsonObject back;
+    const Delivered &message = delivered.first();
+    if (!FrameReader::parseMessage(message.data.constData(), message.data.size(), message.jsonLen, back) || back != json
+        || message.data.mid(int(message.jsonLen)) != tail)
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,34 @@
+// Shared set-up of the fuzz targets: one core application, Qt's messages dropped.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kavrin::fuzz {
+
+// Creates the QCoreApplication once and drops every Qt message, so that logging
+// readers neither slow the fuzzer down nor flood its output. Every target's
+// LLVMFuzzerInitialize (defined with it) calls it.
+void setUp();
+
+// The input as a byte array that owns a copy.
+inline QByteArray bytes(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
+// Splits the input at its first byte into a small selector and the rest.
+inline unsigned selector(const uint8_t *&data, size_t &size)
+{
+    if (size == 0)
+        return 0;
+    const unsigned value = data[0];
+    ++data;
+    --size;
+    return value;
+}
+
+} // namespace kavrin::fuzz
