@@ -82,12 +82,32 @@ BaseRoi *makeItem(int shapeCode, const XStruct::RoiData &record)
     }
 }
 
-// Numbers near the limits of double can still overflow into an outline without finite bounds.
-bool hasFiniteOutline(const BaseRoi &item)
+// Numbers near the limits of double can still overflow into an outline without finite bounds, or
+// overflow later when a handle recomputes the outline. No picture comes near this many pixels.
+constexpr double kMaxOutlineCoordinate = 1e9;
+
+bool withinOutlineLimit(double v)
 {
-    const QRectF box = item.boundingRect();
-    return std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width())
-        && std::isfinite(box.height());
+    return std::isfinite(v) && std::abs(v) <= kMaxOutlineCoordinate;
+}
+
+bool hasFiniteOutline(BaseRoi &item)
+{
+    const QRectF box = item.sceneBoundingRect();
+    for (const double v : { box.left(), box.top(), box.right(), box.bottom() }) {
+        if (!withinOutlineLimit(v))
+            return false;
+    }
+    const XStruct::RoiData shown = item.getRoiData();
+    for (const double v : shown.shapeParams) {
+        if (!withinOutlineLimit(v))
+            return false;
+    }
+    for (const QPointF &p : shown.polygon) {
+        if (!withinOutlineLimit(p.x()) || !withinOutlineLimit(p.y()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
