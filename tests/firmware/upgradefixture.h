@@ -4,6 +4,7 @@
 
 #include "comm/communimanager.h"
 #include "comm/tcpsocket.h"
+#include "firmware/firmupgragebox.h"
 #include "firmware/upgradeobj.h"
 #include "platform/net/pingprobe.h"
 #include "support/private_network.h"
@@ -84,6 +85,13 @@ struct ShortUpgradeTimings
         worker.spaceWaitMs = 1500;
         worker.watchIntervalMs = 100;
         UpgradeObj::setTiming(worker);
+        FirmUpgrageBox::Timing dialog;
+        dialog.pauseMs = 1;
+        dialog.pingWaitMs = 1000;
+        dialog.spaceWaitMs = 1500;
+        dialog.watchIntervalMs = 100;
+        dialog.progressIntervalMs = 100;
+        FirmUpgrageBox::setTiming(dialog);
         platform::setPingProbeForTesting(ping);
     }
     ~ShortUpgradeTimings()
@@ -91,6 +99,7 @@ struct ShortUpgradeTimings
         CommuniManager::setTiming(CommuniManager::Timing());
         TcpSocket::setConnectTimeoutMs(TcpSocket::DefaultConnectTimeoutMs);
         UpgradeObj::setTiming(UpgradeObj::Timing());
+        FirmUpgrageBox::setTiming(FirmUpgrageBox::Timing());
         platform::setPingProbeForTesting(nullptr);
         qunsetenv("KAVRIN_WIRED_ADAPTERS");
     }
