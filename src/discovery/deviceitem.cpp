@@ -2,6 +2,8 @@
 // connect button; dragged onto a monitor view it carries the sensor's identity and template image.
 #include "discovery/deviceitem.h"
 
+#include "discovery/discoveryresources.h"
+
 #include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -54,6 +56,7 @@ DeviceItem::DeviceItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DeviceItem)
 {
+    initDiscoveryResources();
     ui->setupUi(this);
     ui->pushButton_connect->hide();
     connect(ui->pushButton_connect, &QPushButton::clicked, this, &DeviceItem::signalConnectButtonClicked);
