@@ -31,9 +31,9 @@ struct StatePictures
 StatePictures picturesOf(int code)
 {
     static const StatePictures table[] = {
-        { "camera_idle.png", "connect.png", true },           { "camera_using.png", "disconnect.png", true },
-        { "camera_occupied.png", "connect.png", false },      { "camera_unreachable.png", "connect.png", false },
-        { "camera_error.png", "connect.png", false },         { "camera_offline.png", "connect.png", false },
+        { "camera_idle.png", "connect.png", true },         { "camera_using.png", "disconnect.png", true },
+        { "camera_occupied.png", "connect.png", false },    { "camera_unreachable.png", "connect.png", false },
+        { "camera_error.png", "connect.png", false },       { "camera_offline.png", "connect.png", false },
         { "camera_unreachable.png", "connect.png", false },
     };
     const unsigned index = unsigned(code);

@@ -50,8 +50,8 @@ public:
     // Makes the firmware upgrade dialog of one sensor; the dialog calls upgradingState with the
     // address it upgrades, and with an empty text when the upgrade has ended. The firmware
     // library lies above this one, so the main window installs the factory.
-    using UpgradeDialogFactory = std::function<std::unique_ptr<QDialog>(
-        const EquipmentInfo &info, QWidget *parent, std::function<void(QString)> upgradingState)>;
+    using UpgradeDialogFactory = std::function<std::unique_ptr<QDialog>(const EquipmentInfo &info, QWidget *parent,
+                                                                        std::function<void(QString)> upgradingState)>;
     void setUpgradeDialogFactory(UpgradeDialogFactory factory) { m_upgradeDialogFactory = std::move(factory); }
 
     // Rebuilds the per-row data and adds (row -1) or updates one table row.

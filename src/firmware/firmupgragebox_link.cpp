@@ -85,9 +85,8 @@ void FirmUpgrageBox::onLinkMessage(const QJsonObject &message)
     const QString contentOrder = content.value(comm::key::order()).toString();
     if (contentOrder == comm::order::upgrade()) {
         const int code = content.value(comm::key::upgradeEndCode()).toInt();
-        const int stage = content.contains(comm::key::upgradeSubCode())
-            ? content.value(comm::key::upgradeSubCode()).toInt()
-            : -1;
+        const int stage
+            = content.contains(comm::key::upgradeSubCode()) ? content.value(comm::key::upgradeSubCode()).toInt() : -1;
         const QString text = content.value(comm::key::upgradeEndMsg()).toString();
         m_graceTicks = code == 0 && stage == 13 ? m_timing.graceTicks : 0;
         if (!text.isEmpty())

@@ -153,7 +153,8 @@ bool UpgradeObj::checkSpace()
             if (space.outcome == upgradecheck::SpaceResult::SizeFileUnreadable)
                 error = tr("打开文件%1失败").arg(space.sizeFilePath);
             else if (space.outcome == upgradecheck::SpaceResult::TooLittle)
-                error = tr("检测到设备磁盘余量不足！\n请连接设备后，对已有方案进行导出备份并清理方案后，再尝试升级设备。");
+                error = tr(
+                    "检测到设备磁盘余量不足！\n请连接设备后，对已有方案进行导出备份并清理方案后，再尝试升级设备。");
         }
     }
     if (!error.isEmpty()) {

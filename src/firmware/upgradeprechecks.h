@@ -24,7 +24,8 @@ bool pingDevice(const QString &address, int attempts, int pauseMs, int waitMs);
 // Extracts the "T4" package at packagePath into its own folder and returns the path of the inner
 // "T3" package that `matches` accepts (the model and memory tag headers of the inner package),
 // the last one when several do; empty when none does or the package is no readable "T4".
-QString unpackT4(const QString &packagePath, const std::function<bool(const QString &model, const QString &tag)> &matches);
+QString unpackT4(const QString &packagePath,
+                 const std::function<bool(const QString &model, const QString &tag)> &matches);
 
 // Free storage on the sensor against the firmware file, asked over a temporary main link.
 struct SpaceResult

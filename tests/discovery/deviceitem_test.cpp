@@ -77,10 +77,10 @@ TEST_F(DeviceItemTest, statusChoosesPicturesAndWhetherTheButtonWorks)
         QString button;
         bool enabled;
     } cases[] = {
-        { 0, "camera_idle.png", "connect.png", true },          { 1, "camera_using.png", "disconnect.png", true },
-        { 2, "camera_occupied.png", "connect.png", false },     { 3, "camera_unreachable.png", "connect.png", false },
-        { 4, "camera_error.png", "connect.png", false },        { 5, "camera_offline.png", "connect.png", false },
-        { 6, "camera_unreachable.png", "connect.png", false },  { 7, "camera_offline.png", "connect.png", false },
+        { 0, "camera_idle.png", "connect.png", true },         { 1, "camera_using.png", "disconnect.png", true },
+        { 2, "camera_occupied.png", "connect.png", false },    { 3, "camera_unreachable.png", "connect.png", false },
+        { 4, "camera_error.png", "connect.png", false },       { 5, "camera_offline.png", "connect.png", false },
+        { 6, "camera_unreachable.png", "connect.png", false }, { 7, "camera_offline.png", "connect.png", false },
         { -1, "camera_offline.png", "connect.png", false },
     };
     DeviceItem item;
@@ -91,7 +91,8 @@ TEST_F(DeviceItemTest, statusChoosesPicturesAndWhetherTheButtonWorks)
         ASSERT_TRUE(shown && !shown->isNull()) << c.code;
         EXPECT_EQ(shown->toImage(), pictureOf(c.camera)) << c.code;
         const QPushButton *button = item.findChild<QPushButton *>("pushButton_connect");
-        EXPECT_EQ(button->icon().pixmap(24).toImage(), QIcon(":/image/resources/image/DeviceArea/" + c.button).pixmap(24).toImage())
+        EXPECT_EQ(button->icon().pixmap(24).toImage(),
+                  QIcon(":/image/resources/image/DeviceArea/" + c.button).pixmap(24).toImage())
             << c.code;
         EXPECT_EQ(button->isEnabled(), c.enabled) << c.code;
     }

@@ -38,11 +38,7 @@ struct DialogRun
                          [this](const QString &address) { states.append(address); });
     }
 
-    template<class T>
-    T *child(const char *name)
-    {
-        return dialog.findChild<T *>(QLatin1String(name));
-    }
+    template<class T> T *child(const char *name) { return dialog.findChild<T *>(QLatin1String(name)); }
     QString progressText() { return child<QLabel>("progress_text")->text(); }
     void start(const QString &path)
     {
@@ -136,8 +132,14 @@ TEST_F(FirmUpgrageBoxTest, refusesPackagesThatDoNotFitBeforeAnythingIsSent)
         QString text; // progress text when the dialog stays, box text when it closes
         bool closes;
     } cases[] = {
-        { "notapackage.gta", "hello, not a package", std::nullopt, "MXB", "升级文件错误，请使用正确的升级文件!", false },
-        { "othermodel.gta", {}, t4Package("MZB", { { "MZB", "" } }), "MXB", "文件类型（MZB）与设备（MXB）不匹配!", false },
+        { "notapackage.gta", "hello, not a package", std::nullopt, "MXB", "升级文件错误，请使用正确的升级文件!",
+          false },
+        { "othermodel.gta",
+          {},
+          t4Package("MZB", { { "MZB", "" } }),
+          "MXB",
+          "文件类型（MZB）与设备（MXB）不匹配!",
+          false },
         { "mxce.gta", {}, t4Package("MZB", { { "MZB", "" } }), "mxce", "文件类型（MZB）与设备（mxce）不匹配!", false },
         { "t3.gta", firmwarePackage("MXB", "", QByteArray(100, 'f')), std::nullopt, "MXB", "文件不存在", true },
         { "noinner.gta", {}, t4Package("MXB", { { "MZB", "" } }), "MXB", "文件不存在", true },
@@ -241,8 +243,8 @@ TEST_F(FirmUpgrageBoxTest, sensorStorageMustHoldTheFirmwareAndFivePercent)
     const QByteArray firmware(100000, 'f');
     const QString package = writePackageFile(t4Package("MXB", { { "MXB", "" } }, firmware));
     const qint64 limit = qint64(double(firmwarePackage("MXB", "", firmware).size()) * 1.05);
-    for (const auto &[available, passes] : { std::pair<double, bool> { double(limit), true }, { double(limit - 1), false },
-                                             { -1, true } }) {
+    for (const auto &[available, passes] :
+         { std::pair<double, bool> { double(limit), true }, { double(limit - 1), false }, { -1, true } }) {
         answers.shown.clear();
         script->setAvailableSize(available);
         const int files = script->receivedFiles().size();

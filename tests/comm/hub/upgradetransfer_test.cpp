@@ -2,9 +2,9 @@
 // streamed packets, the sensor stopping the stream, and heartbeats held back while streaming.
 #include "comm/communimanager.h"
 #include "comm/tcpsocket.h"
+#include "hubfixture.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/private_network.h"
-#include "hubfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,32 +20,35 @@ using kavrin::test::msgcode;
 
 namespace {
 
-QJsonObject fileRequest(const QString& path)
+QJsonObject fileRequest(const QString &path)
 {
-    return {{"Order", "CommValUpgrade"}, {"CommKeyUpgradeProcess", "CommValFileSendStart"},
-            {"CommKeyUpgradeFilePath", path}};
+    return { { "Order", "CommValUpgrade" },
+             { "CommKeyUpgradeProcess", "CommValFileSendStart" },
+             { "CommKeyUpgradeFilePath", path } };
 }
 
-QJsonObject status(int code, int stage, const QString& msg)
+QJsonObject status(int code, int stage, const QString &msg)
 {
-    return {{"Order", "CommValUpgrade"}, {"CommKeyUpgradeEndCode", code}, {"CommKeyUpgradeSubCode", stage},
-            {"CommKeyUpgradeEndMsg", msg}};
+    return { { "Order", "CommValUpgrade" },
+             { "CommKeyUpgradeEndCode", code },
+             { "CommKeyUpgradeSubCode", stage },
+             { "CommKeyUpgradeEndMsg", msg } };
 }
 
-QList<frame::PacketHeader> binaryPackets(const SensorEmulator& sensor)
+QList<frame::PacketHeader> binaryPackets(const SensorEmulator &sensor)
 {
     QList<frame::PacketHeader> packets;
-    for (const frame::PacketHeader& header : sensor.packetsReceived(SensorEmulator::UpgradeLink)) {
+    for (const frame::PacketHeader &header : sensor.packetsReceived(SensorEmulator::UpgradeLink)) {
         if (header.jsonLen == 0)
             packets.append(header);
     }
     return packets;
 }
 
-int heartbeatsOn(const SensorEmulator& sensor, int link)
+int heartbeatsOn(const SensorEmulator &sensor, int link)
 {
     int count = 0;
-    for (const auto& message : sensor.received())
+    for (const auto &message : sensor.received())
         count += message.link == link && message.json.value("Order").toString() == "HeartBeat" ? 1 : 0;
     return count;
 }
@@ -77,15 +80,16 @@ protected:
         CommuniManager::setTiming(timing);
     }
 
-    void connectLink(HubRunner& runner, int initKind)
+    void connectLink(HubRunner &runner, int initKind)
     {
         runner.hub->connectToDevice("", "127.0.0.1", initKind);
-        const QJsonObject response = runner.waitFor([&](const QJsonObject& m) { return isConnectResponse(m, initKind); });
+        const QJsonObject response
+            = runner.waitFor([&](const QJsonObject &m) { return isConnectResponse(m, initKind); });
         ASSERT_EQ(msgcode(response), 0) << QJsonDocument(response).toJson().constData();
         QTRY_COMPARE(sensor.clientCount(initKind == 0 ? SensorEmulator::MainLink : SensorEmulator::UpgradeLink), 1);
     }
 
-    QString writeFile(const QString& name, qint64 size)
+    QString writeFile(const QString &name, qint64 size)
     {
         const QString path = dir.filePath(name);
         QFile file(path);
@@ -98,7 +102,7 @@ protected:
     }
 
     // Announces the file again and waits for it: everything queued on the link before has gone.
-    void drainLink(HubRunner& runner, const QString& path)
+    void drainLink(HubRunner &runner, const QString &path)
     {
         const int before = sensor.receivedWithOrder("CommValUpgrade").size();
         runner.hub->sendUpgradePackage(path, "T3");
@@ -115,8 +119,8 @@ TEST_F(UpgradeTransferTest, announcesThePackageAndStreamsItInEqualPacketsWithout
     {
         qint64 size;
         QList<int> packetSizes;
-    } cases[] = {{2600, {1300, 1300}}, {2601, {867, 867, 867}}, {1300, {1300}}, {0, {}}};
-    for (const auto& c : cases) {
+    } cases[] = { { 2600, { 1300, 1300 } }, { 2601, { 867, 867, 867 } }, { 1300, { 1300 } }, { 0, {} } };
+    for (const auto &c : cases) {
         sensor.clearReceived();
         const QString path = writeFile(QString("fw%1.upg").arg(c.size), c.size);
         HubRunner runner(HubRunner::workspaceParam());
@@ -166,7 +170,7 @@ TEST_F(UpgradeTransferTest, sensorMessageStopsTheStreamAtTheNextPause)
     });
     sensor.push(fileRequest(path), {}, SensorEmulator::UpgradeLink);
     QTRY_VERIFY_WITH_TIMEOUT(reported, 10000);
-    runner.waitFor([](const QJsonObject& m) {
+    runner.waitFor([](const QJsonObject &m) {
         return contentOrder(m) == "CommValUpgrade" && m.value("Content").toObject().contains("CommKeyUpgradeEndCode");
     });
     drainLink(runner, path);
@@ -189,8 +193,9 @@ TEST_F(UpgradeTransferTest, noHeartbeatGoesOnTheUpgradeLinkWhileTheFileIsSent)
     QTRY_VERIFY(heartbeatsOn(sensor, SensorEmulator::UpgradeLink) > 0);
 
     QByteArray streamed;
-    QObject::connect(&sensor, &SensorEmulator::signalBinaryReceived, &sensor,
-                     [&](int link, const QByteArray& data) { streamed += link == SensorEmulator::UpgradeLink ? data : ""; });
+    QObject::connect(&sensor, &SensorEmulator::signalBinaryReceived, &sensor, [&](int link, const QByteArray &data) {
+        streamed += link == SensorEmulator::UpgradeLink ? data : "";
+    });
     runner.hub->sendUpgradePackage(path, "T3");
     QTRY_COMPARE(sensor.receivedWithOrder("CommValUpgrade").size(), 1);
     sensor.push(fileRequest(path), {}, SensorEmulator::UpgradeLink);
@@ -200,7 +205,7 @@ TEST_F(UpgradeTransferTest, noHeartbeatGoesOnTheUpgradeLinkWhileTheFileIsSent)
     // heartbeats reach the main link only.
     const int upgradeBefore = heartbeatsOn(sensor, SensorEmulator::UpgradeLink);
     const int mainBefore = heartbeatsOn(sensor, SensorEmulator::MainLink);
-    sensor.push(QJsonObject{{"Order", "HeartBeat"}}, {}, SensorEmulator::UpgradeLink);
+    sensor.push(QJsonObject { { "Order", "HeartBeat" } }, {}, SensorEmulator::UpgradeLink);
     QTRY_VERIFY(heartbeatsOn(sensor, SensorEmulator::MainLink) >= mainBefore + 6);
     EXPECT_EQ(heartbeatsOn(sensor, SensorEmulator::UpgradeLink), upgradeBefore);
     EXPECT_TRUE(runner.hub->isFileSending());
