@@ -55,33 +55,15 @@ struct DialogRun
     QStringList states;
 };
 
-class FirmUpgrageBoxTest : public ::testing::Test
+class FirmUpgrageBoxTest : public EmulatedUpgradeTest
 {
 protected:
-    void SetUp() override
-    {
-        KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
-        ASSERT_TRUE(addTestNetwork());
-        script = std::make_unique<UpgradeScript>(sensor);
-        script->setHeartbeatInterval(50);
-    }
-
     QString writePackageFile(const PackageSpec &spec, const QString &name = QStringLiteral("single.gta"))
     {
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(writePackage(path, spec));
-        return path;
+        return EmulatedUpgradeTest::writePackageFile(spec, name);
     }
 
-    // The entries of the package folder besides the dialog's own temporary folders.
-    QStringList packageFolderFiles() const { return QDir(dir.path()).entryList(QDir::Files); }
-
-    ShortUpgradeTimings timings;
     ModalAnswers answers;
-    QTemporaryDir dir;
-    SensorEmulator sensor { kavrin::emulator::SensorIdentity(), QHostAddress(sensorAddress(0)) };
-    std::unique_ptr<UpgradeScript> script;
 };
 
 TEST_F(FirmUpgrageBoxTest, upgradesTheSensorWithItsFirmwareFromTheDialogsOwnFolder)

@@ -18,23 +18,6 @@ using kavrin::emulator::UpgradeScript;
 
 namespace {
 
-QJsonObject discoveryReply(const QString &ip, const QString &type)
-{
-    return { { "Order", "DeviceSearch" },
-             { "Ip_req", pcAddress() },
-             { "Content",
-               QJsonObject { { "Method", "BroadcastInfo" },
-                             { "Ip", ip },
-                             { "Mac", "00:11:22:33:44:55" },
-                             { "SerialNumber", "SN0001" },
-                             { "Id", "Line-1" },
-                             { "Firmware", "V1.0" },
-                             { "Type", type },
-                             { "realType", "KV-100" },
-                             { "NetMask", "255.255.255.0" },
-                             { "Status", 0 } } } };
-}
-
 TEST(SingleUpgradeEndToEndTest, rowButtonUpgradesTheListedSensor)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
