@@ -8,7 +8,7 @@
 #include "firmware/packprocess.h"
 #include "model/networkadapterinfo.h"
 #include "model/sharedconstants.h"
-#include "net/pingprobe.h"
+#include "platform/net/pingprobe.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -92,8 +92,7 @@ void onSpaceMessage(const QJsonObject &message, CommuniManager &hub, QEventLoop 
 QJsonObject linkHubParam()
 {
     return QJsonObject { { comm::key::communiInfo(),
-                           QJsonObject { { comm::key::csMode(), 1 },
-                                         { XEnum::toQString(XEnum::CommuniInfoKey::HasUdp), 0 } } } };
+                           QJsonObject { { comm::key::csMode(), 1 }, { comm::key::hasUdp(), 0 } } } };
 }
 
 void pause(int ms)

@@ -35,10 +35,10 @@ QJsonObject status(int code, int stage, const QString &msg)
              { "CommKeyUpgradeEndMsg", msg } };
 }
 
-QList<frame::PacketHeader> binaryPackets(const SensorEmulator &sensor)
+QList<kavrin::emulator::wire::PacketHeader> binaryPackets(const SensorEmulator &sensor)
 {
-    QList<frame::PacketHeader> packets;
-    for (const frame::PacketHeader &header : sensor.packetsReceived(SensorEmulator::UpgradeLink)) {
+    QList<kavrin::emulator::wire::PacketHeader> packets;
+    for (const kavrin::emulator::wire::PacketHeader &header : sensor.packetsReceived(SensorEmulator::UpgradeLink)) {
         if (header.jsonLen == 0)
             packets.append(header);
     }
@@ -139,12 +139,12 @@ TEST_F(UpgradeTransferTest, announcesThePackageAndStreamsItInEqualPacketsWithout
         sensor.push(fileRequest(path), {}, SensorEmulator::UpgradeLink);
         QTRY_VERIFY(runner.hub->isFileSending());
         drainLink(runner, path);
-        const QList<frame::PacketHeader> packets = binaryPackets(sensor);
+        const auto packets = binaryPackets(sensor);
         QList<int> sizes;
         for (int i = 0; i < packets.size(); ++i) {
-            sizes.append(packets.at(i).len);
-            EXPECT_EQ(packets.at(i).pktNum, quint32(c.packetSizes.size()));
-            EXPECT_EQ(packets.at(i).pktNo, quint32(i));
+            sizes.append(packets.at(i).length);
+            EXPECT_EQ(packets.at(i).count, quint32(c.packetSizes.size()));
+            EXPECT_EQ(packets.at(i).index, quint32(i));
         }
         EXPECT_EQ(sizes, c.packetSizes) << c.size;
     }
@@ -163,7 +163,7 @@ TEST_F(UpgradeTransferTest, sensorMessageStopsTheStreamAtTheNextPause)
     bool reported = false;
     QObject::connect(&sensor, &SensorEmulator::signalRawBytes, &sensor, [&](int link) {
         if (reported || link != SensorEmulator::UpgradeLink
-            || sensor.rawReceived(link).size() < 150 * (1300 + frame::Overhead) + 1000)
+            || sensor.rawReceived(link).size() < 150 * (1300 + 52) + 1000)
             return;
         reported = true;
         sensor.push(status(0, 1, "file received"), {}, SensorEmulator::UpgradeLink);
