@@ -5,6 +5,7 @@
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "discovery/formequipmentlist.h"
+#include "firmware/firmupgragebox.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -61,6 +62,12 @@ void MainForm::createDeviceListPage()
             [this](QString msg) { slotShowToast(ToastLevels::Info, msg, 3000); });
     connect(m_deviceList, &FormEquipmentlist::signalDeleteAbnormalProject, this,
             &MainForm::slotDeleteAbnormalProject);
+    m_deviceList->setUpgradeDialogFactory([](const EquipmentInfo &info, QWidget *parent,
+                                             std::function<void(QString)> upgradingState) {
+        auto dialog = std::make_unique<FirmUpgrageBox>(info.ip(), QStringList { info.firmware(), info.type() }, parent);
+        QObject::connect(dialog.get(), &FirmUpgrageBox::signalUpgradingState, parent, std::move(upgradingState));
+        return std::unique_ptr<QDialog>(std::move(dialog));
+    });
 
     QTabWidget *tabs = ui->deviceTabWidget;
     tabs->setObjectName(QStringLiteral("orbeam"));

@@ -1,6 +1,7 @@
 // JSON keys and values that the ports read and write, named once.
 #pragma once
 
+#include "comm/upgradenames.h"
 #include "model/xenum.h"
 
 #include <QString>
@@ -47,14 +48,14 @@ KAVRIN_COMM_NAME(ver, XEnum::toQString(XEnum::DeviceNetKey::Ver))
 // heartbeat and the firmware upgrade messages.
 KAVRIN_COMM_NAME(tcpClientInitKind, QStringLiteral("TcpClientInitKind"))
 KAVRIN_COMM_NAME(heartbeatSupplement, QStringLiteral("heartbeatSupplement"))
-KAVRIN_COMM_NAME(upgradeProcess, QStringLiteral("CommKeyUpgradeProcess"))
-KAVRIN_COMM_NAME(upgradeFilePath, QStringLiteral("CommKeyUpgradeFilePath"))
-KAVRIN_COMM_NAME(upgradeEndCode, QStringLiteral("CommKeyUpgradeEndCode"))
-KAVRIN_COMM_NAME(upgradeSubCode, QStringLiteral("CommKeyUpgradeSubCode"))
-KAVRIN_COMM_NAME(upgradeEndMsg, QStringLiteral("CommKeyUpgradeEndMsg"))
-KAVRIN_COMM_NAME(upgradeFileMd5, QStringLiteral("CommKeyUpgradeFileMd5"))
-KAVRIN_COMM_NAME(upgradeFileSize, QStringLiteral("CommKeyUpgradeFileSize"))
-KAVRIN_COMM_NAME(upgradeType, QStringLiteral("CommKeyUpgradeType"))
+KAVRIN_COMM_NAME(upgradeProcess, CommKeyUpgradeNames.value(upgradename::Process))
+KAVRIN_COMM_NAME(upgradeFilePath, CommKeyUpgradeNames.value(upgradename::FilePath))
+KAVRIN_COMM_NAME(upgradeEndCode, CommKeyUpgradeNames.value(upgradename::EndCode))
+KAVRIN_COMM_NAME(upgradeSubCode, CommKeyUpgradeNames.value(upgradename::SubCode))
+KAVRIN_COMM_NAME(upgradeEndMsg, CommKeyUpgradeNames.value(upgradename::EndMsg))
+KAVRIN_COMM_NAME(upgradeFileMd5, CommKeyUpgradeNames.value(upgradename::FileMd5))
+KAVRIN_COMM_NAME(upgradeFileSize, CommKeyUpgradeNames.value(upgradename::FileSize))
+KAVRIN_COMM_NAME(upgradeType, CommKeyUpgradeNames.value(upgradename::Type))
 KAVRIN_COMM_NAME(upgradeOnce, QStringLiteral("upgradeOnce"))
 } // namespace key
 
@@ -65,14 +66,14 @@ KAVRIN_COMM_NAME(response, XEnum::toQString(XEnum::OrderKey::Response))
 KAVRIN_COMM_NAME(connect, XEnum::toQString(XEnum::OrderKey::Connect))
 KAVRIN_COMM_NAME(heartBeat, XEnum::toQString(XEnum::OrderKey::HeartBeat))
 KAVRIN_COMM_NAME(deviceSearch, XEnum::toQString(XEnum::OrderKey::DeviceSearch))
-KAVRIN_COMM_NAME(upgrade, QStringLiteral("CommValUpgrade"))
+KAVRIN_COMM_NAME(upgrade, CommValUpgradeNames.value(upgradename::Upgrade))
 } // namespace order
 
 namespace value {
 KAVRIN_COMM_NAME(broadcastInfo, XEnum::toQString(XEnum::DeviceSearchMethod::BroadcastInfo))
-KAVRIN_COMM_NAME(upgradeReq, QStringLiteral("CommValUpgradeReq"))
-KAVRIN_COMM_NAME(fileSendStart, QStringLiteral("CommValFileSendStart"))
-KAVRIN_COMM_NAME(upgradeFileSend, QStringLiteral("CommValUpgradeFileSend"))
+KAVRIN_COMM_NAME(upgradeReq, CommValUpgradeNames.value(upgradename::UpgradeReq))
+KAVRIN_COMM_NAME(fileSendStart, CommValUpgradeNames.value(upgradename::FileSendStart))
+KAVRIN_COMM_NAME(upgradeFileSend, CommValUpgradeNames.value(upgradename::UpgradeFileSend))
 } // namespace value
 
 #undef KAVRIN_COMM_NAME

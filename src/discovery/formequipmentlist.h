@@ -10,9 +10,12 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <limits>
+#include <memory>
 
 class EquipmentButton;
+class QDialog;
 class QTimer;
 
 namespace Ui {
@@ -44,6 +47,12 @@ public:
     // The sensor an open firmware upgrade dialog works on; empty otherwise.
     QString upgradingIp() const { return m_upgradingIp; }
     void setUpgradingIp(const QString &ip) { m_upgradingIp = ip; }
+    // Makes the firmware upgrade dialog of one sensor; the dialog calls upgradingState with the
+    // address it upgrades, and with an empty text when the upgrade has ended. The firmware
+    // library lies above this one, so the main window installs the factory.
+    using UpgradeDialogFactory = std::function<std::unique_ptr<QDialog>(const EquipmentInfo &info, QWidget *parent,
+                                                                        std::function<void(QString)> upgradingState)>;
+    void setUpgradeDialogFactory(UpgradeDialogFactory factory) { m_upgradeDialogFactory = std::move(factory); }
 
     // Rebuilds the per-row data and adds (row -1) or updates one table row.
     void refreshDevices(int row);
@@ -114,6 +123,7 @@ private:
     QVector<bool> m_operableFlags;
     QVector<bool> m_abnormalFlags;
     QString m_upgradingIp;
+    UpgradeDialogFactory m_upgradeDialogFactory;
     QTimer *m_ageingTimer = nullptr;
 
     QString m_textInUse;

@@ -3,6 +3,10 @@
 
 #include "core/logger.h"
 #include "discovery/equipmentbutton.h"
+#include "widgets/drvmessagebox.h"
+#include "widgets/modalexec.h"
+
+#include <QDialog>
 
 void FormEquipmentlist::onConnectClicked(EquipmentButton *button)
 {
@@ -23,8 +27,27 @@ void FormEquipmentlist::onIpSetClicked(EquipmentButton *)
 {
 }
 
-void FormEquipmentlist::onFirmwareUpgradeClicked(EquipmentButton *)
+void FormEquipmentlist::onFirmwareUpgradeClicked(EquipmentButton *button)
 {
+    const EquipmentInfo record = button->getEquipmentInfo();
+    if (record.statusText() == m_textUnreachable) {
+        DrvMessageBox::showMessage(this, tr("不在同一网段，请修改ip设置后重新尝试!"), 1, 0, QString(), true);
+        return;
+    }
+    if (!m_upgradeDialogFactory)
+        return;
+    const std::unique_ptr<QDialog> dialog = m_upgradeDialogFactory(record, this, [this, record](const QString &ip) {
+        m_upgradingIp = ip;
+        if (ip.isEmpty())
+            return;
+        const int index = indexOfDevice(record);
+        if (index < 0)
+            return;
+        m_devices[index].setStatusText(m_textUpgrading);
+        refreshDevices(index);
+    });
+    ModalExec::exec(dialog.get());
+    m_upgradingIp.clear();
 }
 
 void FormEquipmentlist::onProjectResetClicked(EquipmentButton *)

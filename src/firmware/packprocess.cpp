@@ -83,7 +83,8 @@ bool readText(PackageStream &stream, const PackProcess &reader, QString &out)
     QByteArray bytes;
     if (!stream.readBytes(bytes))
         return false;
-    reader.decodeText(QString::fromUtf8(bytes), out);
+    // With its size given, a key character in the text (scrambled to a NUL byte) does not end it.
+    reader.decodeText(QString::fromUtf8(bytes.constData(), bytes.size()), out);
     return true;
 }
 

@@ -5,11 +5,9 @@
 #include "comm/communimanager.h"
 #include "core/logger.h"
 #include "firmware/packprocess.h"
-#include "model/networkadapterinfo.h"
+#include "firmware/upgradeprechecks.h"
 #include "model/sharedconstants.h"
-#include "platform/net/pingprobe.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -20,11 +18,6 @@ namespace {
 
 QMutex timingMutex; // guards sharedTiming
 UpgradeObj::Timing sharedTiming;
-
-QString folderOf(const QString &path)
-{
-    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
 
 QString typeName(int number)
 {
@@ -82,36 +75,11 @@ UpgradeObj::~UpgradeObj()
     }
 }
 
-QJsonObject UpgradeObj::linkHubParam()
-{
-    return QJsonObject { { comm::key::communiInfo(),
-                           QJsonObject { { comm::key::csMode(), 1 },
-                                         { XEnum::toQString(XEnum::CommuniInfoKey::HasUdp), 0 } } } };
-}
-
-void UpgradeObj::pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool UpgradeObj::pingDevice(const QString &address)
-{
-    return platform::pingProbe().ping(address, 0, m_timing.pingWaitMs).answered;
-}
-
 void UpgradeObj::run()
 {
     Q_EMIT signalUpgradeStatus(0, tr("预处理，请稍候!"));
-    pause(m_timing.pingPauseMs);
-    bool answered = false;
-    for (int attempt = 0; attempt < m_timing.pingAttempts && !answered; ++attempt) {
-        answered = pingDevice(m_deviceAddress);
-        if (!answered)
-            pause(m_timing.pingPauseMs);
-    }
-    if (!answered) {
+    upgradecheck::pause(m_timing.pingPauseMs);
+    if (!upgradecheck::pingDevice(m_deviceAddress, m_timing.pingAttempts, m_timing.pingPauseMs, m_timing.pingWaitMs)) {
         endUpgradeMsg(tr("连接失败!(ping err)"), -1);
         return;
     }
@@ -150,34 +118,9 @@ void UpgradeObj::checkPackage(const QString &packagePath)
 
 QString UpgradeObj::unpackT4(const QString &packagePath, const QString &memoryTag)
 {
-    QString result;
-    const QString folder = folderOf(packagePath);
-    QVector<PackFileEntry> entries;
-    QString type;
-    QStringList headers;
-    const bool read = PackProcess::instance().readBinaryFile(packagePath, entries, type, headers, true);
-    qDebug() << "unpackT4" << packagePath << "read=" << read << "type=" << type;
-    if (read && type == typeName(4)) {
-        for (const PackFileEntry &entry : qAsConst(entries)) {
-            if (entry.name.isEmpty() || !entry.name.endsWith(QLatin1String("upg")))
-                continue;
-            const QString subPath = folder + PackProcess::entryFileName(entry.name);
-            QVector<PackFileEntry> subEntries;
-            QString subType;
-            QStringList subHeaders;
-            if (!PackProcess::instance().readBinaryFile(subPath, subEntries, subType, subHeaders, false)
-                || subType != typeName(3))
-                continue;
-            for (const PackFileEntry &subEntry : qAsConst(subEntries)) {
-                if (!subEntry.name.endsWith(QLatin1String("upg")))
-                    continue;
-                if (subHeaders.value(0) == m_deviceType || subHeaders.value(2) == memoryTag)
-                    result = entry.name;
-            }
-        }
-    }
-    if (!result.isEmpty())
-        result = folder + PackProcess::entryFileName(result);
+    const QString result = upgradecheck::unpackT4(packagePath, [&](const QString &model, const QString &tag) {
+        return model == m_deviceType || tag == memoryTag;
+    });
     qDebug() << "unpackT4 result" << result;
     return result;
 }
@@ -197,26 +140,21 @@ bool UpgradeObj::checkSpace()
         const qint64 size = QFileInfo(file).size();
         QLOG_WARN() << "otaFile.size():" << size;
         if (!m_deviceAddress.isEmpty()) {
-            const QString localIp = NetworkAdapterInfo::instance().nextLocalIp(true);
-            if (localIp.isEmpty()) {
-                QLOG_ERROR() << "network ip is empty";
+            const upgradecheck::SpaceResult space
+                = upgradecheck::checkDeviceSpace(m_deviceAddress, file, m_deviceType, m_timing.spaceWaitMs);
+            if (space.outcome == upgradecheck::SpaceResult::NoLocalAddress) {
                 Q_EMIT signalUpgradeDevicesDone(-15, 0);
                 return false;
             }
-            auto hub = std::make_shared<CommuniManager>(linkHubParam());
-            QEventLoop loop;
-            // Receives the replies in this thread; its end drops replies still queued for the check.
-            QObject replyContext;
-            const QMetaObject::Connection replies
-                = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, &replyContext,
-                          [&](QJsonObject message) { onSpaceMessage(message, *hub, loop, size, file, error); });
-            QTimer::singleShot(m_timing.spaceWaitMs, &loop, &QEventLoop::quit);
-            hub->connectToDevice(localIp, m_deviceAddress, 0);
-            loop.exec();
-            disconnect(replies);
-            hub.reset();
             if (m_ended)
                 return false;
+            if (!space.sizeFilePath.isEmpty())
+                m_sizeFilePath = space.sizeFilePath;
+            if (space.outcome == upgradecheck::SpaceResult::SizeFileUnreadable)
+                error = tr("打开文件%1失败").arg(space.sizeFilePath);
+            else if (space.outcome == upgradecheck::SpaceResult::TooLittle)
+                error = tr(
+                    "检测到设备磁盘余量不足！\n请连接设备后，对已有方案进行导出备份并清理方案后，再尝试升级设备。");
         }
     }
     if (!error.isEmpty()) {
@@ -224,62 +162,6 @@ bool UpgradeObj::checkSpace()
         return false;
     }
     return true;
-}
-
-void UpgradeObj::onSpaceMessage(const QJsonObject &message, CommuniManager &hub, QEventLoop &loop, qint64 need,
-                                const QString &filePath, QString &error)
-{
-    const QString order = message.value(comm::key::order()).toString();
-    const QJsonObject info = message.value(comm::key::communiInfo()).toObject();
-    if (order == comm::order::response() && info.value(comm::key::connectInfo()).toInt() == 1
-        && message.contains(comm::key::messageInfo())) {
-        if (message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt() == 0) {
-            hub.slotControlToCommuniManager(QJsonObject {
-                { comm::key::order(), comm::order::transmit() },
-                { comm::key::content(),
-                  QJsonObject { { comm::key::order(), XEnum::toQString(XEnum::OrderKey::GetStorageInfo) } } },
-                { comm::key::communiInfo(), QJsonObject { { comm::key::ipAddr(), m_deviceAddress } } } });
-            return;
-        }
-        const QString next = NetworkAdapterInfo::instance().nextLocalIp(false);
-        if (next.isEmpty()) {
-            QLOG_DEBUG() << "empty ip";
-            return;
-        }
-        QLOG_DEBUG() << "check use next network ip" << next << m_deviceAddress;
-        hub.connectToDevice(next, m_deviceAddress, 0);
-        return;
-    }
-    if (order != comm::order::transmit() || !message.contains(comm::key::content()))
-        return;
-    const QString storageKey = XEnum::toQString(XEnum::MessageKey::StorageInfo);
-    const QJsonObject content = message.value(comm::key::content()).toObject();
-    if (!content.contains(storageKey))
-        return;
-    const QJsonObject storage = content.value(storageKey).toObject();
-    const QString availableKey = XEnum::toQString(XEnum::StorageInfoKey::AvailableSize);
-    if (storage.contains(availableKey)) {
-        const qint64 available = qint64(storage.value(availableKey).toDouble());
-        m_sizeFilePath = folderOf(filePath) + QStringLiteral("ota_dir_size.txt");
-        if (m_deviceType.compare(QLatin1String("mxg"), Qt::CaseInsensitive) == 0) {
-            QFile sizeFile(m_sizeFilePath);
-            if (!sizeFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                error = tr("打开文件%1失败").arg(m_sizeFilePath);
-                loop.quit();
-                return;
-            }
-            QString line = QString::fromUtf8(sizeFile.readLine());
-            line.remove(QLatin1Char('\n'));
-            bool isNumber = false;
-            const qulonglong extra = line.toULongLong(&isNumber);
-            if (isNumber)
-                need += qint64(extra);
-        }
-        const qint64 limit = qint64(double(need) * 1.05);
-        if (available < limit)
-            error = tr("检测到设备磁盘余量不足！\n请连接设备后，对已有方案进行导出备份并清理方案后，再尝试升级设备。");
-    }
-    loop.exit(0);
 }
 
 void UpgradeObj::doProcesstTimeOut()

@@ -18,7 +18,6 @@
 #include <memory>
 
 class CommuniManager;
-class QEventLoop;
 class QThread;
 class QTimer;
 
@@ -72,12 +71,9 @@ private Q_SLOTS:
     void onSignalUpgradeDevicesDoneT2(int code, QString msg, int subCode);
 
 private:
-    bool pingDevice(const QString &address);
     void checkPackage(const QString &packagePath);
     QString unpackT4(const QString &packagePath, const QString &memoryTag);
     bool checkSpace();
-    void onSpaceMessage(const QJsonObject &message, CommuniManager &hub, QEventLoop &loop, qint64 need,
-                        const QString &filePath, QString &error);
     void connectDevice();
     QString takeLocalAddress();
     void onLinkMessage(const QJsonObject &message);
@@ -85,9 +81,6 @@ private:
     void onWatchTick();
     void endUpgradeMsg(const QString &message, int status);
     void onNetworkLost();
-    void pause(int ms);
-    // {"CommuniInfo": {"CSmode": 1, "HasUdp": 0}}: a hub of client links without a UDP port.
-    static QJsonObject linkHubParam();
 
     EquipmentInfo m_device;
     QString m_packagePath;

@@ -1,38 +1,13 @@
 // Texts of the sensor's upgrade report codes and of the worker's own failure codes.
 #include "firmware/upgradeobj.h"
 
+#include "firmware/upgradestatustext.h"
+
 #include <QHash>
 
 namespace {
 
 using CodeTable = QHash<int, const char *>;
-
-const CodeTable &progressTexts0()
-{
-    static const CodeTable table {
-        { 1, QT_TRANSLATE_NOOP("UpgradeObj", "检查升级文件...") },
-        { 2, QT_TRANSLATE_NOOP("UpgradeObj", "解析升级文件...") },
-        { 3, QT_TRANSLATE_NOOP("UpgradeObj", "开始升级...") },
-        { 4, QT_TRANSLATE_NOOP("UpgradeObj", "备份文件...") },
-        { 5, QT_TRANSLATE_NOOP("UpgradeObj", "关闭关联进程...") },
-        { 6, QT_TRANSLATE_NOOP("UpgradeObj", "开始拷贝...") },
-        { 7, QT_TRANSLATE_NOOP("UpgradeObj", "删除备份文件...") },
-        { 8, QT_TRANSLATE_NOOP("UpgradeObj", "解压文件...") },
-        { 9, QT_TRANSLATE_NOOP("UpgradeObj", "检查解压结果...") },
-        { 10, QT_TRANSLATE_NOOP("UpgradeObj", "升级image...") },
-        { 11, QT_TRANSLATE_NOOP("UpgradeObj", "升级dtb...") },
-        { 12, QT_TRANSLATE_NOOP("UpgradeObj", "升级uboot...") },
-        { 13, QT_TRANSLATE_NOOP("UpgradeObj", "升级ext4...") },
-        { 14, QT_TRANSLATE_NOOP("UpgradeObj", "传输文件...") },
-        { 15, QT_TRANSLATE_NOOP("UpgradeObj", "解压+校验完成...") },
-        { 16, QT_TRANSLATE_NOOP("UpgradeObj", "已建立连接，继续升级中...") },
-        { 17, QT_TRANSLATE_NOOP("UpgradeObj", "开始执行升级规则表内容") },
-        { 18, QT_TRANSLATE_NOOP("UpgradeObj", "执行升级规则表完成") },
-        { 19, QT_TRANSLATE_NOOP("UpgradeObj", "开始执行新的读表升级操作") },
-        { 20, QT_TRANSLATE_NOOP("UpgradeObj", "升级mcu uboot...") },
-    };
-    return table;
-}
 
 const CodeTable &progressTexts600()
 {
@@ -165,8 +140,8 @@ QString UpgradeObj::statusCodeMeaning(int endCode, int subCode)
     const char *text = nullptr;
     switch (endCode) {
     case 0:
-        text = progressTexts0().value(subCode);
-        return text ? tr(text) : QString();
+        // The single-sensor dialog's stage texts, and one stage of the batch upgrade's own.
+        return subCode == 20 ? tr("升级mcu uboot...") : UpgradeStatusText::text(0, subCode);
     case 500:
         return tr("upgradeOnce升级程序启动成功");
     case 600:

@@ -4,6 +4,7 @@
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "core/logger.h"
+#include "firmware/upgradeprechecks.h"
 #include "model/sharedconstants.h"
 
 #include <QFileInfo>
@@ -22,7 +23,7 @@ void UpgradeObj::connectDevice()
             connect(m_watchTimer, &QTimer::timeout, this, &UpgradeObj::onWatchTick);
         }
         m_watchTimer->stop();
-        m_linkHub = new CommuniManager(linkHubParam());
+        m_linkHub = new CommuniManager(upgradecheck::linkHubParam());
         m_linkThread = new QThread;
         m_linkThread->setObjectName(QStringLiteral("upgradeLink"));
         m_linkHub->moveToThread(m_linkThread);

@@ -32,19 +32,7 @@ TEST(BatchUpgradeEndToEndTest, mainWindowUpgradesTheListedSensor)
     ASSERT_TRUE(writePackage(dir.filePath("fw.ngu"), t4Package("MXB", { { "MXB", "" } })));
 
     MainForm window;
-    const QJsonObject reply { { "Order", "DeviceSearch" },
-                              { "Ip_req", pcAddress() },
-                              { "Content",
-                                QJsonObject { { "Method", "BroadcastInfo" },
-                                              { "Ip", "10.77.0.11" },
-                                              { "Mac", "00:11:22:33:44:55" },
-                                              { "SerialNumber", "SN0001" },
-                                              { "Id", "Line-1" },
-                                              { "Firmware", "V1.0" },
-                                              { "Type", "MXB" },
-                                              { "realType", "KV-100" },
-                                              { "NetMask", "255.255.255.0" },
-                                              { "Status", 0 } } } };
+    const QJsonObject reply = discoveryReply("10.77.0.11", "MXB");
     window.deviceList()->slotRcvDataFromUdp(reply);
     ASSERT_EQ(window.deviceList()->equipmentList().size(), 1);
 

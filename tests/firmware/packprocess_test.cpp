@@ -62,12 +62,12 @@ TEST_F(PackProcessTest, readsTypeHeadersAndEntriesOfEveryValidTypeWithoutWriting
     for (const QString type : { "T1", "T2", "T3", "T4" }) {
         PackageSpec spec = twoFiles();
         spec.type = type;
-        spec.headers = QStringList { "MXB", "two", "", "four", "five" };
+        spec.headers = QStringList { "MXB", "two", "", "four", "MZB" }; // "Z" is the key: a NUL byte on disk
         spec.files[0].target = "/opt/a";
         const ReadResult r = read(buildPackage(spec), false);
         EXPECT_TRUE(r.ok) << qPrintable(type);
         EXPECT_EQ(r.type, type);
-        EXPECT_EQ(r.headers, QStringList({ "MXB", "two", "", "four", "five" }));
+        EXPECT_EQ(r.headers, QStringList({ "MXB", "two", "", "four", "MZB" }));
         ASSERT_EQ(r.entries.size(), 2);
         EXPECT_EQ(r.entries[0].name, "a.upg");
         EXPECT_EQ(r.entries[0].target, "/opt/a");

@@ -4,14 +4,19 @@
 
 #include "comm/communimanager.h"
 #include "comm/tcpsocket.h"
+#include "firmware/firmupgragebox.h"
 #include "firmware/upgradeobj.h"
 #include "platform/net/pingprobe.h"
+#include "support/emulator/sensoremulator.h"
+#include "support/emulator/upgradescript.h"
 #include "support/private_network.h"
 #include "support/upgradepackagewriter.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest/QTest>
 
@@ -84,6 +89,13 @@ struct ShortUpgradeTimings
         worker.spaceWaitMs = 1500;
         worker.watchIntervalMs = 100;
         UpgradeObj::setTiming(worker);
+        FirmUpgrageBox::Timing dialog;
+        dialog.pauseMs = 1;
+        dialog.pingWaitMs = 1000;
+        dialog.spaceWaitMs = 1500;
+        dialog.watchIntervalMs = 100;
+        dialog.progressIntervalMs = 100;
+        FirmUpgrageBox::setTiming(dialog);
         platform::setPingProbeForTesting(ping);
     }
     ~ShortUpgradeTimings()
@@ -91,6 +103,7 @@ struct ShortUpgradeTimings
         CommuniManager::setTiming(CommuniManager::Timing());
         TcpSocket::setConnectTimeoutMs(TcpSocket::DefaultConnectTimeoutMs);
         UpgradeObj::setTiming(UpgradeObj::Timing());
+        FirmUpgrageBox::setTiming(FirmUpgrageBox::Timing());
         platform::setPingProbeForTesting(nullptr);
         qunsetenv("KAVRIN_WIRED_ADAPTERS");
     }
@@ -203,6 +216,50 @@ inline PackageSpec t4Package(const QString &model, const QList<QPair<QString, QS
                                       firmwarePackage(sub.first, sub.second, firmware), 700));
     }
     return spec;
+}
+
+// One emulated sensor being upgraded at sensorAddress(0), on a test network with the PC's address.
+class EmulatedUpgradeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
+        ASSERT_TRUE(addTestNetwork());
+        script = std::make_unique<kavrin::emulator::UpgradeScript>(sensor);
+        script->setHeartbeatInterval(50);
+    }
+
+    QString writePackageFile(const PackageSpec &spec, const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(writePackage(path, spec));
+        return path;
+    }
+
+    ShortUpgradeTimings timings;
+    QTemporaryDir dir;
+    kavrin::emulator::SensorEmulator sensor { kavrin::emulator::SensorIdentity(), QHostAddress(sensorAddress(0)) };
+    std::unique_ptr<kavrin::emulator::UpgradeScript> script;
+};
+
+// A discovery answer of a sensor of the given type, for the PC's address on the test network.
+inline QJsonObject discoveryReply(const QString &ip, const QString &type)
+{
+    return { { "Order", "DeviceSearch" },
+             { "Ip_req", pcAddress() },
+             { "Content",
+               QJsonObject { { "Method", "BroadcastInfo" },
+                             { "Ip", ip },
+                             { "Mac", "00:11:22:33:44:55" },
+                             { "SerialNumber", "SN0001" },
+                             { "Id", "Line-1" },
+                             { "Firmware", "V1.0" },
+                             { "Type", type },
+                             { "realType", "KV-100" },
+                             { "NetMask", "255.255.255.0" },
+                             { "Status", 0 } } } };
 }
 
 } // namespace kavrin::test

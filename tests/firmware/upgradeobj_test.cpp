@@ -14,29 +14,13 @@ using kavrin::emulator::UpgradeScript;
 
 namespace {
 
-class UpgradeObjTest : public ::testing::Test
+class UpgradeObjTest : public EmulatedUpgradeTest
 {
 protected:
-    void SetUp() override
-    {
-        KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
-        ASSERT_TRUE(addTestNetwork());
-        script = std::make_unique<UpgradeScript>(sensor);
-        script->setHeartbeatInterval(50);
-    }
-
     QString writePackageFile(const PackageSpec &spec, const QString &name = QStringLiteral("batch.gta"))
     {
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(writePackage(path, spec));
-        return path;
+        return EmulatedUpgradeTest::writePackageFile(spec, name);
     }
-
-    ShortUpgradeTimings timings;
-    QTemporaryDir dir;
-    SensorEmulator sensor { kavrin::emulator::SensorIdentity(), QHostAddress(sensorAddress(0)) };
-    std::unique_ptr<UpgradeScript> script;
 };
 
 TEST_F(UpgradeObjTest, upgradesTheSensorWithItsFirmwareAndEndsOnce)

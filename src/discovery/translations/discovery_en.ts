@@ -146,5 +146,9 @@
         <source>未定义</source>
         <translation>Undefined</translation>
     </message>
+    <message>
+        <source>不在同一网段，请修改ip设置后重新尝试!</source>
+        <translation>Not in the same subnet; please change the IP settings and try again!</translation>
+    </message>
 </context>
 </TS>

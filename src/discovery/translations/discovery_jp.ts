@@ -146,5 +146,9 @@
         <source>未定义</source>
         <translation>未定義</translation>
     </message>
+    <message>
+        <source>不在同一网段，请修改ip设置后重新尝试!</source>
+        <translation>同じサブネットにありません。IP設定を変更してから、もう一度お試しください!</translation>
+    </message>
 </context>
 </TS>

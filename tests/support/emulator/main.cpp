@@ -4,6 +4,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/upgradescript.h"
 #include "support/emulator/workspaceresponder.h"
+#include "support/upgradepackagewriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -99,7 +100,11 @@ int main(int argc, char** argv)
                                  QStringLiteral("Heartbeat push interval, 0 for none (default 1000)."),
                                  QStringLiteral("ms"), QString::number(SensorEmulator::DefaultHeartbeatMs));
     QCommandLineOption noUdp(QStringLiteral("no-discovery"), QStringLiteral("Do not answer discovery requests."));
-    parser.addOptions({count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp});
+    QCommandLineOption package(QStringLiteral("write-package"),
+                               QStringLiteral("Writes a T4 upgrade package for the sensors' type to the file."),
+                               QStringLiteral("file"));
+    parser.addOptions({count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp,
+                       package});
     parser.process(app);
 
     struct Planned
@@ -188,6 +193,25 @@ int main(int argc, char** argv)
     if (!parser.isSet(noUdp) && !discovery.start()) {
         std::fprintf(stderr, "discovery: %s\n", qPrintable(discovery.errorString()));
         return 1;
+    }
+    if (parser.isSet(package)) {
+        // One firmware package per type of the emulated sensors, inside a package of the first type.
+        kavrin::test::PackageSpec spec;
+        spec.headers[0] = planned.front().identity.type;
+        QStringList types;
+        for (const Planned& one : planned) {
+            if (!types.contains(one.identity.type))
+                types.append(one.identity.type);
+        }
+        for (const QString& type : types) {
+            spec.files.append(kavrin::test::PackageFile(
+                QStringLiteral("%1.upg").arg(type),
+                kavrin::test::firmwarePackage(type, QString(), QByteArray(64 * 1024, 'f'))));
+        }
+        if (!kavrin::test::writePackage(parser.value(package), spec)) {
+            std::fprintf(stderr, "%s: cannot write\n", qPrintable(parser.value(package)));
+            return 1;
+        }
     }
     std::fflush(stdout);
     return app.exec();

@@ -118,7 +118,10 @@ void SensorEmulator::readClient(Connection *connection)
 {
     if (!m_reading)
         return;
-    connection->decoder->feed(connection->socket->readAll());
+    const QByteArray bytes = connection->socket->readAll();
+    m_raw[connection->link].append(bytes);
+    Q_EMIT signalRawBytes(connection->link);
+    connection->decoder->feed(bytes);
 }
 
 void SensorEmulator::onMessage(Connection *connection, const QByteArray &data, quint32 jsonLen)
@@ -321,6 +324,11 @@ bool SensorEmulator::restart()
 int SensorEmulator::clientCount(int link) const
 {
     return sockets(link).size();
+}
+
+QList<wire::PacketHeader> SensorEmulator::packetsReceived(int link) const
+{
+    return wire::packetHeaders(m_raw[link]);
 }
 
 QList<QJsonObject> SensorEmulator::receivedWithOrder(const QString& order) const

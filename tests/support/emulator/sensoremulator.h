@@ -13,6 +13,8 @@
 // Signals reach test code in the same thread, so QSignalSpy may watch them.
 #pragma once
 
+#include "support/emulator/sensorframes.h"
+
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QList>
@@ -121,9 +123,18 @@ public:
 
     int clientCount(int link = MainLink) const;
     QList<ReceivedMessage> received() const { return m_received; }
+    // Every byte received on the link, in order, as the client wrote it (packets included).
+    QByteArray rawReceived(int link) const { return m_raw[link]; }
+    // The headers of the packets in rawReceived(link).
+    QList<wire::PacketHeader> packetsReceived(int link) const;
     // The received JSON messages whose Order is `order`.
     QList<QJsonObject> receivedWithOrder(const QString& order) const;
-    void clearReceived() { m_received.clear(); }
+    void clearReceived()
+    {
+        m_received.clear();
+        m_raw[0].clear();
+        m_raw[1].clear();
+    }
 
     // The framed bytes of a message, as the emulator sends them (its own codec).
     static QByteArray frame(const QJsonObject& json, const QByteArray& tail = QByteArray());
@@ -135,6 +146,8 @@ Q_SIGNALS:
     void signalClientDisconnected(int link);
     void signalMessageReceived(int link, QJsonObject json);
     void signalBinaryReceived(int link, QByteArray data);
+    // Bytes arrived on the link; rawReceived(link) holds them already.
+    void signalRawBytes(int link);
 
 private:
     struct Connection;
@@ -161,6 +174,7 @@ private:
     bool m_disconnectAfterReply = false;
     QByteArray m_garbagePrefix;
     QList<ReceivedMessage> m_received;
+    QByteArray m_raw[2];
 };
 
 } // namespace kavrin::emulator

@@ -9,13 +9,7 @@ namespace {
 
 const QByteArray syncBytes = QByteArray::fromHex("aa55abcd");
 
-struct Header
-{
-    quint16 length = 0;
-    quint32 count = 0;
-    quint32 index = 0;
-    quint32 jsonLen = 0;
-};
+using Header = PacketHeader;
 
 Header parseHeader(const QByteArray &bytes, int at)
 {
@@ -38,6 +32,16 @@ quint8 byteSum(const QByteArray &bytes, int from, int count)
 }
 
 } // namespace
+
+QList<PacketHeader> packetHeaders(const QByteArray &stream)
+{
+    QList<PacketHeader> headers;
+    for (int at = 0; at + HeaderBytes <= stream.size() && stream.mid(at, syncBytes.size()) == syncBytes;) {
+        headers.append(parseHeader(stream, at));
+        at += HeaderBytes + headers.last().length + TrailerBytes;
+    }
+    return headers;
+}
 
 QByteArray encode(const QByteArray &message, quint32 jsonLen)
 {

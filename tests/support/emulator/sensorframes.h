@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
@@ -15,6 +16,18 @@ constexpr int MaxPacketPayload = 1300;
 
 // The packets of one message: payload spread evenly, each packet with header and byte-sum trailer.
 QByteArray encode(const QByteArray &message, quint32 jsonLen);
+
+// The fields of one packet header that tell what the packet carries.
+struct PacketHeader
+{
+    quint16 length = 0; // payload bytes
+    quint32 count = 0; // packets of the message
+    quint32 index = 0; // this packet's place in the message
+    quint32 jsonLen = 0; // JSON bytes of the message; 0 for a binary message
+};
+
+// The headers of the packets of a byte stream that starts at a packet, in order.
+QList<PacketHeader> packetHeaders(const QByteArray &stream);
 
 // Collects the packets of one stream into messages. Packets with a bad check are skipped;
 // bytes before a sync word are dropped.
