@@ -27,8 +27,11 @@ public:
     // Opens (and empties) the file at path.
     explicit FileDestination(const QString &path);
 
+    // Lines are flushed after each batch the logger writes (flush()), so the file holds
+    // every line the writer has taken from its queue.
     void write(const QString &message, Level level) override;
     bool isValid() override { return true; }
+    void flush() override;
 
     // The next file name after path: log.txt -> log1.txt ... log49.txt -> log.txt.
     void rotate(std::string &path);
