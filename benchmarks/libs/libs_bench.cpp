@@ -89,13 +89,19 @@ void BM_GetRenderOutput(benchmark::State &state)
             benchmark::DoNotOptimize(out.getImage().data);
         },
         [&] {
-            // The same steps composed from OpenCV: YUYV to BGR to HSV, the range, the opening.
-            cv::Mat bgr, hsv, mask, opened;
-            cv::cvtColor(yuyv, bgr, cv::COLOR_YUV2BGR_YUYV);
-            cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV_FULL);
+            // The same steps composed from OpenCV: YUYV to RGB to HSV, the range, the opening,
+            // the dilation and the AND with the region.
+            cv::Mat rgb, hsv, mask, opened, dilated, region, masked;
+            cv::cvtColor(yuyv, rgb, cv::COLOR_YUV2RGB_YUYV);
+            cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
             cv::inRange(hsv, cv::Scalar(20, 40, 40), cv::Scalar(90, 255, 255), mask);
-            cv::morphologyEx(mask, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-            benchmark::DoNotOptimize(opened.data);
+            const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+            cv::morphologyEx(mask, opened, cv::MORPH_OPEN, square);
+            cv::dilate(opened, dilated, square);
+            region = cv::Mat::zeros(yuyv.size(), CV_8UC1);
+            cv::rectangle(region, cv::Rect(0, 0, kWidth, kHeight), cv::Scalar(255), cv::FILLED);
+            cv::bitwise_and(dilated, region, masked);
+            benchmark::DoNotOptimize(masked.data);
         });
 }
 BENCHMARK(BM_GetRenderOutput)->Iterations(21)->Unit(benchmark::kMillisecond)->UseManualTime();
