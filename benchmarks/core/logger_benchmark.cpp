@@ -68,7 +68,7 @@ double loggerSeconds(const QString &path, int perThread)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Counter "vsFprintf": logger lines/s divided by fprintf lines/s, medians of alternating runs.
+// Counter "vsFprintf": logger time over fprintf time for the same lines, medians of alternating runs.
 void loggerFourThreadsToFile(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -85,7 +85,7 @@ void loggerFourThreadsToFile(benchmark::State &state)
     std::sort(logger.begin(), logger.end());
     std::sort(baseline.begin(), baseline.end());
     const double loggerMedian = logger[logger.size() / 2];
-    state.counters["vsFprintf"] = baseline[baseline.size() / 2] / loggerMedian;
+    state.counters["vsFprintf"] = loggerMedian / baseline[baseline.size() / 2];
     state.counters["lines/s"] = loggingThreads * perThread / loggerMedian;
 }
 BENCHMARK(loggerFourThreadsToFile)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -24,8 +24,8 @@ const char transparentCell[] = "border-image: url();";
 } // namespace
 
 FormEquipmentlist::FormEquipmentlist(QWidget *parent)
-    : QWidget(parent),
-      ui(new Ui::FormEquipmentlist)
+    : QWidget(parent)
+    , ui(new Ui::FormEquipmentlist)
 {
     registerEquipmentInfoMetaTypes();
     initDiscoveryResources();
@@ -63,8 +63,8 @@ void FormEquipmentlist::fetchTexts()
     m_textConnect = tr("连接");
     m_textDisconnect = tr("断开");
     m_textReturn = tr("返回");
-    m_headerLabels = QStringList{tr("名称"),     tr("类型"),    tr("地址"),   tr("状态"), tr("固件版本"),
-                                 tr("接口"),     tr("Mac地址"), tr("序列号"), tr("连接"), tr("设备操作")};
+    m_headerLabels = QStringList { tr("名称"), tr("类型"),    tr("地址"),   tr("状态"), tr("固件版本"),
+                                   tr("接口"), tr("Mac地址"), tr("序列号"), tr("连接"), tr("设备操作") };
 }
 
 void FormEquipmentlist::initTable()
@@ -82,7 +82,9 @@ void FormEquipmentlist::initTable()
     table->setColumnWidth(OperationsColumn, 220);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Sized to its contents by the table's width cache, not by the header re-measuring every row.
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    ui->twDev->setFittedColumns({ 1 });
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
     table->setFocusPolicy(Qt::NoFocus);
@@ -183,10 +185,11 @@ void FormEquipmentlist::addDeviceRow(int index)
     stateLayout->addStretch();
 
     table->setCellWidget(row, StateColumn, stateCell);
-    table->setCellWidget(row, ConnectColumn, makeButtonCell({enter, connectButton}));
-    QWidget *operations = makeButtonCell({ipSet, upgrade, reset});
+    table->setCellWidget(row, ConnectColumn, makeButtonCell({ enter, connectButton }));
+    QWidget *operations = makeButtonCell({ ipSet, upgrade, reset });
     group->setParent(operations);
     table->setCellWidget(row, OperationsColumn, operations);
+    ui->twDev->remeasureRow(row);
     updateDeviceRow(row);
     // A new row shows its texts framed by blanks until its first update.
     for (int c = 0; c < ConnectColumn; ++c) {
@@ -237,7 +240,7 @@ void FormEquipmentlist::updateDeviceRow(int index)
     }
     if (index < m_operableFlags.size()) {
         const bool enabled = !device.isGroupHost() && m_operableFlags.at(index);
-        for (const char *name : {"ipSetBtn", "firmwareUpgradeBtn"}) {
+        for (const char *name : { "ipSetBtn", "firmwareUpgradeBtn" }) {
             if (EquipmentButton *button = rowButton(index, OperationsColumn, QLatin1String(name))) {
                 button->setEquipmentInfo(device);
                 button->setEnabled(enabled);
@@ -293,8 +296,12 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     table->setColumnWidth(OperationsColumn, 220);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
-    for (int c = 0; c < ConnectColumn; ++c)
-        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    QVector<int> fitted;
+    for (int c = 0; c < ConnectColumn; ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        fitted.append(c);
+    }
+    ui->twDev->setFittedColumns(fitted);
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
 }
@@ -318,15 +325,15 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
                 return false;
             };
             QString colour;
-            if (is({"使用中", "In use"}))
+            if (is({ "使用中", "In use" }))
                 colour = QStringLiteral("green");
-            else if (is({"异常", "異常", "Exception"}))
+            else if (is({ "异常", "異常", "Exception" }))
                 colour = QStringLiteral("orange");
-            else if (is({"空闲", "無料", "Idle"}))
+            else if (is({ "空闲", "無料", "Idle" }))
                 colour = QStringLiteral("blue");
-            else if (is({"已占用", "占有率", "Occupied"}))
+            else if (is({ "已占用", "占有率", "Occupied" }))
                 colour = QStringLiteral("red");
-            else if (is({"不可达", "アンリーチャブル", "Unreachable"}))
+            else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
                 colour = QStringLiteral("yellow");
             if (!colour.isEmpty())
                 value = QStringLiteral("<font color='%1'>%2</font>").arg(colour, value);
@@ -362,15 +369,15 @@ void FormEquipmentlist::changeEvent(QEvent *event)
             }
             return false;
         };
-        if (is({"使用中", "In use"}))
+        if (is({ "使用中", "In use" }))
             script->setText(tr("使用中"));
-        else if (is({"异常", "異常", "Exception"}))
+        else if (is({ "异常", "異常", "Exception" }))
             script->setText(tr("异常"));
-        else if (is({"空闲", "無料", "Idle"}))
+        else if (is({ "空闲", "無料", "Idle" }))
             script->setText(tr("空闲"));
-        else if (is({"已占用", "占有率", "Occupied"}))
+        else if (is({ "已占用", "占有率", "Occupied" }))
             script->setText(tr("已占用"));
-        else if (is({"不可达", "アンリーチャブル", "Unreachable"}))
+        else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
             script->setText(tr("不可达"));
     }
     ui->retranslateUi(this);
