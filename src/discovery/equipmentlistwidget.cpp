@@ -4,6 +4,7 @@
 #include "model/commondata.h"
 
 #include <QAbstractItemDelegate>
+#include <QEvent>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -15,6 +16,8 @@ EquipmentListWidget::EquipmentListWidget(QWidget *parent)
     connect(model(), &QAbstractItemModel::rowsInserted, this, &EquipmentListWidget::slotRowsInserted);
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &EquipmentListWidget::slotRowsAboutToBeRemoved);
     connect(model(), &QAbstractItemModel::dataChanged, this, &EquipmentListWidget::slotDataChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &EquipmentListWidget::signalVisibleRowsChanged);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, [this] { m_headerWidths.clear(); });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] {
         for (int row = 0; row < rowCount(); ++row)
             remeasureRow(row);
@@ -38,7 +41,48 @@ int EquipmentListWidget::naturalColumnWidth(int column) const
     int widest = -1;
     if (column >= 0 && column < m_widthCounts.size() && !m_widthCounts.at(column).isEmpty())
         widest = m_widthCounts.at(column).lastKey();
-    return qMax(horizontalHeader()->sectionSizeHint(column), widest);
+    return qMax(headerWidth(column), widest);
+}
+
+void EquipmentListWidget::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    Q_EMIT signalVisibleRowsChanged();
+}
+
+void EquipmentListWidget::showEvent(QShowEvent *event)
+{
+    QTableWidget::showEvent(event);
+    Q_EMIT signalVisibleRowsChanged();
+}
+
+void EquipmentListWidget::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        Q_EMIT signalVisibleRowsChanged();
+}
+
+int EquipmentListWidget::headerWidth(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return horizontalHeader()->sectionSizeHint(column);
+    if (m_headerWidths.size() != columnCount())
+        m_headerWidths.fill(-1, columnCount());
+    int &width = m_headerWidths[column];
+    if (width < 0)
+        width = horizontalHeader()->sectionSizeHint(column);
+    return width;
+}
+
+void EquipmentListWidget::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_headerWidths.clear();
+        for (int row = 0; row < rowCount(); ++row)
+            remeasureRow(row);
+    }
 }
 
 void EquipmentListWidget::setFittedColumns(const QVector<int> &columns)

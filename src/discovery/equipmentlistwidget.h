@@ -27,6 +27,16 @@ public:
     // Measures a row again; for changes the model does not report, such as new cell widgets.
     void remeasureRow(int row);
 
+Q_SIGNALS:
+    // Other rows may have come into view: scrolled, resized, shown or rows removed.
+    void signalVisibleRowsChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
     void slotRowsInserted(const QModelIndex &parent, int first, int last);
     void slotRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
@@ -38,10 +48,13 @@ private:
     int measureCell(int row, int column) const;
     void scheduleFit();
     void fitColumns();
+    // The header's own width hint of a column, measured once per header text and font.
+    int headerWidth(int column) const;
 
     mutable QVector<QVector<int>> m_cellWidths; // [row][column]; -1 until measured
     mutable QVector<QMap<int, int>> m_widthCounts; // per column: cell width -> number of cells
     mutable QSet<int> m_changedRows; // rows with cells to measure
+    mutable QVector<int> m_headerWidths; // -1 until measured
     QVector<int> m_fittedColumns;
     bool m_fitPending = false;
 };

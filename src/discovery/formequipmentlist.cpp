@@ -71,6 +71,8 @@ void FormEquipmentlist::initTable()
 {
     QTableWidget *table = ui->twDev;
     connect(table, &QTableWidget::cellPressed, this, &FormEquipmentlist::slotHandleCellPressed);
+    connect(ui->twDev, &EquipmentListWidget::signalVisibleRowsChanged, this,
+            &FormEquipmentlist::buildWidgetsOfVisibleRows);
     table->setColumnCount(ColumnCount);
     table->setHorizontalHeaderLabels(m_headerLabels);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -136,8 +138,47 @@ void FormEquipmentlist::addDeviceRow(int index)
             item->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
         table->setItem(row, c, item);
     }
-    hideColumnsThatDoNotFit();
+    // Once per event-loop turn, for a burst of new rows.
+    if (!m_hideColumnsPending) {
+        m_hideColumnsPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_hideColumnsPending = false;
+            hideColumnsThatDoNotFit();
+        });
+    }
+    if (rowNearView(row))
+        buildRowWidgets(row);
+    // A new row shows its texts framed by blanks until its first update.
+    for (int c = 0; c < ConnectColumn; ++c) {
+        if (c != StateColumn)
+            table->item(row, c)->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
+    }
+}
 
+bool FormEquipmentlist::rowNearView(int row) const
+{
+    const EquipmentListWidget *table = ui->twDev;
+    // Two rows above and below the visible part count as near. Rows all have the default
+    // height; asking the view for a row's position would lay out every row first.
+    const int height = table->verticalHeader()->defaultSectionSize();
+    const int top = row * height - table->verticalHeader()->offset();
+    return top + height >= -2 * height && top <= table->viewport()->height() + 2 * height;
+}
+
+void FormEquipmentlist::buildWidgetsOfVisibleRows()
+{
+    for (int row = 0; row < ui->twDev->rowCount() && row < m_devices.size(); ++row) {
+        if (!ui->twDev->cellWidget(row, ConnectColumn) && rowNearView(row))
+            buildRowWidgets(row);
+    }
+}
+
+void FormEquipmentlist::buildRowWidgets(int row)
+{
+    QTableWidget *table = ui->twDev;
+    if (row < 0 || row >= m_devices.size() || row >= table->rowCount() || table->cellWidget(row, ConnectColumn))
+        return;
+    const int index = row;
     const EquipmentInfo &device = m_devices.at(index);
     const auto makeButton = [this, &device](const QString &text, const char *name,
                                             void (FormEquipmentlist::*handler)(EquipmentButton *)) {
@@ -190,11 +231,14 @@ void FormEquipmentlist::addDeviceRow(int index)
     group->setParent(operations);
     table->setCellWidget(row, OperationsColumn, operations);
     ui->twDev->remeasureRow(row);
+    // The texts stay as they are: a row built later keeps its blanks until its next update.
+    QVector<QString> shown;
+    for (int c = 0; c < ConnectColumn; ++c)
+        shown.append(table->item(row, c) ? table->item(row, c)->text() : QString());
     updateDeviceRow(row);
-    // A new row shows its texts framed by blanks until its first update.
     for (int c = 0; c < ConnectColumn; ++c) {
-        if (c != StateColumn)
-            table->item(row, c)->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
+        if (c != StateColumn && table->item(row, c))
+            table->item(row, c)->setText(shown.at(c));
     }
 }
 

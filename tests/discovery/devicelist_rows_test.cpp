@@ -189,3 +189,24 @@ TEST_F(DeviceListTest, columnWidthsFollowChangedAddedAndRemovedRows)
     agreesWithTheTable();
     EXPECT_LT(t->naturalColumnWidth(1), wideAgain);
 }
+
+TEST_F(DeviceListTest, rowsOutOfViewGetTheirWidgetsWhenScrolledTo)
+{
+    const int count = 40;
+    for (int n = 0; n < count; ++n) {
+        Sensor s;
+        s.ip = QStringLiteral("192.0.2.%1").arg(20 + n);
+        s.mac = QStringLiteral("00:11:22:33:45:%1").arg(n, 2, 10, QLatin1Char('0'));
+        s.serial = QStringLiteral("SN1%1").arg(n, 3, 10, QLatin1Char('0'));
+        s.status = n == count - 1 ? 1 : 0;
+        send(s);
+    }
+    ASSERT_EQ(table()->rowCount(), count);
+    EXPECT_EQ(table()->cellWidget(count - 1, FormEquipmentlist::ConnectColumn), nullptr);
+    EXPECT_EQ(stateLabel(count - 1), state(count - 1)); // scrolls there first
+    EXPECT_NE(table()->cellWidget(count - 1, FormEquipmentlist::ConnectColumn), nullptr);
+    EquipmentButton *connectButton = button(count - 1, "connectBtn");
+    ASSERT_NE(connectButton, nullptr);
+    EXPECT_EQ(connectButton->getEquipmentInfo().ip(), QStringLiteral("192.0.2.59"));
+    EXPECT_NE(button(0, "connectBtn"), nullptr);
+}
