@@ -85,6 +85,23 @@ void EquipmentListWidget::changeEvent(QEvent *event)
     }
 }
 
+void EquipmentListWidget::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    if (!isVisible()) {
+        QTableWidget::rowsInserted(parent, start, end);
+        return;
+    }
+    // The base class moves every cell widget after each inserted row, laying out all rows
+    // first; a burst of new rows gets one such pass per event-loop turn.
+    if (m_editorUpdatePending)
+        return;
+    m_editorUpdatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_editorUpdatePending = false;
+        updateEditorGeometries();
+    });
+}
+
 void EquipmentListWidget::setFittedColumns(const QVector<int> &columns)
 {
     m_fittedColumns = columns;

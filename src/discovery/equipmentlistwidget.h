@@ -36,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
 
 private:
     void slotRowsInserted(const QModelIndex &parent, int first, int last);
@@ -57,4 +58,5 @@ private:
     mutable QVector<int> m_headerWidths; // -1 until measured
     QVector<int> m_fittedColumns;
     bool m_fitPending = false;
+    bool m_editorUpdatePending = false;
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QLabel>
@@ -85,6 +86,7 @@ protected:
     // Rows get their widgets when they come into view: show the row first, as a user would.
     void scrollTo(int row) const
     {
+        QCoreApplication::processEvents(); // the layout of new rows waits for the event loop
         if (row >= 0 && row < table()->rowCount())
             table()->scrollTo(table()->model()->index(row, 0));
     }
