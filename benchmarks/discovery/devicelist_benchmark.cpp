@@ -1,7 +1,7 @@
 // The discovered-device list: 200 sensors' discovery replies arriving in one burst, until all 200 rows
 // are listed and laid out. Counter "vsGoal": the median time over the 100 ms goal.
 #include "discovery/formequipmentlist.h"
-#include "net/adapters.h"
+#include "platform/net/adapters.h"
 
 #include <benchmark/benchmark.h>
 

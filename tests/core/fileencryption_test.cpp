@@ -2,7 +2,7 @@
 #include "core/fileencryption.h"
 #include "core/passphrase.h"
 
-#include "aes/qaesencryption.h"
+#include "platform/aes/qaesencryption.h"
 
 #include <gtest/gtest.h>
 
