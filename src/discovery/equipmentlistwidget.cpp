@@ -80,6 +80,7 @@ void EquipmentListWidget::changeEvent(QEvent *event)
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_headerWidths.clear();
+        m_textWidths.clear();
         for (int row = 0; row < rowCount(); ++row)
             remeasureRow(row);
     }
@@ -206,11 +207,26 @@ int EquipmentListWidget::measureCell(int row, int column) const
 {
     const QModelIndex index = model()->index(row, column);
     int hint = 0;
-    if (QWidget *widget = indexWidget(index)) {
+    QWidget *widget = indexWidget(index);
+    if (widget) {
         hint = qBound(widget->minimumSize().width(), widget->sizeHint().width(), widget->maximumSize().width());
     }
+    // The list's items differ only by their texts: one measurement per text and column.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const bool plainItem = !widget && !index.data(Qt::DecorationRole).isValid() && !index.data(Qt::FontRole).isValid();
+    if (plainItem && column < m_textWidths.size()) {
+        const auto known = m_textWidths.at(column).constFind(text);
+        if (known != m_textWidths.at(column).constEnd())
+            return known.value();
+    }
     hint = qMax(hint, itemDelegate(index)->sizeHint(viewOptions(), index).width());
-    return hint + (showGrid() ? 1 : 0);
+    hint += showGrid() ? 1 : 0;
+    if (plainItem) {
+        if (m_textWidths.size() <= column)
+            m_textWidths.resize(column + 1);
+        m_textWidths[column].insert(text, hint);
+    }
+    return hint;
 }
 
 void EquipmentListWidget::scheduleFit()

@@ -1,6 +1,7 @@
 // The table of the discovered-device list.
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QTableWidget>
@@ -56,6 +57,7 @@ private:
     mutable QVector<QMap<int, int>> m_widthCounts; // per column: cell width -> number of cells
     mutable QSet<int> m_changedRows; // rows with cells to measure
     mutable QVector<int> m_headerWidths; // -1 until measured
+    mutable QVector<QHash<QString, int>> m_textWidths; // per column: width of a plain item by its text
     QVector<int> m_fittedColumns;
     bool m_fitPending = false;
     bool m_editorUpdatePending = false;
