@@ -2,6 +2,7 @@
 // are listed and laid out. Counter "vsGoal": the median time over the 100 ms goal.
 #include "discovery/formequipmentlist.h"
 #include "platform/net/adapters.h"
+#include "support/run_benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,10 +92,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kavrin::bench::runBenchmarks(argc, argv);
 }
