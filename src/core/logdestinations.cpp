@@ -35,10 +35,18 @@ void FileDestination::write(const QString &message, Level)
     const QByteArray bytes = message.toUtf8();
     m_stream.write(bytes.constData(), bytes.size());
     m_stream.put('\n');
+    if (!m_inBatch)
+        m_stream.flush();
 }
 
-void FileDestination::flush()
+void FileDestination::beginBatch()
 {
+    m_inBatch = true;
+}
+
+void FileDestination::endBatch()
+{
+    m_inBatch = false;
     m_stream.flush();
 }
 

@@ -186,6 +186,8 @@ void Logger::writeQueued()
             batch.swap(m_queue);
         }
         std::lock_guard<std::mutex> lock(*m_mutex);
+        for (const DestinationPtr &destination : m_destinations)
+            destination->beginBatch();
         for (const QueuedLine &queued : batch) {
             const size_t count = std::min(m_destinations.size(), size_t(std::max(0, queued.destinationCount)));
             for (size_t i = 0; i < count; ++i)
@@ -193,7 +195,7 @@ void Logger::writeQueued()
         }
         // Lines that were waiting together reach the files together: one flush per batch.
         for (const DestinationPtr &destination : m_destinations)
-            destination->flush();
+            destination->endBatch();
         batch.clear();
     }
 }

@@ -26,8 +26,10 @@ public:
     virtual ~Destination() = default;
     virtual void write(const QString &message, Level level) = 0;
     virtual bool isValid() = 0;
-    // Called after the lines waiting together have been written. Writer thread.
-    virtual void flush() { }
+    // Around the lines that waited together for the writer thread: a destination may hold
+    // them back until endBatch(). Writer thread.
+    virtual void beginBatch() { }
+    virtual void endBatch() { }
 };
 using DestinationPtr = std::shared_ptr<Destination>;
 
