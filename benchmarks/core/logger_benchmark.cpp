@@ -1,4 +1,4 @@
-// Logger throughput: lines from four threads until the writer has written them to a log file.
+// Logger throughput: lines from four threads until written to a log file, against fprintf + fflush per line.
 #include "core/logdestinations.h"
 #include "core/logger.h"
 
@@ -6,34 +6,89 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 namespace {
 
+constexpr int loggingThreads = 4;
+
+template<typename Line> double runThreads(int perThread, Line line)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < loggingThreads; ++t) {
+        threads.emplace_back([perThread, t, &line] {
+            for (int i = 0; i < perThread; ++i)
+                line(t, i);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The same line as the logger's, written the plain C way: one fprintf and one fflush per line.
+double fprintfSeconds(const QString &path, int perThread)
+{
+    FILE *file = std::fopen(path.toLocal8Bit().constData(), "w");
+    if (!file)
+        return 0;
+    const double seconds = runThreads(perThread, [file](int t, int i) {
+        timeval now;
+        gettimeofday(&now, nullptr);
+        tm local;
+        localtime_r(&now.tv_sec, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
+        std::fprintf(file, "INFO  %s.%03d thread-%ld %s @ %d \"benchmark line\" %d %d \"text\" \n", stamp,
+                     int(now.tv_usec / 1000), long(syscall(SYS_gettid)), __FILE__, __LINE__, t, i);
+        std::fflush(file);
+    });
+    std::fclose(file);
+    return seconds;
+}
+
+double loggerSeconds(const QString &path, int perThread)
+{
+    QsLogging::Logger::destroyInstance();
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);
+    QsLogging::Logger::instance().addDestination(std::make_shared<QsLogging::FileDestination>(path));
+    const auto start = std::chrono::steady_clock::now();
+    runThreads(perThread, [](int t, int i) { QLOG_INFO() << "benchmark line" << t << i << QStringLiteral("text"); });
+    QsLogging::Logger::destroyInstance(); // waits until every line is written
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Counter "vsFprintf": logger time over fprintf time for the same lines, medians of alternating runs.
 void loggerFourThreadsToFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const int perThread = int(state.range(0));
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    std::vector<double> logger;
+    std::vector<double> baseline;
     for (auto _ : state) {
-        QsLogging::Logger::destroyInstance();
-        QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);
-        QsLogging::Logger::instance().addDestination(
-            std::make_shared<QsLogging::FileDestination>(dir.filePath(QStringLiteral("log.txt"))));
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 4; ++t) {
-            threads.emplace_back([perThread, t] {
-                for (int i = 0; i < perThread; ++i)
-                    QLOG_INFO() << "benchmark line" << t << i << QStringLiteral("text");
-            });
-        }
-        for (std::thread &thread : threads)
-            thread.join();
-        QsLogging::Logger::destroyInstance(); // waits until every line is written
+        const double seconds = loggerSeconds(path, perThread);
+        state.SetIterationTime(seconds);
+        logger.push_back(seconds);
+        baseline.push_back(fprintfSeconds(dir.filePath(QStringLiteral("plain.txt")), perThread));
     }
-    state.SetItemsProcessed(state.iterations() * 4 * perThread);
+    std::sort(logger.begin(), logger.end());
+    std::sort(baseline.begin(), baseline.end());
+    const double loggerMedian = logger[logger.size() / 2];
+    state.counters["vsFprintf"] = loggerMedian / baseline[baseline.size() / 2];
+    state.counters["lines/s"] = loggingThreads * perThread / loggerMedian;
 }
-BENCHMARK(loggerFourThreadsToFile)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(loggerFourThreadsToFile)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void loggerFilteredStatement(benchmark::State &state)
 {

@@ -11,6 +11,8 @@
 #include <tbb/task_group.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 
 using namespace color_render_detail;
@@ -22,16 +24,15 @@ namespace color_render {
 namespace {
 
 // Runs body(r0, r1) over rows [rowStart, rowEnd) on the oneTBB workers, one row per task at least.
-template <typename Body>
-void forEachRowBlock(int rowStart, int rowEnd, const Body &body)
+template<typename Body> void forEachRowBlock(int rowStart, int rowEnd, const Body &body)
 {
     if (rowStart >= rowEnd)
         return;
     tbb::task_group_context context(tbb::task_group_context::isolated);
     tbb::parallel_for(
         tbb::blocked_range<int>(rowStart, rowEnd, 1),
-        [&](const tbb::blocked_range<int> &block) { body(block.begin(), block.end()); },
-        tbb::auto_partitioner(), context);
+        [&](const tbb::blocked_range<int> &block) { body(block.begin(), block.end()); }, tbb::auto_partitioner(),
+        context);
 }
 
 bool hsvInRange(int h, int s, int v, const threshold_hsv &range, bool hReverse)
@@ -42,6 +43,39 @@ bool hsvInRange(int h, int s, int v, const threshold_hsv &range, bool hReverse)
     if (hReverse)
         return !(range.h_min < h && h < range.h_max);
     return range.h_min <= h && h <= range.h_max;
+}
+
+// The part of [lo, hi] that an 8-bit channel can hold; false when no value fits.
+bool channelBounds(int lo, int hi, int &first, int &last)
+{
+    first = std::max(lo, 0);
+    last = std::min(hi, 255);
+    return first <= last;
+}
+
+// 255 where an HSV pixel is in the range (hsvInRange), 0 elsewhere, with OpenCV's vectorised
+// range tests instead of one pixel at a time.
+void selectHsv(const cv::Mat &hsv, const threshold_hsv &range, bool hReverse, cv::Mat &selected)
+{
+    int s0, s1, v0, v1, h0, h1;
+    if (!channelBounds(range.s_min, range.s_max, s0, s1) || !channelBounds(range.v_min, range.v_max, v0, v1)) {
+        selected = cv::Mat::zeros(hsv.size(), CV_8UC1);
+        return;
+    }
+    if (!hReverse) {
+        if (channelBounds(range.h_min, range.h_max, h0, h1))
+            cv::inRange(hsv, cv::Scalar(h0, s0, v0), cv::Scalar(h1, s1, v1), selected);
+        else
+            selected = cv::Mat::zeros(hsv.size(), CV_8UC1);
+        return;
+    }
+    cv::inRange(hsv, cv::Scalar(0, s0, v0), cv::Scalar(255, s1, v1), selected);
+    // Hues strictly between the bounds are left out.
+    if (channelBounds(range.h_min + 1, range.h_max - 1, h0, h1)) {
+        cv::Mat between;
+        cv::inRange(hsv, cv::Scalar(h0, 0, 0), cv::Scalar(h1, 255, 255), between);
+        cv::subtract(selected, between, selected);
+    }
 }
 
 cv::Mat rectKernel(int size)
@@ -55,39 +89,53 @@ cv::Mat binaryOperator_yuyv(const cv::Mat &yuyv, threshold_hsv range, bool h_rev
                             const cv::Mat &mask, int rowStart, int rowEnd, int /*colStart*/, int /*colEnd*/)
 {
     try {
-        if (yuyv.empty() || yuyv.type() != CV_8UC2 || yuyv.cols % 2 != 0 || mask.type() != CV_8UC1 ||
-            mask.size() != yuyv.size())
+        if (yuyv.empty() || yuyv.type() != CV_8UC2 || yuyv.cols % 2 != 0 || mask.type() != CV_8UC1
+            || mask.size() != yuyv.size())
             return cv::Mat();
-        int sdiv[256], hdiv[256];
-        buildHsvTables(sdiv, hdiv);
-        cv::Mat result = cv::Mat::zeros(yuyv.rows, yuyv.cols, CV_8UC1);
+        // Rows outside [rowStart, rowEnd) are 0; the loop below writes every byte of the others.
+        const int firstRow = std::min(std::max(rowStart, 0), yuyv.rows);
+        const int endRow = std::max(firstRow, std::min(rowEnd, yuyv.rows));
+        cv::Mat result(yuyv.rows, yuyv.cols, CV_8UC1);
+        result.rowRange(0, firstRow).setTo(0);
+        result.rowRange(endRow, yuyv.rows).setTo(0);
         const uchar in = reverse ? 0 : 255;
-        const uchar outside = reverse ? 255 : 0;
         const int cols = yuyv.cols;
 
-        forEachRowBlock(std::max(rowStart, 0), std::min(rowEnd, yuyv.rows), [&](int r0, int r1) {
-            for (int r = r0; r < r1; ++r) {
-                const uchar *src = yuyv.ptr<uchar>(r);
-                const uchar *m = mask.ptr<uchar>(r);
-                uchar *dst = result.ptr<uchar>(r);
-                for (int j = 0; j < cols; j += 2, src += 4) {
-                    if (!m[j] && !m[j + 1])
-                        continue;
-                    const int y0 = src[0], u = src[1], y1 = src[2], v = src[3];
-                    if (use_value) {
-                        dst[j] = range.v_min <= y0 && y0 <= range.v_max ? in : outside;
-                        dst[j + 1] = range.v_min <= y1 && y1 <= range.v_max ? in : outside;
-                        continue;
+        forEachRowBlock(firstRow, endRow, [&](int r0, int r1) {
+            // Strips of rows small enough to stay in the cache: OpenCV converts a strip to RGB
+            // and HSV (its results are those of the fixed-point conversions), then the pixel
+            // pairs that touch the mask take the strip's range test.
+            constexpr int stripRows = 16;
+            cv::Mat rgb, hsv, selected;
+            for (int s0 = r0; s0 < r1; s0 += stripRows) {
+                const int s1 = std::min(r1, s0 + stripRows);
+                if (use_value) {
+                    int v0, v1;
+                    cv::Mat luma;
+                    cv::extractChannel(yuyv.rowRange(s0, s1), luma, 0);
+                    if (channelBounds(range.v_min, range.v_max, v0, v1))
+                        cv::inRange(luma, cv::Scalar(v0), cv::Scalar(v1), selected);
+                    else
+                        selected = cv::Mat::zeros(luma.size(), CV_8UC1);
+                } else {
+                    cv::cvtColor(yuyv.rowRange(s0, s1), rgb, cv::COLOR_YUV2RGB_YUYV);
+                    cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
+                    selectHsv(hsv, range, h_reverse, selected);
+                }
+                // Both bytes of a pair at once: selected holds 0 or 255, so "in" or "outside" is
+                // the byte itself or its complement; pairs whose mask bytes are both 0 stay 0.
+                const uint16_t flip = in == 255 ? 0 : 0xFFFF;
+                for (int r = s0; r < s1; ++r) {
+                    const uchar *m = mask.ptr<uchar>(r);
+                    const uchar *sel = selected.ptr<uchar>(r - s0);
+                    uchar *dst = result.ptr<uchar>(r);
+                    for (int j = 0; j < cols; j += 2) {
+                        uint16_t maskPair, selectedPair;
+                        std::memcpy(&maskPair, m + j, 2);
+                        std::memcpy(&selectedPair, sel + j, 2);
+                        const uint16_t pair = uint16_t((selectedPair ^ flip) & -uint16_t(maskPair != 0));
+                        std::memcpy(dst + j, &pair, 2);
                     }
-                    int ruv, guv, buv;
-                    chromaTerms(u, v, ruv, guv, buv);
-                    int cr, cg, cb, h, s, val;
-                    lumaToRgb(y0, ruv, guv, buv, cr, cg, cb);
-                    rgbToHsv(cr, cg, cb, sdiv, hdiv, h, s, val);
-                    dst[j] = hsvInRange(h, s, val, range, h_reverse) ? in : outside;
-                    lumaToRgb(y1, ruv, guv, buv, cr, cg, cb);
-                    rgbToHsv(cr, cg, cb, sdiv, hdiv, h, s, val);
-                    dst[j + 1] = hsvInRange(h, s, val, range, h_reverse) ? in : outside;
                 }
             }
         });
@@ -98,8 +146,7 @@ cv::Mat binaryOperator_yuyv(const cv::Mat &yuyv, threshold_hsv range, bool h_rev
 }
 
 cv::Mat binaryOperator_yuv(const cv::Mat &image, threshold_hsv range, bool /*h_reverse*/, bool reverse,
-                           bool /*use_value*/, const cv::Mat &mask, int rowStart, int rowEnd, int colStart,
-                           int colEnd)
+                           bool /*use_value*/, const cv::Mat &mask, int rowStart, int rowEnd, int colStart, int colEnd)
 {
     try {
         if (image.empty() || image.type() != CV_8UC3 || mask.type() != CV_8UC1 || mask.size() != image.size())
@@ -221,14 +268,10 @@ ErrorCode GetRenderOutput(const kbase::XImage &image, const TrainParams &params,
             const cv::Mat logic = LogicOperator(MorphOperator(bin, morphType, morphSize), count);
             if (logic.size() != bin.size() || logic.type() != CV_8UC1)
                 return INTERNAL_ERROR;
+            // logic and mask hold only 0 and 255, so their AND is 255 exactly where both are non-zero.
             forEachRowBlock(y0, y1, [&](int r0, int r1) {
-                for (int r = r0; r < r1; ++r) {
-                    const uchar *l = logic.ptr<uchar>(r);
-                    const uchar *m = mask.ptr<uchar>(r);
-                    uchar *dst = bin.ptr<uchar>(r);
-                    for (int c = 0; c < bin.cols; ++c)
-                        dst[c] = l[c] && m[c] ? 255 : 0;
-                }
+                cv::Mat band = bin.rowRange(r0, r1);
+                cv::bitwise_and(logic.rowRange(r0, r1), mask.rowRange(r0, r1), band);
             });
         }
         out.setImage(bin);
@@ -267,8 +310,7 @@ void check(const cv::Mat &yuyv)
         cv::Mat reference;
         cv::cvtColor(yuyv, reference, cv::COLOR_YUV2BGR_YUYV);
         cv::imwrite("D:/yuyv.png", reference);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 } // namespace color_render

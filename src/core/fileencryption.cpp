@@ -3,19 +3,81 @@
 
 #include "platform/aes/qaesencryption.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr int digestLength = 32;
+constexpr int blockSize = 16;
+constexpr int chunkSize = 1 << 20; // a whole number of blocks
+
+// Removes the ISO/IEC 7816-4 padding from decrypted data handed over in pieces: the last
+// non-zero byte of the whole output and the zeros after it are held back, and dropped at
+// the end when that byte is 0x80. Everything else passes to the writer as it comes.
+class PaddingTail
+{
+public:
+    using Writer = std::function<bool(const char *, qint64)>;
+
+    bool take(const QByteArray &data, const Writer &write)
+    {
+        int last = data.size() - 1;
+        while (last >= 0 && data.at(last) == '\0')
+            --last;
+        if (last < 0) {
+            if (m_heldByte < 0)
+                return write(data.constData(), data.size()); // no non-zero byte yet: nothing to cut
+            m_heldZeros += data.size();
+            return true;
+        }
+        if (!release(write) || !write(data.constData(), last))
+            return false;
+        m_heldByte = static_cast<unsigned char>(data.at(last));
+        m_heldZeros = data.size() - last - 1;
+        return true;
+    }
+
+    bool finish(const Writer &write)
+    {
+        if (m_heldByte == 0x80)
+            return true;
+        return release(write);
+    }
+
+private:
+    bool release(const Writer &write)
+    {
+        if (m_heldByte < 0)
+            return true;
+        const char byte = char(m_heldByte);
+        if (!write(&byte, 1))
+            return false;
+        static const QByteArray zeros(chunkSize, '\0');
+        for (qint64 left = m_heldZeros; left > 0; left -= zeros.size()) {
+            if (!write(zeros.constData(), std::min<qint64>(left, zeros.size())))
+                return false;
+        }
+        m_heldByte = -1;
+        m_heldZeros = 0;
+        return true;
+    }
+
+    int m_heldByte = -1; // the last non-zero byte so far, -1 before there is one
+    qint64 m_heldZeros = 0;
+};
 
 } // namespace
 
-FileEncryption::FileEncryption(QObject *parent) : QObject(parent)
+FileEncryption::FileEncryption(QObject *parent)
+    : QObject(parent)
+
 {
     // Only modes other than ECB would use it; the program runs ECB.
     m_iv.resize(16);
@@ -48,7 +110,7 @@ FileEncryption &FileEncryption::setAesParams(int level, int mode, int padding)
 
 QByteArray FileEncryption::md5Hex(const QByteArray &data)
 {
-    return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
+    return Md5Digest::hex(data);
 }
 
 QByteArray FileEncryption::cipherIv() const
@@ -58,31 +120,75 @@ QByteArray FileEncryption::cipherIv() const
 
 bool FileEncryption::readSource()
 {
-    QFile file(m_sourcePath);
-    if (m_sourcePath.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    m_input = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    m_source.close();
+    m_source.setFileName(m_sourcePath);
+    return !m_sourcePath.isEmpty() && m_source.open(QIODevice::ReadOnly);
 }
 
 bool FileEncryption::writeTarget()
 {
+    m_target.reset();
+    m_createdFolder.clear();
     if (m_targetPath.isEmpty())
         return false;
     const QFileInfo info(m_targetPath);
-    const QString folder = info.absolutePath();
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
-    // Written under a temporary name and renamed at the end, so a failed write
-    // never leaves a truncated target behind.
-    QSaveFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(m_output) != m_output.size()) {
-        file.cancelWriting();
-        return false;
+    // Remember the top-most folder made here, so a failed operation can take it away again.
+    QDir folder(info.absolutePath());
+    while (!folder.exists()) {
+        m_createdFolder = folder.absolutePath();
+        if (!folder.cdUp())
+            break;
     }
-    return file.commit();
+    if (!m_createdFolder.isEmpty())
+        QDir().mkpath(info.absolutePath());
+    // Written under a temporary name beside the target and renamed over it at the end, so a
+    // failed operation never leaves a truncated target behind. No sync to disk: that would
+    // wait for the disk on every archive, and the plain file it replaces had none either.
+    for (int attempt = 0; attempt < 16 && !m_target; ++attempt) {
+        m_temporaryPath = QStringLiteral("%1.%2.part")
+                              .arg(info.absoluteFilePath())
+                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        auto file = std::make_unique<QFile>(m_temporaryPath);
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            m_target = std::move(file);
+        else if (!file->exists())
+            break; // not a name clash: the folder refuses new files
+    }
+    if (m_target)
+        return true;
+    abandonTarget();
+    return false;
+}
+
+bool FileEncryption::writeOutput(const char *data, qint64 length)
+{
+    m_hash.addData(data, length);
+    return m_target->write(data, length) == length;
+}
+
+bool FileEncryption::commitTarget()
+{
+    m_target->close();
+    const bool done = m_target->error() == QFileDevice::NoError
+        && std::rename(QFile::encodeName(m_temporaryPath).constData(),
+                       QFile::encodeName(QFileInfo(m_targetPath).absoluteFilePath()).constData())
+            == 0;
+    m_target.reset();
+    if (!done)
+        abandonTarget();
+    return done;
+}
+
+void FileEncryption::abandonTarget()
+{
+    if (m_target) {
+        m_target->close();
+        m_target.reset();
+        QFile::remove(m_temporaryPath);
+    }
+    if (!m_createdFolder.isEmpty())
+        QDir().rmpath(m_createdFolder);
+    m_createdFolder.clear();
 }
 
 int FileEncryption::encryptFile()
@@ -90,16 +196,31 @@ int FileEncryption::encryptFile()
     m_input.clear();
     m_output.clear();
     m_digest.clear();
+    m_hash.reset();
     if (!readSource())
         return -1;
-    m_digest = md5Hex(m_input);
-    const QAESEncryption cipher(m_level, m_mode, m_padding);
-    const QByteArray encrypted = cipher.encode(m_input, m_key, cipherIv());
-    if (encrypted.isEmpty())
+    if (!writeTarget())
         return -1;
-    m_output.append(encrypted);
-    m_output.append(m_digest);
-    return writeTarget() ? 0 : -1;
+    const QAESEncryption cipher(m_level, m_mode, m_padding);
+    for (;;) {
+        m_input = m_source.read(chunkSize);
+        if (m_source.error() != QFileDevice::NoError)
+            break;
+        m_hash.addData(m_input);
+        const bool last = m_input.size() < chunkSize || m_source.atEnd();
+        // Only the last piece is padded; ECB encrypts the blocks before it on their own.
+        m_output = last ? cipher.encode(m_input, m_key, cipherIv()) : cipher.encodeBlocks(m_input, m_key);
+        if (m_output.isEmpty() || m_target->write(m_output) != m_output.size())
+            break;
+        if (!last)
+            continue;
+        m_digest = m_hash.hexResult();
+        if (m_target->write(m_digest) != m_digest.size())
+            break;
+        return commitTarget() ? 0 : -1;
+    }
+    abandonTarget();
+    return -1;
 }
 
 int FileEncryption::decryptFile()
@@ -107,17 +228,36 @@ int FileEncryption::decryptFile()
     m_input.clear();
     m_output.clear();
     m_digest.clear();
+    m_hash.reset();
     if (!readSource())
         return -1;
-    m_digest = m_input.right(digestLength);
-    m_input.chop(digestLength);
-    const QAESEncryption cipher(m_level, m_mode, m_padding);
-    m_output.append(cipher.decode(m_input, m_key, cipherIv()));
-    m_output = cipher.removePadding(m_output);
-    const QByteArray actual = md5Hex(m_output);
-    if (m_digest.size() != actual.size() || m_digest != actual) {
-        m_output.clear();
+    const qint64 size = m_source.size();
+    if (size < digestLength || !m_source.seek(size - digestLength))
         return -1;
+    m_digest = m_source.read(digestLength);
+    if (m_digest.size() != digestLength || !m_source.seek(0) || !writeTarget())
+        return -1;
+    qint64 cipherLeft = size - digestLength;
+    // A ciphertext of no whole number of blocks decrypts to nothing.
+    if (cipherLeft % blockSize != 0)
+        cipherLeft = 0;
+    const QAESEncryption cipher(m_level, m_mode, m_padding);
+    PaddingTail tail;
+    bool ok = true;
+    while (ok && cipherLeft > 0) {
+        m_input = m_source.read(std::min<qint64>(chunkSize, cipherLeft));
+        if (m_input.isEmpty() || m_input.size() % blockSize != 0) {
+            ok = false;
+            break;
+        }
+        cipherLeft -= m_input.size();
+        m_output = cipher.decode(m_input, m_key, cipherIv());
+        ok = !m_output.isEmpty()
+            && tail.take(m_output, [this](const char *data, qint64 length) { return writeOutput(data, length); });
     }
-    return writeTarget() ? 0 : -1;
+    ok = ok && tail.finish([this](const char *data, qint64 length) { return writeOutput(data, length); });
+    if (ok && m_hash.hexResult() == m_digest)
+        return commitTarget() ? 0 : -1;
+    abandonTarget();
+    return -1;
 }

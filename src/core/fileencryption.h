@@ -1,9 +1,14 @@
 // Encrypted copies of files: AES ciphertext of the content followed by its hex MD5.
 #pragma once
 
+#include "core/md5digest.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 // One object serves one operation at a time, from one thread.
 class FileEncryption : public QObject
@@ -22,7 +27,9 @@ public:
     int encryptFile();
     int decryptFile();
 
+    // Opens the source for reading.
     bool readSource();
+    // Creates the target's missing folders and opens the target under a temporary name.
     bool writeTarget();
 
     // MD5 of data as 32 lower-case hexadecimal digits.
@@ -30,6 +37,12 @@ public:
 
 private:
     QByteArray cipherIv() const;
+    // Writes plain output to the target and adds it to the digest.
+    bool writeOutput(const char *data, qint64 length);
+    // Renames the finished target into place.
+    bool commitTarget();
+    // Drops the unfinished target and the folders writeTarget() made for it.
+    void abandonTarget();
 
     QString m_sourcePath;
     QString m_targetPath;
@@ -38,7 +51,13 @@ private:
     int m_level = -1;
     int m_mode = -1;
     int m_padding = -1;
+    // Files are handled in pieces: the input and output buffers hold one piece each.
     QByteArray m_input;
     QByteArray m_output;
     QByteArray m_digest;
+    QFile m_source;
+    std::unique_ptr<QFile> m_target; // the target under its temporary name
+    QString m_temporaryPath;
+    QString m_createdFolder; // top-most folder made for the target, empty when none
+    Md5Digest m_hash; // MD5 of the plain content
 };

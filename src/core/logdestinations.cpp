@@ -14,7 +14,8 @@ void DebugOutputDestination::write(const QString &message, Level)
     platform::debugOutput(message);
 }
 
-FileDestination::FileDestination(const QString &path) : m_basePath(QFile::encodeName(path).toStdString())
+FileDestination::FileDestination(const QString &path)
+    : m_basePath(QFile::encodeName(path).toStdString())
 {
     m_stream.open(m_basePath, std::ios::out | std::ios::trunc);
 }
@@ -34,6 +35,18 @@ void FileDestination::write(const QString &message, Level)
     const QByteArray bytes = message.toUtf8();
     m_stream.write(bytes.constData(), bytes.size());
     m_stream.put('\n');
+    if (!m_inBatch)
+        m_stream.flush();
+}
+
+void FileDestination::beginBatch()
+{
+    m_inBatch = true;
+}
+
+void FileDestination::endBatch()
+{
+    m_inBatch = false;
     m_stream.flush();
 }
 

@@ -27,8 +27,12 @@ public:
     // Opens (and empties) the file at path.
     explicit FileDestination(const QString &path);
 
+    // Flushes every line; inside a batch of the logger only at its end, so the file holds
+    // every line the writer has taken from its queue.
     void write(const QString &message, Level level) override;
     bool isValid() override { return true; }
+    void beginBatch() override;
+    void endBatch() override;
 
     // The next file name after path: log.txt -> log1.txt ... log49.txt -> log.txt.
     void rotate(std::string &path);
@@ -38,6 +42,7 @@ private:
     std::string m_basePath;
     int m_lineCount = 0;
     int m_fileIndex = 0;
+    bool m_inBatch = false;
 };
 
 } // namespace QsLogging

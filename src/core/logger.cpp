@@ -10,6 +10,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <limits>
 
 namespace QsLogging {
@@ -17,39 +19,75 @@ namespace {
 
 constexpr int maxStatementLength = 2048;
 
-std::atomic<Logger *> loggerInstance{nullptr};
+std::atomic<Logger *> loggerInstance { nullptr };
 std::mutex instanceMutex; // guards creation and destruction of loggerInstance
 
-// One finished line on its way to the destinations; deleted by the pool after it ran.
+// Drains the queue of finished lines on the pool thread; deleted by the pool after it ran.
 class LogWriterRunnable : public QRunnable
 {
 public:
-    LogWriterRunnable(Logger *logger, QString line, Level level, int destinationCount)
-        : m_logger(logger), m_line(std::move(line)), m_level(level), m_destinationCount(destinationCount)
-    {
-    }
-    void run() override { m_logger->write(m_line, m_level, m_destinationCount); }
+    explicit LogWriterRunnable(Logger *logger)
+        : m_logger(logger)
+    { }
+    void run() override { m_logger->writeQueued(); }
 
 private:
     Logger *m_logger;
-    QString m_line;
-    Level m_level;
-    int m_destinationCount;
 };
+
+// "yyyy-MM-ddThh:mm:ss.zzz" of the current local time. The local date and time of a
+// second are looked up once per thread and second: a time-zone look-up costs far more
+// than the rest of a line.
+void appendTimeStamp(QString &line)
+{
+    struct SecondText
+    {
+        time_t second = -1;
+        char text[64] = {};
+    };
+    thread_local SecondText cached;
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec != cached.second) {
+        tm local;
+        localtime_r(&now.tv_sec, &local);
+        std::snprintf(cached.text, sizeof cached.text, "%04d-%02d-%02dT%02d:%02d:%02d.", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        cached.second = now.tv_sec;
+    }
+    const int ms = int(now.tv_nsec / 1000000);
+    const char millis[4] = { char('0' + ms / 100), char('0' + ms / 10 % 10), char('0' + ms % 10), '\0' };
+    line.append(QLatin1String(cached.text)).append(QLatin1String(millis));
+}
+
+// "thread-<id>" of the calling thread, built once per thread.
+const QString &threadTag()
+{
+    thread_local const QString tag = QStringLiteral("thread-%1").arg(platform::nativeThreadId());
+    return tag;
+}
 
 } // namespace
 
 const char *levelName(int level)
 {
     switch (level) {
-    case TraceLevel: return "TRACE";
-    case DebugLevel: return "DEBUG";
-    case InfoLevel: return "INFO ";
-    case WarnLevel: return "WARN ";
-    case ErrorLevel: return "ERROR";
-    case FatalLevel: return "FATAL";
-    case OffLevel: return "";
-    default: return "INFO ";
+    case TraceLevel:
+        return "TRACE";
+    case DebugLevel:
+        return "DEBUG";
+    case InfoLevel:
+        return "INFO ";
+    case WarnLevel:
+        return "WARN ";
+    case ErrorLevel:
+        return "ERROR";
+    case FatalLevel:
+        return "FATAL";
+    case OffLevel:
+        return "";
+    default:
+        return "INFO ";
     }
 }
 
@@ -86,7 +124,8 @@ void Logger::destroyInstance()
 }
 
 Logger::Logger()
-    : m_pool(std::make_unique<QThreadPool>()), m_mutex(std::make_unique<std::mutex>())
+    : m_pool(std::make_unique<QThreadPool>())
+    , m_mutex(std::make_unique<std::mutex>())
 {
     m_pool->setMaxThreadCount(1);
     m_pool->setExpiryTimeout(-1);
@@ -121,17 +160,50 @@ void Logger::write(const QString &message, Level level, int destinationCount)
         m_destinations[i]->write(message, level);
 }
 
-void Logger::enqueue(const QString &line, Level level)
+void Logger::enqueue(QString line, Level level)
 {
     const int destinations = m_destinationCount.load(std::memory_order_acquire);
     if (destinations == 0)
         return; // nobody would receive it
-    m_pool->start(new LogWriterRunnable(this, line, level, destinations), 0);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_queue.push_back(QueuedLine { std::move(line), level, destinations });
+    if (m_writerQueued)
+        return;
+    m_writerQueued = true;
+    m_pool->start(new LogWriterRunnable(this), 0);
 }
 
-Logger::Helper::Helper(Level level) : m_level(level), m_stream(&m_buffer)
+void Logger::writeQueued()
 {
+    std::vector<QueuedLine> batch;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (m_queue.empty()) {
+                m_writerQueued = false;
+                return;
+            }
+            batch.swap(m_queue);
+        }
+        std::lock_guard<std::mutex> lock(*m_mutex);
+        for (const DestinationPtr &destination : m_destinations)
+            destination->beginBatch();
+        for (const QueuedLine &queued : batch) {
+            const size_t count = std::min(m_destinations.size(), size_t(std::max(0, queued.destinationCount)));
+            for (size_t i = 0; i < count; ++i)
+                m_destinations[i]->write(queued.line, queued.level);
+        }
+        // Lines that were waiting together reach the files together: one flush per batch.
+        for (const DestinationPtr &destination : m_destinations)
+            destination->endBatch();
+        batch.clear();
+    }
 }
+
+Logger::Helper::Helper(Level level)
+    : m_level(level)
+    , m_stream(&m_buffer)
+{ }
 
 Logger::Helper::~Helper()
 {
@@ -150,16 +222,16 @@ void Logger::Helper::writeToLog()
     line.reserve(text.size() + 64);
     line.append(QLatin1String(levelName(m_level)));
     line.append(QLatin1Char(' '));
-    line.append(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")));
+    appendTimeStamp(line);
     line.append(QLatin1Char(' '));
-    line.append(QStringLiteral("thread-%1").arg(platform::nativeThreadId()));
+    line.append(threadTag());
     const QCoreApplication *app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread())
         line.append(QLatin1String("[main]"));
     line.append(QLatin1Char(' '));
     line.append(text);
 
-    Logger::instance().enqueue(line, m_level);
+    Logger::instance().enqueue(std::move(line), m_level);
 }
 
 } // namespace QsLogging

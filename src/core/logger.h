@@ -13,15 +13,7 @@ class QThreadPool;
 
 namespace QsLogging {
 
-enum Level {
-    TraceLevel = 0,
-    DebugLevel,
-    InfoLevel,
-    WarnLevel,
-    ErrorLevel,
-    FatalLevel,
-    OffLevel
-};
+enum Level { TraceLevel = 0, DebugLevel, InfoLevel, WarnLevel, ErrorLevel, FatalLevel, OffLevel };
 
 // The five-character text of a level in a log line; unknown values print as "INFO ".
 const char *levelName(int level);
@@ -34,6 +26,10 @@ public:
     virtual ~Destination() = default;
     virtual void write(const QString &message, Level level) = 0;
     virtual bool isValid() = 0;
+    // Around the lines that waited together for the writer thread: a destination may hold
+    // them back until endBatch(). Writer thread.
+    virtual void beginBatch() { }
+    virtual void endBatch() { }
 };
 using DestinationPtr = std::shared_ptr<Destination>;
 
@@ -59,7 +55,9 @@ public:
     void write(const QString &message, Level level, int destinationCount);
 
     // Queues a finished line for the writer thread. Any thread.
-    void enqueue(const QString &line, Level level);
+    void enqueue(QString line, Level level);
+    // Writes every queued line, oldest first, then flushes the destinations. Writer thread.
+    void writeQueued();
 
     // One statement under construction; finishes and queues its line when destroyed.
     class Helper
@@ -81,21 +79,31 @@ public:
     };
 
 private:
+    struct QueuedLine
+    {
+        QString line;
+        Level level;
+        int destinationCount; // destinations that existed when the line was finished
+    };
+
     Logger();
     ~Logger();
 
-    std::atomic<int> m_level{InfoLevel};
+    std::atomic<int> m_level { InfoLevel };
     std::unique_ptr<QThreadPool> m_pool; // at most one thread: lines keep their order
     std::unique_ptr<std::mutex> m_mutex; // guards m_destinations while a line passes through them
     std::vector<DestinationPtr> m_destinations;
-    std::atomic<int> m_destinationCount{0}; // size of m_destinations, readable without the mutex
+    std::atomic<int> m_destinationCount { 0 }; // size of m_destinations, readable without the mutex
+    std::mutex m_queueMutex; // guards m_queue and m_writerQueued
+    std::vector<QueuedLine> m_queue;
+    bool m_writerQueued = false; // a writer task is started and has not yet found the queue empty
 };
 
 } // namespace QsLogging
 
-#define QLOG_STATEMENT_(level)                                                              \
-    if (::QsLogging::Logger::instance().loggingLevel() > (level)) {                        \
-    } else                                                                                  \
+#define QLOG_STATEMENT_(level)                                                                                         \
+    if (::QsLogging::Logger::instance().loggingLevel() > (level)) {                                                    \
+    } else                                                                                                             \
         ::QsLogging::Logger::Helper(level).stream() << __FILE__ << '@' << __LINE__
 
 #define QLOG_TRACE() QLOG_STATEMENT_(::QsLogging::TraceLevel)

@@ -24,8 +24,8 @@ const char transparentCell[] = "border-image: url();";
 } // namespace
 
 FormEquipmentlist::FormEquipmentlist(QWidget *parent)
-    : QWidget(parent),
-      ui(new Ui::FormEquipmentlist)
+    : QWidget(parent)
+    , ui(new Ui::FormEquipmentlist)
 {
     registerEquipmentInfoMetaTypes();
     initDiscoveryResources();
@@ -63,14 +63,16 @@ void FormEquipmentlist::fetchTexts()
     m_textConnect = tr("连接");
     m_textDisconnect = tr("断开");
     m_textReturn = tr("返回");
-    m_headerLabels = QStringList{tr("名称"),     tr("类型"),    tr("地址"),   tr("状态"), tr("固件版本"),
-                                 tr("接口"),     tr("Mac地址"), tr("序列号"), tr("连接"), tr("设备操作")};
+    m_headerLabels = QStringList { tr("名称"), tr("类型"),    tr("地址"),   tr("状态"), tr("固件版本"),
+                                   tr("接口"), tr("Mac地址"), tr("序列号"), tr("连接"), tr("设备操作") };
 }
 
 void FormEquipmentlist::initTable()
 {
     QTableWidget *table = ui->twDev;
     connect(table, &QTableWidget::cellPressed, this, &FormEquipmentlist::slotHandleCellPressed);
+    connect(ui->twDev, &EquipmentListWidget::signalVisibleRowsChanged, this,
+            &FormEquipmentlist::buildWidgetsOfVisibleRows);
     table->setColumnCount(ColumnCount);
     table->setHorizontalHeaderLabels(m_headerLabels);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -82,7 +84,9 @@ void FormEquipmentlist::initTable()
     table->setColumnWidth(OperationsColumn, 220);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Sized to its contents by the table's width cache, not by the header re-measuring every row.
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    ui->twDev->setFittedColumns({ 1 });
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
     table->setFocusPolicy(Qt::NoFocus);
@@ -134,8 +138,47 @@ void FormEquipmentlist::addDeviceRow(int index)
             item->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
         table->setItem(row, c, item);
     }
-    hideColumnsThatDoNotFit();
+    // Once per event-loop turn, for a burst of new rows.
+    if (!m_hideColumnsPending) {
+        m_hideColumnsPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_hideColumnsPending = false;
+            hideColumnsThatDoNotFit();
+        });
+    }
+    if (rowNearView(row))
+        buildRowWidgets(row);
+    // A new row shows its texts framed by blanks until its first update.
+    for (int c = 0; c < ConnectColumn; ++c) {
+        if (c != StateColumn)
+            table->item(row, c)->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
+    }
+}
 
+bool FormEquipmentlist::rowNearView(int row) const
+{
+    const EquipmentListWidget *table = ui->twDev;
+    // Two rows above and below the visible part count as near. Rows all have the default
+    // height; asking the view for a row's position would lay out every row first.
+    const int height = table->verticalHeader()->defaultSectionSize();
+    const int top = row * height - table->verticalHeader()->offset();
+    return top + height >= -2 * height && top <= table->viewport()->height() + 2 * height;
+}
+
+void FormEquipmentlist::buildWidgetsOfVisibleRows()
+{
+    for (int row = 0; row < ui->twDev->rowCount() && row < m_devices.size(); ++row) {
+        if (!ui->twDev->cellWidget(row, ConnectColumn) && rowNearView(row))
+            buildRowWidgets(row);
+    }
+}
+
+void FormEquipmentlist::buildRowWidgets(int row)
+{
+    QTableWidget *table = ui->twDev;
+    if (row < 0 || row >= m_devices.size() || row >= table->rowCount() || table->cellWidget(row, ConnectColumn))
+        return;
+    const int index = row;
     const EquipmentInfo &device = m_devices.at(index);
     const auto makeButton = [this, &device](const QString &text, const char *name,
                                             void (FormEquipmentlist::*handler)(EquipmentButton *)) {
@@ -183,15 +226,19 @@ void FormEquipmentlist::addDeviceRow(int index)
     stateLayout->addStretch();
 
     table->setCellWidget(row, StateColumn, stateCell);
-    table->setCellWidget(row, ConnectColumn, makeButtonCell({enter, connectButton}));
-    QWidget *operations = makeButtonCell({ipSet, upgrade, reset});
+    table->setCellWidget(row, ConnectColumn, makeButtonCell({ enter, connectButton }));
+    QWidget *operations = makeButtonCell({ ipSet, upgrade, reset });
     group->setParent(operations);
     table->setCellWidget(row, OperationsColumn, operations);
+    ui->twDev->remeasureRow(row);
+    // The texts stay as they are: a row built later keeps its blanks until its next update.
+    QVector<QString> shown;
+    for (int c = 0; c < ConnectColumn; ++c)
+        shown.append(table->item(row, c) ? table->item(row, c)->text() : QString());
     updateDeviceRow(row);
-    // A new row shows its texts framed by blanks until its first update.
     for (int c = 0; c < ConnectColumn; ++c) {
-        if (c != StateColumn)
-            table->item(row, c)->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
+        if (c != StateColumn && table->item(row, c))
+            table->item(row, c)->setText(shown.at(c));
     }
 }
 
@@ -237,7 +284,7 @@ void FormEquipmentlist::updateDeviceRow(int index)
     }
     if (index < m_operableFlags.size()) {
         const bool enabled = !device.isGroupHost() && m_operableFlags.at(index);
-        for (const char *name : {"ipSetBtn", "firmwareUpgradeBtn"}) {
+        for (const char *name : { "ipSetBtn", "firmwareUpgradeBtn" }) {
             if (EquipmentButton *button = rowButton(index, OperationsColumn, QLatin1String(name))) {
                 button->setEquipmentInfo(device);
                 button->setEnabled(enabled);
@@ -293,8 +340,12 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     table->setColumnWidth(OperationsColumn, 220);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
-    for (int c = 0; c < ConnectColumn; ++c)
-        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    QVector<int> fitted;
+    for (int c = 0; c < ConnectColumn; ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        fitted.append(c);
+    }
+    ui->twDev->setFittedColumns(fitted);
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
 }
@@ -318,15 +369,15 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
                 return false;
             };
             QString colour;
-            if (is({"使用中", "In use"}))
+            if (is({ "使用中", "In use" }))
                 colour = QStringLiteral("green");
-            else if (is({"异常", "異常", "Exception"}))
+            else if (is({ "异常", "異常", "Exception" }))
                 colour = QStringLiteral("orange");
-            else if (is({"空闲", "無料", "Idle"}))
+            else if (is({ "空闲", "無料", "Idle" }))
                 colour = QStringLiteral("blue");
-            else if (is({"已占用", "占有率", "Occupied"}))
+            else if (is({ "已占用", "占有率", "Occupied" }))
                 colour = QStringLiteral("red");
-            else if (is({"不可达", "アンリーチャブル", "Unreachable"}))
+            else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
                 colour = QStringLiteral("yellow");
             if (!colour.isEmpty())
                 value = QStringLiteral("<font color='%1'>%2</font>").arg(colour, value);
@@ -362,15 +413,15 @@ void FormEquipmentlist::changeEvent(QEvent *event)
             }
             return false;
         };
-        if (is({"使用中", "In use"}))
+        if (is({ "使用中", "In use" }))
             script->setText(tr("使用中"));
-        else if (is({"异常", "異常", "Exception"}))
+        else if (is({ "异常", "異常", "Exception" }))
             script->setText(tr("异常"));
-        else if (is({"空闲", "無料", "Idle"}))
+        else if (is({ "空闲", "無料", "Idle" }))
             script->setText(tr("空闲"));
-        else if (is({"已占用", "占有率", "Occupied"}))
+        else if (is({ "已占用", "占有率", "Occupied" }))
             script->setText(tr("已占用"));
-        else if (is({"不可达", "アンリーチャブル", "Unreachable"}))
+        else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
             script->setText(tr("不可达"));
     }
     ui->retranslateUi(this);

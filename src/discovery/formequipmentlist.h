@@ -28,7 +28,7 @@ class FormEquipmentlist : public QWidget
 public:
     static constexpr int AgeingIntervalMs = 1000;
     static constexpr int OfflineAfterTicks = 3; // offline when the age passes this
-    static constexpr int DropAfterTicks = 18;   // removed when the age passes this
+    static constexpr int DropAfterTicks = 18; // removed when the age passes this
     static constexpr int ColumnCount = 10;
     static constexpr int ConnectColumn = 8;
     static constexpr int OperationsColumn = 9;
@@ -95,6 +95,11 @@ protected:
 private:
     void initTable();
     void addDeviceRow(int index);
+    // The state label and the buttons of a row. Rows get them when they come into view (or
+    // near it): a burst of hundreds of replies creates widgets only for what can be seen.
+    void buildRowWidgets(int row);
+    void buildWidgetsOfVisibleRows();
+    bool rowNearView(int row) const;
     void updateDeviceRow(int index);
     void hideColumnsThatDoNotFit();
     // The first text column that does not fit into the available width; -1 when all fit.
@@ -125,6 +130,7 @@ private:
     QString m_upgradingIp;
     UpgradeDialogFactory m_upgradeDialogFactory;
     QTimer *m_ageingTimer = nullptr;
+    bool m_hideColumnsPending = false; // a fit of the columns to the width is queued
 
     QString m_textInUse;
     QString m_textAbnormal;

@@ -2,6 +2,8 @@
 #include "core/fileencryption.h"
 #include "core/passphrase.h"
 
+#include "platform/aes/qaesencryption.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -63,12 +65,51 @@ TEST_F(FileEncryptionTest, roundTripReturnsTheSourceBytesIntoANewFolder)
     QByteArray data;
     for (int i = 0; i < 100003; ++i)
         data.append(char(i * 31 + i / 7));
-    for (const QByteArray &content : {QByteArray(), QByteArray("x"), data}) {
+    for (const QByteArray &content : { QByteArray(), QByteArray("x"), data }) {
         writeFile("plain", content);
         ASSERT_EQ(run(true, "plain", "sealed", "secret"), 0);
         ASSERT_EQ(run(false, "sealed", "deep/er/back", "secret"), 0);
         EXPECT_EQ(readFile("deep/er/back"), content);
     }
+}
+
+// Files are handled in pieces of 1 MiB: sizes around the piece boundary and zeros that run
+// across pieces must give the layout of the one-piece cipher and come back exactly.
+TEST_F(FileEncryptionTest, largeFilesMatchTheOnePieceLayoutAndComeBackExactly)
+{
+    const int piece = 1 << 20;
+    QByteArray pattern(piece + 100, Qt::Uninitialized);
+    for (int i = 0; i < pattern.size(); ++i)
+        pattern[i] = char(i * 131 + (i >> 9));
+    QByteArray trailingZeros = QByteArray("z") + QByteArray(piece + piece / 2, '\0');
+    QByteArray trailingMarker = QByteArray(piece - 1, 'm') + char(0x80) + QByteArray(piece, '\0');
+    const QByteArray key = FileEncryption::md5Hex("secret");
+    const QAESEncryption cipher(0, 0, 2);
+    for (const QByteArray &content :
+         { pattern.left(piece - 1), pattern.left(piece), pattern.left(piece + 1), pattern.left(2 * piece - 16), pattern,
+           trailingZeros, trailingMarker, QByteArray(2 * piece, '\0') }) {
+        SCOPED_TRACE(content.size());
+        writeFile("plain", content);
+        ASSERT_EQ(run(true, "plain", "sealed", "secret"), 0);
+        EXPECT_EQ(readFile("sealed"), cipher.encode(content, key) + FileEncryption::md5Hex(content));
+        ASSERT_EQ(run(false, "sealed", "back", "secret"), 0);
+        EXPECT_EQ(readFile("back"), content);
+    }
+}
+
+TEST_F(FileEncryptionTest, aFailedDecryptionLeavesNoFolderAndNoPartFile)
+{
+    writeFile("plain", QByteArray(3 << 20, 'p'));
+    ASSERT_EQ(run(true, "plain", "sealed", "secret"), 0);
+    EXPECT_EQ(run(false, "sealed", "new/folder/back", "wrong"), -1);
+    EXPECT_FALSE(QDir(path("new")).exists());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList({ "plain", "sealed" }));
+
+    writeFile("back", "kept");
+    EXPECT_EQ(run(false, "sealed", "back", "wrong"), -1);
+    EXPECT_EQ(readFile("back"), QByteArray("kept"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList({ "back", "plain", "sealed" }));
 }
 
 TEST_F(FileEncryptionTest, refusesDamagedOrForeignFilesWithoutWritingATarget)
@@ -89,13 +130,10 @@ TEST_F(FileEncryptionTest, refusesDamagedOrForeignFilesWithoutWritingATarget)
         QByteArray file;
         QByteArray phrase;
     } cases[] = {
-        {"flipped ciphertext byte", flippedCipher, "secret"},
-        {"flipped digest digit", flippedDigest, "secret"},
-        {"upper-case digest", upperDigest, "secret"},
-        {"wrong pass phrase", sealed, "secreT"},
-        {"shorter than a digest", sealed.left(31), "secret"},
-        {"never encrypted", QByteArray(200, 'q'), "secret"},
-        {"cut ciphertext", sealed.mid(8), "secret"},
+        { "flipped ciphertext byte", flippedCipher, "secret" }, { "flipped digest digit", flippedDigest, "secret" },
+        { "upper-case digest", upperDigest, "secret" },         { "wrong pass phrase", sealed, "secreT" },
+        { "shorter than a digest", sealed.left(31), "secret" }, { "never encrypted", QByteArray(200, 'q'), "secret" },
+        { "cut ciphertext", sealed.mid(8), "secret" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

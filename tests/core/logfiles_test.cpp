@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -52,6 +53,16 @@ TEST_F(LogServiceTest, withoutConfigWritesDebugLinesToLogFile)
     EXPECT_TRUE(lines[0].endsWith(QLatin1String(" first ")));
 }
 
+TEST_F(LogServiceTest, writtenLinesReachTheFileWhileTheServiceRuns)
+{
+    // A crash loses nothing the writer thread has already taken from its queue.
+    LogService service;
+    for (int i = 0; i < 50; ++i)
+        QLOG_DEBUG() << "line" << i;
+    QTRY_VERIFY(readLines(logFile()).size() == 50);
+    EXPECT_TRUE(readLines(logFile()).last().endsWith(QLatin1String(" line 49 ")));
+}
+
 TEST_F(LogServiceTest, switchedOffDestinationsWriteNothing)
 {
     QDir().mkpath(LogService::logFolder());
@@ -70,7 +81,7 @@ TEST_F(LogServiceTest, switchedOffDestinationsWriteNothing)
 TEST_F(LogServiceTest, restartEmptiesLogTxtButKeepsNumberedFiles)
 {
     QDir().mkpath(LogService::logFolder());
-    for (const QString &name : {QStringLiteral("log.txt"), QStringLiteral("log23.txt")}) {
+    for (const QString &name : { QStringLiteral("log.txt"), QStringLiteral("log23.txt") }) {
         QFile old(LogService::logFolder() + name);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old run\n");
@@ -79,7 +90,7 @@ TEST_F(LogServiceTest, restartEmptiesLogTxtButKeepsNumberedFiles)
         LogService service;
     }
     EXPECT_TRUE(readLines(logFile()).isEmpty());
-    EXPECT_EQ(readLines(LogService::logFolder() + QStringLiteral("log23.txt")), QStringList{"old run"});
+    EXPECT_EQ(readLines(LogService::logFolder() + QStringLiteral("log23.txt")), QStringList { "old run" });
 }
 
 TEST(FileDestination, rotatesThroughFiftyFilesByLineCount)
@@ -103,7 +114,7 @@ TEST(FileDestination, rotatesThroughFiftyFilesByLineCount)
     for (int index = 1; index < 50; ++index)
         EXPECT_EQ(readLines(path(index)).size(), 10001) << index;
     EXPECT_FALSE(QFile::exists(path(50)));
-    EXPECT_EQ(readLines(path(0)), (QStringList{"500050", "500051", "500052", "500053", "500054"}));
+    EXPECT_EQ(readLines(path(0)), (QStringList { "500050", "500051", "500052", "500053", "500054" }));
 }
 
 TEST(FileDestination, firstFileHoldsTenThousandLines)
@@ -116,7 +127,7 @@ TEST(FileDestination, firstFileHoldsTenThousandLines)
     const QStringList first = readLines(dir.filePath(QStringLiteral("log.txt")));
     ASSERT_EQ(first.size(), 10000);
     EXPECT_EQ(first.last(), QStringLiteral("中文 10000"));
-    EXPECT_EQ(readLines(dir.filePath(QStringLiteral("log1.txt"))), QStringList{QStringLiteral("中文 10001")});
+    EXPECT_EQ(readLines(dir.filePath(QStringLiteral("log1.txt"))), QStringList { QStringLiteral("中文 10001") });
 }
 
 TEST(FileDestination, rotateLeavesOtherNamesUnchanged)

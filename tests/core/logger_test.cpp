@@ -1,9 +1,11 @@
 // Logger: line format, level filter, cut, ordering and flushing of the writer thread.
 #include "core/logger.h"
 #include "support/collecting_destination.h"
+#include "platform/os/os.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStringList>
@@ -50,13 +52,33 @@ TEST_F(LoggerTest, writesLevelTimeThreadSourceAndItems)
                        "tests/core/logger_test\\.cpp @ %1 text \"q\\\\\"s\" 42 $")
             .arg(line));
     EXPECT_TRUE(mainLine.match(lines[0]).hasMatch()) << lines[0].toStdString();
-    const QRegularExpression otherLine(QStringLiteral("^WARN  \\S+ thread-\\d+ tests/core/logger_test\\.cpp @ \\d+ other $"));
+    const QRegularExpression otherLine(
+        QStringLiteral("^WARN  \\S+ thread-\\d+ tests/core/logger_test\\.cpp @ \\d+ other $"));
     EXPECT_TRUE(otherLine.match(lines[1]).hasMatch()) << lines[1].toStdString();
+}
+
+TEST_F(LoggerTest, stampsTheLocalTimeAndTheThreadsOwnId)
+{
+    // Qt's own local time around the statement; the logger caches the local time per second.
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+    QLOG_INFO() << "now";
+    const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+    const quint64 ownId = platform::nativeThreadId();
+
+    const QStringList lines = flush();
+    ASSERT_EQ(lines.size(), 1);
+    const QStringList fields = lines[0].split(QLatin1Char(' '));
+    ASSERT_GE(fields.size(), 4);
+    const QDateTime stamp = QDateTime::fromString(fields[2], QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz"));
+    ASSERT_TRUE(stamp.isValid()) << lines[0].toStdString();
+    EXPECT_LE(before, stamp);
+    EXPECT_LE(stamp, after);
+    EXPECT_EQ(fields[3], QStringLiteral("thread-%1[main]").arg(ownId));
 }
 
 TEST_F(LoggerTest, filteredStatementsAreNotEvaluated)
 {
-    std::atomic<int> evaluated{0};
+    std::atomic<int> evaluated { 0 };
     auto item = [&evaluated] {
         ++evaluated;
         return 1;
@@ -111,7 +133,7 @@ TEST_F(LoggerTest, keepsEveryLineWholeAndInOrderPerThread)
     const QStringList lines = flush();
     ASSERT_EQ(lines.size(), 4 * perThread);
     const QRegularExpression shape(QStringLiteral(" t (\\d) i (\\d+) end $"));
-    int next[4] = {0, 0, 0, 0};
+    int next[4] = { 0, 0, 0, 0 };
     for (const QString &line : lines) {
         const QRegularExpressionMatch m = shape.match(line);
         ASSERT_TRUE(m.hasMatch()) << line.toStdString();
@@ -126,8 +148,8 @@ TEST(LoggerLevels, namesEveryLevelAndFallsBackToInfo)
     {
         int level;
         const char *name;
-    } cases[] = {{0, "TRACE"}, {1, "DEBUG"}, {2, "INFO "}, {3, "WARN "}, {4, "ERROR"},
-                 {5, "FATAL"}, {6, ""},      {7, "INFO "}, {-1, "INFO "}};
+    } cases[] = { { 0, "TRACE" }, { 1, "DEBUG" }, { 2, "INFO " }, { 3, "WARN " }, { 4, "ERROR" },
+                  { 5, "FATAL" }, { 6, "" },      { 7, "INFO " }, { -1, "INFO " } };
     for (const auto &c : cases)
         EXPECT_STREQ(QsLogging::levelName(c.level), c.name) << c.level;
 }

@@ -2,6 +2,7 @@
 #include "devicelistfixture.h"
 #include "discovery/equipmentlistwidget.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -14,8 +15,8 @@ TEST_F(DeviceListTest, newRowShowsBlankFramedTextsUntilItsFirstUpdate)
     Sensor s;
     send(s);
     ASSERT_EQ(table()->rowCount(), 1);
-    const QStringList expected{"Sensor-1", "KV-100", "192.0.2.11", "", "V1.0", "Network", "00:11:22:33:44:01",
-                               "SN0001"};
+    const QStringList expected { "Sensor-1", "KV-100",  "192.0.2.11",        "",
+                                 "V1.0",     "Network", "00:11:22:33:44:01", "SN0001" };
     for (int c = 0; c < 8; ++c) {
         if (c != FormEquipmentlist::StateColumn) {
             EXPECT_EQ(table()->item(0, c)->text(), "  " + expected.at(c) + "  ") << c;
@@ -42,13 +43,27 @@ TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
         QJsonObject extra;
         bool connect, ipSet, reset;
     } cases[] = {
-        {"idle", 0, {}, true, true, false},
-        {"occupied", 5, {}, true, false, false},
-        {"abnormal", -1, {}, true, true, true},
-        {"group host", 0, {{"bGroupEn", true}, {"bGroupHost", true}, {"iGroupConnect", 0}}, true, false, false},
-        {"connected group member", 0, {{"bGroupEn", true}, {"bGroupHost", false}, {"iGroupConnect", 1}}, true, false,
-         false},
-        {"free group member", 0, {{"bGroupEn", true}, {"bGroupHost", false}, {"iGroupConnect", 0}}, true, true, false},
+        { "idle", 0, {}, true, true, false },
+        { "occupied", 5, {}, true, false, false },
+        { "abnormal", -1, {}, true, true, true },
+        { "group host",
+          0,
+          { { "bGroupEn", true }, { "bGroupHost", true }, { "iGroupConnect", 0 } },
+          true,
+          false,
+          false },
+        { "connected group member",
+          0,
+          { { "bGroupEn", true }, { "bGroupHost", false }, { "iGroupConnect", 1 } },
+          true,
+          false,
+          false },
+        { "free group member",
+          0,
+          { { "bGroupEn", true }, { "bGroupHost", false }, { "iGroupConnect", 0 } },
+          true,
+          true,
+          false },
     };
     int row = 0;
     for (const auto &c : cases) {
@@ -92,7 +107,7 @@ TEST_F(DeviceListTest, toolTipShowsSensorTextLiterally)
     Sensor s;
     s.name = QStringLiteral("<b>x</b>");
     s.status = 5;
-    s.extra = {{"ModelDetail", "<img src=x>"}};
+    s.extra = { { "ModelDetail", "<img src=x>" } };
     send(s);
     list->slotHandleCellPressed(0, 0);
     const QString tip = QToolTip::text();
@@ -126,4 +141,72 @@ TEST_F(DeviceListTest, narrowWindowsHideColumnsFromTheSerialNumberDown)
         EXPECT_TRUE(t->isColumnHidden(c)) << c;
     EXPECT_FALSE(t->isColumnHidden(8));
     EXPECT_FALSE(t->isColumnHidden(9));
+}
+
+// Column widths come from a cache of measured cells: it must follow every change of a text,
+// a new row and a removed row, and agree with what the table itself measures.
+TEST_F(DeviceListTest, columnWidthsFollowChangedAddedAndRemovedRows)
+{
+    auto *t = static_cast<EquipmentListWidget *>(table());
+    const auto agreesWithTheTable = [t] {
+        for (int c = 0; c < FormEquipmentlist::ColumnCount; ++c) {
+            const QAbstractItemView *view = t; // sizeHintForColumn is public here
+            const int measured = qMax(t->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+            EXPECT_EQ(t->naturalColumnWidth(c), measured) << c;
+        }
+    };
+    Sensor a;
+    send(a);
+    agreesWithTheTable();
+    Sensor b;
+    b.ip = QStringLiteral("192.0.2.12");
+    b.mac = QStringLiteral("00:11:22:33:44:02");
+    b.serial = QStringLiteral("SN0002");
+    b.extra = QJsonObject { { "realType", QStringLiteral("KV-100-WITH-A-VERY-LONG-MODEL-NAME") } };
+    send(b);
+    send(b); // the first update drops the blanks around the texts
+    agreesWithTheTable();
+    const int wide = t->naturalColumnWidth(1);
+    QTRY_COMPARE(t->columnWidth(1), wide); // the fitted type column follows within one turn
+
+    b.extra = QJsonObject { { "realType", QStringLiteral("KV-1") } };
+    send(b);
+    agreesWithTheTable();
+    const int narrow = t->naturalColumnWidth(1);
+    EXPECT_LT(narrow, wide);
+
+    b.extra = QJsonObject { { "realType", QStringLiteral("KV-100-WITH-A-VERY-LONG-MODEL-NAME") } };
+    send(b);
+    agreesWithTheTable();
+    const int wideAgain = t->naturalColumnWidth(1);
+    EXPECT_GT(wideAgain, narrow);
+    // b falls silent while a keeps answering: b's row goes, and its width with it.
+    for (int i = 0; i < 100 && t->rowCount() > 1; ++i) {
+        send(a);
+        tick();
+    }
+    ASSERT_EQ(t->rowCount(), 1);
+    agreesWithTheTable();
+    EXPECT_LT(t->naturalColumnWidth(1), wideAgain);
+}
+
+TEST_F(DeviceListTest, rowsOutOfViewGetTheirWidgetsWhenScrolledTo)
+{
+    const int count = 40;
+    for (int n = 0; n < count; ++n) {
+        Sensor s;
+        s.ip = QStringLiteral("192.0.2.%1").arg(20 + n);
+        s.mac = QStringLiteral("00:11:22:33:45:%1").arg(n, 2, 10, QLatin1Char('0'));
+        s.serial = QStringLiteral("SN1%1").arg(n, 3, 10, QLatin1Char('0'));
+        s.status = n == count - 1 ? 1 : 0;
+        send(s);
+    }
+    ASSERT_EQ(table()->rowCount(), count);
+    EXPECT_EQ(table()->cellWidget(count - 1, FormEquipmentlist::ConnectColumn), nullptr);
+    EXPECT_EQ(stateLabel(count - 1), state(count - 1)); // scrolls there first
+    EXPECT_NE(table()->cellWidget(count - 1, FormEquipmentlist::ConnectColumn), nullptr);
+    EquipmentButton *connectButton = button(count - 1, "connectBtn");
+    ASSERT_NE(connectButton, nullptr);
+    EXPECT_EQ(connectButton->getEquipmentInfo().ip(), QStringLiteral("192.0.2.59"));
+    EXPECT_NE(button(0, "connectBtn"), nullptr);
 }

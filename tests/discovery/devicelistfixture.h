@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QLabel>
@@ -23,16 +24,16 @@ inline void installPcAdapters()
         lo.name = QStringLiteral("lo");
         lo.loopback = true;
         lo.up = true;
-        lo.ipv4 = {{QHostAddress(QStringLiteral("127.0.0.1")).toIPv4Address(), 8}};
+        lo.ipv4 = { { QHostAddress(QStringLiteral("127.0.0.1")).toIPv4Address(), 8 } };
         platform::AdapterFacts eth;
         eth.name = QStringLiteral("eth0");
         eth.up = true;
-        eth.ipv4 = {{QHostAddress(QStringLiteral("192.0.2.1")).toIPv4Address(), 24}};
+        eth.ipv4 = { { QHostAddress(QStringLiteral("192.0.2.1")).toIPv4Address(), 24 } };
         platform::AdapterFacts eth2;
         eth2.name = QStringLiteral("eth1");
         eth2.up = true;
-        eth2.ipv4 = {{QHostAddress(QStringLiteral("198.51.100.1")).toIPv4Address(), 24}};
-        out = {lo, eth, eth2};
+        eth2.ipv4 = { { QHostAddress(QStringLiteral("198.51.100.1")).toIPv4Address(), 24 } };
+        out = { lo, eth, eth2 };
         return true;
     });
 }
@@ -50,14 +51,14 @@ struct Sensor
 
     QJsonObject reply() const
     {
-        QJsonObject content{{"Method", "BroadcastInfo"}, {"Ip", ip},           {"Mac", mac},
-                            {"SerialNumber", serial},    {"Id", name},         {"Firmware", "V1.0"},
-                            {"realType", "KV-100"},      {"NetMask", netMask}, {"ModelDetail", "KV-ABC-DEF"}};
+        QJsonObject content { { "Method", "BroadcastInfo" }, { "Ip", ip },           { "Mac", mac },
+                              { "SerialNumber", serial },    { "Id", name },         { "Firmware", "V1.0" },
+                              { "realType", "KV-100" },      { "NetMask", netMask }, { "ModelDetail", "KV-ABC-DEF" } };
         if (!status.isUndefined())
             content.insert(QStringLiteral("Status"), status);
         for (auto it = extra.begin(); it != extra.end(); ++it)
             content.insert(it.key(), it.value());
-        QJsonObject o{{"Order", "DeviceSearch"}, {"Content", content}};
+        QJsonObject o { { "Order", "DeviceSearch" }, { "Content", content } };
         if (!ipReq.isUndefined())
             o.insert(QStringLiteral("Ip_req"), ipReq);
         return o;
@@ -82,9 +83,17 @@ protected:
     }
 
     QTableWidget *table() const { return list->findChild<QTableWidget *>(QStringLiteral("twDev")); }
+    // Rows get their widgets when they come into view: show the row first, as a user would.
+    void scrollTo(int row) const
+    {
+        QCoreApplication::processEvents(); // the layout of new rows waits for the event loop
+        if (row >= 0 && row < table()->rowCount())
+            table()->scrollTo(table()->model()->index(row, 0));
+    }
     EquipmentButton *button(int row, const char *name) const
     {
-        for (int column : {FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn}) {
+        scrollTo(row);
+        for (int column : { FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn }) {
             if (QWidget *cell = table()->cellWidget(row, column)) {
                 if (auto *b = cell->findChild<EquipmentButton *>(QLatin1String(name)))
                     return b;
@@ -94,6 +103,7 @@ protected:
     }
     QString stateLabel(int row) const
     {
+        scrollTo(row);
         QWidget *cell = table()->cellWidget(row, FormEquipmentlist::StateColumn);
         auto *label = cell ? cell->findChild<QLabel *>(QStringLiteral("labStatusScript")) : nullptr;
         return label ? label->text() : QStringLiteral("<no label>");

@@ -15,8 +15,7 @@ QByteArray runCipher(const QByteArray &input, const QByteArray &key, bool encryp
 {
     if (input.isEmpty() || input.size() % blockSize != 0 || key.size() < keySize)
         return {};
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                         &EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx)
         return {};
     const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
@@ -39,9 +38,10 @@ QByteArray runCipher(const QByteArray &input, const QByteArray &key, bool encryp
 } // namespace
 
 QAESEncryption::QAESEncryption(int level, int mode, int padding)
-    : m_level(level), m_mode(mode), m_padding(padding)
-{
-}
+    : m_level(level)
+    , m_mode(mode)
+    , m_padding(padding)
+{ }
 
 bool QAESEncryption::isSupported() const
 {
@@ -58,6 +58,13 @@ QByteArray QAESEncryption::encode(const QByteArray &plain, const QByteArray &key
     if (rest != 0)
         padded.append(QByteArray(blockSize - rest, '\0'));
     return runCipher(padded, key.left(keySize), true);
+}
+
+QByteArray QAESEncryption::encodeBlocks(const QByteArray &blocks, const QByteArray &key) const
+{
+    if (!isSupported() || key.size() < keySize)
+        return {};
+    return runCipher(blocks, key.left(keySize), true);
 }
 
 QByteArray QAESEncryption::decode(const QByteArray &cipher, const QByteArray &key, const QByteArray &) const

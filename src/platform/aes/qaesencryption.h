@@ -18,7 +18,12 @@ public:
     // Pads (0x80 then zeros to the next 16-byte boundary) and encrypts with the
     // first 16 bytes of key. Empty when unsupported or the key is too short.
     QByteArray encode(const QByteArray &plain, const QByteArray &key, const QByteArray &iv = {}) const;
-    // Decrypts; the padding stays. Empty for an empty input, a length that is no
+    // Encrypts whole blocks without padding: for data handled in pieces, where only the last
+    // piece goes through encode(). Empty when unsupported, the key is short or the length is
+    // no multiple of 16.
+    QByteArray encodeBlocks(const QByteArray &blocks, const QByteArray &key) const;
+    // Decrypts; the padding stays. ECB decrypts every block alone, so pieces of whole blocks
+    // may be decoded one after the other. Empty for an empty input, a length that is no
     // multiple of 16, an unsupported mode or a short key.
     QByteArray decode(const QByteArray &cipher, const QByteArray &key, const QByteArray &iv = {}) const;
     // Cuts at the last non-zero byte when that byte is 0x80; otherwise returns the data unchanged.

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace kbase {
 
 namespace {
 
 // Extent of a region in picture coordinates.
-struct Extent {
+struct Extent
+{
     bool valid = false;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
@@ -92,7 +94,8 @@ double clampCoord(double v)
 class Membership
 {
 public:
-    explicit Membership(const RoiParams &params) : m_params(params)
+    explicit Membership(const RoiParams &params)
+        : m_params(params)
     {
         if (const auto *p = std::get_if<rotatedRectParams>(&params))
             snappedCosSin(p->angle, m_cos, m_sin);
@@ -135,6 +138,37 @@ private:
     std::vector<cv::Point2f> m_contour;
 };
 
+// Sets value on the pixels of columns [c0, c1) of each row of [r0, r1) whose centre lies in a
+// disc-like set: one span per row around column centreX, found from the span of radius and then
+// moved pixel by pixel until it agrees with inside(c, r) exactly. inside must hold on one span of
+// each row (a disc, or the hole of a ring), which a test monotone in the distance gives.
+template<typename Inside>
+void fillRowSpans(cv::Mat &mask, int r0, int r1, int c0, int c1, const cv::Point2d &centre, double radius, uchar value,
+                  const Inside &inside)
+{
+    for (int r = r0; r < r1; ++r) {
+        const double dy = r + 0.5 - centre.y;
+        const double h2 = radius * radius - dy * dy;
+        const double half = h2 > 0 ? std::sqrt(h2) : 0;
+        int lo = int(std::max(double(c0), std::min(double(c1), std::ceil(centre.x - half - 0.5))));
+        int hi = int(std::max(double(c0 - 1), std::min(double(c1 - 1), std::floor(centre.x + half - 0.5))));
+        if (lo > hi) {
+            // No estimated span: probe the column nearest the centre.
+            lo = hi = int(std::max(double(c0), std::min(double(c1 - 1), std::floor(centre.x))));
+        }
+        while (lo > c0 && inside(lo - 1, r))
+            --lo;
+        while (lo <= hi && !inside(lo, r))
+            ++lo;
+        while (hi < c1 - 1 && hi >= lo && inside(hi + 1, r))
+            ++hi;
+        while (hi >= lo && !inside(hi, r))
+            --hi;
+        if (lo <= hi)
+            std::memset(mask.ptr<uchar>(r) + lo, value, size_t(hi - lo + 1));
+    }
+}
+
 cv::Mat maskOf(const Roi &roi, const cv::Size &size)
 {
     cv::Mat mask = cv::Mat::zeros(std::max(size.height, 0), std::max(size.width, 0), CV_8UC1);
@@ -154,6 +188,27 @@ cv::Mat maskOf(const Roi &roi, const cv::Size &size)
     const RoiParams &params = roi.getRoiParams();
     if (std::holds_alternative<rectParams>(params)) {
         mask(cv::Range(r0, r1), cv::Range(c0, c1)).setTo(255);
+        return mask;
+    }
+    // Discs and rings row by row: the per-pixel test of the other shapes costs far more.
+    if (const auto *p = std::get_if<circleParams>(&params)) {
+        const Membership shape(params);
+        fillRowSpans(mask, r0, r1, c0, c1, p->center, p->radius, 255,
+                     [&shape](int c, int r) { return shape.contains(c + 0.5, r + 0.5); });
+        return mask;
+    }
+    if (const auto *p = std::get_if<ringParams>(&params)) {
+        const Membership shape(params);
+        const double rin = std::max(0.0, p->innerRadius);
+        const cv::Point2d centre = p->center;
+        const auto distance2 = [centre](int c, int r) {
+            const double dx = c + 0.5 - centre.x;
+            const double dy = r + 0.5 - centre.y;
+            return dx * dx + dy * dy;
+        };
+        fillRowSpans(mask, r0, r1, c0, c1, centre, p->outerRadius, 255,
+                     [&](int c, int r) { return distance2(c, r) <= p->outerRadius * p->outerRadius; });
+        fillRowSpans(mask, r0, r1, c0, c1, centre, rin, 0, [&](int c, int r) { return distance2(c, r) < rin * rin; });
         return mask;
     }
     const Membership shape(params);
@@ -187,8 +242,7 @@ Roi getBoundingRect(const Roi &roi)
     const double y0 = std::floor(clampCoord(e.y0));
     const double x1 = std::ceil(clampCoord(e.x1));
     const double y1 = std::ceil(clampCoord(e.y1));
-    return Roi(RoiType::Rect,
-               rectParams(cv::Point(int(x0), int(y0)), cv::Point(int(x1 - x0), int(y1 - y0))));
+    return Roi(RoiType::Rect, rectParams(cv::Point(int(x0), int(y0)), cv::Point(int(x1 - x0), int(y1 - y0))));
 }
 
 } // namespace kbase

@@ -73,6 +73,8 @@ TEST(ThreshMask, selectsTheRangeOrItsComplementWithinTheRoi)
         {"low above high selects nothing", whole, 200, 100, false, 0},
         {"low above high reversed selects everything", whole, 200, 100, true, 256},
         {"limits beyond 0..255", whole, -20, 300, false, 256},
+        {"range above 255 selects nothing", whole, 300, 400, false, 0},
+        {"range below 0 reversed selects everything", whole, -10, -1, true, 256},
         {"part of the picture", part, 50, 120, false, -1},
         {"part of the picture reversed", part, 50, 120, true, -1},
         {"circle over the corner", circle, 0, 40, true, -1},

@@ -11,7 +11,8 @@ namespace cr = zt_tools::color_render;
 namespace {
 
 // A YUYV picture with its HSV and luma as OpenCV computes them.
-struct Scene {
+struct Scene
+{
     cv::Mat yuyv;
     cv::Mat hsv;
     cv::Mat luma;
@@ -30,8 +31,9 @@ Scene randomScene(int width, int height, uint64 seed)
     return s;
 }
 
-struct Settings {
-    cr::threshold_hsv range{20, 80, 40, 255, 30, 255};
+struct Settings
+{
+    cr::threshold_hsv range { 20, 80, 40, 255, 30, 255 };
     bool reverse = false;
     bool hReverse = false;
     bool useValue = false;
@@ -70,8 +72,8 @@ cv::Mat expectedMask(const Scene &scene, const Settings &s, const kbase::Roi &ro
                 in = r.v_min <= luma && luma <= r.v_max;
             } else {
                 const bool sv = r.s_min <= hsv[1] && hsv[1] <= r.s_max && r.v_min <= hsv[2] && hsv[2] <= r.v_max;
-                const bool h = s.hReverse ? (hsv[0] <= r.h_min || hsv[0] >= r.h_max)
-                                          : (r.h_min <= hsv[0] && hsv[0] <= r.h_max);
+                const bool h
+                    = s.hReverse ? (hsv[0] <= r.h_min || hsv[0] >= r.h_max) : (r.h_min <= hsv[0] && hsv[0] <= r.h_max);
                 in = sv && h;
             }
             pre.at<uchar>(y, x) = in != s.reverse ? 255 : 0;
@@ -94,8 +96,8 @@ cv::Mat expectedMask(const Scene &scene, const Settings &s, const kbase::Roi &ro
 cv::Mat render(const Scene &scene, const Settings &s, const kbase::Roi &roi, cr::ErrorCode *code = nullptr)
 {
     kbase::XImage out;
-    const cr::ErrorCode rc = cr::GetRenderOutput(kbase::XImage(scene.yuyv, cv::Mat::eye(3, 3, CV_64F), 0),
-                                                 paramsOf(s), roi, out);
+    const cr::ErrorCode rc
+        = cr::GetRenderOutput(kbase::XImage(scene.yuyv, cv::Mat::eye(3, 3, CV_64F), 0), paramsOf(s), roi, out);
     if (code)
         *code = rc;
     else
@@ -105,7 +107,7 @@ cv::Mat render(const Scene &scene, const Settings &s, const kbase::Roi &roi, cr:
 
 kbase::Roi rect(int x, int y, int w, int h)
 {
-    return kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({x, y}, {w, h}));
+    return kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({ x, y }, { w, h }));
 }
 
 } // namespace
@@ -117,45 +119,54 @@ TEST(RenderOutput, matchesTheReferenceForEveryModeAndRoiShape)
     Settings reversed;
     reversed.reverse = true;
     Settings wrapped;
-    wrapped.range = {40, 120, 20, 255, 20, 255};
+    wrapped.range = { 40, 120, 20, 255, 20, 255 };
     wrapped.hReverse = true;
     Settings brightness;
     brightness.useValue = true;
-    brightness.range = {90, 90, 250, 0, 60, 180}; // hue and saturation bounds ignored
+    brightness.range = { 90, 90, 250, 0, 60, 180 }; // hue and saturation bounds ignored
     Settings opened;
-    opened.range = {0, 90, 20, 255, 20, 255};
+    opened.range = { 0, 90, 20, 255, 20, 255 };
     opened.morphType = 1;
     Settings closedEroded;
-    closedEroded.range = {0, 90, 20, 255, 20, 255};
+    closedEroded.range = { 0, 90, 20, 255, 20, 255 };
     closedEroded.morphType = 2;
     closedEroded.morphSize = 5;
     closedEroded.count = -2;
     Settings dilated;
     dilated.count = 2;
     Settings eroded;
-    eroded.range = {0, 179, 0, 255, 0, 255};
+    eroded.range = { 0, 179, 0, 255, 0, 255 };
     eroded.count = -1;
+    Settings upperBounds256; // stored ranges may carry 256 as a saturation or value bound
+    upperBounds256.range = { 0, 179, 30, 256, 10, 256 };
+    Settings lowerBound256;
+    lowerBound256.range = { 0, 179, 256, 256, 0, 255 };
+    lowerBound256.reverse = true;
 
-    struct Case {
+    struct Case
+    {
         const char *what;
         Settings settings;
         kbase::Roi roi;
     };
     const std::vector<Case> cases = {
-        {"inside range in a rect", plain, rect(10, 5, 30, 20)},
-        {"reverse in a rect", reversed, rect(10, 5, 30, 20)},
-        {"wrapped hue", wrapped, rect(0, 0, 64, 48)},
-        {"brightness only", brightness, rect(4, 4, 50, 30)},
-        {"opening", opened, rect(6, 3, 40, 40)},
-        {"closing then two erosions", closedEroded, rect(0, 0, 64, 48)},
-        {"two dilations stay in the roi", dilated, rect(20, 10, 20, 20)},
-        {"pair half outside an odd rect", eroded, rect(3, 2, 9, 9)},
-        {"circle over the corner", plain, kbase::Roi(kbase::RoiType::Circle, kbase::circleParams({60, 2}, 15))},
-        {"rotated rect over the edge",
-         reversed, kbase::Roi(kbase::RoiType::RotatedRect, kbase::rotatedRectParams({5, 30}, {40, 12}, 0.6))},
-        {"polygon partly outside", wrapped,
-         kbase::Roi(kbase::RoiType::Polygon, kbase::polygonParams({{-10, 10}, {50, -5}, {70, 60}, {20, 40}}))},
-        {"rect larger than the picture", closedEroded, rect(-100, -100, 400, 400)},
+        { "inside range in a rect", plain, rect(10, 5, 30, 20) },
+        { "reverse in a rect", reversed, rect(10, 5, 30, 20) },
+        { "wrapped hue", wrapped, rect(0, 0, 64, 48) },
+        { "brightness only", brightness, rect(4, 4, 50, 30) },
+        { "opening", opened, rect(6, 3, 40, 40) },
+        { "closing then two erosions", closedEroded, rect(0, 0, 64, 48) },
+        { "two dilations stay in the roi", dilated, rect(20, 10, 20, 20) },
+        { "pair half outside an odd rect", eroded, rect(3, 2, 9, 9) },
+        { "circle over the corner", plain, kbase::Roi(kbase::RoiType::Circle, kbase::circleParams({ 60, 2 }, 15)) },
+        { "rotated rect over the edge", reversed,
+          kbase::Roi(kbase::RoiType::RotatedRect, kbase::rotatedRectParams({ 5, 30 }, { 40, 12 }, 0.6)) },
+        { "polygon partly outside", wrapped,
+          kbase::Roi(kbase::RoiType::Polygon,
+                     kbase::polygonParams({ { -10, 10 }, { 50, -5 }, { 70, 60 }, { 20, 40 } })) },
+        { "rect larger than the picture", closedEroded, rect(-100, -100, 400, 400) },
+        { "bounds of 256 include 255", upperBounds256, rect(0, 0, 64, 48) },
+        { "a lower bound of 256 selects nothing", lowerBound256, rect(0, 0, 64, 48) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,7 +185,7 @@ TEST(RenderOutput, wrappedHueKeepsItsBoundsAndDropsTheHuesBetween)
     // Hues as OpenCV computes them; the random picture holds both bounds and hues between.
     const Scene scene = randomScene(64, 48, 11);
     Settings s;
-    s.range = {40, 120, 0, 255, 0, 255};
+    s.range = { 40, 120, 0, 255, 0, 255 };
     s.hReverse = true;
     const cv::Mat out = render(scene, s, rect(0, 0, 64, 48));
     int atBounds = 0, between = 0;
@@ -199,8 +210,8 @@ TEST(RenderOutput, roisWithoutPixelsInThePictureGiveAnEmptyMask)
     const Scene scene = randomScene(32, 16, 3);
     Settings s;
     s.reverse = true; // would select almost everything inside a ROI
-    for (const kbase::Roi &roi : {kbase::Roi(), rect(40, 0, 10, 10), rect(0, -30, 32, 20), rect(5, 16, 10, 0),
-                                  kbase::Roi(kbase::RoiType::Line, kbase::lineParams({0, 0}, {31, 15}))}) {
+    for (const kbase::Roi &roi : { kbase::Roi(), rect(40, 0, 10, 10), rect(0, -30, 32, 20), rect(5, 16, 10, 0),
+                                   kbase::Roi(kbase::RoiType::Line, kbase::lineParams({ 0, 0 }, { 31, 15 })) }) {
         SCOPED_TRACE(::testing::PrintToString(roi.getType()));
         const cv::Mat out = render(scene, s, roi);
         ASSERT_EQ(out.size(), scene.yuyv.size());
@@ -217,24 +228,25 @@ TEST(RenderOutput, rejectsBadInputWithAnErrorAndAnEmptyResult)
     Settings negativeSize;
     negativeSize.morphType = 1;
     negativeSize.morphSize = -3;
-    struct Case {
+    struct Case
+    {
         const char *what;
         cv::Mat image;
         Settings settings;
         cr::ErrorCode expected;
     };
     const std::vector<Case> cases = {
-        {"empty image", cv::Mat(), s, cr::EMPTY_IMAGE},
-        {"three channels", cv::Mat(8, 16, CV_8UC3, cv::Scalar::all(100)), s, cr::BAD_IMAGE},
-        {"one channel", cv::Mat(8, 16, CV_8UC1, cv::Scalar::all(100)), s, cr::BAD_IMAGE},
-        {"odd width", cv::Mat(8, 15, CV_8UC2, cv::Scalar::all(100)), s, cr::BAD_IMAGE},
-        {"unknown morphology", good, badMorph, cr::BAD_PARAMS},
-        {"negative morphology size", good, negativeSize, cr::BAD_PARAMS},
+        { "empty image", cv::Mat(), s, cr::EMPTY_IMAGE },
+        { "three channels", cv::Mat(8, 16, CV_8UC3, cv::Scalar::all(100)), s, cr::BAD_IMAGE },
+        { "one channel", cv::Mat(8, 16, CV_8UC1, cv::Scalar::all(100)), s, cr::BAD_IMAGE },
+        { "odd width", cv::Mat(8, 15, CV_8UC2, cv::Scalar::all(100)), s, cr::BAD_IMAGE },
+        { "unknown morphology", good, badMorph, cr::BAD_PARAMS },
+        { "negative morphology size", good, negativeSize, cr::BAD_PARAMS },
     };
     for (const Case &c : cases) {
         kbase::XImage out(cv::Mat(2, 2, CV_8UC1, cv::Scalar(1)), cv::Mat(), 0);
-        const cr::ErrorCode rc = cr::GetRenderOutput(kbase::XImage(c.image, cv::Mat(), 0), paramsOf(c.settings),
-                                                     rect(0, 0, 8, 8), out);
+        const cr::ErrorCode rc
+            = cr::GetRenderOutput(kbase::XImage(c.image, cv::Mat(), 0), paramsOf(c.settings), rect(0, 0, 8, 8), out);
         EXPECT_EQ(rc, c.expected) << c.what;
         EXPECT_TRUE(out.getImage().empty()) << c.what;
     }
@@ -246,7 +258,7 @@ TEST(RenderOutput, parallelRowsGiveTheSameMaskAsOneThread)
     Settings s;
     s.morphType = 2;
     s.count = 1;
-    const kbase::Roi roi(kbase::RoiType::Circle, kbase::circleParams({300, 250}, 260));
+    const kbase::Roi roi(kbase::RoiType::Circle, kbase::circleParams({ 300, 250 }, 260));
     const cv::Mat parallel = render(scene, s, roi);
     cv::Mat serial;
     tbb::task_arena single(1);
@@ -269,10 +281,12 @@ TEST(RenderOperators, threeByteYuvAgreesWithYuyvAndHonoursItsColumns)
         }
     }
     const cv::Mat full(yuv.size(), CV_8UC1, cv::Scalar(255));
-    const cr::threshold_hsv range{10, 100, 30, 255, 30, 255};
-    for (bool reverse : {false, true}) {
-        const cv::Mat viaYuyv = cr::binaryOperator_yuyv(scene.yuyv, range, false, reverse, false, full, 0, yuv.rows, 0, 0);
-        const cv::Mat viaYuv = cr::binaryOperator_yuv(yuv, range, false, reverse, false, full, 0, yuv.rows, 0, yuv.cols);
+    const cr::threshold_hsv range { 10, 100, 30, 255, 30, 255 };
+    for (bool reverse : { false, true }) {
+        const cv::Mat viaYuyv
+            = cr::binaryOperator_yuyv(scene.yuyv, range, false, reverse, false, full, 0, yuv.rows, 0, 0);
+        const cv::Mat viaYuv
+            = cr::binaryOperator_yuv(yuv, range, false, reverse, false, full, 0, yuv.rows, 0, yuv.cols);
         ASSERT_FALSE(viaYuv.empty());
         EXPECT_EQ(cv::countNonZero(viaYuyv != viaYuv), 0) << "reverse " << reverse;
     }

@@ -19,22 +19,22 @@ cv::Rect rectOf(const kbase::Roi &roi)
 
 kbase::Roi rect(int x, int y, int w, int h)
 {
-    return kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({x, y}, {w, h}));
+    return kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({ x, y }, { w, h }));
 }
 
 kbase::Roi rotated(double cx, double cy, double w, double h, double angle)
 {
-    return kbase::Roi(kbase::RoiType::RotatedRect, kbase::rotatedRectParams({cx, cy}, {w, h}, angle));
+    return kbase::Roi(kbase::RoiType::RotatedRect, kbase::rotatedRectParams({ cx, cy }, { w, h }, angle));
 }
 
 kbase::Roi circle(double cx, double cy, double r)
 {
-    return kbase::Roi(kbase::RoiType::Circle, kbase::circleParams({cx, cy}, r));
+    return kbase::Roi(kbase::RoiType::Circle, kbase::circleParams({ cx, cy }, r));
 }
 
 kbase::Roi ring(double cx, double cy, double rin, double rout)
 {
-    return kbase::Roi(kbase::RoiType::Ring, kbase::ringParams({cx, cy}, rin, rout));
+    return kbase::Roi(kbase::RoiType::Ring, kbase::ringParams({ cx, cy }, rin, rout));
 }
 
 kbase::Roi polygon(std::vector<cv::Point2d> points)
@@ -124,13 +124,13 @@ TEST(KbaseMask, circleAndRingUseCentreDistance)
 
 TEST(KbaseMask, polygonIncludesItsEdges)
 {
-    const kbase::Roi triangle = polygon({{0, 0}, {10, 0}, {0, 10}});
+    const kbase::Roi triangle = polygon({ { 0, 0 }, { 10, 0 }, { 0, 10 } });
     const cv::Mat mask = kbase::getMask(triangle, cv::Size(20, 20));
     // Centres (c + 0.5, r + 0.5) with c + r + 1 <= 10.
     EXPECT_EQ(cv::countNonZero(mask), 55);
     EXPECT_EQ(mask.at<uchar>(0, 9), 255);
     EXPECT_EQ(mask.at<uchar>(1, 9), 0);
-    EXPECT_EQ(rectOf(kbase::getBoundingRect(polygon({{0.5, 1.2}, {9.5, 3}, {4, 7.9}}))), cv::Rect(0, 1, 10, 7));
+    EXPECT_EQ(rectOf(kbase::getBoundingRect(polygon({ { 0.5, 1.2 }, { 9.5, 3 }, { 4, 7.9 } }))), cv::Rect(0, 1, 10, 7));
 }
 
 TEST(KbaseMask, shapesCrossingTheBorderAreClippedNotShifted)
@@ -149,8 +149,8 @@ TEST(KbaseMask, shapesCrossingTheBorderAreClippedNotShifted)
         circle(59.5, 39.5, 8.25),
         ring(60, 0, 6, 14),
         ring(30, 20, 10, 40),
-        polygon({{-10, -5}, {30, 8}, {12, 50}}),
-        polygon({{55, 10}, {80, 20}, {70, 45}, {50, 35}}),
+        polygon({ { -10, -5 }, { 30, 8 }, { 12, 50 } }),
+        polygon({ { 55, 10 }, { 80, 20 }, { 70, 45 }, { 50, 35 } }),
     };
     for (const kbase::Roi &roi : shapes) {
         std::ostringstream name;
@@ -158,7 +158,8 @@ TEST(KbaseMask, shapesCrossingTheBorderAreClippedNotShifted)
         SCOPED_TRACE(name.str());
         const cv::Mat mask = kbase::getMask(roi, size);
         ASSERT_EQ(mask.size(), size);
-        const cv::Mat canvas = kbase::getMask(shifted(roi, pad, pad), cv::Size(size.width + 2 * pad + 1000, size.height + 2 * pad + 1000));
+        const cv::Mat canvas = kbase::getMask(shifted(roi, pad, pad),
+                                              cv::Size(size.width + 2 * pad + 1000, size.height + 2 * pad + 1000));
         const cv::Mat window = canvas(cv::Rect(pad, pad, size.width, size.height));
         EXPECT_EQ(cv::countNonZero(mask != window), 0);
         EXPECT_GT(cv::countNonZero(mask), 0);
@@ -176,8 +177,8 @@ TEST(KbaseMask, roisWhollyOutsideOrWithoutAreaGiveEmptyMasks)
         circle(-30, 25, 20),
         rotated(25, 200, 30, 30, 0.3),
         rect(5, 5, 0, 10),
-        kbase::Roi(kbase::RoiType::Line, kbase::lineParams({0, 0}, {40, 40})),
-        kbase::Roi(kbase::RoiType::LineSegment, kbase::lineSegmentParams({0, 10}, {40, 10})),
+        kbase::Roi(kbase::RoiType::Line, kbase::lineParams({ 0, 0 }, { 40, 40 })),
+        kbase::Roi(kbase::RoiType::LineSegment, kbase::lineSegmentParams({ 0, 10 }, { 40, 10 })),
         circle(std::numeric_limits<double>::quiet_NaN(), 10, 5),
         circle(1e12, -1e12, 10),
         rect(2000000000, 0, 2000000000, 10),
@@ -193,6 +194,32 @@ TEST(KbaseMask, roisWhollyOutsideOrWithoutAreaGiveEmptyMasks)
     EXPECT_EQ(kbase::getMask(rect(0, 0, 10, 10), cv::Size(0, 0)).total(), 0u);
 }
 
+// Discs and rings are filled row by row; every pixel must still follow the centre-distance test,
+// also for tiny, half-pixel and off-picture shapes.
+TEST(KbaseMask, discsAndRingsMatchThePixelCentreTestEverywhere)
+{
+    cv::RNG rng(777);
+    const cv::Size size(90, 70);
+    for (int i = 0; i < 600; ++i) {
+        const double cx = rng.uniform(-30.0, 120.0), cy = rng.uniform(-30.0, 100.0);
+        const double outer = i % 7 == 0 ? rng.uniform(0.0, 1.5) : rng.uniform(0.0, 60.0);
+        const double inner = i % 3 == 0 ? rng.uniform(-2.0, outer) : 0.0;
+        const bool isRing = i % 2 == 1;
+        const kbase::Roi roi = isRing ? ring(cx, cy, inner, outer) : circle(cx, cy, outer);
+        const cv::Mat mask = kbase::getMask(roi, size);
+        cv::Mat expected = cv::Mat::zeros(size, CV_8UC1);
+        const double rin = std::max(0.0, inner);
+        for (int r = 0; r < size.height; ++r)
+            for (int col = 0; col < size.width; ++col) {
+                const double dx = col + 0.5 - cx, dy = r + 0.5 - cy;
+                const double d2 = dx * dx + dy * dy;
+                if (d2 <= outer * outer && (!isRing || rin * rin <= d2))
+                    expected.at<uchar>(r, col) = 255;
+            }
+        ASSERT_EQ(cv::countNonZero(mask != expected), 0) << roi;
+    }
+}
+
 TEST(KbaseMask, maskStaysInsideBoundingRectForRandomRois)
 {
     cv::RNG rng(12345);
@@ -202,11 +229,21 @@ TEST(KbaseMask, maskStaysInsideBoundingRectForRandomRois)
         const double a = rng.uniform(1.0, 40.0), b = rng.uniform(1.0, 40.0);
         kbase::Roi roi;
         switch (i % 5) {
-        case 0: roi = rect(int(cx), int(cy), int(a), int(b)); break;
-        case 1: roi = rotated(cx, cy, a, b, rng.uniform(-7.0, 7.0)); break;
-        case 2: roi = circle(cx, cy, a / 2); break;
-        case 3: roi = ring(cx, cy, std::min(a, b) / 2, std::max(a, b) / 2 + 0.5); break;
-        default: roi = polygon({{cx, cy}, {cx + a, cy + b / 3}, {cx - a / 2, cy + b}, {cx - 3, cy + b / 5}}); break;
+        case 0:
+            roi = rect(int(cx), int(cy), int(a), int(b));
+            break;
+        case 1:
+            roi = rotated(cx, cy, a, b, rng.uniform(-7.0, 7.0));
+            break;
+        case 2:
+            roi = circle(cx, cy, a / 2);
+            break;
+        case 3:
+            roi = ring(cx, cy, std::min(a, b) / 2, std::max(a, b) / 2 + 0.5);
+            break;
+        default:
+            roi = polygon({ { cx, cy }, { cx + a, cy + b / 3 }, { cx - a / 2, cy + b }, { cx - 3, cy + b / 5 } });
+            break;
         }
         const cv::Rect box = rectOf(kbase::getBoundingRect(roi));
         EXPECT_TRUE(maskInside(kbase::getMask(roi, size), box)) << roi;
@@ -216,45 +253,47 @@ TEST(KbaseMask, maskStaysInsideBoundingRectForRandomRois)
 TEST(KbaseRoi, typeAndEmptinessFollowTheParameters)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
+    struct Case
+    {
         const char *what;
         kbase::Roi roi;
         int type;
         bool empty;
     };
     const std::vector<Case> cases = {
-        {"default", kbase::Roi(), -1, true},
-        {"rect", rect(0, 0, 5, 5), 0, false},
-        {"rect zero width", rect(0, 0, 0, 5), 0, true},
-        {"rect negative height", rect(0, 0, 5, -1), 0, true},
-        {"rotated", rotated(5, 5, 4, 2, 1), 1, false},
-        {"rotated flat", rotated(5, 5, 4, 0, 1), 1, true},
-        {"rotated nan angle", rotated(5, 5, 4, 2, nan), 1, true},
-        {"circle", circle(1, 1, 0.5), 2, false},
-        {"circle zero radius", circle(1, 1, 0), 2, true},
-        {"ring", ring(1, 1, 0, 2), 3, false},
-        {"ring outer not above inner", ring(1, 1, 2, 2), 3, true},
-        {"ring zero outer", ring(1, 1, -1, 0), 3, true},
-        {"line", kbase::Roi(kbase::RoiType::Line, kbase::lineParams({0, 0}, {5, 5})), 4, true},
-        {"segment", kbase::Roi(kbase::RoiType::LineSegment, kbase::lineSegmentParams({0, 0}, {5, 5})), 5, true},
-        {"polygon", polygon({{0, 0}, {1, 0}, {0, 1}}), 6, false},
-        {"polygon two points", polygon({{0, 0}, {1, 0}}), 6, true},
-        {"polygon nan point", polygon({{0, 0}, {1, nan}, {0, 1}}), 6, true},
-        {"type disagrees with params", kbase::Roi(kbase::RoiType::Circle, kbase::rectParams({0, 0}, {5, 5})), -1, true},
+        { "default", kbase::Roi(), -1, true },
+        { "rect", rect(0, 0, 5, 5), 0, false },
+        { "rect zero width", rect(0, 0, 0, 5), 0, true },
+        { "rect negative height", rect(0, 0, 5, -1), 0, true },
+        { "rotated", rotated(5, 5, 4, 2, 1), 1, false },
+        { "rotated flat", rotated(5, 5, 4, 0, 1), 1, true },
+        { "rotated nan angle", rotated(5, 5, 4, 2, nan), 1, true },
+        { "circle", circle(1, 1, 0.5), 2, false },
+        { "circle zero radius", circle(1, 1, 0), 2, true },
+        { "ring", ring(1, 1, 0, 2), 3, false },
+        { "ring outer not above inner", ring(1, 1, 2, 2), 3, true },
+        { "ring zero outer", ring(1, 1, -1, 0), 3, true },
+        { "line", kbase::Roi(kbase::RoiType::Line, kbase::lineParams({ 0, 0 }, { 5, 5 })), 4, true },
+        { "segment", kbase::Roi(kbase::RoiType::LineSegment, kbase::lineSegmentParams({ 0, 0 }, { 5, 5 })), 5, true },
+        { "polygon", polygon({ { 0, 0 }, { 1, 0 }, { 0, 1 } }), 6, false },
+        { "polygon two points", polygon({ { 0, 0 }, { 1, 0 } }), 6, true },
+        { "polygon nan point", polygon({ { 0, 0 }, { 1, nan }, { 0, 1 } }), 6, true },
+        { "type disagrees with params", kbase::Roi(kbase::RoiType::Circle, kbase::rectParams({ 0, 0 }, { 5, 5 })), -1,
+          true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.roi.getType(), c.type);
         EXPECT_EQ(c.roi.IsEmpty(), c.empty);
     }
-    EXPECT_EQ(kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({0, 0}, {1, 1}), 7).getFlag(), 7);
+    EXPECT_EQ(kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({ 0, 0 }, { 1, 1 }), 7).getFlag(), 7);
 }
 
 TEST(KbaseRoi, boundingRectOfLinesAndEmptyRois)
 {
     EXPECT_EQ(rectOf(kbase::getBoundingRect(kbase::Roi())), cv::Rect(0, 0, 0, 0));
     EXPECT_EQ(rectOf(kbase::getBoundingRect(
-                  kbase::Roi(kbase::RoiType::LineSegment, kbase::lineSegmentParams({10.5, 40}, {2.2, 5})))),
+                  kbase::Roi(kbase::RoiType::LineSegment, kbase::lineSegmentParams({ 10.5, 40 }, { 2.2, 5 })))),
               cv::Rect(2, 5, 9, 35));
     EXPECT_EQ(rectOf(kbase::getBoundingRect(rect(-5, 3, 10, 4))), cv::Rect(-5, 3, 10, 4));
 }
@@ -262,10 +301,10 @@ TEST(KbaseRoi, boundingRectOfLinesAndEmptyRois)
 TEST(KbaseRoi, printsOneLineWithClassicNumbers)
 {
     const std::vector<std::pair<kbase::Roi, std::string>> cases = {
-        {kbase::Roi(), "Roi(empty)"},
-        {rect(10, 20, 100, 50), "Roi(rect x=10 y=20 w=100 h=50)"},
-        {rotated(60, 45, 100, 50, kPi / 6), "Roi(rotatedRect cx=60 cy=45 w=100 h=50 angle=0.523599)"},
-        {circle(50, 50, 10), "Roi(circle cx=50 cy=50 r=10)"},
+        { kbase::Roi(), "Roi(empty)" },
+        { rect(10, 20, 100, 50), "Roi(rect x=10 y=20 w=100 h=50)" },
+        { rotated(60, 45, 100, 50, kPi / 6), "Roi(rotatedRect cx=60 cy=45 w=100 h=50 angle=0.523599)" },
+        { circle(50, 50, 10), "Roi(circle cx=50 cy=50 r=10)" },
     };
     for (const auto &c : cases) {
         std::ostringstream out;
@@ -304,7 +343,7 @@ TEST(KbaseFixture, carriesRoisByTheReferenceToCurrentMotion)
         kbase::Roi(),
         rect(190, 140, 20, 20),
     };
-    std::vector<kbase::Roi> out = {circle(1, 1, 1)};
+    std::vector<kbase::Roi> out = { circle(1, 1, 1) };
     ASSERT_EQ(fixture.UpdateFollowingROI(in, out), 0);
     ASSERT_EQ(out.size(), 4u);
 
@@ -329,14 +368,14 @@ TEST(KbaseFixture, carriesRoisByTheReferenceToCurrentMotion)
 TEST(KbaseFixture, unsetPoseCopiesTheInput)
 {
     kbase::Fixture fixture;
-    const std::vector<kbase::Roi> in = {rect(1, 2, 3, 4)};
+    const std::vector<kbase::Roi> in = { rect(1, 2, 3, 4) };
     std::vector<kbase::Roi> out;
     EXPECT_EQ(fixture.UpdateFollowingROI(in, out), 2);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(rectOf(out[0]), cv::Rect(1, 2, 3, 4));
 
     EXPECT_EQ(fixture.SetReferenceROI(rect(0, 0, 10, 10)), 0);
-    EXPECT_EQ(fixture.SetCurrentROI(kbase::Roi(kbase::RoiType::Line, kbase::lineParams({0, 0}, {1, 1}))), 1);
+    EXPECT_EQ(fixture.SetCurrentROI(kbase::Roi(kbase::RoiType::Line, kbase::lineParams({ 0, 0 }, { 1, 1 }))), 1);
     EXPECT_EQ(fixture.UpdateFollowingROI(in, out), 2);
     EXPECT_EQ(fixture.SetCurrentROI(kbase::Roi()), 1);
 }
