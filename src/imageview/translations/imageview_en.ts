@@ -8,5 +8,10 @@
         <source>通讯结果</source>
         <translation>Communication result</translation>
     </message>
+    <message>
+        <location filename="../roigraphicsview_correction.cpp" line="44"/>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
 </context>
 </TS>

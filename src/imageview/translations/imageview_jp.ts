@@ -8,5 +8,10 @@
         <source>通讯结果</source>
         <translation>通信結果</translation>
     </message>
+    <message>
+        <location filename="../roigraphicsview_correction.cpp" line="44"/>
+        <source>得分</source>
+        <translation>スコア</translation>
+    </message>
 </context>
 </TS>
