@@ -224,6 +224,12 @@ private:
     // The result number, area and colour signals of one entry.
     void emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
                           double relativeArea) const;
+    // The benchmark in the status colour and the fixed benchmark of a render record, thin.
+    void paintBenchmarks(QPainter *painter, const QJsonObject &record, bool status, const RenderState &state) const;
+    void paintPresenceResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
+    void paintWidthResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
+    static void paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,
+                                 const RenderState &state);
     void paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;

@@ -29,14 +29,7 @@ void RoiGraphicsView::paintCorrectionResult(QPainter *painter, const QJsonObject
             bool status = false;
             if (!renderRecord(items.at(i), record, status))
                 continue;
-            if (has(record, B::Benchmark)) {
-                painter->setPen(pen(statusColour(state, status), 1.0));
-                paintShapeJson(painter, record.value(key(B::Benchmark)).toObject(), false);
-            }
-            if (has(record, B::FixBenchmark)) {
-                painter->setPen(pen(state.fixedBenchmarkColor, 1.0));
-                paintShapeJson(painter, record.value(key(B::FixBenchmark)).toObject(), false);
-            }
+            paintBenchmarks(painter, record, status, state);
             if (has(record, B::Roi) && has(record, B::Score)) {
                 PaintItem item;
                 item.shape = record.value(key(B::Roi)).toObject();

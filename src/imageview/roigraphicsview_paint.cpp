@@ -223,7 +223,17 @@ void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entr
     switch (XEnum::findValue<T>(toolType).value_or(T::None)) {
     case T::FigureHasOrNot:
     case T::FigureCounter:
-        searchRoi = entry.contains(XEnum::toQString(XEnum::ToolResultKey::ResultList));
+        paintPresenceResult(painter, entry, state);
+        searchRoi = false;
+        break;
+    case T::CircleHasOrNot:
+    case T::BlobHasOrNot:
+    case T::BlobGrayArea:
+    case T::ColorShapeAreaBlob:
+    case T::WidthDetection:
+    case T::EdgeHasOrNot:
+    case T::EdgeCounter:
+        paintPresenceResult(painter, entry, state);
         break;
     case T::PositionCorrection:
     case T::FigureDetect:

@@ -1,4 +1,5 @@
 // Shared operations of the tool result overlays: result paint items, turned points, arrowheads, boxes.
+#include "imageview/resultoverlay.h"
 #include "imageview/roigraphicsview.h"
 
 #include <QMutexLocker>
@@ -106,4 +107,19 @@ void RoiGraphicsView::paintRotatedBox(QPainter *painter, double x, double y, dou
     painter->rotate(degrees);
     painter->drawText(QRectF(-width / 2, 0, width, 60), Qt::AlignCenter, label);
     painter->restore();
+}
+
+void RoiGraphicsView::paintBenchmarks(QPainter *painter, const QJsonObject &record, bool status,
+                                      const RenderState &state) const
+{
+    using B = XEnum::BlobResultKey;
+    using namespace ResultOverlay;
+    if (has(record, B::Benchmark)) {
+        painter->setPen(pen(statusColour(state, status), 1.0));
+        paintShapeJson(painter, record.value(key(B::Benchmark)).toObject(), false);
+    }
+    if (has(record, B::FixBenchmark)) {
+        painter->setPen(pen(state.fixedBenchmarkColor, 1.0));
+        paintShapeJson(painter, record.value(key(B::FixBenchmark)).toObject(), false);
+    }
 }

@@ -668,3 +668,98 @@ TEST_F(ToolOverlayTest, charIdentifyBoxesOrOcrRecordsOncePerResult)
 }
 
 } // namespace
+
+namespace {
+
+// --- Presence, counting and width tools ------------------------------------------------------------
+
+QJsonObject circleAt(double x, double r)
+{
+    return { { "pointX", x }, { "pointY", 75 }, { "radius", r } };
+}
+
+TEST_F(ToolOverlayTest, presenceAndCountingTools)
+{
+    // FigureCounter: found ROI in the OK colour whatever the status; without a list nothing at all.
+    QJsonObject figure = entry("FigureCounter", "x", "NG");
+    QImage image;
+    paintOne(figure, &image);
+    EXPECT_FALSE(colourNear(image, 50, 20));
+    figure["ResultList"] = QJsonArray { correctionItem(false, false) };
+    paintOne(figure, &image);
+    EXPECT_TRUE(colourNear(image, 100, 45, OtherOk));
+    EXPECT_TRUE(colourNear(image, 50, 20, OtherNg)) << "search area";
+
+    // CircleHasOrNot outside selection: only the last circle, by the entry's Success.
+    QJsonObject circles = entry("CircleHasOrNot", "x", "NG");
+    circles.remove("SearchRoiInfo");
+    circles["ResultInfoList"] = QJsonArray { circleAt(40, 15), QJsonObject {}, circleAt(150, 20) };
+    paintOne(circles, &image);
+    grab(image, "presence-circle");
+    EXPECT_FALSE(colourNear(image, 55, 75));
+    EXPECT_TRUE(colourNear(image, 170, 75, OtherNg));
+    // Selection with an index out of range: every circle yellow, no pick.
+    config->m_targetSelecting = true;
+    view->setCircleSelectIndex(5);
+    paintOne(circles, &image);
+    EXPECT_TRUE(colourNear(image, 55, 75, QColor(255, 255, 0)));
+    EXPECT_EQ(countColour(image, OtherOk), 0);
+    view->setCircleSelectIndex(0);
+    paintOne(circles, &image);
+    EXPECT_TRUE(colourNear(image, 55, 75, OtherOk)) << "the picked circle over the yellow ones";
+    config->m_targetSelecting = false;
+
+    // BlobHasOrNot: the largest blob; the others only while editing a stopped device.
+    QJsonObject blobs = entry("BlobHasOrNot", "x");
+    blobs.remove("SearchRoiInfo");
+    blobs["Area"] = 300;
+    const auto blob = [](double cx, int area) {
+        return QJsonObject { { "Area", area },
+                             { "BoundingBox",
+                               QJsonObject {
+                                   { "CenterX", cx }, { "CenterY", 75 }, { "RoiWidth", 30 }, { "RoiHeight", 30 } } } };
+    };
+    blobs["ResultList"] = QJsonArray { blob(40, 120), blob(100, 300), blob(160, 80) };
+    paintOne(blobs, &image);
+    EXPECT_TRUE(colourNear(image, 85, 75, QColor(50, 200, 30)));
+    EXPECT_EQ(countColour(image, Accent), 0);
+    config->setIsToolEditing(true);
+    paintOne(blobs, &image);
+    grab(image, "presence-blobs");
+    EXPECT_TRUE(colourNear(image, 25, 75, Accent));
+    EXPECT_TRUE(colourNear(image, 145, 75, Accent));
+    config->setIsToolEditing(false);
+
+    // Edges: a broken edge is skipped, the others drawn.
+    QJsonObject edges = entry("EdgeCounter", "x");
+    edges.remove("SearchRoiInfo");
+    edges["EdgeList"]
+        = QJsonArray { QJsonObject { { "StartX", 10 }, { "StartY", 100 }, { "EndX", 60 } },
+                       QJsonObject { { "StartX", 100 }, { "StartY", 100 }, { "EndX", 190 }, { "EndY", 100 } } };
+    paintOne(edges, &image);
+    EXPECT_FALSE(colourNear(image, 30, 100));
+    EXPECT_TRUE(colourNear(image, 150, 100, OtherOk));
+}
+
+TEST_F(ToolOverlayTest, widthDetectionMeasuresBetweenTheLastTwoEdges)
+{
+    const auto edge = [](double x) {
+        return QJsonObject { { "Point0X", x }, { "Point0Y", 30 }, { "Point1X", x }, { "Point1Y", 120 } };
+    };
+    QJsonObject width = entry("WidthDetection", "x");
+    width.remove("SearchRoiInfo");
+    width["ResultList"] = QJsonArray { edge(20), edge(60), edge(160) };
+    QImage image;
+    paintOne(width, &image);
+    grab(image, "presence-width");
+    EXPECT_FALSE(colourNear(image, 20, 50)) << "only the last two edges";
+    EXPECT_TRUE(colourNear(image, 60, 50, OtherOk));
+    EXPECT_TRUE(colourNear(image, 110, 75, OtherOk)) << "measuring line";
+    EXPECT_GT(countColour(image, Accent), 0) << "arrowheads";
+
+    width["ResultList"] = QJsonArray { edge(60) };
+    paintOne(width, &image);
+    EXPECT_FALSE(colourNear(image, 110, 75)) << "one edge, no measuring line";
+}
+
+} // namespace

@@ -13,5 +13,10 @@
         <source>得分</source>
         <translation>Score</translation>
     </message>
+    <message>
+        <location filename="../roigraphicsview_presence.cpp" line="184"/>
+        <source> 边缘%1 </source>
+        <translation> Edge %1 </translation>
+    </message>
 </context>
 </TS>
