@@ -230,6 +230,7 @@ private:
     void paintWidthResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
     static void paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,
                                  const RenderState &state);
+    void paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;

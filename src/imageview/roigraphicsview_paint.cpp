@@ -257,8 +257,14 @@ void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entr
         searchRoi = false;
         break;
     case T::MultiClassification:
-        SearchRoiPaint(painter, entry, state);
+        paintBlobResult(painter, entry, state, edited);
         searchRoi = false;
+        break;
+    case T::BlobCounter:
+    case T::ShapeFindBlob:
+    case T::GrayClassification:
+    case T::BlobClassification:
+        paintBlobResult(painter, entry, state, edited);
         break;
     default:
         break;

@@ -763,3 +763,125 @@ TEST_F(ToolOverlayTest, widthDetectionMeasuresBetweenTheLastTwoEdges)
 }
 
 } // namespace
+
+namespace {
+
+// --- Blob and classification tools -------------------------------------------------------------------
+
+QJsonObject foundBlob(bool status, double x, double w, double h)
+{
+    return {
+        { "RenderInfo",
+          QJsonObject {
+              { "Status", status },
+              { "BoundingRect",
+                QJsonObject { { "Shape", "Rect" },
+                              { "RoiLeftTopX", x },
+                              { "RoiLeftTopY", 20 },
+                              { "RoiWidth", w },
+                              { "RoiHeight", h } } },
+              { "Centriod", QJsonObject { { "Shape", "Cross" }, { "CenterX", x + w / 2 }, { "CenterY", 20 + h / 2 } } },
+              { "Area", 123.45 },
+              { "AngleDegree", 12.34 } } }
+    };
+}
+
+TEST_F(ToolOverlayTest, shapeFindBlobCountsAndLeavesTooltips)
+{
+    view->setCurUuid("e1");
+    QJsonObject e = entry("ShapeFindBlob", "e1");
+    e.remove("SearchRoiInfo");
+    e["ResultList"] = QJsonArray { foundBlob(true, 10, 60, 40), foundBlob(false, 100, 80, 60),
+                                   foundBlob(true, 10, 60, 40), QJsonObject {} };
+    QueuedSpy numbers(view.get(), &RoiGraphicsView::signalShowResultNumber);
+    QImage image;
+    paintOne(e, &image);
+    grab(image, "blobs-find");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(numbers.count(), 2);
+    EXPECT_EQ(numbers.last().at(0).toInt(), 2);
+    const PaintItemMap items = view->liveItems();
+    ASSERT_TRUE(items.contains("e1-result-1"));
+    EXPECT_EQ(items.value("e1-result-1").text, "面积: 123.5 角度: 12.3");
+    EXPECT_EQ(items.value("e1-result-1").pen.color(), EditedNg);
+    EXPECT_FALSE(items.contains("e1-result-3"));
+    // Cross length: half the shorter side, 20 for a 60 by 40 box.
+    EXPECT_TRUE(colourNear(image, 40, 40, EditedOk));
+    EXPECT_TRUE(colourNear(image, 40, 32, EditedOk));
+    EXPECT_FALSE(colourNear(image, 40, 26, EditedOk));
+
+    e["ResultList"] = QJsonObject {};
+    paintOne(e, &image);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(numbers.count(), 3) << "a list that is no array: no count";
+    EXPECT_TRUE(view->liveItems().isEmpty());
+}
+
+TEST_F(ToolOverlayTest, classificationAndCounterTools)
+{
+    view->setCurUuid("e1");
+    const QJsonObject roi {
+        { "Shape", "Rect" }, { "RoiLeftTopX", 100 }, { "RoiLeftTopY", 20 }, { "RoiWidth", 60 }, { "RoiHeight", 50 }
+    };
+    QJsonObject e = entry("BlobClassification", "e1");
+    e.remove("SearchRoiInfo");
+    e["ResultInfo"] = QJsonObject { { "UseMainImage", 0 } };
+    e["ResultList"] = QJsonArray {
+        QJsonObject { { "RenderInfo", QJsonObject { { "Status", true }, { "Roi", roi }, { "Area", 88.125 } } } },
+        QJsonObject { { "RenderInfo", QJsonObject { { "Status", true }, { "Roi", roi } } } }
+    };
+    QueuedSpy areas(view.get(), &RoiGraphicsView::signalShowArea);
+    paintOne(e);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(areas.count(), 2);
+    EXPECT_EQ(areas.last(), (QVariantList { -1.0, 88.125 }));
+    EXPECT_EQ(view->liveItems().value("e1-result-0").text, "面积: 88.13");
+    EXPECT_FALSE(view->liveItems().contains("e1-result-1"));
+
+    // BlobCounter: a box lacking its height draws nothing, the others in the status colour.
+    QJsonObject counter = entry("BlobCounter", "x");
+    counter.remove("SearchRoiInfo");
+    counter["ResultList"] = QJsonArray {
+        QJsonObject {
+            { "RenderInfo",
+              QJsonObject {
+                  { "Status", false },
+                  { "BoundingRect",
+                    QJsonObject {
+                        { "RoiLeftTopX", 10 }, { "RoiLeftTopY", 10 }, { "RoiWidth", 40 }, { "RoiHeight", 30 } } } } } },
+        QJsonObject {
+            { "RenderInfo",
+              QJsonObject { { "BoundingRect",
+                              QJsonObject { { "RoiLeftTopX", 100 }, { "RoiLeftTopY", 10 }, { "RoiWidth", 40 } } } } } }
+    };
+    QImage image;
+    paintOne(counter, &image);
+    EXPECT_TRUE(colourNear(image, 10, 25, OtherNg));
+    EXPECT_FALSE(colourNear(image, 100, 12));
+
+    // MultiClassification: boxes only for the edited tool, coloured by IsOK.
+    QJsonObject multi = entry("MultiClassification", "e1");
+    multi["ResultList"] = QJsonArray { QJsonObject { { "RoiLeftTopX", 100 },
+                                                     { "RoiLeftTopY", 80 },
+                                                     { "RoiWidth", 40 },
+                                                     { "RoiHeight", 40 },
+                                                     { "AngleDegree", 0 },
+                                                     { "IsOK", false },
+                                                     { "Label", "B" } },
+                                       QJsonObject { { "RoiLeftTopX", 20 },
+                                                     { "RoiLeftTopY", 80 },
+                                                     { "RoiWidth", 40 },
+                                                     { "RoiHeight", 40 },
+                                                     { "AngleDegree", 90 },
+                                                     { "Label", "A" } } };
+    paintOne(multi, &image);
+    grab(image, "blobs-multiclass");
+    EXPECT_TRUE(colourNear(image, 50, 20, EditedOk)) << "search area first";
+    EXPECT_TRUE(colourNear(image, 100, 100, EditedNg));
+    EXPECT_TRUE(colourNear(image, 40, 80, EditedOk)) << "turned box";
+    multi["ToolUuid"] = "x";
+    paintOne(multi, &image);
+    EXPECT_FALSE(colourNear(image, 100, 100));
+}
+
+} // namespace

@@ -18,5 +18,15 @@
         <source> 边缘%1 </source>
         <translation> Edge %1 </translation>
     </message>
+    <message>
+        <location filename="../roigraphicsview_blobs.cpp" line="115"/>
+        <source>面积: %1 角度: %2</source>
+        <translation>Area: %1 Angle: %2</translation>
+    </message>
+    <message>
+        <location filename="../roigraphicsview_blobs.cpp" line="137"/>
+        <source>面积</source>
+        <translation>Area</translation>
+    </message>
 </context>
 </TS>
