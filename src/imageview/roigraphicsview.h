@@ -231,6 +231,8 @@ private:
     static void paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,
                                  const RenderState &state);
     void paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
+    void paintLocateResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
+    void paintMeasureResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
     void paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;

@@ -242,10 +242,14 @@ void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entr
     case T::LineCorrect:
         paintCorrectionResult(painter, entry, state, edited);
         break;
+    case T::ShapeFindCircle:
     case T::ShapeFindLine:
-        state.searchRoiArrows = true;
+    case T::FigureLocate:
+    case T::CircleLocate:
+        paintLocateResult(painter, entry, state, edited);
         break;
     case T::MeasureTool:
+        paintMeasureResult(painter, entry, state);
         searchRoi = false;
         break;
     case T::CharIdentify:

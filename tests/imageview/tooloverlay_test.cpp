@@ -885,3 +885,90 @@ TEST_F(ToolOverlayTest, classificationAndCounterTools)
 }
 
 } // namespace
+
+namespace {
+
+// --- Locating, geometry and measurement tools --------------------------------------------------------
+
+TEST_F(ToolOverlayTest, figureLocateLeavesAreaOrScoreTooltips)
+{
+    view->setCurUuid("e1");
+    const QJsonObject roi {
+        { "Shape", "Rect" }, { "RoiLeftTopX", 100 }, { "RoiLeftTopY", 20 }, { "RoiWidth", 60 }, { "RoiHeight", 50 }
+    };
+    QJsonObject e = entry("FigureLocate", "e1");
+    e.remove("SearchRoiInfo");
+    e["ResultInfo"] = QJsonObject { { "SuccessNum", 3 } };
+    e["ResultList"] = QJsonArray {
+        QJsonObject {
+            { "RenderInfo", QJsonObject { { "Status", true }, { "Roi", roi }, { "Area", 10.04 }, { "Score", 0.5 } } } },
+        QJsonObject { { "RenderInfo", QJsonObject { { "Status", false }, { "Roi", roi }, { "Score", 0.87 } } } }
+    };
+    QueuedSpy numbers(view.get(), &RoiGraphicsView::signalShowResultNumber);
+    QImage image;
+    paintOne(e, &image);
+    QCoreApplication::processEvents();
+    const PaintItemMap items = view->liveItems();
+    EXPECT_EQ(items.value("e1-result-0").text, "面积: 10.0") << "area wins over score";
+    EXPECT_EQ(items.value("e1-result-1").text, "得分: 0.9");
+    EXPECT_EQ(items.value("e1-result-1").pen.color(), EditedNg);
+    ASSERT_EQ(numbers.count(), 2);
+    EXPECT_EQ(numbers.last().at(0).toInt(), 3);
+    EXPECT_TRUE(colourNear(image, 100, 45)) << "drawn thin at once";
+}
+
+TEST_F(ToolOverlayTest, circleLineAndMeasureTools)
+{
+    QJsonObject circles = entry("CircleLocate", "x", "NG");
+    circles.remove("SearchRoiInfo");
+    circles["ResultList"] = QJsonArray { QJsonObject {
+        { "Shape", "Circle" }, { "CenterX", 100 }, { "CenterY", 75 }, { "Radius", 30 }, { "Score", 0.876 } } };
+    QImage image;
+    paintOne(circles, &image);
+    grab(image, "locate-circle");
+    EXPECT_TRUE(colourNear(image, 130, 75, OtherOk));
+
+    QJsonObject lines = entry("ShapeFindLine", "x");
+    lines["SearchRoiInfo"] = QJsonObject { { "roi_shape_type", "RotatedRect" },
+                                           { "CenterX", 100 },
+                                           { "CenterY", 75 },
+                                           { "RoiWidth", 80 },
+                                           { "RoiHeight", 60 },
+                                           { "AngleDegree", 0 } };
+    lines["ResultList"] = QJsonArray { QJsonObject {
+        { "RenderInfo",
+          QJsonObject {
+              { "Status", false },
+              { "RoiList",
+                QJsonArray { QJsonObject { { "Shape", "LineSegment" },
+                                           { "StartX", 70 },
+                                           { "StartY", 75 },
+                                           { "EndX", 130 },
+                                           { "EndY", 75 } } } },
+              { "RenderPoint",
+                QJsonArray { QJsonObject {
+                    { "Shape", "Cross" }, { "CenterX", 90 }, { "CenterY", 120 }, { "Success", true } } } } } } } };
+    paintOne(lines, &image);
+    grab(image, "locate-line");
+    EXPECT_TRUE(colourNear(image, 100, 75, OtherNg));
+    EXPECT_TRUE(colourNear(image, 90, 120, QColor(255, 140, 0)));
+    EXPECT_GT(countColour(image, Accent), 0) << "search area arrowheads";
+
+    QJsonObject measure = entry("MeasureTool", "x");
+    measure["ResultList"] = QJsonArray { QJsonObject { { "Source1Point1X", 20 },
+                                                       { "Source1Point1Y", 100 },
+                                                       { "Source1Point2X", 180 },
+                                                       { "Source1Point2Y", 100 },
+                                                       { "Source2Point1X", 100 },
+                                                       { "Source2Point1Y", 40 } } };
+    paintOne(measure, &image);
+    EXPECT_EQ(countColour(image, QColor(255, 140, 0)), 0) << "without ResultRendering nothing at all";
+    measure["ResultRendering"] = true;
+    paintOne(measure, &image);
+    grab(image, "locate-measure");
+    EXPECT_TRUE(colourNear(image, 60, 100, QColor(255, 140, 0)));
+    EXPECT_TRUE(colourNear(image, 100, 40, QColor(255, 140, 0)));
+    EXPECT_FALSE(colourNear(image, 50, 20)) << "no search area";
+}
+
+} // namespace
