@@ -10,6 +10,9 @@
 #include <QPen>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ResultOverlay {
 
 template<typename E> QString key(E k)
@@ -31,6 +34,12 @@ template<typename E> double number(const QJsonObject &object, E k)
 template<typename E> QJsonArray list(const QJsonObject &object, E k)
 {
     return object.value(key(k)).toArray();
+}
+
+// Truncates toward zero; numbers from the sensor that are not finite give 0, huge ones are clamped.
+inline int truncated(double value)
+{
+    return std::isfinite(value) ? int(std::trunc(std::clamp(value, -2e9, 2e9))) : 0;
 }
 
 inline QPen pen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)

@@ -226,6 +226,8 @@ private:
                           double relativeArea) const;
     // The benchmark in the status colour and the fixed benchmark of a render record, thin.
     void paintBenchmarks(QPainter *painter, const QJsonObject &record, bool status, const RenderState &state) const;
+    // The Roi of every render record, in its status colour, wide.
+    void paintStatusRois(QPainter *painter, const QJsonArray &items, const RenderState &state) const;
     void paintPresenceResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
     void paintWidthResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
     static void paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,

@@ -18,11 +18,6 @@ using R = XEnum::ToolResultKey;
 using B = XEnum::BlobResultKey;
 using K = XEnum::RoiKey;
 
-int truncated(double value)
-{
-    return std::isfinite(value) ? int(std::trunc(std::clamp(value, -2e9, 2e9))) : 0;
-}
-
 } // namespace
 
 void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
@@ -35,16 +30,11 @@ void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entr
     if (toolType == key(T::BlobCounter) || toolType == key(T::GrayClassification)) {
         if (!has(entry, R::ResultList))
             return;
+        if (toolType == key(T::GrayClassification)) {
+            paintStatusRois(painter, list(entry, R::ResultList), state);
+            return;
+        }
         for (const QJsonValue &value : list(entry, R::ResultList)) {
-            if (toolType == key(T::GrayClassification)) {
-                QJsonObject record;
-                bool status = false;
-                if (!renderRecord(value, record, status) || !has(record, B::Roi))
-                    continue;
-                painter->setPen(pen(statusColour(state, status), wide(state)));
-                paintShapeJson(painter, record.value(key(B::Roi)).toObject(), false);
-                continue;
-            }
             const QJsonObject record = value.toObject().value(key(R::RenderInfo)).toObject();
             painter->setPen(pen(statusColour(state, record.value(key(B::Status)).toBool()), wide(state)));
             const QJsonObject rect = record.value(key(R::BoundingRect)).toObject();

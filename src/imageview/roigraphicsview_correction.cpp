@@ -57,12 +57,5 @@ void RoiGraphicsView::paintCorrectionResult(QPainter *painter, const QJsonObject
         }
         return;
     }
-    for (const QJsonValue &value : items) {
-        QJsonObject record;
-        bool status = false;
-        if (!renderRecord(value, record, status) || !has(record, B::Roi))
-            continue;
-        painter->setPen(pen(statusColour(state, status), wide(state)));
-        paintShapeJson(painter, record.value(key(B::Roi)).toObject(), false);
-    }
+    paintStatusRois(painter, items, state);
 }

@@ -19,11 +19,6 @@ using R = XEnum::ToolResultKey;
 using B = XEnum::BlobResultKey;
 using K = XEnum::RoiKey;
 
-int truncated(double value)
-{
-    return std::isfinite(value) ? int(std::trunc(std::clamp(value, -2e9, 2e9))) : 0;
-}
-
 QPen roundPen(const QColor &colour, double width)
 {
     return QPen(QBrush(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

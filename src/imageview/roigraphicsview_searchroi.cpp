@@ -36,11 +36,6 @@ double angleOf(const QJsonObject &roi)
     return 0;
 }
 
-int truncated(double value)
-{
-    return std::isfinite(value) ? int(std::trunc(std::clamp(value, -2e9, 2e9))) : 0;
-}
-
 } // namespace
 
 void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const RenderState &state) const

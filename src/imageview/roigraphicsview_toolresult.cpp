@@ -123,3 +123,16 @@ void RoiGraphicsView::paintBenchmarks(QPainter *painter, const QJsonObject &reco
         paintShapeJson(painter, record.value(key(B::FixBenchmark)).toObject(), false);
     }
 }
+
+void RoiGraphicsView::paintStatusRois(QPainter *painter, const QJsonArray &items, const RenderState &state) const
+{
+    using namespace ResultOverlay;
+    for (const QJsonValue &value : items) {
+        QJsonObject record;
+        bool status = false;
+        if (!renderRecord(value, record, status) || !has(record, XEnum::BlobResultKey::Roi))
+            continue;
+        painter->setPen(pen(statusColour(state, status), wide(state)));
+        paintShapeJson(painter, record.value(key(XEnum::BlobResultKey::Roi)).toObject(), false);
+    }
+}
