@@ -62,4 +62,6 @@ struct RenderState
     // Per-job overlay state, changed while the job draws
     double resultPenWidth = 1.0;
     bool searchRoiArrows = false;
+    bool forSave = false; // a save render emits no signal
+    int onceSignals = -1; // -1 not yet claimed, 0 another job sends them, 1 this job sends them
 };

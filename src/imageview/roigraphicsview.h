@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QSizeF>
+#include <QStringList>
 #include <QVector>
 
 #include <opencv2/core/mat.hpp>
@@ -121,6 +122,20 @@ public:
     // Draws one entry of a device result's ResultList with the overlay of its tool type.
     void paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
     void paintItems(QPainter *painter, RenderState &state) const;
+    // --- Tool result overlays (the per-entry style lives in the job's state) -------------------------
+    void SearchRoiPaint(QPainter *painter, QJsonObject entry, const RenderState &state) const;
+    // Removes the live result paint items whose names start with prefix (also from the job's copy).
+    void removeResultPaintItems(const QString &prefix, RenderState *state = nullptr) const;
+    void storeResultPaintItem(const QString &name, const PaintItem &item, RenderState &state) const;
+    static QPointF rotatePoint(const QPointF &centre, const QPointF &point, double degrees);
+    static void paintArrowHead(const QPointF &from, const QPointF &to, QPainter *painter, const RenderState &state);
+    static void paintRotatedBox(QPainter *painter, double x, double y, double width, double height, double degrees,
+                                const QString &label, int fontSize);
+    void setOcrResult(const QJsonObject &result, bool mode);
+    bool ocrResultMode() const { return m_ocrResultMode; }
+    void paintOcrResult(QPainter *painter);
+    void paintCodeStrings(QPainter *painter, const QStringList &codes, const QString &success,
+                          const RenderState &state) const;
     static void paintPoints(QPainter *painter, const std::vector<cv::Point2f> &points);
     void paintCommunicationResult(QPainter *painter, const RenderState &state) const;
     void paintShapeJson(QPainter *painter, const QJsonObject &shape, bool mirror) const;
@@ -204,6 +219,25 @@ private:
     // Under m_watcherMutex.
     RenderWatcher *newWatcher();
     void startRenderJob(WatcherSlot &slot, RenderState state);
+    // True for the one render job that first draws this result for this edited tool, never for a save.
+    bool claimOnceSignals(RenderState &state) const;
+    // The result number, area and colour signals of one entry.
+    void emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
+                          double relativeArea) const;
+    // The benchmark in the status colour and the fixed benchmark of a render record, thin.
+    void paintBenchmarks(QPainter *painter, const QJsonObject &record, bool status, const RenderState &state) const;
+    // The Roi of every render record, in its status colour, wide.
+    void paintStatusRois(QPainter *painter, const QJsonArray &items, const RenderState &state) const;
+    void paintPresenceResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
+    void paintWidthResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
+    static void paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,
+                                 const RenderState &state);
+    void paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
+    void paintLocateResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
+    void paintMeasureResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
+    void paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
+    void paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
+    void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
 
     // Template previews and overlay colours
     const QString m_templBlobPoints = QStringLiteral("templ-blob-points");
@@ -295,4 +329,7 @@ private:
     int m_widthTargetFirst = 0;
     int m_widthTargetSecond = 0;
     float m_renderBaseScale = 1.0f;
+    // The result and edited tool whose once-only signals were sent; guarded by m_resultMutex
+    mutable quint64 m_onceSerial = 0;
+    mutable QString m_onceUuid;
 };

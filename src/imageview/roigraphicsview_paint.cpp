@@ -175,10 +175,108 @@ void RoiGraphicsView::paintDeviceResult(QPainter *painter, RenderState &state) c
 
 void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
 {
-    // The overlays of the tool types dispatch from here.
-    Q_UNUSED(painter)
-    Q_UNUSED(entry)
-    Q_UNUSED(state)
+    using T = XEnum::ToolType;
+    const auto str = [&entry](auto k) { return entry.value(XEnum::toQString(k)).toString(); };
+    const auto flag = [&entry](auto k) { return entry.value(XEnum::toQString(k)).toBool(false); };
+
+    state.searchRoiArrows = false;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const QString toolType = str(XEnum::AlgKey::ToolType);
+    const QString uuid = str(XEnum::RequestParamKey::ToolUuid);
+    const bool ok = str(XEnum::RunResultKey::Success) == QLatin1String("OK");
+    const int resultNum = entry.value(XEnum::toQString(XEnum::ToolResultKey::ResultNum)).toInt(0);
+    const double area = entry.value(XEnum::toQString(XEnum::ToolResultKey::Area)).toDouble(0);
+    const double relativeArea = entry.value(XEnum::toQString(XEnum::ToolResultKey::RelativeArea)).toDouble(0);
+    const bool edited = uuid == state.curUuid;
+
+    const bool wasBold = state.resultFont.weight() > 57;
+    state.resultFont.setWeight(edited ? QFont::Bold : QFont::Normal);
+    painter->setFont(state.resultFont);
+
+    const int roiWidth = ok ? state.roiOkWidth : state.roiNgWidth;
+    state.resultPenWidth = double(state.renderFactor * float(roiWidth)) * (edited ? 0.8 : 0.5);
+    state.okColor = edited ? QColor(0, 255, 51) : QColor(0, 153, 51);
+    state.ngColor = edited ? QColor(255, 0, 0) : QColor(255, 35, 35);
+
+    if (!state.forSave) {
+        const bool extend = flag(XEnum::AlgKey::Extend1) || flag(XEnum::AlgKey::Extend2);
+        const bool crop = flag(XEnum::AlgKey::needCrop) || flag(XEnum::SampleClassifierKey::NeedCrop);
+        const bool autoParam = entry.contains(XEnum::toQString(XEnum::CameraKey::Exposure))
+            && entry.contains(XEnum::toQString(XEnum::CameraKey::Gain));
+        static const QString cropKey = QStringLiteral("CropJsonObject");
+        if (crop) {
+            if (entry.contains(cropKey) && claimOnceSignals(state)) {
+                QLOG_DEBUG() << "Received crop image result";
+                Q_EMIT const_cast<RoiGraphicsView *>(this)->signalCropImage(entry.value(cropKey).toObject());
+            }
+        } else if (!extend && !autoParam) {
+            Q_EMIT const_cast<RoiGraphicsView *>(this)->signalShowOkNgLable();
+        }
+        emitEntrySignals(entry, toolType, resultNum, area, relativeArea);
+    }
+
+    // Tool types this view has no overlay for draw only their search area.
+    bool searchRoi = true;
+    switch (XEnum::findValue<T>(toolType).value_or(T::None)) {
+    case T::FigureHasOrNot:
+    case T::FigureCounter:
+        paintPresenceResult(painter, entry, state);
+        searchRoi = false;
+        break;
+    case T::CircleHasOrNot:
+    case T::BlobHasOrNot:
+    case T::BlobGrayArea:
+    case T::ColorShapeAreaBlob:
+    case T::WidthDetection:
+    case T::EdgeHasOrNot:
+    case T::EdgeCounter:
+        paintPresenceResult(painter, entry, state);
+        break;
+    case T::PositionCorrection:
+    case T::FigureDetect:
+    case T::CircleCorrect:
+    case T::OffsetCompensation:
+    case T::LineCorrect:
+        paintCorrectionResult(painter, entry, state, edited);
+        break;
+    case T::ShapeFindCircle:
+    case T::ShapeFindLine:
+    case T::FigureLocate:
+    case T::CircleLocate:
+        paintLocateResult(painter, entry, state, edited);
+        break;
+    case T::MeasureTool:
+        paintMeasureResult(painter, entry, state);
+        searchRoi = false;
+        break;
+    case T::CharIdentify:
+        paintCharIdentifyResult(painter, entry, state, edited);
+        searchRoi = false;
+        break;
+    case T::ScanCode:
+        paintScanCodeResult(painter, entry, state);
+        searchRoi = false;
+        break;
+    case T::MultiClassification:
+        paintBlobResult(painter, entry, state, edited);
+        searchRoi = false;
+        break;
+    case T::BlobCounter:
+    case T::ShapeFindBlob:
+    case T::GrayClassification:
+    case T::BlobClassification:
+        paintBlobResult(painter, entry, state, edited);
+        break;
+    default:
+        break;
+    }
+    if (searchRoi)
+        SearchRoiPaint(painter, entry, state);
+
+    state.resultFont.setBold(wasBold);
 }
 
 void RoiGraphicsView::paintItems(QPainter *painter, RenderState &state) const
@@ -289,7 +387,8 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
             return;
         const QLineF line(number(shape, K::StartX), number(shape, K::StartY), number(shape, K::EndX),
                           number(shape, K::EndY));
-        painter->drawLine(QLine(truncated(line.x1()), truncated(line.y1()), truncated(line.x2()), truncated(line.y2())));
+        painter->drawLine(
+            QLine(truncated(line.x1()), truncated(line.y1()), truncated(line.x2()), truncated(line.y2())));
         if (hasText)
             Utils::drawTextAlongLine(painter, line, text, true);
     } else if (name == XEnum::toQString(XEnum::RoiShape::RotatedCross)

@@ -1,0 +1,73 @@
+// Key reading and pens shared by the result overlays of the tool types.
+#pragma once
+
+#include "imageview/renderstate.h"
+#include "model/xenum.h"
+
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPen>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ResultOverlay {
+
+template<typename E> QString key(E k)
+{
+    return XEnum::toQString(k);
+}
+
+template<typename E> bool has(const QJsonObject &object, E k)
+{
+    return object.contains(key(k));
+}
+
+template<typename E> double number(const QJsonObject &object, E k)
+{
+    return object.value(key(k)).toDouble();
+}
+
+// An array value, or an empty list when the value is anything else.
+template<typename E> QJsonArray list(const QJsonObject &object, E k)
+{
+    return object.value(key(k)).toArray();
+}
+
+// Truncates toward zero; numbers from the sensor that are not finite give 0, huge ones are clamped.
+inline int truncated(double value)
+{
+    return std::isfinite(value) ? int(std::trunc(std::clamp(value, -2e9, 2e9))) : 0;
+}
+
+inline QPen pen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+inline double wide(const RenderState &state)
+{
+    return 2.0 * state.resultPenWidth;
+}
+
+inline QColor statusColour(const RenderState &state, bool status)
+{
+    return status ? state.okColor : state.ngColor;
+}
+
+// The item's RenderInfo object when it holds Status; false when it draws nothing.
+inline bool renderRecord(const QJsonValue &item, QJsonObject &record, bool &status)
+{
+    const QJsonObject object = item.toObject();
+    if (!has(object, XEnum::ToolResultKey::RenderInfo))
+        return false;
+    record = object.value(key(XEnum::ToolResultKey::RenderInfo)).toObject();
+    if (!has(record, XEnum::BlobResultKey::Status))
+        return false;
+    status = record.value(key(XEnum::BlobResultKey::Status)).toBool();
+    return true;
+}
+
+} // namespace ResultOverlay

@@ -1,0 +1,140 @@
+// Result overlays of the blob and classification tools: blob boxes, centre crosses, classified regions.
+#include "imageview/resultoverlay.h"
+#include "imageview/roigraphicsview.h"
+
+#include "core/logger.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ResultOverlay;
+
+namespace {
+
+using T = XEnum::ToolType;
+using R = XEnum::ToolResultKey;
+using B = XEnum::BlobResultKey;
+using K = XEnum::RoiKey;
+
+} // namespace
+
+void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
+                                      bool edited) const
+{
+    const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
+    auto *self = const_cast<RoiGraphicsView *>(this);
+    const bool sendSignals = edited && !state.forSave;
+
+    if (toolType == key(T::BlobCounter) || toolType == key(T::GrayClassification)) {
+        if (!has(entry, R::ResultList))
+            return;
+        if (toolType == key(T::GrayClassification)) {
+            paintStatusRois(painter, list(entry, R::ResultList), state);
+            return;
+        }
+        for (const QJsonValue &value : list(entry, R::ResultList)) {
+            const QJsonObject record = value.toObject().value(key(R::RenderInfo)).toObject();
+            painter->setPen(pen(statusColour(state, record.value(key(B::Status)).toBool()), wide(state)));
+            const QJsonObject rect = record.value(key(R::BoundingRect)).toObject();
+            if (!has(rect, K::RoiLeftTopX) || !has(rect, K::RoiLeftTopY) || !has(rect, K::RoiWidth)
+                || !has(rect, K::RoiHeight)) {
+                QLOG_ERROR() << "invalid boundingRect:" << rect;
+                continue;
+            }
+            painter->drawRect(QRect(truncated(number(rect, K::RoiLeftTopX)), truncated(number(rect, K::RoiLeftTopY)),
+                                    truncated(number(rect, K::RoiWidth)), truncated(number(rect, K::RoiHeight))));
+        }
+        return;
+    }
+
+    if (toolType == key(T::MultiClassification)) {
+        SearchRoiPaint(painter, entry, state);
+        if (!edited || !has(entry, R::ResultList))
+            return;
+        for (const QJsonValue &value : list(entry, R::ResultList)) {
+            const QJsonObject item = value.toObject();
+            QColor colour = state.okColor;
+            if (has(item, R::IsOK))
+                colour = item.value(key(R::IsOK)).toBool() ? state.okColor : state.ngColor;
+            painter->setPen(pen(colour, 2.0, Qt::DashLine));
+            if (!has(item, R::RoiLeftTopX) || !has(item, R::RoiLeftTopY) || !has(item, R::RoiWidth)
+                || !has(item, R::RoiHeight) || !has(item, R::AngleDegree))
+                continue;
+            paintRotatedBox(painter, number(item, R::RoiLeftTopX), number(item, R::RoiLeftTopY),
+                            number(item, R::RoiWidth), number(item, R::RoiHeight), number(item, R::AngleDegree),
+                            has(item, R::Label) ? item.value(key(R::Label)).toString() : QString(), state.fontSize);
+        }
+        return;
+    }
+
+    // ShapeFindBlob and BlobClassification leave their found regions as result paint items.
+    if (!has(entry, XEnum::RequestParamKey::ToolUuid))
+        return;
+    const QString uuid = entry.value(key(XEnum::RequestParamKey::ToolUuid)).toString();
+    const bool findBlob = toolType == key(T::ShapeFindBlob);
+    if (findBlob) {
+        QLOG_DEBUG() << "============================";
+    }
+    removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
+    const QJsonValue listValue = entry.value(key(R::ResultList));
+    if (!listValue.isArray())
+        return;
+    const QJsonArray items = listValue.toArray();
+    const QJsonObject info = entry.value(key(R::ResultInfo)).toObject();
+    int count = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        QJsonObject record;
+        bool status = false;
+        if (!renderRecord(items.at(i), record, status))
+            continue;
+        const QString name = QStringLiteral("%1-result-%2").arg(uuid).arg(i);
+        if (findBlob) {
+            if (!has(record, B::BoundingRect) || !has(record, B::Centriod) || !has(record, B::Area)
+                || !has(record, B::AngleDegree))
+                continue;
+            painter->setPen(pen(statusColour(state, status), wide(state)));
+            const QJsonObject rect = record.value(key(B::BoundingRect)).toObject();
+            if (has(rect, K::RoiWidth) && has(rect, K::RoiHeight)) {
+                QJsonObject centroid = record.value(key(B::Centriod)).toObject();
+                centroid[key(K::CrossLen)]
+                    = std::min({ number(rect, K::RoiHeight) / 2, number(rect, K::RoiWidth) / 2, 100.0 });
+                paintShapeJson(painter, centroid, false);
+                PaintItem item;
+                item.text = tr("面积: %1 角度: %2")
+                                .arg(number(record, B::Area), 0, 'f', 1)
+                                .arg(number(record, B::AngleDegree), 0, 'f', 1);
+                item.pen = painter->pen();
+                item.pen.setWidth(truncated(wide(state)));
+                item.shape = rect;
+                getRoiPainterPath(rect, item.path);
+                storeResultPaintItem(name, item, state);
+            }
+            count += status ? 1 : 0;
+            continue;
+        }
+        if (has(record, B::Benchmark)) {
+            painter->setPen(pen(statusColour(state, status), 1.0));
+            paintShapeJson(painter, record.value(key(B::Benchmark)).toObject(), false);
+        }
+        if (!has(record, B::Roi) || !has(record, B::Area))
+            continue;
+        const double area = number(record, B::Area);
+        PaintItem item;
+        item.shape = record.value(key(B::Roi)).toObject();
+        getRoiPainterPath(item.shape, item.path);
+        item.text = QStringLiteral("%1: %2").arg(tr("面积")).arg(area, 0, 'f', 2);
+        painter->setPen(pen(statusColour(state, status), wide(state)));
+        item.pen = painter->pen();
+        storeResultPaintItem(name, item, state);
+        if (sendSignals && has(info, R::UseMainImage)) {
+            if (info.value(key(R::UseMainImage)).toInt() != 0)
+                Q_EMIT self->signalShowArea(area, -1);
+            else
+                Q_EMIT self->signalShowArea(-1, area);
+        }
+    }
+    if (findBlob && sendSignals)
+        Q_EMIT self->signalShowResultNumber(count);
+}

@@ -1,0 +1,61 @@
+// Result overlays of the position-correction tools: benchmarks, found ROIs with scores, corrected shapes.
+#include "imageview/resultoverlay.h"
+#include "imageview/roigraphicsview.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace ResultOverlay;
+
+void RoiGraphicsView::paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
+                                            bool edited) const
+{
+    using T = XEnum::ToolType;
+    using B = XEnum::BlobResultKey;
+    using R = XEnum::ToolResultKey;
+    const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
+    const bool hasList = has(entry, R::ResultList);
+    const QJsonArray items = list(entry, R::ResultList);
+
+    if (toolType == key(T::PositionCorrection) || toolType == key(T::FigureDetect)) {
+        if (!has(entry, XEnum::RequestParamKey::ToolUuid))
+            return;
+        const QString uuid = entry.value(key(XEnum::RequestParamKey::ToolUuid)).toString();
+        removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
+        if (!hasList)
+            return;
+        for (int i = 0; i < items.size(); ++i) {
+            QJsonObject record;
+            bool status = false;
+            if (!renderRecord(items.at(i), record, status))
+                continue;
+            paintBenchmarks(painter, record, status, state);
+            if (has(record, B::Roi) && has(record, B::Score)) {
+                PaintItem item;
+                item.shape = record.value(key(B::Roi)).toObject();
+                getRoiPainterPath(item.shape, item.path);
+                item.text = QStringLiteral("%1: %2").arg(tr("得分")).arg(number(record, B::Score), 0, 'f', 2);
+                painter->setPen(pen(statusColour(state, status), wide(state)));
+                item.pen = painter->pen();
+                storeResultPaintItem(QStringLiteral("%1-result-%2").arg(uuid).arg(i), item, state);
+            }
+        }
+        const QJsonObject info = entry.value(key(R::ResultInfo)).toObject();
+        if (edited && !state.forSave && has(info, R::TotalNum))
+            Q_EMIT const_cast<RoiGraphicsView *>(this)->signalShowResultNumber(info.value(key(R::TotalNum)).toInt());
+        return;
+    }
+
+    if (toolType == key(T::LineCorrect))
+        state.searchRoiArrows = true;
+    if (!hasList)
+        return;
+    if (toolType == key(T::OffsetCompensation)) {
+        for (const QJsonValue &value : items) {
+            painter->setPen(pen(state.okColor, wide(state)));
+            paintShapeJson(painter, value.toObject(), false);
+        }
+        return;
+    }
+    paintStatusRois(painter, items, state);
+}

@@ -1,0 +1,196 @@
+// The search area a tool run used, and the found characters of an OCR result as scene items.
+#include "imageview/resultoverlay.h"
+#include "imageview/roigraphicsview.h"
+
+#include "core/logger.h"
+
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ResultOverlay;
+
+namespace {
+
+using K = XEnum::RoiKey;
+
+bool hasAll(const QJsonObject &object, std::initializer_list<K> keys)
+{
+    for (const K k : keys) {
+        if (!has(object, k))
+            return false;
+    }
+    return true;
+}
+
+double angleOf(const QJsonObject &roi)
+{
+    if (has(roi, K::AngleDegree))
+        return number(roi, K::AngleDegree);
+    if (has(roi, K::AngleRad))
+        return number(roi, K::AngleRad) * 180.0 / M_PI;
+    return 0;
+}
+
+} // namespace
+
+void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const RenderState &state) const
+{
+    if (state.toolEditing && state.runningState != int(XEnum::RunState::Cycle))
+        return;
+    if (!has(entry, XEnum::ToolResultKey::SearchRoiInfo))
+        return;
+    const QJsonObject info = entry.value(key(XEnum::ToolResultKey::SearchRoiInfo)).toObject();
+    QJsonObject roi = info;
+    QString shape = info.value(key(XEnum::AlgParamKey::roi_shape_type)).toString();
+    if (info.value(key(XEnum::BlobResultKey::Roi)).isObject()) {
+        roi = info.value(key(XEnum::BlobResultKey::Roi)).toObject();
+        shape = roi.value(key(K::Shape)).toString();
+    }
+    const bool ok = entry.value(key(XEnum::RunResultKey::Success)).toString() == QLatin1String("OK");
+    painter->setPen(pen(ok ? state.okColor : state.ngColor, wide(state)));
+
+    using S = XEnum::RoiShape;
+    const bool hasAngle = has(roi, K::AngleDegree) || has(roi, K::AngleRad);
+    if (shape == key(S::Rect)) {
+        if (!hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
+            return;
+        const QRectF rect(number(roi, K::RoiLeftTopX), number(roi, K::RoiLeftTopY), number(roi, K::RoiWidth),
+                          number(roi, K::RoiHeight));
+        if (rect.width() > 0 && rect.height() > 0)
+            painter->drawRect(rect);
+        else
+            QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() err 1";
+    } else if (shape == key(S::RotatedRect)) {
+        const double w = number(roi, K::RoiWidth);
+        const double h = number(roi, K::RoiHeight);
+        QPointF centre;
+        if (hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }) && hasAngle)
+            centre = QPointF(number(roi, K::RoiLeftTopX) + w / 2, number(roi, K::RoiLeftTopY) + h / 2);
+        else if (hasAll(roi, { K::CenterX, K::CenterY, K::RoiWidth, K::RoiHeight }) && hasAngle)
+            centre = QPointF(number(roi, K::CenterX), number(roi, K::CenterY));
+        else
+            return;
+        if (!(w > 0 && h > 0)) {
+            QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() err 2";
+            return;
+        }
+        painter->translate(centre);
+        painter->rotate(angleOf(roi));
+        painter->drawRect(QRectF(QPointF(truncated(-w / 2), truncated(-h / 2)), QSizeF(w, h)));
+        if (state.searchRoiArrows) {
+            paintArrowHead(QPointF(truncated(-w / 2), truncated(h / 2)), QPointF(truncated(-w / 2), truncated(-h / 2)),
+                           painter, state);
+            paintArrowHead(QPointF(truncated(w / 2), truncated(h / 2)), QPointF(truncated(w / 2), truncated(-h / 2)),
+                           painter, state);
+        }
+        painter->setTransform(QTransform());
+    } else if (shape == key(S::Circle)) {
+        if (!hasAll(roi, { K::CenterX, K::CenterY, K::Radius }))
+            return;
+        const double cx = number(roi, K::CenterX);
+        const double cy = number(roi, K::CenterY);
+        const double r = number(roi, K::Radius);
+        if (r > 0)
+            painter->drawEllipse(QRect(truncated(cx - r), truncated(cy - r), truncated(2 * r), truncated(2 * r)));
+        else
+            QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() err 3";
+    } else if (shape == key(S::LineSegment)) {
+        if (!hasAll(roi, { K::StartX, K::StartY, K::EndX, K::EndY, K::RoiWidth, K::RoiHeight }))
+            return;
+        const QLineF line(number(roi, K::StartX), number(roi, K::StartY), number(roi, K::EndX), number(roi, K::EndY));
+        const double w = number(roi, K::RoiWidth);
+        const double h = number(roi, K::RoiHeight);
+        if (line.p1() == line.p2()) {
+            QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() err 4";
+            return;
+        }
+        if (w <= 0 || h <= 0) {
+            QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() err 5";
+            return;
+        }
+        const double angle
+            = std::abs(line.x1() - line.x2()) < 0.01 ? 0.0 : std::atan2(line.dy(), line.dx()) * 180.0 / M_PI - 90.0;
+        painter->translate(line.center());
+        painter->rotate(angle);
+        painter->drawRect(QRectF(QPointF(truncated(-w / 2), truncated(-h / 2)), QSizeF(w, h)));
+        painter->setTransform(QTransform());
+    } else if (shape == key(S::Polygon)) {
+        const QJsonArray points = list(roi, XEnum::AlgParamKey::PointList);
+        QPolygonF polygon;
+        polygon.reserve(points.size());
+        for (const QJsonValue &value : points) {
+            const QJsonObject point = value.toObject();
+            if (!has(point, XEnum::PointKey::pointX) || !has(point, XEnum::PointKey::pointY)) {
+                QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() shapetype = AlgRoiType::Polygon, param err!!";
+                return;
+            }
+            polygon << QPointF(number(point, XEnum::PointKey::pointX), number(point, XEnum::PointKey::pointY));
+        }
+        if (!polygon.isEmpty())
+            painter->drawPolygon(polygon, Qt::OddEvenFill);
+    }
+}
+
+void RoiGraphicsView::setOcrResult(const QJsonObject &result, bool mode)
+{
+    m_ocrResult = result;
+    m_ocrResultMode = mode;
+    if (m_pix.isNull())
+        return;
+    QPixmap copy = m_pix.scaled(m_imageSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter painter(&copy);
+    paintOcrResult(&painter);
+    paintCommunicationResult(&painter, takeRenderState());
+    painter.end();
+    {
+        QMutexLocker locker(&m_renderedMutex);
+        m_renderedPixmap = copy;
+    }
+    viewport()->update();
+}
+
+void RoiGraphicsView::paintOcrResult(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setFont(m_resultFont);
+    Q_EMIT signalClearRoi();
+    using R = XEnum::ToolResultKey;
+    if (!has(m_ocrResult, R::ResultList))
+        return;
+    for (const QJsonValue &value : list(m_ocrResult, R::ResultList)) {
+        const QJsonObject entry = value.toObject();
+        const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
+        Q_EMIT signalShowResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive)
+                                          ? entry.value(key(R::ResultNum)).toInt()
+                                          : -1);
+        if (entry.value(key(XEnum::AlgKey::AlgType)).toString() != key(XEnum::ToolType::CharIdentify)
+            || !has(entry, R::ResultList))
+            continue;
+        for (const QJsonValue &character : list(entry, R::ResultList)) {
+            const QJsonObject c = character.toObject();
+            if (!has(c, R::RoiLeftTopX) || !has(c, R::RoiLeftTopY) || !has(c, R::RoiWidth) || !has(c, R::RoiHeight)
+                || !has(c, R::AngleDegree))
+                continue;
+            XStruct::RoiData roi;
+            roi.algType = key(XEnum::ToolType::CharIdentify);
+            roi.isOcrResult = true;
+            roi.text = c.value(key(R::Label)).toString();
+            roi.showText = m_ocrResultMode;
+            roi.spareFlag1 = false;
+            roi.shape = int(XEnum::RoiShape::RotatedRect);
+            roi.shapeParams[0] = number(c, R::RoiLeftTopX);
+            roi.shapeParams[1] = number(c, R::RoiLeftTopY);
+            roi.shapeParams[2] = number(c, R::RoiWidth);
+            roi.shapeParams[3] = number(c, R::RoiHeight);
+            roi.shapeParams[4] = number(c, R::AngleDegree);
+            Q_EMIT signalSetRoiInformation(roi);
+            m_ocrItemSize = QSizeF(roi.shapeParams[2], roi.shapeParams[3]);
+        }
+    }
+}
