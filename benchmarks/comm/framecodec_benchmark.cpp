@@ -13,11 +13,11 @@ namespace {
 constexpr int Width = 1280;
 constexpr int Height = 1024;
 
-QByteArray imageMessage(quint32& jsonLen)
+QByteArray imageMessage(quint32 &jsonLen)
 {
-    QByteArray message = QJsonDocument(QJsonObject{{"Order", "AlgorithmTestResultUpdate"},
-                                                   {"ImageWidth", Width},
-                                                   {"ImageHeight", Height}})
+    QByteArray message = QJsonDocument(QJsonObject { { "Order", "AlgorithmTestResultUpdate" },
+                                                     { "ImageWidth", Width },
+                                                     { "ImageHeight", Height } })
                              .toJson(QJsonDocument::Compact);
     jsonLen = quint32(message.size());
     QByteArray image(Width * Height, Qt::Uninitialized);
@@ -26,7 +26,7 @@ QByteArray imageMessage(quint32& jsonLen)
     return message + image;
 }
 
-void BM_FrameEncode(benchmark::State& state)
+void BM_FrameEncode(benchmark::State &state)
 {
     quint32 jsonLen = 0;
     const QByteArray message = imageMessage(jsonLen);
@@ -34,7 +34,7 @@ void BM_FrameEncode(benchmark::State& state)
     FrameWriter writer;
     for (auto _ : state) {
         int used = 0;
-        writer.writeMessage(message.constData(), message.size(), jsonLen, [&](const char* data, int len) {
+        writer.writeMessage(message.constData(), message.size(), jsonLen, [&](const char *data, int len) {
             std::memcpy(out.data() + used, data, size_t(len));
             used += len;
             return true;
@@ -45,7 +45,7 @@ void BM_FrameEncode(benchmark::State& state)
 }
 BENCHMARK(BM_FrameEncode)->Unit(benchmark::kMillisecond);
 
-void BM_FrameDecode(benchmark::State& state)
+void BM_FrameDecode(benchmark::State &state)
 {
     quint32 jsonLen = 0;
     const QByteArray message = imageMessage(jsonLen);
@@ -53,7 +53,7 @@ void BM_FrameDecode(benchmark::State& state)
     const int chunk = int(state.range(0));
     FrameReader reader;
     qint64 delivered = 0;
-    reader.setMessageHandler([&delivered](const char*, qint64 len, quint32) { delivered += len; });
+    reader.setMessageHandler([&delivered](const char *, qint64 len, quint32) { delivered += len; });
     for (auto _ : state) {
         for (int offset = 0; offset < framed.size(); offset += chunk)
             reader.feed(framed.constData() + offset, qMin(chunk, framed.size() - offset));
@@ -65,17 +65,17 @@ void BM_FrameDecode(benchmark::State& state)
 BENCHMARK(BM_FrameDecode)->Arg(64 * 1024)->Arg(1352)->Unit(benchmark::kMillisecond);
 
 // Reader plus what the socket does with a delivered message: JSON parse and base64 tail.
-void BM_FrameDecodeToEnvelope(benchmark::State& state)
+void BM_FrameDecodeToEnvelope(benchmark::State &state)
 {
     quint32 jsonLen = 0;
     const QByteArray message = imageMessage(jsonLen);
     const QByteArray framed = FrameWriter::encode(message, jsonLen);
     FrameReader reader;
-    reader.setMessageHandler([](const char* data, qint64 len, quint32 json) {
+    reader.setMessageHandler([](const char *data, qint64 len, quint32 json) {
         QJsonObject content;
         if (!FrameReader::parseMessage(data, len, json, content))
             return;
-        QJsonObject envelope{{"Order", "Transmit"}, {"Content", content}};
+        QJsonObject envelope { { "Order", "Transmit" }, { "Content", content } };
         envelope.insert("CameraImage",
                         QString::fromLatin1(QByteArray::fromRawData(data + json, int(len - json)).toBase64()));
         benchmark::DoNotOptimize(envelope);

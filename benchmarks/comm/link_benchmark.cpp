@@ -2,8 +2,8 @@
 // Binds the sensor ports, so it runs only inside a private network namespace (scripts/netns).
 #include "comm/tcpclient.h"
 #include "comm/tcpsocket.h"
-#include "support/wait_until.h"
 #include "support/emulator/sensoremulator.h"
+#include "support/wait_until.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 using kavrin::bench::waitUntil;
 
-void BM_LinkImagePush(benchmark::State& state)
+void BM_LinkImagePush(benchmark::State &state)
 {
     const int width = 1280;
     const int height = 1024;
@@ -28,16 +28,16 @@ void BM_LinkImagePush(benchmark::State& state)
         return;
     }
     TcpClient client(TcpSocket::MainLinkKind, QJsonObject());
-    std::atomic<int> connected{-1};
-    std::atomic<int> images{0};
-    QObject::connect(&client, &CommPort::receive, [&](const QJsonObject& message) {
+    std::atomic<int> connected { -1 };
+    std::atomic<int> images { 0 };
+    QObject::connect(&client, &CommPort::receive, [&](const QJsonObject &message) {
         if (message.value("Order") == "Response")
             connected = message.value("MessageInfo").toObject().value("Msgcode").toInt();
         else if (message.contains("CameraImage"))
             ++images;
     });
-    Q_EMIT client.CommPort::signalSendData(QJsonObject{
-        {"Order", "Connect"}, {"CommuniInfo", QJsonObject{{"IpAddr", "127.0.0.1"}, {"ConnectInfo", 1}}}});
+    Q_EMIT client.CommPort::signalSendData(QJsonObject {
+        { "Order", "Connect" }, { "CommuniInfo", QJsonObject { { "IpAddr", "127.0.0.1" }, { "ConnectInfo", 1 } } } });
     if (!waitUntil([&] { return connected.load() >= 0 && sensor.clientCount() == 1; }, 5000) || connected != 0) {
         state.SkipWithError("connect failed");
         return;
@@ -45,7 +45,9 @@ void BM_LinkImagePush(benchmark::State& state)
     QByteArray image(width * height, Qt::Uninitialized);
     for (int i = 0; i < image.size(); ++i)
         image[i] = char((i * 13) & 0xFF);
-    const QJsonObject result{{"Order", "AlgorithmTestResultUpdate"}, {"ImageWidth", width}, {"ImageHeight", height}};
+    const QJsonObject result { { "Order", "AlgorithmTestResultUpdate" },
+                               { "ImageWidth", width },
+                               { "ImageHeight", height } };
 
     int expected = 0;
     for (auto _ : state) {

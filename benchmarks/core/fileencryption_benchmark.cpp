@@ -43,7 +43,7 @@ bool opensslPass(const QString &from, const QString &to, bool encrypt)
     using Md = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
     Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     Md md(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const unsigned char key[16] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
     EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0);
     EVP_DigestInit_ex(md.get(), EVP_md5(), nullptr);
     FILE *in = std::fopen(from.toLocal8Bit().constData(), "rb");
@@ -111,7 +111,7 @@ void fileEncryptionRoundTrip(benchmark::State &state)
     const auto runBaseline = [&] {
         const auto start = std::chrono::steady_clock::now();
         const bool done = opensslPass(plain, sealed + QStringLiteral(".ssl"), true)
-                          && opensslPass(sealed + QStringLiteral(".ssl"), back + QStringLiteral(".ssl"), false);
+            && opensslPass(sealed + QStringLiteral(".ssl"), back + QStringLiteral(".ssl"), false);
         baseline.push_back(seconds(start));
         return done;
     };
@@ -147,10 +147,6 @@ void fileEncryptionRoundTrip(benchmark::State &state)
     state.counters["peakVsGoal"] = peak / (2.0 * double(size) + (16 << 20));
     state.SetBytesProcessed(state.iterations() * size);
 }
-BENCHMARK(fileEncryptionRoundTrip)
-    ->Arg(64 << 20)
-    ->Iterations(8)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(fileEncryptionRoundTrip)->Arg(64 << 20)->Iterations(8)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace

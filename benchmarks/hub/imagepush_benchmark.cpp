@@ -5,8 +5,8 @@
 #include "comm/imagedataanalysis.h"
 #include "comm/tcpsocket.h"
 #include "model/configdata.h"
-#include "support/wait_until.h"
 #include "support/emulator/sensoremulator.h"
+#include "support/wait_until.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ namespace {
 using kavrin::bench::waitUntil;
 
 // state.range(0): bytes per pixel, 1 grey or 2 YUYV.
-void BM_HubParserImagePush(benchmark::State& state)
+void BM_HubParserImagePush(benchmark::State &state)
 {
     const int width = 1280;
     const int height = 1024;
@@ -43,21 +43,21 @@ void BM_HubParserImagePush(benchmark::State& state)
     info.sizeTimes = sizeTimes;
     config->setDeviceInfo(info);
     ImageDataAnalysis parser(QSize(width, height), config);
-    std::atomic<int> shown{0};
-    QObject::connect(&parser, &ImageDataAnalysis::signalParsedDataTransform, [&](const QImage& image) {
+    std::atomic<int> shown { 0 };
+    QObject::connect(&parser, &ImageDataAnalysis::signalParsedDataTransform, [&](const QImage &image) {
         if (!image.isNull())
             ++shown;
     });
 
     QThread hubThread;
     auto hub = std::make_unique<CommuniManager>(
-        QJsonObject{{"CommuniInfo", QJsonObject{{"CSmode", 1}, {"HasUdp", 0}}}});
-    std::atomic<int> connected{-1};
+        QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "HasUdp", 0 } } } });
+    std::atomic<int> connected { -1 };
     QObject receiver;
     // The workspace's route: hub reply signal, queued to the GUI thread, then into the parser.
     QObject::connect(
         hub.get(), &CommuniManager::signalCommuniManagerToControl, &receiver,
-        [&](const QJsonObject& message) {
+        [&](const QJsonObject &message) {
             if (message.value("Order") == "Response")
                 connected = message.value("MessageInfo").toObject().value("Msgcode").toInt();
             else if (message.contains("CameraImage"))
@@ -73,8 +73,9 @@ void BM_HubParserImagePush(benchmark::State& state)
         QByteArray image(width * height * sizeTimes, Qt::Uninitialized);
         for (int i = 0; i < image.size(); ++i)
             image[i] = char((i * 13) & 0xFF);
-        const QJsonObject result{{"Order", "MainRunCycle"}, {"HasResult", "Yes"}, {"HasImage", "Yes"},
-                                 {"ProjectResult", true}};
+        const QJsonObject result {
+            { "Order", "MainRunCycle" }, { "HasResult", "Yes" }, { "HasImage", "Yes" }, { "ProjectResult", true }
+        };
         int expected = 0;
         for (auto _ : state) {
             sensor.push(result, image);
@@ -92,6 +93,11 @@ void BM_HubParserImagePush(benchmark::State& state)
     hub.reset();
     CommuniManager::setTiming(CommuniManager::Timing());
 }
-BENCHMARK(BM_HubParserImagePush)->Arg(1)->Arg(2)->ArgName("bytesPerPixel")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HubParserImagePush)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("bytesPerPixel")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

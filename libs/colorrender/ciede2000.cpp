@@ -56,8 +56,8 @@ double deltaE_CIEDE2000(const cv::Vec3d &lab1, const cv::Vec3d &lab2, const doub
     const double dCp = C2p - C1p;
     const double dHp = 2.0 * std::sqrt(C1p * C2p) * std::sin(dhp / 2.0);
 
-    const double T = 1.0 - 0.17 * std::cos(Hm - toRad(30.0)) + 0.24 * std::cos(2.0 * Hm) +
-                     0.32 * std::cos(3.0 * Hm + toRad(6.0)) - 0.20 * std::cos(4.0 * Hm - toRad(63.0));
+    const double T = 1.0 - 0.17 * std::cos(Hm - toRad(30.0)) + 0.24 * std::cos(2.0 * Hm)
+        + 0.32 * std::cos(3.0 * Hm + toRad(6.0)) - 0.20 * std::cos(4.0 * Hm - toRad(63.0));
 
     const double Lm = (L1 + L2) / 2.0;
     const double Lm50sq = (Lm - 50.0) * (Lm - 50.0);
@@ -68,8 +68,8 @@ double deltaE_CIEDE2000(const cv::Vec3d &lab1, const cv::Vec3d &lab2, const doub
 
     const double Cmp7 = std::pow(Cmp, 7.0);
     const double hueTerm = (Hm - toRad(275.0)) / toRad(25.0);
-    const double RT = -std::sin(2.0 * toRad(30.0) * std::exp(-hueTerm * hueTerm)) *
-                      2.0 * std::sqrt(Cmp7 / (Cmp7 + pow25_7));
+    const double RT
+        = -std::sin(2.0 * toRad(30.0) * std::exp(-hueTerm * hueTerm)) * 2.0 * std::sqrt(Cmp7 / (Cmp7 + pow25_7));
 
     const double l = dLp / (kL * SL);
     const double c = dCp / (kC * SC);

@@ -107,8 +107,8 @@ void rgb2yuv(float R, float G, float B, uchar &Y, uchar &U, uchar &V)
 void hsv2yuv(int H, int S, int V, uchar &Y, uchar &U, uchar &V_)
 {
     try {
-        cv::Mat hsv(1, 1, CV_8UC3, cv::Scalar(cv::saturate_cast<uchar>(H), cv::saturate_cast<uchar>(S),
-                                              cv::saturate_cast<uchar>(V)));
+        cv::Mat hsv(1, 1, CV_8UC3,
+                    cv::Scalar(cv::saturate_cast<uchar>(H), cv::saturate_cast<uchar>(S), cv::saturate_cast<uchar>(V)));
         cv::Mat rgb, ycrcb;
         cv::cvtColor(hsv, rgb, cv::COLOR_HSV2RGB);
         cv::cvtColor(rgb, ycrcb, cv::COLOR_RGB2YCrCb);
@@ -136,11 +136,12 @@ void HSV2RGB_native(float h, float s, float v, float &B, float &G, float &R, flo
         B = G = R = v;
         return;
     }
-    static const int sectorData[6][3] = {{1, 3, 0}, {1, 0, 2}, {3, 0, 1}, {0, 2, 1}, {0, 1, 3}, {2, 1, 0}};
+    static const int sectorData[6][3]
+        = { { 1, 3, 0 }, { 1, 0, 2 }, { 3, 0, 1 }, { 0, 2, 1 }, { 0, 1, 3 }, { 2, 1, 0 } };
     h *= hscale;
     int sector;
     ComputeSectorAndClampedH(h, sector);
-    const float tab[4] = {v, v * (1.f - s), v * (1.f - s * h), v * (1.f - s * (1.f - h))};
+    const float tab[4] = { v, v * (1.f - s), v * (1.f - s * h), v * (1.f - s * (1.f - h)) };
     B = tab[sectorData[sector][0]];
     G = tab[sectorData[sector][1]];
     R = tab[sectorData[sector][2]];

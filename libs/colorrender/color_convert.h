@@ -17,8 +17,7 @@ ZTCOLOR_RENDER_EXPORT void YCrCb2RGB_i(uchar Y, uchar Cr, uchar Cb, uchar &R, uc
 ZTCOLOR_RENDER_EXPORT void uvToRGBuv(uchar U, uchar V, int &ruv, int &guv, int &buv);
 ZTCOLOR_RENDER_EXPORT void yRGBuvToRGBA(uchar Y, int ruv, int guv, int buv, uchar &R, uchar &G, uchar &B);
 // Limited-range YCbCr to 8-bit HSV.
-ZTCOLOR_RENDER_EXPORT void yuv2hsv(uchar &Y, uchar &U, uchar &V, uchar &H, uchar &S, uchar &Val, int *sdiv,
-                                   int *hdiv);
+ZTCOLOR_RENDER_EXPORT void yuv2hsv(uchar &Y, uchar &U, uchar &V, uchar &H, uchar &S, uchar &Val, int *sdiv, int *hdiv);
 // RGB to limited-range BT.601 YCbCr (14-bit fixed point).
 ZTCOLOR_RENDER_EXPORT void rgb2yuv2(uchar R, uchar G, uchar B, uchar &Y, uchar &U, uchar &V);
 // RGB to full-range YCrCb (14-bit fixed point).

@@ -19,16 +19,17 @@ enum ErrorCode : int {
     SUCCESS = 0,
     EMPTY_IMAGE = 1,
     EMPTY_ROI = 2,
-    BAD_IMAGE = 3,   // not 8-bit YUYV (CV_8UC2) or of odd width
-    BAD_ROI = 4,     // bounding rectangle not of the rect kind
-    BAD_PARAMS = 5,  // morphology type other than 0, 1, 2 or negative size; a loaded value out of range
-    FILE_ERROR = 6,  // parameter file could not be opened or parsed
+    BAD_IMAGE = 3, // not 8-bit YUYV (CV_8UC2) or of odd width
+    BAD_ROI = 4, // bounding rectangle not of the rect kind
+    BAD_PARAMS = 5, // morphology type other than 0, 1, 2 or negative size; a loaded value out of range
+    FILE_ERROR = 6, // parameter file could not be opened or parsed
     INTERNAL_ERROR = 7,
 };
 
 // HSV bounds on OpenCV's 8-bit scale (hue 0..180). Inclusive, except that a
 // wrapped hue range selects hue <= h_min or hue >= h_max.
-struct threshold_hsv {
+struct threshold_hsv
+{
     int h_min = 0;
     int h_max = 0;
     int s_min = 0;
@@ -98,8 +99,8 @@ ZTCOLOR_RENDER_EXPORT ErrorCode GetRenderOutput(const kbase::XImage &image, cons
 
 // Colour picking: sign +1 adds the picked colour's neighbourhood to the range, -1 removes it;
 // pickIndex 1 (the first pick) starts a new range.
-ZTCOLOR_RENDER_EXPORT ErrorCode Segmentation2(const cv::Vec3b &rgb, int sign, threshold_hsv &range,
-                                              bool &h_reverse, int pickIndex);
+ZTCOLOR_RENDER_EXPORT ErrorCode Segmentation2(const cv::Vec3b &rgb, int sign, threshold_hsv &range, bool &h_reverse,
+                                              int pickIndex);
 
 // Union of two hue ranges, each plain or wrapped round 180.
 ZTCOLOR_RENDER_EXPORT void merge_h_values(int low1, int high1, bool wrapped1, int low2, int high2, bool wrapped2,
@@ -111,12 +112,12 @@ ZTCOLOR_RENDER_EXPORT void delete_h_values(int low1, int high1, bool wrapped1, i
 // Rows rowStart..rowEnd-1 of a YUYV image thresholded where the mask touches a pixel pair;
 // an empty matrix for a bad image or mask. colStart and colEnd are not used.
 ZTCOLOR_RENDER_EXPORT cv::Mat binaryOperator_yuyv(const cv::Mat &yuyv, threshold_hsv range, bool h_reverse,
-                                                  bool reverse, bool use_value, const cv::Mat &mask,
-                                                  int rowStart, int rowEnd, int colStart, int colEnd);
+                                                  bool reverse, bool use_value, const cv::Mat &mask, int rowStart,
+                                                  int rowEnd, int colStart, int colEnd);
 // The same for three bytes per pixel (Y, Cr, Cb) within columns colStart..colEnd.
 ZTCOLOR_RENDER_EXPORT cv::Mat binaryOperator_yuv(const cv::Mat &image, threshold_hsv range, bool h_reverse,
-                                                 bool reverse, bool use_value, const cv::Mat &mask,
-                                                 int rowStart, int rowEnd, int colStart, int colEnd);
+                                                 bool reverse, bool use_value, const cv::Mat &mask, int rowStart,
+                                                 int rowEnd, int colStart, int colEnd);
 // Opening (1) or closing (2) with a size x size square; type 0 or size 0 returns the input.
 ZTCOLOR_RENDER_EXPORT cv::Mat MorphOperator(const cv::Mat &image, int type, int size);
 // Erodes (count < 0) or dilates (count > 0) |count| times with a 3 x 3 square.

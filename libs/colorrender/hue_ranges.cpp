@@ -72,7 +72,7 @@ void merge_h_values(int low1, int high1, bool wrapped1, int low2, int high2, boo
             setResult(rLow, nLow, true, low, high, wrapped);
     } else {
         std::cout << "type3\n";
-        int bounds[4] = {low1, high1, low2, high2};
+        int bounds[4] = { low1, high1, low2, high2 };
         std::sort(bounds, bounds + 4);
         setResult(bounds[1], bounds[2], true, low, high, wrapped);
     }

@@ -12,7 +12,8 @@ namespace color_render {
 
 namespace {
 
-struct FoundBounds {
+struct FoundBounds
+{
     int hMin = 180, hMax = 0;
     int sMin = 255, sMax = 0;
     int vMin = 255, vMax = 0;
@@ -29,23 +30,24 @@ cv::Mat labOf(const cv::Mat &rgb8)
 
 FoundBounds searchNeighbourhood(int H, int S, int V, const cv::Vec3d &reference)
 {
-    struct Candidate {
+    struct Candidate
+    {
         int h, s, v;
     };
     std::vector<Candidate> candidates;
     for (int h = std::max(H - 10, 0); h <= std::min(H + 10, 180); ++h)
         for (int s = std::max(S - 20, 0); s <= std::min(S + 20, 256); s += 2)
             for (int v = std::max(V - 20, 0); v <= std::min(V + 20, 256); v += 2)
-                candidates.push_back({h, s, v});
+                candidates.push_back({ h, s, v });
 
     // Each candidate goes through its own one-pixel HSV-to-RGB conversion: OpenCV rounds a
     // single pixel differently from the vectorised body of a longer row.
     cv::Mat rgb(1, int(candidates.size()), CV_8UC3);
     cv::Mat hsvPixel(1, 1, CV_8UC3), rgbPixel;
     for (size_t i = 0; i < candidates.size(); ++i) {
-        hsvPixel.at<cv::Vec3b>(0, 0) = cv::Vec3b(cv::saturate_cast<uchar>(candidates[i].h),
-                                                 cv::saturate_cast<uchar>(candidates[i].s),
-                                                 cv::saturate_cast<uchar>(candidates[i].v));
+        hsvPixel.at<cv::Vec3b>(0, 0)
+            = cv::Vec3b(cv::saturate_cast<uchar>(candidates[i].h), cv::saturate_cast<uchar>(candidates[i].s),
+                        cv::saturate_cast<uchar>(candidates[i].v));
         cv::cvtColor(hsvPixel, rgbPixel, cv::COLOR_HSV2RGB);
         rgb.at<cv::Vec3b>(0, int(i)) = rgbPixel.at<cv::Vec3b>(0, 0);
     }
@@ -100,7 +102,7 @@ ErrorCode Segmentation2(const cv::Vec3b &rgb, int sign, threshold_hsv &range, bo
         if (sign == 1) {
             if (pickIndex == 1) {
                 std::cout << "init\n";
-                range = threshold_hsv{found.hMin, found.hMax, found.sMin, found.sMin, found.vMin, found.vMin};
+                range = threshold_hsv { found.hMin, found.hMax, found.sMin, found.sMin, found.vMin, found.vMin };
                 h_reverse = false;
             }
             int low, high;

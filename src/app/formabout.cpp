@@ -33,8 +33,8 @@ QUrl FormAbout::openableWebSite(const QString &text)
 }
 
 FormAbout::FormAbout(const QString &version, const QString &date, QWidget *parent)
-    : QFramelessDialog(parent),
-      ui(new Ui::FormAbout)
+    : QFramelessDialog(parent)
+    , ui(new Ui::FormAbout)
 {
     Q_UNUSED(date)
     ui->setupUi(this);

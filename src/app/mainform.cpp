@@ -62,8 +62,8 @@ const struct
 } // namespace
 
 MainForm::MainForm(QWidget *parent)
-    : QFramelessWidget(parent, true, kSystemShadow, true),
-      ui(new Ui::MainForm)
+    : QFramelessWidget(parent, true, kSystemShadow, true)
+    , ui(new Ui::MainForm)
 {
     initAppResources();
     registerEquipmentInfoMetaTypes();
@@ -317,9 +317,9 @@ void MainForm::slotShowToastWithClose(ToastLevel level, QString text)
 
 void MainForm::slotLockUI(bool lock)
 {
-    for (QPushButton *button : {ui->pushButton_devices_manager, ui->pushButton_SensorSetting,
-                                ui->pushButton_projectManager, ui->pushButton_CommuniSetting,
-                                ui->pushButton_image_save_setting})
+    for (QPushButton *button :
+         { ui->pushButton_devices_manager, ui->pushButton_SensorSetting, ui->pushButton_projectManager,
+           ui->pushButton_CommuniSetting, ui->pushButton_image_save_setting })
         button->setEnabled(!lock);
     ui->widget_menu_sys->setEnabled(!lock);
 }
@@ -329,9 +329,9 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         auto *widget = static_cast<QWidget *>(watched);
-        static const char *const logged[] = {"QPushButton", "QToolButton",    "QRadioButton", "QCheckBox",
-                                             "QLineEdit",   "QTextEdit",      "QPlainTextEdit", "QComboBox",
-                                             "QSpinBox",    "QDoubleSpinBox", "SingleSlider", "DoubleSlider"};
+        static const char *const logged[]
+            = { "QPushButton",    "QToolButton", "QRadioButton", "QCheckBox",      "QLineEdit",    "QTextEdit",
+                "QPlainTextEdit", "QComboBox",   "QSpinBox",     "QDoubleSpinBox", "SingleSlider", "DoubleSlider" };
         for (const char *type : logged) {
             if (!widget->inherits(type))
                 continue;

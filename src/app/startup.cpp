@@ -33,7 +33,7 @@ void showStartMessage(const QString &text)
 void applyEmbeddedFont(QApplication &application)
 {
     const QDir fonts(QStringLiteral(":/font/resources/font/"));
-    const QStringList files = fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    const QStringList files = fonts.entryList({ QStringLiteral("*.ttf"), QStringLiteral("*.otf") }, QDir::Files);
     if (files.isEmpty())
         return;
     const int id = QFontDatabase::addApplicationFont(fonts.filePath(files.first()));

@@ -3,24 +3,23 @@
 
 #include "comm/commnames.h"
 
-CommPort::CommPort(QObject* parent)
+CommPort::CommPort(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 CommPort::~CommPort() = default;
 
-void CommPort::makeResponseMessage(int code, const QString& text, QJsonObject& msg)
+void CommPort::makeResponseMessage(int code, const QString &text, QJsonObject &msg)
 {
     msg.insert(comm::key::order(), comm::order::response());
-    msg.insert(comm::key::messageInfo(), QJsonObject{{comm::key::msg(), text}, {comm::key::msgcode(), code}});
+    msg.insert(comm::key::messageInfo(), QJsonObject { { comm::key::msg(), text }, { comm::key::msgcode(), code } });
 }
 
-QJsonObject CommPort::makePushMessage(int code, const QString& text)
+QJsonObject CommPort::makePushMessage(int code, const QString &text)
 {
-    return QJsonObject{
-        {comm::key::order(), comm::order::push()},
-        {comm::key::messageInfo(), QJsonObject{{comm::key::msg(), text}, {comm::key::msgcode(), code}}},
+    return QJsonObject {
+        { comm::key::order(), comm::order::push() },
+        { comm::key::messageInfo(), QJsonObject { { comm::key::msg(), text }, { comm::key::msgcode(), code } } },
     };
 }
 

@@ -10,14 +10,14 @@ class CommPort : public QObject
 {
     Q_OBJECT
 public:
-    explicit CommPort(QObject* parent = nullptr);
+    explicit CommPort(QObject *parent = nullptr);
     ~CommPort() override;
 
     // Turns a request into its answer in place: Order "Response" and a MessageInfo with
     // the code and text; every other key of the request stays.
-    static void makeResponseMessage(int code, const QString& text, QJsonObject& msg);
+    static void makeResponseMessage(int code, const QString &text, QJsonObject &msg);
     // {"Order": "Push", "MessageInfo": {"Msg": text, "Msgcode": code}}.
-    static QJsonObject makePushMessage(int code, const QString& text);
+    static QJsonObject makePushMessage(int code, const QString &text);
 
 Q_SIGNALS:
     // A message the port delivers to its owner.

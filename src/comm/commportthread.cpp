@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-DealTaskThread::DealTaskThread(CommportThread* owner, int kind)
+DealTaskThread::DealTaskThread(CommportThread *owner, int kind)
     : QObject(nullptr)
     , m_owner(owner)
     , m_kind(kind)
@@ -43,7 +43,7 @@ void DealTaskThread::slotDealTask()
         Q_EMIT signalDealTask();
 }
 
-CommportThread::CommportThread(QObject* parent)
+CommportThread::CommportThread(QObject *parent)
     : CommPort(parent)
 {
     m_sendWorker = new DealTaskThread(this, DealTaskThread::SendKind);
@@ -61,7 +61,7 @@ CommportThread::CommportThread(QObject* parent)
             Qt::QueuedConnection);
 }
 
-void CommportThread::deleteWhenFinished(QThread* thread, QObject* object)
+void CommportThread::deleteWhenFinished(QThread *thread, QObject *object)
 {
     // Runs in the ending thread itself: nothing of that thread touches the object afterwards.
     connect(
@@ -73,7 +73,7 @@ void CommportThread::deleteWhenFinished(QThread* thread, QObject* object)
         Qt::DirectConnection);
 }
 
-void CommportThread::joinThread(QThread* thread)
+void CommportThread::joinThread(QThread *thread)
 {
     thread->quit();
     thread->wait();
@@ -121,7 +121,7 @@ void CommportThread::stopWorkers()
     }
 }
 
-void CommportThread::appendTask(QList<QJsonObject>& list, std::mutex& mutex, const QJsonObject& task)
+void CommportThread::appendTask(QList<QJsonObject> &list, std::mutex &mutex, const QJsonObject &task)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (list.size() > MaxQueuedTasks) {
@@ -131,7 +131,7 @@ void CommportThread::appendTask(QList<QJsonObject>& list, std::mutex& mutex, con
     list.append(task);
 }
 
-QJsonObject CommportThread::takeTask(QList<QJsonObject>& list, std::mutex& mutex)
+QJsonObject CommportThread::takeTask(QList<QJsonObject> &list, std::mutex &mutex)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (list.isEmpty())

@@ -16,7 +16,7 @@ class DealTaskThread : public QObject
 public:
     enum Kind { SendKind = 0, ReceiveKind = 1 };
 
-    DealTaskThread(CommportThread* owner, int kind);
+    DealTaskThread(CommportThread *owner, int kind);
 
     int kind() const { return m_kind; }
 
@@ -30,7 +30,7 @@ private Q_SLOTS:
     void slotDealTask();
 
 private:
-    CommportThread* m_owner;
+    CommportThread *m_owner;
     int m_kind;
 };
 
@@ -41,7 +41,7 @@ public:
     // A list holding more than this many tasks is emptied by the next add.
     static constexpr int MaxQueuedTasks = 9000;
 
-    explicit CommportThread(QObject* parent = nullptr);
+    explicit CommportThread(QObject *parent = nullptr);
     ~CommportThread() override;
 
     // First task of a list, removed; an empty object when the list is empty. Any thread.
@@ -61,9 +61,9 @@ public Q_SLOTS:
 protected:
     // Deletes object in thread's own context as that thread ends; joinThread() then sees
     // everything the thread did.
-    static void deleteWhenFinished(QThread* thread, QObject* object);
+    static void deleteWhenFinished(QThread *thread, QObject *object);
     // Ends the thread's event loop and waits for it without a time limit.
-    static void joinThread(QThread* thread);
+    static void joinThread(QThread *thread);
     // Starts both workers. The most derived port calls it last in its constructor, so that no
     // worker calls one of its overrides before the port is complete.
     void startWorkers();
@@ -73,15 +73,15 @@ protected:
     void stopWorkers();
 
 private:
-    static void appendTask(QList<QJsonObject>& list, std::mutex& mutex, const QJsonObject& task);
-    static QJsonObject takeTask(QList<QJsonObject>& list, std::mutex& mutex);
+    static void appendTask(QList<QJsonObject> &list, std::mutex &mutex, const QJsonObject &task);
+    static QJsonObject takeTask(QList<QJsonObject> &list, std::mutex &mutex);
 
     QList<QJsonObject> m_sendList;
     mutable std::mutex m_sendMutex; // guards m_sendList (a mutex ThreadSanitizer sees)
     QList<QJsonObject> m_receiveList;
     mutable std::mutex m_receiveMutex; // guards m_receiveList
-    DealTaskThread* m_sendWorker = nullptr;
-    DealTaskThread* m_receiveWorker = nullptr;
-    QThread* m_sendThread = nullptr;
-    QThread* m_receiveThread = nullptr;
+    DealTaskThread *m_sendWorker = nullptr;
+    DealTaskThread *m_receiveWorker = nullptr;
+    QThread *m_sendThread = nullptr;
+    QThread *m_receiveThread = nullptr;
 };

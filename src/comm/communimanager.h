@@ -5,8 +5,8 @@
 
 #include <QMap>
 #include <QMetaObject>
-#include <mutex>
 #include <QString>
+#include <mutex>
 
 #include <atomic>
 
@@ -31,13 +31,13 @@ public:
         int searchIntervalMs = 1000;
         int heartbeatIntervalMs = 1000;
     };
-    static void setTiming(const Timing& timing);
+    static void setTiming(const Timing &timing);
     static Timing timing();
 
     // param: {"CommuniInfo": {"CSmode": int, "HasUdp": int}}, either key optional. A long-lived
     // hub is moved to a thread of its own; destroy it in that thread or after that thread has
     // finished (its timers and broadcast sockets are released when the thread finishes).
-    explicit CommuniManager(QJsonObject param, QObject* parent = nullptr);
+    explicit CommuniManager(QJsonObject param, QObject *parent = nullptr);
     ~CommuniManager() override;
 
     int csMode() const { return m_csMode; }
@@ -59,14 +59,14 @@ public:
     void sendSetNetInfo(QString mac, QString serialNumber, QJsonObject settings, QStringList unused = QStringList());
     void sendDeleteProject(QString mac, QString serialNumber);
     // ipList: addresses each followed by ";".
-    void sendEstablishGroup(QString hostIp, QString groupId, QMap<int, QString> devices, QString ipList,
-                            int groupType, int codeNum);
+    void sendEstablishGroup(QString hostIp, QString groupId, QMap<int, QString> devices, QString ipList, int groupType,
+                            int codeNum);
     // Announces a firmware package on the upgrade link; only this path will be streamed when the
     // sensor asks for it.
     void sendUpgradePackage(QString filePath, QString type);
 
     // 32 lower-case hex digits of the file's MD5; empty when it cannot be opened.
-    static QString fileMd5Hex(const QString& path);
+    static QString fileMd5Hex(const QString &path);
 
     // The hub never sends itself.
     bool send(QJsonObject task) override;
@@ -89,7 +89,7 @@ public Q_SLOTS:
     void slotControlToCommuniManager(QJsonObject vObj);
 
 protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent *event) override;
 
 private Q_SLOTS:
     // All run in the hub's thread.
@@ -102,30 +102,30 @@ private Q_SLOTS:
     void releaseThreadResources();
 
 private:
-    void initCommuniInfo(const QJsonObject& param);
-    int addPort(CommPort* port);
+    void initCommuniInfo(const QJsonObject &param);
+    int addPort(CommPort *port);
     // Queues {"Order": "HeartBeat"} on the links; takes m_portsMutex.
     void queueHeartbeats();
     // Run in the receive worker.
-    void handleUpgradeMessage(const QJsonObject& content);
+    void handleUpgradeMessage(const QJsonObject &content);
 
     mutable std::mutex m_portsMutex; // guards the three links, m_portTable, m_nextPortNumber and m_announcedUpgradePath
-    TcpClient* m_mainLink = nullptr;
-    UdpServer* m_udpPort = nullptr;
-    TcpClient* m_upgradeLink = nullptr;
-    QMap<int, CommPort*> m_portTable;
+    TcpClient *m_mainLink = nullptr;
+    UdpServer *m_udpPort = nullptr;
+    TcpClient *m_upgradeLink = nullptr;
+    QMap<int, CommPort *> m_portTable;
     int m_nextPortNumber = 0;
     QString m_announcedUpgradePath;
 
     int m_csMode = 0;
     bool m_hasUdp = false;
-    std::atomic<bool> m_fileSending{false};
+    std::atomic<bool> m_fileSending { false };
 
     // Children of the hub, so they tick and stop in the hub's thread.
-    QTimer* m_udpInitTimer = nullptr;
-    QTimer* m_searchTimer = nullptr;
-    QTimer* m_heartbeatTimer = nullptr;
+    QTimer *m_udpInitTimer = nullptr;
+    QTimer *m_searchTimer = nullptr;
+    QTimer *m_heartbeatTimer = nullptr;
     // Hub thread only: one sending socket per local IPv4 address.
-    QMap<QString, QUdpSocket*> m_broadcastSockets;
+    QMap<QString, QUdpSocket *> m_broadcastSockets;
     QMetaObject::Connection m_threadFinished;
 };

@@ -11,24 +11,24 @@
 
 namespace {
 
-void putLe16(char* at, quint16 value)
+void putLe16(char *at, quint16 value)
 {
     at[0] = char(value & 0xFF);
     at[1] = char(value >> 8);
 }
 
-void putLe32(char* at, quint32 value)
+void putLe32(char *at, quint32 value)
 {
     for (int i = 0; i < 4; ++i)
         at[i] = char((value >> (8 * i)) & 0xFF);
 }
 
-quint16 getLe16(const char* at)
+quint16 getLe16(const char *at)
 {
     return quint16(quint8(at[0]) | (quint8(at[1]) << 8));
 }
 
-quint32 getLe32(const char* at)
+quint32 getLe32(const char *at)
 {
     return quint32(quint8(at[0])) | (quint32(quint8(at[1])) << 8) | (quint32(quint8(at[2])) << 16)
         | (quint32(quint8(at[3])) << 24);
@@ -38,7 +38,7 @@ quint32 getLe32(const char* at)
 
 namespace frame {
 
-int calcCheckSum(const char* data, int len)
+int calcCheckSum(const char *data, int len)
 {
     unsigned sum = 0;
     for (int i = 0; i < len; ++i)
@@ -57,7 +57,7 @@ SplitPlan planSplit(qint64 length)
     return plan;
 }
 
-bool readHeader(const char* data, PacketHeader& header)
+bool readHeader(const char *data, PacketHeader &header)
 {
     if (getLe32(data) != SyncWord)
         return false;
@@ -76,7 +76,7 @@ FrameWriter::FrameWriter()
     std::memset(m_packet, 0, sizeof(m_packet));
 }
 
-int FrameWriter::buildPacket(const char* payload, int len, quint32 pktNum, quint32 pktNo, quint32 jsonLen)
+int FrameWriter::buildPacket(const char *payload, int len, quint32 pktNum, quint32 pktNo, quint32 jsonLen)
 {
     Q_ASSERT(len >= 0 && len <= frame::MaxPayload);
     std::memset(m_packet, 0, frame::HeaderSize);
@@ -92,7 +92,7 @@ int FrameWriter::buildPacket(const char* payload, int len, quint32 pktNum, quint
     return body + frame::CheckSize;
 }
 
-bool FrameWriter::writeMessage(const char* data, qint64 len, quint32 jsonLen, const Sink& sink)
+bool FrameWriter::writeMessage(const char *data, qint64 len, quint32 jsonLen, const Sink &sink)
 {
     const frame::SplitPlan plan = frame::planSplit(len);
     qint64 offset = 0;
@@ -106,20 +106,20 @@ bool FrameWriter::writeMessage(const char* data, qint64 len, quint32 jsonLen, co
     return true;
 }
 
-QByteArray FrameWriter::encode(const QByteArray& message, quint32 jsonLen)
+QByteArray FrameWriter::encode(const QByteArray &message, quint32 jsonLen)
 {
     QByteArray out;
     const frame::SplitPlan plan = frame::planSplit(message.size());
     out.reserve(int(message.size() + qint64(plan.packetCount) * frame::Overhead));
     FrameWriter writer;
-    writer.writeMessage(message.constData(), message.size(), jsonLen, [&out](const char* data, int len) {
+    writer.writeMessage(message.constData(), message.size(), jsonLen, [&out](const char *data, int len) {
         out.append(data, len);
         return true;
     });
     return out;
 }
 
-QByteArray FrameWriter::encodeJson(const QJsonObject& json, const QByteArray& tail)
+QByteArray FrameWriter::encodeJson(const QJsonObject &json, const QByteArray &tail)
 {
     QByteArray message = QJsonDocument(json).toJson(QJsonDocument::Compact);
     const quint32 jsonLen = quint32(message.size());
@@ -131,12 +131,11 @@ FrameReader::FrameReader()
     // Left uninitialised: pages are only touched as bytes arrive.
     : m_receive(new char[size_t(frame::BufferCapacity)])
     , m_assembly(new char[size_t(frame::BufferCapacity)])
-{
-}
+{ }
 
 FrameReader::~FrameReader() = default;
 
-void FrameReader::feed(const char* data, qint64 len)
+void FrameReader::feed(const char *data, qint64 len)
 {
     if (len <= 0)
         return;
@@ -159,7 +158,7 @@ void FrameReader::reset()
 
 void FrameReader::scan()
 {
-    const char* buffer = m_receive.get();
+    const char *buffer = m_receive.get();
     qint64 offset = 0;
     while (offset + frame::Overhead < m_held) {
         frame::PacketHeader header;
@@ -181,7 +180,7 @@ void FrameReader::scan()
             offset += 4;
             continue;
         }
-        const char* payload = buffer + offset + frame::HeaderSize;
+        const char *payload = buffer + offset + frame::HeaderSize;
         if (header.pktNum == 1) {
             if (m_onMessage)
                 m_onMessage(payload, header.len, header.jsonLen);
@@ -215,7 +214,7 @@ void FrameReader::scan()
     }
 }
 
-bool FrameReader::parseMessage(const char* data, qint64 len, quint32 jsonLen, QJsonObject& json)
+bool FrameReader::parseMessage(const char *data, qint64 len, quint32 jsonLen, QJsonObject &json)
 {
     if (jsonLen == 0 || qint64(jsonLen) > len) {
         QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!";

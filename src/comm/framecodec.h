@@ -20,7 +20,7 @@ constexpr int PacketBufferSize = 1400;
 constexpr qint64 BufferCapacity = 31457280;
 
 // Sum of the bytes modulo 256.
-int calcCheckSum(const char* data, int len);
+int calcCheckSum(const char *data, int len);
 
 // How a message of a given length is cut: packetCount packets of packetSize bytes,
 // the last one carrying the rest.
@@ -41,7 +41,7 @@ struct PacketHeader
 };
 
 // Reads the header fields at data (at least HeaderSize bytes); false when the sync word is missing.
-bool readHeader(const char* data, PacketHeader& header);
+bool readHeader(const char *data, PacketHeader &header);
 
 } // namespace frame
 
@@ -50,23 +50,23 @@ class FrameWriter
 {
 public:
     // Takes one whole packet; false when it could not be written.
-    using Sink = std::function<bool(const char* data, int len)>;
+    using Sink = std::function<bool(const char *data, int len)>;
 
     FrameWriter();
 
     // Builds one packet in the packet buffer and returns its size (len + 52);
     // len must not exceed MaxPayload.
-    int buildPacket(const char* payload, int len, quint32 pktNum, quint32 pktNo, quint32 jsonLen);
-    const char* packet() const { return m_packet; }
+    int buildPacket(const char *payload, int len, quint32 pktNum, quint32 pktNo, quint32 jsonLen);
+    const char *packet() const { return m_packet; }
 
     // Writes a message of len > 0 bytes packet by packet; stops at the first packet
     // that the sink refuses and returns false then.
-    bool writeMessage(const char* data, qint64 len, quint32 jsonLen, const Sink& sink);
+    bool writeMessage(const char *data, qint64 len, quint32 jsonLen, const Sink &sink);
 
     // The packets of a whole message as one byte array.
-    static QByteArray encode(const QByteArray& message, quint32 jsonLen);
+    static QByteArray encode(const QByteArray &message, quint32 jsonLen);
     // A JSON object with an optional binary tail, framed.
-    static QByteArray encodeJson(const QJsonObject& json, const QByteArray& tail = QByteArray());
+    static QByteArray encodeJson(const QJsonObject &json, const QByteArray &tail = QByteArray());
 
 private:
     char m_packet[frame::PacketBufferSize];
@@ -79,20 +79,20 @@ class FrameReader
 public:
     // A whole message: its bytes and the length of its JSON part. The data is valid
     // only during the call.
-    using MessageHandler = std::function<void(const char* data, qint64 len, quint32 jsonLen)>;
+    using MessageHandler = std::function<void(const char *data, qint64 len, quint32 jsonLen)>;
     // Called for every checked packet of a multi-packet message, before it is assembled.
     using PacketHandler = std::function<void()>;
 
     FrameReader();
     ~FrameReader();
-    FrameReader(const FrameReader&) = delete;
-    FrameReader& operator=(const FrameReader&) = delete;
+    FrameReader(const FrameReader &) = delete;
+    FrameReader &operator=(const FrameReader &) = delete;
 
     void setMessageHandler(MessageHandler handler) { m_onMessage = std::move(handler); }
     void setMultiPacketHandler(PacketHandler handler) { m_onMultiPacket = std::move(handler); }
 
     // Takes the bytes of one read notification.
-    void feed(const char* data, qint64 len);
+    void feed(const char *data, qint64 len);
     // Forgets the held bytes and the message being assembled (a new or lost connection).
     void reset();
 
@@ -101,7 +101,7 @@ public:
 
     // Splits a delivered message into its JSON object and binary tail; logs and
     // returns false when the JSON part is missing or is not an object.
-    static bool parseMessage(const char* data, qint64 len, quint32 jsonLen, QJsonObject& json);
+    static bool parseMessage(const char *data, qint64 len, quint32 jsonLen, QJsonObject &json);
 
 private:
     void scan();

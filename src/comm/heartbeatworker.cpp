@@ -6,10 +6,9 @@
 
 #include <QTimer>
 
-HeartBeatWorker::HeartBeatWorker(QObject* parent)
+HeartBeatWorker::HeartBeatWorker(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void HeartBeatWorker::initTimer()
 {

@@ -12,7 +12,7 @@ class HeartBeatWorker : public QObject
 public:
     static constexpr int DefaultIntervalMs = 2000;
 
-    explicit HeartBeatWorker(QObject* parent = nullptr);
+    explicit HeartBeatWorker(QObject *parent = nullptr);
 
     // The check period; set before initTimer runs (tests shorten it).
     void setIntervalMs(int ms) { m_interval = ms; }
@@ -33,7 +33,7 @@ Q_SIGNALS:
 private:
     void checkPeriod();
 
-    QTimer* m_timer = nullptr;
+    QTimer *m_timer = nullptr;
     int m_interval = DefaultIntervalMs;
     int missCount = 0;
     int maxMisses = 3;

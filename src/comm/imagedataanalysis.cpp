@@ -32,7 +32,7 @@ struct ResultKeys
     QString yes = QStringLiteral("Yes");
 };
 
-const ResultKeys& keys()
+const ResultKeys &keys()
 {
     static const ResultKeys names;
     return names;
@@ -52,9 +52,9 @@ QByteArray fitted(QByteArray bytes, qint64 size)
 
 } // namespace
 
-const char* const ImageDataAnalysis::PlaceholderPicture = ":/image/resources/image/display_mza_capture_optim_v1.png";
+const char *const ImageDataAnalysis::PlaceholderPicture = ":/image/resources/image/display_mza_capture_optim_v1.png";
 
-ImageDataAnalysis::ImageDataAnalysis(QSize imageSize, std::shared_ptr<ConfigData> config, QObject* parent)
+ImageDataAnalysis::ImageDataAnalysis(QSize imageSize, std::shared_ptr<ConfigData> config, QObject *parent)
     : QObject(parent)
     , m_imageSize(imageSize)
     , m_config(std::move(config))
@@ -81,7 +81,7 @@ int ImageDataAnalysis::queuedCount() const
     return int(m_queue.size());
 }
 
-void ImageDataAnalysis::pushData(const QJsonObject& message)
+void ImageDataAnalysis::pushData(const QJsonObject &message)
 {
     if (!m_worker.joinable())
         m_worker = std::thread(&ImageDataAnalysis::workerLoop, this);
@@ -134,10 +134,10 @@ void ImageDataAnalysis::workerLoop()
     }
 }
 
-void ImageDataAnalysis::emitParsed(const QImage& image, const QString& imageText, const QJsonObject& content,
+void ImageDataAnalysis::emitParsed(const QImage &image, const QString &imageText, const QJsonObject &content,
                                    bool calibration)
 {
-    const ResultKeys& k = keys();
+    const ResultKeys &k = keys();
     if (content.contains(k.statistics))
         Q_EMIT signalScoreCostStatisticsTransform(content.value(k.statistics).toObject());
     const QJsonArray outputs = content.contains(k.outputArray) ? content.value(k.outputArray).toArray() : QJsonArray();
@@ -147,7 +147,7 @@ void ImageDataAnalysis::emitParsed(const QImage& image, const QString& imageText
     Q_EMIT signalParsedDataTransform(image, imageText, content, outputs, projectResult);
 }
 
-void ImageDataAnalysis::parseResult(const QJsonObject& message)
+void ImageDataAnalysis::parseResult(const QJsonObject &message)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
     const QString imageText = message.value(comm::key::cameraImage()).toString();
@@ -158,7 +158,7 @@ void ImageDataAnalysis::parseResult(const QJsonObject& message)
         return;
 
     const bool calibration = content.contains(keys().calibration) && content.contains(keys().errorCode)
-                             && content.value(keys().errorCode).toInt() == 0;
+        && content.value(keys().errorCode).toInt() == 0;
     double factor = m_config ? m_config->deviceInfo().sizeTimes : 1.0;
     if (calibration)
         factor = 1.0;
@@ -176,7 +176,7 @@ void ImageDataAnalysis::parseResult(const QJsonObject& message)
                calibration);
 }
 
-void ImageDataAnalysis::parseResultMza(const QJsonObject& message)
+void ImageDataAnalysis::parseResultMza(const QJsonObject &message)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
     const QString imageText = message.value(comm::key::cameraImage()).toString();
@@ -240,7 +240,7 @@ QByteArray ImageDataAnalysis::placeholderBytes() const
     QByteArray grey;
     grey.reserve(width * height);
     for (int row = 0; row < height; ++row) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
+        const QRgb *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(row));
         for (int column = 0; column < width; ++column) {
             const QRgb pixel = line[column];
             grey.append(char((11 * qRed(pixel) + 16 * qGreen(pixel) + 5 * qBlue(pixel)) >> 5));

@@ -25,18 +25,18 @@ public:
     static constexpr int DropOldestAbove = 10;
     static constexpr int DropCount = 10;
     // The MZA placeholder shown for results without an image.
-    static const char* const PlaceholderPicture;
+    static const char *const PlaceholderPicture;
 
-    ImageDataAnalysis(QSize imageSize, std::shared_ptr<ConfigData> config, QObject* parent = nullptr);
+    ImageDataAnalysis(QSize imageSize, std::shared_ptr<ConfigData> config, QObject *parent = nullptr);
     ~ImageDataAnalysis() override;
 
     // Queues one push; starts the worker on the first call. GUI thread.
-    void pushData(const QJsonObject& message);
+    void pushData(const QJsonObject &message);
     // Pushes waiting for the worker. Any thread.
     int queuedCount() const;
     // One push, decoded: run in the worker thread (the fuzz target calls them directly).
-    void parseResult(const QJsonObject& message);
-    void parseResultMza(const QJsonObject& message);
+    void parseResult(const QJsonObject &message);
+    void parseResultMza(const QJsonObject &message);
 
 Q_SIGNALS:
     // All emitted from the worker thread.
@@ -50,11 +50,11 @@ private:
     // Run in the worker thread.
     void workerLoop();
     QByteArray placeholderBytes() const;
-    void emitParsed(const QImage& image, const QString& imageText, const QJsonObject& content, bool calibration);
+    void emitParsed(const QImage &image, const QString &imageText, const QJsonObject &content, bool calibration);
 
     std::deque<QJsonObject> m_queue;
     mutable std::mutex m_queueMutex; // guards m_queue
-    std::mutex m_waitMutex;          // guards the wait and the push sequence; taken before m_queueMutex
+    std::mutex m_waitMutex; // guards the wait and the push sequence; taken before m_queueMutex
     std::condition_variable m_wakeUp;
     std::thread m_worker; // started by the first push; touched only in the GUI thread
     bool m_stopFlag = false; // guarded by m_waitMutex

@@ -28,11 +28,11 @@ struct WaitState
 
 } // namespace
 
-NetworkAccess* NetworkAccess::instance()
+NetworkAccess *NetworkAccess::instance()
 {
-    static std::atomic<NetworkAccess*> object{nullptr};
+    static std::atomic<NetworkAccess *> object { nullptr };
     static QMutex mutex;
-    NetworkAccess* existing = object.load(std::memory_order_acquire);
+    NetworkAccess *existing = object.load(std::memory_order_acquire);
     if (!existing) {
         QMutexLocker lock(&mutex);
         existing = object.load(std::memory_order_relaxed);
@@ -82,13 +82,13 @@ bool hasNonZeroCode(const QJsonObject &message)
 
 } // namespace
 
-bool NetworkAccess::isRefused(const QJsonObject& reply)
+bool NetworkAccess::isRefused(const QJsonObject &reply)
 {
     // The sensor's own code sits in the envelope's Content; a top-level one is a port's failure report.
     return hasNonZeroCode(reply.value(comm::key::content()).toObject()) || hasNonZeroCode(reply);
 }
 
-void NetworkAccess::exitWaitLoop(std::mutex& mutex, QPointer<QEventLoop>& loop)
+void NetworkAccess::exitWaitLoop(std::mutex &mutex, QPointer<QEventLoop> &loop)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (loop) {
@@ -97,10 +97,10 @@ void NetworkAccess::exitWaitLoop(std::mutex& mutex, QPointer<QEventLoop>& loop)
     }
 }
 
-int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const QString& replyKey,
-                               const int& timeoutMs, const std::function<void()>& send,
-                               const std::function<void(const QJsonObject&)>& onReply,
-                               const std::function<void()>& onTimeout, const std::function<void()>& onFinally)
+int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey,
+                               const int &timeoutMs, const std::function<void()> &send,
+                               const std::function<void(const QJsonObject &)> &onReply,
+                               const std::function<void()> &onTimeout, const std::function<void()> &onFinally)
 {
     ++m_busyCount;
     QEventLoop loop;
@@ -122,14 +122,14 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager>& hub, const
     });
 
     // Each wait listens through a context of its own, so ending it leaves other waits listening.
-    QObject* context = new QObject;
+    QObject *context = new QObject;
     if (context->thread() != thread())
         context->moveToThread(thread());
     QMetaObject::Connection replyConnection;
     if (hub) {
         // Runs in this object's thread.
         replyConnection = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, context,
-                                  [state, replyKey](const QJsonObject& message) {
+                                  [state, replyKey](const QJsonObject &message) {
                                       const QJsonObject content = message.value(comm::key::content()).toObject();
                                       if (!content.contains(replyKey))
                                           return;

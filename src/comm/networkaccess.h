@@ -6,9 +6,9 @@
 #include <QPointer>
 
 #include <atomic>
-#include <mutex>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CommuniManager;
 class QEventLoop;
@@ -18,30 +18,30 @@ class NetworkAccess : public QObject
     Q_OBJECT
 public:
     // Created on first use (from the GUI thread) and kept until the program ends.
-    static NetworkAccess* instance();
+    static NetworkAccess *instance();
 
     // Calls send, then waits until a message of hub whose Content holds replyKey arrives
     // (0: onReply gets the whole message) or timeoutMs passes (-1: onTimeout). onFinally
     // runs once after either. With a null hub only send runs and the result is -1 after
     // the time-out. Runs in the calling thread, which must be able to run an event loop;
     // the reply is matched in the thread of this object.
-    int syncRequest(const std::shared_ptr<CommuniManager>& hub, const QString& replyKey, const int& timeoutMs,
-                    const std::function<void()>& send, const std::function<void(const QJsonObject&)>& onReply,
-                    const std::function<void()>& onTimeout, const std::function<void()>& onFinally);
+    int syncRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey, const int &timeoutMs,
+                    const std::function<void()> &send, const std::function<void(const QJsonObject &)> &onReply,
+                    const std::function<void()> &onTimeout, const std::function<void()> &onFinally);
 
     // True while any syncRequest waits. Any thread.
     bool isBusy() const;
 
     // True when the sensor refused: the reply's Content.MessageInfo.Msgcode, or a port's own
     // MessageInfo.Msgcode, is present and not 0 as a number ("3" counts as 3).
-    static bool isRefused(const QJsonObject& reply);
+    static bool isRefused(const QJsonObject &reply);
 
     // The one way a wait ends: stops the loop once, under the wait's mutex (which guards loop);
     // a loop already stopped or gone is left alone. Decide the outcome before calling it.
-    static void exitWaitLoop(std::mutex& mutex, QPointer<QEventLoop>& loop);
+    static void exitWaitLoop(std::mutex &mutex, QPointer<QEventLoop> &loop);
 
 private:
     NetworkAccess() = default;
 
-    std::atomic<int> m_busyCount{0};
+    std::atomic<int> m_busyCount { 0 };
 };

@@ -8,7 +8,7 @@
 
 #include <QThread>
 
-TcpClient::TcpClient(int kind, QJsonObject param, QObject* parent)
+TcpClient::TcpClient(int kind, QJsonObject param, QObject *parent)
     : CommportThread(parent)
 {
     m_TcpSocket = new TcpSocket(kind);

@@ -12,7 +12,7 @@ class TcpClient : public CommportThread
 public:
     // kind: TcpSocket::MainLinkKind (4) or TcpSocket::UpgradeLinkKind (7); param: the
     // hub's Connect request, whose CommuniInfo.IpBind names the local address.
-    TcpClient(int kind, QJsonObject param, QObject* parent = nullptr);
+    TcpClient(int kind, QJsonObject param, QObject *parent = nullptr);
     ~TcpClient() override;
 
     // The socket's object name, its port code; fixed at construction.
@@ -32,7 +32,7 @@ Q_SIGNALS:
     void signalDisConnectFromHost();
 
 private:
-    TcpSocket* m_TcpSocket = nullptr;
-    QThread* m_socketThread = nullptr;
+    TcpSocket *m_TcpSocket = nullptr;
+    QThread *m_socketThread = nullptr;
     QString m_portCode;
 };

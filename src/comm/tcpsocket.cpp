@@ -14,10 +14,10 @@
 
 namespace {
 
-std::atomic<int> g_socketCounter{0};
-std::atomic<int> g_connectTimeoutMs{TcpSocket::DefaultConnectTimeoutMs};
-std::atomic<int> g_heartbeatIntervalMs{TcpSocket::DefaultLivenessThreshold};
-std::atomic<int> g_heartbeatPacketCount{TcpSocket::DefaultLivenessThreshold};
+std::atomic<int> g_socketCounter { 0 };
+std::atomic<int> g_connectTimeoutMs { TcpSocket::DefaultConnectTimeoutMs };
+std::atomic<int> g_heartbeatIntervalMs { TcpSocket::DefaultLivenessThreshold };
+std::atomic<int> g_heartbeatPacketCount { TcpSocket::DefaultLivenessThreshold };
 
 } // namespace
 
@@ -41,7 +41,7 @@ void TcpSocket::setHeartbeatPacketCount(int packets)
     g_heartbeatPacketCount.store(packets);
 }
 
-TcpSocket::TcpSocket(int kind, QObject* parent)
+TcpSocket::TcpSocket(int kind, QObject *parent)
     : QTcpSocket(parent)
     , m_kind(kind)
     , m_connectTimeoutMs(g_connectTimeoutMs.load())
@@ -49,14 +49,14 @@ TcpSocket::TcpSocket(int kind, QObject* parent)
     , m_heartbeatPacketCount(g_heartbeatPacketCount.load())
 {
     setObjectName(QStringLiteral("Drvsocket%1").arg(g_socketCounter.fetch_add(1)));
-    m_syntheticHeartbeat = QJsonObject{
-        {comm::key::order(), comm::order::transmit()},
-        {comm::key::content(), QJsonObject{{comm::key::order(), comm::order::heartBeat()}}},
-        {comm::key::heartbeatSupplement(), 1},
+    m_syntheticHeartbeat = QJsonObject {
+        { comm::key::order(), comm::order::transmit() },
+        { comm::key::content(), QJsonObject { { comm::key::order(), comm::order::heartBeat() } } },
+        { comm::key::heartbeatSupplement(), 1 },
     };
     m_sinceHeartbeat.start();
     m_reader.setMessageHandler(
-        [this](const char* data, qint64 len, quint32 jsonLen) { deliverMessage(data, len, jsonLen); });
+        [this](const char *data, qint64 len, quint32 jsonLen) { deliverMessage(data, len, jsonLen); });
     m_reader.setMultiPacketHandler([this] { countMultiPacket(); });
     connect(this, &QAbstractSocket::stateChanged, this, &TcpSocket::noteState, Qt::DirectConnection);
     connect(this, &QAbstractSocket::errorOccurred, this, &TcpSocket::socketErr);
@@ -114,7 +114,7 @@ void TcpSocket::slotDisConnectFromHost()
     abort();
 }
 
-bool TcpSocket::writeAll(const char* data, int len)
+bool TcpSocket::writeAll(const char *data, int len)
 {
     int done = 0;
     while (done < len) {
@@ -137,7 +137,8 @@ void TcpSocket::slotSendData(QJsonObject param)
         return;
     }
     if (order == comm::order::transmit() && param.contains(comm::key::communiInfo())) {
-        const QString portCode = param.value(comm::key::communiInfo()).toObject().value(comm::key::portCode()).toString();
+        const QString portCode
+            = param.value(comm::key::communiInfo()).toObject().value(comm::key::portCode()).toString();
         if (portCode != objectName()) {
             QLOG_INFO() << "this->objectName()=" << objectName() << "objectname=" << portCode;
             return;
@@ -182,7 +183,7 @@ void TcpSocket::slotSendData(QJsonObject param)
     }
 }
 
-void TcpSocket::sendFile(const QJsonObject& message)
+void TcpSocket::sendFile(const QJsonObject &message)
 {
     const QString path = message.value(comm::key::upgradeFilePath()).toString();
     if (path.isEmpty())
@@ -253,15 +254,15 @@ void TcpSocket::readandDealData()
     m_reader.feed(bytes.constData(), bytes.size());
 }
 
-void TcpSocket::deliverMessage(const char* data, qint64 len, quint32 jsonLen)
+void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
 {
     QJsonObject content;
     if (!FrameReader::parseMessage(data, len, jsonLen, content))
         return;
-    QJsonObject envelope{
-        {comm::key::order(), comm::order::transmit()},
-        {comm::key::content(), content},
-        {comm::key::communiInfo(), QJsonObject{{comm::key::portCode(), objectName()}}},
+    QJsonObject envelope {
+        { comm::key::order(), comm::order::transmit() },
+        { comm::key::content(), content },
+        { comm::key::communiInfo(), QJsonObject { { comm::key::portCode(), objectName() } } },
     };
     if (len > qint64(jsonLen)) {
         const QByteArray tail = QByteArray::fromRawData(data + jsonLen, int(len - jsonLen));

@@ -32,12 +32,12 @@ public:
     static void setHeartbeatIntervalMs(int ms);
     static void setHeartbeatPacketCount(int packets);
 
-    explicit TcpSocket(int kind, QObject* parent = nullptr);
+    explicit TcpSocket(int kind, QObject *parent = nullptr);
     ~TcpSocket() override;
 
     int kind() const { return m_kind; }
     // The local end to bind before every connect; a null address binds nothing.
-    void setBindAddress(const QHostAddress& address) { m_bindAddress = address; }
+    void setBindAddress(const QHostAddress &address) { m_bindAddress = address; }
     // The socket state as last seen by the socket thread; any thread.
     QAbstractSocket::SocketState stateSnapshot() const { return SocketState(m_state.load()); }
 
@@ -59,18 +59,18 @@ private:
     // Runs in the socket thread on every state change.
     void noteState(QAbstractSocket::SocketState state);
     void resetReceiving();
-    void deliverMessage(const char* data, qint64 len, quint32 jsonLen);
+    void deliverMessage(const char *data, qint64 len, quint32 jsonLen);
     void emitSyntheticHeartbeat();
     void countMultiPacket();
-    bool writeAll(const char* data, int len);
-    void sendFile(const QJsonObject& message);
+    bool writeAll(const char *data, int len);
+    void sendFile(const QJsonObject &message);
 
     const int m_kind;
     const int m_connectTimeoutMs;
     const int m_heartbeatIntervalMs;
     const int m_heartbeatPacketCount;
     QHostAddress m_bindAddress;
-    std::atomic<int> m_state{QAbstractSocket::UnconnectedState};
+    std::atomic<int> m_state { QAbstractSocket::UnconnectedState };
     FrameWriter m_writer;
     FrameReader m_reader;
     bool m_fileSending = false;

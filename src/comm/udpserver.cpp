@@ -9,7 +9,7 @@
 
 #include <QThread>
 
-UdpServer::UdpServer(QJsonObject param, QObject* parent)
+UdpServer::UdpServer(QJsonObject param, QObject *parent)
     : CommportThread(parent)
 {
     QString ipBind;

@@ -16,7 +16,7 @@ public:
     static constexpr int StopWaitMs = 100;
 
     // param: {"CommuniInfo": {"CSmode": .., "IpBind": .., "PortId": ..}}, each optional.
-    explicit UdpServer(QJsonObject param, QObject* parent = nullptr);
+    explicit UdpServer(QJsonObject param, QObject *parent = nullptr);
     ~UdpServer() override;
 
     int csMode() const { return m_csMode; }
@@ -35,8 +35,8 @@ Q_SIGNALS:
     void signalSendData(QJsonObject param);
 
 private:
-    UdpServerEx* m_UdpSocket = nullptr;
-    QThread* m_socketThread = nullptr;
+    UdpServerEx *m_UdpSocket = nullptr;
+    QThread *m_socketThread = nullptr;
     int m_csMode = 0;
     int m_bindPort = SensorPort;
     bool m_bound = false;

@@ -12,7 +12,7 @@
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 
-UdpServerEx::UdpServerEx(int csMode, int sendPort, QObject* parent)
+UdpServerEx::UdpServerEx(int csMode, int sendPort, QObject *parent)
     : QUdpSocket(parent)
     , m_csMode(csMode)
     , m_sendPort(sendPort)
@@ -32,28 +32,28 @@ void UdpServerEx::socketErr(QAbstractSocket::SocketError socketError)
                        .arg(errorString());
 }
 
-void UdpServerEx::setLocalIpList(const QStringList& list)
+void UdpServerEx::setLocalIpList(const QStringList &list)
 {
     QMutexLocker lock(&m_listMutex);
     m_localIpList = list;
 }
 
-QJsonObject UdpServerEx::rewriteLegacyReply(const QJsonObject& reply, const QString& senderIp)
+QJsonObject UdpServerEx::rewriteLegacyReply(const QJsonObject &reply, const QString &senderIp)
 {
     const QJsonObject old = reply.value(comm::key::content()).toObject();
-    const auto field = [&old](const QString& key) { return old.contains(key) ? old.value(key) : QJsonValue(); };
-    const QJsonObject content{
-        {comm::key::method(), comm::value::broadcastInfo()},
-        {comm::key::commany(), field(comm::key::commany())},
-        {comm::key::id(), field(comm::key::id())},
-        {comm::key::serialNumber(), field(comm::key::serialNumber())},
-        {comm::key::status(), field(comm::key::status())},
-        {comm::key::firmware(), field(comm::key::firmware())},
-        {comm::key::ip(), senderIp},
-        {comm::key::mac(), field(comm::key::mac())},
-        {comm::key::ver(), 0},
+    const auto field = [&old](const QString &key) { return old.contains(key) ? old.value(key) : QJsonValue(); };
+    const QJsonObject content {
+        { comm::key::method(), comm::value::broadcastInfo() },
+        { comm::key::commany(), field(comm::key::commany()) },
+        { comm::key::id(), field(comm::key::id()) },
+        { comm::key::serialNumber(), field(comm::key::serialNumber()) },
+        { comm::key::status(), field(comm::key::status()) },
+        { comm::key::firmware(), field(comm::key::firmware()) },
+        { comm::key::ip(), senderIp },
+        { comm::key::mac(), field(comm::key::mac()) },
+        { comm::key::ver(), 0 },
     };
-    return QJsonObject{{comm::key::order(), comm::order::deviceSearch()}, {comm::key::content(), content}};
+    return QJsonObject { { comm::key::order(), comm::order::deviceSearch() }, { comm::key::content(), content } };
 }
 
 QList<int> UdpServerEx::broadcastInterfaces()
@@ -114,7 +114,7 @@ void UdpServerEx::readandDealData()
     }
 }
 
-void UdpServerEx::dealDatagram(const QByteArray& data, const QHostAddress& sender)
+void UdpServerEx::dealDatagram(const QByteArray &data, const QHostAddress &sender)
 {
     const QJsonDocument document = core::parseJson(data);
     if (!document.isObject())

@@ -13,19 +13,19 @@ public:
     // Longer datagrams are cut to this size.
     static constexpr int MaxDatagramSize = 8192;
 
-    UdpServerEx(int csMode, int sendPort, QObject* parent = nullptr);
+    UdpServerEx(int csMode, int sendPort, QObject *parent = nullptr);
 
     int csMode() const { return m_csMode; }
     int sendPort() const { return m_sendPort; }
     // Any thread; an empty list accepts every answer.
-    void setLocalIpList(const QStringList& list);
+    void setLocalIpList(const QStringList &list);
 
     // Indexes of the up, non-loopback interfaces with an IPv4 address that can broadcast.
     static QList<int> broadcastInterfaces();
     // The current form of a legacy reply without Order, sent from senderIp.
-    static QJsonObject rewriteLegacyReply(const QJsonObject& reply, const QString& senderIp);
+    static QJsonObject rewriteLegacyReply(const QJsonObject &reply, const QString &senderIp);
     // One arrived datagram: runs in the socket thread (the fuzz target calls it directly).
-    void dealDatagram(const QByteArray& data, const QHostAddress& sender);
+    void dealDatagram(const QByteArray &data, const QHostAddress &sender);
 
 Q_SIGNALS:
     void signalSendReceiveData(QJsonObject message);

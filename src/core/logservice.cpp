@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QSettings>
 
-LogService::LogService(QObject *parent) : QObject(parent)
+LogService::LogService(QObject *parent)
+    : QObject(parent)
 {
     QsLogging::Logger &logger = QsLogging::Logger::instance();
     logger.setLoggingLevel(QsLogging::DebugLevel);

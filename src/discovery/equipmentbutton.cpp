@@ -6,8 +6,7 @@
 
 EquipmentButton::EquipmentButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
-{
-}
+{ }
 
 void EquipmentButton::changeEvent(QEvent *event)
 {
@@ -27,7 +26,7 @@ void EquipmentButton::changeEvent(QEvent *event)
         } else if (name == QLatin1String("connectBtn")) {
             const QString current = text();
             const bool connect = current == QStringLiteral("连接") || current == QStringLiteral("接続")
-                                 || current == QLatin1String("Connect");
+                || current == QLatin1String("Connect");
             setText(connect ? tr("连接") : tr("断开"));
             Q_EMIT signalTextChanged();
         }

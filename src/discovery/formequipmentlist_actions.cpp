@@ -24,8 +24,7 @@ void FormEquipmentlist::onEnterClicked(EquipmentButton *button)
 // The IP setting, firmware upgrade, factory reset and grouping actions need the sensor access
 // check and their dialogs; until those exist these clicks do nothing.
 void FormEquipmentlist::onIpSetClicked(EquipmentButton *)
-{
-}
+{ }
 
 void FormEquipmentlist::onFirmwareUpgradeClicked(EquipmentButton *button)
 {
@@ -51,12 +50,10 @@ void FormEquipmentlist::onFirmwareUpgradeClicked(EquipmentButton *button)
 }
 
 void FormEquipmentlist::onProjectResetClicked(EquipmentButton *)
-{
-}
+{ }
 
 void FormEquipmentlist::onGroupSetClicked(EquipmentButton *)
-{
-}
+{ }
 
 void FormEquipmentlist::onConnectTextChanged(EquipmentButton *button)
 {

@@ -61,7 +61,7 @@ void FormEquipmentlist::slotRcvDataFromUdp(QJsonObject vObj)
         return;
     if (order != XEnum::toQString(XEnum::OrderKey::DeviceSearch)
         || content.value(netKey(XEnum::DeviceNetKey::Method)).toString()
-               != XEnum::toQString(XEnum::DeviceSearchMethod::BroadcastInfo))
+            != XEnum::toQString(XEnum::DeviceSearchMethod::BroadcastInfo))
         return;
 
     EquipmentInfo reply = EquipmentInfo::fromDiscoveryReply(vObj);
@@ -227,8 +227,8 @@ void FormEquipmentlist::refreshDevices(int row)
         QString typeText = d.realType();
         if (customBranding && modelMap.contains(d.realType()))
             typeText = modelMap.value(d.realType());
-        m_rowTexts.append({d.id(), typeText, d.ip(), d.statusText(), d.firmware(), QStringLiteral("Network"), d.mac(),
-                           d.serialNumber()});
+        m_rowTexts.append({ d.id(), typeText, d.ip(), d.statusText(), d.firmware(), QStringLiteral("Network"), d.mac(),
+                            d.serialNumber() });
         m_connectTexts.append(d.connectText());
 
         const QString state = d.statusText();

@@ -159,17 +159,17 @@ void CommonData::save()
     Utils::writeJsonFile(file, settingsFilePath());
 }
 
-#define KAVRIN_COMMONDATA_GET(Type, getter, member) \
-    Type CommonData::getter() const                 \
-    {                                               \
-        QMutexLocker lock(&m_mutex);                \
-        return member;                              \
+#define KAVRIN_COMMONDATA_GET(Type, getter, member)                                                                    \
+    Type CommonData::getter() const                                                                                    \
+    {                                                                                                                  \
+        QMutexLocker lock(&m_mutex);                                                                                   \
+        return member;                                                                                                 \
     }
-#define KAVRIN_COMMONDATA_SET(Type, setter, member) \
-    void CommonData::setter(Type value)             \
-    {                                               \
-        QMutexLocker lock(&m_mutex);                \
-        member = value;                             \
+#define KAVRIN_COMMONDATA_SET(Type, setter, member)                                                                    \
+    void CommonData::setter(Type value)                                                                                \
+    {                                                                                                                  \
+        QMutexLocker lock(&m_mutex);                                                                                   \
+        member = value;                                                                                                \
     }
 
 KAVRIN_COMMONDATA_GET(int, getCurrentResultType, m_currentResultType)
@@ -271,12 +271,12 @@ QList<int> CommonData::getTools(const ModelDetailInfo &detail)
     const auto modelIs = [&detail](XEnum::DeviceModel model) {
         return detail.model.contains(XEnum::toQString(model), Qt::CaseInsensitive);
     };
-    const QList<int> fullList{3, 19, 18, 24, 4, 23, 20, 22, 2, 21, 9, 26, 7, 8, 14, 15};
+    const QList<int> fullList { 3, 19, 18, 24, 4, 23, 20, 22, 2, 21, 9, 26, 7, 8, 14, 15 };
 
     if (modelIs(XEnum::DeviceModel::MXB))
-        return {3, 19, 18, 24, 4, 23, 20, 22, 21};
+        return { 3, 19, 18, 24, 4, 23, 20, 22, 21 };
     if (modelIs(XEnum::DeviceModel::MXC)) {
-        QList<int> tools{3, 19, 18, 24, 4, 23, 20, 22, 2, 9, 26, 7, 8, 14, 15};
+        QList<int> tools { 3, 19, 18, 24, 4, 23, 20, 22, 2, 9, 26, 7, 8, 14, 15 };
         if (detail.modelNumber == 1)
             tools << 21;
         else if (detail.modelNumber == 3)
@@ -286,7 +286,7 @@ QList<int> CommonData::getTools(const ModelDetailInfo &detail)
     if (modelIs(XEnum::DeviceModel::MXD))
         return fullList;
     if (modelIs(XEnum::DeviceModel::MZA))
-        return {3, 24, 22, 2, 21, 7, 8, 14, 15};
+        return { 3, 24, 22, 2, 21, 7, 8, 14, 15 };
     if (modelIs(XEnum::DeviceModel::MZB) || modelIs(XEnum::DeviceModel::MZC))
         return fullList;
     return {};

@@ -21,22 +21,20 @@ CompensationData::CompensationData()
 
 bool CompensationSource::operator==(const CompensationSource &other) const
 {
-    return ToolUuid == other.ToolUuid && ToolName == other.ToolName
-        && SourceUuid == other.SourceUuid && ToolIp == other.ToolIp && ToolType == other.ToolType
-        && AttrName == other.AttrName && ToolMode == other.ToolMode
-        && ToolItemType == other.ToolItemType && Value == other.Value;
+    return ToolUuid == other.ToolUuid && ToolName == other.ToolName && SourceUuid == other.SourceUuid
+        && ToolIp == other.ToolIp && ToolType == other.ToolType && AttrName == other.AttrName
+        && ToolMode == other.ToolMode && ToolItemType == other.ToolItemType && Value == other.Value;
 }
 
 bool TeachingPose::operator==(const TeachingPose &other) const
 {
-    return X == other.X && Y == other.Y && Z == other.Z && RX == other.RX && RY == other.RY
-        && RZ == other.RZ && Enable == other.Enable;
+    return X == other.X && Y == other.Y && Z == other.Z && RX == other.RX && RY == other.RY && RZ == other.RZ
+        && Enable == other.Enable;
 }
 
 bool CompensationData::operator==(const CompensationData &other) const
 {
-    return CompensationSourceList == other.CompensationSourceList
-        && VisualTeachingData == other.VisualTeachingData
+    return CompensationSourceList == other.CompensationSourceList && VisualTeachingData == other.VisualTeachingData
         && EndTeachingData == other.EndTeachingData;
 }
 
@@ -45,8 +43,7 @@ namespace {
 using CK = XEnum::CompensationKey;
 using CS = XEnum::CompensationSourceKey;
 
-template <typename E>
-QString k(E value)
+template<typename E> QString k(E value)
 {
     return XEnum::toQString(value);
 }
@@ -57,8 +54,7 @@ QString compact(const QJsonObject &object)
 }
 
 // PoseKey and EndPoseKey share one value list; Key selects whose names are used.
-template <typename Key>
-QJsonObject poseToJson(const TeachingPose &pose)
+template<typename Key> QJsonObject poseToJson(const TeachingPose &pose)
 {
     QJsonObject object;
     object.insert(k(Key::X), pose.X);
@@ -71,8 +67,7 @@ QJsonObject poseToJson(const TeachingPose &pose)
     return object;
 }
 
-template <typename Key>
-TeachingPose readPose(const QJsonObject &object, bool &changed)
+template<typename Key> TeachingPose readPose(const QJsonObject &object, bool &changed)
 {
     TeachingPose pose;
     Utils::updateDoubleFromJson(object, k(Key::X), pose.X, changed);
@@ -150,11 +145,11 @@ void readCompensationList(const QJsonObject &element, QVector<CompensationData> 
             data.CompensationSourceList = sources;
         }
         if (object.contains(k(CK::VisualTeachingData)))
-            data.VisualTeachingData =
-                readPose<XEnum::PoseKey>(object.value(k(CK::VisualTeachingData)).toObject(), changed);
+            data.VisualTeachingData
+                = readPose<XEnum::PoseKey>(object.value(k(CK::VisualTeachingData)).toObject(), changed);
         if (object.contains(k(CK::EndTeachingData)))
-            data.EndTeachingData =
-                readPose<XEnum::EndPoseKey>(object.value(k(CK::EndTeachingData)).toObject(), changed);
+            data.EndTeachingData
+                = readPose<XEnum::EndPoseKey>(object.value(k(CK::EndTeachingData)).toObject(), changed);
         built.append(data);
     }
     list = built;

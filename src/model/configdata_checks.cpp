@@ -30,10 +30,10 @@ bool isStringTrigger(const TriggerData &trigger)
 bool nameNeedsPattern(const QString &name)
 {
     using T = XEnum::ToolType;
-    static const T types[] = {T::PositionCorrection, T::FigureDetect,     T::FigureHasOrNot,     T::FigureCounter,
-                              T::ShapeFindLine,      T::ShapeFindCircle,  T::ShapeFindBlob,      T::FigureLocate,
-                              T::CircleLocate,       T::GrayClassification, T::CircleCorrect,    T::LineCorrect,
-                              T::OffsetCompensation};
+    static const T types[]
+        = { T::PositionCorrection, T::FigureDetect,  T::FigureHasOrNot,    T::FigureCounter, T::ShapeFindLine,
+            T::ShapeFindCircle,    T::ShapeFindBlob, T::FigureLocate,      T::CircleLocate,  T::GrayClassification,
+            T::CircleCorrect,      T::LineCorrect,   T::OffsetCompensation };
     for (T type : types) {
         if (name == XEnum::toQString(type))
             return true;
@@ -137,7 +137,7 @@ int ConfigData::checkProjectIndex(const ProjectIndex &index, QString &error) con
 
 int ConfigData::checkCommuniInput(const QString &input, QString &error) const
 {
-    static const QStringList allowed{"X", "Y", "Z", "RX", "RY", "RZ"};
+    static const QStringList allowed { "X", "Y", "Z", "RX", "RY", "RZ" };
     QString text = input.trimmed();
     text.replace(QStringLiteral("，"), QStringLiteral(","));
     const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);

@@ -259,8 +259,7 @@ QList<int> ConfigData::getFreeSerialNumbers()
 
 int ConfigData::curSerialNumber()
 {
-    return runOnOwnerThread(
-        [this]() { return m_curSerialNumber != -1 ? m_curSerialNumber : firstFreeSerialNumber(); });
+    return runOnOwnerThread([this]() { return m_curSerialNumber != -1 ? m_curSerialNumber : firstFreeSerialNumber(); });
 }
 
 void ConfigData::setCurSerialNumber(int number)
@@ -282,8 +281,7 @@ QStringList ConfigData::getAvailableSwitchKeywords(const QString &uuid)
                 continue;
             keywords.erase(std::remove_if(keywords.begin(), keywords.end(),
                                           [&entry](const QString &k) {
-                                              return k.compare(entry.ProjectSwitch.Keyword, Qt::CaseInsensitive) ==
-                                                  0;
+                                              return k.compare(entry.ProjectSwitch.Keyword, Qt::CaseInsensitive) == 0;
                                           }),
                            keywords.end());
         }
@@ -296,16 +294,16 @@ QStringList ConfigData::getAvailableSwitchIoLines(const QString &uuid)
     return runOnOwnerThread([this, &uuid]() {
         QStringList available;
         for (const QString &line : qAsConst(m_ioInputLines)) {
-            const bool taken = std::any_of(
-                m_projectIndexList.cbegin(), m_projectIndexList.cend(), [&](const ProjectIndex &entry) {
-                    const bool otherSwitches = entry.Uuid != uuid
-                        && entry.ProjectSwitch.Type == int(XEnum::ProjectSwitchMode::IoMode)
-                        && lineNamed(m_ioInputLines, entry.ProjectSwitch.Index, line);
-                    const bool ownTrigger = entry.Uuid == uuid
-                        && entry.Trigger.Type == int(XEnum::TriggerMode::IoMode)
-                        && lineNamed(m_ioInputLines, entry.Trigger.IoIndex, line);
-                    return otherSwitches || ownTrigger;
-                });
+            const bool taken
+                = std::any_of(m_projectIndexList.cbegin(), m_projectIndexList.cend(), [&](const ProjectIndex &entry) {
+                      const bool otherSwitches = entry.Uuid != uuid
+                          && entry.ProjectSwitch.Type == int(XEnum::ProjectSwitchMode::IoMode)
+                          && lineNamed(m_ioInputLines, entry.ProjectSwitch.Index, line);
+                      const bool ownTrigger = entry.Uuid == uuid
+                          && entry.Trigger.Type == int(XEnum::TriggerMode::IoMode)
+                          && lineNamed(m_ioInputLines, entry.Trigger.IoIndex, line);
+                      return otherSwitches || ownTrigger;
+                  });
             if (!taken)
                 available.append(line);
         }
@@ -318,11 +316,11 @@ QStringList ConfigData::getAvailableTriggerIoLines()
     return runOnOwnerThread([this]() {
         QStringList available;
         for (const QString &line : qAsConst(m_ioInputLines)) {
-            const bool taken = std::any_of(
-                m_projectIndexList.cbegin(), m_projectIndexList.cend(), [&](const ProjectIndex &entry) {
-                    return entry.ProjectSwitch.Type == int(XEnum::ProjectSwitchMode::IoMode)
-                        && lineNamed(m_ioInputLines, entry.ProjectSwitch.Index, line);
-                });
+            const bool taken
+                = std::any_of(m_projectIndexList.cbegin(), m_projectIndexList.cend(), [&](const ProjectIndex &entry) {
+                      return entry.ProjectSwitch.Type == int(XEnum::ProjectSwitchMode::IoMode)
+                          && lineNamed(m_ioInputLines, entry.ProjectSwitch.Index, line);
+                  });
             if (!taken)
                 available.append(line);
         }

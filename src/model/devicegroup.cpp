@@ -17,10 +17,9 @@ bool GroupPostDevs::operator==(const GroupPostDevs &other) const
 
 bool GroupToolItem::operator==(const GroupToolItem &other) const
 {
-    return name == other.name && left == other.left && algText == other.algText
-        && used == other.used && meaIndex == other.meaIndex && range0 == other.range0
-        && range1 == other.range1 && measureAttrs == other.measureAttrs
-        && useAttr == other.useAttr;
+    return name == other.name && left == other.left && algText == other.algText && used == other.used
+        && meaIndex == other.meaIndex && range0 == other.range0 && range1 == other.range1
+        && measureAttrs == other.measureAttrs && useAttr == other.useAttr;
 }
 
 bool StatusToolGroup::operator==(const StatusToolGroup &other) const
@@ -30,8 +29,8 @@ bool StatusToolGroup::operator==(const StatusToolGroup &other) const
 
 bool GroupInfoData::operator==(const GroupInfoData &other) const
 {
-    return statusToolMap == other.statusToolMap && valid == other.valid && spe == other.spe
-        && devs == other.devs && pstDevs == other.pstDevs;
+    return statusToolMap == other.statusToolMap && valid == other.valid && spe == other.spe && devs == other.devs
+        && pstDevs == other.pstDevs;
 }
 
 namespace {

@@ -20,7 +20,7 @@ struct ElementData
     int ImgHeight = 0;
     int ImgChannel = 0;
     int ResultCondition = 0; // XEnum::ResultConditionType
-    QString SrcRawData;      // raw pixel bytes of the source picture, Base64
+    QString SrcRawData; // raw pixel bytes of the source picture, Base64
     QString SrcRawMd5;
     QString SrcSavePath; // path of the picture file on the device
     XStruct::ToolDataList ToolDataList;

@@ -51,7 +51,7 @@ QJsonObject matToJson(const cv::Mat &picture)
         for (int c = 0; c < picture.cols; ++c)
             data.append(int(row[c]));
     }
-    return QJsonObject{{RowsKey, picture.rows}, {ColsKey, picture.cols}, {DataKey, data}};
+    return QJsonObject { { RowsKey, picture.rows }, { ColsKey, picture.cols }, { DataKey, data } };
 }
 
 cv::Mat jsonToMat(const QJsonObject &object)

@@ -12,9 +12,8 @@ namespace XStruct {
 
 bool MeasurePoint::operator==(const MeasurePoint &other) const
 {
-    return ToolBaseUuid == other.ToolBaseUuid && ToolIp == other.ToolIp
-        && ToolMode == other.ToolMode && ToolBaseType == other.ToolBaseType
-        && AttrType == other.AttrType;
+    return ToolBaseUuid == other.ToolBaseUuid && ToolIp == other.ToolIp && ToolMode == other.ToolMode
+        && ToolBaseType == other.ToolBaseType && AttrType == other.AttrType;
 }
 
 bool MeasureSource::operator==(const MeasureSource &other) const
@@ -24,9 +23,8 @@ bool MeasureSource::operator==(const MeasureSource &other) const
 
 bool MeasureData::operator==(const MeasureData &other) const
 {
-    return MeasureName == other.MeasureName && MeasureUuid == other.MeasureUuid
-        && Source1 == other.Source1 && Source2 == other.Source2
-        && MeasureType == other.MeasureType && ImageUnitTYpe == other.ImageUnitTYpe
+    return MeasureName == other.MeasureName && MeasureUuid == other.MeasureUuid && Source1 == other.Source1
+        && Source2 == other.Source2 && MeasureType == other.MeasureType && ImageUnitTYpe == other.ImageUnitTYpe
         && Range == other.Range && IsConfigDone == other.IsConfigDone && MeaIp == other.MeaIp
         && MeaIndex == other.MeaIndex;
 }
@@ -98,14 +96,13 @@ QJsonArray measureListToJson(const QVector<MeasureData> &measures)
         object.insert(k(MK::Source2), sourceToJson(measure.Source2));
         object.insert(k(MK::MeasureType), measure.MeasureType);
         object.insert(k(MK::ImageUnitTYpe), measure.ImageUnitTYpe);
-        object.insert(k(MK::Range), QJsonArray{measure.Range.first, measure.Range.second});
+        object.insert(k(MK::Range), QJsonArray { measure.Range.first, measure.Range.second });
         object.insert(k(MK::IsConfigDone), measure.IsConfigDone);
         object.insert(k(MK::MeaIp), measure.MeaIp);
         object.insert(k(MK::MeaIndex), measure.MeaIndex);
         array.append(object);
     }
-    QLOG_DEBUG() << "jsMeasureList is :"
-                 << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    QLOG_DEBUG() << "jsMeasureList is :" << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
     return array;
 }
 

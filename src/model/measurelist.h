@@ -41,7 +41,7 @@ struct MeasureData
     MeasureSource Source2;
     QString MeasureType;
     int ImageUnitTYpe = 0;
-    QPair<double, double> Range{0.0, 0.0};
+    QPair<double, double> Range { 0.0, 0.0 };
     bool IsConfigDone = false;
     QString MeaIp;
     QString MeaIndex;

@@ -60,7 +60,7 @@ struct OcrData
     qint32 DateDiffer = 0;
     QString DateLocation;
     QJsonObject OCRResult;
-    QJsonObject RegisteredSamples;  // {"SampleArray": [{"label", "image"}...]}
+    QJsonObject RegisteredSamples; // {"SampleArray": [{"label", "image"}...]}
     QJsonObject OnOfflineTestImage; // image matrix object
     qint32 OCRTestModel = 0;
     bool IsAddSample = false;

@@ -1,8 +1,8 @@
 // OCR settings block <-> JSON ("OcrData" of a tool object).
 #include "model/ocrdata_json.h"
 
-#include "model/tooljson_keys.h"
 #include "core/utils_json.h"
+#include "model/tooljson_keys.h"
 
 #include <QJsonArray>
 
@@ -12,16 +12,16 @@ namespace {
 
 QJsonObject judgmentToJson(const OcrJudgmentParam &p)
 {
-    return QJsonObject{{OCR_KEY(ContentLengthCheckEnable), p.ContentLengthCheckEnable},
-                       {OCR_KEY(ContentLengthMin), p.ContentLengthMin},
-                       {OCR_KEY(ContentLengthMax), p.ContentLengthMax},
-                       {OCR_KEY(ContentRex), p.ContentRex},
-                       {OCR_KEY(IdentifyType), p.IdentifyType},
-                       {OCR_KEY(DateMatch), p.DateMatch},
-                       {OCR_KEY(MasterDate), p.MasterDate},
-                       {OCR_KEY(UseSystemDate), p.UseSystemDate},
-                       {OCR_KEY(DateDiffer), p.DateDiffer},
-                       {OCR_KEY(DateLocation), p.DateLocation}};
+    return QJsonObject { { OCR_KEY(ContentLengthCheckEnable), p.ContentLengthCheckEnable },
+                         { OCR_KEY(ContentLengthMin), p.ContentLengthMin },
+                         { OCR_KEY(ContentLengthMax), p.ContentLengthMax },
+                         { OCR_KEY(ContentRex), p.ContentRex },
+                         { OCR_KEY(IdentifyType), p.IdentifyType },
+                         { OCR_KEY(DateMatch), p.DateMatch },
+                         { OCR_KEY(MasterDate), p.MasterDate },
+                         { OCR_KEY(UseSystemDate), p.UseSystemDate },
+                         { OCR_KEY(DateDiffer), p.DateDiffer },
+                         { OCR_KEY(DateLocation), p.DateLocation } };
 }
 
 OcrJudgmentParam judgmentFromJson(const QJsonValue &value, bool &changed)
@@ -43,12 +43,12 @@ OcrJudgmentParam judgmentFromJson(const QJsonValue &value, bool &changed)
 
 QJsonObject templateInfoToJson(const OcrTemplateInfo &t)
 {
-    return QJsonObject{{OCR_KEY(Label), t.Label},
-                       {OCR_KEY(RoiLeftTopX), t.RoiLeftTopX},
-                       {OCR_KEY(RoiLeftTopY), t.RoiLeftTopY},
-                       {OCR_KEY(RoiWidth), t.RoiWidth},
-                       {OCR_KEY(RoiHeight), t.RoiHeight},
-                       {OCR_KEY(AngleDegree), t.AngleDegree}};
+    return QJsonObject { { OCR_KEY(Label), t.Label },
+                         { OCR_KEY(RoiLeftTopX), t.RoiLeftTopX },
+                         { OCR_KEY(RoiLeftTopY), t.RoiLeftTopY },
+                         { OCR_KEY(RoiWidth), t.RoiWidth },
+                         { OCR_KEY(RoiHeight), t.RoiHeight },
+                         { OCR_KEY(AngleDegree), t.AngleDegree } };
 }
 
 OcrTemplateInfo templateInfoFromJson(const QJsonValue &value, bool &changed)
@@ -66,7 +66,7 @@ OcrTemplateInfo templateInfoFromJson(const QJsonValue &value, bool &changed)
 
 QJsonObject fileInfoToJson(const OcrFileInfo &f)
 {
-    return QJsonObject{{OCR_KEY(FilePath), f.FilePath}, {OCR_KEY(FileMd5), f.FileMd5}};
+    return QJsonObject { { OCR_KEY(FilePath), f.FilePath }, { OCR_KEY(FileMd5), f.FileMd5 } };
 }
 
 OcrFileInfo fileInfoFromJson(const QJsonValue &value, bool &changed)
@@ -79,8 +79,7 @@ OcrFileInfo fileInfoFromJson(const QJsonValue &value, bool &changed)
     return f;
 }
 
-template <typename T, typename ToJson>
-QJsonArray listToJson(const QVector<T> &list, ToJson toJson)
+template<typename T, typename ToJson> QJsonArray listToJson(const QVector<T> &list, ToJson toJson)
 {
     QJsonArray array;
     for (const T &entry : list)
@@ -89,7 +88,7 @@ QJsonArray listToJson(const QVector<T> &list, ToJson toJson)
 }
 
 // Every array entry yields one record; a value that is not an array gives none.
-template <typename T, typename FromJson>
+template<typename T, typename FromJson>
 QVector<T> listFromJson(const QJsonValue &value, FromJson fromJson, bool &changed)
 {
     const QJsonArray array = value.toArray();
@@ -133,12 +132,11 @@ OcrData ocrDataFromJson(const QJsonValue &value, bool &changed)
     Utils::updateIntFromJson(o, OCR_KEY(OCRTestModel), ocr.OCRTestModel, changed);
     Utils::updateBoolFromJson(o, OCR_KEY(IsAddSample), ocr.IsAddSample, changed);
     Utils::updateIntFromJson(o, OCR_KEY(Timeout), ocr.Timeout, changed);
-    ocr.JudgmentParamList = listFromJson<OcrJudgmentParam>(o.value(OCR_KEY(JudgmentParamList)),
-                                                           judgmentFromJson, changed);
-    ocr.TempleateInfoList = listFromJson<OcrTemplateInfo>(o.value(OCR_KEY(TempleateInfoList)),
-                                                          templateInfoFromJson, changed);
-    ocr.FileInfoList = listFromJson<OcrFileInfo>(o.value(OCR_KEY(FileInfoList)), fileInfoFromJson,
-                                                 changed);
+    ocr.JudgmentParamList
+        = listFromJson<OcrJudgmentParam>(o.value(OCR_KEY(JudgmentParamList)), judgmentFromJson, changed);
+    ocr.TempleateInfoList
+        = listFromJson<OcrTemplateInfo>(o.value(OCR_KEY(TempleateInfoList)), templateInfoFromJson, changed);
+    ocr.FileInfoList = listFromJson<OcrFileInfo>(o.value(OCR_KEY(FileInfoList)), fileInfoFromJson, changed);
     return ocr;
 }
 

@@ -19,29 +19,25 @@ bool OutputFormatItem::operator==(const OutputFormatItem &other) const
 bool StatusToolData::operator==(const StatusToolData &other) const
 {
     return StatusToolName == other.StatusToolName && StatusToolUuid == other.StatusToolUuid
-        && MeaIndex == other.MeaIndex && ToolBasedUuid == other.ToolBasedUuid
-        && StatusToolIp == other.StatusToolIp && ToolBaseName == other.ToolBaseName
-        && ToolBasedType == other.ToolBasedType && StatusToolType == other.StatusToolType
-        && StatusState == other.StatusState && OutputType == other.OutputType
+        && MeaIndex == other.MeaIndex && ToolBasedUuid == other.ToolBasedUuid && StatusToolIp == other.StatusToolIp
+        && ToolBaseName == other.ToolBaseName && ToolBasedType == other.ToolBasedType
+        && StatusToolType == other.StatusToolType && StatusState == other.StatusState && OutputType == other.OutputType
         && OutputSort == other.OutputSort && Range == other.Range && IsConfDone == other.IsConfDone;
 }
 
 bool OutputFormatData::operator==(const OutputFormatData &other) const
 {
-    return ToolUuid == other.ToolUuid && ToolName == other.ToolName
-        && FormatUuid == other.FormatUuid && ToolIp == other.ToolIp && ToolType == other.ToolType
-        && AttrName == other.AttrName && ToolMode == other.ToolMode && Offline == other.Offline
-        && FormatItemType == other.FormatItemType && SeperatorIndex == other.SeperatorIndex
-        && CoordinateIndex == other.CoordinateIndex
-        && FormatSubitemIndex == other.FormatSubitemIndex
-        && FormatItemShowTypeIndex == other.FormatItemShowTypeIndex
+    return ToolUuid == other.ToolUuid && ToolName == other.ToolName && FormatUuid == other.FormatUuid
+        && ToolIp == other.ToolIp && ToolType == other.ToolType && AttrName == other.AttrName
+        && ToolMode == other.ToolMode && Offline == other.Offline && FormatItemType == other.FormatItemType
+        && SeperatorIndex == other.SeperatorIndex && CoordinateIndex == other.CoordinateIndex
+        && FormatSubitemIndex == other.FormatSubitemIndex && FormatItemShowTypeIndex == other.FormatItemShowTypeIndex
         && CustomString == other.CustomString;
 }
 
 bool OutputFormatWithState::operator==(const OutputFormatWithState &other) const
 {
-    return OutputState == other.OutputState
-        && OutputFormatDataMzList == other.OutputFormatDataMzList;
+    return OutputState == other.OutputState && OutputFormatDataMzList == other.OutputFormatDataMzList;
 }
 
 namespace {
@@ -51,16 +47,14 @@ using ST = XEnum::StatusToolKey;
 using OC = XEnum::OutputConfigKey;
 using FD = XEnum::OutputFormatDataKey;
 
-template <typename E>
-QString k(E value)
+template<typename E> QString k(E value)
 {
     return XEnum::toQString(value);
 }
 
 QString compact(const QJsonValue &value)
 {
-    const QJsonDocument document =
-        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
     return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
 }
 
@@ -99,8 +93,7 @@ OutputFormatData readOutputFormatData(const QJsonObject &object, bool &changed)
     Utils::updateIntFromJson(object, k(FD::SeperatorIndex), data.SeperatorIndex, changed);
     Utils::updateIntFromJson(object, k(FD::CoordinateIndex), data.CoordinateIndex, changed);
     Utils::updateIntFromJson(object, k(FD::FormatSubitemIndex), data.FormatSubitemIndex, changed);
-    Utils::updateIntFromJson(object, k(FD::FormatItemShowTypeIndex), data.FormatItemShowTypeIndex,
-                             changed);
+    Utils::updateIntFromJson(object, k(FD::FormatItemShowTypeIndex), data.FormatItemShowTypeIndex, changed);
     Utils::updateStringFromJson(object, k(FD::CustomString), data.CustomString, changed);
     return data;
 }
@@ -140,7 +133,7 @@ QJsonArray statusToolListToJson(const QVector<StatusToolData> &tools)
         object.insert(k(ST::StatusState), tool.StatusState);
         object.insert(k(ST::OutputType), tool.OutputType);
         object.insert(k(ST::OutputSort), tool.OutputSort);
-        object.insert(k(ST::Range), QJsonArray{tool.Range.first, tool.Range.second});
+        object.insert(k(ST::Range), QJsonArray { tool.Range.first, tool.Range.second });
         object.insert(k(ST::IsConfDone), tool.IsConfDone);
         array.append(object);
     }
@@ -164,8 +157,8 @@ QJsonArray outputFormatWithStateListToJson(const QVector<OutputFormatWithState> 
     return array;
 }
 
-void readOutputFormatList(const QJsonObject &element, QVector<OutputFormatItem> &items,
-                          GroupInfoData &groupInfo, bool &changed)
+void readOutputFormatList(const QJsonObject &element, QVector<OutputFormatItem> &items, GroupInfoData &groupInfo,
+                          bool &changed)
 {
     const QString key = k(FL::OutputFormatList);
     if (!element.contains(key))
@@ -220,8 +213,7 @@ void readStatusToolList(const QJsonObject &element, QVector<StatusToolData> &too
     tools = built;
 }
 
-void readOutputFormatWithStateList(const QJsonObject &element,
-                                   QVector<OutputFormatWithState> &states, bool &changed)
+void readOutputFormatWithStateList(const QJsonObject &element, QVector<OutputFormatWithState> &states, bool &changed)
 {
     const QString key = k(OC::OutputFormatDataMzWithStateList);
     if (!element.contains(key))

@@ -42,7 +42,7 @@ struct StatusToolData
     int StatusState = 0;
     int OutputType = 0;
     int OutputSort = 0;
-    QPair<double, double> Range{0.0, 0.0};
+    QPair<double, double> Range { 0.0, 0.0 };
     bool IsConfDone = false;
 
     bool operator==(const StatusToolData &other) const;
@@ -94,10 +94,9 @@ QJsonArray outputFormatWithStateListToJson(const QVector<OutputFormatWithState> 
 // list. "GroupInfo" is read into groupInfo only together with "OutputFormatList".
 // changed becomes true when a scalar read differs from its field's default; "Range",
 // "Protocol" and "GroupInfo" never raise it.
-void readOutputFormatList(const QJsonObject &element, QVector<OutputFormatItem> &items,
-                          GroupInfoData &groupInfo, bool &changed);
+void readOutputFormatList(const QJsonObject &element, QVector<OutputFormatItem> &items, GroupInfoData &groupInfo,
+                          bool &changed);
 void readStatusToolList(const QJsonObject &element, QVector<StatusToolData> &tools, bool &changed);
-void readOutputFormatWithStateList(const QJsonObject &element,
-                                   QVector<OutputFormatWithState> &states, bool &changed);
+void readOutputFormatWithStateList(const QJsonObject &element, QVector<OutputFormatWithState> &states, bool &changed);
 
 } // namespace XStruct

@@ -8,15 +8,15 @@
 
 bool OutputStatePost::operator==(const OutputStatePost &other) const
 {
-    return toolsList == other.toolsList && pstType == other.pstType && range0 == other.range0
-        && range1 == other.range1 && okng == other.okng && measureAttrs == other.measureAttrs;
+    return toolsList == other.toolsList && pstType == other.pstType && range0 == other.range0 && range1 == other.range1
+        && okng == other.okng && measureAttrs == other.measureAttrs;
 }
 
 bool OutputStateData::operator==(const OutputStateData &other) const
 {
-    return stName == other.stName && stateDefs == other.stateDefs && toolAttrs == other.toolAttrs
-        && spe == other.spe && postList == other.postList && pstEnable == other.pstEnable
-        && outputEn == other.outputEn && combinType == other.combinType;
+    return stName == other.stName && stateDefs == other.stateDefs && toolAttrs == other.toolAttrs && spe == other.spe
+        && postList == other.postList && pstEnable == other.pstEnable && outputEn == other.outputEn
+        && combinType == other.combinType;
 }
 
 namespace {
@@ -89,8 +89,7 @@ OutputStateData OutputStateData::fromProtocol(const QJsonObject &object)
         const QJsonArray tools = postObject.value("tools_list").toArray();
         for (const QJsonValue &toolValue : tools) {
             const QJsonObject toolObject = toolValue.toObject();
-            BaseToolProtocol *protocol =
-                toolProtocolMap.value(JsonValue::toInt(toolObject.value("type")), nullptr);
+            BaseToolProtocol *protocol = toolProtocolMap.value(JsonValue::toInt(toolObject.value("type")), nullptr);
             const ToolAttrData data = protocol ? protocol->fromProtocol(toolObject) : ToolAttrData();
             toolAttrs.insert(data.toolName, data);
             names.append(data.toolName);
@@ -129,9 +128,8 @@ QString OutputStateData::toString() const
                 for (const QString &item : data.attrItems)
                     text += name + item + spe;
             }
-            const QString label = post.pstType == 2
-                ? QCoreApplication::translate("OutputStateData", "距离")
-                : QString();
+            const QString label
+                = post.pstType == 2 ? QCoreApplication::translate("OutputStateData", "距离") : QString();
             text += spe + label;
         }
     } else {

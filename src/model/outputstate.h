@@ -29,7 +29,7 @@ struct OutputStateData
     QString stName;
     QString stateDefs;
     QMap<QString, ToolAttrData> toolAttrs; // keyed by ToolAttrData::toolName
-    QString spe;                           // separator of the display text
+    QString spe; // separator of the display text
     QVector<OutputStatePost> postList;
     bool pstEnable = false;
     bool outputEn = true;

@@ -20,14 +20,14 @@ struct RoiData
     bool isSearchArea = false;
     bool isExclude = false;
     bool isOcrResult = false;
-    QString text;           // label drawn under an OCR character box; never serialised
-    bool showText = true;   // never serialised
+    QString text; // label drawn under an OCR character box; never serialised
+    bool showText = true; // never serialised
     bool spareFlag1 = true; // never serialised
-    qint32 shape = 0;       // XEnum::RoiShape code; 0 is RotatedRect
+    qint32 shape = 0; // XEnum::RoiShape code; 0 is RotatedRect
     bool isMultiClsRoi = false;
     bool spareFlag2 = false; // never serialised
     QVector<QPointF> polygon;
-    std::array<double, ShapeParamCount> shapeParams{};
+    std::array<double, ShapeParamCount> shapeParams {};
 };
 
 using RoiDataList = QVector<RoiData>;

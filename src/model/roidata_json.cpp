@@ -1,8 +1,8 @@
 // ROI record and ROI list <-> JSON ("RoiDataList" of a tool object).
 #include "model/roidata_json.h"
 
-#include "model/tooljson_keys.h"
 #include "core/utils_json.h"
+#include "model/tooljson_keys.h"
 
 #include <QPointF>
 
@@ -24,28 +24,38 @@ using SlotList = std::vector<Slot>;
 const SlotList &writtenSlots(qint32 shape)
 {
     static const SlotList none;
-    static const SlotList rotatedRect = {{0, ROI_KEY(RoiLeftTopX)}, {1, ROI_KEY(RoiLeftTopY)},
-                                         {2, ROI_KEY(RoiWidth)},    {3, ROI_KEY(RoiHeight)},
-                                         {4, ROI_KEY(AngleDegree)}};
-    static const SlotList circle = {{0, ROI_KEY(CenterX)}, {1, ROI_KEY(CenterY)}, {2, ROI_KEY(Radius)}};
-    static const SlotList lineSegment = {
-        {0, ROI_KEY(StartX)},       {1, ROI_KEY(StartY)},       {2, ROI_KEY(EndX)},
-        {3, ROI_KEY(EndY)},         {4, ROI_KEY(StartCenterX)}, {5, ROI_KEY(StartCenterY)},
-        {6, ROI_KEY(EndCenterX)},   {7, ROI_KEY(EndCenterY)},   {8, ROI_KEY(RoiWidth)},
-        {9, ROI_KEY(RoiHeight)}};
-    static const SlotList rect = {{0, ROI_KEY(RoiLeftTopX)}, {1, ROI_KEY(RoiLeftTopY)},
-                                  {2, ROI_KEY(RoiWidth)},    {3, ROI_KEY(RoiHeight)}};
-    static const SlotList rotatedCross = {{0, ROI_KEY(CenterX)}, {1, ROI_KEY(CenterY)},
-                                          {2, ROI_KEY(AngleDegree)}, {3, ROI_KEY(CrossLen)}};
-    static const SlotList cross = {{0, ROI_KEY(CenterX)}, {1, ROI_KEY(CenterY)}, {3, ROI_KEY(CrossLen)}};
+    static const SlotList rotatedRect = { { 0, ROI_KEY(RoiLeftTopX) },
+                                          { 1, ROI_KEY(RoiLeftTopY) },
+                                          { 2, ROI_KEY(RoiWidth) },
+                                          { 3, ROI_KEY(RoiHeight) },
+                                          { 4, ROI_KEY(AngleDegree) } };
+    static const SlotList circle = { { 0, ROI_KEY(CenterX) }, { 1, ROI_KEY(CenterY) }, { 2, ROI_KEY(Radius) } };
+    static const SlotList lineSegment
+        = { { 0, ROI_KEY(StartX) },     { 1, ROI_KEY(StartY) },       { 2, ROI_KEY(EndX) },
+            { 3, ROI_KEY(EndY) },       { 4, ROI_KEY(StartCenterX) }, { 5, ROI_KEY(StartCenterY) },
+            { 6, ROI_KEY(EndCenterX) }, { 7, ROI_KEY(EndCenterY) },   { 8, ROI_KEY(RoiWidth) },
+            { 9, ROI_KEY(RoiHeight) } };
+    static const SlotList rect = {
+        { 0, ROI_KEY(RoiLeftTopX) }, { 1, ROI_KEY(RoiLeftTopY) }, { 2, ROI_KEY(RoiWidth) }, { 3, ROI_KEY(RoiHeight) }
+    };
+    static const SlotList rotatedCross
+        = { { 0, ROI_KEY(CenterX) }, { 1, ROI_KEY(CenterY) }, { 2, ROI_KEY(AngleDegree) }, { 3, ROI_KEY(CrossLen) } };
+    static const SlotList cross = { { 0, ROI_KEY(CenterX) }, { 1, ROI_KEY(CenterY) }, { 3, ROI_KEY(CrossLen) } };
     switch (shape) {
-    case Shape::RotatedRect: return rotatedRect;
-    case Shape::Circle: return circle;
-    case Shape::LineSegment: return lineSegment;
-    case Shape::Rect: return rect;
-    case Shape::RotatedCross: return rotatedCross;
-    case Shape::Cross: return cross;
-    default: return none;
+    case Shape::RotatedRect:
+        return rotatedRect;
+    case Shape::Circle:
+        return circle;
+    case Shape::LineSegment:
+        return lineSegment;
+    case Shape::Rect:
+        return rect;
+    case Shape::RotatedCross:
+        return rotatedCross;
+    case Shape::Cross:
+        return cross;
+    default:
+        return none;
     }
 }
 
@@ -89,7 +99,7 @@ QJsonObject roiDataToJson(const RoiData &roi)
     if (roi.shape == Shape::Polygon) {
         QJsonArray points;
         for (const QPointF &p : roi.polygon)
-            points.append(QJsonObject{{ROI_KEY(PointX), p.x()}, {ROI_KEY(PointY), p.y()}});
+            points.append(QJsonObject { { ROI_KEY(PointX), p.x() }, { ROI_KEY(PointY), p.y() } });
         object.insert(ROI_KEY(Polygons), points);
         return object;
     }

@@ -17,33 +17,30 @@ bool AssociateTool::operator==(const AssociateTool &other) const
 bool CustomLogicRule::operator==(const CustomLogicRule &other) const
 {
     return Index == other.Index && Uuid == other.Uuid && CustomLogicName == other.CustomLogicName
-        && Enable == other.Enable && LogicalType == other.LogicalType
-        && AssociateTools == other.AssociateTools;
+        && Enable == other.Enable && LogicalType == other.LogicalType && AssociateTools == other.AssociateTools;
 }
 
 bool SortSource::operator==(const SortSource &other) const
 {
-    return SourceKind == other.SourceKind && ToolUuid == other.ToolUuid
-        && ToolName == other.ToolName && Uuid == other.Uuid && CustomNumber == other.CustomNumber
-        && Type == other.Type && SourceToolName == other.SourceToolName
-        && SubitemIndex == other.SubitemIndex && CoordinateIndex == other.CoordinateIndex;
+    return SourceKind == other.SourceKind && ToolUuid == other.ToolUuid && ToolName == other.ToolName
+        && Uuid == other.Uuid && CustomNumber == other.CustomNumber && Type == other.Type
+        && SourceToolName == other.SourceToolName && SubitemIndex == other.SubitemIndex
+        && CoordinateIndex == other.CoordinateIndex;
 }
 
 bool NumberSortingRule::operator==(const NumberSortingRule &other) const
 {
-    return Index == other.Index && NumberSortingName == other.NumberSortingName
-        && Uuid == other.Uuid && Enable == other.Enable && OrderType == other.OrderType
-        && StandardOrder == other.StandardOrder && SourceList == other.SourceList
-        && Filter == other.Filter;
+    return Index == other.Index && NumberSortingName == other.NumberSortingName && Uuid == other.Uuid
+        && Enable == other.Enable && OrderType == other.OrderType && StandardOrder == other.StandardOrder
+        && SourceList == other.SourceList && Filter == other.Filter;
 }
 
 bool ImageRenameItem::operator==(const ImageRenameItem &other) const
 {
     return ToolUuid == other.ToolUuid && ToolName == other.ToolName && uuid == other.uuid
         && FormatItemType == other.FormatItemType && FormatItemIndex == other.FormatItemIndex
-        && FormatSubitemIndex == other.FormatSubitemIndex
-        && FormatItemName == other.FormatItemName && CustomString == other.CustomString
-        && CoordinateIndex == other.CoordinateIndex;
+        && FormatSubitemIndex == other.FormatSubitemIndex && FormatItemName == other.FormatItemName
+        && CustomString == other.CustomString && CoordinateIndex == other.CoordinateIndex;
 }
 
 namespace {
@@ -54,8 +51,7 @@ using NS = XEnum::NumberSortingKey;
 using SS = XEnum::SortSourceKey;
 using IR = XEnum::ImageRenameKey;
 
-template <typename E>
-QString k(E value)
+template<typename E> QString k(E value)
 {
     return XEnum::toQString(value);
 }
@@ -116,10 +112,10 @@ NumberSortingRule readNumberSortingRule(const QJsonObject &object, bool &changed
 }
 
 // Slot j takes array entry j; entries from the fifth on still count for changed.
-template <typename Rules, typename ReadOne>
+template<typename Rules, typename ReadOne>
 void readRuleSlots(const QJsonArray &array, Rules &rules, bool &changed, ReadOne readOne)
 {
-    Rules built{};
+    Rules built {};
     int position = 0;
     for (const QJsonValue &value : array) {
         auto rule = readOne(value.toObject(), changed);

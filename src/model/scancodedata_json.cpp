@@ -13,7 +13,11 @@ namespace {
 // The 64 members in key order. Built once; read-only afterwards.
 const std::vector<ToolJson::Field<ScanCodeData>> &fields()
 {
-#define F(name) ToolJson::Field<ScanCodeData>{SCAN_KEY(name), &ScanCodeData::name}
+#define F(name)                                                                                                        \
+    ToolJson::Field<ScanCodeData>                                                                                      \
+    {                                                                                                                  \
+        SCAN_KEY(name), &ScanCodeData::name                                                                            \
+    }
     static const std::vector<ToolJson::Field<ScanCodeData>> table = {
         F(ScanCodeDefaultSetting),
         F(ScanCodeTypeCollapse),

@@ -15,8 +15,7 @@ namespace {
 using TK = XEnum::TemplateKey;
 using EK = XEnum::ElementKey;
 
-template <typename E>
-QString k(E value)
+template<typename E> QString k(E value)
 {
     return XEnum::toQString(value);
 }
@@ -54,14 +53,11 @@ QJsonObject elementToJson(const ElementData &element)
         tools.append(toolDataToJson(tool));
     object.insert(k(EK::ToolDataList), tools);
 
-    object.insert(k(XEnum::OutputFormatListKey::OutputFormatList),
-                  outputFormatListToJson(element.OutputFormatList));
+    object.insert(k(XEnum::OutputFormatListKey::OutputFormatList), outputFormatListToJson(element.OutputFormatList));
     object.insert(k(XEnum::OutputFormatListKey::GroupInfo), element.groupInfo.toProtocol());
     QLOG_DEBUG() << "element.groupInfo.toProtocol() "
-                 << QString::fromUtf8(QJsonDocument(element.groupInfo.toProtocol())
-                                          .toJson(QJsonDocument::Compact));
-    object.insert(k(XEnum::StatusToolKey::StatusToolList),
-                  statusToolListToJson(element.StatusToolList));
+                 << QString::fromUtf8(QJsonDocument(element.groupInfo.toProtocol()).toJson(QJsonDocument::Compact));
+    object.insert(k(XEnum::StatusToolKey::StatusToolList), statusToolListToJson(element.StatusToolList));
     object.insert(k(XEnum::OutputConfigKey::OutputFormatDataMzWithStateList),
                   outputFormatWithStateListToJson(element.OutputFormatDataMzWithStateList));
     object.insert(k(XEnum::CompensationKey::CompensationDataList),

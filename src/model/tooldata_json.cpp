@@ -18,7 +18,11 @@ using ToolField = ToolJson::Field<ToolData>;
 // The plain keyed members of the record. Built once; read-only afterwards.
 const std::vector<ToolField> &parameterFields()
 {
-#define F(name, direction) ToolField{TOOL_KEY(name), &ToolData::name, direction}
+#define F(name, direction)                                                                                             \
+    ToolField                                                                                                          \
+    {                                                                                                                  \
+        TOOL_KEY(name), &ToolData::name, direction                                                                     \
+    }
     static const std::vector<ToolField> table = {
         F(Uuid, ToolJson::Direction::Both),
         F(Name, ToolJson::Direction::Both),
@@ -175,15 +179,14 @@ const std::vector<ToolField> &parameterFields()
 // The multi-class tool's members, keyed directly in the tool object.
 const std::vector<ToolField> &sampleClassifierFields()
 {
-#define S(name) ToolField{SAMPLE_KEY(name), &ToolData::name}
+#define S(name)                                                                                                        \
+    ToolField                                                                                                          \
+    {                                                                                                                  \
+        SAMPLE_KEY(name), &ToolData::name                                                                              \
+    }
     static const std::vector<ToolField> table = {
-        S(ConfidenceThreshold),
-        S(SampleRois),
-        S(NeedCrop),
-        S(IsRunningCrop),
-        S(NeedTrain),
-        S(NeedRun),
-        S(ResigteredSamples),
+        S(ConfidenceThreshold), S(SampleRois), S(NeedCrop),          S(IsRunningCrop),
+        S(NeedTrain),           S(NeedRun),    S(ResigteredSamples),
     };
 #undef S
     return table;

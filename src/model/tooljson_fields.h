@@ -14,18 +14,15 @@ namespace ToolJson {
 enum class Direction { Both, WriteOnly, ReadOnly };
 
 // One keyed member of record R. An unsigned member travels as decimal text.
-template <typename R>
-struct Field
+template<typename R> struct Field
 {
-    using Member = std::variant<qint32 R::*, quint32 R::*, double R::*, bool R::*, QString R::*,
-                                QJsonObject R::*>;
+    using Member = std::variant<qint32 R::*, quint32 R::*, double R::*, bool R::*, QString R::*, QJsonObject R::*>;
     QString key;
     Member member;
     Direction direction = Direction::Both;
 };
 
-template <typename R, typename List>
-void writeFields(const List &fields, const R &record, QJsonObject &object)
+template<typename R, typename List> void writeFields(const List &fields, const R &record, QJsonObject &object)
 {
     for (const Field<R> &f : fields) {
         if (f.direction == Direction::ReadOnly)
@@ -42,7 +39,7 @@ void writeFields(const List &fields, const R &record, QJsonObject &object)
     }
 }
 
-template <typename R, typename List>
+template<typename R, typename List>
 void readFields(const List &fields, const QJsonObject &object, R &record, bool &changed)
 {
     for (const Field<R> &f : fields) {

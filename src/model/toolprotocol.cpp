@@ -6,9 +6,8 @@
 bool ToolAttrData::operator==(const ToolAttrData &other) const
 {
     return toolName == other.toolName && toolUuid == other.toolUuid && type == other.type
-        && exceptStatus == other.exceptStatus && range0 == other.range0
-        && range1 == other.range1 && mode == other.mode && useAttr == other.useAttr
-        && attrItems == other.attrItems && enable == other.enable;
+        && exceptStatus == other.exceptStatus && range0 == other.range0 && range1 == other.range1 && mode == other.mode
+        && useAttr == other.useAttr && attrItems == other.attrItems && enable == other.enable;
 }
 
 QJsonObject BaseToolProtocol::toProtocol(ToolAttrData data)

@@ -39,34 +39,90 @@ protected:
     ~BaseToolProtocol() = default;
 };
 
-class PositionToolProtocol : public BaseToolProtocol {};
-class FigureDetectProtocol : public BaseToolProtocol {};
-class FigureHasOrNotProtocol : public BaseToolProtocol {};
-class FigureCounterProtocol : public BaseToolProtocol {};
-class FigureLocateProtocol : public BaseToolProtocol {};
-class CirCleToolProtocol : public BaseToolProtocol {};
-class LineToolProtocol : public BaseToolProtocol {};
-class ShapeFindBlobProtocol : public BaseToolProtocol {};
-class MeasureToolProtocol : public BaseToolProtocol {};
-class StatusToolProtocol : public BaseToolProtocol {};
-class GrayClassificationProtocol : public BaseToolProtocol {};
-class BlobClassificationProtocol : public BaseToolProtocol {};
-class CircleCorrectProtocol : public BaseToolProtocol {};
-class LineCorrectLocateProtocol : public BaseToolProtocol {};
-class OffsetCompensationProtocol : public BaseToolProtocol {};
-class EdgeHasOrNotProtocol : public BaseToolProtocol {};
-class BlobHasOrNotProtocol : public BaseToolProtocol {};
-class BlobCounterProtocol : public BaseToolProtocol {};
-class BlobGrayAreaProtocol : public BaseToolProtocol {};
-class WidthDetectionProtocol : public BaseToolProtocol {};
-class EdgeCounterProtocol : public BaseToolProtocol {};
-class CircleHasOrNotProtocol : public BaseToolProtocol {};
-class CharIdentifyProtocol : public BaseToolProtocol {};
-class ScanCodeProtocol : public BaseToolProtocol {};
-class CustomLogicProtocol : public BaseToolProtocol {};
-class NumberSortingProtocol : public BaseToolProtocol {};
-class ColorShapeAreaBlobProtocol : public BaseToolProtocol {};
-class ColorRecognitionProtocol : public BaseToolProtocol {};
+class PositionToolProtocol : public BaseToolProtocol
+{
+};
+class FigureDetectProtocol : public BaseToolProtocol
+{
+};
+class FigureHasOrNotProtocol : public BaseToolProtocol
+{
+};
+class FigureCounterProtocol : public BaseToolProtocol
+{
+};
+class FigureLocateProtocol : public BaseToolProtocol
+{
+};
+class CirCleToolProtocol : public BaseToolProtocol
+{
+};
+class LineToolProtocol : public BaseToolProtocol
+{
+};
+class ShapeFindBlobProtocol : public BaseToolProtocol
+{
+};
+class MeasureToolProtocol : public BaseToolProtocol
+{
+};
+class StatusToolProtocol : public BaseToolProtocol
+{
+};
+class GrayClassificationProtocol : public BaseToolProtocol
+{
+};
+class BlobClassificationProtocol : public BaseToolProtocol
+{
+};
+class CircleCorrectProtocol : public BaseToolProtocol
+{
+};
+class LineCorrectLocateProtocol : public BaseToolProtocol
+{
+};
+class OffsetCompensationProtocol : public BaseToolProtocol
+{
+};
+class EdgeHasOrNotProtocol : public BaseToolProtocol
+{
+};
+class BlobHasOrNotProtocol : public BaseToolProtocol
+{
+};
+class BlobCounterProtocol : public BaseToolProtocol
+{
+};
+class BlobGrayAreaProtocol : public BaseToolProtocol
+{
+};
+class WidthDetectionProtocol : public BaseToolProtocol
+{
+};
+class EdgeCounterProtocol : public BaseToolProtocol
+{
+};
+class CircleHasOrNotProtocol : public BaseToolProtocol
+{
+};
+class CharIdentifyProtocol : public BaseToolProtocol
+{
+};
+class ScanCodeProtocol : public BaseToolProtocol
+{
+};
+class CustomLogicProtocol : public BaseToolProtocol
+{
+};
+class NumberSortingProtocol : public BaseToolProtocol
+{
+};
+class ColorShapeAreaBlobProtocol : public BaseToolProtocol
+{
+};
+class ColorRecognitionProtocol : public BaseToolProtocol
+{
+};
 
 // Tool type (an XEnum::ToolType value) -> its protocol object. Complete before main
 // runs and read-only afterwards, so any thread may read it without a lock.

@@ -5,8 +5,7 @@
 
 ClickableLabel::ClickableLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -7,8 +7,7 @@
 
 ClickableWidget::ClickableWidget(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void ClickableWidget::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -26,11 +26,24 @@ void DrvToolTip::setDelaysForTesting(int showDelayMs, int hideDelayMs)
 DrvToolTip::Side DrvToolTip::arrowSide(int arrow)
 {
     switch (arrow) {
-    case 1: case 11: case 12: return TopSide;
-    case 2: case 3: case 4: return RightSide;
-    case 5: case 6: case 7: return BottomSide;
-    case 8: case 9: case 10: return LeftSide;
-    default: return NoSide;
+    case 1:
+    case 11:
+    case 12:
+        return TopSide;
+    case 2:
+    case 3:
+    case 4:
+        return RightSide;
+    case 5:
+    case 6:
+    case 7:
+        return BottomSide;
+    case 8:
+    case 9:
+    case 10:
+        return LeftSide;
+    default:
+        return NoSide;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace {
 const char *const kFoldUpImage = ":/image/resources/image/SettingPages/fold_image_up.png";
 const char *const kFoldDownImage = ":/image/resources/image/SettingPages/fold_image_down.png";
-}
+} // namespace
 
 FoldPushButton::FoldPushButton(QWidget *parent)
     : QPushButton(parent)
@@ -24,8 +24,8 @@ FoldPushButton::FoldPushButton(QWidget *parent)
     m_titleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_arrowLabel = new QLabel(this);
     m_arrowLabel->setFixedSize(16, 16);
-    m_arrowLabel->setStyleSheet(QStringLiteral("padding-top:8px;padding-right:20px;border-image:url(%1)")
-                                    .arg(QLatin1String(kFoldUpImage)));
+    m_arrowLabel->setStyleSheet(
+        QStringLiteral("padding-top:8px;padding-right:20px;border-image:url(%1)").arg(QLatin1String(kFoldUpImage)));
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_arrowLabel);
 

@@ -52,15 +52,30 @@ void MessageBox::setIconType(int icon)
 {
     const char *picture = nullptr;
     switch (icon) {
-    case 0: picture = ":/image/resources/image/msgbox/icon_info_default.png"; break;
-    case 1: picture = ":/image/resources/image/msgbox/icon_warn_default.png"; break;
-    case 2: picture = ":/image/resources/image/msgbox/icon_question_default.png"; break;
-    case 3: ui->lb_icon->hide(); return;
+    case 0:
+        picture = ":/image/resources/image/msgbox/icon_info_default.png";
+        break;
+    case 1:
+        picture = ":/image/resources/image/msgbox/icon_warn_default.png";
+        break;
+    case 2:
+        picture = ":/image/resources/image/msgbox/icon_question_default.png";
+        break;
+    case 3:
+        ui->lb_icon->hide();
+        return;
     case 4:
-    case 7: picture = ":/image/resources/image/msgbox/icon_error_default.png"; break;
-    case 5: picture = ":/image/resources/image/msgbox/icon_warn1_default.png"; break;
-    case 6: picture = ":/image/resources/image/icon_success_default.png"; break;
-    default: return;
+    case 7:
+        picture = ":/image/resources/image/msgbox/icon_error_default.png";
+        break;
+    case 5:
+        picture = ":/image/resources/image/msgbox/icon_warn1_default.png";
+        break;
+    case 6:
+        picture = ":/image/resources/image/icon_success_default.png";
+        break;
+    default:
+        return;
     }
     ui->lb_icon->setPixmap(QPixmap(QString::fromLatin1(picture)));
 }
@@ -133,7 +148,7 @@ void MessageBox::setButtonType(int buttons)
         ui->pbFunc->hide();
         break;
     }
-    for (QPushButton *button : {ui->pbThrid, ui->pbOK, ui->pbCancel}) {
+    for (QPushButton *button : { ui->pbThrid, ui->pbOK, ui->pbCancel }) {
         button->adjustSize();
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 10);
     }
@@ -142,7 +157,7 @@ void MessageBox::setButtonType(int buttons)
 QStringList MessageBox::visibleButtonNames() const
 {
     QStringList names;
-    for (QPushButton *button : {ui->pbFunc, ui->pbCancel, ui->pbThrid, ui->pbOK}) {
+    for (QPushButton *button : { ui->pbFunc, ui->pbCancel, ui->pbThrid, ui->pbOK }) {
         if (!button->isHidden())
             names << button->objectName();
     }

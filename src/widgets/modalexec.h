@@ -15,10 +15,10 @@ struct ModalRequest
 {
     QDialog *dialog = nullptr;
     QWidget *parent = nullptr;
-    QString kind;    // "message", "question" or the dialog's class name
-    QString title;   // the title line ("" for a question)
+    QString kind; // "message", "question" or the dialog's class name
+    QString title; // the title line ("" for a question)
     QString text;
-    int icon = -1;   // message and question boxes only
+    int icon = -1; // message and question boxes only
     int buttons = -1;
     QStringList visibleButtons; // object names of the visible buttons, left to right
 };

@@ -21,12 +21,12 @@ int pageCountOf(int total, int pageSize)
 PageControl::PageControl(QWidget *parent)
     : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral(
-        "QPushButton{border:1px solid #eeeeee;background:#18202D;border-radius:5px;font-size:13px;}"
-        "QPushButton:hover{background: #1E2936;color:#ffffff}"
-        "QPushButton[currentPage=\"true\"]{background:#006DB2;color:#ffffff;border-radius:5px;}"
-        "QLabel{font-family:\"Microsoft YaHei\";font-size:13px;}"
-        "QLineEdit{border-radius:5px;border:1px solid #eeeeee;font-size:13px;}"));
+    setStyleSheet(
+        QStringLiteral("QPushButton{border:1px solid #eeeeee;background:#18202D;border-radius:5px;font-size:13px;}"
+                       "QPushButton:hover{background: #1E2936;color:#ffffff}"
+                       "QPushButton[currentPage=\"true\"]{background:#006DB2;color:#ffffff;border-radius:5px;}"
+                       "QLabel{font-family:\"Microsoft YaHei\";font-size:13px;}"
+                       "QLineEdit{border-radius:5px;border:1px solid #eeeeee;font-size:13px;}"));
 
     m_totalLabel = new QLabel(this);
     m_previousButton = makeButton(QStringLiteral("previousButton"), QStringLiteral("<"));
@@ -247,7 +247,7 @@ bool PageControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease && watched != m_jumpBox) {
         const bool inactiveArrow = (watched == m_previousButton && !m_previousButton->isCheckable())
-                                   || (watched == m_nextButton && !m_nextButton->isCheckable());
+            || (watched == m_nextButton && !m_nextButton->isCheckable());
         if (!inactiveArrow) {
             const int target = pageForRelease(watched);
             Q_EMIT pageChanged(target);

@@ -37,9 +37,8 @@ void QDrawShadowHelper::buildShadowImage()
     m_shadowImage.fill(QColor(0, 0, 0, 255));
     if (w <= 0)
         return;
-    auto put = [this](int x, int y, int d) {
-        m_shadowImage.setPixel(x, y, qRgba(0, 0, 0, shadowAlpha(d, m_shadowWidth)));
-    };
+    auto put
+        = [this](int x, int y, int d) { m_shadowImage.setPixel(x, y, qRgba(0, 0, 0, shadowAlpha(d, m_shadowWidth))); };
     const int s = side;
     for (int y = w; y < s - w; ++y) {
         for (int x = 0; x < w; ++x)
@@ -74,9 +73,15 @@ void QDrawShadowHelper::buildShadowImage()
 QVector<QRect> QDrawShadowHelper::nineSlices(const QRect &r, int w)
 {
     const int x = r.x(), y = r.y(), W = r.width(), H = r.height();
-    return {QRect(x, y, w, w),         QRect(x + w, y, W - 2 * w, w),         QRect(x + W - w, y, w, w),
-            QRect(x, y + w, w, H - 2 * w), QRect(x + w, y + w, W - 2 * w, H - 2 * w), QRect(x + W - w, y + w, w, H - 2 * w),
-            QRect(x, y + H - w, w, w), QRect(x + w, y + H - w, W - 2 * w, w), QRect(x + W - w, y + H - w, w, w)};
+    return { QRect(x, y, w, w),
+             QRect(x + w, y, W - 2 * w, w),
+             QRect(x + W - w, y, w, w),
+             QRect(x, y + w, w, H - 2 * w),
+             QRect(x + w, y + w, W - 2 * w, H - 2 * w),
+             QRect(x + W - w, y + w, w, H - 2 * w),
+             QRect(x, y + H - w, w, w),
+             QRect(x + w, y + H - w, W - 2 * w, w),
+             QRect(x + W - w, y + H - w, w, w) };
 }
 
 void QDrawShadowHelper::paint(QPainter *painter)

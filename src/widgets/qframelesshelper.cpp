@@ -71,15 +71,19 @@ void QFramelessHelper::applyNativeFrame(bool shadow)
     SetWindowLongW(hwnd, GWL_STYLE, style);
     if (!shadow)
         return;
-    struct Margins { int left, right, top, bottom; };
+    struct Margins
+    {
+        int left, right, top, bottom;
+    };
     using ExtendFrame = HRESULT(WINAPI *)(HWND, const Margins *);
     HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
     if (!dwm)
         return;
-    auto extend = reinterpret_cast<ExtendFrame>(reinterpret_cast<void *>(GetProcAddress(dwm, "DwmExtendFrameIntoClientArea")));
+    auto extend
+        = reinterpret_cast<ExtendFrame>(reinterpret_cast<void *>(GetProcAddress(dwm, "DwmExtendFrameIntoClientArea")));
     if (!extend)
         return;
-    const Margins margins{1, 1, 1, 1};
+    const Margins margins { 1, 1, 1, 1 };
     extend(hwnd, &margins);
 }
 #endif
@@ -91,9 +95,18 @@ void QFramelessHelper::setTitleBar(QWidget *bar)
         bar->installEventFilter(this);
 }
 
-void QFramelessHelper::showMinimized() { m_window->showMinimized(); }
-void QFramelessHelper::showMaximized() { m_window->showMaximized(); }
-void QFramelessHelper::showNormal() { m_window->showNormal(); }
+void QFramelessHelper::showMinimized()
+{
+    m_window->showMinimized();
+}
+void QFramelessHelper::showMaximized()
+{
+    m_window->showMaximized();
+}
+void QFramelessHelper::showNormal()
+{
+    m_window->showNormal();
+}
 
 void QFramelessHelper::switchMaximizedNormal()
 {
@@ -206,9 +219,9 @@ void QFramelessHelper::handleQtModeEvent(QEvent *event)
 
 void QFramelessHelper::onHoverMove(const QPoint &pos)
 {
-    static const Qt::CursorShape cursors[EdgeCount] = {
-        Qt::SizeHorCursor,   Qt::SizeHorCursor,   Qt::SizeVerCursor,   Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor};
+    static const Qt::CursorShape cursors[EdgeCount]
+        = { Qt::SizeHorCursor,   Qt::SizeHorCursor,   Qt::SizeVerCursor,   Qt::SizeVerCursor,
+            Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor };
     if (m_resizable && m_resizeActive) {
         const int edge = edgeAt(pos);
         m_window->setCursor(edge >= 0 ? cursors[edge] : Qt::ArrowCursor);
@@ -318,14 +331,38 @@ bool QFramelessHelper::handleNativeEvent(const QByteArray &eventType, void *mess
         const bool top = pos.y() < p;
         const bool bottom = pos.y() > m_window->height() - p;
         if (m_resizable) {
-            if (left && top) { *result = HTTOPLEFT; return true; }
-            if (left && bottom) { *result = HTBOTTOMLEFT; return true; }
-            if (right && top) { *result = HTTOPRIGHT; return true; }
-            if (right && bottom) { *result = HTBOTTOMRIGHT; return true; }
-            if (left) { *result = HTLEFT; return true; }
-            if (right) { *result = HTRIGHT; return true; }
-            if (top) { *result = HTTOP; return true; }
-            if (bottom) { *result = HTBOTTOM; return true; }
+            if (left && top) {
+                *result = HTTOPLEFT;
+                return true;
+            }
+            if (left && bottom) {
+                *result = HTBOTTOMLEFT;
+                return true;
+            }
+            if (right && top) {
+                *result = HTTOPRIGHT;
+                return true;
+            }
+            if (right && bottom) {
+                *result = HTBOTTOMRIGHT;
+                return true;
+            }
+            if (left) {
+                *result = HTLEFT;
+                return true;
+            }
+            if (right) {
+                *result = HTRIGHT;
+                return true;
+            }
+            if (top) {
+                *result = HTTOP;
+                return true;
+            }
+            if (bottom) {
+                *result = HTBOTTOM;
+                return true;
+            }
         }
         if (m_titleBar) {
             const QRect mapped(m_titleBar->mapTo(m_window, QPoint(0, 0)), m_titleBar->size());
@@ -342,7 +379,7 @@ bool QFramelessHelper::handleNativeEvent(const QByteArray &eventType, void *mess
     }
     case WM_GETMINMAXINFO:
         if (IsZoomed(msg->hwnd)) {
-            RECT frame = {0, 0, 0, 0};
+            RECT frame = { 0, 0, 0, 0 };
             AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
             m_window->setContentsMargins(qAbs(frame.left), qAbs(frame.bottom), frame.right, frame.bottom);
         } else {

@@ -61,10 +61,17 @@ void QProcessIndicator::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::NoPen);
     const int side = std::min(width(), height());
     switch (m_type) {
-    case Spokes: paintSpokes(painter, side); break;
-    case Bars: paintBars(painter, side); break;
-    case Dots: paintDots(painter, side); break;
-    default: break;
+    case Spokes:
+        paintSpokes(painter, side);
+        break;
+    case Bars:
+        paintBars(painter, side);
+        break;
+    case Dots:
+        paintDots(painter, side);
+        break;
+    default:
+        break;
     }
 }
 

@@ -12,8 +12,7 @@ int g_tipDurationMs = 2000;
 QToast::QToast()
     : QObject(nullptr)
     , m_dialog(new QToastDlg)
-{
-}
+{ }
 
 QToast *QToast::instance()
 {

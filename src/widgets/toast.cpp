@@ -59,10 +59,18 @@ void Toast::showToast(QWidget *parent, ToastLevel level, const QString &text, in
 {
     setStyleSheet(styleSheetForLevel(level));
     switch (level) {
-    case ToastLevels::Info: m_iconLabel->setPixmap(m_infoPixmap); break;
-    case ToastLevels::Success: m_iconLabel->setPixmap(m_successPixmap); break;
-    case ToastLevels::Warning: m_iconLabel->setPixmap(m_warningPixmap); break;
-    default: m_iconLabel->setPixmap(m_errorPixmap); break;
+    case ToastLevels::Info:
+        m_iconLabel->setPixmap(m_infoPixmap);
+        break;
+    case ToastLevels::Success:
+        m_iconLabel->setPixmap(m_successPixmap);
+        break;
+    case ToastLevels::Warning:
+        m_iconLabel->setPixmap(m_warningPixmap);
+        break;
+    default:
+        m_iconLabel->setPixmap(m_errorPixmap);
+        break;
     }
 
     m_textLabel->setStyleSheet(QStringLiteral("QLabel{color: #E9EEF2; background:transparent; border: none;}"));

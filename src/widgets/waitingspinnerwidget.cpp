@@ -32,7 +32,10 @@ void WaitingSpinnerWidget::applyStandardConfiguration()
     setColor(QColor(255, 255, 255, 255));
 }
 
-void WaitingSpinnerWidget::setColor(const QColor &color) { m_color = color; }
+void WaitingSpinnerWidget::setColor(const QColor &color)
+{
+    m_color = color;
+}
 
 void WaitingSpinnerWidget::setRoundness(double roundness)
 {
@@ -44,7 +47,10 @@ void WaitingSpinnerWidget::setMinimumTrailOpacity(double minimumTrailOpacity)
     m_minimumTrailOpacity = minimumTrailOpacity;
 }
 
-void WaitingSpinnerWidget::setTrailFadePercentage(double trail) { m_trailFadePercentage = trail; }
+void WaitingSpinnerWidget::setTrailFadePercentage(double trail)
+{
+    m_trailFadePercentage = trail;
+}
 
 void WaitingSpinnerWidget::setRevolutionsPerSecond(double revolutionsPerSecond)
 {
@@ -77,11 +83,20 @@ void WaitingSpinnerWidget::setInnerRadius(int radius)
     updateSize();
 }
 
-void WaitingSpinnerWidget::setText(const QString &text) { m_text = text; }
+void WaitingSpinnerWidget::setText(const QString &text)
+{
+    m_text = text;
+}
 
-int WaitingSpinnerWidget::timerInterval() const { return m_timer->interval(); }
+int WaitingSpinnerWidget::timerInterval() const
+{
+    return m_timer->interval();
+}
 
-bool WaitingSpinnerWidget::isTimerActive() const { return m_timer->isActive(); }
+bool WaitingSpinnerWidget::isTimerActive() const
+{
+    return m_timer->isActive();
+}
 
 void WaitingSpinnerWidget::updateSize()
 {

@@ -81,7 +81,8 @@ TEST_F(SingleInstanceTest, secondStartShowsTheRunningMessageAndEndsWithZero)
 
     QTemporaryDir secondFolder;
     const QString shown = secondStart(secondFolder.path());
-    EXPECT_TRUE(shown.contains(QStringLiteral("modal message: Kavrin正在运行中，请勿重复打开！"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("modal message: Kavrin正在运行中，请勿重复打开！")))
+        << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("配置文件"))) << shown.toStdString();
     EXPECT_FALSE(QDir(secondFolder.path() + "/resource").exists()) << "the second start read no branding file";
     EXPECT_EQ(first->state(), QProcess::Running);

@@ -22,8 +22,8 @@ namespace {
 QJsonObject fullBranding(const QString &name)
 {
     QJsonObject o;
-    for (const char *key : {"Version", "LogoTopLeft", "LogoAboutBottom", "LogoAboutTop", "StartPage", "ReleaseTime",
-                            "OfficialWebsite", "CopyrightInfo", "Style"})
+    for (const char *key : { "Version", "LogoTopLeft", "LogoAboutBottom", "LogoAboutTop", "StartPage", "ReleaseTime",
+                             "OfficialWebsite", "CopyrightInfo", "Style" })
         o.insert(QLatin1String(key), QString());
     o.insert(QStringLiteral("Name"), name);
     o.insert(QStringLiteral("ModelMap"), QJsonArray());
@@ -84,10 +84,10 @@ TEST(WindowSizeTest, scalesTheWindowWithTheDesktop)
         QSize desktop;
         QSize window;
     } cases[] = {
-        {{1920, 1080}, {1440, 900}},
-        {{3840, 2160}, {2880, 1800}},
-        {{1366, 768}, {1024, 640}},
-        {{1280, 1024}, {1162, 726}},
+        { { 1920, 1080 }, { 1440, 900 } },
+        { { 3840, 2160 }, { 2880, 1800 } },
+        { { 1366, 768 }, { 1024, 640 } },
+        { { 1280, 1024 }, { 1162, 726 } },
     };
     for (const auto &c : cases)
         EXPECT_EQ(startup::windowSizeFor(c.desktop), c.window) << c.desktop.width() << "x" << c.desktop.height();
@@ -104,12 +104,12 @@ TEST_F(StartupTest, brandingFailuresShowTheirMessageAndStop)
         bool raw;
         const char *message;
     } cases[] = {
-        {"empty folder", QByteArray(), false, nullptr},
-        {"plain JSON", QJsonDocument(fullBranding("Kavrin")).toJson(), true, "加载配置文件失败！"},
-        {"garbage", QByteArray(200, 'x'), true, "加载配置文件失败！"},
-        {"sealed array", "[1,2,3]", false, "加载配置文件失败！"},
-        {"lacks a key", QJsonDocument(lacksStyle).toJson(), false, "配置文件错误，启动失败！"},
-        {"empty name", QJsonDocument(fullBranding("")).toJson(), false, "配置文件错误，启动失败！"},
+        { "empty folder", QByteArray(), false, nullptr },
+        { "plain JSON", QJsonDocument(fullBranding("Kavrin")).toJson(), true, "加载配置文件失败！" },
+        { "garbage", QByteArray(200, 'x'), true, "加载配置文件失败！" },
+        { "sealed array", "[1,2,3]", false, "加载配置文件失败！" },
+        { "lacks a key", QJsonDocument(lacksStyle).toJson(), false, "配置文件错误，启动失败！" },
+        { "empty name", QJsonDocument(fullBranding("")).toJson(), false, "配置文件错误，启动失败！" },
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -119,7 +119,7 @@ TEST_F(StartupTest, brandingFailuresShowTheirMessageAndStop)
         else
             QDir().mkpath(startup::resourceFolder()); // a folder without the file: no development copy
         EXPECT_FALSE(startup::loadConfigFile()) << c.what;
-        EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message ? c.message : "加载配置文件失败！")}) << c.what;
+        EXPECT_EQ(messages, QStringList { QString::fromUtf8(c.message ? c.message : "加载配置文件失败！") }) << c.what;
     }
 }
 
@@ -159,15 +159,15 @@ TEST(AboutBoxTest, opensOnlyHttpAndHttpsLinks)
         const char *text;
         bool openable;
     } cases[] = {
-        {"https://www.example.com/kavrin", true},
-        {"http://example.com", true},
-        {"HTTPS://example.com/a?b=c", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"ftp://example.com", false},
-        {"www.example.com", false},
-        {"", false},
-        {"http://", false},
+        { "https://www.example.com/kavrin", true },
+        { "http://example.com", true },
+        { "HTTPS://example.com/a?b=c", true },
+        { "file:///etc/passwd", false },
+        { "javascript:alert(1)", false },
+        { "ftp://example.com", false },
+        { "www.example.com", false },
+        { "", false },
+        { "http://", false },
     };
     for (const auto &c : cases)
         EXPECT_EQ(!FormAbout::openableWebSite(QString::fromLatin1(c.text)).isEmpty(), c.openable) << c.text;
@@ -184,10 +184,10 @@ TEST_F(StartupTest, aboutBoxShowsBrandingVersionOrTheWindowsOrTheDebugText)
         const char *shown;
         bool link;
     } cases[] = {
-        {"Kavrin", "7.7", "1.0.0", "", "1.0.0", true},
-        {"Acme", "7.7", "1.0.0", "https://acme.example", "7.7", true},
-        {"Acme", "", "1.0.0", "", "1.0.0", false},
-        {"Acme", "", "", "file:///tmp/x", "mx_debug_dev", false},
+        { "Kavrin", "7.7", "1.0.0", "", "1.0.0", true },
+        { "Acme", "7.7", "1.0.0", "https://acme.example", "7.7", true },
+        { "Acme", "", "1.0.0", "", "1.0.0", false },
+        { "Acme", "", "", "file:///tmp/x", "mx_debug_dev", false },
     };
     for (const auto &c : cases) {
         QJsonObject branding = fullBranding(QString::fromLatin1(c.name));

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <mutex>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <mutex>
 
 #include <atomic>
 #include <memory>
@@ -61,13 +61,13 @@ public:
         return sent;
     }
 
-    QThread* sendThreadSeen()
+    QThread *sendThreadSeen()
     {
         std::lock_guard<std::mutex> lock(mutex);
         return sendThread.data();
     }
 
-    QThread* receiveThreadSeen()
+    QThread *receiveThreadSeen()
     {
         std::lock_guard<std::mutex> lock(mutex);
         return receiveThread.data();
@@ -77,14 +77,14 @@ public:
     QList<QJsonObject> sent;
     QPointer<QThread> sendThread;
     QPointer<QThread> receiveThread;
-    QSemaphore* gate = nullptr; // when set, every send waits for one permit
+    QSemaphore *gate = nullptr; // when set, every send waits for one permit
     QSemaphore entered;
-    int* sentAtDestruction = nullptr;
+    int *sentAtDestruction = nullptr;
 };
 
 QJsonObject task(int n)
 {
-    return QJsonObject{{"Order", "Set"}, {"n", n}};
+    return QJsonObject { { "Order", "Set" }, { "n", n } };
 }
 
 } // namespace
@@ -155,9 +155,9 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
     // Whatever happens below, the held send is let go before the port goes.
     struct GateRelease
     {
-        QSemaphore& gate;
+        QSemaphore &gate;
         ~GateRelease() { gate.release(1000); }
-    } releaseOnExit{gate};
+    } releaseOnExit { gate };
 
     Q_EMIT port->signalSendReceiveData(task(0));
     Q_EMIT port->signalSendData(task(0));
@@ -170,7 +170,7 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
     ASSERT_TRUE(port->receiveThreadSeen());
 
     // The first send is held until the destructor has emptied the list.
-    RecordingPort* raw = port.get();
+    RecordingPort *raw = port.get();
     std::thread opener([raw, &gate] {
         while (raw->sendListSize() != 0)
             QThread::usleep(100);
@@ -191,15 +191,16 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
 
 TEST(CommPort, makesResponseInPlaceAndPushMessages)
 {
-    QJsonObject request{{"Order", "Connect"},
-                        {"CommuniInfo", QJsonObject{{"IpAddr", "127.0.0.1"}, {"ConnectInfo", 1}}},
-                        {"MessageInfo", QJsonObject{{"Msg", "old"}, {"Msgcode", 9}, {"Extra", 1}}}};
+    QJsonObject request { { "Order", "Connect" },
+                          { "CommuniInfo", QJsonObject { { "IpAddr", "127.0.0.1" }, { "ConnectInfo", 1 } } },
+                          { "MessageInfo", QJsonObject { { "Msg", "old" }, { "Msgcode", 9 }, { "Extra", 1 } } } };
     const QJsonObject communiInfo = request.value("CommuniInfo").toObject();
     CommPort::makeResponseMessage(0, "done", request);
     EXPECT_EQ(request.value("Order").toString(), "Response");
     EXPECT_EQ(request.value("CommuniInfo").toObject(), communiInfo);
-    EXPECT_EQ(request.value("MessageInfo").toObject(), (QJsonObject{{"Msg", "done"}, {"Msgcode", 0}}));
+    EXPECT_EQ(request.value("MessageInfo").toObject(), (QJsonObject { { "Msg", "done" }, { "Msgcode", 0 } }));
 
-    EXPECT_EQ(CommPort::makePushMessage(6, "down"),
-              (QJsonObject{{"Order", "Push"}, {"MessageInfo", QJsonObject{{"Msg", "down"}, {"Msgcode", 6}}}}));
+    EXPECT_EQ(
+        CommPort::makePushMessage(6, "down"),
+        (QJsonObject { { "Order", "Push" }, { "MessageInfo", QJsonObject { { "Msg", "down" }, { "Msgcode", 6 } } } }));
 }

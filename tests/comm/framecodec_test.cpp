@@ -21,19 +21,19 @@ struct CollectingReader
 {
     CollectingReader()
     {
-        reader.setMessageHandler([this](const char* data, qint64 len, quint32 jsonLen) {
-            messages.push_back(Delivered{QByteArray(data, int(len)), jsonLen});
+        reader.setMessageHandler([this](const char *data, qint64 len, quint32 jsonLen) {
+            messages.push_back(Delivered { QByteArray(data, int(len)), jsonLen });
         });
         reader.setMultiPacketHandler([this] { ++multiPackets; });
     }
-    void feed(const QByteArray& bytes) { reader.feed(bytes.constData(), bytes.size()); }
+    void feed(const QByteArray &bytes) { reader.feed(bytes.constData(), bytes.size()); }
 
     FrameReader reader;
     std::vector<Delivered> messages;
     int multiPackets = 0;
 };
 
-QByteArray jsonMessage(const char* text)
+QByteArray jsonMessage(const char *text)
 {
     return QByteArray(text);
 }
@@ -47,7 +47,7 @@ QByteArray patterned(int size, int seed = 0)
 }
 
 // One packet built by hand, for headers the writer never produces.
-QByteArray rawPacket(const QByteArray& payload, quint32 pktNum, quint32 pktNo, quint32 jsonLen)
+QByteArray rawPacket(const QByteArray &payload, quint32 pktNum, quint32 pktNo, quint32 jsonLen)
 {
     FrameWriter writer;
     const int size = writer.buildPacket(payload.constData(), payload.size(), pktNum, pktNo, jsonLen);
@@ -61,7 +61,7 @@ struct PacketView
     bool checkOk = false;
 };
 
-std::vector<PacketView> splitPackets(const QByteArray& framed)
+std::vector<PacketView> splitPackets(const QByteArray &framed)
 {
     std::vector<PacketView> packets;
     int offset = 0;
@@ -83,17 +83,17 @@ std::vector<PacketView> splitPackets(const QByteArray& framed)
 TEST(FrameWriter, writesOnePacketMessageByteForByte)
 {
     const QByteArray json = jsonMessage(R"({"Order":"Get"})");
-    const QByteArray expected = QByteArray::fromHex("aa55abcd"   // sync
-                                                    "00"         // ver
-                                                    "0000"       // reserved
-                                                    "0f00"       // len 15
-                                                    "01000000"   // pktNum 1
-                                                    "00000000"   // pktNo 0
-                                                    "0f000000")  // jsonLen 15
+    const QByteArray expected = QByteArray::fromHex("aa55abcd" // sync
+                                                    "00" // ver
+                                                    "0000" // reserved
+                                                    "0f00" // len 15
+                                                    "01000000" // pktNum 1
+                                                    "00000000" // pktNo 0
+                                                    "0f000000") // jsonLen 15
         + QByteArray(29, '\0') + json + QByteArray::fromHex("6c00"); // byte sum 1900 & 0xFF
 
     EXPECT_EQ(FrameWriter::encode(json, quint32(json.size())).toHex(), expected.toHex());
-    EXPECT_EQ(FrameWriter::encodeJson(QJsonObject{{"Order", "Get"}}), expected);
+    EXPECT_EQ(FrameWriter::encodeJson(QJsonObject { { "Order", "Get" } }), expected);
 }
 
 TEST(FrameWriter, spreadsPayloadEvenlyOverPackets)
@@ -103,14 +103,14 @@ TEST(FrameWriter, spreadsPayloadEvenlyOverPackets)
         int length;
         std::vector<int> sizes;
     } cases[] = {
-        {1, {1}},
-        {1300, {1300}},
-        {1301, {651, 650}},
-        {2600, {1300, 1300}},
-        {2601, {867, 867, 867}},
-        {2602, {868, 868, 866}},
+        { 1, { 1 } },
+        { 1300, { 1300 } },
+        { 1301, { 651, 650 } },
+        { 2600, { 1300, 1300 } },
+        { 2601, { 867, 867, 867 } },
+        { 2602, { 868, 868, 866 } },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.length);
         const QByteArray message = patterned(c.length);
         const auto packets = splitPackets(FrameWriter::encode(message, 7));
@@ -133,7 +133,7 @@ TEST(FrameWriter, stopsAtFirstPacketTheSinkRefuses)
     FrameWriter writer;
     const QByteArray message = patterned(4000);
     int calls = 0;
-    EXPECT_FALSE(writer.writeMessage(message.constData(), message.size(), 0, [&calls](const char*, int) {
+    EXPECT_FALSE(writer.writeMessage(message.constData(), message.size(), 0, [&calls](const char *, int) {
         ++calls;
         return calls < 2;
     }));
@@ -144,27 +144,27 @@ TEST(FrameReader, deliversJsonAndBinaryTail)
 {
     CollectingReader r;
     const QByteArray tail = patterned(5000, 3);
-    r.feed(FrameWriter::encodeJson(QJsonObject{{"Order", "Push"}}, tail));
+    r.feed(FrameWriter::encodeJson(QJsonObject { { "Order", "Push" } }, tail));
     ASSERT_EQ(r.messages.size(), 1u);
     QJsonObject json;
     ASSERT_TRUE(FrameReader::parseMessage(r.messages[0].data.constData(), r.messages[0].data.size(),
                                           r.messages[0].jsonLen, json));
-    EXPECT_EQ(json, (QJsonObject{{"Order", "Push"}}));
+    EXPECT_EQ(json, (QJsonObject { { "Order", "Push" } }));
     EXPECT_EQ(r.messages[0].data.mid(int(r.messages[0].jsonLen)), tail);
     EXPECT_EQ(r.multiPackets, 4);
 }
 
 TEST(FrameReader, resynchronisesAfterGarbageAndBadChecks)
 {
-    const QByteArray good = FrameWriter::encodeJson(QJsonObject{{"Order", "A"}});
-    QByteArray badCheck = FrameWriter::encodeJson(QJsonObject{{"Order", "B"}});
+    const QByteArray good = FrameWriter::encodeJson(QJsonObject { { "Order", "A" } });
+    QByteArray badCheck = FrameWriter::encodeJson(QJsonObject { { "Order", "B" } });
     badCheck[badCheck.size() - 2] = char(badCheck[badCheck.size() - 2] ^ 1);
-    QByteArray highByte = FrameWriter::encodeJson(QJsonObject{{"Order", "C"}});
+    QByteArray highByte = FrameWriter::encodeJson(QJsonObject { { "Order", "C" } });
     highByte[highByte.size() - 1] = 1; // low byte still equals the sum
 
     const struct
     {
-        const char* name;
+        const char *name;
         QByteArray bytes;
         int delivered;
     } cases[] = {
@@ -176,7 +176,7 @@ TEST(FrameReader, resynchronisesAfterGarbageAndBadChecks)
         { "false sync word claiming 1301 bytes", QByteArray::fromHex("aa55abcd0000001505") + good, 1 },
         { "false sync word claiming 65535 bytes", QByteArray::fromHex("aa55abcd000000ffff") + good, 1 },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         CollectingReader r;
         r.feed(c.bytes + QByteArray(1, '\0')); // one more byte so a trailing packet is scanned
@@ -219,8 +219,8 @@ TEST(FrameReader, resetForgetsHeldBytesAndTheAssembly)
 
 TEST(FrameReader, handlesPacketsSplitOrJoinedAcrossReads)
 {
-    const QByteArray one = FrameWriter::encodeJson(QJsonObject{{"Order", "One"}});
-    const QByteArray two = FrameWriter::encodeJson(QJsonObject{{"Order", "Two"}});
+    const QByteArray one = FrameWriter::encodeJson(QJsonObject { { "Order", "One" } });
+    const QByteArray two = FrameWriter::encodeJson(QJsonObject { { "Order", "Two" } });
 
     CollectingReader split;
     split.feed(one.left(30));
@@ -254,7 +254,7 @@ TEST(FrameReader, deliversSinglePacketMessageBetweenPartsOfAnother)
     const int firstPacket = frame::Overhead + packets[0].header.len;
     CollectingReader r;
     r.feed(big.left(firstPacket));
-    r.feed(FrameWriter::encodeJson(QJsonObject{{"Order", "Small"}}));
+    r.feed(FrameWriter::encodeJson(QJsonObject { { "Order", "Small" } }));
     ASSERT_EQ(r.messages.size(), 1u);
     r.feed(big.mid(firstPacket) + QByteArray(1, '\0'));
     ASSERT_EQ(r.messages.size(), 2u);
@@ -275,7 +275,7 @@ TEST(FrameReader, neverCompletesPacketCountZeroUntilNextFirstPacket)
 
 TEST(FrameReader, dropsReadsAndMessagesBeyondThirtyMebibytes)
 {
-    const QByteArray small = FrameWriter::encodeJson(QJsonObject{{"Order", "S"}});
+    const QByteArray small = FrameWriter::encodeJson(QJsonObject { { "Order", "S" } });
     {
         SCOPED_TRACE("one read over the limit is lost whole");
         CollectingReader r;
@@ -301,7 +301,7 @@ TEST(FrameReader, dropsReadsAndMessagesBeyondThirtyMebibytes)
             r.feed(tooBig.mid(offset, 1 << 20));
         r.feed(small + QByteArray(1, '\0'));
         ASSERT_FALSE(r.messages.empty());
-        for (const Delivered& message : r.messages)
+        for (const Delivered &message : r.messages)
             EXPECT_LT(message.data.size(), frame::BufferCapacity);
         EXPECT_EQ(r.messages.back().data.size(), small.size() - frame::Overhead);
     }

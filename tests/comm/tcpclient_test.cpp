@@ -9,8 +9,8 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -19,20 +19,20 @@ using kavrin::emulator::SensorEmulator;
 
 namespace {
 
-QJsonObject connectRequest(const QString& ip, int connectInfo = 1, int portId = 0)
+QJsonObject connectRequest(const QString &ip, int connectInfo = 1, int portId = 0)
 {
-    QJsonObject info{{"IpAddr", ip}, {"IpBind", ""}, {"ConnectInfo", connectInfo}, {"TcpClientInitKind", 0}};
+    QJsonObject info { { "IpAddr", ip }, { "IpBind", "" }, { "ConnectInfo", connectInfo }, { "TcpClientInitKind", 0 } };
     if (portId)
         info.insert("PortId", portId);
-    return QJsonObject{{"Order", "Connect"}, {"CommuniInfo", info}};
+    return QJsonObject { { "Order", "Connect" }, { "CommuniInfo", info } };
 }
 
-int msgcode(const QJsonObject& message)
+int msgcode(const QJsonObject &message)
 {
     return message.value("MessageInfo").toObject().value("Msgcode").toInt(-1);
 }
 
-QString msgText(const QJsonObject& message)
+QString msgText(const QJsonObject &message)
 {
     return message.value("MessageInfo").toObject().value("Msg").toString();
 }
@@ -64,12 +64,11 @@ protected:
     }
 
     // Waits for the first message matching the predicate.
-    template <typename Predicate>
-    QJsonObject waitFor(Predicate predicate, int timeoutMs = 5000)
+    template<typename Predicate> QJsonObject waitFor(Predicate predicate, int timeoutMs = 5000)
     {
         QJsonObject found;
         const auto scan = [&] {
-            for (const QJsonObject& message : messages()) {
+            for (const QJsonObject &message : messages()) {
                 if (predicate(message)) {
                     found = message;
                     return true;
@@ -81,12 +80,13 @@ protected:
         return found;
     }
 
-    QJsonObject waitForStatus(const QString& order, int code)
+    QJsonObject waitForStatus(const QString &order, int code)
     {
-        return waitFor([&](const QJsonObject& m) { return m.value("Order").toString() == order && msgcode(m) == code; });
+        return waitFor(
+            [&](const QJsonObject &m) { return m.value("Order").toString() == order && msgcode(m) == code; });
     }
 
-    void connectTo(SensorEmulator& sensor)
+    void connectTo(SensorEmulator &sensor)
     {
         Q_EMIT client->CommPort::signalSendData(connectRequest(sensor.address().toString()));
         waitForStatus("Response", 0);
@@ -132,13 +132,13 @@ TEST_F(TcpLinkTest, connectsToThePortNamedByPortId)
 TEST_F(TcpLinkTest, refusesConnectRequestsWithMissingParameters)
 {
     makeClient();
-    Q_EMIT client->CommPort::signalSendData(QJsonObject{
-        {"Order", "Connect"}, {"CommuniInfo", QJsonObject{{"ConnectInfo", 1}, {"IpBind", "127.0.0.1"}}}});
+    Q_EMIT client->CommPort::signalSendData(QJsonObject {
+        { "Order", "Connect" }, { "CommuniInfo", QJsonObject { { "ConnectInfo", 1 }, { "IpBind", "127.0.0.1" } } } });
     const QJsonObject noIp = waitForStatus("Response", 2);
     EXPECT_EQ(msgText(noIp), "client connection param deficiency! 2");
     EXPECT_EQ(noIp.value("CommuniInfo").toObject().value("IpBind").toString(), "127.0.0.1");
 
-    QJsonObject noInfo{{"Order", "Connect"}};
+    QJsonObject noInfo { { "Order", "Connect" } };
     EXPECT_FALSE(client->requestConnect(noInfo));
     waitForStatus("Response", 1);
 }
@@ -160,19 +160,19 @@ TEST_F(TcpLinkTest, refusesRequestsWhileUnconnectedAndKeepsNothingForLater)
     ASSERT_TRUE(sensor.start());
     makeClient();
     Q_EMIT client->CommPort::signalSendData(
-        QJsonObject{{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Get"}}}});
+        QJsonObject { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "Get" } } } });
     const QJsonObject status = waitForStatus("Push", 6);
     EXPECT_TRUE(msgText(status).startsWith("TcpClient::send() m_TcpSocket state = ")) << qPrintable(msgText(status));
     EXPECT_TRUE(msgText(status).contains("! object=" + client->portCode() + " peerAddress="));
 
     // A task that reaches the socket itself while it is unconnected is refused there.
-    Q_EMIT client->TcpClient::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    Q_EMIT client->TcpClient::signalSendData(QJsonObject { { "Order", "HeartBeat" } });
     const QJsonObject refused = waitForStatus("Push", 13);
     EXPECT_EQ(msgText(refused),
               "TcpSocket::slotSendData() err! socket is not in ConnectedState! objectname=" + client->portCode());
 
     connectTo(sensor);
-    Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    Q_EMIT client->CommPort::signalSendData(QJsonObject { { "Order", "HeartBeat" } });
     QTRY_COMPARE(sensor.received().size(), 1);
     EXPECT_EQ(sensor.received().first().json.value("Order").toString(), "HeartBeat");
 }
@@ -184,27 +184,30 @@ TEST_F(TcpLinkTest, writesTransmitContentAloneAndOtherOrdersWhole)
     makeClient();
     connectTo(sensor);
 
-    Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
-    Q_EMIT client->CommPort::signalSendData(QJsonObject{
-        {"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Get"}}}, {"CommuniInfo", QJsonObject{{"IpAddr", "x"}}}});
-    Q_EMIT client->CommPort::signalSendData(QJsonObject{
-        {"Order", "Push"}, {"ResultInfo", QJsonObject{{"Value", 3}}}, {"Content", QJsonObject{{"Ignored", 1}}}});
+    Q_EMIT client->CommPort::signalSendData(QJsonObject { { "Order", "HeartBeat" } });
+    Q_EMIT client->CommPort::signalSendData(QJsonObject { { "Order", "Transmit" },
+                                                          { "Content", QJsonObject { { "Order", "Get" } } },
+                                                          { "CommuniInfo", QJsonObject { { "IpAddr", "x" } } } });
+    Q_EMIT client->CommPort::signalSendData(QJsonObject { { "Order", "Push" },
+                                                          { "ResultInfo", QJsonObject { { "Value", 3 } } },
+                                                          { "Content", QJsonObject { { "Ignored", 1 } } } });
     QTRY_COMPARE(sensor.received().size(), 3);
 
     const auto received = sensor.received();
     EXPECT_EQ(received[0].json,
-              (QJsonObject{{"Order", "HeartBeat"}, {"CommuniInfo", QJsonObject{{"PortCode", client->portCode()}}}}));
-    EXPECT_EQ(received[1].json, (QJsonObject{{"Order", "Get"}}));
+              (QJsonObject { { "Order", "HeartBeat" },
+                             { "CommuniInfo", QJsonObject { { "PortCode", client->portCode() } } } }));
+    EXPECT_EQ(received[1].json, (QJsonObject { { "Order", "Get" } }));
     EXPECT_EQ(received[1].jsonLen, quint32(QByteArray(R"({"Order":"Get"})").size()));
     EXPECT_TRUE(received[1].tail.isEmpty());
-    EXPECT_EQ(received[2].json, (QJsonObject{{"Value", 3}}));
+    EXPECT_EQ(received[2].json, (QJsonObject { { "Value", 3 } }));
 
     // Only the Transmit is reported as sent: neither HeartBeat nor Push are.
     const QJsonObject ok = waitForStatus("Push", 0);
     EXPECT_EQ(msgText(ok), "TcpSocket::slotSendData() send OK!! objectname=" + client->portCode());
     QTest::qWait(50);
     int sendOks = 0;
-    for (const QJsonObject& m : messages())
+    for (const QJsonObject &m : messages())
         sendOks += msgText(m).contains("send OK") ? 1 : 0;
     EXPECT_EQ(sendOks, 1);
 }
@@ -215,10 +218,12 @@ TEST_F(TcpLinkTest, socketDropsTransmitStampedForAnotherSocket)
     ASSERT_TRUE(sensor.start());
     makeClient();
     connectTo(sensor);
-    Q_EMIT client->TcpClient::signalSendData(QJsonObject{
-        {"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Wrong"}}}, {"CommuniInfo", QJsonObject{{"PortCode", "Drvsocket-other"}}}});
+    Q_EMIT client->TcpClient::signalSendData(
+        QJsonObject { { "Order", "Transmit" },
+                      { "Content", QJsonObject { { "Order", "Wrong" } } },
+                      { "CommuniInfo", QJsonObject { { "PortCode", "Drvsocket-other" } } } });
     Q_EMIT client->CommPort::signalSendData(
-        QJsonObject{{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Right"}}}});
+        QJsonObject { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "Right" } } } });
     QTRY_COMPARE(sensor.received().size(), 1);
     QTest::qWait(50);
     ASSERT_EQ(sensor.received().size(), 1);
@@ -235,15 +240,17 @@ TEST_F(TcpLinkTest, wrapsSensorMessagesWithAndWithoutBinaryTail)
     QByteArray image(1280 * 1024, Qt::Uninitialized);
     for (int i = 0; i < image.size(); ++i)
         image[i] = char((i * 7) & 0xFF);
-    sensor.push(QJsonObject{{"Order", "Plain"}});
-    sensor.push(QJsonObject{{"Order", "Image"}, {"Width", 1280}}, image);
+    sensor.push(QJsonObject { { "Order", "Plain" } });
+    sensor.push(QJsonObject { { "Order", "Image" }, { "Width", 1280 } }, image);
 
-    const QJsonObject plain = waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Plain"; });
+    const QJsonObject plain
+        = waitFor([](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Plain"; });
     EXPECT_EQ(plain.value("Order").toString(), "Transmit");
     EXPECT_FALSE(plain.contains("CameraImage"));
-    EXPECT_EQ(plain.value("CommuniInfo").toObject(), (QJsonObject{{"PortCode", client->portCode()}}));
+    EXPECT_EQ(plain.value("CommuniInfo").toObject(), (QJsonObject { { "PortCode", client->portCode() } }));
 
-    const QJsonObject withImage = waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Image"; });
+    const QJsonObject withImage
+        = waitFor([](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Image"; });
     EXPECT_EQ(withImage.value("Content").toObject().value("Width").toInt(), 1280);
     EXPECT_EQ(QByteArray::fromBase64(withImage.value("CameraImage").toString().toLatin1()), image);
 }
@@ -256,14 +263,15 @@ TEST_F(TcpLinkTest, survivesGarbageSplitWritesAndBadChecksFromTheSensor)
     connectTo(sensor);
 
     sensor.setCorruptChecksum(true);
-    sensor.push(QJsonObject{{"Order", "Corrupt"}});
+    sensor.push(QJsonObject { { "Order", "Corrupt" } });
     sensor.setCorruptChecksum(false);
     sensor.sendRaw("noise before the next packet");
-    const QByteArray framed = SensorEmulator::frame(QJsonObject{{"Order", "Split"}}, QByteArray(3000, 'p'));
+    const QByteArray framed = SensorEmulator::frame(QJsonObject { { "Order", "Split" } }, QByteArray(3000, 'p'));
     sensor.sendSplit(framed, 700, 15);
-    const QJsonObject split = waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Split"; });
+    const QJsonObject split
+        = waitFor([](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Split"; });
     EXPECT_EQ(QByteArray::fromBase64(split.value("CameraImage").toString().toLatin1()), QByteArray(3000, 'p'));
-    for (const QJsonObject& m : messages())
+    for (const QJsonObject &m : messages())
         EXPECT_NE(m.value("Content").toObject().value("Order").toString(), "Corrupt");
 }
 
@@ -385,14 +393,17 @@ TEST_F(TcpLinkTest, raisesSyntheticHeartbeatEveryThresholdPackets)
     makeClient();
     connectTo(sensor);
 
-    sensor.push(QJsonObject{{"Order", "Small"}});
-    sensor.push(QJsonObject{{"Order", "Big"}}, QByteArray(700 * 1300, 'b')); // 701 packets
-    waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Order") == "Big"; });
+    sensor.push(QJsonObject { { "Order", "Small" } });
+    sensor.push(QJsonObject { { "Order", "Big" } }, QByteArray(700 * 1300, 'b')); // 701 packets
+    waitFor([](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Big"; });
     int heartbeats = 0;
-    for (const QJsonObject& m : messages()) {
+    for (const QJsonObject &m : messages()) {
         if (m.contains("heartbeatSupplement")) {
             ++heartbeats;
-            EXPECT_EQ(m, (QJsonObject{{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "HeartBeat"}}}, {"heartbeatSupplement", 1}}));
+            EXPECT_EQ(m,
+                      (QJsonObject { { "Order", "Transmit" },
+                                     { "Content", QJsonObject { { "Order", "HeartBeat" } } },
+                                     { "heartbeatSupplement", 1 } }));
         }
     }
     EXPECT_EQ(heartbeats, 2);
@@ -415,7 +426,7 @@ TEST_F(TcpLinkTest, reportsDisconnectsFromEitherSide)
     Q_EMIT client->CommPort::signalSendData(connectRequest("", 0));
     ASSERT_TRUE(gone.wait());
     QTRY_VERIFY(!client->isConnected());
-    Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+    Q_EMIT client->CommPort::signalSendData(QJsonObject { { "Order", "HeartBeat" } });
     waitForStatus("Push", 6);
 }
 
@@ -426,7 +437,7 @@ TEST_F(TcpLinkTest, destroyingAConnectedPortClosesTheLink)
     makeClient();
     connectTo(sensor);
     for (int i = 0; i < 50; ++i)
-        Q_EMIT client->CommPort::signalSendData(QJsonObject{{"Order", "HeartBeat"}});
+        Q_EMIT client->CommPort::signalSendData(QJsonObject { { "Order", "HeartBeat" } });
     QSignalSpy gone(&sensor, &SensorEmulator::signalClientDisconnected);
     spy.reset();
     client.reset();
@@ -446,9 +457,9 @@ TEST_F(TcpLinkTest, upgradeLinkStreamsTheNamedFileAsBinaryMessage)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(package);
     file.close();
-    const QJsonObject instruction{{"Order", "CommValUpgrade"},
-                                  {"CommKeyUpgradeProcess", "CommValUpgradeFileSend"},
-                                  {"CommKeyUpgradeFilePath", path}};
+    const QJsonObject instruction { { "Order", "CommValUpgrade" },
+                                    { "CommKeyUpgradeProcess", "CommValUpgradeFileSend" },
+                                    { "CommKeyUpgradeFilePath", path } };
 
     makeClient(TcpSocket::UpgradeLinkKind);
     QSignalSpy binary(&sensor, &SensorEmulator::signalBinaryReceived);

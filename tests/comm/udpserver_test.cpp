@@ -18,17 +18,17 @@ using kavrin::emulator::SensorIdentity;
 
 namespace {
 
-QJsonObject clientParam(const QString& ipBind = "127.0.0.1", int csMode = 1)
+QJsonObject clientParam(const QString &ipBind = "127.0.0.1", int csMode = 1)
 {
-    return QJsonObject{{"CommuniInfo", QJsonObject{{"CSmode", csMode}, {"IpBind", ipBind}}}};
+    return QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", csMode }, { "IpBind", ipBind } } } };
 }
 
 QJsonObject legacyRequest()
 {
-    return QJsonObject{{"Commany", "Dravel"}, {"Method", "RequestInformation"}, {"Type", "Scanner"}};
+    return QJsonObject { { "Commany", "Dravel" }, { "Method", "RequestInformation" }, { "Type", "Scanner" } };
 }
 
-QByteArray compact(const QJsonObject& object)
+QByteArray compact(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
@@ -38,7 +38,7 @@ class UdpPortTest : public ::testing::Test
 protected:
     void SetUp() override { KAVRIN_REQUIRE_PRIVATE_NETWORK(); }
 
-    void makePort(const QJsonObject& param)
+    void makePort(const QJsonObject &param)
     {
         port = std::make_unique<UdpServer>(param);
         spy = std::make_unique<kavrin::test::QueuedSpy>(port.get(), &CommPort::receive);
@@ -56,7 +56,7 @@ protected:
     QList<QJsonObject> answers() const
     {
         QList<QJsonObject> result;
-        for (const QJsonObject& m : messages()) {
+        for (const QJsonObject &m : messages()) {
             if (!m.contains("MessageInfo"))
                 result.append(m);
         }
@@ -65,12 +65,12 @@ protected:
 
     // Sends datagrams from a sensor address to the port and waits until `expected` answers came through
     // and a final marker datagram (always accepted) shows that nothing else is on its way.
-    void sendAndSettle(const QList<QByteArray>& datagrams, int expected)
+    void sendAndSettle(const QList<QByteArray> &datagrams, int expected)
     {
-        for (const QByteArray& datagram : datagrams)
+        for (const QByteArray &datagram : datagrams)
             ASSERT_TRUE(responder.sendDatagram(datagram, QHostAddress("127.0.0.5"), QHostAddress::LocalHost,
                                                quint16(port->bindPort())));
-        ASSERT_TRUE(responder.sendDatagram(compact({{"Order", "Marker"}}), QHostAddress("127.0.0.5"),
+        ASSERT_TRUE(responder.sendDatagram(compact({ { "Order", "Marker" } }), QHostAddress("127.0.0.5"),
                                            QHostAddress::LocalHost, quint16(port->bindPort())));
         QTRY_COMPARE(answers().size(), expected + 1);
         EXPECT_EQ(answers().last().value("Order").toString(), "Marker");
@@ -90,12 +90,12 @@ TEST_F(UdpPortTest, choosesPortsFromModeAndPortId)
         QJsonObject param;
         int csMode, bindPort, sendPort;
     } cases[] = {
-        {QJsonObject{}, 0, 10003, 10002},
-        {QJsonObject{{"CommuniInfo", QJsonObject{{"CSmode", 1}, {"IpBind", ""}}}}, 1, 10002, 10003},
-        {QJsonObject{{"CommuniInfo", QJsonObject{{"CSmode", 0}}}}, 0, 10003, 10002},
-        {QJsonObject{{"CommuniInfo", QJsonObject{{"CSmode", 1}, {"PortId", 20000}}}}, 1, 20000, 20000},
+        { QJsonObject {}, 0, 10003, 10002 },
+        { QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "IpBind", "" } } } }, 1, 10002, 10003 },
+        { QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 0 } } } }, 0, 10003, 10002 },
+        { QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "PortId", 20000 } } } }, 1, 20000, 20000 },
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(compact(c.param).constData());
         UdpServer server(c.param);
         EXPECT_EQ(server.csMode(), c.csMode);
@@ -126,12 +126,19 @@ TEST_F(UdpPortTest, broadcastsLegacyRequestAndRewritesLegacyReplies)
 
     QTRY_COMPARE(answers().size(), 1);
     EXPECT_EQ(answers().first(),
-              (QJsonObject{{"Order", "DeviceSearch"},
-                           {"Content", QJsonObject{{"Method", "BroadcastInfo"}, {"Commany", "Dravel"}, {"Id", "Line-1"},
-                                                   {"SerialNumber", "SN42"}, {"Status", 5}, {"Firmware", "V2.1"},
-                                                   {"Ip", "127.0.0.7"}, {"Mac", "00:11:22:33:44:66"}, {"Ver", 0}}}}));
+              (QJsonObject { { "Order", "DeviceSearch" },
+                             { "Content",
+                               QJsonObject { { "Method", "BroadcastInfo" },
+                                             { "Commany", "Dravel" },
+                                             { "Id", "Line-1" },
+                                             { "SerialNumber", "SN42" },
+                                             { "Status", 5 },
+                                             { "Firmware", "V2.1" },
+                                             { "Ip", "127.0.0.7" },
+                                             { "Mac", "00:11:22:33:44:66" },
+                                             { "Ver", 0 } } } }));
     bool sendOk = false;
-    for (const QJsonObject& m : messages())
+    for (const QJsonObject &m : messages())
         sendOk |= m.value("MessageInfo").toObject().value("Msg") == "UdpServerEx::slotSendData(Broadcast) send OK!!";
     EXPECT_TRUE(sendOk);
 }
@@ -139,7 +146,7 @@ TEST_F(UdpPortTest, broadcastsLegacyRequestAndRewritesLegacyReplies)
 TEST_F(UdpPortTest, treatsAnyDatagramWithoutOrderAsLegacyReplyInClientMode)
 {
     makePort(clientParam());
-    sendAndSettle({compact({{"Content", QJsonObject{{"Id", "x"}}}}), compact({{"Whatever", 1}})}, 2);
+    sendAndSettle({ compact({ { "Content", QJsonObject { { "Id", "x" } } } }), compact({ { "Whatever", 1 } }) }, 2);
     const QJsonObject partial = answers().at(0).value("Content").toObject();
     EXPECT_EQ(partial.value("Id").toString(), "x");
     EXPECT_TRUE(partial.value("Status").isNull());
@@ -153,22 +160,22 @@ TEST_F(UdpPortTest, treatsAnyDatagramWithoutOrderAsLegacyReplyInClientMode)
 TEST_F(UdpPortTest, dropsAnswersForOtherPcsAndKeepsReadingThePendingOnes)
 {
     makePort(clientParam());
-    const QByteArray mine = compact({{"Order", "DeviceSearch"}, {"Ip_req", "127.0.0.1"}, {"n", 1}});
-    const QByteArray other = compact({{"Order", "DeviceSearch"}, {"Ip_req", "10.1.2.3"}, {"n", 2}});
-    const QByteArray unaddressed = compact({{"Order", "DeviceSearch"}, {"n", 3}});
+    const QByteArray mine = compact({ { "Order", "DeviceSearch" }, { "Ip_req", "127.0.0.1" }, { "n", 1 } });
+    const QByteArray other = compact({ { "Order", "DeviceSearch" }, { "Ip_req", "10.1.2.3" }, { "n", 2 } });
+    const QByteArray unaddressed = compact({ { "Order", "DeviceSearch" }, { "n", 3 } });
 
     // Before any address list every answer passes.
-    sendAndSettle({mine, other, unaddressed}, 3);
+    sendAndSettle({ mine, other, unaddressed }, 3);
 
     spy->clear();
-    port->setLocalIpList({"127.0.0.1"});
-    sendAndSettle({mine, other, "not json", "{}", unaddressed}, 2);
+    port->setLocalIpList({ "127.0.0.1" });
+    sendAndSettle({ mine, other, "not json", "{}", unaddressed }, 2);
     EXPECT_EQ(answers().at(0).value("n").toInt(), 1);
     EXPECT_EQ(answers().at(1).value("n").toInt(), 3);
 
     spy->clear();
-    port->setLocalIpList({"127.0.0.9"});
-    sendAndSettle({mine, unaddressed}, 1);
+    port->setLocalIpList({ "127.0.0.9" });
+    sendAndSettle({ mine, unaddressed }, 1);
     EXPECT_EQ(answers().at(0).value("n").toInt(), 3);
 }
 
@@ -210,11 +217,12 @@ TEST_F(UdpPortTest, eachEmulatedSensorAnswersOnlyTheDiscoveryFormOfItsFirmware)
     responder.sensor(legacy).generation = DiscoveryResponder::Generation::Legacy;
     ASSERT_TRUE(responder.start());
     makePort(clientParam());
-    port->setLocalIpList({"127.0.0.1"});
+    port->setLocalIpList({ "127.0.0.1" });
 
     // The current request leaves through the hub's own sockets; here it comes from a plain socket.
-    ASSERT_TRUE(responder.sendDatagram(compact({{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", "RequestInfo"}}}}),
-                                       QHostAddress::LocalHost, QHostAddress::LocalHost, DiscoveryResponder::SensorPort));
+    ASSERT_TRUE(responder.sendDatagram(
+        compact({ { "Order", "DeviceSearch" }, { "Content", QJsonObject { { "Method", "RequestInfo" } } } }),
+        QHostAddress::LocalHost, QHostAddress::LocalHost, DiscoveryResponder::SensorPort));
     ASSERT_TRUE(responder.sendDatagram(compact(legacyRequest()), QHostAddress::LocalHost, QHostAddress::LocalHost,
                                        DiscoveryResponder::SensorPort));
     QTRY_COMPARE(answers().size(), 2);
@@ -233,19 +241,22 @@ TEST_F(UdpPortTest, eachEmulatedSensorAnswersOnlyTheDiscoveryFormOfItsFirmware)
 
 TEST_F(UdpPortTest, sensorModeTagsRequestsWithTheSenderAndSkipsLegacyRequests)
 {
-    makePort(QJsonObject{{"CommuniInfo", QJsonObject{{"CSmode", 0}, {"PortId", 20001}}}});
-    sendAndSettle({compact(legacyRequest()), compact({{"Order", "DeviceSearch"}})}, 1);
+    makePort(QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 0 }, { "PortId", 20001 } } } });
+    sendAndSettle({ compact(legacyRequest()), compact({ { "Order", "DeviceSearch" } }) }, 1);
     EXPECT_EQ(answers().at(0).value("Ip_req").toString(), "127.0.0.5");
 }
 
 TEST_F(UdpPortTest, reportsABroadcastThatCannotLeave)
 {
     // Unbound to a local address, a broadcast has no route in a namespace that holds only loopback.
-    makePort(QJsonObject{{"CommuniInfo", QJsonObject{{"CSmode", 1}, {"IpBind", ""}}}});
+    makePort(QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "IpBind", "" } } } });
     Q_EMIT port->CommPort::signalSendData(legacyRequest());
     QTRY_COMPARE(messages().size(), 1);
     const QJsonObject status = messages().first();
     EXPECT_EQ(status.value("MessageInfo").toObject().value("Msgcode").toInt(), 23);
-    EXPECT_TRUE(status.value("MessageInfo").toObject().value("Msg").toString().startsWith(
-        "UdpServer::slotSendData(Broadcast) err! write failed!  ret=-1,ba.length="));
+    EXPECT_TRUE(status.value("MessageInfo")
+                    .toObject()
+                    .value("Msg")
+                    .toString()
+                    .startsWith("UdpServer::slotSendData(Broadcast) err! write failed!  ret=-1,ba.length="));
 }

@@ -19,8 +19,7 @@ using kavrin::test::CollectingDestination;
 namespace {
 
 // Logged lines of a block, read after the logger has written them all.
-template <typename Fn>
-QStringList loggedBy(Fn fn)
+template<typename Fn> QStringList loggedBy(Fn fn)
 {
     QsLogging::Logger::destroyInstance();
     auto sink = std::make_shared<CollectingDestination>();
@@ -33,8 +32,8 @@ QStringList loggedBy(Fn fn)
 QJsonObject fullConfig()
 {
     QJsonObject o;
-    for (const char *key : {"Name", "Version", "LogoTopLeft", "LogoAboutBottom", "LogoAboutTop", "StartPage",
-                            "ReleaseTime", "OfficialWebsite", "CopyrightInfo", "Style"})
+    for (const char *key : { "Name", "Version", "LogoTopLeft", "LogoAboutBottom", "LogoAboutTop", "StartPage",
+                             "ReleaseTime", "OfficialWebsite", "CopyrightInfo", "Style" })
         o.insert(QLatin1String(key), QStringLiteral("v-%1").arg(QLatin1String(key)));
     o.insert(QStringLiteral("ModelMap"), QJsonArray());
     return o;
@@ -92,11 +91,11 @@ TEST_F(BrandingFileTest, givesAnEmptyObjectForEveryDamagedFile)
         const char *what;
         QByteArray data;
     } cases[] = {
-        {"empty", QByteArray()},
-        {"short", sealed.left(20)},
-        {"flipped byte", flipped},
-        {"upper-case digest", sealed.left(48) + sealed.right(32).toUpper()},
-        {"plain json", QByteArray("{\"Name\":\"Kavrin\",\"Style\":\"dark\"}")},
+        { "empty", QByteArray() },
+        { "short", sealed.left(20) },
+        { "flipped byte", flipped },
+        { "upper-case digest", sealed.left(48) + sealed.right(32).toUpper() },
+        { "plain json", QByteArray("{\"Name\":\"Kavrin\",\"Style\":\"dark\"}") },
     };
     for (const auto &c : cases)
         EXPECT_TRUE(Utils::readEncryptedJsonFile(write(c.data)).isEmpty()) << c.what;
@@ -143,13 +142,13 @@ TEST(BrandingConfig, checksKeysInOrderAndLogsTheFirstMissing)
         QJsonObject object;
         const char *expected; // log text, or nullptr when the check passes
     } cases[] = {
-        {fullConfig(), nullptr},
-        {without({"Name"}), "no name"},
-        {emptyName, "empty name"},
-        {numberName, "empty name"},
-        {without({"Style", "ModelMap"}), "no Style"},
-        {without({"ModelMap"}), "no ModelMap"},
-        {without({"Version", "CopyrightInfo"}), "no Version"},
+        { fullConfig(), nullptr },
+        { without({ "Name" }), "no name" },
+        { emptyName, "empty name" },
+        { numberName, "empty name" },
+        { without({ "Style", "ModelMap" }), "no Style" },
+        { without({ "ModelMap" }), "no ModelMap" },
+        { without({ "Version", "CopyrightInfo" }), "no Version" },
     };
     for (const auto &c : cases) {
         bool result = false;
@@ -171,9 +170,9 @@ TEST(BrandingConfig, appliesValuesAndLaterModelEntriesWin)
     QJsonObject config = fullConfig();
     config.insert(QStringLiteral("Version"), 3);
     config.insert(QStringLiteral("ModelMap"),
-                  QJsonArray{QJsonObject{{"ModelName", "A"}, {"CustomName", "X"}},
-                             QJsonObject{{"ModelName", "B"}},
-                             QJsonObject{{"ModelName", "A"}, {"CustomName", "Y"}}});
+                  QJsonArray { QJsonObject { { "ModelName", "A" }, { "CustomName", "X" } },
+                               QJsonObject { { "ModelName", "B" } },
+                               QJsonObject { { "ModelName", "A" }, { "CustomName", "Y" } } });
     Utils::Branding &utils = Utils::instance();
     const QStringList lines = loggedBy([&] { utils.applyConfig(config); });
     const Utils::Branding copy(utils);

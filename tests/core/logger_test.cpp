@@ -1,7 +1,7 @@
 // Logger: line format, level filter, cut, ordering and flushing of the writer thread.
 #include "core/logger.h"
-#include "support/collecting_destination.h"
 #include "platform/os/os.h"
+#include "support/collecting_destination.h"
 
 #include <gtest/gtest.h>
 

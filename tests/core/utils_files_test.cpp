@@ -33,9 +33,16 @@ void touch(const QString &path, const QByteArray &data, const QDateTime &modifie
 
 TEST(UtilsUpdate, changesFieldAndFlagOnlyOnADifferentValue)
 {
-    const QJsonObject json{{"b", true},    {"i", 7},        {"d", 2.5},         {"s", "x"},
-                           {"o", QJsonObject{{"k", 1}}},    {"u64", "18446744073709551615"},
-                           {"u", "42"},    {"bad", "7a"},   {"int_text", "7"},  {"fraction", 1.5}};
+    const QJsonObject json { { "b", true },
+                             { "i", 7 },
+                             { "d", 2.5 },
+                             { "s", "x" },
+                             { "o", QJsonObject { { "k", 1 } } },
+                             { "u64", "18446744073709551615" },
+                             { "u", "42" },
+                             { "bad", "7a" },
+                             { "int_text", "7" },
+                             { "fraction", 1.5 } };
     const auto check = [](const char *what, bool changed, bool expectChanged, bool valueOk) {
         EXPECT_EQ(changed, expectChanged) << what;
         EXPECT_TRUE(valueOk) << what;
@@ -73,7 +80,7 @@ TEST(UtilsUpdate, changesFieldAndFlagOnlyOnADifferentValue)
         Utils::updateDoubleFromJson(json, "d", f, changed);
         check("double NaN field", changed, true, f == 2.5);
         changed = false;
-        const QJsonObject nanJson{{"d", QJsonValue(nan)}};
+        const QJsonObject nanJson { { "d", QJsonValue(nan) } };
         Utils::updateDoubleFromJson(nanJson, "d", f, changed);
         check("double NaN value", changed, true, true);
         Utils::updateDoubleFromJson(json, "s", f, changed);
@@ -88,7 +95,7 @@ TEST(UtilsUpdate, changesFieldAndFlagOnlyOnADifferentValue)
         check("string wrong type", changed, true, f.isEmpty());
     }
     {
-        QJsonObject f{{"k", 1}};
+        QJsonObject f { { "k", 1 } };
         bool changed = false;
         Utils::updateObjectFromJson(json, "o", f, changed);
         check("object equal", changed, false, f.value("k").toInt() == 1);
@@ -140,36 +147,35 @@ TEST(UtilsUpdate, countsAndTimeStampsAreDigitsOnly)
 
 TEST(UtilsJsonPath, removesKeysAlongObjectsAndArrays)
 {
-    const QJsonObject a{{"b", 1}, {"c", 2}};
-    QJsonObject o{{"a", a}, {"keep", 3}};
-    Utils::removeJsonPath(o, {"a", "b"});
-    EXPECT_EQ(o.value("a").toObject(), (QJsonObject{{"c", 2}}));
+    const QJsonObject a { { "b", 1 }, { "c", 2 } };
+    QJsonObject o { { "a", a }, { "keep", 3 } };
+    Utils::removeJsonPath(o, { "a", "b" });
+    EXPECT_EQ(o.value("a").toObject(), (QJsonObject { { "c", 2 } }));
 
-    QJsonObject deeper{{"a", a}};
-    Utils::removeJsonPath(deeper, {"a", "b", "x"});
-    EXPECT_EQ(deeper.value("a").toObject(), (QJsonObject{{"c", 2}}));
+    QJsonObject deeper { { "a", a } };
+    Utils::removeJsonPath(deeper, { "a", "b", "x" });
+    EXPECT_EQ(deeper.value("a").toObject(), (QJsonObject { { "c", 2 } }));
 
-    QJsonObject request{
-        {"TestContent",
-         QJsonObject{{"TemplateList",
-                      QJsonArray{QJsonObject{{"ToolDataList", QJsonArray{QJsonObject{{"TraincvMat",
-                                                                                      QJsonObject{{"cvMat", "AAAA"},
-                                                                                                  {"rows", 2}}}},
-                                                                         5}}}}}}}};
-    Utils::removeJsonPath(request, {"TestContent", "TemplateList", "ToolDataList", "TraincvMat", "cvMat"});
-    const QJsonArray tools = request["TestContent"]
-                                 .toObject()["TemplateList"]
-                                 .toArray()[0]
-                                 .toObject()["ToolDataList"]
-                                 .toArray();
-    EXPECT_EQ(tools[0].toObject()["TraincvMat"].toObject(), (QJsonObject{{"rows", 2}}));
+    QJsonObject request {
+        { "TestContent",
+          QJsonObject {
+              { "TemplateList",
+                QJsonArray { QJsonObject {
+                    { "ToolDataList",
+                      QJsonArray { QJsonObject { { "TraincvMat", QJsonObject { { "cvMat", "AAAA" }, { "rows", 2 } } } },
+                                   5 } } } } } } }
+    };
+    Utils::removeJsonPath(request, { "TestContent", "TemplateList", "ToolDataList", "TraincvMat", "cvMat" });
+    const QJsonArray tools
+        = request["TestContent"].toObject()["TemplateList"].toArray()[0].toObject()["ToolDataList"].toArray();
+    EXPECT_EQ(tools[0].toObject()["TraincvMat"].toObject(), (QJsonObject { { "rows", 2 } }));
     EXPECT_EQ(tools[1].toInt(), 5);
 
-    QJsonObject list{{"l", QJsonArray{1}}, {"n", 1}};
-    Utils::removeJsonPath(list, {"l"});
-    Utils::removeJsonPath(list, {"missing", "x"});
+    QJsonObject list { { "l", QJsonArray { 1 } }, { "n", 1 } };
+    Utils::removeJsonPath(list, { "l" });
+    Utils::removeJsonPath(list, { "missing", "x" });
     Utils::removeJsonPath(list, {});
-    EXPECT_EQ(list, (QJsonObject{{"n", 1}}));
+    EXPECT_EQ(list, (QJsonObject { { "n", 1 } }));
 }
 
 TEST(UtilsText, conflictNumberAndUuidHelpers)
@@ -184,7 +190,8 @@ TEST(UtilsText, conflictNumberAndUuidHelpers)
     {
         const char *text;
         int number;
-    } numbers[] = {{"T12x34", 12}, {"none", 0}, {"", 0}, {"v007", 7}, {"x99999999999y", 0}, {"2147483647", 2147483647}};
+    } numbers[] = { { "T12x34", 12 }, { "none", 0 },          { "", 0 },
+                    { "v007", 7 },    { "x99999999999y", 0 }, { "2147483647", 2147483647 } };
     for (const auto &n : numbers)
         EXPECT_EQ(Utils::extractNumber(n.text), n.number) << n.text;
 
@@ -193,20 +200,20 @@ TEST(UtilsText, conflictNumberAndUuidHelpers)
     {
         QString uuid;
         bool safe;
-    } uuids[] = {{"{1b4e28ba-2fa1-11d2-883f-0016d3cca427}", true},
-                 {"../x", false},
-                 {"a/b", false},
-                 {"..", false},
-                 {"{.}", false},
-                 {"-..-", false},
-                 {"a\\b", false},
-                 {"a\nb", false},
-                 {"{}", false},
-                 {"ab12.", true}};
+    } uuids[] = { { "{1b4e28ba-2fa1-11d2-883f-0016d3cca427}", true },
+                  { "../x", false },
+                  { "a/b", false },
+                  { "..", false },
+                  { "{.}", false },
+                  { "-..-", false },
+                  { "a\\b", false },
+                  { "a\nb", false },
+                  { "{}", false },
+                  { "ab12.", true } };
     for (const auto &u : uuids)
         EXPECT_EQ(Utils::isPathSafeUuid(u.uuid), u.safe) << u.uuid.toStdString();
 
-    QMap<QString, QStringList> lists{{"a", {"1", "2"}}, {"b", {}}, {"c", {"3"}}};
+    QMap<QString, QStringList> lists { { "a", { "1", "2" } }, { "b", {} }, { "c", { "3" } } };
     EXPECT_EQ(Utils::totalListSize(lists), 3);
 }
 
@@ -228,24 +235,25 @@ TEST_F(UtilsFilesTest, removeOldestFilesKeepsTheNewest)
     Utils::removeOldestFiles(folder, 10);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 8);
     Utils::removeOldestFiles(folder, 5);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"f3.dmp", "f4.dmp", "f5.dmp", "f6.dmp", "f7.dmp"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList { "f3.dmp", "f4.dmp", "f5.dmp", "f6.dmp", "f7.dmp" }));
     EXPECT_TRUE(QDir(folder + "/sub").exists());
 }
 
 TEST_F(UtilsFilesTest, findsProjectFilesCaseSensitively)
 {
-    for (const char *name : {"b.projs", "A.projs", "c.PROJS", "d.projs.bak", "e.txt"})
+    for (const char *name : { "b.projs", "A.projs", "c.PROJS", "d.projs.bak", "e.txt" })
         touch(dir.filePath(name), "", QDateTime::currentDateTime());
     QDir(dir.path()).mkdir("f.projs");
     EXPECT_EQ(Utils::findProjectFiles(dir.path()),
-              (QStringList{dir.path() + "/A.projs", dir.path() + "/b.projs", dir.path() + "/f.projs"}));
+              (QStringList { dir.path() + "/A.projs", dir.path() + "/b.projs", dir.path() + "/f.projs" }));
     EXPECT_TRUE(Utils::findProjectFiles(dir.filePath("missing")).isEmpty());
 }
 
 TEST_F(UtilsFilesTest, jsonFilesRoundTripAndReportFailures)
 {
     const QString path = dir.filePath("settings.json");
-    const QJsonObject object{{"Name", "中文"}, {"Ratio", 0.5}, {"List", QJsonArray{1, 2}}};
+    const QJsonObject object { { "Name", "中文" }, { "Ratio", 0.5 }, { "List", QJsonArray { 1, 2 } } };
     ASSERT_TRUE(Utils::writeJsonFile(object, path));
     const QByteArray written = Utils::readFile(path);
     EXPECT_TRUE(written.contains('\n'));
@@ -304,7 +312,8 @@ TEST_F(UtilsFilesTest, fileContentHelpers)
 
     QByteArray big(3 * 4096 + 17, 'z');
     touch(path, big, QDateTime::currentDateTime());
-    EXPECT_EQ(Utils::fileMd5(path), QString::fromLatin1(QCryptographicHash::hash(big, QCryptographicHash::Md5).toHex()));
+    EXPECT_EQ(Utils::fileMd5(path),
+              QString::fromLatin1(QCryptographicHash::hash(big, QCryptographicHash::Md5).toHex()));
 
     EXPECT_EQ(Utils::getFileName("/a/b/c.txt"), "c.txt");
     EXPECT_EQ(Utils::getFileName("c.txt"), "c.txt");

@@ -18,23 +18,23 @@ TEST_F(DeviceListTest, replyGivesTheStateOfItsStatusAddressAndSubnet)
         const char *netMask;
         const char *state; // nullptr: not listed
     } cases[] = {
-        {"idle", 0, "192.0.2.1", "192.0.2.11", "255.255.255.0", "空闲"},
-        {"status missing counts as idle", none, "192.0.2.1", "192.0.2.11", "255.255.255.0", "空闲"},
-        {"abnormal", -1, "192.0.2.1", "192.0.2.11", "255.255.255.0", "异常"},
-        {"occupied", 5, "192.0.2.1", "192.0.2.11", "255.255.255.0", "已占用"},
-        {"occupied skips the subnet test", 5, "192.0.2.1", "203.0.113.7", "255.255.255.0", "已占用"},
-        {"foreign subnet", 0, "192.0.2.1", "203.0.113.7", "255.255.255.0", "不可达"},
-        {"abnormal in a foreign subnet", -1, "192.0.2.1", "203.0.113.7", "255.255.255.0", "不可达"},
-        {"second adapter's subnet", 0, "198.51.100.1", "198.51.100.9", "255.255.255.0", "空闲"},
-        {"subnet of the other adapter only", 0, "198.51.100.1", "192.0.2.11", "255.255.255.0", "不可达"},
-        {"no mask: address prefix", 0, "192.0.2.1", "192.0.2.77", "", "空闲"},
-        {"no mask: other prefix", 0, "192.0.2.1", "192.0.3.77", "", "不可达"},
-        {"malformed mask", 0, "192.0.2.1", "192.0.2.11", "255.255", "不可达"},
-        {"old firmware names no PC", 0, none, "192.0.2.11", "255.255.255.0", "不可达 "},
-        {"empty Ip_req", 5, "", "192.0.2.11", "255.255.255.0", "不可达 "},
-        {"answer to another PC", 0, "192.0.2.200", "192.0.2.11", "255.255.255.0", nullptr},
-        {"loopback is not the PC's address", 0, "127.0.0.1", "192.0.2.11", "255.255.255.0", nullptr},
-        {"Ip_req of the wrong type", 0, 42, "192.0.2.11", "255.255.255.0", "不可达 "},
+        { "idle", 0, "192.0.2.1", "192.0.2.11", "255.255.255.0", "空闲" },
+        { "status missing counts as idle", none, "192.0.2.1", "192.0.2.11", "255.255.255.0", "空闲" },
+        { "abnormal", -1, "192.0.2.1", "192.0.2.11", "255.255.255.0", "异常" },
+        { "occupied", 5, "192.0.2.1", "192.0.2.11", "255.255.255.0", "已占用" },
+        { "occupied skips the subnet test", 5, "192.0.2.1", "203.0.113.7", "255.255.255.0", "已占用" },
+        { "foreign subnet", 0, "192.0.2.1", "203.0.113.7", "255.255.255.0", "不可达" },
+        { "abnormal in a foreign subnet", -1, "192.0.2.1", "203.0.113.7", "255.255.255.0", "不可达" },
+        { "second adapter's subnet", 0, "198.51.100.1", "198.51.100.9", "255.255.255.0", "空闲" },
+        { "subnet of the other adapter only", 0, "198.51.100.1", "192.0.2.11", "255.255.255.0", "不可达" },
+        { "no mask: address prefix", 0, "192.0.2.1", "192.0.2.77", "", "空闲" },
+        { "no mask: other prefix", 0, "192.0.2.1", "192.0.3.77", "", "不可达" },
+        { "malformed mask", 0, "192.0.2.1", "192.0.2.11", "255.255", "不可达" },
+        { "old firmware names no PC", 0, none, "192.0.2.11", "255.255.255.0", "不可达 " },
+        { "empty Ip_req", 5, "", "192.0.2.11", "255.255.255.0", "不可达 " },
+        { "answer to another PC", 0, "192.0.2.200", "192.0.2.11", "255.255.255.0", nullptr },
+        { "loopback is not the PC's address", 0, "127.0.0.1", "192.0.2.11", "255.255.255.0", nullptr },
+        { "Ip_req of the wrong type", 0, 42, "192.0.2.11", "255.255.255.0", "不可达 " },
     };
     int serial = 0;
     for (const auto &c : cases) {
@@ -67,10 +67,10 @@ TEST_F(DeviceListTest, ignoresMessagesThatAreNotBroadcastReplies)
     content.insert("Method", "IpSetReply");
     wrongMethod.insert("Content", content);
     QJsonObject contentNotObject = s.reply();
-    contentNotObject.insert("Content", QJsonArray{1, 2});
+    contentNotObject.insert("Content", QJsonArray { 1, 2 });
     QJsonObject orderNotText = s.reply();
     orderNotText.insert("Order", 3);
-    for (const QJsonObject &message : {wrongOrder, wrongMethod, contentNotObject, orderNotText, QJsonObject()})
+    for (const QJsonObject &message : { wrongOrder, wrongMethod, contentNotObject, orderNotText, QJsonObject() })
         list->slotRcvDataFromUdp(message);
     EXPECT_TRUE(list->equipmentList().isEmpty());
     EXPECT_EQ(table()->rowCount(), 0);
@@ -86,7 +86,7 @@ TEST_F(DeviceListTest, connectedSensorKeepsInUseUnlessItReportsTrouble)
     EXPECT_TRUE(button(0, "enterBtn")->isVisible());
     EXPECT_FALSE(button(0, "ipSetBtn")->isEnabled());
 
-    for (int status : {0, 5}) {
+    for (int status : { 0, 5 }) {
         s.status = status;
         send(s);
         EXPECT_EQ(state(0), QStringLiteral("使用中")) << status;
@@ -119,7 +119,7 @@ TEST_F(DeviceListTest, newAddressIsAnnouncedBeforeItIsStoredAndFreesTheOldOne)
     Sensor moved = first;
     moved.ip = QStringLiteral("192.0.2.12");
     send(moved);
-    EXPECT_EQ(storedAtSignal, (QStringList{"192.0.2.11", "192.0.2.11", "192.0.2.12"}));
+    EXPECT_EQ(storedAtSignal, (QStringList { "192.0.2.11", "192.0.2.11", "192.0.2.12" }));
     EXPECT_EQ(list->equipmentList().first().ip(), QStringLiteral("192.0.2.12"));
     EXPECT_TRUE(list->connectedIps().isEmpty());
     EXPECT_EQ(table()->item(0, 2)->text(), QStringLiteral("192.0.2.12"));

@@ -12,7 +12,7 @@ QJsonObject reply(const QJsonObject &content, const QJsonValue &ipReq = QStringL
 {
     QJsonObject c = content;
     c.insert(QStringLiteral("Method"), QStringLiteral("BroadcastInfo"));
-    QJsonObject o{{QStringLiteral("Order"), QStringLiteral("DeviceSearch")}, {QStringLiteral("Content"), c}};
+    QJsonObject o { { QStringLiteral("Order"), QStringLiteral("DeviceSearch") }, { QStringLiteral("Content"), c } };
     if (!ipReq.isUndefined())
         o.insert(QStringLiteral("Ip_req"), ipReq);
     return o;
@@ -31,13 +31,24 @@ EquipmentInfo record(const QString &mac, const QString &serial, const QString &e
 
 TEST(EquipmentInfoTest, readsEveryFieldOfAFullReply)
 {
-    const QJsonObject content{
-        {"Firmware", "V2.1"},       {"Ip", "192.0.2.11"},     {"Mac", "00:11:22:33:44:55"},
-        {"ExSerialNumber", "EX-1"}, {"SerialNumber", "SN1"},  {"Id", "Line 3"},
-        {"Type", "Scanner"},        {"realType", "KV-100"},   {"ModelDetail", "KV-ABC-DEF"},
-        {"strGroupId", "G1"},       {"strGroupHostIp", "192.0.2.20"}, {"bGroupEn", true},
-        {"bGroupHost", true},       {"iGroupDeviceNum", 3},   {"iGroupDeviceSn", 2},
-        {"iGroupConnect", 1},       {"Status", 0},            {"Ver", "ignored"}};
+    const QJsonObject content { { "Firmware", "V2.1" },
+                                { "Ip", "192.0.2.11" },
+                                { "Mac", "00:11:22:33:44:55" },
+                                { "ExSerialNumber", "EX-1" },
+                                { "SerialNumber", "SN1" },
+                                { "Id", "Line 3" },
+                                { "Type", "Scanner" },
+                                { "realType", "KV-100" },
+                                { "ModelDetail", "KV-ABC-DEF" },
+                                { "strGroupId", "G1" },
+                                { "strGroupHostIp", "192.0.2.20" },
+                                { "bGroupEn", true },
+                                { "bGroupHost", true },
+                                { "iGroupDeviceNum", 3 },
+                                { "iGroupDeviceSn", 2 },
+                                { "iGroupConnect", 1 },
+                                { "Status", 0 },
+                                { "Ver", "ignored" } };
     const EquipmentInfo info = EquipmentInfo::fromDiscoveryReply(reply(content));
     EXPECT_EQ(info.firmware(), "V2.1");
     EXPECT_EQ(info.ip(), "192.0.2.11");
@@ -65,9 +76,9 @@ TEST(EquipmentInfoTest, readsEveryFieldOfAFullReply)
 
 TEST(EquipmentInfoTest, missingOrMistypedKeysReadAsEmptyFalseOrZero)
 {
-    const QJsonObject mistyped{{"Ip", 17},           {"Mac", QJsonArray{1}}, {"Id", QJsonValue()},
-                               {"bGroupEn", "true"}, {"iGroupDeviceNum", "4"}, {"iGroupConnect", 1e12}};
-    for (const QJsonObject &content : {QJsonObject(), mistyped}) {
+    const QJsonObject mistyped { { "Ip", 17 },           { "Mac", QJsonArray { 1 } }, { "Id", QJsonValue() },
+                                 { "bGroupEn", "true" }, { "iGroupDeviceNum", "4" },  { "iGroupConnect", 1e12 } };
+    for (const QJsonObject &content : { QJsonObject(), mistyped }) {
         const EquipmentInfo info = EquipmentInfo::fromDiscoveryReply(reply(content, QJsonValue::Undefined));
         EXPECT_TRUE(info.ip().isEmpty());
         EXPECT_TRUE(info.mac().isEmpty());
@@ -81,7 +92,7 @@ TEST(EquipmentInfoTest, missingOrMistypedKeysReadAsEmptyFalseOrZero)
         EXPECT_EQ(info.groupConnect(), 0);
     }
     // Content that is not an object at all.
-    QJsonObject broken{{"Order", "DeviceSearch"}, {"Content", "text"}, {"Ip_req", 5}};
+    QJsonObject broken { { "Order", "DeviceSearch" }, { "Content", "text" }, { "Ip_req", 5 } };
     const EquipmentInfo info = EquipmentInfo::fromDiscoveryReply(broken);
     EXPECT_TRUE(info.ip().isEmpty());
     EXPECT_TRUE(info.ipReq().isEmpty());
@@ -94,14 +105,14 @@ TEST(EquipmentInfoTest, serialNumberIsTrimmedThenCutToTwelveCharacters)
         const char *raw;
         const char *expected;
     } cases[] = {
-        {"  ABCDEFGHIJKLMNOP  ", "ABCDEFGHIJKL"},
-        {"\tSN1 \n", "SN1"},
-        {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},
-        {"   ", ""},
+        { "  ABCDEFGHIJKLMNOP  ", "ABCDEFGHIJKL" },
+        { "\tSN1 \n", "SN1" },
+        { "ABCDEFGHIJKL", "ABCDEFGHIJKL" },
+        { "   ", "" },
     };
     for (const auto &c : cases) {
         const EquipmentInfo info
-            = EquipmentInfo::fromDiscoveryReply(reply({{"SerialNumber", QString::fromLatin1(c.raw)}}));
+            = EquipmentInfo::fromDiscoveryReply(reply({ { "SerialNumber", QString::fromLatin1(c.raw) } }));
         EXPECT_EQ(info.serialNumber(), QString::fromLatin1(c.expected)) << c.raw;
     }
 }
@@ -115,13 +126,13 @@ TEST(EquipmentInfoTest, identityIsDecidedByTheRightHandRecord)
         bool equal;
         const char *what;
     } cases[] = {
-        {record("m1", "s1", "X"), record("m2", "s2", "X"), true, "same extended serial, other MAC"},
-        {record("m1", "s1", "X"), record("m1", "s1", "Y"), false, "other extended serial, same MAC"},
-        {record("m1", "s1", "X"), record("m1", "s1", ""), true, "right has no extended serial"},
-        {record("m1", "s1", ""), record("m1", "s1", "X"), false, "left has no extended serial"},
-        {record("", "", ""), record("", "", ""), true, "all empty"},
-        {record("m1", "s1", ""), record("m1", "s2", ""), false, "serial differs"},
-        {record("m1", "s1", ""), record("m2", "s1", ""), false, "MAC differs"},
+        { record("m1", "s1", "X"), record("m2", "s2", "X"), true, "same extended serial, other MAC" },
+        { record("m1", "s1", "X"), record("m1", "s1", "Y"), false, "other extended serial, same MAC" },
+        { record("m1", "s1", "X"), record("m1", "s1", ""), true, "right has no extended serial" },
+        { record("m1", "s1", ""), record("m1", "s1", "X"), false, "left has no extended serial" },
+        { record("", "", ""), record("", "", ""), true, "all empty" },
+        { record("m1", "s1", ""), record("m1", "s2", ""), false, "serial differs" },
+        { record("m1", "s1", ""), record("m2", "s1", ""), false, "MAC differs" },
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.left == c.right, c.equal) << c.what;
@@ -139,7 +150,7 @@ TEST(EquipmentInfoTest, defaultRecordCopiesKeepGroupNumbersAtMinusOne)
     EquipmentInfo assigned = EquipmentInfo::fromDiscoveryReply(reply({}));
     assigned = original;
     const EquipmentInfo copied(original);
-    for (const EquipmentInfo &info : {assigned, copied}) {
+    for (const EquipmentInfo &info : { assigned, copied }) {
         EXPECT_EQ(info.groupDeviceNum(), -1);
         EXPECT_EQ(info.groupDeviceSn(), -1);
         EXPECT_EQ(info.groupConnect(), -1);

@@ -148,13 +148,17 @@ TEST_F(ShapesTest, circlesAndCrosses)
 
 TEST_F(ShapesTest, numbersBeyondThePictureFromTheSensorAreDrawnClipped)
 {
-    const QImage line = draw({ { "Shape", "LineSegment" }, { "StartX", -1e20 }, { "StartY", 30 }, { "EndX", 1e20 },
-                               { "EndY", 30 } });
+    const QImage line
+        = draw({ { "Shape", "LineSegment" }, { "StartX", -1e20 }, { "StartY", 30 }, { "EndX", 1e20 }, { "EndY", 30 } });
     EXPECT_TRUE(inkNear(line, 60, 30));
     EXPECT_FALSE(anyInk(draw({ { "Shape", "Circle" }, { "CenterX", 50 }, { "CenterY", 50 }, { "Radius", 1e300 } })));
     draw({ { "Shape", "Point" }, { "CenterX", 1e300 }, { "CenterY", -1e300 } });
-    draw({ { "Shape", "RotatedRect" }, { "RoiLeftTopX", 0 }, { "RoiLeftTopY", 0 }, { "RoiWidth", 1e300 },
-           { "RoiHeight", 5 }, { "AngleDegree", 1 } });
+    draw({ { "Shape", "RotatedRect" },
+           { "RoiLeftTopX", 0 },
+           { "RoiLeftTopY", 0 },
+           { "RoiWidth", 1e300 },
+           { "RoiHeight", 5 },
+           { "AngleDegree", 1 } });
 }
 
 TEST_F(ShapesTest, labelsAreDrawnAboveTheShapeOnlyWithText)

@@ -67,7 +67,8 @@ TEST(CommonData, decidesSmallScreenFromItsSize)
         QSize size;
         bool small;
     } cases[] = {
-        {{1024, 900}, true}, {{1280, 768}, true}, {{1280, 800}, false}, {{1025, 769}, false}, {{800, 600}, true},
+        { { 1024, 900 }, true },  { { 1280, 768 }, true }, { { 1280, 800 }, false },
+        { { 1025, 769 }, false }, { { 800, 600 }, true },
     };
     for (const auto &c : cases)
         EXPECT_EQ(CommonData::isSmallScreen(c.size), c.small) << c.size.width() << "x" << c.size.height();
@@ -104,9 +105,9 @@ TEST_F(CommonDataTest, savesEverySectionAndReadsItBack)
     EXPECT_EQ(file.value("Logo").toObject().value("Title").toString(), "线体一");
     EXPECT_EQ(file.value("Render").toObject().value("RoiOKWidth").toInt(), 3);
     const QJsonObject others = file.value("Others").toObject();
-    EXPECT_EQ(others.keys(),
-              QStringList({"LanguageIndex", "OcrFontSize", "OcrToolMaxNumber", "ScanCodeToolMaxNumber",
-                           "ToolMaxNumber"}));
+    EXPECT_EQ(
+        others.keys(),
+        QStringList({ "LanguageIndex", "OcrFontSize", "OcrToolMaxNumber", "ScanCodeToolMaxNumber", "ToolMaxNumber" }));
     EXPECT_FALSE(file.contains("CurrentResultType"));
 
     // Change everything in memory, then take the file's values back.
@@ -173,8 +174,8 @@ TEST_F(CommonDataTest, brokenFileKeepsEverySetting)
 {
     CommonData &data = CommonData::instance();
     data.setSavingTime(42);
-    for (const QByteArray &content : {QByteArray("{\"Image\": {\"SavingTime\": 1"), QByteArray("[1,2,3]"),
-                                      QByteArray()}) {
+    for (const QByteArray &content :
+         { QByteArray("{\"Image\": {\"SavingTime\": 1"), QByteArray("[1,2,3]"), QByteArray() }) {
         writeSettingsFile(content);
         data.load();
         EXPECT_EQ(data.getSavingTime(), 42) << content.constData();
@@ -221,7 +222,7 @@ TEST(CommonData, splitsModelDetailText)
     EXPECT_TRUE(info.options[5].isNull());
     EXPECT_EQ(info.modelNumber, 1);
 
-    for (const char *bad : {"A1-B2-D3E", "A1-B2C", "A1-B2C-D3E-F", "", "--", "A1-B2C-D3"}) {
+    for (const char *bad : { "A1-B2-D3E", "A1-B2C", "A1-B2C-D3E-F", "", "--", "A1-B2C-D3" }) {
         const ModelDetailInfo d = CommonData::parseModelDetail(bad);
         EXPECT_TRUE(d.series.isEmpty()) << bad;
         EXPECT_TRUE(d.options[0].isNull()) << bad;
@@ -230,24 +231,24 @@ TEST(CommonData, splitsModelDetailText)
 
 TEST(CommonData, offersToolsByDeviceModel)
 {
-    const QList<int> full{3, 19, 18, 24, 4, 23, 20, 22, 2, 21, 9, 26, 7, 8, 14, 15};
-    const QList<int> mxc{3, 19, 18, 24, 4, 23, 20, 22, 2, 9, 26, 7, 8, 14, 15};
+    const QList<int> full { 3, 19, 18, 24, 4, 23, 20, 22, 2, 21, 9, 26, 7, 8, 14, 15 };
+    const QList<int> mxc { 3, 19, 18, 24, 4, 23, 20, 22, 2, 9, 26, 7, 8, 14, 15 };
     const struct
     {
         const char *model;
         int modelNumber;
         QList<int> tools;
     } cases[] = {
-        {"MXB-100", 1, {3, 19, 18, 24, 4, 23, 20, 22, 21}},
-        {"abc-mxc-1", 1, mxc + QList<int>{21}},
-        {"MXC", 2, mxc},
-        {"MXCE", 3, mxc + QList<int>{29, 30}},
-        {"MXD", 1, full},
-        {"MZA-x", 1, {3, 24, 22, 2, 21, 7, 8, 14, 15}},
-        {"mzb", 1, full},
-        {"MZC", 1, full},
-        {"MXA", 1, {}},
-        {"", 1, {}},
+        { "MXB-100", 1, { 3, 19, 18, 24, 4, 23, 20, 22, 21 } },
+        { "abc-mxc-1", 1, mxc + QList<int> { 21 } },
+        { "MXC", 2, mxc },
+        { "MXCE", 3, mxc + QList<int> { 29, 30 } },
+        { "MXD", 1, full },
+        { "MZA-x", 1, { 3, 24, 22, 2, 21, 7, 8, 14, 15 } },
+        { "mzb", 1, full },
+        { "MZC", 1, full },
+        { "MXA", 1, {} },
+        { "", 1, {} },
     };
     for (const auto &c : cases) {
         ModelDetailInfo detail;

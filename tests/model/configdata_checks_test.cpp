@@ -20,11 +20,11 @@ ProjectConfig validProject()
     tool.PatternPath = "/usr/scanner/projects/P1/T1/pattern.dat";
     XStruct::ElementData element;
     element.SrcSavePath = "/usr/scanner/projects/P1/T1/src.bmp";
-    element.ToolDataList = {tool};
+    element.ToolDataList = { tool };
     XStruct::TemplateData templ;
     templ.Uuid = "T1";
-    templ.ElementList = {element};
-    p.TemplateList = {templ};
+    templ.ElementList = { element };
+    p.TemplateList = { templ };
     return p;
 }
 
@@ -46,70 +46,83 @@ TEST(ConfigDataChecks, refusesProjectsWithTheFirstFailingTestsMessage)
         std::function<void(ProjectConfig &)> change;
         QString message; // empty: accepted
     } rows[] = {
-        {"valid", [](ProjectConfig &) {}, ""},
-        {"empty uuid", [](ProjectConfig &p) { p.Uuid.clear(); p.Name.clear(); }, "id 不可为空"},
-        {"empty name", [](ProjectConfig &p) { p.Name.clear(); p.Time = 0; }, "方案名称不可为空"},
-        {"time 0", [](ProjectConfig &p) { p.Time = 0; }, "time 不可为空"},
-        {"gain 255", [](ProjectConfig &p) { p.Camera.Gain = 255; }, ""},
-        {"gain 256", [](ProjectConfig &p) { p.Camera.Gain = 256; }, gain},
-        {"gain -1", [](ProjectConfig &p) { p.Camera.Gain = -1; p.Camera.Focus = -1; }, gain},
-        {"focus 1023", [](ProjectConfig &p) { p.Camera.Focus = 1023; }, ""},
-        {"focus 1024", [](ProjectConfig &p) { p.Camera.Focus = 1024; }, focus},
-        {"focus -1", [](ProjectConfig &p) { p.Camera.Focus = -1; }, focus},
-        {"flash 24", [](ProjectConfig &p) { p.Camera.FlashLight[0] = 24; }, ""},
-        {"flash 25", [](ProjectConfig &p) { p.Camera.FlashLight[0] = 25; }, flash},
-        {"flash -1", [](ProjectConfig &p) { p.Camera.FlashLight[0] = -1; }, flash},
-        {"second flash light not tested", [](ProjectConfig &p) { p.Camera.FlashLight[1] = 99; }, ""},
-        {"durations at their limits",
-         [](ProjectConfig &p) {
-             for (OutLineData &l : p.HardWare.OutLine) {
-                 l.Duration = 100000;
-                 l.DelayDuration = 10000;
-             }
-         },
-         ""},
-        {"duration 100001 on line 3", [](ProjectConfig &p) { p.HardWare.OutLine[2].Duration = 100001; }, duration},
-        {"duration -1", [](ProjectConfig &p) { p.HardWare.OutLine[0].Duration = -1; }, duration},
-        {"delay 10001", [](ProjectConfig &p) { p.HardWare.OutLine[1].DelayDuration = 10001; }, delay},
-        {"line 1 delay before line 2 duration",
-         [](ProjectConfig &p) {
-             p.HardWare.OutLine[0].DelayDuration = -1;
-             p.HardWare.OutLine[1].Duration = -1;
-         },
-         delay},
-        {"no templates and no current template",
-         [](ProjectConfig &p) {
-             p.TemplateList.clear();
-             p.CurrentTemplateId.clear();
-         },
-         ""},
-        {"no current template", [](ProjectConfig &p) { p.CurrentTemplateId.clear(); }, "currentTemplateId 不可为空"},
-        {"no template picture",
-         [](ProjectConfig &p) { p.TemplateList[0].ElementList[0].SrcSavePath.clear(); },
-         "模板图片参数不可为空"},
-        {"tool without uuid", [](ProjectConfig &p) { firstTool(p).Uuid.clear(); }, "tool id 不可为空"},
-        {"tool without name", [](ProjectConfig &p) { firstTool(p).Name.clear(); }, "tool name 不可为空"},
-        {"pattern tool named by type without pattern",
-         [](ProjectConfig &p) { firstTool(p).PatternPath.clear(); },
-         "tool pattern 不可为空"},
-        {"offset compensation without pattern",
-         [](ProjectConfig &p) {
-             firstTool(p).Name = "OffsetCompensation";
-             firstTool(p).PatternPath.clear();
-         },
-         "tool pattern 不可为空"},
-        {"display-named tool without pattern",
-         [](ProjectConfig &p) {
-             firstTool(p).Name = "图形检测1";
-             firstTool(p).PatternPath.clear();
-         },
-         ""},
-        {"scan code tool without pattern",
-         [](ProjectConfig &p) {
-             firstTool(p).Name = "ScanCode";
-             firstTool(p).PatternPath.clear();
-         },
-         ""},
+        { "valid", [](ProjectConfig &) {}, "" },
+        { "empty uuid",
+          [](ProjectConfig &p) {
+              p.Uuid.clear();
+              p.Name.clear();
+          },
+          "id 不可为空" },
+        { "empty name",
+          [](ProjectConfig &p) {
+              p.Name.clear();
+              p.Time = 0;
+          },
+          "方案名称不可为空" },
+        { "time 0", [](ProjectConfig &p) { p.Time = 0; }, "time 不可为空" },
+        { "gain 255", [](ProjectConfig &p) { p.Camera.Gain = 255; }, "" },
+        { "gain 256", [](ProjectConfig &p) { p.Camera.Gain = 256; }, gain },
+        { "gain -1",
+          [](ProjectConfig &p) {
+              p.Camera.Gain = -1;
+              p.Camera.Focus = -1;
+          },
+          gain },
+        { "focus 1023", [](ProjectConfig &p) { p.Camera.Focus = 1023; }, "" },
+        { "focus 1024", [](ProjectConfig &p) { p.Camera.Focus = 1024; }, focus },
+        { "focus -1", [](ProjectConfig &p) { p.Camera.Focus = -1; }, focus },
+        { "flash 24", [](ProjectConfig &p) { p.Camera.FlashLight[0] = 24; }, "" },
+        { "flash 25", [](ProjectConfig &p) { p.Camera.FlashLight[0] = 25; }, flash },
+        { "flash -1", [](ProjectConfig &p) { p.Camera.FlashLight[0] = -1; }, flash },
+        { "second flash light not tested", [](ProjectConfig &p) { p.Camera.FlashLight[1] = 99; }, "" },
+        { "durations at their limits",
+          [](ProjectConfig &p) {
+              for (OutLineData &l : p.HardWare.OutLine) {
+                  l.Duration = 100000;
+                  l.DelayDuration = 10000;
+              }
+          },
+          "" },
+        { "duration 100001 on line 3", [](ProjectConfig &p) { p.HardWare.OutLine[2].Duration = 100001; }, duration },
+        { "duration -1", [](ProjectConfig &p) { p.HardWare.OutLine[0].Duration = -1; }, duration },
+        { "delay 10001", [](ProjectConfig &p) { p.HardWare.OutLine[1].DelayDuration = 10001; }, delay },
+        { "line 1 delay before line 2 duration",
+          [](ProjectConfig &p) {
+              p.HardWare.OutLine[0].DelayDuration = -1;
+              p.HardWare.OutLine[1].Duration = -1;
+          },
+          delay },
+        { "no templates and no current template",
+          [](ProjectConfig &p) {
+              p.TemplateList.clear();
+              p.CurrentTemplateId.clear();
+          },
+          "" },
+        { "no current template", [](ProjectConfig &p) { p.CurrentTemplateId.clear(); }, "currentTemplateId 不可为空" },
+        { "no template picture", [](ProjectConfig &p) { p.TemplateList[0].ElementList[0].SrcSavePath.clear(); },
+          "模板图片参数不可为空" },
+        { "tool without uuid", [](ProjectConfig &p) { firstTool(p).Uuid.clear(); }, "tool id 不可为空" },
+        { "tool without name", [](ProjectConfig &p) { firstTool(p).Name.clear(); }, "tool name 不可为空" },
+        { "pattern tool named by type without pattern", [](ProjectConfig &p) { firstTool(p).PatternPath.clear(); },
+          "tool pattern 不可为空" },
+        { "offset compensation without pattern",
+          [](ProjectConfig &p) {
+              firstTool(p).Name = "OffsetCompensation";
+              firstTool(p).PatternPath.clear();
+          },
+          "tool pattern 不可为空" },
+        { "display-named tool without pattern",
+          [](ProjectConfig &p) {
+              firstTool(p).Name = "图形检测1";
+              firstTool(p).PatternPath.clear();
+          },
+          "" },
+        { "scan code tool without pattern",
+          [](ProjectConfig &p) {
+              firstTool(p).Name = "ScanCode";
+              firstTool(p).PatternPath.clear();
+          },
+          "" },
     };
     ConfigData config(QStringLiteral("10.0.0.4"));
     for (const auto &row : rows) {
@@ -131,10 +144,10 @@ TEST(ConfigDataChecks, refusesIndexEntriesWithoutIdentity)
         quint32 time;
         QString message;
     } rows[] = {
-        {"", "", 0, "id 不可为空"},
-        {"U", "", 0, "方案名称不可为空"},
-        {"U", "N", 0, "time 不可为空"},
-        {"U", "N", 1, ""},
+        { "", "", 0, "id 不可为空" },
+        { "U", "", 0, "方案名称不可为空" },
+        { "U", "N", 0, "time 不可为空" },
+        { "U", "N", 1, "" },
     };
     for (const auto &row : rows) {
         ProjectIndex index;
@@ -155,14 +168,8 @@ TEST(ConfigDataChecks, acceptsOnlyAxisNamesAsCommunicationInput)
         QString input;
         QString badItem; // empty: accepted
     } rows[] = {
-        {"x,y", ""},
-        {"X，Y", ""},
-        {"X,,Y", ""},
-        {"  rx,RY,rz  ", ""},
-        {"", ""},
-        {"x, y", " y"},
-        {"X,W,Q", "W"},
-        {"XY", "XY"},
+        { "x,y", "" }, { "X，Y", "" },   { "X,,Y", "" },   { "  rx,RY,rz  ", "" },
+        { "", "" },    { "x, y", " y" }, { "X,W,Q", "W" }, { "XY", "XY" },
     };
     for (const auto &row : rows) {
         QString error;
@@ -232,7 +239,7 @@ protected:
         current.HardWare.OutLine[2].OutputConditionText = "OK";
         current.HardWare.OutLine[2].OutputTriggerString = "IGNORED";
     }
-    ConfigData config{QStringLiteral("10.0.0.5")};
+    ConfigData config { QStringLiteral("10.0.0.5") };
 };
 
 struct StringRow
@@ -249,12 +256,12 @@ QString conflict(const char *format, const char *a, const char *b)
 TEST_F(ConfigDataStringChecks, triggerStringAgainstSwitchAndOutputStrings)
 {
     const StringRow rows[] = {
-        {"SW1", conflict("%1与%2冲突", "触发字符串", "方案的切换字符串")},
-        {"SW12", conflict("%1不能包含%2", "触发字符串", "方案的切换字符串")},
-        {"", conflict("%1不能被%2包含", "触发字符串", "方案的切换字符串")},
-        {"OUT", conflict("%1不能被%2包含", "触发字符串", "当前方案的输出触发字符串")},
-        {"IGNORED", ""}, // its line is not a communication-trigger output
-        {"XYZ", ""},
+        { "SW1", conflict("%1与%2冲突", "触发字符串", "方案的切换字符串") },
+        { "SW12", conflict("%1不能包含%2", "触发字符串", "方案的切换字符串") },
+        { "", conflict("%1不能被%2包含", "触发字符串", "方案的切换字符串") },
+        { "OUT", conflict("%1不能被%2包含", "触发字符串", "当前方案的输出触发字符串") },
+        { "IGNORED", "" }, // its line is not a communication-trigger output
+        { "XYZ", "" },
     };
     for (const StringRow &row : rows) {
         QString error = "untouched";
@@ -278,10 +285,10 @@ TEST_F(ConfigDataStringChecks, switchByHexComparesTheHexKeyword)
 TEST_F(ConfigDataStringChecks, outputTriggerStringAgainstSwitchAndCurrentTrigger)
 {
     const StringRow rows[] = {
-        {"SW", conflict("%1不能被%2包含", "输出触发字符串", "方案的切换字符串")},
-        {"CURX", conflict("%1不能包含%2", "输出触发字符串", "当前方案的触发字符串")},
-        {"", ""}, // an empty output string is not compared
-        {"TRG", ""},
+        { "SW", conflict("%1不能被%2包含", "输出触发字符串", "方案的切换字符串") },
+        { "CURX", conflict("%1不能包含%2", "输出触发字符串", "当前方案的触发字符串") },
+        { "", "" }, // an empty output string is not compared
+        { "TRG", "" },
     };
     for (const StringRow &row : rows) {
         QString error;
@@ -303,13 +310,13 @@ TEST_F(ConfigDataStringChecks, switchStringAgainstEveryProjectsStrings)
         QString uuid;
         QString message;
     } rows[] = {
-        {"SW1", "B", conflict("%1与%2冲突", "切换字符串", "其他方案的切换字符串")},
+        { "SW1", "B", conflict("%1与%2冲突", "切换字符串", "其他方案的切换字符串") },
         // A's own switch string passes, but A's own trigger string still counts.
-        {"SW1", "A", ""},
-        {"ATRG", "A", conflict("%1与%2冲突", "切换字符串", "方案的触发字符串")},
-        {"TR", "B", conflict("%1不能被%2包含", "切换字符串", "方案的触发字符串")},
-        {"OUTBX", "B", conflict("%1不能包含%2", "切换字符串", "方案的输出触发字符串")},
-        {"NEW", "C", ""},
+        { "SW1", "A", "" },
+        { "ATRG", "A", conflict("%1与%2冲突", "切换字符串", "方案的触发字符串") },
+        { "TR", "B", conflict("%1不能被%2包含", "切换字符串", "方案的触发字符串") },
+        { "OUTBX", "B", conflict("%1不能包含%2", "切换字符串", "方案的输出触发字符串") },
+        { "NEW", "C", "" },
     };
     for (const auto &row : rows) {
         QString error;

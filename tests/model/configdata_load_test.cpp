@@ -10,21 +10,21 @@ namespace {
 
 QJsonObject project(const QString &uuid, const QString &name, int gain)
 {
-    QJsonObject camera{{"Gain", gain}, {"Exposure", 1500}};
-    return QJsonObject{{"Uuid", uuid},
-                       {"Name", name},
-                       {"NickName", "nick-" + uuid},
-                       {"ProjectVersion", "2.1"},
-                       {"Time", "1700000000"},
-                       {"SerialNumber", 4},
-                       {"IsShowCodeData", true},
-                       {"Camera", camera},
-                       {"Devices", QJsonObject{{"RunningModel", 3}, {"RunningState", 2}}}};
+    QJsonObject camera { { "Gain", gain }, { "Exposure", 1500 } };
+    return QJsonObject { { "Uuid", uuid },
+                         { "Name", name },
+                         { "NickName", "nick-" + uuid },
+                         { "ProjectVersion", "2.1" },
+                         { "Time", "1700000000" },
+                         { "SerialNumber", 4 },
+                         { "IsShowCodeData", true },
+                         { "Camera", camera },
+                         { "Devices", QJsonObject { { "RunningModel", 3 }, { "RunningState", 2 } } } };
 }
 
 QJsonObject indexEntry(const QString &uuid, int number)
 {
-    return QJsonObject{{"Uuid", uuid}, {"Name", "name-" + uuid}, {"SerialNumber", number}, {"Time", "5"}};
+    return QJsonObject { { "Uuid", uuid }, { "Name", "name-" + uuid }, { "SerialNumber", number }, { "Time", "5" } };
 }
 
 enum Copy { Default, Received, Unchanged };
@@ -58,35 +58,109 @@ protected:
 
 TEST_F(ConfigDataLoad, placesTheCurrentProjectByItsUuid)
 {
-    const QJsonArray twoEntries{indexEntry("B", 3), indexEntry("A", 0), indexEntry("Default", 9), indexEntry("", 8)};
+    const QJsonArray twoEntries { indexEntry("B", 3), indexEntry("A", 0), indexEntry("Default", 9), indexEntry("", 8) };
     const Scenario scenarios[] = {
-        {"no current id",
-         {{"ProjectIndexList", twoEntries}, {"CurrentProjectConfig", project("A", "a", 7)}},
-         false, "old", Unchanged, Unchanged, Unchanged, {"K"}, 0, 0, 0},
-        {"current project with a list",
-         {{"CurrentProjectId", "A"}, {"CurrentProjectConfig", project("A", "a", 7)}, {"ProjectIndexList", twoEntries}},
-         true, "A", Default, Received, Default, {"K", "A", "B"}, 1, 1, 0},
-        {"default project with a name",
-         {{"CurrentProjectId", "X"}, {"CurrentProjectConfig", project("Default", "Default", 7)}},
-         true, "Default", Received, Received, Received, {"K"}, 1, 0, 0},
-        {"default project without a name",
-         {{"CurrentProjectId", "X"}, {"CurrentProjectConfig", project("Default", "", 7)}},
-         true, "Default", Received, Received, Received, {"K"}, 1, 0, 0},
-        {"project that is not the current one",
-         {{"CurrentProjectId", "A"}, {"CurrentProjectConfig", project("B", "b", 7)}},
-         true, "A", Unchanged, Unchanged, Unchanged, {"K"}, 0, 0, 0},
-        {"project without uuid falls back to the default configuration",
-         {{"CurrentProjectId", "A"}, {"CurrentProjectConfig", project("", "nameless", 7)}},
-         true, "Default", Default, Default, Default, {"K"}, 0, 0, 0},
-        {"current project that is no object",
-         {{"CurrentProjectId", "A"}, {"CurrentProjectConfig", 5}},
-         true, "Default", Default, Default, Default, {"K"}, 0, 0, 0},
-        {"empty list",
-         {{"CurrentProjectId", "old"}, {"ProjectIndexList", QJsonArray()}},
-         false, "old", Unchanged, Unchanged, Unchanged, {"K"}, 0, 1, 0},
-        {"list that is no array, and one entry alone",
-         {{"CurrentProjectId", 12}, {"ProjectIndexList", "x"}, {"ProjectIndex", indexEntry("S", 1)}},
-         true, "", Unchanged, Unchanged, Unchanged, {"K", "S"}, 0, 1, 1},
+        { "no current id",
+          { { "ProjectIndexList", twoEntries }, { "CurrentProjectConfig", project("A", "a", 7) } },
+          false,
+          "old",
+          Unchanged,
+          Unchanged,
+          Unchanged,
+          { "K" },
+          0,
+          0,
+          0 },
+        { "current project with a list",
+          { { "CurrentProjectId", "A" },
+            { "CurrentProjectConfig", project("A", "a", 7) },
+            { "ProjectIndexList", twoEntries } },
+          true,
+          "A",
+          Default,
+          Received,
+          Default,
+          { "K", "A", "B" },
+          1,
+          1,
+          0 },
+        { "default project with a name",
+          { { "CurrentProjectId", "X" }, { "CurrentProjectConfig", project("Default", "Default", 7) } },
+          true,
+          "Default",
+          Received,
+          Received,
+          Received,
+          { "K" },
+          1,
+          0,
+          0 },
+        { "default project without a name",
+          { { "CurrentProjectId", "X" }, { "CurrentProjectConfig", project("Default", "", 7) } },
+          true,
+          "Default",
+          Received,
+          Received,
+          Received,
+          { "K" },
+          1,
+          0,
+          0 },
+        { "project that is not the current one",
+          { { "CurrentProjectId", "A" }, { "CurrentProjectConfig", project("B", "b", 7) } },
+          true,
+          "A",
+          Unchanged,
+          Unchanged,
+          Unchanged,
+          { "K" },
+          0,
+          0,
+          0 },
+        { "project without uuid falls back to the default configuration",
+          { { "CurrentProjectId", "A" }, { "CurrentProjectConfig", project("", "nameless", 7) } },
+          true,
+          "Default",
+          Default,
+          Default,
+          Default,
+          { "K" },
+          0,
+          0,
+          0 },
+        { "current project that is no object",
+          { { "CurrentProjectId", "A" }, { "CurrentProjectConfig", 5 } },
+          true,
+          "Default",
+          Default,
+          Default,
+          Default,
+          { "K" },
+          0,
+          0,
+          0 },
+        { "empty list",
+          { { "CurrentProjectId", "old" }, { "ProjectIndexList", QJsonArray() } },
+          false,
+          "old",
+          Unchanged,
+          Unchanged,
+          Unchanged,
+          { "K" },
+          0,
+          1,
+          0 },
+        { "list that is no array, and one entry alone",
+          { { "CurrentProjectId", 12 }, { "ProjectIndexList", "x" }, { "ProjectIndex", indexEntry("S", 1) } },
+          true,
+          "",
+          Unchanged,
+          Unchanged,
+          Unchanged,
+          { "K", "S" },
+          0,
+          1,
+          1 },
     };
 
     for (const Scenario &s : scenarios) {
@@ -109,8 +183,8 @@ TEST_F(ConfigDataLoad, placesTheCurrentProjectByItsUuid)
         // What each copy must hold afterwards: "Default" is the loaded copy as it was before.
         ProjectConfig received;
         config.parseProjectConfig(s.reply.value("CurrentProjectConfig").toObject(), received);
-        const QJsonObject expected[] = {config.projectConfigToJson(before), config.projectConfigToJson(received),
-                                        config.projectConfigToJson(before)};
+        const QJsonObject expected[] = { config.projectConfigToJson(before), config.projectConfigToJson(received),
+                                         config.projectConfigToJson(before) };
 
         QSignalSpy showCode(&config, &ConfigData::signalIsShowCodeData);
         QSignalSpy loadDone(&config, &ConfigData::signalLoadDataDone);
@@ -134,7 +208,7 @@ TEST_F(ConfigDataLoad, placesTheCurrentProjectByItsUuid)
 TEST_F(ConfigDataLoad, takesTheCurrentProjectsFieldsAndRunState)
 {
     ConfigData config(QStringLiteral("10.0.0.6"));
-    const QJsonObject reply{{"CurrentProjectId", "A"}, {"CurrentProjectConfig", project("A", "a", 7)}};
+    const QJsonObject reply { { "CurrentProjectId", "A" }, { "CurrentProjectConfig", project("A", "a", 7) } };
     ASSERT_TRUE(config.loadData(reply));
     const ProjectConfig &working = config.currentProjectConfig();
     EXPECT_EQ(working.Camera.Gain, 7);
@@ -154,13 +228,14 @@ TEST_F(ConfigDataLoad, takesTheCurrentProjectsFieldsAndRunState)
 TEST_F(ConfigDataLoad, fillsDeviceRecordsAndReplacesGroupNet)
 {
     ConfigData config(QStringLiteral("10.0.0.6"));
-    config.setGroupNet(QJsonObject{{"old", 1}});
+    config.setGroupNet(QJsonObject { { "old", 1 } });
     QSignalSpy locked(&config, &ConfigData::signalIsLocked);
-    const QJsonObject reply{
-        {"CurrentProjectId", "Z"},
-        {"DeviceInfo", QJsonObject{{"Model", "MXC"}, {"ImageResolutionWidth", 1280}, {"ImageResolutionChannels", "3"}}},
-        {"AuthorityInfo", QJsonObject{{"IsLocked", true}}},
-        {"ImagePreviewInfo", QJsonObject{{"IsPreview", true}}},
+    const QJsonObject reply {
+        { "CurrentProjectId", "Z" },
+        { "DeviceInfo",
+          QJsonObject { { "Model", "MXC" }, { "ImageResolutionWidth", 1280 }, { "ImageResolutionChannels", "3" } } },
+        { "AuthorityInfo", QJsonObject { { "IsLocked", true } } },
+        { "ImagePreviewInfo", QJsonObject { { "IsPreview", true } } },
     };
     config.loadData(reply);
     const DeviceInfo info = config.deviceInfo();
@@ -173,7 +248,8 @@ TEST_F(ConfigDataLoad, fillsDeviceRecordsAndReplacesGroupNet)
     ASSERT_GE(locked.count(), 1);
     EXPECT_TRUE(locked.last().at(0).toBool());
 
-    config.loadData(QJsonObject{{"CurrentProjectId", "Z"}, {"GroupNet", QJsonObject{{"devs", QJsonArray{1}}}}});
+    config.loadData(
+        QJsonObject { { "CurrentProjectId", "Z" }, { "GroupNet", QJsonObject { { "devs", QJsonArray { 1 } } } } });
     EXPECT_EQ(config.groupNet().value("devs").toArray().size(), 1);
     EXPECT_EQ(config.deviceInfo().model, "MXC"); // absent keys keep their values
 }

@@ -45,7 +45,7 @@ class ConfigDataProjectList : public ::testing::Test
 {
 protected:
     void SetUp() override { registerProjectMetaTypes(); }
-    ConfigData config{QStringLiteral("10.0.0.2")};
+    ConfigData config { QStringLiteral("10.0.0.2") };
 };
 
 TEST_F(ConfigDataProjectList, storesUpdatesAndRemovesEntriesKeepingFreeNumbersExact)
@@ -56,27 +56,27 @@ TEST_F(ConfigDataProjectList, storesUpdatesAndRemovesEntriesKeepingFreeNumbersEx
         Op op;
         const char *uuid;
         int number;
-        QList<int> order;      // serial numbers of the list, in list order
-        std::set<int> held;    // numbers that must not be free
-        int notified;          // signalProjectIndexChanged count after the step
+        QList<int> order; // serial numbers of the list, in list order
+        std::set<int> held; // numbers that must not be free
+        int notified; // signalProjectIndexChanged count after the step
     } steps[] = {
-        {Store, "A", 5, {5}, {5}, 1},
-        {Store, "B", 2, {2, 5}, {2, 5}, 2},
-        {Store, "C", -1, {-1, 2, 5}, {2, 5}, 3},
+        { Store, "A", 5, { 5 }, { 5 }, 1 },
+        { Store, "B", 2, { 2, 5 }, { 2, 5 }, 2 },
+        { Store, "C", -1, { -1, 2, 5 }, { 2, 5 }, 3 },
         // Renumbering replaces the entry; its old number is free again.
-        {Store, "A", 7, {-1, 2, 7}, {2, 7}, 4},
-        {Store, "D", 7, {-1, 2, 7, 7}, {2, 7}, 5},
+        { Store, "A", 7, { -1, 2, 7 }, { 2, 7 }, 4 },
+        { Store, "D", 7, { -1, 2, 7, 7 }, { 2, 7 }, 5 },
         // 7 stays taken while D holds it, and is freed once when D goes.
-        {Remove, "A", 0, {-1, 2, 7}, {2, 7}, 5},
-        {Remove, "D", 0, {-1, 2}, {2}, 5},
-        {Remove, "C", 0, {2}, {2}, 5},
-        {Remove, "nobody", 0, {2}, {2}, 5},
+        { Remove, "A", 0, { -1, 2, 7 }, { 2, 7 }, 5 },
+        { Remove, "D", 0, { -1, 2 }, { 2 }, 5 },
+        { Remove, "C", 0, { 2 }, { 2 }, 5 },
+        { Remove, "nobody", 0, { 2 }, { 2 }, 5 },
         // Empty and "Default" uuids never enter the list.
-        {Store, "", 3, {2}, {2}, 5},
-        {Store, "Default", 4, {2}, {2}, 5},
+        { Store, "", 3, { 2 }, { 2 }, 5 },
+        { Store, "Default", 4, { 2 }, { 2 }, 5 },
         // Numbers beyond the range are listed but never become free numbers.
-        {Store, "E", 250, {2, 250}, {2}, 6},
-        {Store, "F", 199, {2, 199, 250}, {2, 199}, 7},
+        { Store, "E", 250, { 2, 250 }, { 2 }, 6 },
+        { Store, "F", 199, { 2, 199, 250 }, { 2, 199 }, 7 },
     };
     QSignalSpy changed(&config, &ConfigData::signalProjectIndexChanged);
     for (const auto &s : steps) {
@@ -143,7 +143,7 @@ TEST_F(ConfigDataProjectList, offersNewProjectNameAfterTheLargestNumberedOne)
     config.updateProjectIndex(entry("A", 0, "方案3"), false);
     config.updateProjectIndex(entry("B", 1, "方案10"), false);
     config.updateProjectIndex(entry("C", 2, "Line 99"), false); // no "方案": not counted
-    config.updateProjectIndex(entry("D", 3, "新方案"), false);  // counted as 0
+    config.updateProjectIndex(entry("D", 3, "新方案"), false); // counted as 0
     EXPECT_EQ(config.getNewProjectName(), "方案11");
     config.updateProjectIndex(entry("E", 4, "方案2147483647"), false);
     EXPECT_EQ(config.getNewProjectName(), "方案2147483648");
@@ -180,22 +180,22 @@ TEST_F(ConfigDataProjectList, offersSwitchKeywordsOtherProjectsDoNotUse)
     d.ProjectSwitch.Type = 2;
     d.ProjectSwitch.Keyword = "10";
     d.ProjectSwitch.SwitchUseHex = true; // only the plain keyword is compared
-    for (const ProjectIndex &e : {a, b, c, d})
+    for (const ProjectIndex &e : { a, b, c, d })
         config.updateProjectIndex(e, false);
 
-    EXPECT_EQ(config.getAvailableSwitchKeywords("B"), QStringList({"1", "2", "4", "5", "6", "7", "8", "9"}));
-    EXPECT_EQ(config.getAvailableSwitchKeywords("A"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(config.getAvailableSwitchKeywords("B"), QStringList({ "1", "2", "4", "5", "6", "7", "8", "9" }));
+    EXPECT_EQ(config.getAvailableSwitchKeywords("A"), QStringList({ "1", "2", "3", "4", "5", "6", "7", "8", "9" }));
 }
 
 TEST_F(ConfigDataProjectList, offersIoLinesNotTakenBySwitchesOrOwnTrigger)
 {
-    const QStringList both{"LINE_IN0", "LINE_IN1"};
+    const QStringList both { "LINE_IN0", "LINE_IN1" };
     // A triggers on IO line 0; nobody switches by IO yet.
     ProjectIndex a = entry("A", 0);
     a.Trigger.Type = 1;
     a.Trigger.IoIndex = 0;
     config.updateProjectIndex(a, false);
-    EXPECT_EQ(config.getAvailableSwitchIoLines("A"), QStringList{"LINE_IN1"});
+    EXPECT_EQ(config.getAvailableSwitchIoLines("A"), QStringList { "LINE_IN1" });
     EXPECT_EQ(config.getAvailableSwitchIoLines("B"), both);
     EXPECT_EQ(config.getAvailableTriggerIoLines(), both);
 
@@ -210,7 +210,7 @@ TEST_F(ConfigDataProjectList, offersIoLinesNotTakenBySwitchesOrOwnTrigger)
     config.updateProjectIndex(c, false);
     EXPECT_EQ(config.getAvailableSwitchIoLines("A"), QStringList());
     EXPECT_EQ(config.getAvailableSwitchIoLines("B"), both);
-    EXPECT_EQ(config.getAvailableTriggerIoLines(), QStringList{"LINE_IN0"});
+    EXPECT_EQ(config.getAvailableTriggerIoLines(), QStringList { "LINE_IN0" });
 }
 
 TEST_F(ConfigDataProjectList, numbersNextToolFromTheFirstElementOfTheTemplate)
@@ -224,15 +224,15 @@ TEST_F(ConfigDataProjectList, numbersNextToolFromTheFirstElementOfTheTemplate)
     XStruct::ToolData later;
     later.Name = "y9";
     XStruct::ElementData first;
-    first.ToolDataList = {t3, plain, t1};
+    first.ToolDataList = { t3, plain, t1 };
     XStruct::ElementData second;
-    second.ToolDataList = {later};
+    second.ToolDataList = { later };
     XStruct::TemplateData templ;
     templ.Uuid = "T1";
-    templ.ElementList = {first, second};
+    templ.ElementList = { first, second };
     XStruct::TemplateData empty;
     empty.Uuid = "T2";
-    config.currentProjectConfig().TemplateList = {templ, empty};
+    config.currentProjectConfig().TemplateList = { templ, empty };
 
     EXPECT_EQ(config.getNextToolNumber("T1"), 4);
     EXPECT_EQ(config.getNextToolNumber("T2"), 1);
@@ -245,8 +245,8 @@ struct ThumbnailCase
     int width, height, channels;
     double sizeTimes;
     QByteArray raw;
-    bool changes;          // entries get a new thumbnail text
-    QByteArray thumbnail;  // the expected bytes when they do
+    bool changes; // entries get a new thumbnail text
+    QByteArray thumbnail; // the expected bytes when they do
 };
 
 QByteArray repeated(const QByteArray &pattern, int count)
@@ -258,22 +258,22 @@ TEST_F(ConfigDataProjectList, buildsThumbnailsAndRejectsPicturesThatDoNotMatchTh
 {
     const QByteArray yuyvPixels = repeated(QByteArray("\x64\x32\x64\xc8", 4), 8 * 4 / 2); // Y U Y V
     const ThumbnailCase cases[] = {
-        {"grey", 8, 4, 1, 1.0, QByteArray(32, char(77)), true, QByteArray(5760, char(77))},
-        {"grey with larger data", 8, 4, 1, 1.0, QByteArray(40, char(77)), true, QByteArray(5760, char(77))},
-        {"YUYV", 8, 4, 3, 2.0, yuyvPixels, true, repeated(QByteArray("\x64\x32\x64\xc8", 4), 2880)},
-        {"grey with factor 2 stays within the thumbnail", 8, 4, 1, 2.0, QByteArray(32, char(9)), true,
-         QByteArray(5760, char(9))},
-        {"factor one half", 8, 4, 1, 0.5, QByteArray(32, char(9)), true, QByteArray(2880, char(9))},
-        {"NaN factor", 8, 4, 1, std::nan(""), QByteArray(32, char(9)), true, QByteArray()},
-        {"negative factor", 8, 4, 1, -1.0, QByteArray(32, char(9)), true, QByteArray()},
-        {"two channels give no picture", 8, 4, 2, 1.0, QByteArray(32, char(9)), true, QByteArray()},
-        {"odd YUYV width", 3, 4, 3, 2.0, QByteArray(24, char(9)), true, QByteArray()},
-        {"grey data too short", 8, 4, 1, 1.0, QByteArray(31, char(9)), false, {}},
-        {"YUYV data too short", 8, 4, 3, 2.0, QByteArray(63, char(9)), false, {}},
-        {"zero width", 0, 4, 1, 1.0, QByteArray(32, char(9)), false, {}},
-        {"negative height", 8, -4, 1, 1.0, QByteArray(32, char(9)), false, {}},
-        {"size overflowing 32 bits", 65536, 65536, 1, 1.0, QByteArray(32, char(9)), false, {}},
-        {"no data", 8, 4, 1, 1.0, QByteArray(), false, {}},
+        { "grey", 8, 4, 1, 1.0, QByteArray(32, char(77)), true, QByteArray(5760, char(77)) },
+        { "grey with larger data", 8, 4, 1, 1.0, QByteArray(40, char(77)), true, QByteArray(5760, char(77)) },
+        { "YUYV", 8, 4, 3, 2.0, yuyvPixels, true, repeated(QByteArray("\x64\x32\x64\xc8", 4), 2880) },
+        { "grey with factor 2 stays within the thumbnail", 8, 4, 1, 2.0, QByteArray(32, char(9)), true,
+          QByteArray(5760, char(9)) },
+        { "factor one half", 8, 4, 1, 0.5, QByteArray(32, char(9)), true, QByteArray(2880, char(9)) },
+        { "NaN factor", 8, 4, 1, std::nan(""), QByteArray(32, char(9)), true, QByteArray() },
+        { "negative factor", 8, 4, 1, -1.0, QByteArray(32, char(9)), true, QByteArray() },
+        { "two channels give no picture", 8, 4, 2, 1.0, QByteArray(32, char(9)), true, QByteArray() },
+        { "odd YUYV width", 3, 4, 3, 2.0, QByteArray(24, char(9)), true, QByteArray() },
+        { "grey data too short", 8, 4, 1, 1.0, QByteArray(31, char(9)), false, {} },
+        { "YUYV data too short", 8, 4, 3, 2.0, QByteArray(63, char(9)), false, {} },
+        { "zero width", 0, 4, 1, 1.0, QByteArray(32, char(9)), false, {} },
+        { "negative height", 8, -4, 1, 1.0, QByteArray(32, char(9)), false, {} },
+        { "size overflowing 32 bits", 65536, 65536, 1, 1.0, QByteArray(32, char(9)), false, {} },
+        { "no data", 8, 4, 1, 1.0, QByteArray(), false, {} },
     };
     for (const ThumbnailCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,8 +341,8 @@ TEST_F(ConfigDataProjectList, buildsEntryFromProjectWithItsThumbnail)
     XStruct::ElementData element;
     element.SrcRawData = QString::fromLatin1(QByteArray(8, char(200)).toBase64());
     XStruct::TemplateData templ;
-    templ.ElementList = {element};
-    project.TemplateList = {templ};
+    templ.ElementList = { element };
+    project.TemplateList = { templ };
 
     QSignalSpy changed(&config, &ConfigData::signalProjectIndexChanged);
     config.updateProjectIndexFromConfig(project);
@@ -366,13 +366,16 @@ TEST_F(ConfigDataProjectList, buildsEntryFromProjectWithItsThumbnail)
 
 TEST_F(ConfigDataProjectList, callsFromAWorkerRunOnTheGuiThread)
 {
-    std::atomic<int> slotsOffGuiThread{0};
-    QObject::connect(&config, &ConfigData::signalProjectIndexChanged, &config, [&](const ProjectIndex &) {
-        if (QThread::currentThread() != config.thread())
-            ++slotsOffGuiThread;
-    }, Qt::DirectConnection);
+    std::atomic<int> slotsOffGuiThread { 0 };
+    QObject::connect(
+        &config, &ConfigData::signalProjectIndexChanged, &config,
+        [&](const ProjectIndex &) {
+            if (QThread::currentThread() != config.thread())
+                ++slotsOffGuiThread;
+        },
+        Qt::DirectConnection);
 
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
     QThread *worker = QThread::create([&] {
         for (int i = 0; i < 1000; ++i)
             config.updateProjectIndex(entry(QString("W%1").arg(i), i % 200), true);

@@ -23,23 +23,23 @@ std::vector<int> bytesOf(const cv::Mat &picture)
 
 TEST(ImageMatrixJson, writesAndRebuildsAPictureRowByRow)
 {
-    const uchar pixels[] = {1, 2, 3, 4, 5, 6};
+    const uchar pixels[] = { 1, 2, 3, 4, 5, 6 };
     const cv::Mat picture = cv::Mat(2, 3, CV_8UC1, const_cast<uchar *>(pixels)).clone();
     const QJsonObject object = XStruct::matToJson(picture);
-    EXPECT_EQ(object, (QJsonObject{{"rows", 2}, {"cols", 3}, {"imageData", QJsonArray{1, 2, 3, 4, 5, 6}}}));
+    EXPECT_EQ(object, (QJsonObject { { "rows", 2 }, { "cols", 3 }, { "imageData", QJsonArray { 1, 2, 3, 4, 5, 6 } } }));
 
     const cv::Mat back = XStruct::jsonToMat(object);
     EXPECT_EQ(back.type(), CV_8UC1);
     EXPECT_EQ(back.rows, 2);
     EXPECT_EQ(back.cols, 3);
-    EXPECT_EQ(bytesOf(back), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(bytesOf(back), (std::vector<int> { 1, 2, 3, 4, 5, 6 }));
 
     // A view into a larger picture is read through its row stride.
     const cv::Mat big = (cv::Mat_<uchar>(2, 4) << 1, 2, 9, 9, 3, 4, 9, 9);
-    EXPECT_EQ(XStruct::matToJson(big(cv::Rect(0, 0, 2, 2))).value("imageData"), (QJsonArray{1, 2, 3, 4}));
+    EXPECT_EQ(XStruct::matToJson(big(cv::Rect(0, 0, 2, 2))).value("imageData"), (QJsonArray { 1, 2, 3, 4 }));
     // Another element type: the first cols bytes of each row.
     const cv::Mat wide(1, 2, CV_16UC1, cv::Scalar(0x0102));
-    EXPECT_EQ(XStruct::matToJson(wide).value("imageData"), (QJsonArray{2, 1}));
+    EXPECT_EQ(XStruct::matToJson(wide).value("imageData"), (QJsonArray { 2, 1 }));
 }
 
 TEST(ImageMatrixJson, emptyPictureIsTheEmptyObject)
@@ -56,19 +56,21 @@ TEST(ImageMatrixJson, padsShortDataAndWrapsOrZeroesOddEntries)
         std::vector<int> expected; // one row of three
     };
     const std::vector<Case> cases = {
-        {{10}, {10, 0, 0}},
-        {{}, {0, 0, 0}},
-        {{300, -1, 256}, {44, 255, 0}},
-        {{2.5, "7", QJsonValue()}, {0, 0, 0}},
-        {{true, QJsonArray{1}, 1e300}, {0, 0, 0}},
-        {{1, 2, 3, 4, 5}, {1, 2, 3}},
+        { { 10 }, { 10, 0, 0 } },
+        { {}, { 0, 0, 0 } },
+        { { 300, -1, 256 }, { 44, 255, 0 } },
+        { { 2.5, "7", QJsonValue() }, { 0, 0, 0 } },
+        { { true, QJsonArray { 1 }, 1e300 }, { 0, 0, 0 } },
+        { { 1, 2, 3, 4, 5 }, { 1, 2, 3 } },
     };
     for (const Case &c : cases) {
-        const cv::Mat picture = XStruct::jsonToMat(QJsonObject{{"rows", 1}, {"cols", 3}, {"imageData", c.data}});
+        const cv::Mat picture
+            = XStruct::jsonToMat(QJsonObject { { "rows", 1 }, { "cols", 3 }, { "imageData", c.data } });
         EXPECT_EQ(bytesOf(picture), c.expected);
     }
-    const cv::Mat notAnArray = XStruct::jsonToMat(QJsonObject{{"rows", 2}, {"cols", 2}, {"imageData", "AQID"}});
-    EXPECT_EQ(bytesOf(notAnArray), (std::vector<int>{0, 0, 0, 0}));
+    const cv::Mat notAnArray
+        = XStruct::jsonToMat(QJsonObject { { "rows", 2 }, { "cols", 2 }, { "imageData", "AQID" } });
+    EXPECT_EQ(bytesOf(notAnArray), (std::vector<int> { 0, 0, 0, 0 }));
 }
 
 TEST(ImageMatrixJson, refusesSizesThatAreNotPositiveOrTooLarge)
@@ -79,18 +81,28 @@ TEST(ImageMatrixJson, refusesSizesThatAreNotPositiveOrTooLarge)
         QJsonValue cols;
     };
     const std::vector<Case> refused = {
-        {0, 3},         {3, 0},          {-1, 3},        {3, -5},          {-100000, -100000},
-        {100000, 100000}, {8193, 8192},  {2147483647, 2}, {2147483648.0, 1}, {"4", 4},
-        {2.5, 4},       {QJsonValue(), 4}, {QJsonValue(QJsonValue::Undefined), 4},
+        { 0, 3 },
+        { 3, 0 },
+        { -1, 3 },
+        { 3, -5 },
+        { -100000, -100000 },
+        { 100000, 100000 },
+        { 8193, 8192 },
+        { 2147483647, 2 },
+        { 2147483648.0, 1 },
+        { "4", 4 },
+        { 2.5, 4 },
+        { QJsonValue(), 4 },
+        { QJsonValue(QJsonValue::Undefined), 4 },
     };
     for (const Case &c : refused) {
-        QJsonObject object{{"cols", c.cols}, {"imageData", QJsonArray{1, 2, 3}}};
+        QJsonObject object { { "cols", c.cols }, { "imageData", QJsonArray { 1, 2, 3 } } };
         if (!c.rows.isUndefined())
             object.insert("rows", c.rows);
         EXPECT_TRUE(XStruct::jsonToMat(object).empty()) << c.rows.toDouble() << " x " << c.cols.toDouble();
     }
     // The largest accepted picture is built (and padded with 0).
-    const cv::Mat largest = XStruct::jsonToMat(QJsonObject{{"rows", 1}, {"cols", 67108864}});
+    const cv::Mat largest = XStruct::jsonToMat(QJsonObject { { "rows", 1 }, { "cols", 67108864 } });
     EXPECT_EQ(largest.total(), size_t(XStruct::MaxImageMatrixPixels));
 }
 
@@ -104,7 +116,7 @@ TEST(ToolMask, buildsMaskOnlyWhenDataMatchesTheSizeExactly)
     ASSERT_EQ(mask.type(), CV_8UC1);
     EXPECT_EQ(mask.cols, 3);
     EXPECT_EQ(mask.rows, 2);
-    EXPECT_EQ(bytesOf(mask), (std::vector<int>{0, 1, 2, 3, 4, 255}));
+    EXPECT_EQ(bytesOf(mask), (std::vector<int> { 0, 1, 2, 3, 4, 255 }));
 
     struct Case
     {
@@ -113,12 +125,12 @@ TEST(ToolMask, buildsMaskOnlyWhenDataMatchesTheSizeExactly)
         QByteArray bytes;
     };
     const std::vector<Case> refused = {
-        {3, 2, QByteArray(5, 1)},       // short
-        {3, 2, QByteArray(7, 1)},       // long
-        {0, 2, QByteArray()},           // zero size, no data
-        {-3, -2, QByteArray(6, 1)},     // negative sizes whose product matches
-        {65536, 65536, QByteArray()},   // product wraps to 0 in 32 bits
-        {2147483647, 2, QByteArray(2, 1)},
+        { 3, 2, QByteArray(5, 1) }, // short
+        { 3, 2, QByteArray(7, 1) }, // long
+        { 0, 2, QByteArray() }, // zero size, no data
+        { -3, -2, QByteArray(6, 1) }, // negative sizes whose product matches
+        { 65536, 65536, QByteArray() }, // product wraps to 0 in 32 bits
+        { 2147483647, 2, QByteArray(2, 1) },
     };
     for (const Case &c : refused) {
         tool.MaskWidth = c.width;

@@ -23,18 +23,24 @@ XStruct::OcrData readOcr(const QJsonValue &value, bool &changed)
 
 TEST(OcrDataJson, writesDefaultBlockWithItsTwelveKeys)
 {
-    const QJsonObject expected{{"Simimarity", 50},          {"ContentType", 0},
-                               {"ReadLines", 1},            {"OCRResult", QJsonObject()},
-                               {"RegisteredSamples", QJsonObject()}, {"OnOfflineTestImage", QJsonObject()},
-                               {"OCRTestModel", 0},         {"IsAddSample", false},
-                               {"Timeout", 2000},           {"JudgmentParamList", QJsonArray()},
-                               {"TempleateInfoList", QJsonArray()}, {"FileInfoList", QJsonArray()}};
+    const QJsonObject expected { { "Simimarity", 50 },
+                                 { "ContentType", 0 },
+                                 { "ReadLines", 1 },
+                                 { "OCRResult", QJsonObject() },
+                                 { "RegisteredSamples", QJsonObject() },
+                                 { "OnOfflineTestImage", QJsonObject() },
+                                 { "OCRTestModel", 0 },
+                                 { "IsAddSample", false },
+                                 { "Timeout", 2000 },
+                                 { "JudgmentParamList", QJsonArray() },
+                                 { "TempleateInfoList", QJsonArray() },
+                                 { "FileInfoList", QJsonArray() } };
     EXPECT_EQ(compact(XStruct::ocrDataToJson(XStruct::OcrData())), compact(expected));
 }
 
 TEST(OcrDataJson, readsAbsentOrOddBlockAsDefaults)
 {
-    for (const QJsonValue &value : {QJsonValue(QJsonValue::Undefined), QJsonValue(3), QJsonValue(QJsonArray())}) {
+    for (const QJsonValue &value : { QJsonValue(QJsonValue::Undefined), QJsonValue(3), QJsonValue(QJsonArray()) }) {
         bool changed = true;
         const XStruct::OcrData ocr = readOcr(value, changed);
         EXPECT_EQ(compact(XStruct::ocrDataToJson(ocr)), compact(XStruct::ocrDataToJson(XStruct::OcrData())));
@@ -48,9 +54,9 @@ TEST(OcrDataJson, roundTripKeepsSerialisedMembersAndResetsTheOthers)
     ocr.Simimarity = 70;
     ocr.ContentType = 2;
     ocr.ReadLines = 3;
-    ocr.OCRResult = {{"text", "AB"}};
-    ocr.RegisteredSamples = {{"SampleArray", QJsonArray{QJsonObject{{"label", "A"}}}}};
-    ocr.OnOfflineTestImage = {{"rows", 1}, {"cols", 1}, {"imageData", QJsonArray{4}}};
+    ocr.OCRResult = { { "text", "AB" } };
+    ocr.RegisteredSamples = { { "SampleArray", QJsonArray { QJsonObject { { "label", "A" } } } } };
+    ocr.OnOfflineTestImage = { { "rows", 1 }, { "cols", 1 }, { "imageData", QJsonArray { 4 } } };
     ocr.OCRTestModel = 1;
     ocr.IsAddSample = true;
     ocr.Timeout = 900;
@@ -65,9 +71,9 @@ TEST(OcrDataJson, roundTripKeepsSerialisedMembersAndResetsTheOthers)
     judgment.UseSystemDate = true;
     judgment.DateDiffer = -3;
     judgment.DateLocation = "tail";
-    ocr.JudgmentParamList = {XStruct::OcrJudgmentParam(), judgment};
-    ocr.TempleateInfoList = {XStruct::OcrTemplateInfo{"7", 1.5, 2.5, 10, 20, -30}};
-    ocr.FileInfoList = {XStruct::OcrFileInfo{"/usr/scanner/a.bin", "md5", "cmF3"}};
+    ocr.JudgmentParamList = { XStruct::OcrJudgmentParam(), judgment };
+    ocr.TempleateInfoList = { XStruct::OcrTemplateInfo { "7", 1.5, 2.5, 10, 20, -30 } };
+    ocr.FileInfoList = { XStruct::OcrFileInfo { "/usr/scanner/a.bin", "md5", "cmF3" } };
     // Client-only members
     ocr.ContentLengthCheckEnable = true;
     ocr.ContentLengthMin = 5;
@@ -110,11 +116,11 @@ TEST(OcrDataJson, roundTripKeepsSerialisedMembersAndResetsTheOthers)
 TEST(OcrDataJson, readsEveryListElementAsOneEntryOfDefaultsWhenOdd)
 {
     bool changed = false;
-    const XStruct::OcrData ocr =
-        readOcr(QJsonObject{{"JudgmentParamList", QJsonArray{1, 2, QJsonObject()}},
-                            {"TempleateInfoList", QJsonArray{QJsonValue()}},
-                            {"FileInfoList", QJsonArray{QJsonObject{{"FileRaw", "cmF3"}}}}},
-                changed);
+    const XStruct::OcrData ocr
+        = readOcr(QJsonObject { { "JudgmentParamList", QJsonArray { 1, 2, QJsonObject() } },
+                                { "TempleateInfoList", QJsonArray { QJsonValue() } },
+                                { "FileInfoList", QJsonArray { QJsonObject { { "FileRaw", "cmF3" } } } } },
+                  changed);
     ASSERT_EQ(ocr.JudgmentParamList.size(), 3);
     for (const XStruct::OcrJudgmentParam &p : ocr.JudgmentParamList) {
         EXPECT_FALSE(p.ContentLengthCheckEnable);
@@ -149,9 +155,11 @@ TEST(OcrDataJson, listEntriesHoldingOnlyDefaultsLeaveTheChangedFlagDown)
 TEST(OcrDataJson, convertsWronglyTypedScalars)
 {
     bool changed = false;
-    const XStruct::OcrData ocr = readOcr(QJsonObject{{"Simimarity", "60"}, {"ReadLines", 2.5},
-                                                     {"OCRResult", QJsonArray()}, {"IsAddSample", 1},
-                                                     {"Timeout", QJsonValue()}},
+    const XStruct::OcrData ocr = readOcr(QJsonObject { { "Simimarity", "60" },
+                                                       { "ReadLines", 2.5 },
+                                                       { "OCRResult", QJsonArray() },
+                                                       { "IsAddSample", 1 },
+                                                       { "Timeout", QJsonValue() } },
                                          changed);
     EXPECT_EQ(ocr.Simimarity, 0);
     EXPECT_EQ(ocr.ReadLines, 0);

@@ -67,8 +67,8 @@ TEST(RunStatistics, readsProjectsTemplatesToolsAndMeasures)
     // A tool without "Cost" and scores keeps the start values.
     const ToolRes &bare = t.toolResList[1];
     EXPECT_EQ(bare.uuid, "tool2");
-    EXPECT_EQ(bare.cost.totalCost + bare.cost.algorCost + bare.cost.algorAllCost + bare.cost.captureCost +
-                  bare.cost.baseImgCost,
+    EXPECT_EQ(bare.cost.totalCost + bare.cost.algorCost + bare.cost.algorAllCost + bare.cost.captureCost
+                  + bare.cost.baseImgCost,
               0);
     EXPECT_TRUE(bare.scoreTimesList.isEmpty());
 
@@ -90,19 +90,19 @@ TEST(RunStatistics, readsCountsOnlyFromDecimalText)
         const char *json;
         quint64 expected;
     } cases[] = {
-        {R"({"NgCount": "42"})", 42},
-        {R"({"NgCount": 42})", 0},
-        {R"({"NgCount": "4x"})", 0},
-        {R"({"NgCount": ""})", 0},
-        {R"({"NgCount": "18446744073709551615"})", std::numeric_limits<quint64>::max()},
-        {R"({"NgCount": "18446744073709551616"})", 0},
-        {R"({"NgCount": null})", 0},
-        {R"({"NgCount": ["1"]})", 0},
-        {R"({})", 0},
+        { R"({"NgCount": "42"})", 42 },
+        { R"({"NgCount": 42})", 0 },
+        { R"({"NgCount": "4x"})", 0 },
+        { R"({"NgCount": ""})", 0 },
+        { R"({"NgCount": "18446744073709551615"})", std::numeric_limits<quint64>::max() },
+        { R"({"NgCount": "18446744073709551616"})", 0 },
+        { R"({"NgCount": null})", 0 },
+        { R"({"NgCount": ["1"]})", 0 },
+        { R"({})", 0 },
     };
     for (const auto &c : cases) {
         QVector<ProjectRes> out;
-        parseRunStatistics(out, QJsonArray{QJsonDocument::fromJson(c.json).object()});
+        parseRunStatistics(out, QJsonArray { QJsonDocument::fromJson(c.json).object() });
         ASSERT_EQ(out.size(), 1);
         EXPECT_EQ(out[0].ngCount, c.expected) << c.json;
     }

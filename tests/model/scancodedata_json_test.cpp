@@ -14,29 +14,29 @@ TEST(ScanCodeDataJson, writesAllVocabularyKeysWithTheirDefaults)
     for (int32_t key : XEnum::valueList<XEnum::ScanCodeKey>())
         EXPECT_TRUE(written.contains(XEnum::toQString(XEnum::ScanCodeKey(key)))) << key;
 
-    const QJsonObject nonZero{
-        {"QR", true},
-        {"OneCodeMaxCount", 1},
-        {"TwoCodeMaxCount", 1},
-        {"CodeCountRangeMin", 1},
-        {"CodeCountRangeMax", 5},
-        {"Timeout", 2000},
-        {"RepeatTimeFilterCollapse", true},
-        {"FilterTime", 30},
-        {"RepeatQuantityFilterCollapse", true},
-        {"FilterQuantity", 1},
-        {"CodeCountFilterCollapse", true},
-        {"CodeCountMin", 1},
-        {"CodeCountMax", 200},
-        {"CodeLengthLimitCollapse", true},
-        {"DesignationStartCollapse", true},
-        {"DesignationEndCollapse", true},
-        {"MustContainCollapse", true},
-        {"CannotContainCollapse", true},
-        {"CharFormatCollapse", true},
+    const QJsonObject nonZero {
+        { "QR", true },
+        { "OneCodeMaxCount", 1 },
+        { "TwoCodeMaxCount", 1 },
+        { "CodeCountRangeMin", 1 },
+        { "CodeCountRangeMax", 5 },
+        { "Timeout", 2000 },
+        { "RepeatTimeFilterCollapse", true },
+        { "FilterTime", 30 },
+        { "RepeatQuantityFilterCollapse", true },
+        { "FilterQuantity", 1 },
+        { "CodeCountFilterCollapse", true },
+        { "CodeCountMin", 1 },
+        { "CodeCountMax", 200 },
+        { "CodeLengthLimitCollapse", true },
+        { "DesignationStartCollapse", true },
+        { "DesignationEndCollapse", true },
+        { "MustContainCollapse", true },
+        { "CannotContainCollapse", true },
+        { "CharFormatCollapse", true },
     };
-    const QStringList texts = {"CodeLength", "DesignationStartStr", "DesignationEndStr", "MustContainStr",
-                               "CannotContainStr"};
+    const QStringList texts
+        = { "CodeLength", "DesignationStartStr", "DesignationEndStr", "MustContainStr", "CannotContainStr" };
     for (auto it = written.begin(); it != written.end(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
         if (nonZero.contains(it.key()))
@@ -72,8 +72,8 @@ TEST(ScanCodeDataJson, readsEveryKeyIntoItsOwnMember)
 TEST(ScanCodeDataJson, readsCodeLengthOnlyAsTextAndAbsentBlockAsDefaults)
 {
     bool changed = false;
-    EXPECT_EQ(XStruct::scanCodeDataFromJson(QJsonObject{{"CodeLength", "12"}}, changed).CodeLength, "12");
-    EXPECT_TRUE(XStruct::scanCodeDataFromJson(QJsonObject{{"CodeLength", 12}}, changed).CodeLength.isEmpty());
+    EXPECT_EQ(XStruct::scanCodeDataFromJson(QJsonObject { { "CodeLength", "12" } }, changed).CodeLength, "12");
+    EXPECT_TRUE(XStruct::scanCodeDataFromJson(QJsonObject { { "CodeLength", 12 } }, changed).CodeLength.isEmpty());
 
     changed = false;
     const XStruct::ScanCodeData absent = XStruct::scanCodeDataFromJson(QJsonValue(QJsonValue::Undefined), changed);
@@ -81,8 +81,8 @@ TEST(ScanCodeDataJson, readsCodeLengthOnlyAsTextAndAbsentBlockAsDefaults)
     EXPECT_EQ(absent.CodeCountMax, 200);
     EXPECT_FALSE(changed);
 
-    const XStruct::ScanCodeData odd =
-        XStruct::scanCodeDataFromJson(QJsonObject{{"QR", "true"}, {"FilterTime", 2.5}, {"qr", false}}, changed);
+    const XStruct::ScanCodeData odd = XStruct::scanCodeDataFromJson(
+        QJsonObject { { "QR", "true" }, { "FilterTime", 2.5 }, { "qr", false } }, changed);
     EXPECT_FALSE(odd.QR);
     EXPECT_EQ(odd.FilterTime, 0);
     EXPECT_TRUE(changed);

@@ -58,9 +58,9 @@ OutputStateData sampleState()
     attr.enable = true;
     state.toolAttrs.insert("F1", attr);
     OutputStatePost post;
-    post.toolsList = QStringList{"F1"};
+    post.toolsList = QStringList { "F1" };
     post.pstType = 2;
-    post.measureAttrs = {3};
+    post.measureAttrs = { 3 };
     state.postList.append(post);
     return state;
 }
@@ -76,7 +76,7 @@ ElementData sampleElement(int seed)
     e.SrcRawData = "AAEC";
     e.SrcRawMd5 = "d41d8cd98f00b204e9800998ecf8427e";
     e.SrcSavePath = "/usr/scanner/projects/p/t/src.bmp";
-    e.ToolDataList = {sampleTool("F1", 3), sampleTool("L1", 15)};
+    e.ToolDataList = { sampleTool("F1", 3), sampleTool("L1", 15) };
 
     XStruct::OutputFormatItem format;
     format.ToolUuid = "{F1}";
@@ -86,7 +86,7 @@ ElementData sampleElement(int seed)
     format.SeperatorIndex = 2;
     format.FormatItemIndex = 1;
     format.Protocol = sampleState();
-    e.OutputFormatList = {format};
+    e.OutputFormatList = { format };
 
     XStruct::OutputFormatData data;
     data.ToolUuid = "{F1}";
@@ -103,7 +103,7 @@ ElementData sampleElement(int seed)
     data.FormatSubitemIndex = 3;
     data.FormatItemShowTypeIndex = 4;
     data.CustomString = "abc";
-    e.OutputFormatDataMzWithStateList = {{"OK状态", {data, XStruct::OutputFormatData()}}};
+    e.OutputFormatDataMzWithStateList = { { "OK状态", { data, XStruct::OutputFormatData() } } };
 
     XStruct::CompensationData compensation;
     compensation.CompensationSourceList.append(XStruct::CompensationSource());
@@ -112,23 +112,23 @@ ElementData sampleElement(int seed)
     compensation.CompensationSourceList[0].ToolItemType = 7;
     compensation.CompensationSourceList[0].Value = 12.5;
     compensation.CompensationSourceList[3].SourceUuid = "{s4}";
-    compensation.VisualTeachingData = {1, 2, 3, 4, 5, 6, true};
-    compensation.EndTeachingData = {-1, -2, -3, 0.25, 0.5, 0.75, false};
-    e.CompensationDataList = {compensation};
+    compensation.VisualTeachingData = { 1, 2, 3, 4, 5, 6, true };
+    compensation.EndTeachingData = { -1, -2, -3, 0.25, 0.5, 0.75, false };
+    e.CompensationDataList = { compensation };
 
     e.HasMeasure = true;
     XStruct::MeasureData measure;
     measure.MeasureName = "距离1";
     measure.MeasureUuid = "{m}";
-    measure.Source1 = {1, {"{F1}", "ip1", 1, 2, 3}, {"{L1}", "ip2", 4, 5, 6}};
-    measure.Source2 = {2, {"{L1}", "ip3", 7, 8, 9}, {}};
+    measure.Source1 = { 1, { "{F1}", "ip1", 1, 2, 3 }, { "{L1}", "ip2", 4, 5, 6 } };
+    measure.Source2 = { 2, { "{L1}", "ip3", 7, 8, 9 }, {} };
     measure.MeasureType = "PointToLine";
     measure.ImageUnitTYpe = 1;
-    measure.Range = {0.5, 99.5};
+    measure.Range = { 0.5, 99.5 };
     measure.IsConfigDone = true;
     measure.MeaIp = "192.168.1.10";
     measure.MeaIndex = "2";
-    e.Measures = {measure};
+    e.Measures = { measure };
 
     XStruct::StatusToolData status;
     status.StatusToolName = "S1";
@@ -142,12 +142,12 @@ ElementData sampleElement(int seed)
     status.StatusState = 1;
     status.OutputType = 2;
     status.OutputSort = 3;
-    status.Range = {-1.5, 2.5};
+    status.Range = { -1.5, 2.5 };
     status.IsConfDone = true;
     XStruct::StatusToolData second = status;
     second.StatusToolName = "S2";
     second.IsConfDone = false;
-    e.StatusToolList = {status, second};
+    e.StatusToolList = { status, second };
 
     e.FormatStringHidden = true;
     e.groupInfo.valid = true;
@@ -155,23 +155,23 @@ ElementData sampleElement(int seed)
     GroupDevice device;
     device.isHost = true;
     device.devID = "host";
-    device.devTools = {{"F1", "{F1}"}};
-    e.groupInfo.devs = {device};
+    device.devTools = { { "F1", "{F1}" } };
+    e.groupInfo.devs = { device };
     e.OutputCondition = 7;
     e.OutputEnable = true;
     e.EnableCustomLogical = true;
     e.CustomLogicalList[1].Index = 2;
     e.CustomLogicalList[1].Enable = true;
-    e.CustomLogicalList[1].AssociateTools = {{"{F1}", 2}};
+    e.CustomLogicalList[1].AssociateTools = { { "{F1}", 2 } };
     e.EnabelNumberSorting = true;
     e.NumberSortingList[3].Uuid = "{ns}";
-    e.NumberSortingList[3].SourceList = {XStruct::SortSource()};
+    e.NumberSortingList[3].SourceList = { XStruct::SortSource() };
     e.ImageRenameEnable = true;
     e.ImageRenameSeparator = 2;
     XStruct::ImageRenameItem rename;
     rename.FormatItemType = 51;
     rename.CustomString = "img";
-    e.ImageRenameFormatList = {rename};
+    e.ImageRenameFormatList = { rename };
     e.UseProjectStatus = true;
     return e;
 }
@@ -219,11 +219,11 @@ TEST(TemplateList, roundTripsTwoTemplatesWithEverySetting)
     templates[0].Uuid = "{t0}";
     templates[0].Name = "模板1";
     templates[0].Time = 123456;
-    templates[0].ElementList = {sampleElement(1)};
+    templates[0].ElementList = { sampleElement(1) };
     templates[1].Uuid = "{t1}";
     templates[1].Name = "模板2";
     templates[1].Time = 4294967295u;
-    templates[1].ElementList = {sampleElement(2), sampleElement(3)};
+    templates[1].ElementList = { sampleElement(2), sampleElement(3) };
     templates[1].ElementList[1].ImgWidth = 640;
 
     const QJsonObject project = projectOf(templates);
@@ -250,16 +250,36 @@ TEST(TemplateList, roundTripsTwoTemplatesWithEverySetting)
 TEST(TemplateList, writesEveryElementKeyForADefaultElement)
 {
     TemplateData data;
-    data.ElementList = {ElementData()};
-    const QJsonObject element = XStruct::templateListToJson({data}).at(0).toObject()
-                                    .value("ElementList").toArray().at(0).toObject();
-    const QStringList keys{
-        "Time", "ImgWidth", "ImgHeight", "ImgChannel", "ResultCondition", "OutputCondition",
-        "ImageRenameSeparator", "SrcRawData", "SrcRawMd5", "SrcSavePath", "OutputEnable",
-        "FormatStringHidden", "HasMeasure", "EnableCustomLogical", "ImageRenameEnable",
-        "UseProjectStatus", "CustomLogicalList", "EnabelNumberSorting", "NumberSortingList",
-        "ImageRenameFormatList", "ToolDataList", "OutputFormatList", "GroupInfo", "StatusToolList",
-        "OutputFormatDataMzWithStateList", "CompensationDataList", "Measures"};
+    data.ElementList = { ElementData() };
+    const QJsonObject element
+        = XStruct::templateListToJson({ data }).at(0).toObject().value("ElementList").toArray().at(0).toObject();
+    const QStringList keys { "Time",
+                             "ImgWidth",
+                             "ImgHeight",
+                             "ImgChannel",
+                             "ResultCondition",
+                             "OutputCondition",
+                             "ImageRenameSeparator",
+                             "SrcRawData",
+                             "SrcRawMd5",
+                             "SrcSavePath",
+                             "OutputEnable",
+                             "FormatStringHidden",
+                             "HasMeasure",
+                             "EnableCustomLogical",
+                             "ImageRenameEnable",
+                             "UseProjectStatus",
+                             "CustomLogicalList",
+                             "EnabelNumberSorting",
+                             "NumberSortingList",
+                             "ImageRenameFormatList",
+                             "ToolDataList",
+                             "OutputFormatList",
+                             "GroupInfo",
+                             "StatusToolList",
+                             "OutputFormatDataMzWithStateList",
+                             "CompensationDataList",
+                             "Measures" };
     for (const QString &key : keys)
         EXPECT_TRUE(element.contains(key)) << key.toStdString();
     EXPECT_EQ(element.size(), keys.size());
@@ -268,9 +288,8 @@ TEST(TemplateList, writesEveryElementKeyForADefaultElement)
     EXPECT_EQ(element.value("HasMeasure"), false);
     EXPECT_EQ(element.value("CustomLogicalList").toArray().size(), 4);
     EXPECT_EQ(element.value("GroupInfo").toObject(), GroupInfoData().toProtocol());
-    for (const char *list : {"ImageRenameFormatList", "ToolDataList", "OutputFormatList",
-                             "StatusToolList", "OutputFormatDataMzWithStateList",
-                             "CompensationDataList", "Measures"})
+    for (const char *list : { "ImageRenameFormatList", "ToolDataList", "OutputFormatList", "StatusToolList",
+                              "OutputFormatDataMzWithStateList", "CompensationDataList", "Measures" })
         EXPECT_EQ(element.value(list), QJsonArray()) << list;
 }
 
@@ -286,7 +305,7 @@ TEST(TemplateList, dropsTemplatesThatCarryNoElement)
 {
     TemplateData empty;
     empty.Uuid = "{empty}";
-    const QJsonArray written = XStruct::templateListToJson({empty});
+    const QJsonArray written = XStruct::templateListToJson({ empty });
     EXPECT_EQ(written.at(0).toObject().value("ElementList"), QJsonArray());
 
     QVector<TemplateData> read;
@@ -315,53 +334,69 @@ void PrintTo(const ChangedCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class ChangedFlag : public ::testing::TestWithParam<ChangedCase> {};
+class ChangedFlag : public ::testing::TestWithParam<ChangedCase>
+{
+};
 
 TEST_P(ChangedFlag, risesOnlyForNonDefaultScalars)
 {
-    const QByteArray project = QByteArray(R"({"TemplateList": [{"ElementList": [)")
-        + GetParam().element + "]}]}";
+    const QByteArray project = QByteArray(R"({"TemplateList": [{"ElementList": [)") + GetParam().element + "]}]}";
     QVector<TemplateData> read;
     EXPECT_EQ(XStruct::parseTemplateList(read, parse(project)), GetParam().changed);
     EXPECT_EQ(read.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChangedFlag, ::testing::Values(
-    ChangedCase{"emptyElement", "{}", false},
-    ChangedCase{"defaultScalars", R"({"Time": "0", "ImgWidth": 0, "HasMeasure": false, "SrcRawData": ""})", false},
-    ChangedCase{"wrongTypesConvertToDefaults", R"({"Time": 123456, "ImgWidth": 1280.5, "ImgHeight": "800", "OutputEnable": 1})", false},
-    ChangedCase{"elementTime", R"({"Time": "123456"})", true},
-    ChangedCase{"elementFlag", R"({"UseProjectStatus": true})", true},
-    ChangedCase{"numberSortingFlag", R"({"EnabelNumberSorting": true})", true},
-    ChangedCase{"defaultRuleBlocks", R"({"CustomLogicalList": [{}, {}, {}, {}], "NumberSortingList": [{"SourceList": [{}]}], "ImageRenameFormatList": [{}]})", false},
-    ChangedCase{"ruleValue", R"({"NumberSortingList": [{"SourceList": [{"SubitemIndex": 2}]}]})", true},
-    ChangedCase{"statusToolRange", R"({"StatusToolList": [{"Range": [1.5, 2.5]}]})", false},
-    ChangedCase{"statusToolScalar", R"({"StatusToolList": [{"OutputSort": 1}]})", true},
-    ChangedCase{"protocolAndGroupInfo", R"({"OutputFormatList": [{"Protocol": {"state_name": "x", "pst_enable": true}}], "GroupInfo": {"valid": true}})", false},
-    ChangedCase{"outputFormatScalar", R"({"OutputFormatList": [{"uuid": "u"}]})", true},
-    ChangedCase{"mzDataScalar", R"({"OutputFormatDataMzWithStateList": [{"OutputFormatDataMzList": [{"Offline": true}]}]})", true},
-    ChangedCase{"measureSourceTypeAndRange", R"({"Measures": [{"Source1": {"SourceType": 3}, "Range": [1, 2]}]})", false},
-    ChangedCase{"measurePointScalar", R"({"Measures": [{"Source2": {"Point2": {"AttrType": 2}}}]})", true},
-    ChangedCase{"defaultCompensationEntry", R"({"CompensationDataList": [{}, {"CompensationSourceList": []}]})", false},
-    ChangedCase{"compensationPose", R"({"CompensationDataList": [{"EndTeachingData": {"RZ": 1.5}}]})", true},
-    ChangedCase{"compensationSource", R"({"CompensationDataList": [{"CompensationSourceList": [{"Value": 0.5}]}]})", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedFlag,
+    ::testing::Values(
+        ChangedCase { "emptyElement", "{}", false },
+        ChangedCase { "defaultScalars", R"({"Time": "0", "ImgWidth": 0, "HasMeasure": false, "SrcRawData": ""})",
+                      false },
+        ChangedCase { "wrongTypesConvertToDefaults",
+                      R"({"Time": 123456, "ImgWidth": 1280.5, "ImgHeight": "800", "OutputEnable": 1})", false },
+        ChangedCase { "elementTime", R"({"Time": "123456"})", true },
+        ChangedCase { "elementFlag", R"({"UseProjectStatus": true})", true },
+        ChangedCase { "numberSortingFlag", R"({"EnabelNumberSorting": true})", true },
+        ChangedCase {
+            "defaultRuleBlocks",
+            R"({"CustomLogicalList": [{}, {}, {}, {}], "NumberSortingList": [{"SourceList": [{}]}], "ImageRenameFormatList": [{}]})",
+            false },
+        ChangedCase { "ruleValue", R"({"NumberSortingList": [{"SourceList": [{"SubitemIndex": 2}]}]})", true },
+        ChangedCase { "statusToolRange", R"({"StatusToolList": [{"Range": [1.5, 2.5]}]})", false },
+        ChangedCase { "statusToolScalar", R"({"StatusToolList": [{"OutputSort": 1}]})", true },
+        ChangedCase {
+            "protocolAndGroupInfo",
+            R"({"OutputFormatList": [{"Protocol": {"state_name": "x", "pst_enable": true}}], "GroupInfo": {"valid": true}})",
+            false },
+        ChangedCase { "outputFormatScalar", R"({"OutputFormatList": [{"uuid": "u"}]})", true },
+        ChangedCase { "mzDataScalar",
+                      R"({"OutputFormatDataMzWithStateList": [{"OutputFormatDataMzList": [{"Offline": true}]}]})",
+                      true },
+        ChangedCase { "measureSourceTypeAndRange", R"({"Measures": [{"Source1": {"SourceType": 3}, "Range": [1, 2]}]})",
+                      false },
+        ChangedCase { "measurePointScalar", R"({"Measures": [{"Source2": {"Point2": {"AttrType": 2}}}]})", true },
+        ChangedCase { "defaultCompensationEntry", R"({"CompensationDataList": [{}, {"CompensationSourceList": []}]})",
+                      false },
+        ChangedCase { "compensationPose", R"({"CompensationDataList": [{"EndTeachingData": {"RZ": 1.5}}]})", true },
+        ChangedCase { "compensationSource",
+                      R"({"CompensationDataList": [{"CompensationSourceList": [{"Value": 0.5}]}]})", true }),
     [](const ::testing::TestParamInfo<ChangedCase> &info) { return std::string(info.param.name); });
 
 TEST(TemplateListChangedFlag, isFalseForAWrittenDefaultProjectAndTrueForOneTemplateName)
 {
     TemplateData data;
-    data.ElementList = {ElementData()};
-    data.ElementList[0].ToolDataList = {XStruct::ToolData()};
-    data.ElementList[0].CompensationDataList = {XStruct::CompensationData()};
-    data.ElementList[0].Measures = {XStruct::MeasureData()};
-    data.ElementList[0].StatusToolList = {XStruct::StatusToolData()};
-    data.ElementList[0].OutputFormatList = {XStruct::OutputFormatItem()};
+    data.ElementList = { ElementData() };
+    data.ElementList[0].ToolDataList = { XStruct::ToolData() };
+    data.ElementList[0].CompensationDataList = { XStruct::CompensationData() };
+    data.ElementList[0].Measures = { XStruct::MeasureData() };
+    data.ElementList[0].StatusToolList = { XStruct::StatusToolData() };
+    data.ElementList[0].OutputFormatList = { XStruct::OutputFormatItem() };
     QVector<TemplateData> read;
-    EXPECT_FALSE(XStruct::parseTemplateList(read, projectOf({data})));
+    EXPECT_FALSE(XStruct::parseTemplateList(read, projectOf({ data })));
 
     data.Name = "n";
     read.clear();
-    EXPECT_TRUE(XStruct::parseTemplateList(read, projectOf({data})));
+    EXPECT_TRUE(XStruct::parseTemplateList(read, projectOf({ data })));
 }
 
 TEST(TemplateList, readsTimeStampsOnlyFromUnsignedDecimalText)
@@ -371,9 +406,9 @@ TEST(TemplateList, readsTimeStampsOnlyFromUnsignedDecimalText)
         const char *time;
         quint32 expected;
     };
-    const Case cases[] = {{R"("123456")", 123456}, {"123456", 0}, {R"("-5")", 0},
-                          {R"("4294967295")", 4294967295u}, {R"("4294967296")", 0},
-                          {R"("12a")", 0}, {"null", 0}};
+    const Case cases[]
+        = { { R"("123456")", 123456 }, { "123456", 0 },   { R"("-5")", 0 }, { R"("4294967295")", 4294967295u },
+            { R"("4294967296")", 0 },  { R"("12a")", 0 }, { "null", 0 } };
     for (const Case &c : cases) {
         const QByteArray project = QByteArray(R"({"TemplateList": [{"Time": )") + c.time
             + R"(, "ElementList": [{"Time": )" + c.time + "}]}]}";

@@ -79,7 +79,7 @@ const char DefaultToolObject[] = R"({
 
 QJsonObject parseObject(const QByteArray &text)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     return doc.object();
@@ -94,8 +94,8 @@ std::string objectDiff(const QJsonObject &actual, const QJsonObject &expected)
             lines << "missing " + it.key();
         else if (actual.value(it.key()) != it.value())
             lines << "differs " + it.key() + ": "
-                         + QString::fromUtf8(QJsonDocument(QJsonArray{actual.value(it.key())}).toJson(
-                             QJsonDocument::Compact));
+                    + QString::fromUtf8(
+                         QJsonDocument(QJsonArray { actual.value(it.key()) }).toJson(QJsonDocument::Compact));
     }
     for (auto it = actual.begin(); it != actual.end(); ++it) {
         if (!expected.contains(it.key()))
@@ -104,14 +104,29 @@ std::string objectDiff(const QJsonObject &actual, const QJsonObject &expected)
     return lines.join('\n').toStdString();
 }
 
-const QStringList DoubleKeys = {
-    "CircleDiameterLow", "CircleDiameterHigh", "CircularityThreshold", "EdgePairDistanceRangeMin",
-    "EdgePairDistanceRangeMax", "EdgePairAngleMin", "EdgePairAngleMax", "RadiusError", "CenterX", "CenterY",
-    "OffsetX", "OffsetY", "BenchmarkX", "BenchmarkY", "BenchmarkAngle", "FixBenchmarkX", "FixBenchmarkY",
-    "FixBenchmarkAngle", "WidthEdgeValue", "TargetRadius"};
+const QStringList DoubleKeys = { "CircleDiameterLow",
+                                 "CircleDiameterHigh",
+                                 "CircularityThreshold",
+                                 "EdgePairDistanceRangeMin",
+                                 "EdgePairDistanceRangeMax",
+                                 "EdgePairAngleMin",
+                                 "EdgePairAngleMax",
+                                 "RadiusError",
+                                 "CenterX",
+                                 "CenterY",
+                                 "OffsetX",
+                                 "OffsetY",
+                                 "BenchmarkX",
+                                 "BenchmarkY",
+                                 "BenchmarkAngle",
+                                 "FixBenchmarkX",
+                                 "FixBenchmarkY",
+                                 "FixBenchmarkAngle",
+                                 "WidthEdgeValue",
+                                 "TargetRadius" };
 
-const QStringList SampleClassifierKeys = {"SampleRois", "ConfidenceThreshold", "NeedCrop", "IsRunningCrop",
-                                          "NeedTrain", "NeedRun", "ResigteredSamples"};
+const QStringList SampleClassifierKeys
+    = { "SampleRois", "ConfidenceThreshold", "NeedCrop", "IsRunningCrop", "NeedTrain", "NeedRun", "ResigteredSamples" };
 
 XStruct::ToolData readTool(const QJsonValue &entry, bool &changed)
 {
@@ -138,16 +153,16 @@ TEST(ToolDataJson, writesOnlyVocabularyKeysAndNeverTheUncarriedOnes)
         const bool sampleKey = XEnum::findValue<XEnum::SampleClassifierKey>(key).has_value();
         EXPECT_TRUE(toolKey || sampleKey) << key.toStdString();
     }
-    for (const char *never : {"StartX", "StartY", "EndX", "EndY", "Radius", "PositiveMatchingThreshold",
-                              "Circularity", "TraincvMat"})
+    for (const char *never :
+         { "StartX", "StartY", "EndX", "EndY", "Radius", "PositiveMatchingThreshold", "Circularity", "TraincvMat" })
         EXPECT_FALSE(written.contains(never)) << never;
 }
 
 TEST(ToolDataJson, readsEntriesThatAreNotObjectsAsDefaultRecord)
 {
     const QJsonObject defaults = XStruct::toolDataToJson(XStruct::ToolData());
-    const QList<QJsonValue> entries = {QJsonObject(), QJsonValue(3), QJsonValue("text"), QJsonValue(),
-                                       QJsonArray{1, 2}, QJsonValue(true)};
+    const QList<QJsonValue> entries
+        = { QJsonObject(), QJsonValue(3), QJsonValue("text"), QJsonValue(), QJsonArray { 1, 2 }, QJsonValue(true) };
     for (const QJsonValue &entry : entries) {
         bool changed = true;
         const XStruct::ToolData tool = readTool(entry, changed);
@@ -166,14 +181,14 @@ TEST(ToolDataJson, convertsPresentValuesToTheMemberType)
         std::function<QJsonValue(const XStruct::ToolData &)> get;
     };
     const std::vector<Kind> kinds = {
-        {"Sensitivity", [](const XStruct::ToolData &t) { return QJsonValue(t.Sensitivity); }},
-        {"RadiusError", [](const XStruct::ToolData &t) { return QJsonValue(t.RadiusError); }},
-        {"UseMainImage", [](const XStruct::ToolData &t) { return QJsonValue(t.UseMainImage); }},
-        {"XToolUuid", [](const XStruct::ToolData &t) { return QJsonValue(t.XToolUuid); }},
-        {"TraincvMat", [](const XStruct::ToolData &t) { return QJsonValue(t.TraincvMat); }},
-        {"Time", [](const XStruct::ToolData &t) { return QJsonValue(double(t.Time)); }},
+        { "Sensitivity", [](const XStruct::ToolData &t) { return QJsonValue(t.Sensitivity); } },
+        { "RadiusError", [](const XStruct::ToolData &t) { return QJsonValue(t.RadiusError); } },
+        { "UseMainImage", [](const XStruct::ToolData &t) { return QJsonValue(t.UseMainImage); } },
+        { "XToolUuid", [](const XStruct::ToolData &t) { return QJsonValue(t.XToolUuid); } },
+        { "TraincvMat", [](const XStruct::ToolData &t) { return QJsonValue(t.TraincvMat); } },
+        { "Time", [](const XStruct::ToolData &t) { return QJsonValue(double(t.Time)); } },
     };
-    const QJsonObject someObject{{"a", 1}};
+    const QJsonObject someObject { { "a", 1 } };
     const QJsonValue absent(QJsonValue::Undefined);
     struct Case
     {
@@ -181,22 +196,22 @@ TEST(ToolDataJson, convertsPresentValuesToTheMemberType)
         std::vector<QJsonValue> expected; // int, double, bool, text, object, time
     };
     const std::vector<Case> cases = {
-        {3, {3, 3.0, false, "", QJsonObject(), 0}},
-        {3.5, {0, 3.5, false, "", QJsonObject(), 0}},
-        {"3", {0, 0.0, false, "3", QJsonObject(), 3}},
-        {QJsonValue(), {0, 0.0, false, "", QJsonObject(), 0}},
-        {true, {0, 0.0, true, "", QJsonObject(), 0}},
-        {QJsonArray(), {0, 0.0, false, "", QJsonObject(), 0}},
-        {QJsonObject(), {0, 0.0, false, "", QJsonObject(), 0}},
-        {someObject, {0, 0.0, false, "", someObject, 0}},
-        {2147483648.0, {0, 2147483648.0, false, "", QJsonObject(), 0}},
-        {-2147483648.0, {-2147483647 - 1, -2147483648.0, false, "", QJsonObject(), 0}},
-        {"4294967295", {0, 0.0, false, "4294967295", QJsonObject(), 4294967295.0}},
-        {"4294967296", {0, 0.0, false, "4294967296", QJsonObject(), 0}},
-        {"12a", {0, 0.0, false, "12a", QJsonObject(), 0}},
-        {"-1", {0, 0.0, false, "-1", QJsonObject(), 0}},
-        {"", {0, 0.0, false, "", QJsonObject(), 0}},
-        {absent, {80, 1.0, true, "", QJsonObject(), 0}},
+        { 3, { 3, 3.0, false, "", QJsonObject(), 0 } },
+        { 3.5, { 0, 3.5, false, "", QJsonObject(), 0 } },
+        { "3", { 0, 0.0, false, "3", QJsonObject(), 3 } },
+        { QJsonValue(), { 0, 0.0, false, "", QJsonObject(), 0 } },
+        { true, { 0, 0.0, true, "", QJsonObject(), 0 } },
+        { QJsonArray(), { 0, 0.0, false, "", QJsonObject(), 0 } },
+        { QJsonObject(), { 0, 0.0, false, "", QJsonObject(), 0 } },
+        { someObject, { 0, 0.0, false, "", someObject, 0 } },
+        { 2147483648.0, { 0, 2147483648.0, false, "", QJsonObject(), 0 } },
+        { -2147483648.0, { -2147483647 - 1, -2147483648.0, false, "", QJsonObject(), 0 } },
+        { "4294967295", { 0, 0.0, false, "4294967295", QJsonObject(), 4294967295.0 } },
+        { "4294967296", { 0, 0.0, false, "4294967296", QJsonObject(), 0 } },
+        { "12a", { 0, 0.0, false, "12a", QJsonObject(), 0 } },
+        { "-1", { 0, 0.0, false, "-1", QJsonObject(), 0 } },
+        { "", { 0, 0.0, false, "", QJsonObject(), 0 } },
+        { absent, { 80, 1.0, true, "", QJsonObject(), 0 } },
     };
     const XStruct::ToolData defaults;
     for (const Case &c : cases) {
@@ -207,7 +222,7 @@ TEST(ToolDataJson, convertsPresentValuesToTheMemberType)
             bool changed = false;
             const XStruct::ToolData tool = readTool(object, changed);
             const std::string where = std::string(kinds[k].key) + " <- "
-                + QJsonDocument(QJsonArray{c.input}).toJson(QJsonDocument::Compact).toStdString();
+                + QJsonDocument(QJsonArray { c.input }).toJson(QJsonDocument::Compact).toStdString();
             EXPECT_EQ(kinds[k].get(tool), c.expected[k]) << where;
             EXPECT_EQ(changed, kinds[k].get(tool) != kinds[k].get(defaults)) << where;
         }
@@ -231,13 +246,18 @@ TEST(ToolDataJson, readsEveryKeyIntoTheMemberOfItsOwnName)
         else if (value.isDouble())
             changedObject.insert(key, 1000 + i + (DoubleKeys.contains(key) ? 0.25 : 0.0));
         else if (value.isObject() && value.toObject().isEmpty())
-            changedObject.insert(key, QJsonObject{{"k", i}});
+            changedObject.insert(key, QJsonObject { { "k", i } });
     }
     changedObject.insert("RoiDataList",
-                         QJsonArray{QJsonObject{{"AlgType", "CircleLocate"}, {"IsSearchArea", true},
-                                                {"IsExclude", false}, {"IsOCRResult", false},
-                                                {"IsMultiClsRoi", false}, {"Shape", 1}, {"CenterX", 1.5},
-                                                {"CenterY", 2}, {"Radius", 7}}});
+                         QJsonArray { QJsonObject { { "AlgType", "CircleLocate" },
+                                                    { "IsSearchArea", true },
+                                                    { "IsExclude", false },
+                                                    { "IsOCRResult", false },
+                                                    { "IsMultiClsRoi", false },
+                                                    { "Shape", 1 },
+                                                    { "CenterX", 1.5 },
+                                                    { "CenterY", 2 },
+                                                    { "Radius", 7 } } });
     QJsonObject ocr = changedObject.value("OcrData").toObject();
     ocr.insert("Simimarity", 61);
     changedObject.insert("OcrData", ocr);
@@ -260,9 +280,9 @@ TEST(ToolDataJson, readsEveryKeyIntoTheMemberOfItsOwnName)
 
 TEST(ToolDataJson, keepsReadTrainingMatrixButNeverWritesIt)
 {
-    const QJsonObject matrix{{"rows", 1}, {"cols", 1}, {"imageData", QJsonArray{9}}};
+    const QJsonObject matrix { { "rows", 1 }, { "cols", 1 }, { "imageData", QJsonArray { 9 } } };
     bool changed = false;
-    const XStruct::ToolData tool = readTool(QJsonObject{{"TraincvMat", matrix}}, changed);
+    const XStruct::ToolData tool = readTool(QJsonObject { { "TraincvMat", matrix } }, changed);
     EXPECT_TRUE(changed);
     EXPECT_EQ(tool.TraincvMat, matrix);
     EXPECT_FALSE(XStruct::toolDataToJson(tool).contains("TraincvMat"));
@@ -274,15 +294,15 @@ TEST(ToolDataJson, writesPatternRawDataButIgnoresItOnReading)
     tool.PatternRawData = "QUJD";
     EXPECT_EQ(XStruct::toolDataToJson(tool).value("PatternRawData").toString(), "QUJD");
     bool changed = false;
-    EXPECT_TRUE(readTool(QJsonObject{{"PatternRawData", "QUJD"}}, changed).PatternRawData.isEmpty());
+    EXPECT_TRUE(readTool(QJsonObject { { "PatternRawData", "QUJD" } }, changed).PatternRawData.isEmpty());
     EXPECT_FALSE(changed);
 }
 
 TEST(ToolDataJson, matchesKeysCaseSensitively)
 {
     bool changed = false;
-    const XStruct::ToolData tool =
-        readTool(QJsonObject{{"sensitivity", 5}, {"h", 3}, {"usemainimage", false}}, changed);
+    const XStruct::ToolData tool
+        = readTool(QJsonObject { { "sensitivity", 5 }, { "h", 3 }, { "usemainimage", false } }, changed);
     EXPECT_EQ(tool.Sensitivity, 80);
     EXPECT_EQ(tool.H, 0);
     EXPECT_TRUE(tool.UseMainImage);
@@ -293,7 +313,7 @@ TEST(ToolDataJson, readsMissingSubObjectsAsTheirDefaults)
 {
     bool changed = false;
     const XStruct::ToolData tool = readTool(
-        QJsonObject{{"RoiDataList", QJsonObject()}, {"OcrData", 5}, {"ScanCodeData", QJsonArray()}}, changed);
+        QJsonObject { { "RoiDataList", QJsonObject() }, { "OcrData", 5 }, { "ScanCodeData", QJsonArray() } }, changed);
     EXPECT_TRUE(tool.RoiDataList.isEmpty());
     EXPECT_EQ(tool.ocrData.Simimarity, 50);
     EXPECT_EQ(tool.ocrData.Timeout, 2000);

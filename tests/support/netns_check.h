@@ -36,13 +36,13 @@ inline bool inKavrinNamespace()
     const QString init = QFileInfo(QStringLiteral("/proc/1/ns/net")).symLinkTarget();
     if (!own.isEmpty() && !init.isEmpty())
         return own != init;
-    return namespaceInterfaces() == QStringList {QStringLiteral("lo")};
+    return namespaceInterfaces() == QStringList { QStringLiteral("lo") };
 }
 
 // A private namespace that, at the time of the call, holds only loopback.
 inline bool inPrivateNetwork()
 {
-    return inKavrinNamespace() && namespaceInterfaces() == QStringList {QStringLiteral("lo")};
+    return inKavrinNamespace() && namespaceInterfaces() == QStringList { QStringLiteral("lo") };
 }
 
 } // namespace kavrin::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 // First statement of every test that opens a sensor port or broadcasts.
-#define KAVRIN_REQUIRE_PRIVATE_NETWORK()                                                            \
-    ASSERT_TRUE(::kavrin::test::inPrivateNetwork())                                                  \
-        << "this test opens sensor ports and must run in a private network namespace "              \
+#define KAVRIN_REQUIRE_PRIVATE_NETWORK()                                                                               \
+    ASSERT_TRUE(::kavrin::test::inPrivateNetwork())                                                                    \
+        << "this test opens sensor ports and must run in a private network namespace "                                 \
            "(scripts/test or tests/support/netns-each); refusing to run on a real network"

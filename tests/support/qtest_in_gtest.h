@@ -9,16 +9,16 @@
 #include <QtTest/qtestcase.h>
 
 #undef QVERIFY
-#define QVERIFY(statement)                                                                                  \
-    ASSERT_TRUE(QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__))          \
+#define QVERIFY(statement)                                                                                             \
+    ASSERT_TRUE(QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__))                      \
         << "QVERIFY(" #statement ")"
 
 #undef QVERIFY2
-#define QVERIFY2(statement, description)                                                                    \
-    ASSERT_TRUE(QTest::qVerify(static_cast<bool>(statement), #statement, description, __FILE__, __LINE__)) \
+#define QVERIFY2(statement, description)                                                                               \
+    ASSERT_TRUE(QTest::qVerify(static_cast<bool>(statement), #statement, description, __FILE__, __LINE__))             \
         << "QVERIFY2(" #statement "): " << (description)
 
 #undef QCOMPARE
-#define QCOMPARE(actual, expected)                                                                          \
-    ASSERT_TRUE(QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))                  \
+#define QCOMPARE(actual, expected)                                                                                     \
+    ASSERT_TRUE(QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))                             \
         << "QCOMPARE(" #actual ", " #expected ")"

@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", root + "/home/.cache");
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
     qputenv("KAVRIN_PROGRAM_DIR", root + "/program");
-    for (const char *dir : {"/home/.config", "/home/.local/share", "/home/.cache", "/runtime", "/program"})
+    for (const char *dir : { "/home/.config", "/home/.local/share", "/home/.cache", "/runtime", "/program" })
         QDir().mkpath(QString::fromLocal8Bit(root + dir));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,8 +11,7 @@
 
 namespace {
 
-template<typename Clickable>
-void expectOnlyLeftReleaseClicks()
+template<typename Clickable> void expectOnlyLeftReleaseClicks()
 {
     Clickable widget;
     widget.resize(50, 20);

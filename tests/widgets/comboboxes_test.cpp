@@ -32,7 +32,7 @@ struct CheckCombo
     CheckCombo()
     {
         box.setEditable(true);
-        box.addItems({"alpha", "beta", "gamma", "delta"});
+        box.addItems({ "alpha", "beta", "gamma", "delta" });
         box.resize(200, 30);
         box.show();
     }
@@ -40,7 +40,8 @@ struct CheckCombo
     void click(int row)
     {
         QAbstractItemView *view = box.view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
     }
 
     bool marked(int row) const { return box.itemData(row, Qt::CheckStateRole).toInt() == Qt::Checked; }
@@ -57,14 +58,14 @@ TEST(FilteredComboBox, wheelChangesNeitherTheItemNorThePage)
     auto *content = new QWidget;
     content->setFixedSize(180, 1000);
     auto *box = new FilteredComboBox(content);
-    box->addItems({"a", "b", "c"});
+    box->addItems({ "a", "b", "c" });
     box->setCurrentIndex(1);
     box->move(10, 10);
     page.setWidget(content);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 
-    for (int delta : {-120, 120}) {
+    for (int delta : { -120, 120 }) {
         sendSpontaneousWheel(box, delta);
         EXPECT_EQ(box->currentIndex(), 1);
         EXPECT_EQ(page.verticalScrollBar()->value(), 0);
@@ -90,30 +91,30 @@ TEST(QCheckboxCombo, clicksToggleMarksAndClosingCountsThemInItemOrder)
 
     combo.box.hidePopup();
     EXPECT_EQ(combo.box.currentText(), QStringLiteral("属性输出 3"));
-    EXPECT_EQ(combo.box.checkedItems(), QStringList({"alpha", "gamma", "delta"}));
+    EXPECT_EQ(combo.box.checkedItems(), QStringList({ "alpha", "gamma", "delta" }));
 }
 
 TEST(QCheckboxCombo, unknownTextsCountUntilThePopupCloses)
 {
     CheckCombo combo;
-    combo.box.setCheckedItems({"gamma", "omega"});
+    combo.box.setCheckedItems({ "gamma", "omega" });
     EXPECT_EQ(combo.box.currentText(), QStringLiteral("属性输出 2"));
-    EXPECT_EQ(combo.box.checkedItems(), QStringList({"gamma", "omega"}));
+    EXPECT_EQ(combo.box.checkedItems(), QStringList({ "gamma", "omega" }));
     EXPECT_TRUE(combo.marked(2));
 
     combo.box.showPopup();
     combo.box.hidePopup();
     EXPECT_EQ(combo.box.currentText(), QStringLiteral("属性输出 1"));
-    EXPECT_EQ(combo.box.checkedItems(), QStringList({"gamma"}));
+    EXPECT_EQ(combo.box.checkedItems(), QStringList({ "gamma" }));
 }
 
 TEST(QCheckboxCombo, textsMatchWithLetterCase)
 {
     CheckCombo combo;
-    combo.box.setCheckedItems({"Alpha", "BETA", "beta"});
+    combo.box.setCheckedItems({ "Alpha", "BETA", "beta" });
     combo.box.showPopup(); // marks are set again from the checked items
     EXPECT_FALSE(combo.marked(0));
     EXPECT_TRUE(combo.marked(1));
     combo.box.hidePopup();
-    EXPECT_EQ(combo.box.checkedItems(), QStringList({"beta"}));
+    EXPECT_EQ(combo.box.checkedItems(), QStringList({ "beta" }));
 }

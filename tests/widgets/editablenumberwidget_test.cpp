@@ -67,7 +67,7 @@ TEST(EditableNumberWidget, buttonsStopAtTheBoundsAndEmitInTheirOwnOrder)
     editor.setValue(100);
     SignalLog log(editor);
     QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("pBtnAdd")), Qt::LeftButton);
-    EXPECT_EQ(log.events, QStringList({"finished:100", "changed:100"}));
+    EXPECT_EQ(log.events, QStringList({ "finished:100", "changed:100" }));
     EXPECT_EQ(editOf(editor)->text(), QStringLiteral("100"));
 
     editor.setValue(1);
@@ -75,7 +75,7 @@ TEST(EditableNumberWidget, buttonsStopAtTheBoundsAndEmitInTheirOwnOrder)
     auto *subtract = editor.findChild<QPushButton *>(QStringLiteral("pBtnSubtract"));
     QTest::mouseClick(subtract, Qt::LeftButton);
     QTest::mouseClick(subtract, Qt::LeftButton);
-    EXPECT_EQ(log.events, QStringList({"changed:0", "finished:0", "changed:0", "finished:0"}));
+    EXPECT_EQ(log.events, QStringList({ "changed:0", "finished:0", "changed:0", "finished:0" }));
     EXPECT_EQ(editor.value(), 0);
 }
 
@@ -89,12 +89,12 @@ TEST(EditableNumberWidget, finishedEditClampsOrRestoresAndReportsInOrder)
         const char *shown;
     };
     const Case cases[] = {
-        {"250", 40, {"out", "changed:100", "finished:100"}, "100"},
-        {"-5", 40, {"out", "changed:0", "finished:0"}, "0"},
-        {"73", 40, {"changed:73", "finished:73"}, "73"},
-        {"", 40, {"changed:40", "finished:40"}, "40"},
-        {"-", 40, {"changed:40", "finished:40"}, "40"},
-        {"9999999999", 40, {"changed:40", "finished:40"}, "40"}, // beyond int
+        { "250", 40, { "out", "changed:100", "finished:100" }, "100" },
+        { "-5", 40, { "out", "changed:0", "finished:0" }, "0" },
+        { "73", 40, { "changed:73", "finished:73" }, "73" },
+        { "", 40, { "changed:40", "finished:40" }, "40" },
+        { "-", 40, { "changed:40", "finished:40" }, "40" },
+        { "9999999999", 40, { "changed:40", "finished:40" }, "40" }, // beyond int
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -127,7 +127,7 @@ TEST(EditableNumberWidget, focusLeavingTheEditEmitsBothValueSignals)
 
     SignalLog log(*editor);
     other->setFocus();
-    EXPECT_EQ(log.events, QStringList({"changed:7", "finished:7"}));
+    EXPECT_EQ(log.events, QStringList({ "changed:7", "finished:7" }));
 }
 
 TEST(EditableNumberWidget, setValueClampsQuietlyExceptForOutRange)
@@ -135,7 +135,7 @@ TEST(EditableNumberWidget, setValueClampsQuietlyExceptForOutRange)
     EditableNumberWidget editor;
     SignalLog log(editor);
     editor.setValue(-5);
-    EXPECT_EQ(log.events, QStringList({"out"}));
+    EXPECT_EQ(log.events, QStringList({ "out" }));
     EXPECT_EQ(editor.value(), 0);
     EXPECT_EQ(editOf(editor)->text(), QStringLiteral("0"));
 

@@ -30,8 +30,7 @@ const char *const kPageStyle = "QWidget#galleryPage{background-color:#060D15;}";
 
 const QColor kFill(0, 145, 228);
 
-template<typename Slider>
-Slider *toolPageSlider(QWidget *parent)
+template<typename Slider> Slider *toolPageSlider(QWidget *parent)
 {
     auto *slider = new Slider(kFill, parent);
     slider->setHandleHeight(12);
@@ -50,7 +49,7 @@ TEST(EditorsGallery, rendersEveryEditorWidget)
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
                                                                          : fallback.path();
     ASSERT_TRUE(kittest::applyAppStyleSheet());
-    for (const char *language : {"zh", "en", "jp"}) {
+    for (const char *language : { "zh", "en", "jp" }) {
         ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
         const QString folder = QDir(root).filePath(QLatin1String(language));
         QDir().mkpath(folder);
@@ -71,7 +70,7 @@ void renderEveryEditorWidget(const QString &folder)
     QList<QPair<QString, QWidget *>> shots;
     auto add = [&](const QString &name, QWidget *widget) {
         layout->addWidget(widget);
-        shots.append({name, widget});
+        shots.append({ name, widget });
     };
 
     auto *number = new EditableNumberWidget(&page);
@@ -142,16 +141,16 @@ void renderEveryEditorWidget(const QString &folder)
     auto *checks = new QCheckboxCombo(&page);
     checks->setEditable(true);
     checks->lineEdit()->setStyleSheet(QStringLiteral("background-color: transparent; border: none;"));
-    checks->addItems({"X", "Y", "Angle", "Score"});
-    checks->setCheckedItems({"X", "Angle"});
+    checks->addItems({ "X", "Y", "Angle", "Score" });
+    checks->setCheckedItems({ "X", "Angle" });
     add(QStringLiteral("checkbox_combo"), checks);
     auto *checksOff = new QCheckboxCombo(&page);
-    checksOff->addItems({"X", "Y"});
-    checksOff->setCheckedItems({"Y"});
+    checksOff->addItems({ "X", "Y" });
+    checksOff->setCheckedItems({ "Y" });
     checksOff->setEnabled(false);
     add(QStringLiteral("checkbox_combo_disabled"), checksOff);
     auto *filtered = new FilteredComboBox(&page);
-    filtered->addItems({QStringLiteral("十进制"), QStringLiteral("十六进制")});
+    filtered->addItems({ QStringLiteral("十进制"), QStringLiteral("十六进制") });
     add(QStringLiteral("filtered_combo"), filtered);
 
     auto *pager = new PageControl(&page);
@@ -176,12 +175,14 @@ void renderEveryEditorWidget(const QString &folder)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     EXPECT_TRUE(page.grab().save(QDir(folder).filePath(QStringLiteral("editors_page.png"))));
     for (const auto &shot : shots)
-        EXPECT_TRUE(shot.second->grab().save(QDir(folder).filePath(shot.first + QStringLiteral(".png")))) << shot.first.toStdString();
+        EXPECT_TRUE(shot.second->grab().save(QDir(folder).filePath(shot.first + QStringLiteral(".png"))))
+            << shot.first.toStdString();
 
     // The popup of the multi-select box, with its check marks.
     checks->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(checks->view()->window()));
-    EXPECT_TRUE(checks->view()->window()->grab().save(QDir(folder).filePath(QStringLiteral("checkbox_combo_popup.png"))));
+    EXPECT_TRUE(
+        checks->view()->window()->grab().save(QDir(folder).filePath(QStringLiteral("checkbox_combo_popup.png"))));
     checks->hidePopup();
 }
 

@@ -64,9 +64,8 @@ TEST(FramelessHelper, edgeAreasFollowTheWindowSizeAndShadow)
 {
     Window plain(true);
     EXPECT_EQ(plain.helper()->edgeWidth(), 8);
-    const QRect expected[] = {QRect(0, 8, 8, 284),   QRect(392, 8, 8, 284), QRect(8, 0, 384, 8),
-                              QRect(8, 292, 384, 8), QRect(0, 0, 8, 8),     QRect(392, 0, 8, 8),
-                              QRect(0, 292, 8, 8),   QRect(392, 292, 8, 8)};
+    const QRect expected[] = { QRect(0, 8, 8, 284), QRect(392, 8, 8, 284), QRect(8, 0, 384, 8), QRect(8, 292, 384, 8),
+                               QRect(0, 0, 8, 8),   QRect(392, 0, 8, 8),   QRect(0, 292, 8, 8), QRect(392, 292, 8, 8) };
     for (int i = 0; i < QFramelessHelper::EdgeCount; ++i)
         EXPECT_EQ(plain.helper()->edgeArea(i), expected[i]) << "edge " << i;
 
@@ -114,17 +113,17 @@ TEST(FramelessHelper, edgesResizeButNotBelowTheMinimumSize)
         QRect expected;
     };
     const Case cases[] = {
-        {"left grows", {2, 150}, {-48, 150}, {50, 100, 450, 300}},
-        {"left stops at minimum width", {2, 150}, {252, 150}, {100, 100, 400, 300}},
-        {"right", {397, 150}, {447, 150}, {100, 100, 450, 300}},
-        {"right is held at the minimum width by the window", {397, 150}, {97, 150}, {100, 100, 200, 300}},
-        {"top grows", {200, 2}, {200, -18}, {100, 80, 400, 320}},
-        {"top stops at minimum height", {200, 2}, {200, 202}, {100, 100, 400, 300}},
-        {"bottom", {200, 297}, {200, 327}, {100, 100, 400, 330}},
-        {"top-left", {2, 2}, {-8, -18}, {90, 80, 410, 320}},
-        {"top-right", {397, 2}, {417, -8}, {100, 90, 420, 310}},
-        {"bottom-left", {2, 297}, {-18, 307}, {80, 100, 420, 310}},
-        {"bottom-right", {397, 297}, {427, 317}, {100, 100, 430, 320}},
+        { "left grows", { 2, 150 }, { -48, 150 }, { 50, 100, 450, 300 } },
+        { "left stops at minimum width", { 2, 150 }, { 252, 150 }, { 100, 100, 400, 300 } },
+        { "right", { 397, 150 }, { 447, 150 }, { 100, 100, 450, 300 } },
+        { "right is held at the minimum width by the window", { 397, 150 }, { 97, 150 }, { 100, 100, 200, 300 } },
+        { "top grows", { 200, 2 }, { 200, -18 }, { 100, 80, 400, 320 } },
+        { "top stops at minimum height", { 200, 2 }, { 200, 202 }, { 100, 100, 400, 300 } },
+        { "bottom", { 200, 297 }, { 200, 327 }, { 100, 100, 400, 330 } },
+        { "top-left", { 2, 2 }, { -8, -18 }, { 90, 80, 410, 320 } },
+        { "top-right", { 397, 2 }, { 417, -8 }, { 100, 90, 420, 310 } },
+        { "bottom-left", { 2, 297 }, { -18, 307 }, { 80, 100, 420, 310 } },
+        { "bottom-right", { 397, 297 }, { 427, 317 }, { 100, 100, 430, 320 } },
     };
     for (const Case &c : cases) {
         Window w(true);
@@ -228,10 +227,10 @@ TEST(DrawShadowHelper, shadowTileFadesFromTheEdgeInward)
     QDrawShadowHelper shadow(&window, 10);
     const QImage &tile = shadow.shadowImage();
     EXPECT_EQ(tile.size(), QSize(30, 30));
-    EXPECT_EQ(qAlpha(tile.pixel(0, 15)), 0);                // outer edge of the left band
-    EXPECT_EQ(qAlpha(tile.pixel(9, 15)), 47);               // inner edge of the left band
-    EXPECT_EQ(qAlpha(tile.pixel(15, 15)), 255);             // centre stays opaque
-    EXPECT_EQ(qAlpha(tile.pixel(0, 0)), 0);                 // far corner
+    EXPECT_EQ(qAlpha(tile.pixel(0, 15)), 0); // outer edge of the left band
+    EXPECT_EQ(qAlpha(tile.pixel(9, 15)), 47); // inner edge of the left band
+    EXPECT_EQ(qAlpha(tile.pixel(15, 15)), 255); // centre stays opaque
+    EXPECT_EQ(qAlpha(tile.pixel(0, 0)), 0); // far corner
     EXPECT_EQ(qAlpha(tile.pixel(9, 9)), QDrawShadowHelper::shadowAlpha(9, 10)); // corner next to the centre
 
     const QVector<QRect> slices = QDrawShadowHelper::nineSlices(QRect(0, 0, 100, 60), 10);

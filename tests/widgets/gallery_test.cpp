@@ -60,7 +60,7 @@ TEST(Gallery, grabsEveryKitWidget)
     if (galleryDir().isEmpty())
         GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
     ASSERT_TRUE(kittest::applyAppStyleSheet());
-    for (const char *language : {"zh", "en", "jp"}) {
+    for (const char *language : { "zh", "en", "jp" }) {
         ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
         g_languageDir = QDir(galleryDir()).filePath(QLatin1String(language));
         QDir().mkpath(g_languageDir);
@@ -79,12 +79,12 @@ void grabEveryKitWidget()
         int icon;
         int buttons;
         const char *text;
-    } boxes[] = {{0, 0, "设备连接成功。"},
-                 {2, 4, "是否保存配置？当前方案已被修改，关闭前请选择是否保存。"},
-                 {4, 7, "模板图像加载失败，请检查图像格式或者导入其他图像。"},
-                 {1, 8, "是否删除当前模板？"},
-                 {6, 6, "固件升级完成。"},
-                 {5, 2, "<b>x</b> 传感器名称按原样显示"}};
+    } boxes[] = { { 0, 0, "设备连接成功。" },
+                  { 2, 4, "是否保存配置？当前方案已被修改，关闭前请选择是否保存。" },
+                  { 4, 7, "模板图像加载失败，请检查图像格式或者导入其他图像。" },
+                  { 1, 8, "是否删除当前模板？" },
+                  { 6, 6, "固件升级完成。" },
+                  { 5, 2, "<b>x</b> 传感器名称按原样显示" } };
     for (const auto &b : boxes) {
         MessageBox box;
         box.setTitle(QStringLiteral("提示"));
@@ -101,7 +101,8 @@ void grabEveryKitWidget()
     window.setStyleSheet(QStringLiteral("QWidget#galleryWindow{background:#1b2330;}"));
     Toast toasts[4];
     for (int level = 0; level < 4; ++level) {
-        toasts[level].showToast(&window, level, QStringLiteral("级别 %1：配置已保存到传感器").arg(level), level == 3 ? 0 : 60000);
+        toasts[level].showToast(&window, level, QStringLiteral("级别 %1：配置已保存到传感器").arg(level),
+                                level == 3 ? 0 : 60000);
         QTRY_COMPARE(toasts[level].y(), 82);
         save(&window, QStringLiteral("toast_level%1").arg(level));
         toasts[level].hide();
@@ -112,9 +113,11 @@ void grabEveryKitWidget()
     QToast::instance()->dialog()->hide();
 
     QLabel target(QStringLiteral("方案名称很长被截断..."));
-    DrvToolTip plain(&target, nullptr, 0, QString(), QStringLiteral("生产线A-工位3-外观检测方案（完整名称）"), QPoint(200, 200), 60000, true, 1);
+    DrvToolTip plain(&target, nullptr, 0, QString(), QStringLiteral("生产线A-工位3-外观检测方案（完整名称）"),
+                     QPoint(200, 200), 60000, true, 1);
     save(&plain, QStringLiteral("tooltip_arrow1"));
-    DrvToolTip titled(&target, nullptr, 2, QStringLiteral("注意"), QStringLiteral("曝光时间超过触发间隔，图像可能丢帧。"), QPoint(400, 400), 60000, true, 6);
+    DrvToolTip titled(&target, nullptr, 2, QStringLiteral("注意"),
+                      QStringLiteral("曝光时间超过触发间隔，图像可能丢帧。"), QPoint(400, 400), 60000, true, 6);
     save(&titled, QStringLiteral("tooltip_arrow6_icon_title"));
 
     QProgress progress(5, QSize(400, 200));
@@ -137,7 +140,7 @@ void grabEveryKitWidget()
 
     QWidget indicators;
     auto *row = new QHBoxLayout(&indicators);
-    for (int type : {0, 1, 2}) {
+    for (int type : { 0, 1, 2 }) {
         auto *indicator = new QProcessIndicator(&indicators);
         indicator->setFixedSize(type == 1 ? 80 : 48, 48); // five bars and their gaps need 1.35 × the height
         indicator->setProperty("m_type", type);

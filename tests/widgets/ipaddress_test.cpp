@@ -52,11 +52,11 @@ TEST(IPAddress, typingAnOctetOrADotMovesToTheNextField)
         int focusedField;
     };
     const Case cases[] = {
-        {"192", "192", 2}, // a full octet from 100 up
-        {"19.", "19", 2},  // a typed dot
-        {"099", "09", 1},  // no octet starts with 0 and has three digits
-        {".", "", 1},      // a dot into an empty field
-        {"256", "25", 1},  // impossible third digit
+        { "192", "192", 2 }, // a full octet from 100 up
+        { "19.", "19", 2 }, // a typed dot
+        { "099", "09", 1 }, // no octet starts with 0 and has three digits
+        { ".", "", 1 }, // a dot into an empty field
+        { "256", "25", 1 }, // impossible third digit
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -101,7 +101,7 @@ TEST(IPAddress, backspaceInAnAlmostEmptyFieldGoesBack)
 
 TEST(IPAddress, hostModeRefuses255InTheLastField)
 {
-    for (const char *typed : {"255", "254"}) {
+    for (const char *typed : { "255", "254" }) {
         SCOPED_TRACE(typed);
         Form form;
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));

@@ -46,7 +46,7 @@ public:
     bool isConnected() const override { return connected; }
     void showToast(ToastLevel level, const QString &text, int timeoutMs) override
     {
-        toasts.append({level, text, timeoutMs});
+        toasts.append({ level, text, timeoutMs });
     }
     struct ToastCall
     {
@@ -66,19 +66,19 @@ TEST(MessageBox, buttonSetsChooseTextsAndVisibility)
     {
         int set;
         QStringList visible; // row order: pbFunc, pbCancel, pbThrid, pbOK
-        QStringList texts;   // texts of the visible buttons, same order
+        QStringList texts; // texts of the visible buttons, same order
     };
     const Case cases[] = {
-        {0, {"pbOK"}, {"确定"}},
-        {1, {"pbCancel", "pbOK"}, {"取消", "确定"}},
-        {2, {"pbCancel"}, {"关闭"}},
-        {3, {"pbCancel", "pbOK"}, {"否", "是"}},
-        {4, {"pbCancel", "pbThrid", "pbOK"}, {"取消", "不保存", "保存"}},
-        {5, {"pbCancel", "pbOK"}, {"跳过", "确定"}},
-        {6, {"pbCancel", "pbOK"}, {"确定", "查看详情"}},
-        {7, {"pbFunc", "pbCancel", "pbOK"}, {"导入其他图像", "取消", "确定"}},
-        {8, {"pbCancel", "pbThrid", "pbOK"}, {"取消", "仅删除模板图", "删除模板及工具"}},
-        {42, {"pbCancel", "pbThrid", "pbOK"}, {"Cancel", "不保存", "OK"}},
+        { 0, { "pbOK" }, { "确定" } },
+        { 1, { "pbCancel", "pbOK" }, { "取消", "确定" } },
+        { 2, { "pbCancel" }, { "关闭" } },
+        { 3, { "pbCancel", "pbOK" }, { "否", "是" } },
+        { 4, { "pbCancel", "pbThrid", "pbOK" }, { "取消", "不保存", "保存" } },
+        { 5, { "pbCancel", "pbOK" }, { "跳过", "确定" } },
+        { 6, { "pbCancel", "pbOK" }, { "确定", "查看详情" } },
+        { 7, { "pbFunc", "pbCancel", "pbOK" }, { "导入其他图像", "取消", "确定" } },
+        { 8, { "pbCancel", "pbThrid", "pbOK" }, { "取消", "仅删除模板图", "删除模板及工具" } },
+        { 42, { "pbCancel", "pbThrid", "pbOK" }, { "Cancel", "不保存", "OK" } },
     };
     for (const Case &c : cases) {
         MessageBox box;
@@ -99,7 +99,7 @@ TEST(MessageBox, formCarriesTheStyledObjectNames)
     MessageBox box;
     EXPECT_EQ(box.objectName(), "MessageBox");
     EXPECT_EQ(box.property("dialog_type").toString(), "exec");
-    for (const char *name : {"framless_titleBar", "widget_caption", "widget_main", "widget_footer"})
+    for (const char *name : { "framless_titleBar", "widget_caption", "widget_main", "widget_footer" })
         EXPECT_NE(box.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(button(&box, "pbFunc")->isHidden());
     EXPECT_EQ(box.minimumSize(), QSize(400, 200));
@@ -112,7 +112,8 @@ TEST(MessageBox, buttonsEscAndCloseEndWithTheirResults)
         const char *how;
         int expected;
     };
-    const Case cases[] = {{"pbOK", 1}, {"pbCancel", -1}, {"pbThrid", 0}, {"pbFunc", 2}, {"esc", -1}, {"close", -1}};
+    const Case cases[]
+        = { { "pbOK", 1 }, { "pbCancel", -1 }, { "pbThrid", 0 }, { "pbFunc", 2 }, { "esc", -1 }, { "close", -1 } };
     for (const Case &c : cases) {
         MessageBox box;
         box.setButtonType(7);
@@ -135,7 +136,7 @@ TEST(MessageBox, buttonsEscAndCloseEndWithTheirResults)
 
 TEST(MessageBox, iconKindsPickPicturesOrHideTheIcon)
 {
-    for (int icon : {0, 1, 2, 4, 5, 6, 7}) {
+    for (int icon : { 0, 1, 2, 4, 5, 6, 7 }) {
         MessageBox box;
         box.setIconType(icon);
         auto *label = box.findChild<QLabel *>(QStringLiteral("lb_icon"));
@@ -165,7 +166,8 @@ TEST(DrvMessageBox, showMessageReportsWhetherTheUserConfirmed)
         bool notConfirmed;
     };
     const Case cases[] = {
-        {1, 1, false}, {1, -1, true}, {4, 0, true}, {7, 2, false}, {2, -1, true}, {6, 1, false}, {6, -1, true},
+        { 1, 1, false }, { 1, -1, true }, { 4, 0, true },  { 7, 2, false },
+        { 2, -1, true }, { 6, 1, false }, { 6, -1, true },
     };
     for (const Case &c : cases) {
         ModalRequest seen;
@@ -173,8 +175,9 @@ TEST(DrvMessageBox, showMessageReportsWhetherTheUserConfirmed)
             seen = request;
             return c.answer;
         });
-        EXPECT_EQ(DrvMessageBox::showMessage(nullptr, QStringLiteral("文本"), 1, c.buttons, QStringLiteral("标题"), true),
-                  c.notConfirmed)
+        EXPECT_EQ(
+            DrvMessageBox::showMessage(nullptr, QStringLiteral("文本"), 1, c.buttons, QStringLiteral("标题"), true),
+            c.notConfirmed)
             << "set " << c.buttons << " answer " << c.answer;
         EXPECT_EQ(seen.kind, "message");
         EXPECT_EQ(seen.text, "文本");
@@ -185,15 +188,16 @@ TEST(DrvMessageBox, showMessageReportsWhetherTheUserConfirmed)
 
 TEST(DrvMessageBox, questionMapsTheChosenButton)
 {
-    const QPair<int, int> cases[] = {{1, 2}, {0, 3}, {2, 4}, {-1, 1}};
+    const QPair<int, int> cases[] = { { 1, 2 }, { 0, 3 }, { 2, 4 }, { -1, 1 } };
     for (const auto &c : cases) {
         QString title = QStringLiteral("unset");
         AnswerProviderGuard guard([&](const ModalRequest &request) {
             title = request.dialog->windowTitle() + request.title;
             return c.first;
         });
-        EXPECT_EQ(DrvMessageBox::showQuestion(nullptr, QStringLiteral("是否保存配置？"), 2, 4, QStringLiteral("x"), true),
-                  c.second);
+        EXPECT_EQ(
+            DrvMessageBox::showQuestion(nullptr, QStringLiteral("是否保存配置？"), 2, 4, QStringLiteral("x"), true),
+            c.second);
         EXPECT_EQ(title, "");
     }
 }
@@ -215,7 +219,7 @@ TEST(DrvMessageBox, answeredBoxesDeleteThemselves)
     QPointer<QDialog> box;
     AnswerProviderGuard guard([&](const ModalRequest &request) {
         box = request.dialog;
-        EXPECT_EQ(request.visibleButtons, QStringList({"pbCancel", "pbOK"}));
+        EXPECT_EQ(request.visibleButtons, QStringList({ "pbCancel", "pbOK" }));
         return 1;
     });
     DrvMessageBox::showMessage(nullptr, QStringLiteral("m"), 0, 1, QString(), true);
@@ -244,7 +248,7 @@ TEST(DrvMessageBox, disconnectedWorkspaceGetsAToastInsteadOfABox)
         return 1;
     });
     FakeWorkspace workspace;
-    const QPair<int, int> iconToLevel[] = {{0, 0}, {6, 1}, {1, 2}, {2, 2}, {4, 2}, {7, 2}};
+    const QPair<int, int> iconToLevel[] = { { 0, 0 }, { 6, 1 }, { 1, 2 }, { 2, 2 }, { 4, 2 }, { 7, 2 } };
     for (const auto &c : iconToLevel) {
         EXPECT_TRUE(DrvMessageBox::showMessage(&workspace, QStringLiteral("链接断开"), c.first, 1, QString(), true));
         ASSERT_FALSE(workspace.toasts.isEmpty());

@@ -24,7 +24,7 @@ QPushButton *numbered(PageControl &pager, int i)
 // The visible page buttons left to right, the current one in brackets: "[1] 2 3 ... 20".
 QString shownButtons(PageControl &pager)
 {
-    QList<QPushButton *> row{button(pager, "firstButton"), button(pager, "leftEllipsis")};
+    QList<QPushButton *> row { button(pager, "firstButton"), button(pager, "leftEllipsis") };
     for (int i = 1; i <= 5; ++i)
         row << numbered(pager, i);
     row << button(pager, "rightEllipsis") << button(pager, "lastButton");
@@ -54,23 +54,23 @@ TEST(PageControl, windowOfPageButtonsForSeveralPageCounts)
         const char *shown;
     };
     const Case cases[] = {
-        {0, 1, "[1]"},
-        {10, 1, "[1]"},
-        {11, 2, "1 [2]"},
-        {60, 3, "1 2 [3] 4 5 6"},
-        {70, 7, "1 2 3 4 5 6 [7]"},
-        {80, 5, "1 ... 4 [5] 6 7 8"},
-        {95, 1, "[1] 2 3 4 5 ... 10"},
-        {200, 1, "[1] 2 3 4 5 ... 20"},
-        {200, 4, "1 2 3 [4] 5 ... 20"},
-        {200, 5, "1 ... 4 [5] 6 ... 20"},
-        {200, 10, "1 ... 9 [10] 11 ... 20"},
-        {200, 16, "1 ... 15 [16] 17 ... 20"},
-        {200, 17, "1 ... 16 [17] 18 19 20"},
-        {200, 19, "1 ... 16 17 18 [19] 20"},
-        {200, 20, "1 ... 16 17 18 19 [20]"},
-        {200, 99, "1 ... 16 17 18 19 [20]"},
-        {200, -3, "[1] 2 3 4 5 ... 20"},
+        { 0, 1, "[1]" },
+        { 10, 1, "[1]" },
+        { 11, 2, "1 [2]" },
+        { 60, 3, "1 2 [3] 4 5 6" },
+        { 70, 7, "1 2 3 4 5 6 [7]" },
+        { 80, 5, "1 ... 4 [5] 6 7 8" },
+        { 95, 1, "[1] 2 3 4 5 ... 10" },
+        { 200, 1, "[1] 2 3 4 5 ... 20" },
+        { 200, 4, "1 2 3 [4] 5 ... 20" },
+        { 200, 5, "1 ... 4 [5] 6 ... 20" },
+        { 200, 10, "1 ... 9 [10] 11 ... 20" },
+        { 200, 16, "1 ... 15 [16] 17 ... 20" },
+        { 200, 17, "1 ... 16 [17] 18 19 20" },
+        { 200, 19, "1 ... 16 17 18 [19] 20" },
+        { 200, 20, "1 ... 16 17 18 19 [20]" },
+        { 200, 99, "1 ... 16 17 18 19 [20]" },
+        { 200, -3, "[1] 2 3 4 5 ... 20" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("total %1 page %2").arg(c.total).arg(c.page).toStdString());
@@ -87,7 +87,7 @@ TEST(PageControl, noEntriesLeavesOnePageAndBothArrowsInactive)
     EXPECT_EQ(pager.findChild<QLabel *>()->text(), QStringLiteral("共0条"));
     EXPECT_FALSE(button(pager, "lastButton")->isVisibleTo(&pager));
     EXPECT_EQ(pager.currentPage(), 1);
-    for (const char *arrow : {"previousButton", "nextButton"}) {
+    for (const char *arrow : { "previousButton", "nextButton" }) {
         EXPECT_FALSE(button(pager, arrow)->isCheckable()) << arrow;
         EXPECT_EQ(button(pager, arrow)->cursor().shape(), Qt::ForbiddenCursor) << arrow;
     }
@@ -108,12 +108,12 @@ TEST(PageControl, clicksAnnounceThePageThenMoveToIt)
     release(button(pager, "nextButton")); // inactive on the last page
     release(button(pager, "firstButton"));
     release(button(pager, "previousButton")); // inactive on the first page
-    release(button(pager, "firstButton"));    // the current page is announced again
+    release(button(pager, "firstButton")); // the current page is announced again
 
     QList<int> pages;
     for (const QList<QVariant> &args : changed)
         pages << args.at(0).toInt();
-    EXPECT_EQ(pages, QList<int>({13, 18, 17, 30, 1, 1}));
+    EXPECT_EQ(pages, QList<int>({ 13, 18, 17, 30, 1, 1 }));
     EXPECT_EQ(pager.currentPage(), 1);
 }
 
@@ -136,7 +136,7 @@ TEST(PageControl, jumpBoxGoesOnlyToExistingPages)
     auto *box = pager.findChild<QLineEdit *>(QStringLiteral("jumpBox"));
     ASSERT_NE(box, nullptr);
 
-    for (const char *typed : {"0", "11", ""}) {
+    for (const char *typed : { "0", "11", "" }) {
         box->setText(QString::fromLatin1(typed));
         QTest::keyClick(box, Qt::Key_Return);
     }

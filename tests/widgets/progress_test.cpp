@@ -38,7 +38,7 @@ TEST(QProgress, countsOnlyValuesWithinRange)
     EXPECT_TRUE(counterText().contains("5/5"));
     EXPECT_TRUE(counterText().contains("正在删除方案:A"));
 
-    for (int bad : {6, -1}) {
+    for (int bad : { 6, -1 }) {
         progress.setProgress(bad);
         EXPECT_EQ(bar->value(), 5) << bad;
         EXPECT_TRUE(counterText().contains("5/5")) << bad;
@@ -57,12 +57,13 @@ TEST(DialogSaveN, formButtonsAndCloseTimerCloseTheNotice)
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pbCheck"))->text(), "查看");
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pbOK"))->text(), "确认");
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pb_close"))->property("menu_type").toString(), "close");
-    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("label_title_save_pic"))->property("myFont").toString(), "title");
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("label_title_save_pic"))->property("myFont").toString(),
+              "title");
     EXPECT_TRUE(dialog.closeTimer()->isSingleShot());
     EXPECT_EQ(dialog.closeTimer()->interval(), 3000);
     EXPECT_FALSE(dialog.closeTimer()->isActive());
 
-    for (const char *name : {"pbOK", "pb_close"}) {
+    for (const char *name : { "pbOK", "pb_close" }) {
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton);
         EXPECT_TRUE(dialog.isHidden()) << name;

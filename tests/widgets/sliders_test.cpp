@@ -51,7 +51,7 @@ bool near(QColor a, QColor b)
 
 TEST(DoubleSlider, overlappingHandlesFollowTheDragDirection)
 {
-    for (const bool toRight : {true, false}) {
+    for (const bool toRight : { true, false }) {
         SCOPED_TRACE(toRight ? "right" : "left");
         DoubleSlider slider(kFill);
         slider.resize(100, 90);
@@ -101,8 +101,7 @@ TEST(DoubleSlider, lowHandleStopsAtTheHighValueAndReleaseAlwaysFinishes)
     EXPECT_EQ(high.count(), 1);
     release(&slider, QPointF(380, 45));
     ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.at(0), QVariantList({60, 91}));
-
+    EXPECT_EQ(finished.at(0), QVariantList({ 60, 91 }));
 }
 
 TEST(DoubleSlider, pressOffBothHandlesMovesNothingButFinishes)
@@ -117,7 +116,7 @@ TEST(DoubleSlider, pressOffBothHandlesMovesNothingButFinishes)
     moveHeld(&slider, QPointF(300, 2));
     release(&slider, QPointF(300, 2));
     ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.at(0), QVariantList({20, 60}));
+    EXPECT_EQ(finished.at(0), QVariantList({ 20, 60 }));
 }
 
 TEST(DoubleSlider, arrowKeysMoveTheActiveHandleWithinItsLimits)

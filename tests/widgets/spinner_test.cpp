@@ -99,8 +99,8 @@ TEST(WaitingSpinner, counterWrapsAroundTheRing)
 
 TEST(ProcessIndicator, barsWaveThroughFivePhases)
 {
-    const float phase0[] = {0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
-    const float phase4[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
+    const float phase0[] = { 0.6f, 0.7f, 0.8f, 0.9f, 1.0f };
+    const float phase4[] = { 1.0f, 0.9f, 0.8f, 0.7f, 0.6f };
     for (int i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(QProcessIndicator::barFactor(0, i), phase0[i]) << i;
         EXPECT_FLOAT_EQ(QProcessIndicator::barFactor(4, i), phase4[i]) << i;
@@ -117,7 +117,7 @@ TEST(ProcessIndicator, barsWaveThroughFivePhases)
 
 TEST(ProcessIndicator, paintsOnlyWhileAnimating)
 {
-    for (int type : {0, 1, 2}) {
+    for (int type : { 0, 1, 2 }) {
         QProcessIndicator indicator;
         indicator.resize(48, 48);
         indicator.setProperty("m_type", type);

@@ -71,8 +71,9 @@ TEST(Toast, levelsAboveWarningShowTheErrorLook)
     EXPECT_TRUE(Toast::styleSheetForLevel(0).contains("rgb(28, 40, 60)"));
     EXPECT_TRUE(Toast::styleSheetForLevel(1).contains("rgb(25, 51, 47)"));
     EXPECT_TRUE(Toast::styleSheetForLevel(2).contains("rgb(47, 34, 20)"));
-    for (int level : {3, 4, 100, -1})
-        EXPECT_EQ(Toast::styleSheetForLevel(level), "QWidget#Toast{background-color:rgb(44, 21, 19); border:1px solid rgb(144, 45, 44);}");
+    for (int level : { 3, 4, 100, -1 })
+        EXPECT_EQ(Toast::styleSheetForLevel(level),
+                  "QWidget#Toast{background-color:rgb(44, 21, 19); border:1px solid rgb(144, 45, 44);}");
 }
 
 TEST(QToast, secondTipReplacesTheFirstAndRestartsTheTime)

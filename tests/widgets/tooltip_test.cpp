@@ -50,7 +50,8 @@ using DrvToolTipTest = Fixture;
 
 TEST_F(DrvToolTipTest, hoveringShowsTheBalloonWithItsArrowAtTheCursor)
 {
-    auto *tip = new DrvToolTip(&target, nullptr, 0, QString(), QStringLiteral("完整方案名称"), QPoint(), 10000, true, 1);
+    auto *tip
+        = new DrvToolTip(&target, nullptr, 0, QString(), QStringLiteral("完整方案名称"), QPoint(), 10000, true, 1);
     QCursor::setPos(300, 200);
     send(&target, QEvent::Enter);
     EXPECT_FALSE(tip->isVisible());
@@ -118,17 +119,18 @@ TEST_F(DrvToolTipTest, arrowSidePlacesTheBalloonAroundThePoint)
         QPoint (*expected)(QPoint p, QSize s);
     };
     const Case cases[] = {
-        {1, [](QPoint p, QSize) { return QPoint(p.x() - 18, p.y()); }},
-        {11, [](QPoint p, QSize s) { return QPoint(p.x() - s.width() + 18, p.y()); }},
-        {2, [](QPoint p, QSize s) { return QPoint(p.x() - s.width(), p.y() - 18); }},
-        {4, [](QPoint p, QSize s) { return QPoint(p.x() - s.width(), p.y() - s.height() + 18); }},
-        {5, [](QPoint p, QSize s) { return QPoint(p.x() - s.width() + 18, p.y() - s.height()); }},
-        {7, [](QPoint p, QSize s) { return QPoint(p.x() - 18, p.y() - s.height()); }},
-        {8, [](QPoint p, QSize s) { return QPoint(p.x(), p.y() - s.height() + 18); }},
-        {10, [](QPoint p, QSize) { return QPoint(p.x(), p.y() - 18); }},
+        { 1, [](QPoint p, QSize) { return QPoint(p.x() - 18, p.y()); } },
+        { 11, [](QPoint p, QSize s) { return QPoint(p.x() - s.width() + 18, p.y()); } },
+        { 2, [](QPoint p, QSize s) { return QPoint(p.x() - s.width(), p.y() - 18); } },
+        { 4, [](QPoint p, QSize s) { return QPoint(p.x() - s.width(), p.y() - s.height() + 18); } },
+        { 5, [](QPoint p, QSize s) { return QPoint(p.x() - s.width() + 18, p.y() - s.height()); } },
+        { 7, [](QPoint p, QSize s) { return QPoint(p.x() - 18, p.y() - s.height()); } },
+        { 8, [](QPoint p, QSize s) { return QPoint(p.x(), p.y() - s.height() + 18); } },
+        { 10, [](QPoint p, QSize) { return QPoint(p.x(), p.y() - 18); } },
     };
     for (const Case &c : cases) {
-        DrvToolTip tip(nullptr, nullptr, 1, QStringLiteral("标题"), QStringLiteral("提示文本"), p, 10000, true, c.arrow);
+        DrvToolTip tip(nullptr, nullptr, 1, QStringLiteral("标题"), QStringLiteral("提示文本"), p, 10000, true,
+                       c.arrow);
         const QSize size = tip.sizeHint();
         EXPECT_EQ(tip.pos(), c.expected(p, size)) << "arrow " << c.arrow;
         // The arrow tip lies on the point.
@@ -146,7 +148,8 @@ TEST_F(DrvToolTipTest, arrowSidePlacesTheBalloonAroundThePoint)
 TEST_F(DrvToolTipTest, balloonGoesAwayWithItsTarget)
 {
     auto *owner = new QLabel;
-    QPointer<DrvToolTip> tip = new DrvToolTip(owner, nullptr, 0, QString(), QStringLiteral("t"), QPoint(), 10000, true, 1);
+    QPointer<DrvToolTip> tip
+        = new DrvToolTip(owner, nullptr, 0, QString(), QStringLiteral("t"), QPoint(), 10000, true, 1);
     delete owner;
     QTRY_VERIFY(tip.isNull());
 }

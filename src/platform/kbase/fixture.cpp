@@ -7,7 +7,8 @@ namespace kbase {
 
 namespace {
 
-struct Motion {
+struct Motion
+{
     cv::Point2d from;
     cv::Point2d to;
     double angle;
@@ -71,7 +72,7 @@ int Fixture::UpdateFollowingROI(const std::vector<Roi> &in, std::vector<Roi> &ou
         return 2;
     }
     const double dTheta = m_current.angle - m_reference.angle;
-    const Motion m{m_reference.center, m_current.center, dTheta, std::cos(dTheta), std::sin(dTheta)};
+    const Motion m { m_reference.center, m_current.center, dTheta, std::cos(dTheta), std::sin(dTheta) };
 
     std::vector<Roi> moved;
     moved.reserve(in.size());
@@ -85,8 +86,8 @@ int Fixture::UpdateFollowingROI(const std::vector<Roi> &in, std::vector<Roi> &ou
                                rotatedRectParams(m.map(center), cv::Point2d(p->size.x, p->size.y), dTheta),
                                roi.getFlag());
         } else if (const auto *p = std::get_if<rotatedRectParams>(&params)) {
-            moved.emplace_back(RoiType::RotatedRect,
-                               rotatedRectParams(m.map(p->center), p->size, p->angle + dTheta), roi.getFlag());
+            moved.emplace_back(RoiType::RotatedRect, rotatedRectParams(m.map(p->center), p->size, p->angle + dTheta),
+                               roi.getFlag());
         } else if (const auto *p = std::get_if<circleParams>(&params)) {
             moved.emplace_back(RoiType::Circle, circleParams(m.map(p->center), p->radius), roi.getFlag());
         } else if (const auto *p = std::get_if<ringParams>(&params)) {
@@ -95,8 +96,7 @@ int Fixture::UpdateFollowingROI(const std::vector<Roi> &in, std::vector<Roi> &ou
         } else if (const auto *p = std::get_if<lineParams>(&params)) {
             moved.emplace_back(RoiType::Line, lineParams(m.map(p->p1), m.map(p->p2)), roi.getFlag());
         } else if (const auto *p = std::get_if<lineSegmentParams>(&params)) {
-            moved.emplace_back(RoiType::LineSegment, lineSegmentParams(m.map(p->start), m.map(p->end)),
-                               roi.getFlag());
+            moved.emplace_back(RoiType::LineSegment, lineSegmentParams(m.map(p->start), m.map(p->end)), roi.getFlag());
         } else if (const auto *p = std::get_if<polygonParams>(&params)) {
             polygonParams poly;
             poly.points.reserve(p->points.size());

@@ -17,7 +17,8 @@ public:
     int UpdateFollowingROI(const std::vector<Roi> &in, std::vector<Roi> &out) const;
 
 private:
-    struct Pose {
+    struct Pose
+    {
         bool valid = false;
         cv::Point2d center;
         double angle = 0.0;

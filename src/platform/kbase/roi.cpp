@@ -14,7 +14,8 @@ bool finite(const cv::Point2d &p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-struct FiniteVisitor {
+struct FiniteVisitor
+{
     bool operator()(const rectParams &) const { return true; }
     bool operator()(const rotatedRectParams &p) const
     {
@@ -37,7 +38,8 @@ struct FiniteVisitor {
     }
 };
 
-struct AreaVisitor {
+struct AreaVisitor
+{
     bool operator()(const rectParams &p) const { return p.size.x > 0 && p.size.y > 0; }
     bool operator()(const rotatedRectParams &p) const { return p.size.x > 0 && p.size.y > 0; }
     bool operator()(const circleParams &p) const { return p.radius > 0; }
@@ -47,7 +49,8 @@ struct AreaVisitor {
     bool operator()(const polygonParams &p) const { return p.points.size() >= 3; }
 };
 
-struct PrintVisitor {
+struct PrintVisitor
+{
     std::ostream &os;
     void operator()(const rectParams &p) const
     {
@@ -55,8 +58,8 @@ struct PrintVisitor {
     }
     void operator()(const rotatedRectParams &p) const
     {
-        os << "rotatedRect cx=" << p.center.x << " cy=" << p.center.y << " w=" << p.size.x
-           << " h=" << p.size.y << " angle=" << p.angle;
+        os << "rotatedRect cx=" << p.center.x << " cy=" << p.center.y << " w=" << p.size.x << " h=" << p.size.y
+           << " angle=" << p.angle;
     }
     void operator()(const circleParams &p) const
     {
@@ -64,8 +67,7 @@ struct PrintVisitor {
     }
     void operator()(const ringParams &p) const
     {
-        os << "ring cx=" << p.center.x << " cy=" << p.center.y << " rin=" << p.innerRadius
-           << " rout=" << p.outerRadius;
+        os << "ring cx=" << p.center.x << " cy=" << p.center.y << " rin=" << p.innerRadius << " rout=" << p.outerRadius;
     }
     void operator()(const lineParams &p) const
     {
@@ -85,10 +87,16 @@ struct PrintVisitor {
 
 } // namespace
 
-Roi::Roi() : m_type(RoiType::Empty), m_params(rectParams()), m_flag(0) {}
+Roi::Roi()
+    : m_type(RoiType::Empty)
+    , m_params(rectParams())
+    , m_flag(0)
+{ }
 
 Roi::Roi(RoiType type, const RoiParams &params, int flag)
-    : m_type(type), m_params(params), m_flag(flag)
+    : m_type(type)
+    , m_params(params)
+    , m_flag(flag)
 {
     if (static_cast<int>(type) != static_cast<int>(params.index()))
         m_type = RoiType::Empty;
@@ -130,7 +138,7 @@ std::ostream &operator<<(std::ostream &os, const Roi &roi)
     if (roi.getType() == static_cast<int>(RoiType::Empty))
         text << "empty";
     else
-        std::visit(PrintVisitor{text}, roi.getRoiParams());
+        std::visit(PrintVisitor { text }, roi.getRoiParams());
     text << ")";
     return os << text.str();
 }

@@ -3,10 +3,15 @@
 
 namespace kbase {
 
-XImage::XImage() : m_transform(cv::Mat::eye(3, 3, CV_64F)), m_flag(0) {}
+XImage::XImage()
+    : m_transform(cv::Mat::eye(3, 3, CV_64F))
+    , m_flag(0)
+{ }
 
 XImage::XImage(const cv::Mat &image, const cv::Mat &transform, int flag)
-    : m_image(image), m_transform(transform), m_flag(flag)
+    : m_image(image)
+    , m_transform(transform)
+    , m_flag(flag)
 {
     if (m_transform.rows != 3 || m_transform.cols != 3 || m_transform.channels() != 1)
         m_transform = cv::Mat::eye(3, 3, CV_64F);

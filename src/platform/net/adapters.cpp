@@ -34,8 +34,8 @@ QVector<quint32> defaultGateways(const QString &interfaceName)
         if (!okDest || !okGw || !okFlags || dest != 0 || !(flags & kRtfGateway))
             continue;
         // The file holds the address in the kernel's (little-endian) byte order.
-        const quint32 gw = ((gwLittle & 0xff) << 24) | ((gwLittle & 0xff00) << 8) | ((gwLittle >> 8) & 0xff00)
-            | (gwLittle >> 24);
+        const quint32 gw
+            = ((gwLittle & 0xff) << 24) | ((gwLittle & 0xff00) << 8) | ((gwLittle >> 8) & 0xff00) | (gwLittle >> 24);
         gateways.append(gw);
     }
     return gateways;
@@ -88,11 +88,12 @@ bool systemAdapters(QVector<AdapterFacts> &out)
         AdapterFacts facts;
         facts.name = iface.name();
         facts.description = describe(iface);
-        facts.up = iface.flags().testFlag(QNetworkInterface::IsUp) && iface.flags().testFlag(QNetworkInterface::IsRunning);
+        facts.up
+            = iface.flags().testFlag(QNetworkInterface::IsUp) && iface.flags().testFlag(QNetworkInterface::IsRunning);
         facts.loopback = iface.flags().testFlag(QNetworkInterface::IsLoopBack);
         for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                facts.ipv4.append({entry.ip().toIPv4Address(), entry.prefixLength()});
+                facts.ipv4.append({ entry.ip().toIPv4Address(), entry.prefixLength() });
         }
         facts.gateways = defaultGateways(facts.name);
         facts.dns = dns;
@@ -128,7 +129,7 @@ bool adaptersInfo(QVector<AdapterInfo> &out)
     for (const AdapterFacts &facts : all) {
         if (facts.loopback || facts.ipv4.isEmpty())
             continue;
-        out.append({facts.description, QHostAddress(facts.ipv4.first().address).toString()});
+        out.append({ facts.description, QHostAddress(facts.ipv4.first().address).toString() });
     }
     return true;
 }

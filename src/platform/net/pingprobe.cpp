@@ -25,8 +25,9 @@ public:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.start(program, {QStringLiteral("-n"), QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"),
-                                QStringLiteral("1"), QStringLiteral("--"), ipv4});
+        process.start(program,
+                      { QStringLiteral("-n"), QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-W"),
+                        QStringLiteral("1"), QStringLiteral("--"), ipv4 });
         if (!process.waitForStarted(5000))
             return result;
         result.started = true;

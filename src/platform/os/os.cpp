@@ -66,9 +66,8 @@ void setDiskSpaceProviderForTesting(DiskSpaceProvider provider)
 
 QSize desktopResolution()
 {
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    const QScreen *screen
+        = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen)
         return QSize(1920, 1080);
     const QSize size = screen->geometry().size();

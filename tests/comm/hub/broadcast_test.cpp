@@ -1,7 +1,7 @@
 // Hub broadcasts seen from a sensor network: two local addresses on veth links to a child namespace.
 #include "comm/communimanager.h"
-#include "support/private_network.h"
 #include "hubfixture.h"
+#include "support/private_network.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ struct Datagram
     QByteArray payload;
 };
 
-bool run(const QString& command)
+bool run(const QString &command)
 {
     QProcess shell;
-    shell.start("sh", {"-c", command});
+    shell.start("sh", { "-c", command });
     if (!shell.waitForFinished(10000) || shell.exitCode() != 0) {
         ADD_FAILURE() << qPrintable(command) << ": " << shell.readAllStandardError().constData();
         return false;
@@ -33,7 +33,7 @@ bool run(const QString& command)
     return true;
 }
 
-QByteArray compact(const QJsonObject& object)
+QByteArray compact(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        holder.start("unshare", {"--net", "sleep", "600"});
+        holder.start("unshare", { "--net", "sleep", "600" });
         ASSERT_TRUE(holder.waitForStarted());
         const QString pid = QString::number(holder.processId());
         const QString own = QFile::symLinkTarget("/proc/self/ns/net");
@@ -68,7 +68,7 @@ protected:
         // No default route, as on a factory sensor network: each link reaches only its own subnet.
         qputenv("KAVRIN_WIRED_ADAPTERS", "h0,h1");
 
-        capture.start("nsenter", {"-t", pid, "-n", QStringLiteral(KAVRIN_UDP_CAPTURE), "10003"});
+        capture.start("nsenter", { "-t", pid, "-n", QStringLiteral(KAVRIN_UDP_CAPTURE), "10003" });
         ASSERT_TRUE(capture.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([&] { return capture.canReadLine(); }, 5000));
         ASSERT_EQ(capture.readLine().trimmed(), "READY");
@@ -86,7 +86,7 @@ protected:
         runner.reset();
         CommuniManager::setTiming(CommuniManager::Timing());
         qunsetenv("KAVRIN_WIRED_ADAPTERS");
-        for (QProcess* process : {&capture, &holder}) {
+        for (QProcess *process : { &capture, &holder }) {
             process->kill();
             process->waitForFinished();
         }
@@ -100,7 +100,8 @@ protected:
                 while (capture.canReadLine()) {
                     const QList<QByteArray> fields = capture.readLine().trimmed().split(' ');
                     if (fields.size() == 3)
-                        datagrams.append({QString::fromLatin1(fields[0]), fields[1].toInt(), QByteArray::fromBase64(fields[2])});
+                        datagrams.append(
+                            { QString::fromLatin1(fields[0]), fields[1].toInt(), QByteArray::fromBase64(fields[2]) });
                 }
                 return datagrams.size() >= count;
             },
@@ -121,10 +122,12 @@ TEST_F(BroadcastTest, discoveryTickSendsBothRequestsOnEveryLinkWithoutADefaultRo
     // The deletion datagram afterwards marks the end of the tick's datagrams.
     runner->hub->sendDeleteProject("m", "s");
     const QList<Datagram> all = waitForDatagrams(6);
-    const QByteArray requestInfo = compact({{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", "RequestInfo"}}}});
-    const QByteArray legacy = compact({{"Commany", "Dravel"}, {"Method", "RequestInformation"}, {"Type", "Scanner"}});
+    const QByteArray requestInfo
+        = compact({ { "Order", "DeviceSearch" }, { "Content", QJsonObject { { "Method", "RequestInfo" } } } });
+    const QByteArray legacy
+        = compact({ { "Commany", "Dravel" }, { "Method", "RequestInformation" }, { "Type", "Scanner" } });
     QStringList tick;
-    for (const Datagram& d : all.mid(0, all.size())) {
+    for (const Datagram &d : all.mid(0, all.size())) {
         if (d.payload == requestInfo)
             tick << QString("info %1:%2").arg(d.sender).arg(d.port);
         else if (d.payload == legacy)
@@ -140,37 +143,54 @@ TEST_F(BroadcastTest, discoveryTickSendsBothRequestsOnEveryLinkWithoutADefaultRo
 
 TEST_F(BroadcastTest, networkMessagesGoOutAsExactDatagramsFromEveryAddress)
 {
-    QMap<int, QString> devices{{1, " Second "}, {0, "First "}};
+    QMap<int, QString> devices { { 1, " Second " }, { 0, "First " } };
     runner->hub->sendEstablishGroup("10.71.1.9", "G1", devices, "10.71.1.10;10.71.1.11;", 2, 5);
-    runner->hub->sendSetNetInfo("00:11", "SN1", QJsonObject{{"Net", QJsonObject{{"Ipaddr", "10.71.1.20"}}}});
+    runner->hub->sendSetNetInfo("00:11", "SN1", QJsonObject { { "Net", QJsonObject { { "Ipaddr", "10.71.1.20" } } } });
     runner->hub->sendDeleteProject("00:22", "SN2");
     runner->hub->sendEstablishGroup("10.71.1.9", "G2", {}, "", 1, 0);
     const QList<Datagram> all = waitForDatagrams(8);
 
     const QList<QByteArray> expected = {
-        compact({{"Order", "DeviceGroup"},
-                 {"Content", QJsonObject{{"Method", "EstablishGroup"}, {"strGroupHostIp", "10.71.1.9"}, {"strGroupId", "G1"},
-                                         {"iGroupType", 2}, {"iGroupCodeNum", 5}, {"strGroupDeviceList", "First;Second"},
-                                         {"strGroupDeviceNoList", "0;1"}, {"strGroupDeviceIPList", "10.71.1.10;10.71.1.11"}}}}),
-        compact({{"Order", "DeviceSearch"},
-                 {"Content", QJsonObject{{"Method", "SetNetInfo"}, {"Mac", "00:11"}, {"SerialNumber", "SN1"},
-                                         {"ModelCommuni", QJsonObject{{"Net", QJsonObject{{"Ipaddr", "10.71.1.20"}}}}}}}}),
-        compact({{"Order", "DeviceSearch"},
-                 {"Content", QJsonObject{{"Method", "DeleteProject"}, {"Mac", "00:22"}, {"SerialNumber", "SN2"}}}}),
-        compact({{"Order", "DeviceGroup"},
-                 {"Content", QJsonObject{{"Method", "EstablishGroup"}, {"strGroupHostIp", "10.71.1.9"}, {"strGroupId", "G2"},
-                                         {"iGroupType", 1}, {"iGroupCodeNum", 0}, {"strGroupDeviceList", ""},
-                                         {"strGroupDeviceNoList", ""}, {"strGroupDeviceIPList", ""}}}}),
+        compact({ { "Order", "DeviceGroup" },
+                  { "Content",
+                    QJsonObject { { "Method", "EstablishGroup" },
+                                  { "strGroupHostIp", "10.71.1.9" },
+                                  { "strGroupId", "G1" },
+                                  { "iGroupType", 2 },
+                                  { "iGroupCodeNum", 5 },
+                                  { "strGroupDeviceList", "First;Second" },
+                                  { "strGroupDeviceNoList", "0;1" },
+                                  { "strGroupDeviceIPList", "10.71.1.10;10.71.1.11" } } } }),
+        compact({ { "Order", "DeviceSearch" },
+                  { "Content",
+                    QJsonObject { { "Method", "SetNetInfo" },
+                                  { "Mac", "00:11" },
+                                  { "SerialNumber", "SN1" },
+                                  { "ModelCommuni",
+                                    QJsonObject { { "Net", QJsonObject { { "Ipaddr", "10.71.1.20" } } } } } } } }),
+        compact({ { "Order", "DeviceSearch" },
+                  { "Content",
+                    QJsonObject { { "Method", "DeleteProject" }, { "Mac", "00:22" }, { "SerialNumber", "SN2" } } } }),
+        compact({ { "Order", "DeviceGroup" },
+                  { "Content",
+                    QJsonObject { { "Method", "EstablishGroup" },
+                                  { "strGroupHostIp", "10.71.1.9" },
+                                  { "strGroupId", "G2" },
+                                  { "iGroupType", 1 },
+                                  { "iGroupCodeNum", 0 },
+                                  { "strGroupDeviceList", "" },
+                                  { "strGroupDeviceNoList", "" },
+                                  { "strGroupDeviceIPList", "" } } } }),
     };
     ASSERT_EQ(all.size(), 8);
-    for (const QByteArray& payload : expected) {
+    for (const QByteArray &payload : expected) {
         QStringList senders;
-        for (const Datagram& d : all) {
+        for (const Datagram &d : all) {
             if (d.payload == payload)
                 senders << QString("%1:%2").arg(d.sender).arg(d.port);
         }
         senders.sort();
-        EXPECT_EQ(senders, (QStringList{"10.71.1.1:10011", "10.71.2.1:10011"})) << payload.constData();
+        EXPECT_EQ(senders, (QStringList { "10.71.1.1:10011", "10.71.2.1:10011" })) << payload.constData();
     }
 }
 
@@ -178,22 +198,23 @@ TEST_F(BroadcastTest, broadcastsFromOtherThreadsUseSocketsOfTheHubThread)
 {
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            warnings << text;
-    });
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+              if (type != QtDebugMsg && type != QtInfoMsg)
+                  warnings << text;
+          });
     QThreadPool::globalInstance()->start([hub = runner->hub] { hub->sendDeleteProject("pool", "1"); });
     runner->hub->sendDeleteProject("gui", "2");
     Q_EMIT runner->hub->signalDeviceSearchBroadcast();
     waitForDatagrams(8);
     QThreadPool::globalInstance()->waitForDone();
-    const QList<QUdpSocket*> sockets = runner->hub->findChildren<QUdpSocket*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QUdpSocket *> sockets = runner->hub->findChildren<QUdpSocket *>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_EQ(sockets.size(), 2);
-    for (QUdpSocket* socket : sockets)
+    for (QUdpSocket *socket : sockets)
         EXPECT_EQ(socket->thread(), &runner->thread);
     runner.reset();
     qInstallMessageHandler(previous);
-    for (const QString& text : warnings)
+    for (const QString &text : warnings)
         EXPECT_FALSE(text.contains("thread")) << qPrintable(text);
 }
 

@@ -1,19 +1,19 @@
 // Communication hub against the sensor emulator: routing, receive filters, heartbeat answers, link replacement.
 #include "comm/communimanager.h"
 #include "comm/tcpsocket.h"
+#include "hubfixture.h"
 #include "support/emulator/discoveryresponder.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/private_network.h"
-#include "hubfixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
-#include <mutex>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <mutex>
 
 using kavrin::emulator::DiscoveryResponder;
 using kavrin::emulator::SensorEmulator;
@@ -28,11 +28,13 @@ using kavrin::test::useShortHubTimings;
 
 namespace {
 
-QJsonObject transmit(const QString& order, const QJsonObject& extra = {})
+QJsonObject transmit(const QString &order, const QJsonObject &extra = {})
 {
     QJsonObject content = extra;
     content.insert("Order", order);
-    return {{"Order", "Transmit"}, {"Content", content}, {"CommuniInfo", QJsonObject{{"IpAddr", "127.0.0.1"}}}};
+    return { { "Order", "Transmit" },
+             { "Content", content },
+             { "CommuniInfo", QJsonObject { { "IpAddr", "127.0.0.1" } } } };
 }
 
 class HubTest : public ::testing::Test
@@ -49,10 +51,11 @@ protected:
     void TearDown() override { restoreHubTimings(); }
 
     // Opens a link of the hub to the emulator and waits for its successful Response.
-    void connectLink(HubRunner& runner, int initKind)
+    void connectLink(HubRunner &runner, int initKind)
     {
         runner.hub->connectToDevice("", "127.0.0.1", initKind);
-        const QJsonObject response = runner.waitFor([&](const QJsonObject& m) { return isConnectResponse(m, initKind); });
+        const QJsonObject response
+            = runner.waitFor([&](const QJsonObject &m) { return isConnectResponse(m, initKind); });
         ASSERT_EQ(msgcode(response), 0) << QJsonDocument(response).toJson().constData();
         // The emulator takes the client in on its own event loop turn.
         QTRY_COMPARE(sensor.clientCount(initKind == 0 ? SensorEmulator::MainLink : SensorEmulator::UpgradeLink), 1);
@@ -71,58 +74,59 @@ TEST_F(HubTest, routesEachOrderToItsPortAndDropsWhatHasNoTarget)
     EXPECT_EQ(sensor.clientCount(SensorEmulator::MainLink), 1);
     EXPECT_EQ(sensor.clientCount(SensorEmulator::UpgradeLink), 1);
 
-    runner.hub->slotControlToCommuniManager(QJsonObject{{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", "RequestInfo"}}}});
-    runner.hub->slotControlToCommuniManager(transmit("Get", {{"Default", true}}));
-    runner.hub->slotControlToCommuniManager(QJsonObject{{"Order", "Probe"}});
+    runner.hub->slotControlToCommuniManager(
+        QJsonObject { { "Order", "DeviceSearch" }, { "Content", QJsonObject { { "Method", "RequestInfo" } } } });
+    runner.hub->slotControlToCommuniManager(transmit("Get", { { "Default", true } }));
+    runner.hub->slotControlToCommuniManager(QJsonObject { { "Order", "Probe" } });
     QTRY_COMPARE(sensor.received().size(), 2);
 
     const auto received = sensor.received();
     // A Transmit request reaches the sensor as its Content alone, on the main link.
     EXPECT_EQ(received.at(0).link, int(SensorEmulator::MainLink));
-    EXPECT_EQ(received.at(0).json, (QJsonObject{{"Order", "Get"}, {"Default", true}}));
+    EXPECT_EQ(received.at(0).json, (QJsonObject { { "Order", "Get" }, { "Default", true } }));
     // Any other order goes whole to the main link, stamped with the socket's name.
     EXPECT_EQ(received.at(1).link, int(SensorEmulator::MainLink));
     EXPECT_EQ(received.at(1).json.value("Order").toString(), "Probe");
     EXPECT_TRUE(received.at(1).json.value("CommuniInfo").toObject().contains("PortCode"));
     EXPECT_TRUE(sensor.receivedWithOrder("Lost").isEmpty());
-    EXPECT_TRUE(runner.matching([](const QJsonObject& m) { return m.value("Order") == "DeviceSearch"; }).isEmpty());
+    EXPECT_TRUE(runner.matching([](const QJsonObject &m) { return m.value("Order") == "DeviceSearch"; }).isEmpty());
 }
 
 TEST_F(HubTest, hubWithoutClientModeDropsConnectRequests)
 {
-    HubRunner runner(QJsonObject{});
+    HubRunner runner(QJsonObject {});
     EXPECT_EQ(runner.hub->csMode(), 0);
     runner.hub->connectToDevice("", "127.0.0.1", 0);
     QTRY_COMPARE(runner.hub->portNumbers().size(), 1);
     // The link exists but was never asked to connect: a request on it is refused as unconnected.
-    runner.hub->slotControlToCommuniManager(QJsonObject{{"Order", "Probe"}});
-    const QJsonObject refused = runner.waitFor([](const QJsonObject& m) { return m.value("Order") == "Push"; });
+    runner.hub->slotControlToCommuniManager(QJsonObject { { "Order", "Probe" } });
+    const QJsonObject refused = runner.waitFor([](const QJsonObject &m) { return m.value("Order") == "Push"; });
     EXPECT_EQ(msgcode(refused), 6);
     EXPECT_EQ(sensor.clientCount(SensorEmulator::MainLink), 0);
-    EXPECT_TRUE(runner.matching([](const QJsonObject& m) { return m.value("Order") == "Response"; }).isEmpty());
+    EXPECT_TRUE(runner.matching([](const QJsonObject &m) { return m.value("Order") == "Response"; }).isEmpty());
 }
 
 TEST_F(HubTest, replacedLinkGetsTheNextPortNumberAndStampsItOnItsMessages)
 {
     HubRunner runner(HubRunner::workspaceParam());
     connectLink(runner, 0);
-    EXPECT_EQ(runner.hub->portNumbers(), QList<int>{0});
+    EXPECT_EQ(runner.hub->portNumbers(), QList<int> { 0 });
     EXPECT_EQ(commPort(runner.messages().last()), 0);
 
     SensorEmulator second(SensorIdentity(), QHostAddress("127.0.0.2"));
     ASSERT_TRUE(second.start());
     runner.hub->connectToDevice("", "127.0.0.2", 0);
-    const QJsonObject response = runner.waitFor([](const QJsonObject& m) {
+    const QJsonObject response = runner.waitFor([](const QJsonObject &m) {
         return isConnectResponse(m) && m.value("CommuniInfo").toObject().value("IpAddr") == "127.0.0.2";
     });
     EXPECT_EQ(msgcode(response), 0);
     EXPECT_EQ(commPort(response), 1);
-    EXPECT_EQ(runner.hub->portNumbers(), QList<int>{1});
+    EXPECT_EQ(runner.hub->portNumbers(), QList<int> { 1 });
     QTRY_COMPARE(sensor.clientCount(SensorEmulator::MainLink), 0);
     QTRY_COMPARE(second.clientCount(SensorEmulator::MainLink), 1);
 
-    second.push(QJsonObject{{"Order", "Result"}});
-    const QJsonObject pushed = runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "Result"; });
+    second.push(QJsonObject { { "Order", "Result" } });
+    const QJsonObject pushed = runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Result"; });
     EXPECT_EQ(commPort(pushed), 1);
     EXPECT_TRUE(pushed.value("CommuniInfo").toObject().value("PortCode").toString().startsWith("Drvsocket"));
 }
@@ -156,14 +160,14 @@ TEST_F(HubTest, sensorHeartbeatIsAnsweredOnEachLinkAndPassedOn)
     connectLink(runner, 0);
     connectLink(runner, 1);
 
-    sensor.push(QJsonObject{{"Order", "HeartBeat"}});
+    sensor.push(QJsonObject { { "Order", "HeartBeat" } });
     QTRY_COMPARE(sensor.receivedWithOrder("HeartBeat").size(), 2);
     QList<int> links;
-    for (const auto& message : sensor.received())
+    for (const auto &message : sensor.received())
         links.append(message.link);
     std::sort(links.begin(), links.end());
-    EXPECT_EQ(links, (QList<int>{SensorEmulator::MainLink, SensorEmulator::UpgradeLink}));
-    EXPECT_FALSE(runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "HeartBeat"; }).isEmpty());
+    EXPECT_EQ(links, (QList<int> { SensorEmulator::MainLink, SensorEmulator::UpgradeLink }));
+    EXPECT_FALSE(runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "HeartBeat"; }).isEmpty());
 }
 
 TEST_F(HubTest, sensorsOwnHeartbeatsKeepBothLinksAnswered)
@@ -189,10 +193,11 @@ TEST_F(HubTest, syntheticHeartbeatIsPassedOnButNotAnswered)
     HubRunner runner(HubRunner::workspaceParam());
     connectLink(runner, 0);
 
-    sensor.push(QJsonObject{{"Order", "Result"}});
-    const QJsonObject synthetic = runner.waitFor([](const QJsonObject& m) { return m.contains("heartbeatSupplement"); });
+    sensor.push(QJsonObject { { "Order", "Result" } });
+    const QJsonObject synthetic
+        = runner.waitFor([](const QJsonObject &m) { return m.contains("heartbeatSupplement"); });
     EXPECT_EQ(contentOrder(synthetic), "HeartBeat");
-    runner.waitFor([](const QJsonObject& m) { return contentOrder(m) == "Result"; });
+    runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Result"; });
 
     // An answer would have been queued on the main link before this probe.
     runner.hub->slotControlToCommuniManager(transmit("Probe"));
@@ -207,19 +212,20 @@ TEST_F(HubTest, deviceSearchRepliesPassOnlyForBroadcastInfoAndIpSetReply)
     DiscoveryResponder udp;
     const QHostAddress from("127.0.0.3");
     const QHostAddress to(QHostAddress::LocalHost);
-    for (const char* method : {"ProjectDeleteReply", "IpSetReply", "SomethingElse", "BroadcastInfo"}) {
-        const QJsonObject reply{{"Order", "DeviceSearch"}, {"Content", QJsonObject{{"Method", method}}}};
+    for (const char *method : { "ProjectDeleteReply", "IpSetReply", "SomethingElse", "BroadcastInfo" }) {
+        const QJsonObject reply { { "Order", "DeviceSearch" }, { "Content", QJsonObject { { "Method", method } } } };
         ASSERT_TRUE(udp.sendDatagram(QJsonDocument(reply).toJson(QJsonDocument::Compact), from, to));
     }
-    runner.waitFor([](const QJsonObject& m) { return m.value("Content").toObject().value("Method") == "BroadcastInfo"; });
+    runner.waitFor(
+        [](const QJsonObject &m) { return m.value("Content").toObject().value("Method") == "BroadcastInfo"; });
     QStringList methods;
-    for (const QJsonObject& message : runner.messages()) {
+    for (const QJsonObject &message : runner.messages()) {
         if (message.value("Order") == "DeviceSearch") {
             methods << message.value("Content").toObject().value("Method").toString();
             EXPECT_EQ(commPort(message), 0);
         }
     }
-    EXPECT_EQ(methods, (QStringList{"IpSetReply", "BroadcastInfo"}));
+    EXPECT_EQ(methods, (QStringList { "IpSetReply", "BroadcastInfo" }));
 }
 
 TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
@@ -233,7 +239,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
     // Direct: runs in the hub's receive worker and holds it inside the first delivery.
     QObject::connect(
         runner.hub.get(), &CommuniManager::signalCommuniManagerToControl, runner.hub.get(),
-        [&](const QJsonObject& message) {
+        [&](const QJsonObject &message) {
             bool block;
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -256,7 +262,7 @@ TEST_F(HubTest, statusMessagesOvertakeQueuedMessages)
     release.release();
     QTRY_COMPARE(runner.messages().size(), 4);
     std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_EQ(order, (QStringList{"First", "Push", "Second", "Third"}));
+    EXPECT_EQ(order, (QStringList { "First", "Push", "Second", "Third" }));
 }
 
 TEST_F(HubTest, timersTickInTheHubThreadAndStopThereOnTeardown)
@@ -266,19 +272,20 @@ TEST_F(HubTest, timersTickInTheHubThreadAndStopThereOnTeardown)
     CommuniManager::setTiming(timing);
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            warnings << text;
-    });
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+              if (type != QtDebugMsg && type != QtInfoMsg)
+                  warnings << text;
+          });
     {
         HubRunner runner(HubRunner::workspaceParam());
         connectLink(runner, 0);
         QTRY_VERIFY(sensor.receivedWithOrder("HeartBeat").size() >= 2);
-        for (QTimer* timer : runner.hub->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QTimer *timer : runner.hub->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
             EXPECT_EQ(timer->thread(), &runner.thread);
     }
     qInstallMessageHandler(previous);
-    for (const QString& text : warnings)
+    for (const QString &text : warnings)
         EXPECT_FALSE(text.contains("another thread")) << qPrintable(text);
 }
 
@@ -291,15 +298,16 @@ TEST_F(HubTest, upgradeLinkStreamsOnlyTheAnnouncedPackage)
     QTemporaryDir dir;
     const QString announced = dir.filePath("package.bin");
     const QString other = dir.filePath("private.txt");
-    for (const auto& [path, bytes] : {std::pair<QString, QByteArray>{announced, QByteArray(3000, 'P')},
-                                      std::pair<QString, QByteArray>{other, QByteArray("secret")}}) {
+    for (const auto &[path, bytes] : { std::pair<QString, QByteArray> { announced, QByteArray(3000, 'P') },
+                                       std::pair<QString, QByteArray> { other, QByteArray("secret") } }) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
     QList<QByteArray> streamed;
-    QObject::connect(&sensor, &SensorEmulator::signalBinaryReceived,
-                     [&](int link, const QByteArray& data) { streamed.append(link == SensorEmulator::UpgradeLink ? data : QByteArray()); });
+    QObject::connect(&sensor, &SensorEmulator::signalBinaryReceived, [&](int link, const QByteArray &data) {
+        streamed.append(link == SensorEmulator::UpgradeLink ? data : QByteArray());
+    });
     HubRunner runner(HubRunner::workspaceParam());
     connectLink(runner, 1);
 
@@ -311,9 +319,10 @@ TEST_F(HubTest, upgradeLinkStreamsOnlyTheAnnouncedPackage)
     EXPECT_EQ(announcement.value("CommKeyUpgradeFileMd5").toString(), CommuniManager::fileMd5Hex(announced));
     EXPECT_EQ(announcement.value("CommKeyUpgradeFileMd5").toString().size(), 32);
 
-    const auto ready = [](const QString& path) {
-        return QJsonObject{{"Order", "CommValUpgrade"}, {"CommKeyUpgradeProcess", "CommValFileSendStart"},
-                           {"CommKeyUpgradeFilePath", path}};
+    const auto ready = [](const QString &path) {
+        return QJsonObject { { "Order", "CommValUpgrade" },
+                             { "CommKeyUpgradeProcess", "CommValFileSendStart" },
+                             { "CommKeyUpgradeFilePath", path } };
     };
     sensor.push(ready(other), {}, SensorEmulator::UpgradeLink);
     sensor.push(ready(announced), {}, SensorEmulator::UpgradeLink);
@@ -321,7 +330,7 @@ TEST_F(HubTest, upgradeLinkStreamsOnlyTheAnnouncedPackage)
     EXPECT_EQ(streamed.first(), QByteArray(3000, 'P'));
     EXPECT_TRUE(runner.hub->isFileSending());
     // Both sensor messages still reach the callers.
-    QTRY_COMPARE(runner.matching([](const QJsonObject& m) { return contentOrder(m) == "CommValUpgrade"; }).size(), 2);
+    QTRY_COMPARE(runner.matching([](const QJsonObject &m) { return contentOrder(m) == "CommValUpgrade"; }).size(), 2);
 }
 
 } // namespace

@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-#include <mutex>
 #include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <future>
+#include <mutex>
 
 namespace {
 
 QJsonObject heartbeat()
 {
-    return {{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "HeartBeat"}}}};
+    return { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "HeartBeat" } } } };
 }
 
 // Counts the watcher's period checks by their log line, and sees a marker line written after them.
@@ -86,10 +86,10 @@ protected:
         delete worker;
     }
 
-    Feeder* feeder() { return &m_feeder; }
+    Feeder *feeder() { return &m_feeder; }
 
     Feeder m_feeder;
-    HeartBeatWorker* worker = nullptr;
+    HeartBeatWorker *worker = nullptr;
     QThread thread;
     std::shared_ptr<PeriodLog> log = std::make_shared<PeriodLog>();
     // The worker emits from its own thread.
@@ -98,10 +98,10 @@ protected:
 };
 
 // Asked in the worker's thread; the answer comes back through a promise.
-bool timerActive(HeartBeatWorker* worker)
+bool timerActive(HeartBeatWorker *worker)
 {
     std::promise<bool> ticking;
-    QMetaObject::invokeMethod(worker, [&] { ticking.set_value(worker->findChild<QTimer*>()->isActive()); });
+    QMetaObject::invokeMethod(worker, [&] { ticking.set_value(worker->findChild<QTimer *>()->isActive()); });
     return ticking.get_future().get();
 }
 
@@ -129,11 +129,11 @@ TEST_F(HeartBeatTest, heartbeatAfterALossRestartsTheWatch)
 TEST_F(HeartBeatTest, onlyEnvelopedHeartbeatsCount)
 {
     const QJsonObject ignored[] = {
-        QJsonObject{{"Order", "HeartBeat"}},
-        QJsonObject{{"Order", "Push"}, {"Content", QJsonObject{{"Order", "HeartBeat"}}}},
-        QJsonObject{{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", "Get"}}}},
+        QJsonObject { { "Order", "HeartBeat" } },
+        QJsonObject { { "Order", "Push" }, { "Content", QJsonObject { { "Order", "HeartBeat" } } } },
+        QJsonObject { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "Get" } } } },
     };
-    for (const QJsonObject& message : ignored)
+    for (const QJsonObject &message : ignored)
         Q_EMIT m_feeder.signalMessage(message);
     QJsonObject synthetic = heartbeat();
     synthetic.insert("heartbeatSupplement", 1);

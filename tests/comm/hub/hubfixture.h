@@ -38,12 +38,12 @@ inline void restoreHubTimings()
 class HubRunner
 {
 public:
-    explicit HubRunner(const QJsonObject& param)
+    explicit HubRunner(const QJsonObject &param)
         : hub(std::make_shared<CommuniManager>(param))
     {
         QObject::connect(
             hub.get(), &CommuniManager::signalCommuniManagerToControl, &m_receiver,
-            [this](const QJsonObject& message) { m_messages.append(message); }, Qt::QueuedConnection);
+            [this](const QJsonObject &message) { m_messages.append(message); }, Qt::QueuedConnection);
         thread.setObjectName(QStringLiteral("hubThread"));
         hub->moveToThread(&thread);
         thread.start();
@@ -56,16 +56,22 @@ public:
         hub.reset();
     }
 
-    static QJsonObject workspaceParam() { return {{"CommuniInfo", QJsonObject{{"CSmode", 1}, {"HasUdp", 0}}}}; }
-    static QJsonObject discoveryParam() { return {{"CommuniInfo", QJsonObject{{"CSmode", 1}, {"HasUdp", 1}}}}; }
+    static QJsonObject workspaceParam()
+    {
+        return { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "HasUdp", 0 } } } };
+    }
+    static QJsonObject discoveryParam()
+    {
+        return { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "HasUdp", 1 } } } };
+    }
 
     // What the callers got so far, in arrival order (main thread).
-    const QList<QJsonObject>& messages() const { return m_messages; }
+    const QList<QJsonObject> &messages() const { return m_messages; }
 
-    QList<QJsonObject> matching(const std::function<bool(const QJsonObject&)>& predicate) const
+    QList<QJsonObject> matching(const std::function<bool(const QJsonObject &)> &predicate) const
     {
         QList<QJsonObject> found;
-        for (const QJsonObject& message : m_messages) {
+        for (const QJsonObject &message : m_messages) {
             if (predicate(message))
                 found.append(message);
         }
@@ -73,7 +79,7 @@ public:
     }
 
     // Waits for the first message matching the predicate; an empty object when none came.
-    QJsonObject waitFor(const std::function<bool(const QJsonObject&)>& predicate, int timeoutMs = 5000) const
+    QJsonObject waitFor(const std::function<bool(const QJsonObject &)> &predicate, int timeoutMs = 5000) const
     {
         QJsonObject found;
         (void)QTest::qWaitFor(
@@ -96,24 +102,24 @@ private:
     QList<QJsonObject> m_messages;
 };
 
-inline bool isConnectResponse(const QJsonObject& message, int initKind = 0)
+inline bool isConnectResponse(const QJsonObject &message, int initKind = 0)
 {
     return message.value("Order").toString() == "Response"
-           && message.value("CommuniInfo").toObject().value("TcpClientInitKind").toInt(0) == initKind
-           && message.value("MessageInfo").toObject().contains("Msgcode");
+        && message.value("CommuniInfo").toObject().value("TcpClientInitKind").toInt(0) == initKind
+        && message.value("MessageInfo").toObject().contains("Msgcode");
 }
 
-inline int msgcode(const QJsonObject& message)
+inline int msgcode(const QJsonObject &message)
 {
     return message.value("MessageInfo").toObject().value("Msgcode").toInt(-1);
 }
 
-inline int commPort(const QJsonObject& message)
+inline int commPort(const QJsonObject &message)
 {
     return message.value("CommuniInfo").toObject().value("CommPort").toInt(-1);
 }
 
-inline QString contentOrder(const QJsonObject& message)
+inline QString contentOrder(const QJsonObject &message)
 {
     return message.value("Content").toObject().value("Order").toString();
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-QJsonObject push(const QByteArray& raw, QJsonObject content = {})
+QJsonObject push(const QByteArray &raw, QJsonObject content = {})
 {
     if (!content.contains("HasResult"))
         content.insert("HasResult", "Yes");
     if (!content.contains("HasImage"))
         content.insert("HasImage", raw.isEmpty() ? "No" : "Yes");
-    QJsonObject message{{"Order", "Transmit"}, {"Content", content}};
+    QJsonObject message { { "Order", "Transmit" }, { "Content", content } };
     if (!raw.isEmpty())
         message.insert("CameraImage", QString::fromLatin1(raw.toBase64()));
     return message;
@@ -36,7 +36,7 @@ protected:
     static constexpr int Width = 8;
     static constexpr int Height = 4;
 
-    void make(const QString& model, double sizeTimes)
+    void make(const QString &model, double sizeTimes)
     {
         config = std::make_shared<ConfigData>("127.0.0.1");
         DeviceInfo info;
@@ -64,13 +64,13 @@ TEST_F(ParserTest, greyImageOfExactSizeIsShownAndAWrongSizeIsDropped)
     make("MXA", 1.0);
     const QByteArray raw = ramp(Width * Height);
     parser->pushData(push(raw + "x"));
-    parser->pushData(push(raw, {{"OutputArray", QJsonArray{1, 2}}, {"ProjectResult", true}}));
+    parser->pushData(push(raw, { { "OutputArray", QJsonArray { 1, 2 } }, { "ProjectResult", true } }));
     QTRY_COMPARE(parsed->count(), 1);
     const QImage image = parsedImage(0);
     ASSERT_EQ(image.size(), QSize(Width, Height));
     EXPECT_EQ(qGray(image.pixel(3, 2)), quint8(raw.at(2 * Width + 3)));
     EXPECT_EQ(parsed->at(0).at(1).toString(), QString::fromLatin1(raw.toBase64()));
-    EXPECT_EQ(parsed->at(0).at(3).toJsonArray(), (QJsonArray{1, 2}));
+    EXPECT_EQ(parsed->at(0).at(3).toJsonArray(), (QJsonArray { 1, 2 }));
     EXPECT_TRUE(parsed->at(0).at(4).toBool());
     EXPECT_EQ(calib->count(), 0);
 }
@@ -92,7 +92,7 @@ TEST_F(ParserTest, yuyvImageIsConvertedToColour)
 TEST_F(ParserTest, calibrationPushOnAYuyvDeviceIsDecodedAsGrey)
 {
     make("MXC", 2.0);
-    parser->pushData(push(ramp(Width * Height), {{"CalibrationTransfer", 1}, {"ErrorCode", 0}}));
+    parser->pushData(push(ramp(Width * Height), { { "CalibrationTransfer", 1 }, { "ErrorCode", 0 } }));
     QTRY_COMPARE(parsed->count(), 1);
     ASSERT_EQ(calib->count(), 1);
     EXPECT_EQ(calib->at(0).at(0).value<QImage>().size(), QSize(Width, Height));
@@ -102,8 +102,8 @@ TEST_F(ParserTest, calibrationPushOnAYuyvDeviceIsDecodedAsGrey)
 TEST_F(ParserTest, resultWithoutHasResultGivesOnlyItsOutputString)
 {
     make("MXA", 1.0);
-    parser->pushData(push(ramp(Width * Height), {{"HasResult", "No"}, {"OutputString", "first"}}));
-    parser->pushData(push(ramp(Width * Height), {{"OutputString", "second"}}));
+    parser->pushData(push(ramp(Width * Height), { { "HasResult", "No" }, { "OutputString", "first" } }));
+    parser->pushData(push(ramp(Width * Height), { { "OutputString", "second" } }));
     QTRY_COMPARE(parsed->count(), 1);
     ASSERT_EQ(texts->count(), 2);
     EXPECT_EQ(texts->at(0).at(0).toString(), "first");
@@ -118,7 +118,7 @@ TEST_F(ParserTest, pushesBeyondTheBoundDropTheOldestTen)
     // Direct: runs in the worker and holds it while the pushes pile up.
     QObject::connect(
         parser.get(), &ImageDataAnalysis::signalOutputString, parser.get(),
-        [&](const QString& text) {
+        [&](const QString &text) {
             seen << text;
             if (text == "busy") {
                 entered.release();
@@ -126,16 +126,16 @@ TEST_F(ParserTest, pushesBeyondTheBoundDropTheOldestTen)
             }
         },
         Qt::DirectConnection);
-    parser->pushData(push({}, {{"HasResult", "No"}, {"OutputString", "busy"}}));
+    parser->pushData(push({}, { { "HasResult", "No" }, { "OutputString", "busy" } }));
     ASSERT_TRUE(entered.tryAcquire(1, 5000));
     for (int i = 1; i <= 11; ++i)
-        parser->pushData(push({}, {{"HasResult", "No"}, {"OutputString", QString::number(i)}}));
+        parser->pushData(push({}, { { "HasResult", "No" }, { "OutputString", QString::number(i) } }));
     EXPECT_EQ(parser->queuedCount(), 11);
-    parser->pushData(push({}, {{"HasResult", "No"}, {"OutputString", "12"}}));
+    parser->pushData(push({}, { { "HasResult", "No" }, { "OutputString", "12" } }));
     EXPECT_EQ(parser->queuedCount(), 2);
     release.release();
     QTRY_COMPARE(texts->count(), 3);
-    EXPECT_EQ(seen, (QStringList{"busy", "11", "12"}));
+    EXPECT_EQ(seen, (QStringList { "busy", "11", "12" }));
 }
 
 TEST_F(ParserTest, mzaResultWithoutImageShowsThePreviousImageOrThePlaceholder)
@@ -143,8 +143,8 @@ TEST_F(ParserTest, mzaResultWithoutImageShowsThePreviousImageOrThePlaceholder)
     make("MZA", 1.0);
     const QByteArray raw = ramp(Width * Height);
     parser->pushData(push(raw));
-    parser->pushData(push({}, {{"OutputString", "ok"}, {"IsPreview", true}}));
-    parser->pushData(push({}, {{"OutputString", "ok"}, {"IsPreview", false}}));
+    parser->pushData(push({}, { { "OutputString", "ok" }, { "IsPreview", true } }));
+    parser->pushData(push({}, { { "OutputString", "ok" }, { "IsPreview", false } }));
     QTRY_COMPARE(parsed->count(), 3);
     EXPECT_EQ(parsedImage(1), parsedImage(0));
     const QImage placeholder = parsedImage(2);
@@ -159,7 +159,7 @@ TEST_F(ParserTest, otherModelsOfTheFamilyUseTheCommonParser)
 {
     make("MZB", 1.0);
     // The MZA parser would show a placeholder for this result; the common one shows nothing.
-    parser->pushData(push({}, {{"OutputString", "ok"}}));
+    parser->pushData(push({}, { { "OutputString", "ok" } }));
     parser->pushData(push(ramp(Width * Height)));
     QTRY_COMPARE(parsed->count(), 1);
     EXPECT_FALSE(parsed->at(0).at(1).toString().isEmpty());

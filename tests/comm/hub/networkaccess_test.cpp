@@ -1,9 +1,10 @@
-// Blocking request helper against a hub linked to the sensor emulator: replies, key matching, time-outs, overlapping waits.
+// Blocking request helper against a hub linked to the sensor emulator: replies, key matching, time-outs, overlapping
+// waits.
 #include "comm/networkaccess.h"
 #include "comm/tcpsocket.h"
+#include "hubfixture.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/private_network.h"
-#include "hubfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,11 @@ using kavrin::test::useShortHubTimings;
 
 namespace {
 
-QJsonObject request(const QString& order)
+QJsonObject request(const QString &order)
 {
-    return {{"Order", "Transmit"}, {"Content", QJsonObject{{"Order", order}}}, {"CommuniInfo", QJsonObject{{"IpAddr", "127.0.0.1"}}}};
+    return { { "Order", "Transmit" },
+             { "Content", QJsonObject { { "Order", order } } },
+             { "CommuniInfo", QJsonObject { { "IpAddr", "127.0.0.1" } } } };
 }
 
 // Which callbacks ran, in order.
@@ -34,9 +37,9 @@ struct Calls
     QStringList log;
     QJsonObject reply;
 
-    std::function<void(const QJsonObject&)> onReply()
+    std::function<void(const QJsonObject &)> onReply()
     {
-        return [this](const QJsonObject& message) {
+        return [this](const QJsonObject &message) {
             log << "reply";
             reply = message;
         };
@@ -61,7 +64,7 @@ protected:
         ASSERT_TRUE(sensor.start());
         runner = std::make_unique<HubRunner>(HubRunner::workspaceParam());
         runner->hub->connectToDevice("", "127.0.0.1", 0);
-        ASSERT_EQ(msgcode(runner->waitFor([](const QJsonObject& m) { return isConnectResponse(m); })), 0);
+        ASSERT_EQ(msgcode(runner->waitFor([](const QJsonObject &m) { return isConnectResponse(m); })), 0);
         QTRY_COMPARE(sensor.clientCount(), 1);
     }
 
@@ -71,7 +74,7 @@ protected:
         restoreHubTimings();
     }
 
-    std::function<void()> sender(const QString& order)
+    std::function<void()> sender(const QString &order)
     {
         return [this, order] { runner->hub->slotControlToCommuniManager(request(order)); };
     }
@@ -82,14 +85,16 @@ protected:
 
 TEST_F(NetworkAccessTest, replyCarryingTheKeyEndsTheWaitWithTheWholeMessage)
 {
-    sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"DeviceInfo", QJsonObject{{"Name", "A"}}},
-                                       {"MessageInfo", QJsonObject{{"Msgcode", 0}}}});
+    sensor.setReply("Get",
+                    QJsonObject { { "Order", "Get" },
+                                  { "DeviceInfo", QJsonObject { { "Name", "A" } } },
+                                  { "MessageInfo", QJsonObject { { "Msgcode", 0 } } } });
     Calls calls;
-    NetworkAccess* access = NetworkAccess::instance();
+    NetworkAccess *access = NetworkAccess::instance();
     const int result = access->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"), calls.onReply(),
                                            calls.onTimeout(), calls.onFinally());
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(calls.log, (QStringList{"reply", "finally"}));
+    EXPECT_EQ(calls.log, (QStringList { "reply", "finally" }));
     EXPECT_EQ(calls.reply.value("Order").toString(), "Transmit");
     EXPECT_EQ(calls.reply.value("Content").toObject().value("DeviceInfo").toObject().value("Name").toString(), "A");
     EXPECT_FALSE(NetworkAccess::isRefused(calls.reply));
@@ -98,12 +103,12 @@ TEST_F(NetworkAccessTest, replyCarryingTheKeyEndsTheWaitWithTheWholeMessage)
 
 TEST_F(NetworkAccessTest, replyWithoutTheKeyLeavesTheWaitToItsTimeout)
 {
-    sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"Other", 1}});
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Other", 1 } });
     Calls calls;
     const int result = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 400, sender("Get"),
                                                               calls.onReply(), calls.onTimeout(), calls.onFinally());
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(calls.log, (QStringList{"timeout", "finally"}));
+    EXPECT_EQ(calls.log, (QStringList { "timeout", "finally" }));
     EXPECT_EQ(sensor.receivedWithOrder("Get").size(), 1);
 }
 
@@ -111,8 +116,8 @@ TEST_F(NetworkAccessTest, nullHubRunsOnlySendAndTimesOut)
 {
     Calls calls;
     bool sent = false;
-    const int result = NetworkAccess::instance()->syncRequest(nullptr, "DeviceInfo", 50, [&] { sent = true; },
-                                                              calls.onReply(), calls.onTimeout(), calls.onFinally());
+    const int result = NetworkAccess::instance()->syncRequest(
+        nullptr, "DeviceInfo", 50, [&] { sent = true; }, calls.onReply(), calls.onTimeout(), calls.onFinally());
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(sent);
     EXPECT_TRUE(calls.log.isEmpty());
@@ -121,12 +126,12 @@ TEST_F(NetworkAccessTest, nullHubRunsOnlySendAndTimesOut)
 TEST_F(NetworkAccessTest, overlappingWaitsEachTakeTheirOwnReply)
 {
     // The sensor answers the outer request only after the inner wait has ended.
-    sensor.setResponder([this](int, const QJsonObject& message) -> QList<Reply> {
+    sensor.setResponder([this](int, const QJsonObject &message) -> QList<Reply> {
         if (message.value("Order") == "Inner")
-            return {Reply{QJsonObject{{"Order", "Inner"}, {"InnerKey", 2}}, {}}};
+            return { Reply { QJsonObject { { "Order", "Inner" }, { "InnerKey", 2 } }, {} } };
         return {};
     });
-    NetworkAccess* access = NetworkAccess::instance();
+    NetworkAccess *access = NetworkAccess::instance();
     Calls outer;
     Calls inner;
     int innerResult = 99;
@@ -136,15 +141,15 @@ TEST_F(NetworkAccessTest, overlappingWaitsEachTakeTheirOwnReply)
         innerResult = access->syncRequest(runner->hub, "InnerKey", 5000, sender("Inner"), inner.onReply(),
                                           inner.onTimeout(), inner.onFinally());
         busyAfterInner = access->isBusy();
-        sensor.push(QJsonObject{{"Order", "Outer"}, {"OuterKey", 1}});
+        sensor.push(QJsonObject { { "Order", "Outer" }, { "OuterKey", 1 } });
     });
     QTimer::singleShot(0, [&] { busyDuringInner = access->isBusy(); });
     const int outerResult = access->syncRequest(runner->hub, "OuterKey", 5000, sender("Outer"), outer.onReply(),
                                                 outer.onTimeout(), outer.onFinally());
     EXPECT_EQ(innerResult, 0);
     EXPECT_EQ(outerResult, 0);
-    EXPECT_EQ(inner.log, (QStringList{"reply", "finally"}));
-    EXPECT_EQ(outer.log, (QStringList{"reply", "finally"}));
+    EXPECT_EQ(inner.log, (QStringList { "reply", "finally" }));
+    EXPECT_EQ(outer.log, (QStringList { "reply", "finally" }));
     EXPECT_EQ(inner.reply.value("Content").toObject().value("InnerKey").toInt(), 2);
     EXPECT_EQ(outer.reply.value("Content").toObject().value("OuterKey").toInt(), 1);
     EXPECT_TRUE(busyDuringInner);
@@ -154,18 +159,18 @@ TEST_F(NetworkAccessTest, overlappingWaitsEachTakeTheirOwnReply)
 
 TEST_F(NetworkAccessTest, waitFromAWorkerThreadTakesItsReply)
 {
-    sensor.setReply("Get", QJsonObject{{"Order", "Get"}, {"DeviceInfo", 1}});
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "DeviceInfo", 1 } });
     std::mutex mutex; // guards result, log and done
     int result = 99;
     QStringList log;
     bool done = false;
     QThread worker;
-    QObject* job = new QObject;
+    QObject *job = new QObject;
     job->moveToThread(&worker);
     QObject::connect(&worker, &QThread::started, job, [&] {
         Calls calls;
-        const int outcome = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"),
-                                                                   calls.onReply(), calls.onTimeout(), calls.onFinally());
+        const int outcome = NetworkAccess::instance()->syncRequest(
+            runner->hub, "DeviceInfo", 5000, sender("Get"), calls.onReply(), calls.onTimeout(), calls.onFinally());
         std::lock_guard<std::mutex> lock(mutex);
         result = outcome;
         log = calls.log;
@@ -181,7 +186,7 @@ TEST_F(NetworkAccessTest, waitFromAWorkerThreadTakesItsReply)
     worker.wait();
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(log, (QStringList{"reply", "finally"}));
+    EXPECT_EQ(log, (QStringList { "reply", "finally" }));
 }
 
 TEST_F(NetworkAccessTest, sensorRefusalReachesTheCallerAsRefused)
@@ -238,7 +243,7 @@ TEST(NetworkAccessRefusal, portFailureReportsCountAsRefused)
                         { "Content", QJsonObject { { "MessageInfo", QJsonObject { { "Msgcode", 0.0 } } } } } },
           false },
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(NetworkAccess::isRefused(c.reply), c.refused) << QJsonDocument(c.reply).toJson().constData();
 }
 

@@ -23,7 +23,7 @@ kbase::XImage wrap(const cv::Mat &m)
 
 kbase::Roi rect(int x, int y, int w, int h)
 {
-    return kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({x, y}, {w, h}));
+    return kbase::Roi(kbase::RoiType::Rect, kbase::rectParams({ x, y }, { w, h }));
 }
 
 cv::Mat featureMask(const cv::Mat &image, const kbase::Roi &roi, int low, int high, bool reverse)
@@ -54,7 +54,8 @@ TEST(ThreshMask, selectsTheRangeOrItsComplementWithinTheRoi)
 {
     const cv::Mat grey = allLevels();
     const cv::Mat all(grey.size(), CV_8UC1, cv::Scalar(255));
-    struct Case {
+    struct Case
+    {
         const char *what;
         kbase::Roi roi;
         int low, high;
@@ -63,24 +64,24 @@ TEST(ThreshMask, selectsTheRangeOrItsComplementWithinTheRoi)
     };
     const kbase::Roi whole = rect(0, 0, 16, 16);
     const kbase::Roi part = rect(2, 3, 9, 7);
-    const kbase::Roi circle(kbase::RoiType::Circle, kbase::circleParams({15, 0}, 6));
+    const kbase::Roi circle(kbase::RoiType::Circle, kbase::circleParams({ 15, 0 }, 6));
     const std::vector<Case> cases = {
-        {"full range", whole, 0, 255, false, 256},
-        {"full range reversed", whole, 0, 255, true, 0},
-        {"bounds belong to the range", whole, 100, 150, false, 51},
-        {"bounds excluded when reversed", whole, 100, 150, true, 205},
-        {"single level", whole, 77, 77, false, 1},
-        {"low above high selects nothing", whole, 200, 100, false, 0},
-        {"low above high reversed selects everything", whole, 200, 100, true, 256},
-        {"limits beyond 0..255", whole, -20, 300, false, 256},
-        {"range above 255 selects nothing", whole, 300, 400, false, 0},
-        {"range below 0 reversed selects everything", whole, -10, -1, true, 256},
-        {"part of the picture", part, 50, 120, false, -1},
-        {"part of the picture reversed", part, 50, 120, true, -1},
-        {"circle over the corner", circle, 0, 40, true, -1},
-        {"rect over the border", rect(12, -4, 10, 10), 20, 240, false, -1},
-        {"empty roi means the whole picture", kbase::Roi(), 30, 60, false, 31},
-        {"roi outside the picture", rect(20, 20, 5, 5), 0, 255, false, 0},
+        { "full range", whole, 0, 255, false, 256 },
+        { "full range reversed", whole, 0, 255, true, 0 },
+        { "bounds belong to the range", whole, 100, 150, false, 51 },
+        { "bounds excluded when reversed", whole, 100, 150, true, 205 },
+        { "single level", whole, 77, 77, false, 1 },
+        { "low above high selects nothing", whole, 200, 100, false, 0 },
+        { "low above high reversed selects everything", whole, 200, 100, true, 256 },
+        { "limits beyond 0..255", whole, -20, 300, false, 256 },
+        { "range above 255 selects nothing", whole, 300, 400, false, 0 },
+        { "range below 0 reversed selects everything", whole, -10, -1, true, 256 },
+        { "part of the picture", part, 50, 120, false, -1 },
+        { "part of the picture reversed", part, 50, 120, true, -1 },
+        { "circle over the corner", circle, 0, 40, true, -1 },
+        { "rect over the border", rect(12, -4, 10, 10), 20, 240, false, -1 },
+        { "empty roi means the whole picture", kbase::Roi(), 30, 60, false, 31 },
+        { "roi outside the picture", rect(20, 20, 5, 5), 0, 255, false, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +112,8 @@ TEST(ThreshMask, colourPicturesAreConvertedAsBlueGreenRed)
     cv::Mat grey;
     cv::cvtColor(bgra, grey, cv::COLOR_BGRA2GRAY);
     const cv::Mat all(grey.size(), CV_8UC1, cv::Scalar(255));
-    EXPECT_EQ(cv::countNonZero(featureMask(bgra, kbase::Roi(), 60, 180, false) != expected(grey, all, 60, 180, false)), 0);
+    EXPECT_EQ(cv::countNonZero(featureMask(bgra, kbase::Roi(), 60, 180, false) != expected(grey, all, 60, 180, false)),
+              0);
     EXPECT_EQ(cv::countNonZero(Convert2Gary(wrap(bgra)) != grey), 0);
 
     cv::Mat bgr3;
@@ -156,14 +158,14 @@ TEST(ThreshMask, unsupportedPicturesGiveAnEmptyMask)
 TEST(ThreshMaskParams, defaultsSettersAndSharedCopies)
 {
     binary::TrainParams params;
-    EXPECT_EQ(params.GetGrayLimitRange(), (std::vector<int>{0, 255}));
+    EXPECT_EQ(params.GetGrayLimitRange(), (std::vector<int> { 0, 255 }));
     EXPECT_FALSE(params.GetReverseFlag());
     EXPECT_TRUE(params.GetBlockRegions().empty());
 
     params.SetGrayLimitRange(12, 34);
     params.SetReverseFlag(true);
-    params.SetBlockRegions({rect(1, 2, 3, 4), kbase::Roi()});
-    EXPECT_EQ(params.GetGrayLimitRange(), (std::vector<int>{12, 34}));
+    params.SetBlockRegions({ rect(1, 2, 3, 4), kbase::Roi() });
+    EXPECT_EQ(params.GetGrayLimitRange(), (std::vector<int> { 12, 34 }));
     EXPECT_TRUE(params.GetReverseFlag());
     ASSERT_EQ(params.GetBlockRegions().size(), 2u);
 
@@ -173,11 +175,11 @@ TEST(ThreshMaskParams, defaultsSettersAndSharedCopies)
 
     binary::TrainParams copy = params;
     copy.SetGrayLimitRange(1, 2);
-    EXPECT_EQ(params.GetGrayLimitRange(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(params.GetGrayLimitRange(), (std::vector<int> { 1, 2 }));
 
     // Block regions do not change the mask.
     binary::ThreshMask tm;
     tm.GetTrainParamsPtr().SetGrayLimitRange(0, 255);
-    tm.GetTrainParamsPtr().SetBlockRegions({rect(0, 0, 8, 8)});
+    tm.GetTrainParamsPtr().SetBlockRegions({ rect(0, 0, 8, 8) });
     EXPECT_EQ(cv::countNonZero(tm.GetFeatureMask(wrap(allLevels()), kbase::Roi())), 256);
 }

@@ -12,7 +12,8 @@ namespace cr = zt_tools::color_render;
 
 namespace {
 
-struct Hue {
+struct Hue
+{
     int low, high;
     bool wrapped;
 };
@@ -27,7 +28,8 @@ std::ostream &operator<<(std::ostream &os, const Hue &h)
     return os << "[" << h.low << ", " << h.high << (h.wrapped ? "] wrapped" : "] plain");
 }
 
-struct HueCase {
+struct HueCase
+{
     const char *what;
     Hue first, second, expected;
 };
@@ -76,24 +78,24 @@ void expectSameRange(const cr::threshold_hsv &a, const cr::threshold_hsv &b)
 TEST(HueRanges, mergeFollowsTheUnionRules)
 {
     const std::vector<HueCase> cases = {
-        {"overlapping plain", {10, 20, false}, {15, 30, false}, {10, 30, false}},
-        {"overlapping plain, other order", {15, 30, false}, {10, 20, false}, {10, 30, false}},
-        {"contained plain", {10, 50, false}, {20, 30, false}, {10, 50, false}},
-        {"touching plain", {10, 20, false}, {20, 30, false}, {10, 30, false}},
-        {"apart, nearer directly", {10, 20, false}, {40, 50, false}, {10, 50, false}},
-        {"apart, nearer round 180", {0, 8, false}, {170, 178, false}, {8, 170, true}},
-        {"apart round 180, other order", {170, 178, false}, {0, 8, false}, {8, 170, true}},
-        {"plain inside the low part of a wrap", {30, 150, true}, {10, 20, false}, {30, 150, true}},
-        {"plain inside the high part of a wrap", {160, 170, false}, {30, 150, true}, {30, 150, true}},
-        {"plain nearly filling the gap", {30, 150, true}, {32, 148, false}, {0, 180, false}},
-        {"plain near the low end of the gap", {30, 150, true}, {40, 60, false}, {60, 150, true}},
-        {"plain near the low end, wrap second", {40, 60, false}, {30, 150, true}, {60, 150, true}},
-        {"plain near the high end of the gap", {30, 150, true}, {100, 140, false}, {30, 100, true}},
-        {"two wraps keep the middle bounds", {30, 150, true}, {20, 160, true}, {30, 150, true}},
-        {"two wraps, interleaved", {10, 100, true}, {50, 170, true}, {50, 100, true}},
+        { "overlapping plain", { 10, 20, false }, { 15, 30, false }, { 10, 30, false } },
+        { "overlapping plain, other order", { 15, 30, false }, { 10, 20, false }, { 10, 30, false } },
+        { "contained plain", { 10, 50, false }, { 20, 30, false }, { 10, 50, false } },
+        { "touching plain", { 10, 20, false }, { 20, 30, false }, { 10, 30, false } },
+        { "apart, nearer directly", { 10, 20, false }, { 40, 50, false }, { 10, 50, false } },
+        { "apart, nearer round 180", { 0, 8, false }, { 170, 178, false }, { 8, 170, true } },
+        { "apart round 180, other order", { 170, 178, false }, { 0, 8, false }, { 8, 170, true } },
+        { "plain inside the low part of a wrap", { 30, 150, true }, { 10, 20, false }, { 30, 150, true } },
+        { "plain inside the high part of a wrap", { 160, 170, false }, { 30, 150, true }, { 30, 150, true } },
+        { "plain nearly filling the gap", { 30, 150, true }, { 32, 148, false }, { 0, 180, false } },
+        { "plain near the low end of the gap", { 30, 150, true }, { 40, 60, false }, { 60, 150, true } },
+        { "plain near the low end, wrap second", { 40, 60, false }, { 30, 150, true }, { 60, 150, true } },
+        { "plain near the high end of the gap", { 30, 150, true }, { 100, 140, false }, { 30, 100, true } },
+        { "two wraps keep the middle bounds", { 30, 150, true }, { 20, 160, true }, { 30, 150, true } },
+        { "two wraps, interleaved", { 10, 100, true }, { 50, 170, true }, { 50, 100, true } },
     };
     for (const HueCase &c : cases) {
-        Hue out{-1, -1, false};
+        Hue out { -1, -1, false };
         cr::merge_h_values(c.first.low, c.first.high, c.first.wrapped, c.second.low, c.second.high, c.second.wrapped,
                            out.low, out.high, out.wrapped);
         EXPECT_EQ(out, c.expected) << c.what;
@@ -103,33 +105,33 @@ TEST(HueRanges, mergeFollowsTheUnionRules)
 TEST(HueRanges, deleteFollowsTheRemovalRulesAndSimplifiesWraps)
 {
     const std::vector<HueCase> cases = {
-        {"plain: apart above", {20, 40, false}, {50, 60, false}, {20, 40, false}},
-        {"plain: touching below", {20, 40, false}, {0, 20, false}, {20, 40, false}},
-        {"plain: cuts the low end", {20, 40, false}, {10, 30, false}, {30, 40, false}},
-        {"plain: covers the whole range", {20, 40, false}, {10, 50, false}, {0, 0, false}},
-        {"plain: cuts the high end", {20, 40, false}, {30, 50, false}, {20, 30, false}},
-        {"plain: inside, nearer the low end", {20, 40, false}, {25, 30, false}, {30, 40, false}},
-        {"plain: inside, nearer the high end", {20, 40, false}, {30, 35, false}, {20, 30, false}},
-        {"wrap minus plain widens the gap", {30, 150, true}, {20, 40, false}, {20, 150, true}},
-        {"wrap reaching 0 becomes plain", {5, 150, true}, {0, 10, false}, {150, 180, false}},
-        {"wrap reaching 180 becomes plain", {30, 170, true}, {160, 179, false}, {0, 30, false}},
-        {"plain minus wrap inside", {20, 40, false}, {25, 35, true}, {25, 35, true}},
-        {"plain minus wrap over the high end", {20, 40, false}, {25, 45, true}, {20, 25, true}},
-        {"plain minus wrap over the low end", {20, 40, false}, {10, 30, true}, {10, 40, true}},
-        {"plain inside the gap of a wrap", {20, 40, false}, {10, 50, true}, {20, 40, false}},
-        {"plain sharing the low bound", {20, 40, false}, {20, 50, true}, {20, 20, true}},
-        {"wraps that do not overlap", {30, 150, true}, {160, 170, true}, {160, 170, false}},
-        {"wraps, deleted gap inside and wider", {30, 150, true}, {40, 160, true}, {150, 160, false}},
-        {"wraps, deleted gap inside and narrower", {30, 150, true}, {40, 100, true}, {0, 0, false}},
-        {"wraps, deleted gap outside on the high side", {30, 150, true}, {20, 140, true}, {20, 30, false}},
-        {"wraps, deleted gap around, low side nearer", {30, 150, true}, {25, 160, true}, {150, 160, false}},
-        {"wraps, deleted gap around, equal sides", {30, 150, true}, {20, 160, true}, {20, 30, false}},
-        {"wraps, same low bound", {30, 150, true}, {30, 160, true}, {150, 160, false}},
+        { "plain: apart above", { 20, 40, false }, { 50, 60, false }, { 20, 40, false } },
+        { "plain: touching below", { 20, 40, false }, { 0, 20, false }, { 20, 40, false } },
+        { "plain: cuts the low end", { 20, 40, false }, { 10, 30, false }, { 30, 40, false } },
+        { "plain: covers the whole range", { 20, 40, false }, { 10, 50, false }, { 0, 0, false } },
+        { "plain: cuts the high end", { 20, 40, false }, { 30, 50, false }, { 20, 30, false } },
+        { "plain: inside, nearer the low end", { 20, 40, false }, { 25, 30, false }, { 30, 40, false } },
+        { "plain: inside, nearer the high end", { 20, 40, false }, { 30, 35, false }, { 20, 30, false } },
+        { "wrap minus plain widens the gap", { 30, 150, true }, { 20, 40, false }, { 20, 150, true } },
+        { "wrap reaching 0 becomes plain", { 5, 150, true }, { 0, 10, false }, { 150, 180, false } },
+        { "wrap reaching 180 becomes plain", { 30, 170, true }, { 160, 179, false }, { 0, 30, false } },
+        { "plain minus wrap inside", { 20, 40, false }, { 25, 35, true }, { 25, 35, true } },
+        { "plain minus wrap over the high end", { 20, 40, false }, { 25, 45, true }, { 20, 25, true } },
+        { "plain minus wrap over the low end", { 20, 40, false }, { 10, 30, true }, { 10, 40, true } },
+        { "plain inside the gap of a wrap", { 20, 40, false }, { 10, 50, true }, { 20, 40, false } },
+        { "plain sharing the low bound", { 20, 40, false }, { 20, 50, true }, { 20, 20, true } },
+        { "wraps that do not overlap", { 30, 150, true }, { 160, 170, true }, { 160, 170, false } },
+        { "wraps, deleted gap inside and wider", { 30, 150, true }, { 40, 160, true }, { 150, 160, false } },
+        { "wraps, deleted gap inside and narrower", { 30, 150, true }, { 40, 100, true }, { 0, 0, false } },
+        { "wraps, deleted gap outside on the high side", { 30, 150, true }, { 20, 140, true }, { 20, 30, false } },
+        { "wraps, deleted gap around, low side nearer", { 30, 150, true }, { 25, 160, true }, { 150, 160, false } },
+        { "wraps, deleted gap around, equal sides", { 30, 150, true }, { 20, 160, true }, { 20, 30, false } },
+        { "wraps, same low bound", { 30, 150, true }, { 30, 160, true }, { 150, 160, false } },
     };
     for (const HueCase &c : cases) {
-        Hue out{-1, -1, false};
-        cr::delete_h_values(c.first.low, c.first.high, c.first.wrapped, c.second.low, c.second.high,
-                            c.second.wrapped, out.low, out.high, out.wrapped);
+        Hue out { -1, -1, false };
+        cr::delete_h_values(c.first.low, c.first.high, c.first.wrapped, c.second.low, c.second.high, c.second.wrapped,
+                            out.low, out.high, out.wrapped);
         EXPECT_EQ(out, c.expected) << c.what;
     }
 }
@@ -150,7 +152,7 @@ TEST(ColorPicking, firstPickReplacesTheRangeWithTheColoursNeighbourhood)
 
     // A record holding anything else ends with the same range, unwrapped.
     cr::TrainParams used;
-    used.SetHSVRange(cr::threshold_hsv{10, 170, 0, 255, 0, 255});
+    used.SetHSVRange(cr::threshold_hsv { 10, 170, 0, 255, 0, 255 });
     used.SetH_Reverse(true);
     ASSERT_EQ(used.AddPoint(colour), cr::SUCCESS);
     expectSameRange(rangeOf(used), fresh);
@@ -209,9 +211,10 @@ TEST(ColorPicking, overlappingPicksGiveTheirUnion)
     params.AddPoint(b);
     const cr::threshold_hsv range = rangeOf(params);
     EXPECT_FALSE(hReverseOf(params));
-    expectSameRange(range, cr::threshold_hsv{std::min(ra.h_min, rb.h_min), std::max(ra.h_max, rb.h_max),
-                                             std::min(ra.s_min, rb.s_min), std::max(ra.s_max, rb.s_max),
-                                             std::min(ra.v_min, rb.v_min), std::max(ra.v_max, rb.v_max)});
+    expectSameRange(range,
+                    cr::threshold_hsv { std::min(ra.h_min, rb.h_min), std::max(ra.h_max, rb.h_max),
+                                        std::min(ra.s_min, rb.s_min), std::max(ra.s_max, rb.s_max),
+                                        std::min(ra.v_min, rb.v_min), std::max(ra.v_max, rb.v_max) });
 }
 
 TEST(ColorPicking, deletingNarrowsHueAndMovesTheNearerBoundToTheColour)
@@ -249,10 +252,10 @@ TEST(ColorPicking, deletingNarrowsHueAndMovesTheNearerBoundToTheColour)
 
 TEST(ColorPicking, otherSignsChangeNothing)
 {
-    cr::threshold_hsv range{1, 2, 3, 4, 5, 6};
+    cr::threshold_hsv range { 1, 2, 3, 4, 5, 6 };
     bool wrapped = true;
     EXPECT_EQ(cr::Segmentation2(cv::Vec3b(10, 20, 30), 0, range, wrapped, 1), cr::SUCCESS);
-    expectSameRange(range, cr::threshold_hsv{1, 2, 3, 4, 5, 6});
+    expectSameRange(range, cr::threshold_hsv { 1, 2, 3, 4, 5, 6 });
     EXPECT_TRUE(wrapped);
 }
 
@@ -283,10 +286,10 @@ TEST(ColorParams, countsAndResetKeepTheirOwnMembers)
     params.SetReverse(true);
     params.SetUseValue(true);
     params.SetH_Reverse(true);
-    params.SetHSVRange(cr::threshold_hsv{10, 20, 30, 40, 50, 60});
+    params.SetHSVRange(cr::threshold_hsv { 10, 20, 30, 40, 50, 60 });
     params.SetPointsCount(7);
     ASSERT_EQ(params.Reset(), cr::SUCCESS);
-    expectSameRange(rangeOf(params), cr::threshold_hsv{});
+    expectSameRange(rangeOf(params), cr::threshold_hsv {});
     EXPECT_FALSE(hReverseOf(params));
     int points = -1;
     params.GetPointsCount(points);
@@ -306,10 +309,10 @@ TEST(ColorParams, saveAndLoadRoundTripEveryFormatExceptUseValue)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char *name : {"/p.yml", "/p.xml", "/p.json"}) {
+    for (const char *name : { "/p.yml", "/p.xml", "/p.json" }) {
         const std::string path = dir.path().toStdString() + name;
         cr::TrainParams saved;
-        saved.SetHSVRange(cr::threshold_hsv{170, 8, 40, 256, 12, 250});
+        saved.SetHSVRange(cr::threshold_hsv { 170, 8, 40, 256, 12, 250 });
         saved.SetH_Reverse(true);
         saved.SetReverse(true);
         saved.SetCount(-3);
@@ -320,7 +323,7 @@ TEST(ColorParams, saveAndLoadRoundTripEveryFormatExceptUseValue)
 
         cr::TrainParams loaded;
         ASSERT_EQ(loaded.Load(path), cr::SUCCESS) << name;
-        expectSameRange(rangeOf(loaded), cr::threshold_hsv{170, 8, 40, 256, 12, 250});
+        expectSameRange(rangeOf(loaded), cr::threshold_hsv { 170, 8, 40, 256, 12, 250 });
         bool flag = false;
         int a = 0, b = 0;
         loaded.GetH_reverse(flag);
@@ -345,7 +348,7 @@ TEST(ColorParams, fileFailuresAreReportedAndLeaveTheRecordAlone)
     ASSERT_TRUE(dir.isValid());
     const std::string root = dir.path().toStdString();
     cr::TrainParams params;
-    params.SetHSVRange(cr::threshold_hsv{1, 2, 3, 4, 5, 6});
+    params.SetHSVRange(cr::threshold_hsv { 1, 2, 3, 4, 5, 6 });
     params.SetCount(2);
 
     EXPECT_NE(params.Load(root + "/missing.yml"), cr::SUCCESS);
@@ -355,7 +358,7 @@ TEST(ColorParams, fileFailuresAreReportedAndLeaveTheRecordAlone)
         broken << "%YAML:1.0\nhsv_range: {h_min: [unterminated\n";
     }
     EXPECT_NE(params.Load(root + "/broken.yml"), cr::SUCCESS);
-    expectSameRange(rangeOf(params), cr::threshold_hsv{1, 2, 3, 4, 5, 6});
+    expectSameRange(rangeOf(params), cr::threshold_hsv { 1, 2, 3, 4, 5, 6 });
     int count = 0;
     params.GetCount(count);
     EXPECT_EQ(count, 2);
@@ -366,7 +369,7 @@ TEST(ColorParams, fileFailuresAreReportedAndLeaveTheRecordAlone)
         partial << "%YAML:1.0\n---\nhsv_range:\n   h_min: 9\nmorph_size: 5\n";
     }
     ASSERT_EQ(params.Load(root + "/partial.yml"), cr::SUCCESS);
-    expectSameRange(rangeOf(params), cr::threshold_hsv{9, 0, 0, 0, 0, 0});
+    expectSameRange(rangeOf(params), cr::threshold_hsv { 9, 0, 0, 0, 0, 0 });
     int type = -1, size = -1;
     params.GetMorphFilter(type, size);
     EXPECT_EQ(type, 0);
@@ -448,26 +451,15 @@ TEST(ColorParams, loadRefusesFilesThatSaveDoesNotWrite)
     ASSERT_TRUE(dir.isValid());
     const char *const refused[]
         = { "<?xml n=", // crashed cv::FileStorage
-            "%YAML:1.0\n---\n- !!a\n&a [*a]",
-            "%YAML:1.0\n---\nhsv_range: {h_min: 1}\n",
-            "%YAML:1.0\n---\ncount_: 1\ncount_: 2\n",
-            "%YAML:1.0\n---\nmorph_size: 3.5\n",
-            "%YAML:1.0\n---\nunknown: 1\n",
-            "%YAML:1.0\n---\n   h_min: 1\n",
-            "%YAML:1.0\n---\ncount_:1\n",
+            "%YAML:1.0\n---\n- !!a\n&a [*a]", "%YAML:1.0\n---\nhsv_range: {h_min: 1}\n",
+            "%YAML:1.0\n---\ncount_: 1\ncount_: 2\n", "%YAML:1.0\n---\nmorph_size: 3.5\n",
+            "%YAML:1.0\n---\nunknown: 1\n", "%YAML:1.0\n---\n   h_min: 1\n", "%YAML:1.0\n---\ncount_:1\n",
             "%YAML:1.0\n---\nhsv_range:\n   h_min: 1\nhsv_range:\n   h_max: 2\n",
-            "%YAML:1.0\n---\ncount_: 99999999999\n",
-            "%YAML:1.0\n",
-            "{\"count_\": 1,}",
-            "{\"count_\": 1 \"reverse_\": 0}",
-            "{\"hsv_range\": {\"h_min\": {\"x\": 1}}}",
-            "{\"hsv_range\": {} \"count_\": 1}",
-            "{\"count_\": [1]}",
-            "{\"count_\": 1}}",
-            "{\"count_\": \"1\"}",
+            "%YAML:1.0\n---\ncount_: 99999999999\n", "%YAML:1.0\n", "{\"count_\": 1,}",
+            "{\"count_\": 1 \"reverse_\": 0}", "{\"hsv_range\": {\"h_min\": {\"x\": 1}}}",
+            "{\"hsv_range\": {} \"count_\": 1}", "{\"count_\": [1]}", "{\"count_\": 1}}", "{\"count_\": \"1\"}",
             "<?xml version=\"1.0\"?>\n<opencv_storage>\n<count_>1</reverse_>\n",
-            "<?xml version=\"1.0\"?>\n<opencv_storage>\n<hsv_range><h_min>1</h_min>\n</opencv_storage>\n",
-            "",
+            "<?xml version=\"1.0\"?>\n<opencv_storage>\n<hsv_range><h_min>1</h_min>\n</opencv_storage>\n", "",
             "\x89PNG\r\n",
             // a vertical tab inside a value once made the XML reader spin
             "<?xml version=\"1.0\"?>\n<opencv_storage>\n<count_>1\x0b"

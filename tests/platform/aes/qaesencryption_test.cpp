@@ -27,9 +27,9 @@ TEST(QAESEncryption, padsAndEncryptsKnownTextsAndDecodesThemBack)
         QByteArray cipherHex;
     };
     const Case cases[] = {
-        {"", "206e9ba3e9476a2e4dee7b57ea93fc93"},
-        {"{}", "a44d4feade162262a4e6a7029abc3892"},
-        {"0123456789abcdef", "72727e881edcfd0100a718687909b565206e9ba3e9476a2e4dee7b57ea93fc93"},
+        { "", "206e9ba3e9476a2e4dee7b57ea93fc93" },
+        { "{}", "a44d4feade162262a4e6a7029abc3892" },
+        { "0123456789abcdef", "72727e881edcfd0100a718687909b565206e9ba3e9476a2e4dee7b57ea93fc93" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.plain.toStdString());
@@ -46,11 +46,11 @@ TEST(QAESEncryption, removesOnlyIsoPadding)
         QByteArray in;
         QByteArray out;
     } cases[] = {
-        {QByteArray::fromHex("ab800000"), QByteArray::fromHex("ab")},
-        {QByteArray::fromHex("ab80"), QByteArray::fromHex("ab")},
-        {QByteArray::fromHex("ab0100"), QByteArray::fromHex("ab0100")},
-        {QByteArray::fromHex("0000"), QByteArray::fromHex("0000")},
-        {QByteArray(), QByteArray()},
+        { QByteArray::fromHex("ab800000"), QByteArray::fromHex("ab") },
+        { QByteArray::fromHex("ab80"), QByteArray::fromHex("ab") },
+        { QByteArray::fromHex("ab0100"), QByteArray::fromHex("ab0100") },
+        { QByteArray::fromHex("0000"), QByteArray::fromHex("0000") },
+        { QByteArray(), QByteArray() },
     };
     for (const auto &c : cases)
         EXPECT_EQ(cipher().removePadding(c.in).toHex(), c.out.toHex()) << c.in.toHex().constData();

@@ -23,10 +23,10 @@ ProbeRun runProbe(const QString &mode, const QString &folder)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("KAVRIN_NO_CRASH_HANDLER"));
     probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(CRASH_PROBE), {folder, mode});
+    probe.start(QStringLiteral(CRASH_PROBE), { folder, mode });
     probe.waitForFinished(30000);
-    ProbeRun run {probe.exitStatus(), probe.exitCode(), {}, {}};
-    run.dumps = QDir(folder).entryList({QStringLiteral("*.dmp")}, QDir::Files);
+    ProbeRun run { probe.exitStatus(), probe.exitCode(), {}, {} };
+    run.dumps = QDir(folder).entryList({ QStringLiteral("*.dmp") }, QDir::Files);
     if (!run.dumps.isEmpty()) {
         QFile f(QDir(folder).filePath(run.dumps.first()));
         if (f.open(QIODevice::ReadOnly))
@@ -45,7 +45,7 @@ TEST(CrashHandler, writesOneNamedDumpAndEndsBySignal)
         int signal;
         const char *line;
     };
-    const Case cases[] = {{"segv", 11, "signal: 11 SIGSEGV"}, {"abort", 6, "signal: 6 SIGABRT"}};
+    const Case cases[] = { { "segv", 11, "signal: 11 SIGSEGV" }, { "abort", 6, "signal: 6 SIGABRT" } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         QTemporaryDir dir;

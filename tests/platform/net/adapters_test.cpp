@@ -15,7 +15,7 @@ quint32 ip(const char *text)
 
 bool run(const QString &command)
 {
-    return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), command}) == 0;
+    return QProcess::execute(QStringLiteral("sh"), { QStringLiteral("-c"), command }) == 0;
 }
 
 } // namespace
@@ -26,14 +26,14 @@ TEST(Adapters, infoListsNonLoopbackAdaptersWithIpv4InOrder)
         platform::AdapterFacts lo;
         lo.name = lo.description = QStringLiteral("lo");
         lo.loopback = true;
-        lo.ipv4 = {{ip("127.0.0.1"), 8}};
+        lo.ipv4 = { { ip("127.0.0.1"), 8 } };
         platform::AdapterFacts noIp;
         noIp.name = noIp.description = QStringLiteral("eth1");
         platform::AdapterFacts eth;
         eth.name = QStringLiteral("eth0");
         eth.description = QStringLiteral("eth0");
-        eth.ipv4 = {{ip("192.168.1.10"), 24}, {ip("10.0.0.2"), 8}};
-        out = {lo, noIp, eth};
+        eth.ipv4 = { { ip("192.168.1.10"), 24 }, { ip("10.0.0.2"), 8 } };
+        out = { lo, noIp, eth };
         return true;
     });
     QVector<platform::AdapterInfo> info;
@@ -50,8 +50,9 @@ TEST(Adapters, infoListsNonLoopbackAdaptersWithIpv4InOrder)
 TEST(Adapters, readsAddressesGatewayAndKindFromTheSystem)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
-    ASSERT_TRUE(run(QStringLiteral("ip link add v0 type veth peer name v1 && ip addr add 192.168.1.10/24 dev v0 "
-                                   "&& ip link set v1 up && ip link set v0 up && ip route add default via 192.168.1.1")));
+    ASSERT_TRUE(
+        run(QStringLiteral("ip link add v0 type veth peer name v1 && ip addr add 192.168.1.10/24 dev v0 "
+                           "&& ip link set v1 up && ip link set v0 up && ip route add default via 192.168.1.1")));
     const auto findV0 = [] {
         QVector<platform::AdapterFacts> all;
         EXPECT_TRUE(platform::adaptersAddresses(all));
@@ -66,7 +67,7 @@ TEST(Adapters, readsAddressesGatewayAndKindFromTheSystem)
     ASSERT_EQ(v0.ipv4.size(), 1);
     EXPECT_EQ(v0.ipv4.first().address, ip("192.168.1.10"));
     EXPECT_EQ(v0.ipv4.first().prefixLength, 24);
-    EXPECT_EQ(v0.gateways, QVector<quint32> {ip("192.168.1.1")});
+    EXPECT_EQ(v0.gateways, QVector<quint32> { ip("192.168.1.1") });
     EXPECT_EQ(v0.mac.size(), 6);
     EXPECT_TRUE(v0.description.contains(QStringLiteral("Virtual")));
 

@@ -41,16 +41,16 @@ TEST(PingProbe, acceptsOnlyDottedIpv4Literals)
     {
         const char *text;
         bool accepted;
-    } cases[] = {{"192.168.1.10", true}, {"127.0.0.1", true},  {"", false},           {"1.2.3", false},
-                 {"01.2.3.4", false},    {"256.1.1.1", false}, {"-f", false},         {"1.2.3.4; x", false},
-                 {" 1.2.3.4", false},    {"::1", false},       {"localhost", false}};
+    } cases[] = { { "192.168.1.10", true }, { "127.0.0.1", true },  { "", false },         { "1.2.3", false },
+                  { "01.2.3.4", false },    { "256.1.1.1", false }, { "-f", false },       { "1.2.3.4; x", false },
+                  { " 1.2.3.4", false },    { "::1", false },       { "localhost", false } };
     for (const auto &c : cases)
         EXPECT_EQ(platform::isIpv4Literal(QString::fromLatin1(c.text)), c.accepted) << c.text;
 }
 
 TEST(PingProbe, refusedAddressStartsNoProcess)
 {
-    for (const char *text : {"-f", "1.2.3.4; x", "", "::1", "1.2.3"}) {
+    for (const char *text : { "-f", "1.2.3.4; x", "", "::1", "1.2.3" }) {
         FakePing fake("touch \"$(dirname \"$0\")/ran\"\necho 'ttl=64'\nexit 0\n");
         const platform::PingResult r = platform::pingProbe().ping(QString::fromLatin1(text), 0, 1000);
         EXPECT_FALSE(r.started) << text;
@@ -66,11 +66,11 @@ TEST(PingProbe, judgesTheReplyByExitCodeAndTtl)
         const char *script;
         bool answered;
     } cases[] = {
-        {"echo '64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=0.1 ms'\nexit 0\n", true},
-        {"echo '64 bytes from 10.0.0.1: icmp_seq=1 TTL=64 time=0.1 ms'\nexit 0\n", true},
-        {"exit 1\n", false},
-        {"echo 'ttl=64'\nexit 1\n", false},
-        {"echo 'no reply'\nexit 0\n", false},
+        { "echo '64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=0.1 ms'\nexit 0\n", true },
+        { "echo '64 bytes from 10.0.0.1: icmp_seq=1 TTL=64 time=0.1 ms'\nexit 0\n", true },
+        { "exit 1\n", false },
+        { "echo 'ttl=64'\nexit 1\n", false },
+        { "echo 'no reply'\nexit 0\n", false },
     };
     for (const auto &c : cases) {
         FakePing fake(c.script);

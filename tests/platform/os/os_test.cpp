@@ -15,7 +15,7 @@ TEST(PlatformOs, readsDiskSpaceOfAnExistingFolderOrItsNearestParent)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const QString &path : {dir.path(), dir.path() + QStringLiteral("/not/yet/there")}) {
+    for (const QString &path : { dir.path(), dir.path() + QStringLiteral("/not/yet/there") }) {
         const platform::DiskSpace space = platform::diskSpace(path);
         EXPECT_TRUE(space.ok) << path.toStdString();
         EXPECT_GT(space.totalFree, 0u);

@@ -9,17 +9,16 @@
 
 namespace kavrin::emulator {
 
-DiscoveryResponder::DiscoveryResponder(QObject* parent)
+DiscoveryResponder::DiscoveryResponder(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 DiscoveryResponder::~DiscoveryResponder()
 {
     stop();
 }
 
-int DiscoveryResponder::addSensor(const SensorIdentity& identity, const QHostAddress& address)
+int DiscoveryResponder::addSensor(const SensorIdentity &identity, const QHostAddress &address)
 {
     Sensor sensor;
     sensor.identity = identity;
@@ -31,7 +30,7 @@ int DiscoveryResponder::addSensor(const SensorIdentity& identity, const QHostAdd
 bool DiscoveryResponder::start(quint16 port, quint16 replyPort)
 {
     stop();
-    for (const Sensor& sensor : qAsConst(m_sensors)) {
+    for (const Sensor &sensor : qAsConst(m_sensors)) {
         if (!isAllowedListenAddress(sensor.address)) {
             m_error = QStringLiteral("refusing to answer from %1 outside a private network namespace")
                           .arg(sensor.address.toString());
@@ -57,12 +56,12 @@ void DiscoveryResponder::stop()
     m_socket = nullptr;
 }
 
-void DiscoveryResponder::setMethodHandler(const QString& method, MethodHandler handler)
+void DiscoveryResponder::setMethodHandler(const QString &method, MethodHandler handler)
 {
     m_handlers.insert(method, std::move(handler));
 }
 
-bool DiscoveryResponder::sendDatagram(const QByteArray& data, const QHostAddress& from, const QHostAddress& to,
+bool DiscoveryResponder::sendDatagram(const QByteArray &data, const QHostAddress &from, const QHostAddress &to,
                                       quint16 port)
 {
     if (!isAllowedListenAddress(from) || !isAllowedListenAddress(to))
@@ -73,44 +72,44 @@ bool DiscoveryResponder::sendDatagram(const QByteArray& data, const QHostAddress
     return socket.writeDatagram(data, to, port) == data.size();
 }
 
-QJsonObject DiscoveryResponder::broadcastInfo(const Sensor& sensor, const QString& requester)
+QJsonObject DiscoveryResponder::broadcastInfo(const Sensor &sensor, const QString &requester)
 {
-    const SensorIdentity& id = sensor.identity;
-    QJsonObject content{
-        {QStringLiteral("Method"), QStringLiteral("BroadcastInfo")},
-        {QStringLiteral("Id"), id.name},
-        {QStringLiteral("Ip"), sensor.address.toString()},
-        {QStringLiteral("Mac"), id.mac},
-        {QStringLiteral("SerialNumber"), id.serialNumber},
-        {QStringLiteral("Firmware"), id.firmware},
-        {QStringLiteral("Status"), id.status},
-        {QStringLiteral("NetMask"), id.netMask},
-        {QStringLiteral("Type"), id.type},
-        {QStringLiteral("realType"), id.model},
-        {QStringLiteral("ModelDetail"), id.modelDetail},
+    const SensorIdentity &id = sensor.identity;
+    QJsonObject content {
+        { QStringLiteral("Method"), QStringLiteral("BroadcastInfo") },
+        { QStringLiteral("Id"), id.name },
+        { QStringLiteral("Ip"), sensor.address.toString() },
+        { QStringLiteral("Mac"), id.mac },
+        { QStringLiteral("SerialNumber"), id.serialNumber },
+        { QStringLiteral("Firmware"), id.firmware },
+        { QStringLiteral("Status"), id.status },
+        { QStringLiteral("NetMask"), id.netMask },
+        { QStringLiteral("Type"), id.type },
+        { QStringLiteral("realType"), id.model },
+        { QStringLiteral("ModelDetail"), id.modelDetail },
     };
     if (!id.exSerialNumber.isEmpty())
         content.insert(QStringLiteral("ExSerialNumber"), id.exSerialNumber);
     for (auto it = id.extraContent.begin(); it != id.extraContent.end(); ++it)
         content.insert(it.key(), it.value());
-    return QJsonObject{
-        {QStringLiteral("Order"), QStringLiteral("DeviceSearch")},
-        {QStringLiteral("Ip_req"), sensor.ipReqOverride.isNull() ? requester : sensor.ipReqOverride},
-        {QStringLiteral("Content"), content},
+    return QJsonObject {
+        { QStringLiteral("Order"), QStringLiteral("DeviceSearch") },
+        { QStringLiteral("Ip_req"), sensor.ipReqOverride.isNull() ? requester : sensor.ipReqOverride },
+        { QStringLiteral("Content"), content },
     };
 }
 
-QJsonObject DiscoveryResponder::legacyReply(const SensorIdentity& identity)
+QJsonObject DiscoveryResponder::legacyReply(const SensorIdentity &identity)
 {
-    return QJsonObject{{QStringLiteral("Content"),
-                        QJsonObject{
-                            {QStringLiteral("Commany"), QStringLiteral("Dravel")},
-                            {QStringLiteral("Id"), identity.name},
-                            {QStringLiteral("SerialNumber"), identity.serialNumber},
-                            {QStringLiteral("Status"), identity.status},
-                            {QStringLiteral("Firmware"), identity.firmware},
-                            {QStringLiteral("Mac"), identity.mac},
-                        }}};
+    return QJsonObject { { QStringLiteral("Content"),
+                           QJsonObject {
+                               { QStringLiteral("Commany"), QStringLiteral("Dravel") },
+                               { QStringLiteral("Id"), identity.name },
+                               { QStringLiteral("SerialNumber"), identity.serialNumber },
+                               { QStringLiteral("Status"), identity.status },
+                               { QStringLiteral("Firmware"), identity.firmware },
+                               { QStringLiteral("Mac"), identity.mac },
+                           } } };
 }
 
 void DiscoveryResponder::readRequests()
@@ -124,7 +123,7 @@ void DiscoveryResponder::readRequests()
     }
 }
 
-void DiscoveryResponder::answer(const QJsonObject& request, const QHostAddress& requesterAddress)
+void DiscoveryResponder::answer(const QJsonObject &request, const QHostAddress &requesterAddress)
 {
     bool ok = false;
     const QHostAddress requester(requesterAddress.toIPv4Address(&ok));
@@ -133,9 +132,10 @@ void DiscoveryResponder::answer(const QJsonObject& request, const QHostAddress& 
     Q_EMIT signalRequest(request, requesterText);
 
     const bool legacy = !request.contains(QStringLiteral("Order")) && request.contains(QStringLiteral("Commany"));
-    const QString method = request.value(QStringLiteral("Content")).toObject().value(QStringLiteral("Method")).toString();
+    const QString method
+        = request.value(QStringLiteral("Content")).toObject().value(QStringLiteral("Method")).toString();
     const QList<Sensor> sensors = m_sensors;
-    for (const Sensor& sensor : sensors) {
+    for (const Sensor &sensor : sensors) {
         QList<QJsonObject> replies;
         if (legacy != (sensor.generation == Generation::Legacy))
             continue;
@@ -145,7 +145,7 @@ void DiscoveryResponder::answer(const QJsonObject& request, const QHostAddress& 
             replies.append(broadcastInfo(sensor, requesterText));
         else if (m_handlers.contains(method))
             replies = m_handlers.value(method)(request, sensor, requesterText);
-        for (const QJsonObject& reply : qAsConst(replies))
+        for (const QJsonObject &reply : qAsConst(replies))
             sendDatagram(QJsonDocument(reply).toJson(QJsonDocument::Compact), sensor.address,
                          ok ? requester : requesterAddress, m_replyPort);
     }

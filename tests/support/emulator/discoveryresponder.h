@@ -41,12 +41,12 @@ public:
         QString ipReqOverride; // Ip_req to name instead of the requester's address
     };
 
-    explicit DiscoveryResponder(QObject* parent = nullptr);
+    explicit DiscoveryResponder(QObject *parent = nullptr);
     ~DiscoveryResponder() override;
 
     // Returns the sensor's index. The address must be one the emulator may use.
-    int addSensor(const SensorIdentity& identity, const QHostAddress& address);
-    Sensor& sensor(int index) { return m_sensors[index]; }
+    int addSensor(const SensorIdentity &identity, const QHostAddress &address);
+    Sensor &sensor(int index) { return m_sensors[index]; }
     int sensorCount() const { return m_sensors.size(); }
 
     // Listens on port; answers go to the requester's address on replyPort. Binds any
@@ -58,15 +58,15 @@ public:
     // Answers of current sensors for a request Method other than RequestInfo (SetNetInfo,
     // DeleteProject, EstablishGroup, ...): one list of datagrams per sensor, sent from its address.
     using MethodHandler
-        = std::function<QList<QJsonObject>(const QJsonObject& request, const Sensor& sensor, const QString& requester)>;
-    void setMethodHandler(const QString& method, MethodHandler handler);
+        = std::function<QList<QJsonObject>(const QJsonObject &request, const Sensor &sensor, const QString &requester)>;
+    void setMethodHandler(const QString &method, MethodHandler handler);
 
     // Sends any bytes as one datagram from `from` (a local address) to to:port.
-    bool sendDatagram(const QByteArray& data, const QHostAddress& from, const QHostAddress& to,
+    bool sendDatagram(const QByteArray &data, const QHostAddress &from, const QHostAddress &to,
                       quint16 port = ClientPort);
 
-    static QJsonObject broadcastInfo(const Sensor& sensor, const QString& requester);
-    static QJsonObject legacyReply(const SensorIdentity& identity);
+    static QJsonObject broadcastInfo(const Sensor &sensor, const QString &requester);
+    static QJsonObject legacyReply(const SensorIdentity &identity);
 
     QList<QJsonObject> requests() const { return m_requests; }
 
@@ -75,11 +75,11 @@ Q_SIGNALS:
 
 private:
     void readRequests();
-    void answer(const QJsonObject& request, const QHostAddress& requester);
+    void answer(const QJsonObject &request, const QHostAddress &requester);
 
     QList<Sensor> m_sensors;
     QMap<QString, MethodHandler> m_handlers;
-    QUdpSocket* m_socket = nullptr;
+    QUdpSocket *m_socket = nullptr;
     quint16 m_replyPort = ClientPort;
     QString m_error;
     QList<QJsonObject> m_requests;

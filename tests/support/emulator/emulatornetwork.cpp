@@ -10,7 +10,7 @@ bool inPrivateNetwork()
     return kavrin::test::inKavrinNamespace();
 }
 
-bool isAllowedListenAddress(const QHostAddress& address)
+bool isAllowedListenAddress(const QHostAddress &address)
 {
     if (address.isNull())
         return false;

@@ -9,6 +9,6 @@ namespace kavrin::emulator {
 bool inPrivateNetwork();
 
 // Loopback addresses always; any other address only inside a private network namespace.
-bool isAllowedListenAddress(const QHostAddress& address);
+bool isAllowedListenAddress(const QHostAddress &address);
 
 } // namespace kavrin::emulator

@@ -28,7 +28,7 @@ bool applySpec(const QString &spec, SensorIdentity &identity, QHostAddress &addr
                DiscoveryResponder::Generation &generation, QString &error)
 {
     const QStringList fields = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& field : fields) {
+    for (const QString &field : fields) {
         const int equals = field.indexOf(QLatin1Char('='));
         const QString key = field.left(equals).trimmed();
         const QString value = equals < 0 ? QString() : field.mid(equals + 1).trimmed();
@@ -62,7 +62,7 @@ bool applySpec(const QString &spec, SensorIdentity &identity, QHostAddress &addr
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kavrin-sensor-emulator"));
@@ -103,8 +103,8 @@ int main(int argc, char** argv)
     QCommandLineOption package(QStringLiteral("write-package"),
                                QStringLiteral("Writes a T4 upgrade package for the sensors' type to the file."),
                                QStringLiteral("file"));
-    parser.addOptions({count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp,
-                       package});
+    parser.addOptions(
+        { count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp, package });
     parser.process(app);
 
     struct Planned
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     base.firmware = parser.value(firmware);
     base.model = parser.value(model);
     if (parser.isSet(sensorSpec)) {
-        for (const QString& spec : parser.values(sensorSpec)) {
+        for (const QString &spec : parser.values(sensorSpec)) {
             Planned one { base, QHostAddress(parser.value(address)), DiscoveryResponder::Generation::Current };
             QString error;
             if (!applySpec(spec, one.identity, one.address, one.generation, error)) {
@@ -144,10 +144,12 @@ int main(int argc, char** argv)
                           DiscoveryResponder::Generation::Current };
             if (n > 1) {
                 one.identity.name = QStringLiteral("%1-%2").arg(base.name).arg(i + 1);
-                one.identity.serialNumber = QStringLiteral("%1%2").arg(base.serialNumber).arg(i + 1, 2, 10, QLatin1Char('0'));
+                one.identity.serialNumber
+                    = QStringLiteral("%1%2").arg(base.serialNumber).arg(i + 1, 2, 10, QLatin1Char('0'));
                 if (macBytes.size() == 6) {
                     QStringList bytes = macBytes;
-                    bytes[5] = QStringLiteral("%1").arg((bytes[5].toInt(nullptr, 16) + i) & 0xFF, 2, 16, QLatin1Char('0'));
+                    bytes[5]
+                        = QStringLiteral("%1").arg((bytes[5].toInt(nullptr, 16) + i) & 0xFF, 2, 16, QLatin1Char('0'));
                     one.identity.mac = bytes.join(QLatin1Char(':'));
                 }
             }
@@ -171,7 +173,7 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<UpgradeScript>> upgrades; // each sensor takes firmware on its upgrade port
     std::vector<std::unique_ptr<WorkspaceResponder>> workspaces; // declared after the sensors: released first
     DiscoveryResponder discovery;
-    for (const Planned& one : planned) {
+    for (const Planned &one : planned) {
         auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
         // The default configuration and the run and edit answers; scripted replies cover the other orders.
         workspaces.push_back(std::make_unique<WorkspaceResponder>(*sensor));
@@ -199,14 +201,14 @@ int main(int argc, char** argv)
         kavrin::test::PackageSpec spec;
         spec.headers[0] = planned.front().identity.type;
         QStringList types;
-        for (const Planned& one : planned) {
+        for (const Planned &one : planned) {
             if (!types.contains(one.identity.type))
                 types.append(one.identity.type);
         }
-        for (const QString& type : types) {
-            spec.files.append(kavrin::test::PackageFile(
-                QStringLiteral("%1.upg").arg(type),
-                kavrin::test::firmwarePackage(type, QString(), QByteArray(64 * 1024, 'f'))));
+        for (const QString &type : types) {
+            spec.files.append(
+                kavrin::test::PackageFile(QStringLiteral("%1.upg").arg(type),
+                                          kavrin::test::firmwarePackage(type, QString(), QByteArray(64 * 1024, 'f'))));
         }
         if (!kavrin::test::writePackage(parser.value(package), spec)) {
             std::fprintf(stderr, "%s: cannot write\n", qPrintable(parser.value(package)));

@@ -22,11 +22,11 @@ constexpr qint64 StalledReadBuffer = 1;
 struct SensorEmulator::Connection
 {
     int link = MainLink;
-    QTcpSocket* socket = nullptr;
+    QTcpSocket *socket = nullptr;
     std::unique_ptr<wire::Decoder> decoder;
 };
 
-SensorEmulator::SensorEmulator(SensorIdentity identity, QHostAddress address, QObject* parent)
+SensorEmulator::SensorEmulator(SensorIdentity identity, QHostAddress address, QObject *parent)
     : QObject(parent)
     , m_identity(std::move(identity))
     , m_address(std::move(address))
@@ -47,8 +47,8 @@ bool SensorEmulator::start(quint16 mainPort, quint16 upgradePort)
 {
     stop();
     if (!isAllowedListenAddress(m_address)) {
-        m_error = QStringLiteral("refusing to listen on %1 outside a private network namespace")
-                      .arg(m_address.toString());
+        m_error
+            = QStringLiteral("refusing to listen on %1 outside a private network namespace").arg(m_address.toString());
         return false;
     }
     m_ports[MainLink] = mainPort;
@@ -56,9 +56,10 @@ bool SensorEmulator::start(quint16 mainPort, quint16 upgradePort)
     for (int link = MainLink; link <= UpgradeLink; ++link) {
         if (link == UpgradeLink && upgradePort == 0)
             break;
-        auto* server = new QTcpServer(this);
+        auto *server = new QTcpServer(this);
         if (!server->listen(m_address, m_ports[link])) {
-            m_error = QStringLiteral("%1:%2: %3").arg(m_address.toString()).arg(m_ports[link]).arg(server->errorString());
+            m_error
+                = QStringLiteral("%1:%2: %3").arg(m_address.toString()).arg(m_ports[link]).arg(server->errorString());
             delete server;
             stop();
             return false;
@@ -73,13 +74,13 @@ void SensorEmulator::stop()
 {
     // Sockets are children of their server; each Connection goes with its socket. Both are
     // released later, so stop() may be called from inside a message handler.
-    const QList<Connection*> connections = m_connections;
+    const QList<Connection *> connections = m_connections;
     m_connections.clear();
-    for (Connection* connection : connections) {
+    for (Connection *connection : connections) {
         connection->socket->disconnect(this);
         connection->socket->abort();
     }
-    for (QTcpServer*& server : m_servers) {
+    for (QTcpServer *&server : m_servers) {
         if (server) {
             server->close();
             server->deleteLater();
@@ -90,10 +91,10 @@ void SensorEmulator::stop()
 
 void SensorEmulator::acceptClients(int link)
 {
-    QTcpServer* server = m_servers[link];
+    QTcpServer *server = m_servers[link];
     while (server && server->hasPendingConnections()) {
-        QTcpSocket* socket = server->nextPendingConnection();
-        auto* connection = new Connection;
+        QTcpSocket *socket = server->nextPendingConnection();
+        auto *connection = new Connection;
         connection->link = link;
         connection->socket = socket;
         connection->decoder = std::make_unique<wire::Decoder>(
@@ -152,8 +153,8 @@ void SensorEmulator::onMessage(Connection *connection, const QByteArray &data, q
     if (replies.isEmpty() && m_responder)
         replies = m_responder(connection->link, message.json);
     if (replies.isEmpty() && m_replies.contains(order)) {
-        const QList<Reply>& table = m_replies[order];
-        int& next = m_replyIndex[order];
+        const QList<Reply> &table = m_replies[order];
+        int &next = m_replyIndex[order];
         replies.append(table.at(qMin(next, table.size() - 1)));
         ++next;
     }
@@ -163,7 +164,7 @@ void SensorEmulator::onMessage(Connection *connection, const QByteArray &data, q
     Q_EMIT signalMessageReceived(message.link, message.json);
     if (!socket)
         return;
-    for (const Reply& reply : replies)
+    for (const Reply &reply : replies)
         writeMessage(socket, reply.json, reply.tail);
     if (!replies.isEmpty() && m_disconnectAfterReply) {
         socket->flush();
@@ -171,13 +172,13 @@ void SensorEmulator::onMessage(Connection *connection, const QByteArray &data, q
     }
 }
 
-QByteArray SensorEmulator::frame(const QJsonObject& json, const QByteArray& tail)
+QByteArray SensorEmulator::frame(const QJsonObject &json, const QByteArray &tail)
 {
     const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
     return wire::encode(text + tail, quint32(text.size()));
 }
 
-void SensorEmulator::corruptChecksums(QByteArray& framed)
+void SensorEmulator::corruptChecksums(QByteArray &framed)
 {
     int offset = 0;
     while (offset + wire::HeaderBytes + wire::TrailerBytes <= framed.size()) {
@@ -190,7 +191,7 @@ void SensorEmulator::corruptChecksums(QByteArray& framed)
     }
 }
 
-void SensorEmulator::writeMessage(QTcpSocket* socket, const QJsonObject& json, const QByteArray& tail)
+void SensorEmulator::writeMessage(QTcpSocket *socket, const QJsonObject &json, const QByteArray &tail)
 {
     QByteArray bytes = frame(json, tail);
     if (m_corruptChecksum)
@@ -200,22 +201,22 @@ void SensorEmulator::writeMessage(QTcpSocket* socket, const QJsonObject& json, c
     socket->write(bytes);
 }
 
-QList<QTcpSocket*> SensorEmulator::sockets(int link) const
+QList<QTcpSocket *> SensorEmulator::sockets(int link) const
 {
-    QList<QTcpSocket*> result;
-    for (Connection* connection : m_connections) {
+    QList<QTcpSocket *> result;
+    for (Connection *connection : m_connections) {
         if (link < 0 || connection->link == link)
             result.append(connection->socket);
     }
     return result;
 }
 
-void SensorEmulator::setReply(const QString& order, const QJsonObject& json, const QByteArray& tail)
+void SensorEmulator::setReply(const QString &order, const QJsonObject &json, const QByteArray &tail)
 {
-    setReplies(order, {Reply{json, tail}});
+    setReplies(order, { Reply { json, tail } });
 }
 
-void SensorEmulator::setReplies(const QString& order, const QList<Reply>& replies)
+void SensorEmulator::setReplies(const QString &order, const QList<Reply> &replies)
 {
     if (replies.isEmpty()) {
         m_replies.remove(order);
@@ -246,23 +247,23 @@ void SensorEmulator::setHeartbeatInterval(int ms)
         m_heartbeatTimer->start(ms);
 }
 
-void SensorEmulator::push(const QJsonObject& json, const QByteArray& tail, int link)
+void SensorEmulator::push(const QJsonObject &json, const QByteArray &tail, int link)
 {
-    for (QTcpSocket* socket : sockets(link))
+    for (QTcpSocket *socket : sockets(link))
         writeMessage(socket, json, tail);
 }
 
-void SensorEmulator::sendRaw(const QByteArray& bytes, int link)
+void SensorEmulator::sendRaw(const QByteArray &bytes, int link)
 {
-    for (QTcpSocket* socket : sockets(link))
+    for (QTcpSocket *socket : sockets(link))
         socket->write(bytes);
 }
 
-void SensorEmulator::sendSplit(const QByteArray& bytes, int chunkSize, int delayMs, int link)
+void SensorEmulator::sendSplit(const QByteArray &bytes, int chunkSize, int delayMs, int link)
 {
     if (chunkSize <= 0)
         chunkSize = 1;
-    for (QTcpSocket* socket : sockets(link)) {
+    for (QTcpSocket *socket : sockets(link)) {
         QPointer<QTcpSocket> guarded = socket;
         for (int offset = 0, piece = 0; offset < bytes.size(); offset += chunkSize, ++piece) {
             const QByteArray chunk = bytes.mid(offset, chunkSize);
@@ -278,7 +279,7 @@ void SensorEmulator::sendSplit(const QByteArray& bytes, int chunkSize, int delay
 
 void SensorEmulator::disconnectClients(int link)
 {
-    for (QTcpSocket* socket : sockets(link))
+    for (QTcpSocket *socket : sockets(link))
         socket->abort();
 }
 
@@ -331,10 +332,10 @@ QList<wire::PacketHeader> SensorEmulator::packetsReceived(int link) const
     return wire::packetHeaders(m_raw[link]);
 }
 
-QList<QJsonObject> SensorEmulator::receivedWithOrder(const QString& order) const
+QList<QJsonObject> SensorEmulator::receivedWithOrder(const QString &order) const
 {
     QList<QJsonObject> result;
-    for (const ReceivedMessage& message : m_received) {
+    for (const ReceivedMessage &message : m_received) {
         if (message.jsonLen != 0 && message.json.value(QStringLiteral("Order")).toString() == order)
             result.append(message.json);
     }

@@ -51,8 +51,8 @@ struct SensorIdentity
 struct ReceivedMessage
 {
     int link = 0;
-    QJsonObject json;    // empty for a binary message (JSON length 0)
-    QByteArray tail;     // the bytes after the JSON part; the whole message when binary
+    QJsonObject json; // empty for a binary message (JSON length 0)
+    QByteArray tail; // the bytes after the JSON part; the whole message when binary
     quint32 jsonLen = 0;
 };
 
@@ -72,7 +72,7 @@ public:
     static constexpr quint16 UpgradePort = 10007;
 
     explicit SensorEmulator(SensorIdentity identity = SensorIdentity(),
-                            QHostAddress address = QHostAddress(QHostAddress::LocalHost), QObject* parent = nullptr);
+                            QHostAddress address = QHostAddress(QHostAddress::LocalHost), QObject *parent = nullptr);
     ~SensorEmulator() override;
 
     // Listens on address:mainPort and, unless upgradePort is 0, address:upgradePort.
@@ -81,17 +81,17 @@ public:
     void stop();
     QString errorString() const { return m_error; }
     QHostAddress address() const { return m_address; }
-    const SensorIdentity& identity() const { return m_identity; }
-    SensorIdentity& identity() { return m_identity; }
+    const SensorIdentity &identity() const { return m_identity; }
+    SensorIdentity &identity() { return m_identity; }
 
     // Scripted answers: a request whose Order is `order` gets the next reply of its
     // list; the last reply repeats. Unscripted requests get no answer.
-    void setReply(const QString& order, const QJsonObject& json, const QByteArray& tail = QByteArray());
-    void setReplies(const QString& order, const QList<Reply>& replies);
+    void setReply(const QString &order, const QJsonObject &json, const QByteArray &tail = QByteArray());
+    void setReplies(const QString &order, const QList<Reply> &replies);
     void clearReplies();
     // Answer hooks, consulted in this order before the table: the hook of the request's Order,
     // then the general one; the first that returns replies answers.
-    using Responder = std::function<QList<Reply>(int link, const QJsonObject& request)>;
+    using Responder = std::function<QList<Reply>(int link, const QJsonObject &request)>;
     void setOrderResponder(const QString &order, Responder responder);
     void setResponder(Responder responder) { m_responder = std::move(responder); }
 
@@ -100,14 +100,14 @@ public:
     void setHeartbeatInterval(int ms);
 
     // Sends to every connected client of the link.
-    void push(const QJsonObject& json, const QByteArray& tail = QByteArray(), int link = MainLink);
-    void sendRaw(const QByteArray& bytes, int link = MainLink);
+    void push(const QJsonObject &json, const QByteArray &tail = QByteArray(), int link = MainLink);
+    void sendRaw(const QByteArray &bytes, int link = MainLink);
     // Writes bytes in pieces of chunkSize, the next piece delayMs after the previous one.
-    void sendSplit(const QByteArray& bytes, int chunkSize, int delayMs = 20, int link = MainLink);
+    void sendSplit(const QByteArray &bytes, int chunkSize, int delayMs = 20, int link = MainLink);
 
     // Faults, applied to every later reply and push.
     void setCorruptChecksum(bool corrupt) { m_corruptChecksum = corrupt; }
-    void setGarbagePrefix(const QByteArray& garbage) { m_garbagePrefix = garbage; }
+    void setGarbagePrefix(const QByteArray &garbage) { m_garbagePrefix = garbage; }
     void setDisconnectAfterReply(bool disconnect) { m_disconnectAfterReply = disconnect; }
     // Aborts every client of the link (-1: of both links).
     void disconnectClients(int link = -1);
@@ -128,7 +128,7 @@ public:
     // The headers of the packets in rawReceived(link).
     QList<wire::PacketHeader> packetsReceived(int link) const;
     // The received JSON messages whose Order is `order`.
-    QList<QJsonObject> receivedWithOrder(const QString& order) const;
+    QList<QJsonObject> receivedWithOrder(const QString &order) const;
     void clearReceived()
     {
         m_received.clear();
@@ -137,9 +137,9 @@ public:
     }
 
     // The framed bytes of a message, as the emulator sends them (its own codec).
-    static QByteArray frame(const QJsonObject& json, const QByteArray& tail = QByteArray());
+    static QByteArray frame(const QJsonObject &json, const QByteArray &tail = QByteArray());
     // Makes the check of every packet in framed bytes wrong.
-    static void corruptChecksums(QByteArray& framed);
+    static void corruptChecksums(QByteArray &framed);
 
 Q_SIGNALS:
     void signalClientConnected(int link);
@@ -155,19 +155,19 @@ private:
     void acceptClients(int link);
     void onMessage(Connection *connection, const QByteArray &data, quint32 jsonLen);
     void readClient(Connection *connection);
-    void writeMessage(QTcpSocket* socket, const QJsonObject& json, const QByteArray& tail);
-    QList<QTcpSocket*> sockets(int link) const;
+    void writeMessage(QTcpSocket *socket, const QJsonObject &json, const QByteArray &tail);
+    QList<QTcpSocket *> sockets(int link) const;
 
     SensorIdentity m_identity;
     QHostAddress m_address;
     QString m_error;
-    QTcpServer* m_servers[2] = {nullptr, nullptr};
-    QList<Connection*> m_connections;
+    QTcpServer *m_servers[2] = { nullptr, nullptr };
+    QList<Connection *> m_connections;
     QMap<QString, QList<Reply>> m_replies;
     QMap<QString, int> m_replyIndex;
     QMap<QString, Responder> m_orderResponders;
     Responder m_responder;
-    QTimer* m_heartbeatTimer = nullptr;
+    QTimer *m_heartbeatTimer = nullptr;
     quint16 m_ports[2] = { MainPort, UpgradePort };
     bool m_reading = true;
     bool m_corruptChecksum = false;
