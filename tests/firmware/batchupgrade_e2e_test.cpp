@@ -17,19 +17,9 @@ using namespace kavrin::test;
 using kavrin::emulator::SensorEmulator;
 using kavrin::emulator::UpgradeScript;
 
-TEST(BatchUpgradeEndToEndTest, mainWindowUpgradesTheListedSensor)
+TEST_F(ListedSensorUpgradeTest, mainWindowUpgradesTheListedSensor)
 {
-    KAVRIN_REQUIRE_PRIVATE_NETWORK();
-    ShortUpgradeTimings timings;
-    // Listening on every address before the test network exists; the sensor answers at 10.77.0.11.
-    SensorEmulator sensor(kavrin::emulator::SensorIdentity(), QHostAddress(QHostAddress::AnyIPv4));
-    ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
-    UpgradeScript script(sensor);
-    script.setHeartbeatInterval(50);
-    ASSERT_TRUE(addTestNetwork());
-    ASSERT_TRUE(runShell("ip addr add 10.77.0.11/32 dev up0"));
-    QTemporaryDir dir;
-    ASSERT_TRUE(writePackage(dir.filePath("fw.ngu"), t4Package("MXB", { { "MXB", "" } })));
+    const QString package = writePackageFile(t4Package("MXB", { { "MXB", "" } }), "fw.ngu");
 
     MainForm window;
     const QJsonObject reply = discoveryReply("10.77.0.11", "MXB");
@@ -37,7 +27,7 @@ TEST(BatchUpgradeEndToEndTest, mainWindowUpgradesTheListedSensor)
     ASSERT_EQ(window.deviceList()->equipmentList().size(), 1);
 
     ModalAnswers answers;
-    answers.pickedFile = dir.filePath("fw.ngu");
+    answers.pickedFile = package;
     int rows = -1;
     answers.onDialog = [&](const ModalRequest &request) {
         auto *dialog = qobject_cast<FormBatchUpgradingBase *>(request.dialog);
@@ -57,6 +47,6 @@ TEST(BatchUpgradeEndToEndTest, mainWindowUpgradesTheListedSensor)
 
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(answers.messages(), QStringList({ "升级完成!" }));
-    ASSERT_EQ(script.receivedFiles().size(), 1);
-    EXPECT_EQ(script.receivedFiles().first(), firmwarePackage("MXB", "", QByteArray(2000, 'f')));
+    ASSERT_EQ(script->receivedFiles().size(), 1);
+    EXPECT_EQ(script->receivedFiles().first(), firmwarePackage("MXB", "", QByteArray(2000, 'f')));
 }

@@ -18,18 +18,9 @@ using kavrin::emulator::UpgradeScript;
 
 namespace {
 
-TEST(SingleUpgradeEndToEndTest, rowButtonUpgradesTheListedSensor)
+TEST_F(ListedSensorUpgradeTest, rowButtonUpgradesTheListedSensor)
 {
-    KAVRIN_REQUIRE_PRIVATE_NETWORK();
-    ShortUpgradeTimings timings;
-    SensorEmulator sensor(kavrin::emulator::SensorIdentity(), QHostAddress(QHostAddress::AnyIPv4));
-    ASSERT_TRUE(sensor.start()) << qPrintable(sensor.errorString());
-    UpgradeScript script(sensor);
-    script.setHeartbeatInterval(50);
-    ASSERT_TRUE(addTestNetwork());
-    ASSERT_TRUE(runShell("ip addr add 10.77.0.11/32 dev up0"));
-    QTemporaryDir dir;
-    ASSERT_TRUE(writePackage(dir.filePath("fw.gta"), t4Package("MXB", { { "MXB", "" } })));
+    const QString package = writePackageFile(t4Package("MXB", { { "MXB", "" } }), "fw.gta");
 
     MainForm window;
     FormEquipmentlist *list = window.deviceList();
@@ -37,7 +28,7 @@ TEST(SingleUpgradeEndToEndTest, rowButtonUpgradesTheListedSensor)
     ASSERT_EQ(list->equipmentList().size(), 1);
 
     ModalAnswers answers;
-    answers.pickedFile = dir.filePath("fw.gta");
+    answers.pickedFile = package;
     QString stateWhileRunning;
     QString upgradingWhileRunning;
     answers.onDialog = [&](const ModalRequest &request) {
@@ -64,8 +55,8 @@ TEST(SingleUpgradeEndToEndTest, rowButtonUpgradesTheListedSensor)
     EXPECT_EQ(stateWhileRunning, "升级中");
     EXPECT_EQ(upgradingWhileRunning, "10.77.0.11");
     EXPECT_TRUE(list->upgradingIp().isEmpty());
-    ASSERT_EQ(script.receivedFiles().size(), 1);
-    EXPECT_EQ(script.receivedFiles().first(), firmwarePackage("MXB", "", QByteArray(2000, 'f')));
+    ASSERT_EQ(script->receivedFiles().size(), 1);
+    EXPECT_EQ(script->receivedFiles().first(), firmwarePackage("MXB", "", QByteArray(2000, 'f')));
 }
 
 TEST(SingleUpgradeEndToEndTest, sensorInAnotherSubnetIsNotOffered)

@@ -222,6 +222,10 @@ inline PackageSpec t4Package(const QString &model, const QList<QPair<QString, QS
 class EmulatedUpgradeTest : public ::testing::Test
 {
 protected:
+    explicit EmulatedUpgradeTest(const QHostAddress &listen = QHostAddress(sensorAddress(0)))
+        : sensor(kavrin::emulator::SensorIdentity(), listen)
+    { }
+
     void SetUp() override
     {
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
@@ -240,8 +244,26 @@ protected:
 
     ShortUpgradeTimings timings;
     QTemporaryDir dir;
-    kavrin::emulator::SensorEmulator sensor { kavrin::emulator::SensorIdentity(), QHostAddress(sensorAddress(0)) };
+    kavrin::emulator::SensorEmulator sensor;
     std::unique_ptr<kavrin::emulator::UpgradeScript> script;
+};
+
+// The same sensor listening on every address and answering at 10.77.0.11, as the main window's
+// device list finds it in the end-to-end tests.
+class ListedSensorUpgradeTest : public EmulatedUpgradeTest
+{
+protected:
+    ListedSensorUpgradeTest()
+        : EmulatedUpgradeTest(QHostAddress(QHostAddress::AnyIPv4))
+    { }
+
+    void SetUp() override
+    {
+        EmulatedUpgradeTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        ASSERT_TRUE(runShell("ip addr add 10.77.0.11/32 dev up0"));
+    }
 };
 
 // A discovery answer of a sensor of the given type, for the PC's address on the test network.
