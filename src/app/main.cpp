@@ -1,6 +1,7 @@
 // Program entry: one instance, crash dumps, branding file, main window, event loop.
 #include "app/appresources.h"
 #include "app/csingleapplication.h"
+#include "app/kavrinpages.h"
 #include "app/mainform.h"
 #include "app/startup.h"
 #include "model/commondata.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     if (!startup::loadConfigFile())
         return 0;
 
+    installKavrinPages();
     QFramelessWidget::setSmallScreenCheck([] { return CommonData::instance().isSmallScreen(); });
     MainForm window;
     startup::initUi(app, window);
