@@ -112,6 +112,17 @@ QJsonObject DiscoveryResponder::legacyReply(const SensorIdentity &identity)
                            } } };
 }
 
+QJsonObject DiscoveryResponder::ipSetReply(const Sensor &sensor, const QString &requester)
+{
+    return QJsonObject {
+        { QStringLiteral("Order"), QStringLiteral("DeviceSearch") },
+        { QStringLiteral("Ip_req"), sensor.ipReqOverride.isNull() ? requester : sensor.ipReqOverride },
+        { QStringLiteral("Content"),
+          QJsonObject { { QStringLiteral("Method"), QStringLiteral("IpSetReply") },
+                        { QStringLiteral("IpSetReplyVal"), sensor.ipSetReplyVal } } },
+    };
+}
+
 void DiscoveryResponder::readRequests()
 {
     while (m_socket && m_socket->hasPendingDatagrams()) {
@@ -145,6 +156,12 @@ void DiscoveryResponder::answer(const QJsonObject &request, const QHostAddress &
             replies.append(broadcastInfo(sensor, requesterText));
         else if (m_handlers.contains(method))
             replies = m_handlers.value(method)(request, sensor, requesterText);
+        else if (method == QLatin1String("SetNetInfo")) {
+            const QJsonObject content = request.value(QStringLiteral("Content")).toObject();
+            if (!sensor.silentOnNetSettings && content.value(QStringLiteral("Mac")).toString() == sensor.identity.mac
+                && content.value(QStringLiteral("SerialNumber")).toString() == sensor.identity.serialNumber)
+                replies.append(ipSetReply(sensor, requesterText));
+        }
         for (const QJsonObject &reply : qAsConst(replies))
             sendDatagram(QJsonDocument(reply).toJson(QJsonDocument::Compact), sensor.address,
                          ok ? requester : requesterAddress, m_replyPort);

@@ -7,7 +7,8 @@
 // answers RequestInfo with {"Order": "DeviceSearch", "Ip_req": <requester>, "Content":
 // {"Method": "BroadcastInfo", ...}} and ignores the legacy request; a legacy sensor answers only
 // the legacy request, with the old reply {"Content": {"Commany", "Id", ...}} without Order or
-// Ip_req. Answers go to the requester's address, port 10002.
+// Ip_req. A SetNetInfo request is answered by the sensor it names (MAC and serial number) with
+// an IpSetReply. Answers go to the requester's address, port 10002.
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -39,6 +40,10 @@ public:
         QHostAddress address;
         Generation generation = Generation::Current;
         QString ipReqOverride; // Ip_req to name instead of the requester's address
+        // The answer to a SetNetInfo request naming this sensor's MAC and serial number:
+        // IpSetReplyVal 0 takes the settings, a negative value refuses them; silent sends nothing.
+        int ipSetReplyVal = 0;
+        bool silentOnNetSettings = false;
     };
 
     explicit DiscoveryResponder(QObject *parent = nullptr);
@@ -67,6 +72,8 @@ public:
 
     static QJsonObject broadcastInfo(const Sensor &sensor, const QString &requester);
     static QJsonObject legacyReply(const SensorIdentity &identity);
+    // {"Order": "DeviceSearch", "Ip_req": requester, "Content": {"Method": "IpSetReply", "IpSetReplyVal": code}}
+    static QJsonObject ipSetReply(const Sensor &sensor, const QString &requester);
 
     QList<QJsonObject> requests() const { return m_requests; }
 

@@ -322,6 +322,21 @@ bool SensorEmulator::restart()
     return start(m_ports[MainLink], m_ports[UpgradeLink]);
 }
 
+bool SensorEmulator::setListening(bool listening)
+{
+    bool ok = true;
+    for (int link = MainLink; link <= UpgradeLink; ++link) {
+        QTcpServer *server = m_servers[link];
+        if (!server)
+            continue;
+        if (!listening)
+            server->close();
+        else if (!server->isListening())
+            ok = server->listen(m_address, m_ports[link]) && ok;
+    }
+    return ok;
+}
+
 int SensorEmulator::clientCount(int link) const
 {
     return sockets(link).size();

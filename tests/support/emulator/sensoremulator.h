@@ -120,6 +120,8 @@ public:
     void sendFalseSync(quint16 len = 0xFFFF, int link = MainLink);
     // Drops every client and listens again on the same ports, as a rebooted sensor does.
     bool restart();
+    // Stops taking new links (they are refused) while the open ones go on, or takes them again.
+    bool setListening(bool listening);
 
     int clientCount(int link = MainLink) const;
     QList<ReceivedMessage> received() const { return m_received; }
