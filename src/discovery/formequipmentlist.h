@@ -2,6 +2,7 @@
 #pragma once
 
 #include "discovery/equipmentinfo.h"
+#include "model/deviceinfo.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -33,6 +35,15 @@ public:
     static constexpr int ConnectColumn = 8;
     static constexpr int OperationsColumn = 9;
     static constexpr int StateColumn = 3;
+    static constexpr int AccessCheckMs = 6000;
+
+    // The outcome of one access check.
+    enum ParamsCheckResult {
+        ParamsCheckOk = 0, // not locked, or the user typed the password
+        ParamsCheckTimeout = 1, // the sensor's settings did not arrive in time
+        ParamsCheckDenied = 2, // locked, and the password dialog was left without the password
+        ParamsCheckNotDone = 3, // the PC has no usable network address
+    };
 
     explicit FormEquipmentlist(QWidget *parent = nullptr);
     ~FormEquipmentlist() override;
@@ -53,6 +64,17 @@ public:
     using UpgradeDialogFactory = std::function<std::unique_ptr<QDialog>(const EquipmentInfo &info, QWidget *parent,
                                                                         std::function<void(QString)> upgradingState)>;
     void setUpgradeDialogFactory(UpgradeDialogFactory factory) { m_upgradeDialogFactory = std::move(factory); }
+    // Asks the user for the password of a locked sensor, modally; true when the typed password
+    // unlocked it. Without a prompt a locked sensor stays locked.
+    using UnlockPrompt = std::function<bool(const AuthorityInfo &lock, QWidget *parent)>;
+    void setUnlockPrompt(UnlockPrompt prompt) { m_unlockPrompt = std::move(prompt); }
+    void setAccessCheckWaitMs(int ms) { m_accessCheckMs = ms; }
+
+    // The access check before a protected action (GUI thread): true when the action may go on.
+    bool checkParams(const EquipmentInfo &info);
+    // The check itself: reads the sensor's lock settings in the global thread pool, then asks for
+    // the password of a locked sensor. GUI thread.
+    ParamsCheckResult checkConnection(const EquipmentInfo &info);
 
     // Rebuilds the per-row data and adds (row -1) or updates one table row.
     void refreshDevices(int row);
@@ -129,6 +151,9 @@ private:
     QVector<bool> m_abnormalFlags;
     QString m_upgradingIp;
     UpgradeDialogFactory m_upgradeDialogFactory;
+    UnlockPrompt m_unlockPrompt;
+    std::atomic<bool> m_checkBusy { false }; // an access check is in progress
+    int m_accessCheckMs = AccessCheckMs;
     QTimer *m_ageingTimer = nullptr;
     bool m_hideColumnsPending = false; // a fit of the columns to the width is queued
 

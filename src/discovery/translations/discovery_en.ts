@@ -150,5 +150,100 @@
         <source>不在同一网段，请修改ip设置后重新尝试!</source>
         <translation>Not in the same subnet; please change the IP settings and try again!</translation>
     </message>
+    <message>
+        <source>当前设备正在被连接使用中,请断开该连接后再重试!</source>
+        <translation>The device is in use by this connection. Disconnect it and try again!</translation>
+    </message>
+    <message>
+        <source>当前设备已被其他连接占用,请先断开该连接再重试!</source>
+        <translation>The device is occupied by another connection. Disconnect it first and try again!</translation>
+    </message>
+    <message>
+        <source>设备与本机不在同一网段,请修改设备或者本机IP地址后使用!</source>
+        <translation>The device is not in this PC's subnet. Change the device's or this PC's IP address first!</translation>
+    </message>
+    <message>
+        <source>当前设备系统版本过低,请先升级设备!</source>
+        <translation>The device firmware is too old. Please upgrade the device first!</translation>
+    </message>
+    <message>
+        <source>当前设备异常,请重启设备之后再重试!</source>
+        <translation>The device is abnormal. Restart it and try again!</translation>
+    </message>
+    <message>
+        <source>请确认是否清除所有方案?</source>
+        <translation>Clear all projects?</translation>
+    </message>
+    <message>
+        <source>检查中</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>当前用户没有权限执行以下操作！</source>
+        <translation>The current user has no permission for this operation!</translation>
+    </message>
+    <message>
+        <source>获取参数超时！</source>
+        <translation>Reading the parameters timed out!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSetNetworking</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>组网配置</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>主站：</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>从站</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>   设备名称   </source>
+        <translation>   Device name   </translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>设备编号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>设备名称</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>组网数量大于2,请减少组员至&lt;=2</source>
+        <translation>More than 2 members, please reduce them to &lt;=2</translation>
+    </message>
+    <message>
+        <source>是否确认设置为该组网配置?</source>
+        <translation>Apply this grouping?</translation>
+    </message>
+    <message>
+        <source>该操作将解除组网，并将输出配置恢复为默认状态，是否继续?</source>
+        <translation>This dissolves the group and resets the output settings to their defaults. Continue?</translation>
+    </message>
 </context>
 </TS>

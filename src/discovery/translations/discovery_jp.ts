@@ -150,5 +150,100 @@
         <source>不在同一网段，请修改ip设置后重新尝试!</source>
         <translation>同じサブネットにありません。IP設定を変更してから、もう一度お試しください!</translation>
     </message>
+    <message>
+        <source>当前设备正在被连接使用中,请断开该连接后再重试!</source>
+        <translation>このデバイスは接続中です。切断してから再試行してください!</translation>
+    </message>
+    <message>
+        <source>当前设备已被其他连接占用,请先断开该连接再重试!</source>
+        <translation>このデバイスは他の接続に使用されています。先に切断してから再試行してください!</translation>
+    </message>
+    <message>
+        <source>设备与本机不在同一网段,请修改设备或者本机IP地址后使用!</source>
+        <translation>デバイスはこのPCと同じサブネットにありません。デバイスまたはPCのIPアドレスを変更してください!</translation>
+    </message>
+    <message>
+        <source>当前设备系统版本过低,请先升级设备!</source>
+        <translation>デバイスのシステムバージョンが古すぎます。先にデバイスをアップグレードしてください!</translation>
+    </message>
+    <message>
+        <source>当前设备异常,请重启设备之后再重试!</source>
+        <translation>デバイスに異常があります。再起動してから再試行してください!</translation>
+    </message>
+    <message>
+        <source>请确认是否清除所有方案?</source>
+        <translation>すべてのプロジェクトを削除しますか?</translation>
+    </message>
+    <message>
+        <source>检查中</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>当前用户没有权限执行以下操作！</source>
+        <translation>現在のユーザーにはこの操作の権限がありません！</translation>
+    </message>
+    <message>
+        <source>获取参数超时！</source>
+        <translation>パラメータの取得がタイムアウトしました！</translation>
+    </message>
+</context>
+<context>
+    <name>FormSetNetworking</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>组网配置</source>
+        <translation>グループ設定</translation>
+    </message>
+    <message>
+        <source>主站：</source>
+        <translation>ホスト：</translation>
+    </message>
+    <message>
+        <source>从站</source>
+        <translation>メンバー</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>   设备名称   </source>
+        <translation>   デバイス名   </translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>设备编号</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>设备名称</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>组网数量大于2,请减少组员至&lt;=2</source>
+        <translation>メンバーが2台を超えています。2台以下にしてください</translation>
+    </message>
+    <message>
+        <source>是否确认设置为该组网配置?</source>
+        <translation>このグループ設定を適用しますか?</translation>
+    </message>
+    <message>
+        <source>该操作将解除组网，并将输出配置恢复为默认状态，是否继续?</source>
+        <translation>グループを解除し、出力設定を初期状態に戻します。続行しますか?</translation>
+    </message>
 </context>
 </TS>
