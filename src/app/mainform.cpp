@@ -59,11 +59,24 @@ const struct
                   { "language_setting_en", QT_TRANSLATE_NOOP("MainForm", "英文") },
                   { "language_setting_jp", QT_TRANSLATE_NOOP("MainForm", "日文") } };
 
+MainForm::Timing g_timing;
+
 } // namespace
+
+void MainForm::setTiming(const Timing &timing)
+{
+    g_timing = timing;
+}
+
+MainForm::Timing MainForm::timing()
+{
+    return g_timing;
+}
 
 MainForm::MainForm(QWidget *parent)
     : QFramelessWidget(parent, true, kSystemShadow, true)
     , ui(new Ui::MainForm)
+    , m_timing(g_timing)
 {
     initAppResources();
     registerEquipmentInfoMetaTypes();
@@ -97,7 +110,7 @@ MainForm::MainForm(QWidget *parent)
         ui->pb_max->setProperty("menu_type", max ? QStringLiteral("restore") : QStringLiteral("maxsize"));
         repolish(ui->pb_max);
     });
-    connect(ui->pb_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->pb_close, &QPushButton::clicked, this, &MainForm::onCloseClicked);
     connect(ui->pb_mini, &QPushButton::clicked, framelessHelper(), &QFramelessHelper::showMinimized);
     connect(ui->pb_max, &QPushButton::clicked, framelessHelper(), &QFramelessHelper::switchMaximizedNormal);
     connect(ui->pb_help, &QPushButton::clicked, this, &MainForm::showHelpMenu);
@@ -106,6 +119,7 @@ MainForm::MainForm(QWidget *parent)
     createDiscoveryHub();
     createDeviceListPage();
     connectNavigation();
+    connectWorkspaceButtons();
 
     QTimer::singleShot(BrandingDelayMs, this, [this] {
         applyBrandingAndCleanUp();
@@ -118,6 +132,9 @@ MainForm::MainForm(QWidget *parent)
 MainForm::~MainForm()
 {
     qApp->removeEventFilter(this);
+    // The workspaces end their links while the window is still whole.
+    while (ui->deviceTabWidget->count() > 1)
+        delete ui->deviceTabWidget->widget(1);
     stopDiscoveryHub();
     delete ui;
     delete m_spinner;
@@ -313,6 +330,21 @@ void MainForm::slotShowToast(ToastLevel level, QString text, int timeout)
 void MainForm::slotShowToastWithClose(ToastLevel level, QString text)
 {
     m_closableToast->showToast(this, level, text, 0);
+}
+
+void MainForm::showToast(ToastLevel level, const QString &text, int timeoutMs)
+{
+    slotShowToast(level, text, timeoutMs);
+}
+
+void MainForm::showToastWithClose(ToastLevel level, const QString &text)
+{
+    slotShowToastWithClose(level, text);
+}
+
+void MainForm::lockUI(bool lock)
+{
+    slotLockUI(lock);
 }
 
 void MainForm::slotLockUI(bool lock)

@@ -3,14 +3,18 @@
 #pragma once
 
 #include "discovery/equipmentinfo.h"
+#include "model/deviceinfo.h"
 #include "widgets/qframelesswidget.h"
 #include "widgets/toastlevel.h"
+#include "workspace/workspacehost.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
 
 class CommuniManager;
+class Equipment;
 class FormEquipmentlist;
 class LogService;
 class QImage;
@@ -25,19 +29,57 @@ namespace Ui {
 class MainForm;
 }
 
-class MainForm : public QFramelessWidget
+class MainForm : public QFramelessWidget, public IWorkspaceHost
 {
     Q_OBJECT
 public:
     static constexpr int LanguageToastMs = 10000;
     static constexpr int KeptCrashDumps = 3;
     static constexpr int BrandingDelayMs = 100;
+    static constexpr int MaxDeviceTabs = 12;
+
+    // Waits and attempt counts of every window constructed afterwards; tests shorten them.
+    struct Timing
+    {
+        int pingAttempts = 16;
+        int pingFinishWaitMs = 30000;
+        int pingPauseMs = 5;
+        int connectionCheckMs = 60000;
+        int workspaceConnectMs = 10000;
+        int netSettingsReplyMs = 10000;
+        int reconnectAttempts = 21;
+        int busyPollMs = 100;
+    };
+    static void setTiming(const Timing &timing);
+    static Timing timing();
 
     explicit MainForm(QWidget *parent = nullptr);
     ~MainForm() override;
 
     // The waiting mask over the whole window; "VGR连接中" adds the VGR cancel button.
-    void showWaitingSpin(const QString &text, bool show);
+    void showWaitingSpin(const QString &text, bool show) override;
+    void showToast(ToastLevel level, const QString &text, int timeoutMs) override;
+    void showToastWithClose(ToastLevel level, const QString &text) override;
+    void lockUI(bool lock) override;
+
+    // Asks about unsaved project edits of the sensor at ip (every sensor when ip is empty):
+    // 0 none were edited, -1 they were saved or dropped, -2 the user cancelled or a save failed.
+    int handleEditingDevices(const QString &ip);
+    // Closes every device tab, then the window.
+    void closeAllDevices();
+    // 0 when the sensor answered one of the ping attempts, -1 when not. Any thread.
+    int pingDevice(QString ip) const;
+    // Opens a short link from one of the PC's addresses and reads the sensor's device record;
+    // true when it arrived in time and names the sensor. GUI thread.
+    bool checkConnection(QString ip, DeviceInfo &info, bool &hasProjectIndexList);
+    // Broadcasts the network settings and waits for the sensor's IpSetReplyVal; -100 when none came.
+    // Runs in a pool thread.
+    int sendNetSettings(EquipmentInfo info, QJsonObject settings);
+    static QString ipSetErrorText(int code);
+    // Waits until the sensor at ip can be pinged and connected, at most the reconnect attempts.
+    void waitForReconnect(QString ip);
+    // The workspace of device tab index, or null.
+    Equipment *workspaceAt(int index) const;
     // 0 Chinese, 1 English, 2 Japanese; false when the translation file is missing.
     bool switchLanguage(int index, bool save);
 
@@ -77,6 +119,18 @@ protected:
 
 private:
     void createMaskBoard();
+    void connectWorkspaceButtons();
+    void onCloseClicked();
+    void connectSensor(const EquipmentInfo &info);
+    void disconnectSensor(const EquipmentInfo &info);
+    // Runs pingDevice in the global thread pool while the GUI keeps running.
+    int pingInPool(const QString &ip);
+    // Waits while the blocking request helper has a request in progress; events keep running.
+    void waitWhileRequestBusy();
+    // Removes the tab of the key; the workspace is deleted later, or at once.
+    void removeDeviceTab(int index, bool deleteNow);
+    // The monitor keeps a reference to each sensor's workspace; null clears it.
+    void setMonitorWorkspace(const EquipmentInfo &info, Equipment *workspace);
     void buildHelpMenu(int languageIndex);
     void showHelpMenu();
     // Runs the batch upgrade dialog modally over the devices listed now.
@@ -96,6 +150,7 @@ private:
     CommuniManager *m_hub = nullptr; // the discovery hub, living in m_hubThread
     FormEquipmentlist *m_deviceList = nullptr;
     QStringList m_deviceTabKeys;
+    QHash<QString, EquipmentInfo> m_tabRecords; // the record each device tab was opened for, by its key
     Toast *m_toast = nullptr;
     Toast *m_closableToast = nullptr;
     LogService *m_logService = nullptr;
@@ -110,4 +165,5 @@ private:
     QString m_translationJp;
     QString m_versionText;
     QString m_versionDate;
+    const Timing m_timing;
 };

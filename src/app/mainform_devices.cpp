@@ -59,7 +59,7 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalWaitingSpinner, this,
             [this](QString msg, bool show) { showWaitingSpin(msg, show); });
     connect(m_deviceList, &FormEquipmentlist::signalToast, this,
-            [this](QString msg) { slotShowToast(ToastLevels::Info, msg, 3000); });
+            [this](QString msg) { slotShowToast(ToastLevels::Error, msg, 3000); });
     connect(m_deviceList, &FormEquipmentlist::signalDeleteAbnormalProject, this, &MainForm::slotDeleteAbnormalProject);
     m_deviceList->setUpgradeDialogFactory([](const EquipmentInfo &info, QWidget *parent,
                                              std::function<void(QString)> upgradingState) {
@@ -94,33 +94,4 @@ void MainForm::connectNavigation()
 
 // The discovery hub's own messages go to the device list; this window has nothing to do with them.
 void MainForm::slotRcvDataFromCommuniManager(QJsonObject)
-{ }
-
-// The workspace, network-settings, grouping and tab-closing flows plug in below; until they
-// exist, the device list's requests end here without an effect.
-void MainForm::slotConnectDevice(EquipmentInfo, bool)
-{ }
-
-void MainForm::slotModifyDeviceIpInfo(QStringList, EquipmentInfo)
-{ }
-
-void MainForm::slotGroupMaking(EquipmentInfo, EquipmentInfoList)
-{ }
-
-void MainForm::slotOpenScannerIdChanged(EquipmentInfo)
-{ }
-
-void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo)
-{ }
-
-void MainForm::slotEnterEquipment(QString)
-{ }
-
-void MainForm::slotOutlineIp(QString)
-{ }
-
-void MainForm::slotIpChanged(QString, EquipmentInfo)
-{ }
-
-void MainForm::slotDeleteAbnormalProject(EquipmentInfo)
 { }

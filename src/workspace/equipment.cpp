@@ -206,7 +206,12 @@ QSize Equipment::imageSize() const
 
 IWorkspaceHost *Equipment::host() const
 {
-    return dynamic_cast<IWorkspaceHost *>(parentWidget());
+    // The main window holds the workspace in its tab stack, so the host is an ancestor.
+    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *window = dynamic_cast<IWorkspaceHost *>(widget))
+            return window;
+    }
+    return nullptr;
 }
 
 void Equipment::showWaitingSpin(const QString &text, bool show)

@@ -70,6 +70,78 @@
         <source>断开VGR连接</source>
         <translation>Disconnect VGR</translation>
     </message>
+    <message>
+        <source>只能添加12个设备!</source>
+        <translation>At most 12 devices can be added!</translation>
+    </message>
+    <message>
+        <source>连接中</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>连接失败，请重新连接!(ping err)</source>
+        <translation>Connection failed, please connect again! (ping err)</translation>
+    </message>
+    <message>
+        <source>下位机版本过低，请连接v2.4.76_multiProj及以上版本的下位机</source>
+        <translation>The device firmware is too old. Please connect a device with v2.4.76_multiProj or later</translation>
+    </message>
+    <message>
+        <source>连接失败，请重新连接!(param error)</source>
+        <translation>Connection failed, please connect again! (param error)</translation>
+    </message>
+    <message>
+        <source>连接超时，请稍后重试</source>
+        <translation>Connection timed out, please try again later</translation>
+    </message>
+    <message>
+        <source>连接成功!</source>
+        <translation>Connected!</translation>
+    </message>
+    <message>
+        <source>是否确认退出当前设备连接: %1</source>
+        <translation>Disconnect from the device: %1?</translation>
+    </message>
+    <message>
+        <source>IP/网关不能为127段</source>
+        <translation>IP/gateway must not be in the 127 range</translation>
+    </message>
+    <message>
+        <source>IP/子网掩码/网关设置错误</source>
+        <translation>Wrong IP/subnet mask/gateway settings</translation>
+    </message>
+    <message>
+        <source>设置中</source>
+        <translation>Applying</translation>
+    </message>
+    <message>
+        <source>修改设备IP成功!</source>
+        <translation>Device IP changed!</translation>
+    </message>
+    <message>
+        <source>修改IP超时</source>
+        <translation>Changing the IP timed out</translation>
+    </message>
+    <message>
+        <source>修改设备IP失败: %1</source>
+        <translation>Changing the device IP failed: %1</translation>
+    </message>
+    <message>
+        <source>离线模式下当前操作不可执行</source>
+        <translation>This operation is not available in offline mode</translation>
+    </message>
+    <message>
+        <source>是否进入传感器组网配置模式?</source>
+        <translation>Enter the sensor grouping configuration?</translation>
+    </message>
+    <message>
+        <source>当前 %1 处于编辑模式，是否保存配置？</source>
+        <translation>%1 is in edit mode. Save the configuration?</translation>
+    </message>
+    <message>
+        <source>是否关闭程序</source>
+        <translation>Close the program?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -70,6 +70,78 @@
         <source>断开VGR连接</source>
         <translation>VGR切断</translation>
     </message>
+    <message>
+        <source>只能添加12个设备!</source>
+        <translation>追加できるデバイスは12台までです!</translation>
+    </message>
+    <message>
+        <source>连接中</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>连接失败，请重新连接!(ping err)</source>
+        <translation>接続に失敗しました。再接続してください!(ping err)</translation>
+    </message>
+    <message>
+        <source>下位机版本过低，请连接v2.4.76_multiProj及以上版本的下位机</source>
+        <translation>デバイスのバージョンが古すぎます。v2.4.76_multiProj以降のデバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>连接失败，请重新连接!(param error)</source>
+        <translation>接続に失敗しました。再接続してください!(param error)</translation>
+    </message>
+    <message>
+        <source>连接超时，请稍后重试</source>
+        <translation>接続がタイムアウトしました。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>连接成功!</source>
+        <translation>接続しました!</translation>
+    </message>
+    <message>
+        <source>是否确认退出当前设备连接: %1</source>
+        <translation>デバイスとの接続を終了しますか: %1</translation>
+    </message>
+    <message>
+        <source>IP/网关不能为127段</source>
+        <translation>IP/ゲートウェイに127番台は使えません</translation>
+    </message>
+    <message>
+        <source>IP/子网掩码/网关设置错误</source>
+        <translation>IP/サブネットマスク/ゲートウェイの設定が正しくありません</translation>
+    </message>
+    <message>
+        <source>设置中</source>
+        <translation>設定中</translation>
+    </message>
+    <message>
+        <source>修改设备IP成功!</source>
+        <translation>デバイスのIPを変更しました!</translation>
+    </message>
+    <message>
+        <source>修改IP超时</source>
+        <translation>IPの変更がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>修改设备IP失败: %1</source>
+        <translation>デバイスのIPの変更に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>离线模式下当前操作不可执行</source>
+        <translation>オフラインモードではこの操作を実行できません</translation>
+    </message>
+    <message>
+        <source>是否进入传感器组网配置模式?</source>
+        <translation>センサーのグループ設定に入りますか?</translation>
+    </message>
+    <message>
+        <source>当前 %1 处于编辑模式，是否保存配置？</source>
+        <translation>%1 は編集モードです。設定を保存しますか？</translation>
+    </message>
+    <message>
+        <source>是否关闭程序</source>
+        <translation>プログラムを終了しますか</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1,0 +1,241 @@
+// The main window's device tabs: the workspace buttons, the device list's tab requests, the
+// unsaved-edit question and the closing of the program.
+#include "app/mainform.h"
+
+#include "comm/communimanager.h"
+#include "comm/networkaccess.h"
+#include "core/logger.h"
+#include "core/utils_wait.h"
+#include "discovery/formequipmentlist.h"
+#include "discovery/formsetnetworking.h"
+#include "widgets/drvmessagebox.h"
+#include "widgets/modalexec.h"
+#include "workspace/equipment.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "ui_mainform.h"
+
+namespace {
+
+constexpr int WarningIcon = 1;
+constexpr int QuestionIcon = 2;
+constexpr int OkButton = 0;
+constexpr int OkCancelButtons = 1;
+constexpr int SaveCancelDiscardButtons = 4;
+constexpr int QuestionConfirmed = 2; // "pbOK"
+constexpr int QuestionThirdButton = 3; // "pbThrid"
+
+} // namespace
+
+Equipment *MainForm::workspaceAt(int index) const
+{
+    if (index < 1)
+        return nullptr;
+    return qobject_cast<Equipment *>(ui->deviceTabWidget->widget(index));
+}
+
+void MainForm::connectWorkspaceButtons()
+{
+    QTabWidget *tabs = ui->deviceTabWidget;
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        const bool device = index != 0;
+        for (QPushButton *button : { ui->pushButton_CommuniSetting, ui->pushButton_projectManager,
+                                     ui->pushButton_image_save_setting, ui->pushButton_SensorSetting })
+            button->setVisible(device);
+    });
+    auto current = [this] { return workspaceAt(ui->deviceTabWidget->currentIndex()); };
+    connect(ui->pushButton_SensorSetting, &QPushButton::clicked, this, [current] {
+        if (Equipment *workspace = current())
+            workspace->showSensorSettings();
+    });
+    connect(ui->pushButton_projectManager, &QPushButton::clicked, this, [this, current] {
+        Equipment *workspace = current();
+        if (!workspace)
+            return;
+        if (workspace->isOfflineTestMode()) {
+            DrvMessageBox::showMessage(this, tr("离线模式下当前操作不可执行"), WarningIcon, OkButton);
+            return;
+        }
+        workspace->showProjectManager();
+    });
+    connect(ui->pushButton_image_save_setting, &QPushButton::clicked, this, [current] {
+        if (Equipment *workspace = current())
+            workspace->showImageSaveSettings();
+    });
+    connect(ui->pushButton_CommuniSetting, &QPushButton::clicked, this, [current] {
+        if (Equipment *workspace = current())
+            workspace->showCommunicationSettings();
+    });
+}
+
+void MainForm::waitWhileRequestBusy()
+{
+    while (NetworkAccess::instance()->isBusy())
+        Utils::delay(m_timing.busyPollMs);
+}
+
+void MainForm::removeDeviceTab(int index, bool deleteNow)
+{
+    const QString key = m_deviceTabKeys.value(index);
+    if (m_tabRecords.contains(key))
+        setMonitorWorkspace(m_tabRecords.take(key), nullptr);
+    QWidget *page = ui->deviceTabWidget->widget(index);
+    ui->deviceTabWidget->removeTab(index);
+    ui->deviceTabWidget->update();
+    m_deviceTabKeys.removeAt(index);
+    if (!page)
+        return;
+    if (deleteNow) {
+        delete page;
+        return;
+    }
+    // Off the tab stack, so that the window's own end cannot delete it a second time while its
+    // deletion is pending.
+    page->hide();
+    page->setParent(nullptr);
+    page->deleteLater();
+}
+
+// The run monitor is not part of this program yet; once it is, it learns here which workspace
+// shows each sensor, and a removed workspace is cleared before it is deleted.
+void MainForm::setMonitorWorkspace(const EquipmentInfo &, Equipment *)
+{ }
+
+void MainForm::slotEnterEquipment(QString ip)
+{
+    const int index = m_deviceTabKeys.indexOf(ip);
+    if (index >= 1)
+        ui->deviceTabWidget->setCurrentIndex(index);
+}
+
+void MainForm::slotOpenScannerIdChanged(EquipmentInfo info)
+{
+    const int index = m_deviceTabKeys.indexOf(info.ip());
+    if (index < 1)
+        return;
+    const QString id = info.id().isEmpty() ? QStringLiteral("Scanner") : info.id();
+    ui->deviceTabWidget->setTabText(index, QStringLiteral("%1/%2").arg(id, info.ip()));
+}
+
+void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo info)
+{
+    if (m_deviceTabKeys.indexOf(info.ip()) < 1)
+        return;
+    // Replies of a request still running reach its workspace before the tab goes.
+    waitWhileRequestBusy();
+    // Other tabs may have closed during the wait: find this one again by its key.
+    const int index = m_deviceTabKeys.indexOf(info.ip());
+    if (index < 1)
+        return;
+    removeDeviceTab(index, false);
+    ui->deviceTabWidget->setCurrentIndex(0);
+}
+
+void MainForm::slotOutlineIp(QString ip)
+{
+    Equipment *workspace = workspaceAt(m_deviceTabKeys.indexOf(ip));
+    if (!workspace || workspace->isConnected())
+        return;
+    QLOG_DEBUG() << "out ip" << ip;
+    workspace->exitEditMode();
+}
+
+void MainForm::slotIpChanged(QString last_ip, EquipmentInfo info)
+{
+    QPointer<Equipment> workspace = workspaceAt(m_deviceTabKeys.indexOf(last_ip));
+    if (!workspace)
+        return;
+    workspace->exitEditMode();
+    const int index = m_deviceTabKeys.indexOf(last_ip);
+    if (index < 1 || !workspace)
+        return;
+    removeDeviceTab(index, false);
+    ui->deviceTabWidget->setCurrentIndex(0);
+    Q_EMIT signalDisconnectedItem(info);
+}
+
+void MainForm::slotGroupMaking(EquipmentInfo info, EquipmentInfoList infoList)
+{
+    if (DrvMessageBox::showQuestion(this, tr("是否进入传感器组网配置模式?"), QuestionIcon, OkCancelButtons)
+        != QuestionConfirmed)
+        return;
+    FormSetNetworking dialog(m_hub, info, infoList, this);
+    ModalExec::exec(&dialog);
+}
+
+void MainForm::slotDeleteAbnormalProject(EquipmentInfo info)
+{
+    QLOG_DEBUG() << "deleteProject";
+    if (m_hub)
+        m_hub->sendDeleteProject(info.mac(), info.serialNumber());
+}
+
+int MainForm::handleEditingDevices(const QString &ip)
+{
+    QList<QPointer<Equipment>> editing;
+    QStringList addresses;
+    for (int index = 1; index < ui->deviceTabWidget->count(); ++index) {
+        Equipment *workspace = workspaceAt(index);
+        if (!workspace || (!ip.isEmpty() && workspace->deviceIp() != ip))
+            continue;
+        if (workspace->isEditingProject() != 0) {
+            editing.append(workspace);
+            addresses.append(m_deviceTabKeys.value(index));
+        }
+    }
+    if (editing.isEmpty())
+        return 0;
+
+    const int answer = DrvMessageBox::showQuestion(
+        this, tr("当前 %1 处于编辑模式，是否保存配置？").arg(addresses.join(QLatin1Char(' '))), QuestionIcon,
+        SaveCancelDiscardButtons);
+    if (answer == QuestionConfirmed) {
+        for (const QPointer<Equipment> &workspace : qAsConst(editing)) {
+            if (workspace && workspace->isEditingProject() != 0)
+                workspace->slotSaveCurrentProjectConfig();
+        }
+        // A save that stopped early has told the user why; its edits must not be dropped by a teardown.
+        for (const QPointer<Equipment> &workspace : qAsConst(editing)) {
+            if (workspace && workspace->isEditingProject() != 0)
+                return -2;
+        }
+        return -1;
+    }
+    if (answer == QuestionThirdButton) {
+        for (const QPointer<Equipment> &workspace : qAsConst(editing)) {
+            if (workspace && workspace->isEditingProject() != 0)
+                workspace->slotRestoreCurrentProjectConfig(false);
+        }
+        return -1;
+    }
+    return -2;
+}
+
+void MainForm::onCloseClicked()
+{
+    const int edited = handleEditingDevices(QString());
+    if (edited == -2)
+        return;
+    if (edited == 0
+        && DrvMessageBox::showQuestion(this, tr("是否关闭程序"), QuestionIcon, OkCancelButtons) != QuestionConfirmed)
+        return;
+    closeAllDevices();
+}
+
+void MainForm::closeAllDevices()
+{
+    while (m_deviceTabKeys.size() > 1) {
+        if (Equipment *workspace = workspaceAt(1))
+            workspace->stopOfflineTest();
+        waitWhileRequestBusy();
+        if (m_deviceTabKeys.size() <= 1)
+            break;
+        // Tab 1 is taken only now: the wait may have closed the one seen before it.
+        removeDeviceTab(1, true);
+    }
+    ui->deviceTabWidget->setCurrentIndex(0);
+    close();
+}

@@ -1,0 +1,240 @@
+// Connecting to an emulated sensor from the main window: the workspace tab, the failures that leave
+// no tab, the fallback to a second local address, the tab limit, disconnecting and closing with
+// unsaved edits.
+#include "sensornetworkfixture.h"
+
+#include "model/configdata.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace kavrin::test {
+namespace {
+
+using DeviceTabsTest = SensorNetworkTest;
+
+constexpr int Escape = -1; // what a message box ends with on Esc or when its window is closed
+constexpr int ThirdButton = 0;
+
+TEST_F(DeviceTabsTest, connectingOpensATabAndDisconnectingAsksFirst)
+{
+    QSignalSpy connected(window.get(), &MainForm::signalConnectedItem);
+    QSignalSpy disconnected(window.get(), &MainForm::signalDisconnectedItem);
+    window->slotConnectDevice(sensorRecord(), true);
+
+    ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
+    EXPECT_EQ(tabs->tabText(1), "Line-Sensor/127.0.0.11");
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(toasts().contains("连接成功!")) << toasts().join('|').toStdString();
+    EXPECT_EQ(connected.count(), 1);
+    ASSERT_NE(workspace(1), nullptr);
+    EXPECT_EQ(workspace(1)->connectionState(), 1);
+    EXPECT_TRUE(window->findChild<QPushButton *>("pushButton_SensorSetting")->isVisible());
+    // The workspace loads the configuration and takes the mask away.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 5000));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    answer = [](const ModalRequest &) { return Escape; };
+    window->slotConnectDevice(sensorRecord(), false);
+    EXPECT_EQ(boxes, QStringList { "是否确认退出当前设备连接: Line-Sensor/127.0.0.11" });
+    EXPECT_EQ(window->deviceTabKeys().size(), 2);
+    EXPECT_EQ(disconnected.count(), 0);
+
+    answer = nullptr;
+    window->slotConnectDevice(sensorRecord(), false);
+    EXPECT_EQ(window->deviceTabKeys(), QStringList { "DeviceManager" });
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_FALSE(window->findChild<QPushButton *>("pushButton_SensorSetting")->isVisible());
+}
+
+struct ConnectFailure
+{
+    const char *name;
+    std::function<void(SensorNetworkTest &)> arrange;
+    QString toast; // expected error toast, or
+    QString box; // expected message box
+};
+
+void PrintTo(const ConnectFailure &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConnectFailureTest : public SensorNetworkTest, public ::testing::WithParamInterface<ConnectFailure>
+{
+};
+
+const QString paramError = QStringLiteral("连接失败，请重新连接!(param error)");
+
+QJsonObject withDeviceField(QJsonObject configuration, const QString &key, const QJsonValue &value)
+{
+    QJsonObject device = configuration.value("DeviceInfo").toObject();
+    device.insert(key, value);
+    configuration.insert("DeviceInfo", device);
+    return configuration;
+}
+
+TEST_P(ConnectFailureTest, leavesNoTabAndHidesTheMask)
+{
+    GetParam().arrange(*this);
+    QSignalSpy connected(window.get(), &MainForm::signalConnectedItem);
+    window->slotConnectDevice(sensorRecord(), true);
+
+    EXPECT_EQ(window->deviceTabKeys(), QStringList { "DeviceManager" });
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_EQ(connected.count(), 0);
+    EXPECT_FALSE(maskShown());
+    if (!GetParam().toast.isEmpty())
+        EXPECT_TRUE(toasts().contains(GetParam().toast)) << toasts().join('|').toStdString();
+    if (!GetParam().box.isEmpty())
+        EXPECT_EQ(boxes, QStringList { GetParam().box });
+    else
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    // A workspace that was made for the attempt goes away.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChildren<Equipment *>().isEmpty(); }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConnectFailureTest,
+    ::testing::Values(
+        ConnectFailure { "noPingAnswer", [](SensorNetworkTest &t) { t.ping->answer({}); },
+                         "连接失败，请重新连接!(ping err)", QString() },
+        ConnectFailure { "noProjectIndexList",
+                         [](SensorNetworkTest &t) { t.responder->configuration().remove("ProjectIndexList"); },
+                         QString(), "下位机版本过低，请连接v2.4.76_multiProj及以上版本的下位机" },
+        ConnectFailure { "emptyName",
+                         [](SensorNetworkTest &t) {
+                             t.responder->configuration()
+                                 = withDeviceField(t.responder->configuration(), "Name", QString());
+                         },
+                         paramError, QString() },
+        ConnectFailure { "unknownModel",
+                         [](SensorNetworkTest &t) {
+                             t.responder->configuration()
+                                 = withDeviceField(t.responder->configuration(), "Model", "KV-100");
+                         },
+                         paramError, QString() },
+        ConnectFailure { "noConfigurationInTime", [](SensorNetworkTest &t) { t.responder->setSilent("Get"); },
+                         paramError, QString() },
+        ConnectFailure { "noLocalAddress", [](SensorNetworkTest &t) { t.adapters->set({}); }, paramError, QString() },
+        ConnectFailure { "workspaceLinkNotAcceptedInTime",
+                         [](SensorNetworkTest &t) {
+                             // The check's link gets its answer; every later link is refused.
+                             emulator::SensorEmulator *sensor = t.sensor.get();
+                             sensor->setOrderResponder("Get", [sensor](int, const QJsonObject &) {
+                                 sensor->setListening(false);
+                                 return QList<emulator::Reply>();
+                             });
+                         },
+                         QString(), "连接超时，请稍后重试" }),
+    [](const ::testing::TestParamInfo<ConnectFailure> &info) { return std::string(info.param.name); });
+
+TEST_F(DeviceTabsTest, aRefusedFirstLocalAddressFallsBackToTheSecond)
+{
+    // 192.0.2.99 is no address of this host, so no link can start from it.
+    adapters->set({ fakeAdapter("kx0", { { "192.0.2.99", 24 } }), fakeAdapter("kn0", { { "127.0.0.2", 8 } }) });
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
+    EXPECT_EQ(workspace(1)->connectionState(), 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+TEST_F(DeviceTabsTest, aThirteenthConnectionIsRefusedWithATip)
+{
+    for (int i = 0; i < MainForm::MaxDeviceTabs; ++i)
+        window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_EQ(window->deviceTabKeys().size(), MainForm::MaxDeviceTabs + 1);
+    const int pings = ping->calls().size();
+
+    window->slotConnectDevice(sensorRecord(), true);
+    EXPECT_EQ(tip(), "只能添加12个设备!");
+    EXPECT_EQ(window->deviceTabKeys().size(), MainForm::MaxDeviceTabs + 1);
+    EXPECT_EQ(tabs->count(), MainForm::MaxDeviceTabs + 1);
+    EXPECT_EQ(ping->calls().size(), pings);
+    EXPECT_FALSE(maskShown());
+}
+
+class ClosingTest : public SensorNetworkTest
+{
+protected:
+    // Connects the sensor and puts its workspace into project editing.
+    void connectAndEdit()
+    {
+        window->slotConnectDevice(sensorRecord(), true);
+        ASSERT_NE(workspace(1), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->isConnected() && !maskShown(); }, 5000));
+        workspace(1)->config()->setProjectModel(XEnum::ProjectModel::EditProject);
+        ASSERT_EQ(workspace(1)->isEditingProject(), -1);
+        boxes.clear();
+    }
+
+    void clickClose() { QTest::mouseClick(window->findChild<QPushButton *>("pb_close"), Qt::LeftButton); }
+
+    const QString question = QStringLiteral("当前 127.0.0.11 处于编辑模式，是否保存配置？");
+};
+
+TEST_F(ClosingTest, escapeInTheUnsavedEditsQuestionKeepsEverything)
+{
+    ASSERT_NO_FATAL_FAILURE(connectAndEdit());
+    answer = [](const ModalRequest &) { return Escape; };
+    clickClose();
+    EXPECT_EQ(boxes, QStringList { question });
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(workspace(1), nullptr);
+    EXPECT_EQ(workspace(1)->isEditingProject(), -1);
+    QTest::qWait(100);
+    EXPECT_TRUE(sensor->receivedWithOrder("RestoreCurrentProject").isEmpty());
+}
+
+TEST_F(ClosingTest, aSaveThatDidNotHappenKeepsTheProgramOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(connectAndEdit());
+    // This workspace has no setting wizard, so its save stops before anything is sent.
+    clickClose();
+    EXPECT_EQ(boxes, QStringList { question });
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->deviceTabKeys().size(), 2);
+}
+
+TEST_F(ClosingTest, dontSaveRestoresAndClosesWithoutAskingAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(connectAndEdit());
+    answer = [](const ModalRequest &) { return ThirdButton; };
+    clickClose();
+    EXPECT_EQ(boxes, QStringList { question });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->deviceTabKeys(), QStringList { "DeviceManager" });
+}
+
+TEST_F(ClosingTest, withoutEditsTheProgramAsksOnceBeforeClosing)
+{
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_EQ(window->deviceTabKeys().size(), 2);
+    boxes.clear();
+    answer = [](const ModalRequest &) { return Escape; };
+    clickClose();
+    EXPECT_EQ(boxes, QStringList { "是否关闭程序" });
+    EXPECT_TRUE(window->isVisible());
+
+    answer = nullptr;
+    clickClose();
+    EXPECT_EQ(boxes, (QStringList { "是否关闭程序", "是否关闭程序" }));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(tabs->count(), 1);
+}
+
+TEST_F(ClosingTest, disconnectingAnEditedSensorAsksAboutTheEditsInstead)
+{
+    ASSERT_NO_FATAL_FAILURE(connectAndEdit());
+    QSignalSpy disconnected(window.get(), &MainForm::signalDisconnectedItem);
+    answer = [](const ModalRequest &) { return Escape; }; // "取消" keeps the tab
+    window->slotConnectDevice(sensorRecord(), false);
+    EXPECT_EQ(boxes, QStringList { question });
+    EXPECT_EQ(window->deviceTabKeys().size(), 2);
+    EXPECT_EQ(disconnected.count(), 0);
+}
+
+} // namespace
+} // namespace kavrin::test

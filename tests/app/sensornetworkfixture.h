@@ -1,0 +1,219 @@
+// The main window on the loopback network of the test's own namespace: the PC at 127.0.0.2 and an
+// emulated sensor at 127.0.0.11 (broadcasts from the PC's address reach the sensor there too), with
+// recorded message boxes, toasts and tips.
+#pragma once
+
+#include "app/mainform.h"
+#include "comm/communimanager.h"
+#include "discovery/formequipmentlist.h"
+#include "model/configdata.h"
+#include "support/emulator/discoveryresponder.h"
+#include "support/emulator/sensoremulator.h"
+#include "support/emulator/workspaceresponder.h"
+#include "support/fake_network.h"
+#include "support/private_network.h"
+#include "widgets/modalexec.h"
+#include "widgets/qtoast.h"
+#include "widgets/qtoastdlg.h"
+#include "workspace/equipment.h"
+#include "workspace/projectexporter.h"
+#include "workspace/requesthandler.h"
+#include "workspace/workspacepages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+
+namespace kavrin::test {
+
+// The program's own request handler lives in another feature; this one only loads the configuration,
+// which is what a workspace needs to finish connecting.
+class LoadingRequestHandler : public IRequestHandler
+{
+public:
+    explicit LoadingRequestHandler(std::shared_ptr<ConfigData> config)
+        : m_config(std::move(config))
+    { }
+    void setRequestCallback(RequestCallback callback) override { m_callback = std::move(callback); }
+    bool handleRequest(const QString &order, const QJsonObject &message) override
+    {
+        if (order != QLatin1String("Get"))
+            return false;
+        m_config->loadData(message.value("Content").toObject().value("ConcreteReply").toObject());
+        m_callback(XEnum::OrderKey::Get, XStruct::makeResultBack());
+        return true;
+    }
+
+private:
+    std::shared_ptr<ConfigData> m_config;
+    RequestCallback m_callback;
+};
+
+class LoadingPages : public WorkspacePageFactory
+{
+public:
+    IImagePage *createImagePage(const WorkspacePageContext &) override { return nullptr; }
+    IHomePage *createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *) override { return nullptr; }
+    ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *) override
+    {
+        return nullptr;
+    }
+    IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
+    ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
+    ICommunicationSettings *createCommunicationSettings(const WorkspacePageContext &, QWidget *) override
+    {
+        return nullptr;
+    }
+    ISensorSettings *createSensorSettings(const WorkspacePageContext &, QWidget *) override { return nullptr; }
+    std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &context) override
+    {
+        return std::make_shared<LoadingRequestHandler>(context.config);
+    }
+    std::unique_ptr<IProjectExporter> createProjectExporter(const WorkspacePageContext &) override { return nullptr; }
+    IMonitorServices *monitorServices() override { return nullptr; }
+};
+
+class SensorNetworkTest : public ::testing::Test
+{
+protected:
+    static inline const QString PcIp = QStringLiteral("127.0.0.2");
+    static inline const QString SensorIp = QStringLiteral("127.0.0.11");
+
+    void SetUp() override
+    {
+        KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        adapters = std::make_unique<ScopedAdapters>(
+            QVector<platform::AdapterFacts> { fakeAdapter(QStringLiteral("kn0"), { { "127.0.0.2", 8 } }) });
+        ping->answer({ SensorIp });
+
+        identity.name = QStringLiteral("Line-Sensor");
+        identity.serialNumber = QStringLiteral("KV0001");
+        identity.exSerialNumber = QStringLiteral("EX-KV0001");
+        identity.mac = QStringLiteral("00:1a:2b:3c:4d:01");
+        identity.model = QStringLiteral("MXC");
+        sensor = std::make_unique<emulator::SensorEmulator>(identity, QHostAddress(SensorIp));
+        sensor->setHeartbeatInterval(40);
+        ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
+        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(32, 24));
+        discovery = std::make_unique<emulator::DiscoveryResponder>();
+        discovery->addSensor(identity, QHostAddress(SensorIp));
+        ASSERT_TRUE(discovery->start()) << qPrintable(discovery->errorString());
+
+        CommuniManager::Timing hubTiming;
+        hubTiming.udpInitDelayMs = 20;
+        hubTiming.searchIntervalMs = 200;
+        CommuniManager::setTiming(hubTiming);
+        Equipment::Timing workspaceTiming;
+        workspaceTiming.firstReconnectMs = 50;
+        workspaceTiming.reconnectPeriodMs = 200;
+        workspaceTiming.requestTimeoutMs = 1500;
+        workspaceTiming.stopTimeoutMs = 1500;
+        workspaceTiming.heartbeatCheckMs = 400;
+        workspaceTiming.teardownDelayMs = 20;
+        Equipment::setTiming(workspaceTiming);
+        MainForm::Timing windowTiming;
+        windowTiming.pingAttempts = 2;
+        windowTiming.pingPauseMs = 1;
+        windowTiming.connectionCheckMs = 1500;
+        windowTiming.workspaceConnectMs = 1500;
+        windowTiming.netSettingsReplyMs = 1000;
+        windowTiming.reconnectAttempts = 2;
+        windowTiming.busyPollMs = 10;
+        MainForm::setTiming(windowTiming);
+
+        WorkspacePageFactory::install(std::make_shared<LoadingPages>());
+        ModalExec::setAnswerProviderForTesting([this](const ModalRequest &request) {
+            boxes.append(request.text.isEmpty() ? request.kind : request.text);
+            return answer ? answer(request) : 1;
+        });
+
+        window = std::make_unique<MainForm>();
+        window->resize(1440, 900);
+        window->show();
+        tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
+        ASSERT_NE(tabs, nullptr);
+        // Discovery has gone round once: the list shows the sensor, and the hub can broadcast.
+        FormEquipmentlist *list = window->deviceList();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !list->equipmentList().isEmpty() && list->equipmentList().first().statusText() == "空闲"; },
+            10000));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ModalExec::setAnswerProviderForTesting({});
+        WorkspacePageFactory::install(nullptr);
+        MainForm::setTiming(MainForm::Timing());
+        Equipment::setTiming(Equipment::Timing());
+        CommuniManager::setTiming(CommuniManager::Timing());
+        discovery.reset();
+        responder.reset();
+        sensor.reset();
+        adapters.reset();
+    }
+
+    // The record the device list would hand over for the emulated sensor.
+    EquipmentInfo sensorRecord() const
+    {
+        EquipmentInfo info;
+        info.setId(identity.name);
+        info.setIp(SensorIp);
+        info.setIpReq(PcIp);
+        info.setMac(identity.mac);
+        info.setSerialNumber(identity.serialNumber);
+        info.setExSerialNumber(identity.exSerialNumber);
+        info.setStatusText(QStringLiteral("空闲"));
+        return info;
+    }
+
+    // The texts of the toasts shown now on the window.
+    QStringList toasts() const
+    {
+        QStringList texts;
+        for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("Toast"))) {
+            if (!toast->isVisible())
+                continue;
+            for (QLabel *label : toast->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    texts.append(label->text());
+            }
+        }
+        return texts;
+    }
+
+    QString tip() const
+    {
+        QToastDlg *dialog = QToast::instance()->dialog();
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        return dialog->isVisible() && !labels.isEmpty() ? labels.first()->text() : QString();
+    }
+
+    bool maskShown() const
+    {
+        QWidget *mask = window->findChild<QWidget *>(QStringLiteral("maskBoard"));
+        return mask && mask->isVisible();
+    }
+
+    Equipment *workspace(int tab) const { return window->workspaceAt(tab); }
+
+public: // the cases of table-driven tests arrange the network through these
+    emulator::SensorIdentity identity;
+    std::unique_ptr<ScopedAdapters> adapters;
+    ScopedFakePing ping;
+    std::unique_ptr<emulator::SensorEmulator> sensor;
+    std::unique_ptr<emulator::WorkspaceResponder> responder;
+    std::unique_ptr<emulator::DiscoveryResponder> discovery;
+    std::unique_ptr<MainForm> window;
+    QTabWidget *tabs = nullptr;
+    QStringList boxes;
+    std::function<int(const ModalRequest &)> answer;
+};
+
+} // namespace kavrin::test
