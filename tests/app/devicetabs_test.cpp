@@ -4,7 +4,9 @@
 #include "sensornetworkfixture.h"
 
 #include "model/configdata.h"
+#include "support/collecting_destination.h"
 
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -133,12 +135,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTabsTest, aRefusedFirstLocalAddressFallsBackToTheSecond)
 {
-    // 192.0.2.99 is no address of this host, so no link can start from it.
-    adapters->set({ fakeAdapter("kx0", { { "192.0.2.99", 24 } }), fakeAdapter("kn0", { { "127.0.0.2", 8 } }) });
+    // Links from 127.0.0.3 are prohibited by a routing rule of this test's namespace (looked up
+    // before the local table), so a connection from the first address fails at once.
+    QProcess ip;
+    ip.start("sh",
+             { "-c",
+               "ip rule add from 127.0.0.3 priority 10 prohibit && ip rule del priority 0 && "
+               "ip rule add priority 100 lookup local" });
+    ASSERT_TRUE(ip.waitForFinished(5000) && ip.exitCode() == 0) << ip.readAllStandardError().constData();
+    adapters->set({ fakeAdapter("kx0", { { "127.0.0.3", 8 } }), fakeAdapter("kn0", { { "127.0.0.2", 8 } }) });
+    auto log = std::make_shared<CollectingDestination>();
+    QsLogging::Logger::instance().addDestination(log);
     window->slotConnectDevice(sensorRecord(), true);
     ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
     EXPECT_EQ(workspace(1)->connectionState(), 1);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log->contains("check use next network ip \"127.0.0.2\""); }, 2000));
+}
+
+TEST_F(DeviceTabsTest, theLoggedConfigurationHidesTheLockPassword)
+{
+    responder->configuration().insert(
+        "AuthorityInfo", QJsonObject { { "IsOpenLock", true }, { "Password", "pw-4711" }, { "IsLocked", true } });
+    auto log = std::make_shared<CollectingDestination>();
+    QsLogging::Logger::instance().addDestination(log);
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_EQ(window->deviceTabKeys().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->contains("response get result"); }, 2000));
+    EXPECT_TRUE(log->contains("***"));
+    EXPECT_FALSE(log->contains("pw-4711"));
 }
 
 TEST_F(DeviceTabsTest, aThirteenthConnectionIsRefusedWithATip)

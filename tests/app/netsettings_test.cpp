@@ -7,6 +7,7 @@
 #include "widgets/ipaddress.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -328,6 +329,57 @@ TEST_F(GroupingTest, declinedQuestionOpensNoDialog)
     EXPECT_EQ(boxes, QStringList { "是否进入传感器组网配置模式?" });
     QTest::qWait(200);
     EXPECT_TRUE(groupDatagrams().isEmpty());
+}
+
+} // namespace
+} // namespace kavrin::test
+
+namespace kavrin::test {
+namespace {
+
+// Grabs the grouping dialog and the window with a sensor's tab to PNG files for a look by eye
+// (set KAVRIN_GALLERY_DIR), with the program's style sheet.
+TEST_F(GroupingTest, gallery)
+{
+    const QString folder = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+
+    EquipmentInfo chosen = sensorRecord();
+    chosen.setGroupEn(true);
+    chosen.setGroupId("EX-KV0001");
+    chosen.setGroupConnect(1);
+    chosen.setGroupHost(true);
+    QList<EquipmentInfo> listed = devices();
+    listed[0] = chosen;
+    listed[1].setGroupEn(true);
+    listed[1].setGroupId("EX-KV0001");
+    listed[1].setGroupDeviceSn(1);
+    listed[1].setGroupConnect(1);
+    EquipmentInfo third = listed[1];
+    third.setId("Line-Camera");
+    third.setIp("127.0.0.13");
+    third.setExSerialNumber("EX-KV0003");
+    third.setGroupEn(false);
+    third.setGroupConnect(0);
+    listed.append(third);
+    FormSetNetworking dialog(nullptr, chosen, listed, window.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.grab().save(folder + "/grouping_dialog.png"));
+    dialog.close();
+
+    window->slotConnectDevice(sensorRecord(), true);
+    for (const QSize &size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        window->resize(size);
+        QTest::qWait(300);
+        EXPECT_TRUE(window->grab().save(
+            QStringLiteral("%1/mainwindow_tab_%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "firmware/firmupgragebox.h"
 #include "firmware/upgradeobj.h"
 #include "platform/net/pingprobe.h"
+#include "support/emulator/sensorconfiguration.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/upgradescript.h"
 #include "support/private_network.h"
@@ -263,6 +264,10 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         ASSERT_TRUE(runShell("ip addr add 10.77.0.11/32 dev up0"));
+        // The list reads the sensor's lock settings before it opens the upgrade dialog.
+        sensor.setReply("Get",
+                        QJsonObject { { "Order", "Get" },
+                                      { "ConcreteReply", kavrin::emulator::defaultConfiguration(sensor.identity()) } });
     }
 };
 
