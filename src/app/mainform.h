@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class CommuniManager;
 class Equipment;
 class FormEquipmentlist;
@@ -65,7 +67,8 @@ public:
     // Asks about unsaved project edits of the sensor at ip (every sensor when ip is empty):
     // 0 none were edited, -1 they were saved or dropped, -2 the user cancelled or a save failed.
     int handleEditingDevices(const QString &ip);
-    // Closes every device tab, then the window.
+    // Stops offline tests and closes every device tab, then the window; while a blocking request
+    // is in progress the closing goes on after it.
     void closeAllDevices();
     // 0 when the sensor answered one of the ping attempts, -1 when not. Any thread.
     int pingDevice(QString ip) const;
@@ -125,8 +128,9 @@ private:
     void disconnectSensor(const EquipmentInfo &info);
     // Runs pingDevice in the global thread pool while the GUI keeps running.
     int pingInPool(const QString &ip);
-    // Waits while the blocking request helper has a request in progress; events keep running.
-    void waitWhileRequestBusy();
+    // While the blocking request helper has a request in progress, schedules retry and returns true.
+    bool deferWhileRequestBusy(std::function<void()> retry);
+    void closeRemainingDevices();
     // Removes the tab of the key; the workspace is deleted later, or at once.
     void removeDeviceTab(int index, bool deleteNow);
     // The monitor keeps a reference to each sensor's workspace; null clears it.

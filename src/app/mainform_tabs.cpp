@@ -5,7 +5,6 @@
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "core/logger.h"
-#include "core/utils_wait.h"
 #include "discovery/formequipmentlist.h"
 #include "discovery/formsetnetworking.h"
 #include "widgets/drvmessagebox.h"
@@ -15,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
 #include "ui_mainform.h"
 
@@ -71,10 +71,14 @@ void MainForm::connectWorkspaceButtons()
     });
 }
 
-void MainForm::waitWhileRequestBusy()
+bool MainForm::deferWhileRequestBusy(std::function<void()> retry)
 {
-    while (NetworkAccess::instance()->isBusy())
-        Utils::delay(m_timing.busyPollMs);
+    if (!NetworkAccess::instance()->isBusy())
+        return false;
+    // The request in progress may be the very wait this call runs in: waiting here could never
+    // see it end. Come back once it has.
+    QTimer::singleShot(m_timing.busyPollMs, this, std::move(retry));
+    return true;
 }
 
 void MainForm::removeDeviceTab(int index, bool deleteNow)
@@ -125,12 +129,9 @@ void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo info)
     if (m_deviceTabKeys.indexOf(info.ip()) < 1)
         return;
     // Replies of a request still running reach its workspace before the tab goes.
-    waitWhileRequestBusy();
-    // Other tabs may have closed during the wait: find this one again by its key.
-    const int index = m_deviceTabKeys.indexOf(info.ip());
-    if (index < 1)
+    if (deferWhileRequestBusy([this, info] { slotCloseTabIfOutOfLine(info); }))
         return;
-    removeDeviceTab(index, false);
+    removeDeviceTab(m_deviceTabKeys.indexOf(info.ip()), false);
     ui->deviceTabWidget->setCurrentIndex(0);
 }
 
@@ -227,13 +228,18 @@ void MainForm::onCloseClicked()
 
 void MainForm::closeAllDevices()
 {
-    while (m_deviceTabKeys.size() > 1) {
-        if (Equipment *workspace = workspaceAt(1))
+    for (int index = 1; index < ui->deviceTabWidget->count(); ++index) {
+        if (Equipment *workspace = workspaceAt(index))
             workspace->stopOfflineTest();
-        waitWhileRequestBusy();
-        if (m_deviceTabKeys.size() <= 1)
-            break;
-        // Tab 1 is taken only now: the wait may have closed the one seen before it.
+    }
+    closeRemainingDevices();
+}
+
+void MainForm::closeRemainingDevices()
+{
+    while (m_deviceTabKeys.size() > 1) {
+        if (deferWhileRequestBusy([this] { closeRemainingDevices(); }))
+            return;
         removeDeviceTab(1, true);
     }
     ui->deviceTabWidget->setCurrentIndex(0);

@@ -3,12 +3,14 @@
 // unsaved edits.
 #include "sensornetworkfixture.h"
 
+#include "comm/networkaccess.h"
 #include "model/configdata.h"
 #include "support/collecting_destination.h"
 
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace kavrin::test {
 namespace {
@@ -259,6 +261,53 @@ TEST_F(ClosingTest, disconnectingAnEditedSensorAsksAboutTheEditsInstead)
     EXPECT_EQ(boxes, QStringList { question });
     EXPECT_EQ(window->deviceTabKeys().size(), 2);
     EXPECT_EQ(disconnected.count(), 0);
+}
+
+} // namespace
+} // namespace kavrin::test
+
+namespace kavrin::test {
+namespace {
+
+// Two sensors with tabs while a blocking request runs: one ages out, the other is disconnected.
+TEST_F(DeviceTabsTest, tabsClosedDuringABlockingRequestGoOnceItHasEnded)
+{
+    emulator::SensorIdentity otherIdentity = identity;
+    otherIdentity.name = QStringLiteral("Line-Reader");
+    otherIdentity.serialNumber = QStringLiteral("KV0002");
+    otherIdentity.mac = QStringLiteral("00:1a:2b:3c:4d:02");
+    emulator::SensorEmulator other(otherIdentity, QHostAddress("127.0.0.12"));
+    ASSERT_TRUE(other.start()) << qPrintable(other.errorString());
+    emulator::WorkspaceResponder otherResponder(other, QSize(32, 24));
+    ping->answer({ SensorIp, "127.0.0.12" });
+
+    EquipmentInfo reader = sensorRecord();
+    reader.setId(otherIdentity.name);
+    reader.setIp("127.0.0.12");
+    window->slotConnectDevice(reader, true);
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", "127.0.0.12", SensorIp }));
+    QSignalSpy readerGone(workspace(1), &QObject::destroyed);
+    QSignalSpy sensorGone(workspace(2), &QObject::destroyed);
+
+    QStringList keysDuringRequest;
+    // Both arrive while the request waits, as an ageing pass and a click would.
+    QTimer::singleShot(0, window.get(), [&] { window->slotCloseTabIfOutOfLine(sensorRecord()); });
+    QTimer::singleShot(50, window.get(), [&] {
+        window->slotConnectDevice(reader, false);
+        keysDuringRequest = window->deviceTabKeys();
+    });
+    NetworkAccess::instance()->syncRequest(
+        nullptr, QStringLiteral("NeverAnswered"), 300, [] {}, [](const QJsonObject &) {}, [] {}, [] {});
+
+    // The sensor that aged out kept its tab while the request ran; the disconnected one went.
+    EXPECT_EQ(keysDuringRequest, (QStringList { "DeviceManager", SensorIp }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys() == QStringList { "DeviceManager" }; }, 2000));
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readerGone.count() == 1 && sensorGone.count() == 1; }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(readerGone.count(), 1);
+    EXPECT_EQ(sensorGone.count(), 1);
 }
 
 } // namespace
