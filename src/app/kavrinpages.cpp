@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "monitor/monitorservices.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -58,7 +59,7 @@ std::unique_ptr<IProjectExporter> KavrinPageFactory::createProjectExporter(const
 
 IMonitorServices *KavrinPageFactory::monitorServices()
 {
-    return nullptr;
+    return &MonitorServices::instance();
 }
 
 void installKavrinPages()

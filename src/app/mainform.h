@@ -135,6 +135,8 @@ private:
     void removeDeviceTab(int index, bool deleteNow);
     // The monitor keeps a reference to each sensor's workspace; null clears it.
     void setMonitorWorkspace(const EquipmentInfo &info, Equipment *workspace);
+    // Discovery replies and dropped sensors reach the run monitor's record and settings.
+    void connectRunMonitor();
     void buildHelpMenu(int languageIndex);
     void showHelpMenu();
     // Runs the batch upgrade dialog modally over the devices listed now.

@@ -53,6 +53,7 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalIdChanged, this, &MainForm::slotOpenScannerIdChanged);
     connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this, &MainForm::slotCloseTabIfOutOfLine,
             Qt::QueuedConnection);
+    connectRunMonitor();
     connect(m_deviceList, &FormEquipmentlist::signalIpChanged, this, &MainForm::slotIpChanged);
     connect(m_deviceList, &FormEquipmentlist::signalOutlineIp, this, &MainForm::slotOutlineIp);
     connect(m_deviceList, &FormEquipmentlist::signalEnterEquipment, this, &MainForm::slotEnterEquipment);

@@ -105,9 +105,6 @@ void MainForm::removeDeviceTab(int index, bool deleteNow)
 
 // The run monitor is not part of this program yet; once it is, it learns here which workspace
 // shows each sensor, and a removed workspace is cleared before it is deleted.
-void MainForm::setMonitorWorkspace(const EquipmentInfo &, Equipment *)
-{ }
-
 void MainForm::slotEnterEquipment(QString ip)
 {
     const int index = m_deviceTabKeys.indexOf(ip);

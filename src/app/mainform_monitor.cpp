@@ -1,0 +1,29 @@
+// What the main window tells the run monitor: discovered sensors, dropped ones, and open workspaces.
+#include "app/mainform.h"
+
+#include "comm/communimanager.h"
+#include "discovery/formequipmentlist.h"
+#include "monitor/formmonitorsetting.h"
+#include "monitor/monitordata.h"
+#include "monitor/monitorreply.h"
+
+void MainForm::setMonitorWorkspace(const EquipmentInfo &info, Equipment *workspace)
+{
+    MonitorData::instance().setDeviceWorkspace(info, workspace);
+}
+
+void MainForm::connectRunMonitor()
+{
+    if (m_hub) {
+        connect(m_hub, &CommuniManager::signalCommuniManagerToControl, this, [](QJsonObject reply) {
+            const MonitorReply read = readMonitorReply(reply, {});
+            if (!read.counts)
+                return;
+            MonitorData::instance().addDevice(tileRecord(read.content));
+            if (FormMonitorSetting *settings = MonitorData::instance().getMonitorSetting())
+                settings->slotReceiveDataFromUDP(reply);
+        });
+    }
+    connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this,
+            [](EquipmentInfo info) { MonitorData::instance().resetSlotIndex(info); });
+}

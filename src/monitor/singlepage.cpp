@@ -1,0 +1,303 @@
+// One view of the run monitor: form, zoom and fit, results and statistics, buttons.
+#include "monitor/singlepage.h"
+#include "ui_singlepage.h"
+
+#include "core/logger.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "monitor/formmonitorsetting.h"
+#include "monitor/imageviewer.h"
+#include "monitor/monitordata.h"
+#include "monitor/monitorresources.h"
+#include "widgets/modalexec.h"
+#include "widgets/repolish.h"
+#include "widgets/smallscreenstyle.h"
+#include "workspace/equipment.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QListView>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+quint64 monitorOkRate(quint64 total, quint64 ng)
+{
+    if (total == 0)
+        return 0;
+    // The sensor may report more NG results than checks; the rate then reads 0, never a wrapped value.
+    return (total - std::min(ng, total)) * 100 / total;
+}
+
+SinglePage::SinglePage(QWidget *parent)
+    : QWidget(parent)
+    , ui((initMonitorResources(), new Ui::SinglePage))
+{
+    ui->setupUi(this);
+    connect(ui->btn_once_run, &QPushButton::clicked, this, &SinglePage::signalOnceRun);
+    connect(ui->btn_cycle_run, &QPushButton::clicked, this, &SinglePage::signalCycleRun);
+    connect(ui->btn_stop_run, &QPushButton::clicked, this, &SinglePage::signalStopRun);
+    connect(ui->btn_reset_default, &QPushButton::clicked, this, &SinglePage::signalStatisticsClear);
+    connect(ui->btn_left_rate, &QPushButton::clicked, this, &SinglePage::onZoomOut);
+    connect(ui->btn_right_rate, &QPushButton::clicked, this, &SinglePage::onZoomIn);
+    connect(ui->btn_original_rate, &QPushButton::clicked, this, &SinglePage::onZoom);
+    connect(ui->comboBox_rate, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (!m_zoomTable.contains(index))
+            return;
+        m_zoom = m_zoomTable.value(index);
+        applyZoom();
+    });
+    connect(ui->btn_main_interface, &QPushButton::clicked, this, &SinglePage::closeParentWindow);
+    connect(ui->btn_change_project, &QPushButton::clicked, this, [this] {
+        closeParentWindow();
+        Q_EMIT signalProjectSwitch();
+    });
+    connect(ui->btn_monitor_default, &QPushButton::clicked, this, &SinglePage::openMonitorSettings);
+    if (CommonData::instance().isSmallScreen())
+        ui->scrollArea_image->setStyleSheet(smallScreenScrollBarStyle());
+}
+
+SinglePage::~SinglePage()
+{
+    delete ui;
+}
+
+void SinglePage::bindWorkspace(Equipment *workspace)
+{
+    if (!workspace)
+        return;
+    connect(this, &SinglePage::signalOnceRun, workspace, &Equipment::slotMonitorRunOnce, Qt::QueuedConnection);
+    connect(this, &SinglePage::signalCycleRun, workspace, &Equipment::slotMonitorRunCycle, Qt::QueuedConnection);
+    connect(this, &SinglePage::signalStopRun, workspace, &Equipment::slotMonitorStopRun, Qt::QueuedConnection);
+    connect(this, &SinglePage::signalStatisticsClear, workspace, &Equipment::slotMonitorStatisticsClear,
+            Qt::QueuedConnection);
+}
+
+void SinglePage::setConfigData(std::shared_ptr<ConfigData> config)
+{
+    if (config) {
+        m_config = config;
+        ui->label_entry_name->setText(m_config->currentProjectConfig().Name);
+        const DeviceInfo device = m_config->deviceInfo();
+        ui->label_device_name->setText(device.name);
+        const QString model = device.model.toUpper();
+        const bool bigPicture
+            = model == XEnum::toQString(XEnum::DeviceModel::MXB) || model == XEnum::toQString(XEnum::DeviceModel::MXC);
+        m_pictureSize = bigPicture ? QSize(2448, 2048) : QSize(1280, 800);
+        QLOG_DEBUG() << "image_resolution" << m_pictureSize;
+    }
+    initView();
+}
+
+void SinglePage::initView()
+{
+    QFile style(QStringLiteral(":/style/resources/style/monitor_single_page.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+
+    m_viewer = std::make_shared<Imageviewer>(m_zoom, m_pictureSize, ui->scrollAreaWidgetContents);
+
+    m_zoomTable.clear();
+    ui->comboBox_rate->clear();
+    auto *list = new QListView(ui->comboBox_rate);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->comboBox_rate->setView(list);
+    int index = 0;
+    for (double factor = MinZoom; factor < MinZoom + MaxZoom; factor += ZoomStep, ++index) {
+        m_zoomTable.insert(index, factor);
+        ui->comboBox_rate->addItem(QString::number(factor * 100, 'g', 3) + QLatin1Char('%'));
+        ui->comboBox_rate->setItemData(index, Qt::AlignCenter, Qt::TextAlignmentRole);
+    }
+
+    ui->scrollAreaWidgetContents->setStyleSheet(
+        QStringLiteral("#scrollAreaWidgetContents{background-image: url(:/image/resources/image/default-image.png);"
+                       "border:1px solid #2A2D2E;}"));
+    ui->scrollAreaWidgetContents->setMinimumSize(m_viewer->size());
+
+    if (!m_fitTimer) {
+        m_fitTimer = new QTimer(this);
+        m_fitTimer->setInterval(100);
+        m_fitTimer->setSingleShot(true);
+        connect(m_fitTimer, &QTimer::timeout, this, &SinglePage::readjustPlayWin);
+    }
+    QTimer::singleShot(100, this, [this] {
+        const QSize room = ui->frame_ok_bg->size();
+        const QPixmap background(QStringLiteral(":/image/resources/image/monitor/icon_OK_rate_bg.png"));
+        if (!background.isNull() && room.isValid() && !room.isEmpty())
+            ui->frame_ok_bg->setPixmap(background.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        ui->label_ok_rate->setMargin(ui->frame_ok_bg->height() / 6);
+    });
+}
+
+void SinglePage::applyZoom()
+{
+    if (!m_viewer)
+        return;
+    m_viewer->setZoom(m_zoom);
+    ui->scrollAreaWidgetContents->setMinimumSize(m_viewer->size());
+}
+
+void SinglePage::selectZoomEntry()
+{
+    for (auto it = m_zoomTable.cbegin(); it != m_zoomTable.cend(); ++it) {
+        if (it.value() >= m_zoom - 0.005) {
+            // Selecting from code runs the combo's own handler as a user's choice would.
+            ui->comboBox_rate->setCurrentIndex(it.key());
+            return;
+        }
+    }
+}
+
+void SinglePage::onZoomIn()
+{
+    if (!m_viewer)
+        return;
+    m_autoFit = false;
+    if (m_zoom < MaxZoom) {
+        m_zoom += ZoomStep;
+        selectZoomEntry();
+        applyZoom();
+    }
+}
+
+void SinglePage::onZoomOut()
+{
+    m_autoFit = false;
+    if (m_zoom > MinZoom + 0.00001) {
+        m_zoom -= ZoomStep;
+        selectZoomEntry();
+        applyZoom();
+    }
+}
+
+void SinglePage::onZoom()
+{
+    if (!m_viewer)
+        return;
+    m_autoFit = false;
+    if (m_zoom == 1.0)
+        return;
+    m_zoom = 1.0;
+    selectZoomEntry();
+    applyZoom();
+}
+
+void SinglePage::readjustPlayWin()
+{
+    if (!m_autoFit)
+        return;
+    const double W = m_pictureSize.width();
+    const double H = m_pictureSize.height();
+    const double w = ui->scrollArea_image->width();
+    const double h = ui->scrollArea_image->height();
+
+    double z = m_zoom;
+    bool shrunk = false;
+    while ((W * z >= w || H * z >= h) && z > MinZoom) {
+        z -= ZoomStep;
+        shrunk = true;
+    }
+    if (shrunk) {
+        m_zoom = z + ZoomStep;
+        onZoomOut();
+    } else {
+        double c = m_zoom;
+        bool grown = false;
+        while (c <= 1 - ZoomStep && (c + ZoomStep) * W < w && (c + ZoomStep) * H < h) {
+            c += ZoomStep;
+            grown = true;
+        }
+        if (grown) {
+            m_zoom = c - ZoomStep;
+            onZoomIn();
+            m_autoFit = true;
+            return;
+        }
+    }
+    selectZoomEntry();
+    applyZoom();
+    m_autoFit = true;
+}
+
+void SinglePage::wheelEvent(QWheelEvent *event)
+{
+    if (event->angleDelta().y() > 0)
+        onZoomIn();
+    else if (event->angleDelta().y() < 0)
+        onZoomOut();
+    QWidget::wheelEvent(event);
+}
+
+void SinglePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_autoFit && m_fitTimer)
+        m_fitTimer->start();
+    applyZoom();
+}
+
+void SinglePage::slotGetParsedData(QImage image, QString, QJsonObject content, QJsonArray outputs, bool)
+{
+    if (m_viewer)
+        m_viewer->setResultData(QString(), QJsonArray(), QPixmap::fromImage(image), content, outputs);
+    update();
+}
+
+void SinglePage::updateStatistics(const QVector<ProjectRes> &statistics)
+{
+    if (!m_config)
+        return;
+    const QString projectUuid = m_config->getCurrentProjectUuid();
+    const QString templateUuid = m_config->currentProjectConfig().CurrentTemplateId;
+    for (const ProjectRes &project : statistics) {
+        if (project.uuid != projectUuid)
+            continue;
+        for (const TemplateRes &templ : project.templateResList) {
+            if (templ.uuid != templateUuid)
+                continue;
+            ui->label_ok_ng->setProperty("bOk", templ.ok);
+            repolish(ui->label_ok_ng);
+            ui->label_ok_ng->show();
+            for (const ToolRes &tool : templ.toolResList) {
+                if (!tool.uuid.isEmpty())
+                    ui->label_time_consum->setText(QString::number(tool.cost.totalCost));
+            }
+        }
+        ui->label_check_sum->setText(QString::number(project.totalCount));
+        ui->label_NG_number->setText(QString::number(project.ngCount));
+        ui->label_ok_num->setText(QString::number(monitorOkRate(project.totalCount, project.ngCount)));
+    }
+}
+
+void SinglePage::closeParentWindow()
+{
+    if (QWidget *window = parentWidget() ? parentWidget()->window() : nullptr)
+        window->close();
+}
+
+void SinglePage::openMonitorSettings()
+{
+    FormMonitorSetting *dialog = MonitorData::instance().getMonitorSetting();
+    if (!dialog)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    int x = (available.width() - dialog->width()) / 2;
+    int y = (available.height() - dialog->height()) / 2;
+    if (QWidget *parent = parentWidget()) {
+        const QPoint corner = parent->mapToGlobal(QPoint(0, 0));
+        const int parentY = corner.y() + (parent->height() - dialog->height()) / 2;
+        if (parentY < available.height() - dialog->height()) {
+            x = corner.x() + (parent->width() - dialog->width()) / 2;
+            y = parentY;
+        }
+    }
+    dialog->move(x, y);
+    ModalExec::exec(dialog);
+    Q_EMIT signalMonitorSettingChanged();
+}

@@ -1,0 +1,84 @@
+// One view of the run monitor: a device's live picture, names, counts, OK rate and run buttons.
+#pragma once
+
+#include "workspace/monitorpage.h"
+
+#include <QMap>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SinglePage;
+}
+
+class ConfigData;
+class Imageviewer;
+class QTimer;
+
+class SinglePage : public QWidget, public IMonitorPage
+{
+    Q_OBJECT
+public:
+    explicit SinglePage(QWidget *parent = nullptr);
+    ~SinglePage() override;
+
+    QWidget *widget() override { return this; }
+    void bindWorkspace(Equipment *workspace) override;
+    void updateStatistics(const QVector<ProjectRes> &statistics) override;
+
+    void setConfigData(std::shared_ptr<ConfigData> config);
+
+    double zoom() const { return m_zoom; }
+    bool isAutoFit() const { return m_autoFit; }
+    QSize pictureSize() const { return m_pictureSize; }
+    Imageviewer *viewer() const { return m_viewer.get(); }
+    // The zoom table: combo index to factor.
+    const QMap<int, double> &zoomTable() const { return m_zoomTable; }
+
+    static constexpr double ZoomStep = 0.1;
+    static constexpr double MaxZoom = 2.0;
+    static constexpr double MinZoom = 0.1;
+
+Q_SIGNALS:
+    void signalOnceRun();
+    void signalCycleRun();
+    void signalStopRun();
+    void signalMonitorSettingChanged();
+    void signalProjectSwitch();
+    void signalStatisticsClear();
+
+public Q_SLOTS:
+    void slotGetParsedData(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+                           bool projectResult) override;
+
+private Q_SLOTS:
+    void readjustPlayWin();
+    void onZoomOut();
+    void onZoomIn();
+    void onZoom();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void initView();
+    void applyZoom();
+    void selectZoomEntry();
+    void openMonitorSettings();
+    void closeParentWindow();
+
+    Ui::SinglePage *ui;
+    std::shared_ptr<Imageviewer> m_viewer;
+    std::shared_ptr<ConfigData> m_config;
+    double m_zoom = 1.0;
+    bool m_autoFit = true;
+    QSize m_pictureSize { 1280, 800 };
+    QMap<int, double> m_zoomTable;
+    QTimer *m_fitTimer = nullptr;
+};
+
+// The OK rate in whole per cent, truncated; an NG count above the total counts as the total.
+quint64 monitorOkRate(quint64 total, quint64 ng);

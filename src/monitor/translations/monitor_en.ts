@@ -1,0 +1,176 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>FormMonitorSetting</name>
+    <message>
+        <source>监控设置</source>
+        <translation>Monitor Settings</translation>
+    </message>
+    <message>
+        <source>1画面</source>
+        <translation>1 View</translation>
+    </message>
+    <message>
+        <source>2画面</source>
+        <translation>2 Views</translation>
+    </message>
+    <message>
+        <source>4画面</source>
+        <translation>4 Views</translation>
+    </message>
+    <message>
+        <source>6画面</source>
+        <translation>6 Views</translation>
+    </message>
+    <message>
+        <source>9画面</source>
+        <translation>9 Views</translation>
+    </message>
+    <message>
+        <source>12画面</source>
+        <translation>12 Views</translation>
+    </message>
+</context>
+<context>
+    <name>Imageviewer</name>
+    <message>
+        <source>运行结果</source>
+        <translation>Run Result</translation>
+    </message>
+    <message>
+        <source>检测区域中心点X</source>
+        <translation>Detection Area Center X</translation>
+    </message>
+    <message>
+        <source>检测区域中心点Y</source>
+        <translation>Detection Area Center Y</translation>
+    </message>
+    <message>
+        <source>检测区域宽度</source>
+        <translation>Detection Area Width</translation>
+    </message>
+    <message>
+        <source>检测区域高度</source>
+        <translation>Detection Area Height</translation>
+    </message>
+    <message>
+        <source>检测区域角度</source>
+        <translation>Detection Area Angle</translation>
+    </message>
+    <message>
+        <source>匹配框中心点X</source>
+        <translation>Match Box Center X</translation>
+    </message>
+    <message>
+        <source>匹配框中心点Y</source>
+        <translation>Match Box Center Y</translation>
+    </message>
+    <message>
+        <source>匹配框宽度</source>
+        <translation>Match Box Width</translation>
+    </message>
+    <message>
+        <source>匹配框高度</source>
+        <translation>Match Box Height</translation>
+    </message>
+    <message>
+        <source>匹配框角度</source>
+        <translation>Match Box Angle</translation>
+    </message>
+    <message>
+        <source>分数</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>面积</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>斑点个数</source>
+        <translation>Blob Count</translation>
+    </message>
+    <message>
+        <source>斑点矩形中心点X</source>
+        <translation>Blob Box Center X</translation>
+    </message>
+    <message>
+        <source>斑点矩形中心点Y</source>
+        <translation>Blob Box Center Y</translation>
+    </message>
+    <message>
+        <source>斑点矩形宽度</source>
+        <translation>Blob Box Width</translation>
+    </message>
+    <message>
+        <source>斑点矩形高度</source>
+        <translation>Blob Box Height</translation>
+    </message>
+    <message>
+        <source>解码内容</source>
+        <translation>Decoded Content</translation>
+    </message>
+    <message>
+        <source>码类型</source>
+        <translation>Code Type</translation>
+    </message>
+    <message>
+        <source>码内容长度</source>
+        <translation>Code Content Length</translation>
+    </message>
+    <message>
+        <source>码定位中心点坐标X</source>
+        <translation>Code Center X</translation>
+    </message>
+    <message>
+        <source>码定位中心点坐标Y</source>
+        <translation>Code Center Y</translation>
+    </message>
+    <message>
+        <source>码定位顶点坐标</source>
+        <translation>Code Corner Points</translation>
+    </message>
+    <message>
+        <source>码定位角度</source>
+        <translation>Code Angle</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Recognition Result</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorDragDropItem</name>
+    <message>
+        <source>当前配置已存在</source>
+        <translation>This device is already placed in another view</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePage</name>
+    <message>
+        <source>OK率</source>
+        <translation>OK Rate</translation>
+    </message>
+    <message>
+        <source>NG数量</source>
+        <translation>NG Count</translation>
+    </message>
+    <message>
+        <source>检测总数</source>
+        <translation>Total Checks</translation>
+    </message>
+    <message>
+        <source>耗时(ms)</source>
+        <translation>Time (ms)</translation>
+    </message>
+    <message>
+        <source>切换方案</source>
+        <translation>Switch Project</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>Main Window</translation>
+    </message>
+</context>
+</TS>

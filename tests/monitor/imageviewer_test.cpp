@@ -1,0 +1,188 @@
+// The run monitor's picture: placement, the five drawn tool kinds, search areas, arrowheads and the output line.
+#include "monitor/imageviewer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace kavrin::test {
+namespace {
+
+const QColor Ok(0, 153, 51);
+const QColor Accent(250, 173, 20);
+
+// The viewer inside its scroll content inside a reference area, as a monitor page holds it.
+struct ViewerHost
+{
+    QWidget area;
+    QWidget *content = new QWidget(&area);
+    Imageviewer *viewer = nullptr;
+
+    ViewerHost(double zoom, QSize image, QSize areaSize)
+    {
+        area.resize(areaSize);
+        content->resize(areaSize);
+        viewer = new Imageviewer(zoom, image, content);
+    }
+
+    QImage render(const QJsonObject &content, const QJsonArray &outputs = {})
+    {
+        QPixmap black(viewer->size());
+        black.fill(Qt::black);
+        viewer->setResultData(QString(), QJsonArray(), black, content, outputs);
+        QImage image(viewer->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        viewer->render(&image);
+        return image;
+    }
+};
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
+        && std::abs(a.blue() - b.blue()) < 40;
+}
+
+// Whether any pixel in the square of radius r around p has the colour.
+bool colourAround(const QImage &image, QPoint p, QColor colour, int r = 2)
+{
+    for (int y = p.y() - r; y <= p.y() + r; ++y) {
+        for (int x = p.x() - r; x <= p.x() + r; ++x) {
+            if (image.rect().contains(x, y) && near(image.pixelColor(x, y), colour))
+                return true;
+        }
+    }
+    return false;
+}
+
+QJsonObject rotatedSearch(int x, int y, int w, int h)
+{
+    return { { "roi_shape_type", "RotatedRect" },
+             { "RoiLeftTopX", x },
+             { "RoiLeftTopY", y },
+             { "RoiWidth", w },
+             { "RoiHeight", h },
+             { "AngleDegree", 0 } };
+}
+
+QJsonObject result(QJsonArray entries)
+{
+    return { { "ResultList", entries } };
+}
+
+TEST(ImageviewerTest, centredInTheReferenceAreaOrPinnedWhenLarger)
+{
+    ViewerHost roomy(0.5, QSize(1280, 800), QSize(1000, 700));
+    EXPECT_EQ(roomy.viewer->geometry(), QRect(180, 150, 640, 400));
+    ViewerHost tight(0.5, QSize(1280, 800), QSize(500, 300));
+    EXPECT_EQ(tight.viewer->geometry(), QRect(0, 0, 640, 400));
+    tight.viewer->setZoom(0.25);
+    EXPECT_EQ(tight.viewer->geometry(), QRect(90, 50, 320, 200));
+}
+
+TEST(ImageviewerTest, drawsTheFiveToolKindsScaledByTheZoom)
+{
+    ViewerHost host(2.0, QSize(200, 100), QSize(400, 200));
+    const QJsonArray entries {
+        QJsonObject {
+            { "AlgType", "ShapeFindCircle" },
+            { "ResultList", QJsonArray { QJsonObject { { "pointX", 40 }, { "pointY", 40 }, { "radius", 10 } } } } },
+        QJsonObject {
+            { "AlgType", "EdgeCounter" },
+            { "EdgeList",
+              QJsonArray { QJsonObject { { "StartX", 100 }, { "StartY", 5 }, { "EndX", 100 }, { "EndY", 30 } },
+                           QJsonObject { { "StartX", 110 } } } } },
+        QJsonObject { { "AlgType", "PositionCorrection" },
+                      { "ResultList", QJsonArray { QJsonObject { { "pointX", 150 }, { "pointY", 20 } } } } },
+        QJsonObject {
+            { "AlgType", "CharIdentify" },
+            { "ResultList",
+              QJsonArray { QJsonObject {
+                  { "RoiLeftTopX", 20 }, { "RoiLeftTopY", 70 }, { "RoiWidth", 20 }, { "RoiHeight", 20 } } } } },
+        QJsonObject { { "AlgType", "BlobCounter" }, { "SearchRoiInfo", rotatedSearch(150, 60, 40, 30) } },
+    };
+    const QImage image = host.render(result(entries));
+    EXPECT_TRUE(colourAround(image, QPoint(100, 80), Ok)); // circle's right edge at (40 + 10) × 2
+    EXPECT_TRUE(colourAround(image, QPoint(200, 30), Ok)); // the complete edge
+    EXPECT_TRUE(colourAround(image, QPoint(300, 40), Ok, 3)); // correction point
+    EXPECT_TRUE(colourAround(image, QPoint(40, 160), Qt::green)); // character box corner
+    EXPECT_FALSE(colourAround(image, QPoint(300, 150), Accent, 4)); // a blob tool draws nothing at all
+    EXPECT_FALSE(colourAround(image, QPoint(340, 120), Accent, 4));
+}
+
+TEST(ImageviewerTest, arrowheadsOnlyOnTheLineToolsOwnSearchArea)
+{
+    ViewerHost host(1.0, QSize(300, 200), QSize(300, 200));
+    const QJsonArray entries {
+        QJsonObject {
+            { "AlgType", "ShapeFindLine" },
+            { "ResultList",
+              QJsonArray { QJsonObject { { "StartX", 10 }, { "StartY", 100 }, { "EndX", 120 }, { "EndY", 100 } } } },
+            { "SearchRoiInfo", rotatedSearch(20, 40, 80, 100) } },
+        QJsonObject { { "AlgType", "PositionCorrection" },
+                      { "ResultList", QJsonArray() },
+                      { "SearchRoiInfo", rotatedSearch(180, 40, 80, 100) } },
+    };
+    const QImage image = host.render(result(entries));
+    EXPECT_TRUE(colourAround(image, QPoint(60, 100), Ok)); // the found line
+    // An arrowhead fills accent colour inside the rectangle just below its top-left corner.
+    EXPECT_TRUE(colourAround(image, QPoint(20 + 3, 40 + 6), Accent, 1));
+    EXPECT_TRUE(colourAround(image, QPoint(180, 90), Accent)); // the second search area's side
+    EXPECT_FALSE(colourAround(image, QPoint(180 + 3, 40 + 6), Accent, 1));
+}
+
+TEST(ImageviewerTest, searchAreasSkipDegenerateShapes)
+{
+    ViewerHost host(1.0, QSize(200, 100), QSize(200, 100));
+    const auto entry = [](QJsonObject search) {
+        return QJsonObject { { "AlgType", "ShapeFindCircle" },
+                             { "ResultList", QJsonArray() },
+                             { "SearchRoiInfo", search } };
+    };
+    const QJsonArray entries {
+        entry({ { "roi_shape_type", "Rect" },
+                { "RoiLeftTopX", 10 },
+                { "RoiLeftTopY", 10 },
+                { "RoiWidth", 0.7 },
+                { "RoiHeight", 50 } }),
+        entry({ { "roi_shape_type", "Rect" },
+                { "RoiLeftTopX", 100 },
+                { "RoiLeftTopY", 10 },
+                { "RoiWidth", 50 },
+                { "RoiHeight", 50 } }),
+        entry({ { "roi_shape_type", "Polygon" },
+                { "PointList",
+                  QJsonArray { QJsonObject { { "pointX", 10 }, { "pointY", 80 } },
+                               QJsonObject { { "pointX", 60 } } } } }),
+    };
+    const QImage image = host.render(result(entries));
+    EXPECT_FALSE(colourAround(image, QPoint(10, 30), Accent));
+    EXPECT_TRUE(colourAround(image, QPoint(100, 30), Accent));
+    EXPECT_FALSE(colourAround(image, QPoint(35, 80), Accent));
+}
+
+TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
+{
+    const auto item = [](const char *uuid, int type, const char *value) {
+        QJsonObject object { { "OutputType", type }, { "OutputString", value } };
+        if (*uuid)
+            object.insert("ToolUuid", uuid);
+        return object;
+    };
+    EXPECT_EQ(monitorOutputLine({ item("", 11, "0.98;"), item("", 12, "123") }), "分数:0.98   面积:123");
+    EXPECT_EQ(monitorOutputLine({ item("t1", 11, "0.98"), item("t2", 12, "1") }), "");
+    EXPECT_EQ(monitorOutputLine({ item("", 20, "x") }), ":x");
+    EXPECT_EQ(monitorOutputLine({ item("t1", 11, "0.5"), item("", 0, "OK") }), "运行结果:OK");
+
+    ViewerHost host(1.0, QSize(400, 200), QSize(400, 200));
+    const QImage image = host.render(QJsonObject(), { item("", 12, "123") });
+    bool drawn = false;
+    for (int x = 20; x < 200 && !drawn; ++x)
+        drawn = colourAround(image, QPoint(x, 200 - 25), QColor("#50BB92"), 4);
+    EXPECT_TRUE(drawn);
+}
+
+} // namespace
+} // namespace kavrin::test

@@ -1,0 +1,232 @@
+// The run monitor window: page grid per view count, binding to workspaces, rebuilds and the busy mask.
+#include "monitorfixture.h"
+#include "workspacefixture.h"
+
+#include "model/configdata.h"
+#include "monitor/monitorwindow.h"
+#include "monitor/singlepage.h"
+#include "widgets/waitingspinnerwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace kavrin::test {
+namespace {
+
+class MonitorWindowTest : public WorkspaceTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkspaceTest::SetUp();
+        MonitorData::instance().resetForTesting();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MonitorData::instance().resetForTesting();
+        WorkspaceTest::TearDown();
+    }
+
+    QPoint cellOf(int index)
+    {
+        auto *grid = window->findChild<QGridLayout *>("gridLayout");
+        const int at = grid->indexOf(window->page(index));
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        return QPoint(column, row);
+    }
+
+    std::unique_ptr<MonitorWindow> window = std::make_unique<MonitorWindow>();
+};
+
+TEST_F(MonitorWindowTest, pagesFillTheGridOfEveryViewCount)
+{
+    struct Case
+    {
+        int views;
+        int index;
+        QPoint cell; // column, row
+    };
+    const Case cases[] = { { 1, 0, { 0, 0 } }, { 2, 1, { 0, 1 } }, { 4, 3, { 1, 1 } },
+                           { 6, 5, { 2, 1 } }, { 9, 7, { 1, 2 } }, { 12, 11, { 3, 2 } } };
+    for (const Case &c : cases) {
+        MonitorData::instance().setViewCount(c.views);
+        window->hide();
+        window->show();
+        EXPECT_NE(window->page(c.views - 1), nullptr) << c.views;
+        EXPECT_EQ(window->page(c.views), nullptr) << c.views;
+        EXPECT_EQ(cellOf(c.index), c.cell) << c.views;
+    }
+    MonitorData::instance().setViewCount(5);
+    window->hide();
+    window->show();
+    EXPECT_EQ(window->page(0), nullptr);
+}
+
+TEST_F(MonitorWindowTest, rebuildsOnlyWhenTheViewCountChanges)
+{
+    MonitorData::instance().setViewCount(12);
+    window->show();
+    QPointer<SinglePage> first = window->page(0);
+    window->slotMonitorSettingChanged();
+    EXPECT_EQ(window->page(0), first.data());
+
+    MonitorData::instance().setViewCount(4);
+    window->slotMonitorSettingChanged();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_NE(window->page(3), nullptr);
+    EXPECT_EQ(window->page(4), nullptr);
+    EXPECT_EQ(window->builtViewCount(), 4);
+}
+
+TEST_F(MonitorWindowTest, pagesBindToTheirDevicesWorkspaceAndForgetClosedOnes)
+{
+    Equipment *bound = open();
+    EquipmentInfo device = monitoredDevice("127.0.0.1", "EX-W");
+    MonitorData::instance().addDevice(device);
+    MonitorData::instance().setDeviceWorkspace(device, bound);
+    MonitorData::instance().setSlotIndex(device, 1);
+    MonitorData::instance().setViewCount(2);
+    window->show();
+
+    SinglePage *page = window->page(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->findChild<QLabel *>("label_device_name")->text(), deviceInfo().name);
+    EXPECT_EQ(window->page(0)->findChild<QLabel *>("label_device_name")->text(), "--");
+
+    page->findChild<QPushButton *>("btn_once_run")->click();
+    page->findChild<QPushButton *>("btn_reset_default")->click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return factory->log.has("home.requestStatisticsClear()"); }, 2000));
+    EXPECT_TRUE(factory->log.has("home.requestRunOnce()"));
+
+    // Results and statistics of the workspace reach the bound page until the window rebuilds it.
+    window->hide();
+    window->show();
+    ProjectRes statistics;
+    statistics.uuid = bound->config()->getCurrentProjectUuid();
+    statistics.totalCount = 4;
+    page = window->page(1);
+    page->updateStatistics({ statistics });
+    EXPECT_EQ(page->findChild<QLabel *>("label_check_sum")->text(), "4");
+
+    delete workspace;
+    workspace = nullptr;
+    EXPECT_TRUE(MonitorData::instance().devices().first().workspace.isNull());
+    window->hide();
+    window->show();
+    EXPECT_EQ(window->page(1)->findChild<QLabel *>("label_device_name")->text(), "--");
+}
+
+TEST_F(MonitorWindowTest, maskBoardIsMadeOnceAndFollowsTheWindow)
+{
+    window->resize(800, 500);
+    window->show();
+    window->showMaskBoard(QStringLiteral("启动中"), true);
+    QWidget *board = window->maskBoard();
+    WaitingSpinnerWidget *spinner = window->spinner();
+    window->showMaskBoard(QStringLiteral("停止中"), true);
+    EXPECT_EQ(window->maskBoard(), board);
+    EXPECT_EQ(window->spinner(), spinner);
+    EXPECT_EQ(spinner->text(), "停止中");
+    EXPECT_EQ(board->objectName(), "maskBoard");
+    EXPECT_TRUE(board->isVisible());
+    window->resize(900, 600);
+    EXPECT_EQ(board->size(), QSize(900, 600));
+    window->showMaskBoard(QString(), false);
+    EXPECT_FALSE(board->isVisible());
+}
+
+} // namespace
+} // namespace kavrin::test
+
+namespace kavrin::test {
+namespace {
+
+// Grabs a 4-view monitor with two bound workspaces and a result each, for a look by eye
+// (set KAVRIN_GALLERY_DIR; the application style sheet is read from the source tree).
+TEST_F(MonitorWindowTest, grabsAFourViewWindow)
+{
+    const QString folder = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    QDir().mkpath(folder);
+    QFile sheet(QStringLiteral(KAVRIN_SOURCE_DIR "/src/app/style/stylesheet.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+    Equipment *first = open();
+    auto second = std::make_unique<Equipment>(QStringLiteral("127.0.0.2"), 0, deviceInfo(), false, host.get());
+    const EquipmentInfo devices[] = { monitoredDevice("127.0.0.1", "EX-1"), monitoredDevice("127.0.0.2", "EX-2") };
+    MonitorData::instance().addDevice(devices[0]);
+    MonitorData::instance().addDevice(devices[1]);
+    MonitorData::instance().setDeviceWorkspace(devices[0], first);
+    MonitorData::instance().setDeviceWorkspace(devices[1], second.get());
+    MonitorData::instance().setSlotIndex(devices[0], 0);
+    MonitorData::instance().setSlotIndex(devices[1], 3);
+    MonitorData::instance().setViewCount(4);
+
+    QImage picture(1280, 800, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 1280, 800);
+    gradient.setColorAt(0, QColor(40, 44, 52));
+    gradient.setColorAt(1, QColor(120, 126, 140));
+    painter.fillRect(picture.rect(), gradient);
+    painter.setBrush(QColor(200, 200, 200));
+    painter.drawEllipse(QPoint(400, 400), 150, 150);
+    painter.end();
+    const QJsonObject content {
+        { "ResultList",
+          QJsonArray {
+              QJsonObject { { "AlgType", "ShapeFindCircle" },
+                            { "ResultList",
+                              QJsonArray { QJsonObject { { "pointX", 400 }, { "pointY", 400 }, { "radius", 150 } } } },
+                            { "SearchRoiInfo",
+                              QJsonObject { { "roi_shape_type", "Rect" },
+                                            { "RoiLeftTopX", 200 },
+                                            { "RoiLeftTopY", 200 },
+                                            { "RoiWidth", 400 },
+                                            { "RoiHeight", 400 } } } },
+              QJsonObject { { "AlgType", "ShapeFindLine" },
+                            { "ResultList",
+                              QJsonArray { QJsonObject {
+                                  { "StartX", 700 }, { "StartY", 300 }, { "EndX", 1100 }, { "EndY", 320 } } } },
+                            { "SearchRoiInfo",
+                              QJsonObject { { "roi_shape_type", "RotatedRect" },
+                                            { "RoiLeftTopX", 680 },
+                                            { "RoiLeftTopY", 220 },
+                                            { "RoiWidth", 440 },
+                                            { "RoiHeight", 200 },
+                                            { "AngleDegree", 3 } } } } } }
+    };
+    const QJsonArray outputs { QJsonObject { { "OutputType", 0 }, { "OutputString", "OK" } },
+                               QJsonObject { { "OutputType", 11 }, { "OutputString", "0.97;" } } };
+    ProjectRes statistics;
+    statistics.uuid = first->config()->getCurrentProjectUuid();
+    statistics.totalCount = 200;
+    statistics.ngCount = 3;
+
+    for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+        window->resize(screen);
+        window->hide();
+        window->show();
+        for (int index : { 0, 3 }) {
+            window->page(index)->slotGetParsedData(picture, QString(), content, outputs, true);
+            window->page(index)->updateStatistics({ statistics });
+        }
+        QTest::qWait(300); // the pages fit their pictures after a resize
+        const QString path
+            = QStringLiteral("%1/monitor_4views_%2x%3.png").arg(folder).arg(screen.width()).arg(screen.height());
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kavrin::test
