@@ -1,7 +1,9 @@
 // Result parser: decodes the sensor's pushed results and images in a worker thread of its own.
 #include "comm/imagedataanalysis.h"
 
+#include "comm/cameraimage.h"
 #include "comm/commnames.h"
+#include "core/base64codec.h"
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
@@ -81,7 +83,7 @@ int ImageDataAnalysis::queuedCount() const
     return int(m_queue.size());
 }
 
-void ImageDataAnalysis::pushData(const QJsonObject &message)
+void ImageDataAnalysis::pushData(const QJsonObject &message, const QByteArray &cameraImage)
 {
     if (!m_worker.joinable())
         m_worker = std::thread(&ImageDataAnalysis::workerLoop, this);
@@ -103,7 +105,7 @@ void ImageDataAnalysis::pushData(const QJsonObject &message)
             }
         }
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.push_back(message);
+        m_queue.push_back(Push { message, cameraImage });
     }
     m_wakeUp.notify_all();
 }
@@ -116,21 +118,21 @@ void ImageDataAnalysis::workerLoop()
     };
     const QString mza = XEnum::toQString(XEnum::DeviceModel::MZA);
     for (;;) {
-        QJsonObject message;
+        Push push;
         {
             std::unique_lock<std::mutex> wait(m_waitMutex);
             m_wakeUp.wait(wait, [&] { return m_stopFlag || !queueEmpty(); });
             if (m_stopFlag)
                 return;
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            message = m_queue.front();
+            push = std::move(m_queue.front());
             m_queue.pop_front();
         }
         const QString model = m_config ? m_config->deviceInfo().model : QString();
         if (model == mza)
-            parseResultMza(message);
+            parseResultMza(push.message, push.cameraImage);
         else
-            parseResult(message);
+            parseResult(push.message, push.cameraImage);
     }
 }
 
@@ -147,10 +149,10 @@ void ImageDataAnalysis::emitParsed(const QImage &image, const QString &imageText
     Q_EMIT signalParsedDataTransform(image, imageText, content, outputs, projectResult);
 }
 
-void ImageDataAnalysis::parseResult(const QJsonObject &message)
+void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray &cameraImage)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
-    const QString imageText = message.value(comm::key::cameraImage()).toString();
+    QString imageText = message.value(comm::key::cameraImage()).toString();
     const QString outputString = keys().outputString;
     if (content.contains(outputString))
         Q_EMIT signalOutputString(content.value(outputString).toString());
@@ -163,23 +165,29 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message)
     if (calibration)
         factor = 1.0;
 
-    if (content.value(keys().hasImage).toString() != keys().yes || imageText.isEmpty())
+    if (content.value(keys().hasImage).toString() != keys().yes || (imageText.isEmpty() && cameraImage.isEmpty()))
         return;
-    const QByteArray bytes = QByteArray::fromBase64(imageText.toLatin1());
+    const QByteArray bytes = comm::cameraImageBytes(message, cameraImage);
     const double expected = double(m_imageSize.width()) * double(m_imageSize.height()) * factor;
     if (double(bytes.size()) != expected) {
         QLOG_DEBUG() << "image_resolution_.width() * image_resolution_.height() * imageSizeTimes is:" << expected;
         QLOG_DEBUG() << "received image bytes:" << bytes.size();
         return;
     }
-    emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor), imageText, content,
-               calibration);
+    const QImage image = Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor);
+    // A picture that came as bytes still goes out with its text.
+    if (imageText.isEmpty())
+        imageText = core::base64::encodeToString(bytes.constData(), bytes.size());
+    emitParsed(image, imageText, content, calibration);
 }
 
-void ImageDataAnalysis::parseResultMza(const QJsonObject &message)
+void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteArray &cameraImage)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
-    const QString imageText = message.value(comm::key::cameraImage()).toString();
+    // This model's pictures are small; its text is made at once.
+    const QString imageText = message.contains(comm::key::cameraImage())
+        ? message.value(comm::key::cameraImage()).toString()
+        : core::base64::encodeToString(cameraImage.constData(), cameraImage.size());
     QLOG_DEBUG() << "image_raw_data is:" << imageText.size();
     const QString outputString = keys().outputString;
     const bool hasOutput = content.contains(outputString);
@@ -197,7 +205,7 @@ void ImageDataAnalysis::parseResultMza(const QJsonObject &message)
     QByteArray bytes;
     const bool hasImage = content.value(keys().hasImage).toString() == keys().yes;
     if (!hasOutput || (hasImage && !imageText.isEmpty())) {
-        bytes = QByteArray::fromBase64(imageText.toLatin1());
+        bytes = core::base64::decode(imageText);
         if (qint64(bytes.size()) != pixels) {
             QLOG_DEBUG() << "received image bytes:" << bytes.size();
             return;

@@ -89,6 +89,35 @@ TEST_F(ParserTest, yuyvImageIsConvertedToColour)
     EXPECT_LT(colour.blue(), 60);
 }
 
+TEST_F(ParserTest, pictureHandedAsBytesGivesWhatItsEnvelopeTextGives)
+{
+    const struct
+    {
+        const char *model;
+        double sizeTimes;
+    } cases[] = { { "MXA", 1.0 }, { "MXC", 2.0 }, { "MZA", 1.0 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.model);
+        make(c.model, c.sizeTimes);
+        const QByteArray raw = ramp(int(Width * Height * c.sizeTimes));
+        const QJsonObject withText = push(raw, { { "ProjectResult", true } });
+        QJsonObject withoutText = withText;
+        withoutText.remove("CameraImage");
+        parser->pushData(withText);
+        parser->pushData(withoutText, raw);
+        // A wrong size is dropped whichever way the picture came.
+        parser->pushData(push(QByteArray(), { { "HasImage", "Yes" } }), raw + "x");
+        parser->pushData(push(QByteArray(), { { "OutputString", "last" } }));
+        QTRY_COMPARE(texts->count(), 1);
+        ASSERT_EQ(parsed->count(), c.model == QStringLiteral("MZA") ? 3 : 2);
+        EXPECT_FALSE(parsedImage(0).isNull());
+        EXPECT_EQ(parsedImage(1), parsedImage(0));
+        EXPECT_EQ(parsed->at(1).at(1).toString(), parsed->at(0).at(1).toString());
+        EXPECT_EQ(parsed->at(1).at(1).toString(), QString::fromLatin1(raw.toBase64()));
+        EXPECT_TRUE(parsed->at(1).at(4).toBool());
+    }
+}
+
 TEST_F(ParserTest, calibrationPushOnAYuyvDeviceIsDecodedAsGrey)
 {
     make("MXC", 2.0);
