@@ -46,7 +46,7 @@ public:
         return true;
     }
 
-    void addReceiveTask(QJsonObject task, QByteArray cameraImage) override
+    void addReceiveTask(QJsonObject task, QByteArray cameraImage = QByteArray()) override
     {
         {
             std::lock_guard<std::mutex> lock(mutex);

@@ -51,7 +51,8 @@ TEST_P(Base64Test, decodesEveryCharacterAtEveryPositionOfABlockLikeQt)
             text[position] = char(value);
             ASSERT_EQ(core::base64::decode(text), QByteArray::fromBase64(text)) << position << " " << value;
         }
-        for (const char16_t unit : { u'\u0100', u'\u2028', u'\uFFFF', u'\uD800' }) {
+        // Above Latin-1, including a lone surrogate.
+        for (const char16_t unit : { char16_t(0x0100), char16_t(0x2028), char16_t(0xFFFF), char16_t(0xD800) }) {
             QString text = QString::fromLatin1(base);
             text[position] = QChar(unit);
             ASSERT_EQ(core::base64::decode(text), QByteArray::fromBase64(text.toLatin1())) << position;
