@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <future>
+
 // The library is static: its pictures are registered by hand.
 static void initCommResources()
 {
@@ -39,6 +41,9 @@ const ResultKeys &keys()
     static const ResultKeys names;
     return names;
 }
+
+// Pictures from this size on get their text made in a thread beside the conversion.
+constexpr int ParallelTextBytes = 4 << 20;
 
 // The bytes cut or extended with zeros to exactly size bytes.
 QByteArray fitted(QByteArray bytes, qint64 size)
@@ -174,9 +179,17 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray
         QLOG_DEBUG() << "received image bytes:" << bytes.size();
         return;
     }
+    // A picture that came as bytes still goes out with its text. For a large one, the text is
+    // made beside the conversion: each takes several milliseconds on a 5 MP colour picture.
+    std::future<QString> text;
+    if (imageText.isEmpty() && bytes.size() >= ParallelTextBytes) {
+        text = std::async(std::launch::async,
+                          [bytes] { return core::base64::encodeToString(bytes.constData(), bytes.size()); });
+    }
     const QImage image = Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor);
-    // A picture that came as bytes still goes out with its text.
-    if (imageText.isEmpty())
+    if (text.valid())
+        imageText = text.get();
+    else if (imageText.isEmpty())
         imageText = core::base64::encodeToString(bytes.constData(), bytes.size());
     emitParsed(image, imageText, content, calibration);
 }

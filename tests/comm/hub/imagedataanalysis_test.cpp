@@ -1,5 +1,6 @@
 // Result parser: queue bound, grey and YUYV decoding, calibration images and the MZA preview rules.
 #include "comm/imagedataanalysis.h"
+#include "core/utils_image.h"
 #include "model/configdata.h"
 #include "support/queuedspy.h"
 
@@ -116,6 +117,26 @@ TEST_F(ParserTest, pictureHandedAsBytesGivesWhatItsEnvelopeTextGives)
         EXPECT_EQ(parsed->at(1).at(1).toString(), QString::fromLatin1(raw.toBase64()));
         EXPECT_TRUE(parsed->at(1).at(4).toBool());
     }
+}
+
+TEST(ParserLargePicture, colourPictureHandedAsBytesGivesItsTextAndImage)
+{
+    // 4 MiB and more: the text is made beside the conversion.
+    const QSize size(2048, 1024);
+    auto config = std::make_shared<ConfigData>("127.0.0.1");
+    DeviceInfo info;
+    info.model = "MXC";
+    info.sizeTimes = 2;
+    config->setDeviceInfo(info);
+    ImageDataAnalysis parser(size, config);
+    kavrin::test::QueuedSpy parsed(&parser, &ImageDataAnalysis::signalParsedDataTransform);
+    const QByteArray raw = ramp(size.width() * size.height() * 2);
+    parser.pushData(QJsonObject { { "Order", "Transmit" },
+                                  { "Content", QJsonObject { { "HasResult", "Yes" }, { "HasImage", "Yes" } } } },
+                    raw);
+    ASSERT_TRUE(parsed.wait(10000));
+    EXPECT_EQ(parsed.at(0).at(0).value<QImage>(), Utils::rawImageToQImage(raw, size.height(), size.width(), 2.0));
+    EXPECT_EQ(parsed.at(0).at(1).toString(), QString::fromLatin1(raw.toBase64()));
 }
 
 TEST_F(ParserTest, calibrationPushOnAYuyvDeviceIsDecodedAsGrey)
