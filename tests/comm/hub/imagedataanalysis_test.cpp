@@ -109,8 +109,13 @@ TEST_F(ParserTest, pictureHandedAsBytesGivesWhatItsEnvelopeTextGives)
         // A wrong size is dropped whichever way the picture came.
         parser->pushData(push(QByteArray(), { { "HasImage", "Yes" } }), raw + "x");
         parser->pushData(push(QByteArray(), { { "OutputString", "last" } }));
+        // The last push's output string comes after everything the pushes before it gave; on the
+        // MZA model that push also gives a placeholder picture, right after its string.
         QTRY_COMPARE(texts->count(), 1);
-        ASSERT_EQ(parsed->count(), c.model == QStringLiteral("MZA") ? 3 : 2);
+        if (c.model == QStringLiteral("MZA"))
+            QTRY_COMPARE(parsed->count(), 3);
+        else
+            ASSERT_EQ(parsed->count(), 2);
         EXPECT_FALSE(parsedImage(0).isNull());
         EXPECT_EQ(parsedImage(1), parsedImage(0));
         EXPECT_EQ(parsed->at(1).at(1).toString(), parsed->at(0).at(1).toString());
