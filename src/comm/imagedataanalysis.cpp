@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <future>
+#include <system_error>
 
 // The library is static: its pictures are registered by hand.
 static void initCommResources()
@@ -183,8 +184,12 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray
     // made beside the conversion: each takes several milliseconds on a 5 MP colour picture.
     std::future<QString> text;
     if (imageText.isEmpty() && bytes.size() >= ParallelTextBytes) {
-        text = std::async(std::launch::async,
-                          [bytes] { return core::base64::encodeToString(bytes.constData(), bytes.size()); });
+        try {
+            text = std::async(std::launch::async,
+                              [bytes] { return core::base64::encodeToString(bytes.constData(), bytes.size()); });
+        } catch (const std::system_error &) {
+            // No thread to be had: the text is made below, after the conversion.
+        }
     }
     const QImage image = Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor);
     if (text.valid())
