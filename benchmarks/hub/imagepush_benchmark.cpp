@@ -23,7 +23,22 @@
 
 namespace {
 
+using kavrin::bench::waitForEvents;
 using kavrin::bench::waitUntil;
+
+// Counts events of other threads in the benchmark's thread, where a picture would be shown: each
+// count arrives as a queued call, which also wakes the waiting loop.
+class Tally : public QObject
+{
+public:
+    int count = 0; // this object's thread only
+
+    // Any thread.
+    void post()
+    {
+        QMetaObject::invokeMethod(this, [this] { ++count; });
+    }
+};
 
 struct Picture
 {
@@ -99,17 +114,16 @@ private:
 
 // Sends `frames` pushes, keeping at most `window` of them unconfirmed, and returns the seconds
 // it took until the last one was confirmed; a negative value when one was not.
-double pushFrames(ThreadedSensor &sensor, const QByteArray &framed, int frames, int window,
-                  const std::atomic<int> &done)
+double pushFrames(ThreadedSensor &sensor, const QByteArray &framed, int frames, int window, const Tally &done)
 {
     QElapsedTimer clock;
     clock.start();
     for (int sent = 0; sent < frames; ++sent) {
-        if (!waitUntil([&] { return done.load() > sent - window; }, 20000))
+        if (!waitForEvents([&] { return done.count > sent - window; }, 20000))
             return -1.0;
         sensor.sendRaw(framed);
     }
-    if (!waitUntil([&] { return done.load() >= frames; }, 20000))
+    if (!waitForEvents([&] { return done.count >= frames; }, 20000))
         return -1.0;
     return double(clock.nsecsElapsed()) / 1e9;
 }
@@ -118,7 +132,7 @@ double pushFrames(ThreadedSensor &sensor, const QByteArray &framed, int frames, 
 class PlainReceiver : public QObject
 {
 public:
-    std::atomic<int> messages { 0 };
+    Tally messages; // lives in the benchmark's thread
 
     void start()
     {
@@ -126,7 +140,7 @@ public:
         m_thread.start();
         QMetaObject::invokeMethod(this, [this] {
             m_socket = new QTcpSocket(this);
-            m_reader.setMessageHandler([this](const char *, qint64, quint32) { ++messages; });
+            m_reader.setMessageHandler([this](const char *, qint64, quint32) { messages.post(); });
             QObject::connect(m_socket, &QIODevice::readyRead, this, [this] {
                 const QByteArray bytes = m_socket->readAll();
                 m_reader.feed(bytes.constData(), bytes.size());
@@ -189,11 +203,15 @@ void BM_HubParserImagePush(benchmark::State &state)
     info.sizeTimes = picture.sizeTimes;
     config->setDeviceInfo(info);
     ImageDataAnalysis parser(QSize(picture.width, picture.height), config);
-    std::atomic<int> shown { 0 };
-    QObject::connect(&parser, &ImageDataAnalysis::signalParsedDataTransform, [&](const QImage &image) {
-        if (!image.isNull())
-            ++shown;
-    });
+    // The pages' route: the parsed picture, queued into the GUI thread.
+    Tally shown;
+    QObject::connect(
+        &parser, &ImageDataAnalysis::signalParsedDataTransform, &shown,
+        [&shown](const QImage &image) {
+            if (!image.isNull())
+                ++shown.count;
+        },
+        Qt::QueuedConnection);
 
     QThread hubThread;
     auto hub = std::make_unique<CommuniManager>(
@@ -224,14 +242,14 @@ void BM_HubParserImagePush(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         for (auto _ : state) {
-            if (!waitUntil([&] { return shown.load() > sent - window; }, 20000)) {
+            if (!waitForEvents([&] { return shown.count > sent - window; }, 20000)) {
                 failed = true;
                 break;
             }
             sensor.sendRaw(framed);
             ++sent;
         }
-        if (failed || !waitUntil([&] { return shown.load() >= sent; }, 20000))
+        if (failed || !waitForEvents([&] { return shown.count >= sent; }, 20000))
             state.SkipWithError("frame was not shown");
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         const double perFrame = sent > 0 ? seconds / double(sent) : 0.0;
