@@ -1,7 +1,9 @@
-// Image pushes from an emulated sensor through a hub in its own thread and the result parser to display data:
-// frames per second and the latency of one frame, for a 1.3 MP grey and a 1.3 MP YUYV image.
+// Image pushes from an emulated sensor through the socket, a hub in its own thread and the result parser
+// to a display-ready QImage: frames per second, one frame in flight and pipelined, for a 1.3 MP grey
+// and a 5 MP YUYV image, against a plain socket with the frame reader in the same process.
 // Binds the sensor ports, so it runs only inside a private network namespace (scripts/netns).
 #include "comm/communimanager.h"
+#include "comm/framecodec.h"
 #include "comm/imagedataanalysis.h"
 #include "comm/tcpsocket.h"
 #include "model/configdata.h"
@@ -11,57 +13,220 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QThread>
 
 #include <atomic>
-#include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
+using kavrin::bench::waitForEvents;
 using kavrin::bench::waitUntil;
 
-// state.range(0): bytes per pixel, 1 grey or 2 YUYV.
+// Counts events of other threads in the benchmark's thread, where a picture would be shown: each
+// count arrives as a queued call, which also wakes the waiting loop.
+class Tally : public QObject
+{
+public:
+    int count = 0; // this object's thread only
+
+    // Any thread.
+    void post()
+    {
+        QMetaObject::invokeMethod(this, [this] { ++count; });
+    }
+};
+
+struct Picture
+{
+    int width;
+    int height;
+    int sizeTimes; // 1 grey, 2 YUYV
+    double goalPerSecond; // four times what a 1 GbE link carries of this picture
+};
+
+// state.range(0): 0 the 1.3 MP grey picture, 1 the 5 MP YUYV picture.
+Picture pictureOf(int64_t which)
+{
+    return which == 0 ? Picture { 1280, 1024, 1, 345.0 } : Picture { 2592, 1944, 2, 45.0 };
+}
+
+// The sensor's pushed result with its picture, framed once, before anything is timed.
+QByteArray framedPush(const Picture &picture)
+{
+    QByteArray image(picture.width * picture.height * picture.sizeTimes, Qt::Uninitialized);
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 13) & 0xFF);
+    const QJsonObject result {
+        { "HasResult", "Yes" }, { "HasImage", "Yes" }, { "ProjectResult", true }, { "OutputArray", QJsonArray {} }
+    };
+    return FrameWriter::encodeJson(result, image);
+}
+
+// The emulated sensor in a thread of its own, as a real one is outside the client: its writes do
+// not take time from the thread that routes pictures to the parser.
+class ThreadedSensor
+{
+public:
+    ThreadedSensor()
+    {
+        m_anchor.moveToThread(&m_thread);
+        m_thread.start();
+        run([this] {
+            m_sensor = std::make_unique<kavrin::emulator::SensorEmulator>();
+            m_sensor->setHeartbeatInterval(0);
+            m_started = m_sensor->start();
+        });
+    }
+    ~ThreadedSensor()
+    {
+        run([this] { m_sensor.reset(); });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool started() const { return m_started; }
+    int clientCount()
+    {
+        int count = 0;
+        run([&] { count = m_sensor->clientCount(); });
+        return count;
+    }
+    // Queued: returns at once, the sensor writes in its thread.
+    void sendRaw(const QByteArray &bytes)
+    {
+        QMetaObject::invokeMethod(&m_anchor, [this, bytes] { m_sensor->sendRaw(bytes); });
+    }
+
+private:
+    void run(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(&m_anchor, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread m_thread;
+    QObject m_anchor;
+    std::unique_ptr<kavrin::emulator::SensorEmulator> m_sensor; // sensor thread only
+    bool m_started = false;
+};
+
+// Sends `frames` pushes, keeping at most `window` of them unconfirmed, and returns the seconds
+// it took until the last one was confirmed; a negative value when one was not.
+double pushFrames(ThreadedSensor &sensor, const QByteArray &framed, int frames, int window, const Tally &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int sent = 0; sent < frames; ++sent) {
+        if (!waitForEvents([&] { return done.count > sent - window; }, 20000))
+            return -1.0;
+        sensor.sendRaw(framed);
+    }
+    if (!waitForEvents([&] { return done.count >= frames; }, 20000))
+        return -1.0;
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// The baseline: a plain socket in a thread of its own that feeds the frame reader and counts messages.
+class PlainReceiver : public QObject
+{
+public:
+    Tally messages; // lives in the benchmark's thread
+
+    void start()
+    {
+        moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(this, [this] {
+            m_socket = new QTcpSocket(this);
+            m_reader.setMessageHandler([this](const char *, qint64, quint32) { messages.post(); });
+            QObject::connect(m_socket, &QIODevice::readyRead, this, [this] {
+                const QByteArray bytes = m_socket->readAll();
+                m_reader.feed(bytes.constData(), bytes.size());
+            });
+            m_socket->connectToHost(QStringLiteral("127.0.0.1"), kavrin::emulator::SensorEmulator::MainPort);
+        });
+    }
+    void stop()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { m_socket->abort(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+private:
+    QThread m_thread;
+    QTcpSocket *m_socket = nullptr;
+    FrameReader m_reader;
+};
+
+double baselineSeconds(const QByteArray &framed, int frames, int window)
+{
+    ThreadedSensor sensor;
+    if (!sensor.started())
+        return -1.0;
+    PlainReceiver receiver;
+    receiver.start();
+    double seconds = -1.0;
+    if (waitUntil([&] { return sensor.clientCount() == 1; }, 5000))
+        seconds = pushFrames(sensor, framed, frames, window, receiver.messages);
+    receiver.stop();
+    return seconds;
+}
+
+// state.range(0): the picture (see pictureOf); state.range(1): frames in flight.
 void BM_HubParserImagePush(benchmark::State &state)
 {
-    const int width = 1280;
-    const int height = 1024;
-    const int sizeTimes = int(state.range(0));
+    const Picture picture = pictureOf(state.range(0));
+    const int window = int(state.range(1));
+    const QByteArray framed = framedPush(picture);
+    const int baselineFrames = picture.sizeTimes == 1 ? 60 : 20;
+    const double baseline = baselineSeconds(framed, baselineFrames, window) / baselineFrames;
+    if (baseline <= 0) {
+        state.SkipWithError("baseline failed");
+        return;
+    }
+
     CommuniManager::Timing timing;
     timing.heartbeatIntervalMs = 3600 * 1000;
     CommuniManager::setTiming(timing);
-
-    kavrin::emulator::SensorEmulator sensor;
-    if (!sensor.start()) {
-        state.SkipWithError(qPrintable(sensor.errorString()));
+    ThreadedSensor sensor;
+    if (!sensor.started()) {
+        state.SkipWithError("the sensor emulator could not listen");
         return;
     }
     auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     DeviceInfo info;
     info.model = QStringLiteral("MXC");
-    info.sizeTimes = sizeTimes;
+    info.sizeTimes = picture.sizeTimes;
     config->setDeviceInfo(info);
-    ImageDataAnalysis parser(QSize(width, height), config);
-    std::atomic<int> shown { 0 };
-    QObject::connect(&parser, &ImageDataAnalysis::signalParsedDataTransform, [&](const QImage &image) {
-        if (!image.isNull())
-            ++shown;
-    });
+    ImageDataAnalysis parser(QSize(picture.width, picture.height), config);
+    // The pages' route: the parsed picture, queued into the GUI thread.
+    Tally shown;
+    QObject::connect(
+        &parser, &ImageDataAnalysis::signalParsedDataTransform, &shown,
+        [&shown](const QImage &image) {
+            if (!image.isNull())
+                ++shown.count;
+        },
+        Qt::QueuedConnection);
 
     QThread hubThread;
     auto hub = std::make_unique<CommuniManager>(
         QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "HasUdp", 0 } } } });
+    hub->setCameraImageBeside(true);
     std::atomic<int> connected { -1 };
     QObject receiver;
     // The workspace's route: hub reply signal, queued to the GUI thread, then into the parser.
     QObject::connect(
         hub.get(), &CommuniManager::signalCommuniManagerToControl, &receiver,
-        [&](const QJsonObject &message) {
+        [&](const QJsonObject &message, const QByteArray &cameraImage) {
             if (message.value("Order") == "Response")
                 connected = message.value("MessageInfo").toObject().value("Msgcode").toInt();
-            else if (message.contains("CameraImage"))
-                parser.pushData(message);
+            else if (!cameraImage.isEmpty())
+                parser.pushData(message, cameraImage);
         },
         Qt::QueuedConnection);
     hub->moveToThread(&hubThread);
@@ -70,23 +235,29 @@ void BM_HubParserImagePush(benchmark::State &state)
     if (!waitUntil([&] { return connected.load() >= 0 && sensor.clientCount() == 1; }, 5000) || connected != 0) {
         state.SkipWithError("connect failed");
     } else {
-        QByteArray image(width * height * sizeTimes, Qt::Uninitialized);
-        for (int i = 0; i < image.size(); ++i)
-            image[i] = char((i * 13) & 0xFF);
-        const QJsonObject result {
-            { "Order", "MainRunCycle" }, { "HasResult", "Yes" }, { "HasImage", "Yes" }, { "ProjectResult", true }
-        };
-        int expected = 0;
+        // One frame sent per iteration, once fewer than `window` are waiting to be shown; the time
+        // runs until the last one is shown.
+        int sent = 0;
+        bool failed = false;
+        QElapsedTimer clock;
+        clock.start();
         for (auto _ : state) {
-            sensor.push(result, image);
-            ++expected;
-            if (!waitUntil([&] { return shown.load() >= expected; }, 10000)) {
-                state.SkipWithError("frame was not shown");
+            if (!waitForEvents([&] { return shown.count > sent - window; }, 20000)) {
+                failed = true;
                 break;
             }
+            sensor.sendRaw(framed);
+            ++sent;
         }
-        state.SetItemsProcessed(state.iterations());
-        state.SetBytesProcessed(int64_t(state.iterations()) * image.size());
+        if (failed || !waitForEvents([&] { return shown.count >= sent; }, 20000))
+            state.SkipWithError("frame was not shown");
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        const double perFrame = sent > 0 ? seconds / double(sent) : 0.0;
+        state.counters["framesPerSecond"] = perFrame > 0 ? 1.0 / perFrame : 0.0;
+        state.counters["vsGoal"] = perFrame * picture.goalPerSecond;
+        state.counters["vsBaseline"] = perFrame / baseline;
+        state.counters["baselinePerSecond"] = 1.0 / baseline;
+        state.SetBytesProcessed(int64_t(sent) * framed.size());
     }
     hubThread.quit();
     hubThread.wait();
@@ -94,9 +265,8 @@ void BM_HubParserImagePush(benchmark::State &state)
     CommuniManager::setTiming(CommuniManager::Timing());
 }
 BENCHMARK(BM_HubParserImagePush)
-    ->Arg(1)
-    ->Arg(2)
-    ->ArgName("bytesPerPixel")
+    ->ArgsProduct({ { 0, 1 }, { 1, 4 } })
+    ->ArgNames({ "picture", "inFlight" })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,6 +1,7 @@
 // Base of every communication port: the send and receive signals and the status messages.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -20,12 +21,15 @@ public:
     static QJsonObject makePushMessage(int code, const QString &text);
 
 Q_SIGNALS:
-    // A message the port delivers to its owner.
-    void receive(QJsonObject list);
+    // A message the port delivers to its owner. A sensor message's binary tail (its picture) rides
+    // beside it in cameraImage, raw, and its envelope holds no CameraImage text yet: the hub adds
+    // that text for callers that read it (see CommuniManager::setCameraImageBeside).
+    void receive(QJsonObject list, QByteArray cameraImage = QByteArray());
     // Entry of the send path: emitting it, from any thread, queues the task.
     void signalSendData(QJsonObject task);
-    // Entry of the receive path: every incoming message or status report.
-    void signalSendReceiveData(QJsonObject message);
+    // Entry of the receive path: every incoming message or status report, with a sensor
+    // message's binary tail beside it.
+    void signalSendReceiveData(QJsonObject message, QByteArray cameraImage = QByteArray());
 
 public Q_SLOTS:
     // Sends one task; runs in the port's send worker.

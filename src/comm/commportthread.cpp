@@ -13,6 +13,7 @@ DealTaskThread::DealTaskThread(CommportThread *owner, int kind)
     , m_kind(kind)
 {
     connect(this, &DealTaskThread::signalAddTask, this, &DealTaskThread::slotAddTask, Qt::QueuedConnection);
+    connect(this, &DealTaskThread::signalAddMessage, this, &DealTaskThread::slotAddMessage, Qt::QueuedConnection);
     connect(this, &DealTaskThread::signalDealTask, this, &DealTaskThread::slotDealTask, Qt::QueuedConnection);
 }
 
@@ -24,11 +25,16 @@ void DealTaskThread::slotAddTask(QJsonObject task)
         if (before == 0)
             Q_EMIT signalDealTask();
     } else {
-        const int before = m_owner->receiveListSize();
-        m_owner->addReceiveTask(task);
-        if (before == 0)
-            Q_EMIT signalDealTask();
+        slotAddMessage(task, QByteArray());
     }
+}
+
+void DealTaskThread::slotAddMessage(QJsonObject message, QByteArray cameraImage)
+{
+    const int before = m_owner->receiveListSize();
+    m_owner->addReceiveTask(message, cameraImage);
+    if (before == 0)
+        Q_EMIT signalDealTask();
 }
 
 void DealTaskThread::slotDealTask()
@@ -57,7 +63,7 @@ CommportThread::CommportThread(QObject *parent)
     m_sendWorker->moveToThread(m_sendThread);
     m_receiveWorker->moveToThread(m_receiveThread);
     connect(this, &CommPort::signalSendData, m_sendWorker, &DealTaskThread::signalAddTask, Qt::QueuedConnection);
-    connect(this, &CommPort::signalSendReceiveData, m_receiveWorker, &DealTaskThread::signalAddTask,
+    connect(this, &CommPort::signalSendReceiveData, m_receiveWorker, &DealTaskThread::signalAddMessage,
             Qt::QueuedConnection);
 }
 
@@ -121,32 +127,39 @@ void CommportThread::stopWorkers()
     }
 }
 
-void CommportThread::appendTask(QList<QJsonObject> &list, std::mutex &mutex, const QJsonObject &task)
+void CommportThread::appendTask(QList<Entry> &list, std::mutex &mutex, Entry entry)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (list.size() > MaxQueuedTasks) {
         QLOG_DEBUG() << "clear task list! size=" << list.size();
         list.clear();
     }
-    list.append(task);
+    list.append(std::move(entry));
 }
 
-QJsonObject CommportThread::takeTask(QList<QJsonObject> &list, std::mutex &mutex)
+CommportThread::Entry CommportThread::takeTask(QList<Entry> &list, std::mutex &mutex)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (list.isEmpty())
-        return QJsonObject();
+        return Entry();
     return list.takeFirst();
 }
 
 QJsonObject CommportThread::takeSendTask()
 {
-    return takeTask(m_sendList, m_sendMutex);
+    return takeTask(m_sendList, m_sendMutex).message;
 }
 
 QJsonObject CommportThread::takeReceiveTask()
 {
-    return takeTask(m_receiveList, m_receiveMutex);
+    return takeTask(m_receiveList, m_receiveMutex).message;
+}
+
+QJsonObject CommportThread::takeReceiveTask(QByteArray &cameraImage)
+{
+    Entry entry = takeTask(m_receiveList, m_receiveMutex);
+    cameraImage = entry.cameraImage;
+    return entry.message;
 }
 
 int CommportThread::sendListSize() const
@@ -163,12 +176,12 @@ int CommportThread::receiveListSize() const
 
 void CommportThread::addSendTask(QJsonObject task)
 {
-    appendTask(m_sendList, m_sendMutex, task);
+    appendTask(m_sendList, m_sendMutex, Entry { task, QByteArray() });
 }
 
-void CommportThread::addReceiveTask(QJsonObject task)
+void CommportThread::addReceiveTask(QJsonObject task, QByteArray cameraImage)
 {
-    appendTask(m_receiveList, m_receiveMutex, task);
+    appendTask(m_receiveList, m_receiveMutex, Entry { task, cameraImage });
 }
 
 void CommportThread::dealSendTask()
@@ -180,7 +193,8 @@ void CommportThread::dealSendTask()
 
 void CommportThread::dealReceiveTask()
 {
-    const QJsonObject task = takeReceiveTask();
+    QByteArray cameraImage;
+    const QJsonObject task = takeReceiveTask(cameraImage);
     if (!task.isEmpty())
-        Q_EMIT receive(task);
+        Q_EMIT receive(task, cameraImage);
 }

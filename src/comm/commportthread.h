@@ -3,6 +3,7 @@
 
 #include "comm/commport.h"
 
+#include <QByteArray>
 #include <QList>
 #include <mutex>
 
@@ -23,10 +24,13 @@ public:
 Q_SIGNALS:
     void signalDealTask();
     void signalAddTask(QJsonObject task);
+    // A received message with its binary tail beside it (receive workers).
+    void signalAddMessage(QJsonObject message, QByteArray cameraImage);
 
 private Q_SLOTS:
-    // Both run in the worker's thread.
+    // All run in the worker's thread.
     void slotAddTask(QJsonObject task);
+    void slotAddMessage(QJsonObject message, QByteArray cameraImage);
     void slotDealTask();
 
 private:
@@ -47,13 +51,15 @@ public:
     // First task of a list, removed; an empty object when the list is empty. Any thread.
     QJsonObject takeSendTask();
     QJsonObject takeReceiveTask();
+    // The same, with the message's binary tail (empty when it has none) in cameraImage.
+    QJsonObject takeReceiveTask(QByteArray &cameraImage);
     int sendListSize() const;
     int receiveListSize() const;
 
 public Q_SLOTS:
     // Append under the list's mutex after the overflow rule. Run in the list's worker.
     virtual void addSendTask(QJsonObject task);
-    virtual void addReceiveTask(QJsonObject task);
+    virtual void addReceiveTask(QJsonObject task, QByteArray cameraImage = QByteArray());
     // One task each; run in the list's worker.
     virtual void dealSendTask();
     virtual void dealReceiveTask();
@@ -73,12 +79,19 @@ protected:
     void stopWorkers();
 
 private:
-    static void appendTask(QList<QJsonObject> &list, std::mutex &mutex, const QJsonObject &task);
-    static QJsonObject takeTask(QList<QJsonObject> &list, std::mutex &mutex);
+    // A queued message and the binary tail that travels beside it.
+    struct Entry
+    {
+        QJsonObject message;
+        QByteArray cameraImage;
+    };
 
-    QList<QJsonObject> m_sendList;
+    static void appendTask(QList<Entry> &list, std::mutex &mutex, Entry entry);
+    static Entry takeTask(QList<Entry> &list, std::mutex &mutex);
+
+    QList<Entry> m_sendList;
     mutable std::mutex m_sendMutex; // guards m_sendList (a mutex ThreadSanitizer sees)
-    QList<QJsonObject> m_receiveList;
+    QList<Entry> m_receiveList;
     mutable std::mutex m_receiveMutex; // guards m_receiveList
     DealTaskThread *m_sendWorker = nullptr;
     DealTaskThread *m_receiveWorker = nullptr;

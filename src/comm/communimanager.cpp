@@ -1,6 +1,7 @@
 // Communication hub: routes requests to the UDP port and the TCP links, and hands every reply to its callers.
 #include "comm/communimanager.h"
 
+#include "comm/cameraimage.h"
 #include "comm/commnames.h"
 #include "comm/tcpclient.h"
 #include "comm/tcpsocket.h"
@@ -141,7 +142,10 @@ int CommuniManager::addPort(CommPort *port)
     }
     connect(
         port, &CommPort::receive, this,
-        [this, number](QJsonObject message) { slotReceiveDataFromPort(message, number); }, Qt::QueuedConnection);
+        [this, number](QJsonObject message, QByteArray cameraImage) {
+            slotReceiveDataFromPort(message, number, cameraImage);
+        },
+        Qt::QueuedConnection);
     std::lock_guard<std::mutex> lock(m_portsMutex);
     m_portTable.insert(number, port);
     return number;
@@ -242,7 +246,7 @@ void CommuniManager::dealSendTask()
         Q_EMIT target->signalSendData(task);
 }
 
-void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber)
+void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber, QByteArray cameraImage)
 {
     int number = portNumber;
     {
@@ -253,22 +257,23 @@ void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber)
     QJsonObject info = list.value(comm::key::communiInfo()).toObject();
     info.insert(comm::key::commPort(), number);
     list.insert(comm::key::communiInfo(), info);
-    Q_EMIT signalSendReceiveData(list);
+    Q_EMIT signalSendReceiveData(list, cameraImage);
 }
 
-void CommuniManager::addReceiveTask(QJsonObject task)
+void CommuniManager::addReceiveTask(QJsonObject task, QByteArray cameraImage)
 {
     const QString order = task.value(comm::key::order()).toString();
     if (task.contains(comm::key::messageInfo()) && (order == comm::order::push() || order == comm::order::response())) {
         Q_EMIT signalCommuniManagerToControl(task);
         return;
     }
-    CommportThread::addReceiveTask(task);
+    CommportThread::addReceiveTask(task, cameraImage);
 }
 
 void CommuniManager::dealReceiveTask()
 {
-    const QJsonObject message = takeReceiveTask();
+    QByteArray cameraImage;
+    const QJsonObject message = takeReceiveTask(cameraImage);
     if (message.isEmpty())
         return;
     const QString order = message.value(comm::key::order()).toString();
@@ -281,7 +286,10 @@ void CommuniManager::dealReceiveTask()
         if (m_csMode == 1 && hasContent && !message.contains(comm::key::heartbeatSupplement())
             && contentOrder == comm::order::heartBeat())
             queueHeartbeats();
-        Q_EMIT signalCommuniManagerToControl(message);
+        if (m_cameraImageBeside.load())
+            Q_EMIT signalCommuniManagerToControl(message, cameraImage);
+        else
+            Q_EMIT signalCommuniManagerToControl(comm::withCameraImageText(message, cameraImage), cameraImage);
     } else if (order == comm::order::deviceSearch()) {
         bool udpExists;
         {

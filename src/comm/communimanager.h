@@ -46,6 +46,11 @@ public:
     QList<int> portNumbers() const;
     // True while the upgrade link streams a firmware file. Any thread.
     bool isFileSending() const { return m_fileSending.load(); }
+    // Off (the default): a sensor message's envelope holds its picture as "CameraImage" text.
+    // On: the picture reaches callers only as raw bytes, the second argument of
+    // signalCommuniManagerToControl; for owners that route pictures to the result parser and
+    // restore the text (comm::withCameraImageText) only for readers of the envelope. Any thread.
+    void setCameraImageBeside(bool beside) { m_cameraImageBeside.store(beside); }
 
     // All of these only queue work and may be called from any thread.
     // initKind 0: a new main link (port 10001), 1: a new upgrade link (port 10007).
@@ -71,7 +76,7 @@ public:
     // The hub never sends itself.
     bool send(QJsonObject task) override;
     // Run in the receive worker: status messages pass at once, the rest is queued.
-    void addReceiveTask(QJsonObject task) override;
+    void addReceiveTask(QJsonObject task, QByteArray cameraImage = QByteArray()) override;
     // Run in the send worker: routes one request to its port.
     void dealSendTask() override;
     // Run in the receive worker: filters, answers sensor heartbeats and hands out one message.
@@ -79,7 +84,8 @@ public:
 
 Q_SIGNALS:
     // Every message for the callers; emitted from the receive worker, so connect queued.
-    void signalCommuniManagerToControl(QJsonObject vObj);
+    // cameraImage: the raw picture of a sensor message, empty when it has none.
+    void signalCommuniManagerToControl(QJsonObject vObj, QByteArray cameraImage = QByteArray());
     void signalDeviceSearchBroadcast();
     void signalInitUdpHandle(QJsonObject param);
     void signalInitTcpClientHandle(QJsonObject param);
@@ -93,7 +99,7 @@ protected:
 
 private Q_SLOTS:
     // All run in the hub's thread.
-    void slotReceiveDataFromPort(QJsonObject list, int portNumber);
+    void slotReceiveDataFromPort(QJsonObject list, int portNumber, QByteArray cameraImage = QByteArray());
     void initUdpHandle(QJsonObject param);
     void initTcpClientHandle(QJsonObject param);
     void deviceSearchBroadcast();
@@ -120,6 +126,7 @@ private:
     int m_csMode = 0;
     bool m_hasUdp = false;
     std::atomic<bool> m_fileSending { false };
+    std::atomic<bool> m_cameraImageBeside { false };
 
     // Children of the hub, so they tick and stop in the hub's thread.
     QTimer *m_udpInitTimer = nullptr;

@@ -137,13 +137,26 @@ FrameReader::~FrameReader() = default;
 
 void FrameReader::feed(const char *data, qint64 len)
 {
-    if (len <= 0)
+    char *at = reserve(len);
+    if (!at)
         return;
-    if (len > frame::BufferCapacity)
-        return;
+    std::memcpy(at, data, size_t(len));
+    commit(len);
+}
+
+char *FrameReader::reserve(qint64 len)
+{
+    if (len <= 0 || len > frame::BufferCapacity)
+        return nullptr;
     if (m_held + len > frame::BufferCapacity)
         m_held = 0;
-    std::memcpy(m_receive.get() + m_held, data, size_t(len));
+    return m_receive.get() + m_held;
+}
+
+void FrameReader::commit(qint64 len)
+{
+    if (len <= 0 || m_held + len > frame::BufferCapacity)
+        return;
     m_held += len;
     if (m_held <= frame::Overhead)
         return;

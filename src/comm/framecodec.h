@@ -93,6 +93,12 @@ public:
 
     // Takes the bytes of one read notification.
     void feed(const char *data, qint64 len);
+    // The same in two steps, so that a socket reads straight into the receive buffer:
+    // reserve(len) applies the size rules of a read of len bytes and returns where to put them,
+    // or nullptr when such a read is to be dropped whole; commit(len) then takes the bytes
+    // written there (at most the reserved count).
+    char *reserve(qint64 len);
+    void commit(qint64 len);
     // Forgets the held bytes and the message being assembled (a new or lost connection).
     void reset();
 

@@ -1,13 +1,18 @@
 // Result parser: decodes the sensor's pushed results and images in a worker thread of its own.
 #include "comm/imagedataanalysis.h"
 
+#include "comm/cameraimage.h"
 #include "comm/commnames.h"
+#include "core/base64codec.h"
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 
 #include <QPainter>
+
+#include <future>
+#include <system_error>
 
 // The library is static: its pictures are registered by hand.
 static void initCommResources()
@@ -37,6 +42,9 @@ const ResultKeys &keys()
     static const ResultKeys names;
     return names;
 }
+
+// Pictures from this size on get their text made in a thread beside the conversion.
+constexpr int ParallelTextBytes = 4 << 20;
 
 // The bytes cut or extended with zeros to exactly size bytes.
 QByteArray fitted(QByteArray bytes, qint64 size)
@@ -81,7 +89,7 @@ int ImageDataAnalysis::queuedCount() const
     return int(m_queue.size());
 }
 
-void ImageDataAnalysis::pushData(const QJsonObject &message)
+void ImageDataAnalysis::pushData(const QJsonObject &message, const QByteArray &cameraImage)
 {
     if (!m_worker.joinable())
         m_worker = std::thread(&ImageDataAnalysis::workerLoop, this);
@@ -103,7 +111,7 @@ void ImageDataAnalysis::pushData(const QJsonObject &message)
             }
         }
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.push_back(message);
+        m_queue.push_back(Push { message, cameraImage });
     }
     m_wakeUp.notify_all();
 }
@@ -116,21 +124,21 @@ void ImageDataAnalysis::workerLoop()
     };
     const QString mza = XEnum::toQString(XEnum::DeviceModel::MZA);
     for (;;) {
-        QJsonObject message;
+        Push push;
         {
             std::unique_lock<std::mutex> wait(m_waitMutex);
             m_wakeUp.wait(wait, [&] { return m_stopFlag || !queueEmpty(); });
             if (m_stopFlag)
                 return;
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            message = m_queue.front();
+            push = std::move(m_queue.front());
             m_queue.pop_front();
         }
         const QString model = m_config ? m_config->deviceInfo().model : QString();
         if (model == mza)
-            parseResultMza(message);
+            parseResultMza(push.message, push.cameraImage);
         else
-            parseResult(message);
+            parseResult(push.message, push.cameraImage);
     }
 }
 
@@ -147,10 +155,10 @@ void ImageDataAnalysis::emitParsed(const QImage &image, const QString &imageText
     Q_EMIT signalParsedDataTransform(image, imageText, content, outputs, projectResult);
 }
 
-void ImageDataAnalysis::parseResult(const QJsonObject &message)
+void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray &cameraImage)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
-    const QString imageText = message.value(comm::key::cameraImage()).toString();
+    QString imageText = message.value(comm::key::cameraImage()).toString();
     const QString outputString = keys().outputString;
     if (content.contains(outputString))
         Q_EMIT signalOutputString(content.value(outputString).toString());
@@ -163,23 +171,41 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message)
     if (calibration)
         factor = 1.0;
 
-    if (content.value(keys().hasImage).toString() != keys().yes || imageText.isEmpty())
+    if (content.value(keys().hasImage).toString() != keys().yes || (imageText.isEmpty() && cameraImage.isEmpty()))
         return;
-    const QByteArray bytes = QByteArray::fromBase64(imageText.toLatin1());
+    const QByteArray bytes = comm::cameraImageBytes(message, cameraImage);
     const double expected = double(m_imageSize.width()) * double(m_imageSize.height()) * factor;
     if (double(bytes.size()) != expected) {
         QLOG_DEBUG() << "image_resolution_.width() * image_resolution_.height() * imageSizeTimes is:" << expected;
         QLOG_DEBUG() << "received image bytes:" << bytes.size();
         return;
     }
-    emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor), imageText, content,
-               calibration);
+    // A picture that came as bytes still goes out with its text. For a large one, the text is
+    // made beside the conversion: each takes several milliseconds on a 5 MP colour picture.
+    std::future<QString> text;
+    if (imageText.isEmpty() && bytes.size() >= ParallelTextBytes) {
+        try {
+            text = std::async(std::launch::async,
+                              [bytes] { return core::base64::encodeToString(bytes.constData(), bytes.size()); });
+        } catch (const std::system_error &) {
+            // No thread to be had: the text is made below, after the conversion.
+        }
+    }
+    const QImage image = Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor);
+    if (text.valid())
+        imageText = text.get();
+    else if (imageText.isEmpty())
+        imageText = core::base64::encodeToString(bytes.constData(), bytes.size());
+    emitParsed(image, imageText, content, calibration);
 }
 
-void ImageDataAnalysis::parseResultMza(const QJsonObject &message)
+void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteArray &cameraImage)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
-    const QString imageText = message.value(comm::key::cameraImage()).toString();
+    // This model's pictures are small; its text is made at once.
+    const QString imageText = message.contains(comm::key::cameraImage())
+        ? message.value(comm::key::cameraImage()).toString()
+        : core::base64::encodeToString(cameraImage.constData(), cameraImage.size());
     QLOG_DEBUG() << "image_raw_data is:" << imageText.size();
     const QString outputString = keys().outputString;
     const bool hasOutput = content.contains(outputString);
@@ -197,7 +223,7 @@ void ImageDataAnalysis::parseResultMza(const QJsonObject &message)
     QByteArray bytes;
     const bool hasImage = content.value(keys().hasImage).toString() == keys().yes;
     if (!hasOutput || (hasImage && !imageText.isEmpty())) {
-        bytes = QByteArray::fromBase64(imageText.toLatin1());
+        bytes = core::base64::decode(imageText);
         if (qint64(bytes.size()) != pixels) {
             QLOG_DEBUG() << "received image bytes:" << bytes.size();
             return;

@@ -30,13 +30,15 @@ public:
     ImageDataAnalysis(QSize imageSize, std::shared_ptr<ConfigData> config, QObject *parent = nullptr);
     ~ImageDataAnalysis() override;
 
-    // Queues one push; starts the worker on the first call. GUI thread.
-    void pushData(const QJsonObject &message);
+    // Queues one push; starts the worker on the first call. GUI thread. The picture is the
+    // message's "CameraImage" text or, from a hub that hands pictures beside the envelope, the
+    // raw cameraImage bytes; both give the same image and the same image_data text.
+    void pushData(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
     // Pushes waiting for the worker. Any thread.
     int queuedCount() const;
     // One push, decoded: run in the worker thread (the fuzz target calls them directly).
-    void parseResult(const QJsonObject &message);
-    void parseResultMza(const QJsonObject &message);
+    void parseResult(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
+    void parseResultMza(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
 
 Q_SIGNALS:
     // All emitted from the worker thread.
@@ -52,7 +54,13 @@ private:
     QByteArray placeholderBytes() const;
     void emitParsed(const QImage &image, const QString &imageText, const QJsonObject &content, bool calibration);
 
-    std::deque<QJsonObject> m_queue;
+    struct Push
+    {
+        QJsonObject message;
+        QByteArray cameraImage;
+    };
+
+    std::deque<Push> m_queue;
     mutable std::mutex m_queueMutex; // guards m_queue
     std::mutex m_waitMutex; // guards the wait and the push sequence; taken before m_queueMutex
     std::condition_variable m_wakeUp;

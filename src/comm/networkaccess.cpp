@@ -1,6 +1,7 @@
 // Blocking request helper: sends through a hub and waits in a nested event loop for the reply.
 #include "comm/networkaccess.h"
 
+#include "comm/cameraimage.h"
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
 
@@ -19,11 +20,12 @@ struct WaitState
 {
     enum Outcome { Waiting, Replied, TimedOut };
 
-    std::mutex mutex; // guards loop, outcome, started and reply
+    std::mutex mutex; // guards loop, outcome, started, reply and replyImage
     QPointer<QEventLoop> loop;
     Outcome outcome = Waiting;
     bool started = false; // the time-out timer runs; replies before it are not taken
     QJsonObject reply;
+    QByteArray replyImage; // the reply's picture when its hub hands pictures beside the envelope
 };
 
 } // namespace
@@ -129,7 +131,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager> &hub, const
     if (hub) {
         // Runs in this object's thread.
         replyConnection = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, context,
-                                  [state, replyKey](const QJsonObject &message) {
+                                  [state, replyKey](const QJsonObject &message, const QByteArray &cameraImage) {
                                       const QJsonObject content = message.value(comm::key::content()).toObject();
                                       if (!content.contains(replyKey))
                                           return;
@@ -139,6 +141,7 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager> &hub, const
                                               return;
                                           state->outcome = WaitState::Replied;
                                           state->reply = message;
+                                          state->replyImage = cameraImage;
                                       }
                                       exitWaitLoop(state->mutex, state->loop);
                                   });
@@ -164,7 +167,8 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager> &hub, const
         std::lock_guard<std::mutex> lock(state->mutex);
         state->loop.clear();
         outcome = state->outcome;
-        reply = state->reply;
+        // Callers read the picture from the envelope, as every hub without pictures beside gives it.
+        reply = comm::withCameraImageText(state->reply, state->replyImage);
     }
 
     int result = -1;

@@ -246,12 +246,21 @@ void TcpSocket::countMultiPacket()
 
 void TcpSocket::readandDealData()
 {
-    const QByteArray bytes = readAll();
+    // Everything available, read straight into the reader's buffer; a read the reader would
+    // drop whole is still taken off the socket.
+    const qint64 available = bytesAvailable();
+    char *at = m_reader.reserve(available);
+    qint64 got = 0;
+    if (at)
+        got = read(at, available);
+    else
+        readAll();
     if (m_sinceHeartbeat.elapsed() > m_heartbeatIntervalMs) {
         emitSyntheticHeartbeat();
         m_sinceHeartbeat.restart();
     }
-    m_reader.feed(bytes.constData(), bytes.size());
+    if (got > 0)
+        m_reader.commit(got);
 }
 
 void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
@@ -264,13 +273,14 @@ void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
         { comm::key::content(), content },
         { comm::key::communiInfo(), QJsonObject { { comm::key::portCode(), objectName() } } },
     };
-    if (len > qint64(jsonLen)) {
-        const QByteArray tail = QByteArray::fromRawData(data + jsonLen, int(len - jsonLen));
-        envelope.insert(comm::key::cameraImage(), QString::fromLatin1(tail.toBase64()));
-    }
+    // The tail is copied out of the reused assembly once and travels as bytes; text is made only
+    // where a reader asks for it.
+    QByteArray tail;
+    if (len > qint64(jsonLen))
+        tail = QByteArray(data + jsonLen, int(len - jsonLen));
     if (m_fileSending && content.value(comm::key::order()).toString() == comm::order::upgrade())
         m_fileSending = false;
-    Q_EMIT signalSendReceiveData(envelope);
+    Q_EMIT signalSendReceiveData(envelope, tail);
 }
 
 void TcpSocket::socketErr(QAbstractSocket::SocketError socketError)

@@ -42,8 +42,8 @@ public:
     QAbstractSocket::SocketState stateSnapshot() const { return SocketState(m_state.load()); }
 
 Q_SIGNALS:
-    // Every status message and every received message.
-    void signalSendReceiveData(QJsonObject message);
+    // Every status message and every received message; a message's binary tail rides beside it.
+    void signalSendReceiveData(QJsonObject message, QByteArray cameraImage = QByteArray());
 
 public Q_SLOTS:
     // All run in the socket thread.

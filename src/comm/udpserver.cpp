@@ -37,8 +37,10 @@ UdpServer::UdpServer(QJsonObject param, QObject *parent)
     m_UdpSocket->moveToThread(m_socketThread);
     deleteWhenFinished(m_socketThread, m_UdpSocket);
     connect(this, &UdpServer::signalSendData, m_UdpSocket, &UdpServerEx::slotSendData, Qt::QueuedConnection);
-    connect(m_UdpSocket, &UdpServerEx::signalSendReceiveData, this, &CommPort::signalSendReceiveData,
-            Qt::QueuedConnection);
+    // Datagrams carry no binary tail.
+    connect(
+        m_UdpSocket, &UdpServerEx::signalSendReceiveData, this,
+        [this](QJsonObject message) { Q_EMIT CommPort::signalSendReceiveData(message); }, Qt::QueuedConnection);
     m_socketThread->start();
     startWorkers();
 }

@@ -130,9 +130,13 @@ QImage Utils::rawImageToQImage(const QByteArray &raw, int height, int width, dou
         if (qint64(raw.size()) != pixels * 2 || width % 2 != 0)
             return QImage();
         const cv::Mat yuyv(height, width, CV_8UC2, const_cast<char *>(raw.constData()));
-        cv::Mat bgr;
-        cv::cvtColor(yuyv, bgr, cv::COLOR_YUV2BGR_YUYV);
-        return matToQImage(bgr);
+        QImage image(width, height, QImage::Format_RGB888);
+        if (image.isNull())
+            return QImage();
+        // Converted straight into the picture's own rows: no BGR copy to swap afterwards.
+        cv::Mat rgb(height, width, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
+        cv::cvtColor(yuyv, rgb, cv::COLOR_YUV2RGB_YUYV);
+        return image;
     }
     return QImage();
 }

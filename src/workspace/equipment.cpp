@@ -78,6 +78,8 @@ void Equipment::createLink()
     const QJsonObject param { { QStringLiteral("CommuniInfo"),
                                 QJsonObject { { QStringLiteral("CSmode"), 1 }, { QStringLiteral("HasUdp"), 0 } } } };
     m_hub = std::make_shared<CommuniManager>(param);
+    // Pictures go to the result parser as bytes; no base64 text is made for them on the way.
+    m_hub->setCameraImageBeside(true);
     m_hubThread = new QThread;
     m_hubThread->setObjectName(QStringLiteral("workspaceHub"));
     m_hub->moveToThread(m_hubThread);

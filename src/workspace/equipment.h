@@ -175,7 +175,8 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     // Every message of the hub, queued into the GUI thread.
-    void slotRcvDataFromArm(QJsonObject vObj);
+    // cameraImage: the raw picture of a sensor message; the workspace's hub hands it beside the envelope.
+    void slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage = QByteArray());
     void slotConnectStateFromHeartBeatWorker();
     void slotDisConnectStateFromHeartBeatWorker();
     void slotShowWaittingSpin(QString text, bool show);

@@ -1,6 +1,7 @@
 // Workspace: routing of the hub's messages and the actions for the request handler's reports.
 #include "workspace/equipment.h"
 
+#include "comm/cameraimage.h"
 #include "comm/communimanager.h"
 #include "comm/imagedataanalysis.h"
 #include "core/logger.h"
@@ -28,7 +29,7 @@ QString name(XEnum::MessageKey key)
 
 } // namespace
 
-void Equipment::slotRcvDataFromArm(QJsonObject vObj)
+void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
 {
     // Messages posted before the teardown disconnected the hub could start nested waits in the destructor.
     if (m_closing)
@@ -52,11 +53,13 @@ void Equipment::slotRcvDataFromArm(QJsonObject vObj)
                 QLOG_WARN() << "sensor message whose Order is not a text dropped";
                 return;
             }
+            // Handlers read a picture from the envelope's "CameraImage" text.
+            vObj = comm::withCameraImageText(vObj, cameraImage);
             Q_EMIT signalRcvDataFromArm(vObj);
             if (m_requestHandler)
                 m_requestHandler->handleRequest(content.value(orderKey).toString(), vObj);
         } else if (m_parser) {
-            m_parser->pushData(vObj);
+            m_parser->pushData(vObj, cameraImage);
         }
         return;
     }

@@ -46,13 +46,13 @@ public:
         return true;
     }
 
-    void addReceiveTask(QJsonObject task) override
+    void addReceiveTask(QJsonObject task, QByteArray cameraImage = QByteArray()) override
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
             receiveThread = QThread::currentThread();
         }
-        CommportThread::addReceiveTask(task);
+        CommportThread::addReceiveTask(task, cameraImage);
     }
 
     QList<QJsonObject> sentTasks()

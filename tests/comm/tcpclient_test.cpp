@@ -1,4 +1,5 @@
 // TCP port and socket against the sensor emulator: connect statuses, framing on the wire, received envelopes.
+#include "comm/cameraimage.h"
 #include "comm/tcpclient.h"
 #include "comm/tcpsocket.h"
 #include "support/emulator/sensoremulator.h"
@@ -61,6 +62,16 @@ protected:
         for (const QVariantList &args : *spy)
             result.append(args.at(0).toJsonObject());
         return result;
+    }
+
+    // The raw picture handed beside the first message matching the predicate.
+    template<typename Predicate> QByteArray cameraImageBeside(Predicate predicate) const
+    {
+        for (const QVariantList &args : *spy) {
+            if (predicate(args.at(0).toJsonObject()))
+                return args.at(1).toByteArray();
+        }
+        return QByteArray();
     }
 
     // Waits for the first message matching the predicate.
@@ -243,16 +254,22 @@ TEST_F(TcpLinkTest, wrapsSensorMessagesWithAndWithoutBinaryTail)
     sensor.push(QJsonObject { { "Order", "Plain" } });
     sensor.push(QJsonObject { { "Order", "Image" }, { "Width", 1280 } }, image);
 
-    const QJsonObject plain
-        = waitFor([](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Plain"; });
+    const auto isPlain = [](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Plain"; };
+    const QJsonObject plain = waitFor(isPlain);
     EXPECT_EQ(plain.value("Order").toString(), "Transmit");
     EXPECT_FALSE(plain.contains("CameraImage"));
+    EXPECT_TRUE(cameraImageBeside(isPlain).isEmpty());
     EXPECT_EQ(plain.value("CommuniInfo").toObject(), (QJsonObject { { "PortCode", client->portCode() } }));
 
-    const QJsonObject withImage
-        = waitFor([](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Image"; });
+    // The tail travels raw beside the envelope; its text is made for readers of the envelope.
+    const auto isImage = [](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Image"; };
+    const QJsonObject withImage = waitFor(isImage);
     EXPECT_EQ(withImage.value("Content").toObject().value("Width").toInt(), 1280);
-    EXPECT_EQ(QByteArray::fromBase64(withImage.value("CameraImage").toString().toLatin1()), image);
+    EXPECT_FALSE(withImage.contains("CameraImage"));
+    const QByteArray beside = cameraImageBeside(isImage);
+    EXPECT_EQ(beside, image);
+    EXPECT_EQ(comm::withCameraImageText(withImage, beside).value("CameraImage").toString(),
+              QString::fromLatin1(image.toBase64()));
 }
 
 TEST_F(TcpLinkTest, survivesGarbageSplitWritesAndBadChecksFromTheSensor)
@@ -268,9 +285,9 @@ TEST_F(TcpLinkTest, survivesGarbageSplitWritesAndBadChecksFromTheSensor)
     sensor.sendRaw("noise before the next packet");
     const QByteArray framed = SensorEmulator::frame(QJsonObject { { "Order", "Split" } }, QByteArray(3000, 'p'));
     sensor.sendSplit(framed, 700, 15);
-    const QJsonObject split
-        = waitFor([](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Split"; });
-    EXPECT_EQ(QByteArray::fromBase64(split.value("CameraImage").toString().toLatin1()), QByteArray(3000, 'p'));
+    const auto isSplit = [](const QJsonObject &m) { return m.value("Content").toObject().value("Order") == "Split"; };
+    waitFor(isSplit);
+    EXPECT_EQ(cameraImageBeside(isSplit), QByteArray(3000, 'p'));
     for (const QJsonObject &m : messages())
         EXPECT_NE(m.value("Content").toObject().value("Order").toString(), "Corrupt");
 }

@@ -65,6 +65,28 @@ TEST(UtilsRawImage, acceptsOnlyExactSizesAndKnownFactors)
     EXPECT_TRUE(Utils::rawImageToQImage(QByteArray(7, 'x'), 2, 2, 2.0).isNull());
 }
 
+TEST(UtilsRawImage, yuyvRowsOfAnyWidthMatchTheOpenCvConversion)
+{
+    // 6 pixels make 18-byte RGB rows, which the picture pads to 20: each row must start on its own.
+    for (const int width : { 6, 8, 34 }) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        QByteArray raw(width * height * 2, Qt::Uninitialized);
+        for (int i = 0; i < raw.size(); ++i)
+            raw[i] = char((i * 53 + 11) & 0xFF);
+        const QImage image = Utils::rawImageToQImage(raw, height, width, 2.0);
+        ASSERT_EQ(image.size(), QSize(width, height));
+        cv::Mat rgb;
+        cv::cvtColor(cv::Mat(height, width, CV_8UC2, raw.data()), rgb, cv::COLOR_YUV2RGB_YUYV);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const cv::Vec3b p = rgb.at<cv::Vec3b>(y, x);
+                ASSERT_EQ(image.pixel(x, y), qRgb(p[0], p[1], p[2])) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(UtilsMatImage, convertsEachSupportedTypeBothWays)
 {
     cv::Mat bgr(1, 2, CV_8UC3);

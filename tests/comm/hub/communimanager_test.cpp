@@ -170,6 +170,34 @@ TEST_F(HubTest, sensorHeartbeatIsAnsweredOnEachLinkAndPassedOn)
     EXPECT_FALSE(runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "HeartBeat"; }).isEmpty());
 }
 
+TEST_F(HubTest, sensorPictureReachesCallersAsEnvelopeTextOrRawBesideIt)
+{
+    // More than one packet, and every byte value.
+    QByteArray picture(5000, Qt::Uninitialized);
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char((i * 37 + i / 256) & 0xFF);
+    for (const bool beside : { false, true }) {
+        SCOPED_TRACE(beside ? "beside" : "in the envelope");
+        HubRunner runner(HubRunner::workspaceParam());
+        runner.hub->setCameraImageBeside(beside);
+        connectLink(runner, 0);
+        sensor.push(QJsonObject { { "HasImage", "Yes" } }, picture);
+        sensor.push(QJsonObject { { "Order", "NoPicture" } });
+        const QJsonObject plain = runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "NoPicture"; });
+        ASSERT_FALSE(plain.isEmpty());
+        const int at = runner.messages().indexOf(
+            runner.waitFor([](const QJsonObject &m) { return m.value("Content").toObject().contains("HasImage"); }));
+        ASSERT_GE(at, 0);
+        const QJsonObject withPicture = runner.messages().at(at);
+        EXPECT_EQ(runner.cameraImages().at(at), picture);
+        EXPECT_EQ(withPicture.contains("CameraImage"), !beside);
+        if (!beside)
+            EXPECT_EQ(withPicture.value("CameraImage").toString(), QString::fromLatin1(picture.toBase64()));
+        EXPECT_FALSE(plain.contains("CameraImage"));
+        EXPECT_TRUE(runner.cameraImages().at(runner.messages().indexOf(plain)).isEmpty());
+    }
+}
+
 TEST_F(HubTest, sensorsOwnHeartbeatsKeepBothLinksAnswered)
 {
     sensor.setHeartbeatInterval(50);

@@ -43,7 +43,11 @@ public:
     {
         QObject::connect(
             hub.get(), &CommuniManager::signalCommuniManagerToControl, &m_receiver,
-            [this](const QJsonObject &message) { m_messages.append(message); }, Qt::QueuedConnection);
+            [this](const QJsonObject &message, const QByteArray &cameraImage) {
+                m_messages.append(message);
+                m_cameraImages.append(cameraImage);
+            },
+            Qt::QueuedConnection);
         thread.setObjectName(QStringLiteral("hubThread"));
         hub->moveToThread(&thread);
         thread.start();
@@ -67,6 +71,8 @@ public:
 
     // What the callers got so far, in arrival order (main thread).
     const QList<QJsonObject> &messages() const { return m_messages; }
+    // The raw pictures handed beside them, in the same order (empty for a message without one).
+    const QList<QByteArray> &cameraImages() const { return m_cameraImages; }
 
     QList<QJsonObject> matching(const std::function<bool(const QJsonObject &)> &predicate) const
     {
@@ -100,6 +106,7 @@ public:
 private:
     QObject m_receiver;
     QList<QJsonObject> m_messages;
+    QList<QByteArray> m_cameraImages;
 };
 
 inline bool isConnectResponse(const QJsonObject &message, int initKind = 0)

@@ -1,5 +1,6 @@
 // Result parser: queue bound, grey and YUYV decoding, calibration images and the MZA preview rules.
 #include "comm/imagedataanalysis.h"
+#include "core/utils_image.h"
 #include "model/configdata.h"
 #include "support/queuedspy.h"
 
@@ -87,6 +88,60 @@ TEST_F(ParserTest, yuyvImageIsConvertedToColour)
     EXPECT_GT(colour.red(), 200);
     EXPECT_LT(colour.green(), 60);
     EXPECT_LT(colour.blue(), 60);
+}
+
+TEST_F(ParserTest, pictureHandedAsBytesGivesWhatItsEnvelopeTextGives)
+{
+    const struct
+    {
+        const char *model;
+        double sizeTimes;
+    } cases[] = { { "MXA", 1.0 }, { "MXC", 2.0 }, { "MZA", 1.0 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.model);
+        make(c.model, c.sizeTimes);
+        const QByteArray raw = ramp(int(Width * Height * c.sizeTimes));
+        const QJsonObject withText = push(raw, { { "ProjectResult", true } });
+        QJsonObject withoutText = withText;
+        withoutText.remove("CameraImage");
+        parser->pushData(withText);
+        parser->pushData(withoutText, raw);
+        // A wrong size is dropped whichever way the picture came.
+        parser->pushData(push(QByteArray(), { { "HasImage", "Yes" } }), raw + "x");
+        parser->pushData(push(QByteArray(), { { "OutputString", "last" } }));
+        // The last push's output string comes after everything the pushes before it gave; on the
+        // MZA model that push also gives a placeholder picture, right after its string.
+        QTRY_COMPARE(texts->count(), 1);
+        if (c.model == QStringLiteral("MZA"))
+            QTRY_COMPARE(parsed->count(), 3);
+        else
+            ASSERT_EQ(parsed->count(), 2);
+        EXPECT_FALSE(parsedImage(0).isNull());
+        EXPECT_EQ(parsedImage(1), parsedImage(0));
+        EXPECT_EQ(parsed->at(1).at(1).toString(), parsed->at(0).at(1).toString());
+        EXPECT_EQ(parsed->at(1).at(1).toString(), QString::fromLatin1(raw.toBase64()));
+        EXPECT_TRUE(parsed->at(1).at(4).toBool());
+    }
+}
+
+TEST(ParserLargePicture, colourPictureHandedAsBytesGivesItsTextAndImage)
+{
+    // 4 MiB and more: the text is made beside the conversion.
+    const QSize size(2048, 1024);
+    auto config = std::make_shared<ConfigData>("127.0.0.1");
+    DeviceInfo info;
+    info.model = "MXC";
+    info.sizeTimes = 2;
+    config->setDeviceInfo(info);
+    ImageDataAnalysis parser(size, config);
+    kavrin::test::QueuedSpy parsed(&parser, &ImageDataAnalysis::signalParsedDataTransform);
+    const QByteArray raw = ramp(size.width() * size.height() * 2);
+    parser.pushData(QJsonObject { { "Order", "Transmit" },
+                                  { "Content", QJsonObject { { "HasResult", "Yes" }, { "HasImage", "Yes" } } } },
+                    raw);
+    ASSERT_TRUE(parsed.wait(10000));
+    EXPECT_EQ(parsed.at(0).at(0).value<QImage>(), Utils::rawImageToQImage(raw, size.height(), size.width(), 2.0));
+    EXPECT_EQ(parsed.at(0).at(1).toString(), QString::fromLatin1(raw.toBase64()));
 }
 
 TEST_F(ParserTest, calibrationPushOnAYuyvDeviceIsDecodedAsGrey)

@@ -101,6 +101,21 @@ TEST_F(NetworkAccessTest, replyCarryingTheKeyEndsTheWaitWithTheWholeMessage)
     EXPECT_FALSE(access->isBusy());
 }
 
+TEST_F(NetworkAccessTest, replyPictureReachesTheCallerAsEnvelopeTextFromAHubThatHandsItBeside)
+{
+    runner->hub->setCameraImageBeside(true);
+    QByteArray picture(4000, Qt::Uninitialized);
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char((i * 29) & 0xFF);
+    sensor.setReply("GetTemplateImage", QJsonObject { { "Order", "GetTemplateImage" }, { "TemplateUuid", "t1" } },
+                    picture);
+    Calls calls;
+    const int result = NetworkAccess::instance()->syncRequest(
+        runner->hub, "TemplateUuid", 5000, sender("GetTemplateImage"), calls.onReply(), calls.onTimeout(), nullptr);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(calls.reply.value("CameraImage").toString(), QString::fromLatin1(picture.toBase64()));
+}
+
 TEST_F(NetworkAccessTest, replyWithoutTheKeyLeavesTheWaitToItsTimeout)
 {
     sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Other", 1 } });
