@@ -5,9 +5,11 @@
 
 namespace kavrin::test {
 
-TestToolPage::TestToolPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link)
+TestToolPage::TestToolPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
+                           IToolImagePage *imagePage)
     : m_config(std::move(config))
     , m_link(std::move(link))
+    , m_imagePage(imagePage)
 {
     tool_type = int(XEnum::ToolType::FigureCounter);
     tool_level = 0;
@@ -24,6 +26,7 @@ void TestToolPage::updateWindows(const XStruct::ToolData &record, const QString 
     is_new_tool = isNewTool;
     tool_name = record.Name;
     widgets_ready = true;
+    calls << QStringLiteral("updateWindows(%1)").arg(isNewTool);
 }
 
 void TestToolPage::cycleTestHandler()
@@ -38,6 +41,55 @@ void TestToolPage::showJudgeResult(int score)
 {
     onOfflineOnceTestFinished();
     scores.append(score);
+    calls << QStringLiteral("showJudgeResult(%1)").arg(score);
+}
+
+void TestToolPage::confirm()
+{
+    current_tool_data.Type = tool_type;
+    if (m_imagePage && m_imagePage->imageView())
+        m_imagePage->imageView()->getRoiDataList(current_tool_data.RoiDataList);
+    for (XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
+        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
+            continue;
+        XStruct::ToolDataList &tools = templ.ElementList.first().ToolDataList;
+        for (XStruct::ToolData &tool : tools) {
+            if (tool.Uuid == current_tool_data.Uuid) {
+                tool = current_tool_data;
+                return;
+            }
+        }
+        tools.append(current_tool_data);
+    }
+}
+
+bool TestToolPage::getDefaultSearchRoi(XStruct::RoiData &out)
+{
+    if (!m_imagePage)
+        return false;
+    out.isSearchArea = true;
+    out.shape = int(XEnum::RoiShape::Rect);
+    out.shapeParams = { double(search_margin_left),
+                        double(search_margin_top),
+                        double(m_imagePage->imageSize().width() - search_shrink_width),
+                        double(m_imagePage->imageSize().height() - search_shrink_height),
+                        0,
+                        0,
+                        0,
+                        0,
+                        0,
+                        0 };
+    return true;
+}
+
+bool TestToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
+{
+    if (!m_imagePage)
+        return false;
+    out.algType = XEnum::toQString(XEnum::ToolType(tool_type));
+    out.shape = roiType == 1 ? int(XEnum::RoiShape::Circle) : int(XEnum::RoiShape::RotatedRect);
+    out.shapeParams = { 100, 80, 40, 30, default_roi_angle, 0, 0, 0, 0, 0 };
+    return true;
 }
 
 void TestToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)

@@ -45,6 +45,129 @@
     </message>
 </context>
 <context>
+    <name>ToolEditPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>暂停查看</source>
+        <translation>Pause and View</translation>
+    </message>
+    <message>
+        <source>测试中</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>单次运行</source>
+        <translation>Run Once</translation>
+    </message>
+    <message>
+        <source>测试运行</source>
+        <translation>Test Run</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>在线测试</source>
+        <translation>Online Test</translation>
+    </message>
+    <message>
+        <source>测试离线图片</source>
+        <translation>Test Offline Images</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>没有训练模板！</source>
+        <translation>The template is not trained!</translation>
+    </message>
+    <message>
+        <source>未设置搜索区域，不会添加当前视觉工具</source>
+        <translation>No search area is set; the current vision tool will not be added</translation>
+    </message>
+    <message>
+        <source>更新参数，接收结果超时</source>
+        <translation>Updating parameters: timed out waiting for the result</translation>
+    </message>
+    <message>
+        <source>停止运行</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>等待中</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>接收模板训练结果超时,请改变ROI等参数后重试</source>
+        <translation>Timed out waiting for the template training result. Change the ROI or other parameters and try again</translation>
+    </message>
+    <message>
+        <source>未设置搜索区域，无法执行测试</source>
+        <translation>No search area is set; the test cannot run</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>请先导入离线图像!</source>
+        <translation>Please import offline images first!</translation>
+    </message>
+    <message>
+        <source>启动中</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>启动测试失败，接收结果超时</source>
+        <translation>Failed to start the test: timed out waiting for the result</translation>
+    </message>
+    <message>
+        <source>继续运行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>请先选中一张离线图像!</source>
+        <translation>Please select an offline image first!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>运行中</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>离线图片测试超时</source>
+        <translation>Offline image test timed out</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Stopping</translation>
+    </message>
+</context>
+<context>
     <name>ToolResourceManager</name>
     <message>
         <source>图案有无</source>

@@ -84,6 +84,27 @@ void WorkspaceResponder::pushResult()
     m_sensor.push(result, resultPicture(m_imageSize, m_resultCount));
 }
 
+QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
+{
+    // The tested tool is the one tool of the test project.
+    const QString tool = request.value("ToolUuid").toString();
+    int type = 0;
+    for (const QJsonValue &templ : request.value("TestContent").toObject().value("TemplateList").toArray()) {
+        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
+            for (const QJsonValue &record : element.toObject().value("ToolDataList").toArray()) {
+                if (record.toObject().value("Uuid").toString() == tool)
+                    type = record.toObject().value("Type").toInt();
+            }
+        }
+    }
+    const QByteArray pattern = "pattern of " + tool.toUtf8();
+    return QJsonObject { { "ToolUuid", tool },
+                         { "AlgType", type },
+                         { "PatternPath", QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(tool) },
+                         { "MD5",
+                           QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) } };
+}
+
 void WorkspaceResponder::pushTestResult(const QString &toolUuid)
 {
     const QJsonObject result {
@@ -128,6 +149,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         }
     } else if (order == QLatin1String("AlgorTemplateSourceOnce") || order == QLatin1String("AlgorTemplateDisplayOnce")
                || order == QLatin1String("AlgorOfflineOnceTestRun")) {
+        reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             const QString tool = request.value("ToolUuid").toString();
             m_maxTestsOutstanding = qMax(m_maxTestsOutstanding, ++m_testsOutstanding);
@@ -137,6 +159,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             });
         }
     } else if (order == QLatin1String("AlgorTemplateSourceCycle")) {
+        reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();
             m_testCycleTimer->start(m_resultIntervalMs);

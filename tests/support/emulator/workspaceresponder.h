@@ -9,7 +9,8 @@
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
 // with a grey picture (binary tail) is pushed every resultIntervalMs. Tool tests ("AlgorTemplateSourceOnce",
 // "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed "AlgorithmTestResultUpdate";
-// "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun". "NewTemplateImage" stores the
+// "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their answers carry the tool's trained
+// pattern in "ResultList". "NewTemplateImage" stores the
 // file and answers with its "TemplateUuid" and the "MD5" of the stored bytes.
 #pragma once
 
@@ -65,6 +66,8 @@ public:
 
 private:
     QList<Reply> respond(const QJsonObject &request);
+    // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
+    static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
 
     SensorEmulator &m_sensor;
