@@ -119,7 +119,8 @@ void ToolEditPage::startTest()
             page->setEditEnabled(false);
             page->setRunControlsEnabled(false);
             setTestButton(true);
-            ui->widget_testing->show();
+            // An MZA shows its pause button instead of the testing label.
+            showRunningWidgets();
         },
         [](const QJsonObject &) {},
         [&] {

@@ -219,3 +219,48 @@ TEST_F(ToolHostTest, onlinePanelRunsPausesAndCloses)
     Q_EMIT imagePage.view.signalRoiDataChanged();
     EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size(), tests);
 }
+
+TEST_F(ToolHostTest, startWithoutAnswerStopsQuietlyAndAnMzaShowsThePauseButton)
+{
+    openExistingTool();
+    host->show();
+    side->responder->setSilent("AlgorTemplateSourceCycle");
+    host->setLongRequestTimeoutMs(200);
+    button("pushButton_test")->click();
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_EQ(button("pushButton_test")->text(), "测试运行");
+    EXPECT_EQ(boxes, QStringList { "启动测试失败，接收结果超时" });
+    EXPECT_TRUE(workspace->calls.contains("stopRun(1)"));
+
+    side->responder->setSilent("AlgorTemplateSourceCycle", false);
+    host->setLongRequestTimeoutMs(1500);
+    workspace->model = 4;
+    button("pushButton_test")->click();
+    EXPECT_FALSE(host->isTestStopped());
+    EXPECT_TRUE(host->findChild<QWidget *>("widget_display")->isVisible());
+    EXPECT_FALSE(host->findChild<QWidget *>("widget_testing")->isVisible());
+    EXPECT_EQ(button("pushButton_display")->text(), "暂停查看");
+}
+
+TEST_F(ToolHostTest, characterIdentificationTestsTheChosenThumbnailAndPausesAfterAStop)
+{
+    host->slotEnterOfflineTestMode();
+    openExistingTool(25);
+    auto *page = static_cast<HookedToolPage *>(host->toolPage(25));
+    host->slotOfflineImageChanged(images(0));
+    Q_EMIT imagePage.signalOfflineImageSelectedInEditMode();
+    EXPECT_EQ(page->hooks, QStringList { "onceTestMode(0)" });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").isEmpty(); }, 3000));
+    EXPECT_EQ(page->offlineRequests, 0); // its own once test, not the single offline run
+
+    host->slotExitOfflineTestMode();
+    openExistingTool(25);
+    button("pushButton_test")->click();
+    ASSERT_FALSE(host->isTestStopped());
+    button("pushButton_test")->click(); // a character identification stop is always sent
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_TRUE(page->hooks.contains("onceTestMode(2)"));
+    EXPECT_TRUE(imagePage.view.calls.contains("setRawImageData(6)")); // the template picture again
+    EXPECT_TRUE(page->runControlsEnabled);
+}
