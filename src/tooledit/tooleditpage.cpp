@@ -71,6 +71,14 @@ void ToolEditPage::setWorkspace(IToolEditWorkspace *workspace)
         m_workspace = workspace;
 }
 
+void ToolEditPage::setEquipment(Equipment *workspace)
+{
+    if (!workspace)
+        return;
+    m_ownedWorkspace = std::make_unique<EquipmentToolEditWorkspace>(workspace);
+    m_workspace = m_ownedWorkspace.get();
+}
+
 ToolWidget *ToolEditPage::toolPage(int toolType) const
 {
     return m_toolPages.value(toolType).get();

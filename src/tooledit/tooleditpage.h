@@ -16,6 +16,7 @@
 
 class CommuniManager;
 class ConfigData;
+class Equipment;
 class IToolEditWorkspace;
 class IToolImagePage;
 class IToolRoiView;
@@ -45,6 +46,8 @@ public:
 
     // Borrowed; null is ignored.
     void setWorkspace(IToolEditWorkspace *workspace);
+    // The program's workspace, through an adapter the host keeps; null is ignored.
+    void setEquipment(Equipment *workspace);
     // Opens a tool; an empty Uuid in the record is a new tool. A type without a page changes nothing.
     void updateWindows(int toolType, const XStruct::ToolData &tool);
     void setRoiInfo(XStruct::RoiData roi);
@@ -124,7 +127,8 @@ private:
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_link;
     IToolImagePage *m_imagePage; // borrowed
-    IToolEditWorkspace *m_workspace = nullptr; // borrowed
+    IToolEditWorkspace *m_workspace = nullptr; // borrowed, or m_ownedWorkspace
+    std::unique_ptr<IToolEditWorkspace> m_ownedWorkspace;
     QProcessIndicator *m_indicator = nullptr;
     int m_toolType = 32; // XEnum::ToolType; None until a tool is opened
     XStruct::ToolData m_toolData;
