@@ -1,51 +1,21 @@
 // Whole-number editor with a line edit and two arrow buttons, clamped to a range.
 #include "widgets/editablenumberwidget.h"
 
-#include "widgets/kiteditorsresources.h"
+#include "widgets/numbereditorframe.h"
 
-#include <QBitmap>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyleOption>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 EditableNumberWidget::EditableNumberWidget(QWidget *parent)
     : QWidget(parent)
 {
-    initKitEditorsResources();
-    setFixedSize(120, 26);
-
-    m_pEdit = new QLineEdit(this);
-    m_pEdit->setObjectName(QStringLiteral("m_pEdit"));
+    const NumberEditorParts parts = buildNumberEditor(this);
+    m_pEdit = parts.edit;
+    m_pBtnAdd = parts.add;
+    m_pBtnSubtract = parts.subtract;
     m_pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*")), m_pEdit));
-    m_pEdit->setMaxLength(10);
-    m_pEdit->setAlignment(Qt::AlignCenter);
-
-    m_pBtnAdd = new QPushButton(this);
-    m_pBtnAdd->setObjectName(QStringLiteral("pBtnAdd"));
-    m_pBtnAdd->setIcon(QIcon(QStringLiteral(":/image/resources/image/SettingPages/solid_triangle_up.png")));
-    m_pBtnAdd->setFixedSize(16, 11);
-
-    m_pBtnSubtract = new QPushButton(this);
-    m_pBtnSubtract->setObjectName(QStringLiteral("pBtnSubtract"));
-    m_pBtnSubtract->setIcon(QIcon(QStringLiteral(":/image/resources/image/SettingPages/solid_triangle_down.png")));
-    m_pBtnSubtract->setFixedSize(16, 11);
-
-    auto *buttons = new QVBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
-    buttons->addWidget(m_pBtnAdd);
-    buttons->addWidget(m_pBtnSubtract);
-
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(m_pEdit);
-    row->addLayout(buttons);
 
     setValue(0);
 
@@ -124,25 +94,7 @@ void EditableNumberWidget::slotEditFinished()
 
 void EditableNumberWidget::paintEvent(QPaintEvent *event)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-
-    QBitmap mask(size());
-    mask.clear();
-    {
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.setPen(Qt::NoPen);
-        maskPainter.setBrush(Qt::color1);
-        maskPainter.drawRoundedRect(mask.rect(), 10, 10, Qt::AbsoluteSize);
-    }
-    setMask(mask);
-
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(rect(), QColor(QStringLiteral("#121820")));
-    painter.end();
+    paintNumberEditor(this);
     QWidget::paintEvent(event);
 }
 

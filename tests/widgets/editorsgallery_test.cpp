@@ -4,6 +4,7 @@
 
 #include "widgets/clickablelabel.h"
 #include "widgets/doubleslider.h"
+#include "widgets/editabledoublewidget.h"
 #include "widgets/editablenumberwidget.h"
 #include "widgets/filteredcombobox.h"
 #include "widgets/foldpushbutton.h"
@@ -82,6 +83,11 @@ void renderEveryEditorWidget(const QString &folder)
     numberOff->setValue(7);
     numberOff->setEnabled(false);
     add(QStringLiteral("number_editor_disabled"), numberOff);
+    auto *decimal = new EditableDoubleWidget(&page);
+    decimal->setMinimum(-360);
+    decimal->setMaximum(360);
+    decimal->setValue(12.5);
+    add(QStringLiteral("decimal_editor"), decimal);
 
     auto *fold = new FoldPushButton(&page);
     fold->setTitle(QStringLiteral("搜索参数"));

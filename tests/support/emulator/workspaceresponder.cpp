@@ -3,6 +3,7 @@
 
 #include "support/emulator/sensorconfiguration.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QTimer>
 
@@ -23,6 +24,8 @@ WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
 {
     m_resultTimer = new QTimer(this);
     connect(m_resultTimer, &QTimer::timeout, this, &WorkspaceResponder::pushResult);
+    m_testCycleTimer = new QTimer(this);
+    connect(m_testCycleTimer, &QTimer::timeout, this, [this] { pushTestResult(m_testCycleTool); });
     m_sensor.setResponder([this](int link, const QJsonObject &request) {
         return link == SensorEmulator::MainLink ? respond(request) : QList<Reply>();
     });
@@ -81,6 +84,37 @@ void WorkspaceResponder::pushResult()
     m_sensor.push(result, resultPicture(m_imageSize, m_resultCount));
 }
 
+QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
+{
+    // The tested tool is the one tool of the test project.
+    const QString tool = request.value("ToolUuid").toString();
+    int type = 0;
+    for (const QJsonValue &templ : request.value("TestContent").toObject().value("TemplateList").toArray()) {
+        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
+            for (const QJsonValue &record : element.toObject().value("ToolDataList").toArray()) {
+                if (record.toObject().value("Uuid").toString() == tool)
+                    type = record.toObject().value("Type").toInt();
+            }
+        }
+    }
+    const QByteArray pattern = "pattern of " + tool.toUtf8();
+    return QJsonObject { { "ToolUuid", tool },
+                         { "AlgType", type },
+                         { "PatternPath", QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(tool) },
+                         { "MD5",
+                           QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) } };
+}
+
+void WorkspaceResponder::pushTestResult(const QString &toolUuid)
+{
+    const QJsonObject result {
+        { "Success", 1 },         { "TotalCost", 12 },
+        { "AlgorCost", 8 },       { "CaptureCost", 3 },
+        { "Score", m_testScore }, { "OriginResult", QJsonObject { { "ToolUuid", toolUuid }, { "Score", m_testScore } } }
+    };
+    pushReport(QStringLiteral("AlgorithmTestResultUpdate"), QJsonObject { { "AlgorithmTestResultUpdate", result } });
+}
+
 void WorkspaceResponder::pushReport(const QString &order, const QJsonObject &fields)
 {
     QJsonObject report = fields;
@@ -109,8 +143,33 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
     if (order == QLatin1String("Get")) {
         reply.insert("ConcreteReply", m_configuration);
     } else if (order == QLatin1String("StopRun")) {
-        if (!refused)
+        if (!refused) {
+            m_testCycleTimer->stop();
             setRunning(ModeNone, StateStop);
+        }
+    } else if (order == QLatin1String("AlgorTemplateSourceOnce") || order == QLatin1String("AlgorTemplateDisplayOnce")
+               || order == QLatin1String("AlgorOfflineOnceTestRun")) {
+        reply.insert("ResultList", QJsonArray { trainedPattern(request) });
+        if (!refused) {
+            const QString tool = request.value("ToolUuid").toString();
+            m_maxTestsOutstanding = qMax(m_maxTestsOutstanding, ++m_testsOutstanding);
+            QTimer::singleShot(m_testResultDelayMs, this, [this, tool] {
+                --m_testsOutstanding;
+                pushTestResult(tool);
+            });
+        }
+    } else if (order == QLatin1String("AlgorTemplateSourceCycle")) {
+        reply.insert("ResultList", QJsonArray { trainedPattern(request) });
+        if (!refused) {
+            m_testCycleTool = request.value("ToolUuid").toString();
+            m_testCycleTimer->start(m_resultIntervalMs);
+        }
+    } else if (order == QLatin1String("NewTemplateImage")) {
+        const QByteArray bytes = QByteArray::fromBase64(request.value("ImageSourceData").toString().toLatin1());
+        if (!refused)
+            m_files.insert(request.value("ImageSourcePath").toString(), bytes);
+        reply.insert("TemplateUuid", request.value("TemplateUuid"));
+        reply.insert("MD5", QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
     } else if (order == QLatin1String("MainRunCycle")) {
         if (!refused)
             setRunning(ModeMainRun, StateCycle);

@@ -4,9 +4,14 @@
 //     WorkspaceResponder workspace(sensor);            // default configuration (one project "Default")
 //     workspace.setSilent("StopRun");                  // that order is never answered (a time-out)
 //     workspace.setRefused("RestoreCurrentProject", 5, "busy");
+//     workspace.setTestResultDelayMs(30);             // tool tests push "AlgorithmTestResultUpdate" after 30 ms
 // Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"};
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
-// with a grey picture (binary tail) is pushed every resultIntervalMs.
+// with a grey picture (binary tail) is pushed every resultIntervalMs. Tool tests ("AlgorTemplateSourceOnce",
+// "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed "AlgorithmTestResultUpdate";
+// "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their answers carry the tool's trained
+// pattern in "ResultList". "NewTemplateImage" stores the
+// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes.
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -37,6 +42,13 @@ public:
     void setSilent(const QString &order, bool silent = true);
     void setRefused(const QString &order, int code, const QString &message);
     void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
+    void setTestResultDelayMs(int ms) { m_testResultDelayMs = ms; }
+    // The Score of the next pushed test results.
+    void setTestScore(int score) { m_testScore = score; }
+    // Files stored by "NewTemplateImage", by their "ImageSourcePath".
+    QByteArray storedFile(const QString &path) const { return m_files.value(path); }
+    // The most tool tests that were waiting for their result at one time.
+    int maxTestsOutstanding() const { return m_maxTestsOutstanding; }
 
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
@@ -45,6 +57,8 @@ public:
 
     // Pushes one result with a picture of imageSize (grey, one byte per pixel).
     void pushResult();
+    // Pushes one tool test result for the tool.
+    void pushTestResult(const QString &toolUuid);
     // Pushes a sensor-started report: {"Order": order, ...fields}.
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
@@ -52,6 +66,8 @@ public:
 
 private:
     QList<Reply> respond(const QJsonObject &request);
+    // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
+    static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
 
     SensorEmulator &m_sensor;
@@ -64,6 +80,13 @@ private:
     int m_resultIntervalMs = 500;
     int m_resultCount = 0;
     QTimer *m_resultTimer = nullptr;
+    QTimer *m_testCycleTimer = nullptr;
+    QString m_testCycleTool;
+    int m_testResultDelayMs = 20;
+    int m_testScore = 80;
+    int m_testsOutstanding = 0;
+    int m_maxTestsOutstanding = 0;
+    QMap<QString, QByteArray> m_files;
 };
 
 } // namespace kavrin::emulator

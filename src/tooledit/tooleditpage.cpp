@@ -1,0 +1,539 @@
+// Tool edit host: one parameter page per tool type, opening, confirming and cancelling a tool.
+#include "tooledit/tooleditpage.h"
+
+#include "ui_tooleditpage.h"
+
+#include "comm/communimanager.h"
+#include "comm/networkaccess.h"
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "model/toolmask.h"
+#include "model/toolnames.h"
+#include "model/xenum.h"
+#include "tooledit/tooleditresources.h"
+#include "tooledit/tooleditworkspace.h"
+#include "tooledit/toolimagepage.h"
+#include "tooledit/toolpagefactory.h"
+#include "tooledit/toolpagehooks.h"
+#include "tooledit/toolwidget.h"
+#include "widgets/drvmessagebox.h"
+#include "widgets/qprocessindicator.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QUuid>
+
+namespace {
+
+const int ToolTypeNone = 32;
+const int ProjectAutoLoc = 2;
+
+bool isLocatingOrClassifying(int type)
+{
+    return type == int(XEnum::ToolType::FigureLocate) || type == int(XEnum::ToolType::CircleLocate)
+        || type == int(XEnum::ToolType::GrayClassification) || type == int(XEnum::ToolType::BlobClassification);
+}
+
+bool hasOnlinePanel(int type)
+{
+    return type == int(XEnum::ToolType::CharIdentify) || type == int(XEnum::ToolType::MultiClassification);
+}
+
+} // namespace
+
+ToolEditPage::ToolEditPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
+                           IToolImagePage *imagePage, QWidget *parent)
+    : ISettingPage(parent)
+    , ui(new Ui::ToolEditPage)
+    , m_config(std::move(config))
+    , m_link(std::move(link))
+    , m_imagePage(imagePage)
+{
+    initToolEditResources();
+    ui->setupUi(this);
+    createPages();
+    connectSignals();
+    ui->pushButton_offlineTest->hide();
+}
+
+ToolEditPage::~ToolEditPage()
+{
+    // The pages belong to their shared pointers, not to the stack that shows them.
+    for (const std::shared_ptr<ToolWidget> &page : qAsConst(m_toolPages))
+        page->setParent(nullptr);
+    m_toolPages.clear();
+    delete ui;
+}
+
+void ToolEditPage::setWorkspace(IToolEditWorkspace *workspace)
+{
+    if (workspace)
+        m_workspace = workspace;
+}
+
+void ToolEditPage::setEquipment(Equipment *workspace)
+{
+    if (!workspace)
+        return;
+    m_ownedWorkspace = std::make_unique<EquipmentToolEditWorkspace>(workspace);
+    m_workspace = m_ownedWorkspace.get();
+}
+
+ToolWidget *ToolEditPage::toolPage(int toolType) const
+{
+    return m_toolPages.value(toolType).get();
+}
+
+IToolRoiView *ToolEditPage::view() const
+{
+    return m_imagePage ? m_imagePage->imageView() : nullptr;
+}
+
+void ToolEditPage::createPages()
+{
+    m_toolPages.clear();
+    const QMap<int, ToolPageFactory::Creator> creators = ToolPageFactory::creators();
+    for (auto it = creators.cbegin(); it != creators.cend(); ++it) {
+        std::shared_ptr<ToolWidget> page = it.value()(m_config, m_link, m_imagePage);
+        if (!page)
+            continue;
+        // The stack shows the page; the shared pointer keeps it, so the stack must not delete it.
+        ui->stackedWidget_tools->addWidget(page.get());
+        m_toolPages.insert(it.key(), page);
+    }
+
+    m_indicator = new QProcessIndicator(ui->label_testing);
+    m_indicator->setProperty("m_type", 1);
+    m_indicator->setProperty("m_color", QColor(QStringLiteral("#006DB2")));
+    m_indicator->setProperty("m_interval", 100);
+    m_indicator->start();
+    ui->widget_testing->hide();
+    ui->widget_display->hide();
+    ui->widget_runStop->hide();
+    setCancelConfirmVisible(true);
+}
+
+void ToolEditPage::connectSignals()
+{
+    if (IToolRoiView *roiView = view()) {
+        if (QObject *source = roiView->signalSource()) {
+            connect(source, SIGNAL(signalRoiDataChanged()), this, SLOT(onRoiDataChanged()));
+            connect(source, SIGNAL(signalColorPicked(QRgb, bool)), this, SLOT(onColorPicked(QRgb, bool)));
+            connect(source, SIGNAL(signalDetectFinished()), this, SLOT(onDetectFinished()));
+        }
+    }
+    if (m_imagePage) {
+        if (QObject *source = m_imagePage->signalSource()) {
+            connect(source, SIGNAL(signalOfflineImageSelectedInEditMode()), this,
+                    SLOT(onOfflineImageSelectedInEditMode()));
+            connect(source, SIGNAL(signalTemplateimageSelectedInEditMode()), this,
+                    SLOT(onTemplateImageSelectedInEditMode()));
+        }
+    }
+
+    for (auto it = m_toolPages.cbegin(); it != m_toolPages.cend(); ++it) {
+        ToolWidget *page = it.value().get();
+        const int type = it.key();
+        connect(page, &ToolWidget::signalTestAlgorithmParameterChanged, this,
+                &ToolEditPage::slotFuncTestAlgorithmParameterChanged);
+        connect(page, &ToolWidget::signalButtonsVisible, this,
+                [this](bool visible, bool) { slotShowCancleConfirmButton(visible); });
+        connect(page, &ToolWidget::signalToast, this, [this](QString msg) {
+            if (m_workspace)
+                m_workspace->showToast(msg);
+        });
+        connect(page, &ToolWidget::signalSwitchDefaultRoiType, this, &ToolEditPage::switchDefaultRoi);
+        connect(page, &ToolWidget::signalRequestTrainOnce, this, &ToolEditPage::onRequestTrainOnce);
+        connect(page, &ToolWidget::signalCurrentRunImageID, this, &ToolEditPage::signalCurrentRunImageID);
+        connect(page, &ToolWidget::signalOfflineImageEnable, this, [this](bool able) {
+            if (m_isOfflineMode && m_imagePage)
+                m_imagePage->setThumbnailWidgetEnable(able);
+        });
+        connect(page, &ToolWidget::signalOfflineShowTemplateImage, this, [this] {
+            if (m_isOfflineMode && m_imagePage)
+                m_imagePage->showTemplateImage();
+        });
+        if (hasOnlinePanel(type)) {
+            connect(page, &ToolWidget::signalWaittingSpinner, this, [this](QString msg, bool show) {
+                if (m_workspace)
+                    m_workspace->showWaitingSpin(msg, show);
+            });
+        }
+        ISettingPage::installWheelFilter(page, this);
+    }
+
+    connect(ui->pushButton_confirm, &QPushButton::clicked, this, &ToolEditPage::onConfirmClicked);
+    connect(ui->pushButton_confirm_offline, &QPushButton::clicked, this, &ToolEditPage::onConfirmClicked);
+    connect(ui->pushButton_cancel, &QPushButton::clicked, this, &ToolEditPage::onCancelClicked);
+    connect(ui->pushButton_cancel_offline, &QPushButton::clicked, this, &ToolEditPage::onCancelClicked);
+    connect(ui->pushButton_test, &QPushButton::clicked, this, &ToolEditPage::onTestRun);
+    connect(ui->pushButton_display, &QPushButton::clicked, this, &ToolEditPage::onDisplayRunOnce);
+    connect(ui->pushButton_runStop, &QPushButton::clicked, this, &ToolEditPage::slotRunStopClicked);
+    connect(ui->pushButton_onlineTest, &QPushButton::clicked, this, &ToolEditPage::slotOnlineTestClicked);
+    connect(ui->pushButton_closeTest, &QPushButton::clicked, this, &ToolEditPage::slotCloseTestClicked);
+}
+
+void ToolEditPage::onColorPicked(QRgb rgb, bool add)
+{
+    ToolWidget *page = currentPage();
+    if (page && !visibleRegion().isEmpty())
+        page->slotColorPicked(rgb, add);
+}
+
+void ToolEditPage::onDetectFinished()
+{
+    if (m_toolType != int(XEnum::ToolType::CharIdentify))
+        return;
+    if (auto *hooks = dynamic_cast<IToolPageHooks *>(currentPage()))
+        hooks->updateOcrItemInteraction();
+}
+
+void ToolEditPage::slotCurrentTemplateUuidChanged(QString templUuid)
+{
+    m_templateUuid = templUuid;
+}
+
+void ToolEditPage::showMessage(const QString &text, const QString &title)
+{
+    DrvMessageBox::showMessage(m_workspace ? m_workspace->messageParent() : this, text, 1, 0, title, true);
+}
+
+void ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
+{
+    ToolWidget *page = toolPage(toolType);
+    if (!page) {
+        QLOG_WARN() << "no page for tool type" << toolType;
+        return;
+    }
+    m_toolType = toolType;
+    m_toolData = tool;
+    m_backupToolData = tool;
+    m_config->setEditingToolType(toolType);
+    m_config->m_showResultWhileEditing = true;
+    QLOG_DEBUG() << "updatewindows";
+
+    const bool isNew = tool.Uuid.isEmpty();
+    if (isNew) {
+        m_toolData.Uuid = QUuid::createUuid().toString();
+        const QString typeName = XEnum::toolTypeName(XEnum::ToolType(toolType));
+        const bool nameAlone
+            = m_config->currentProjectConfig().Type == ProjectAutoLoc && isLocatingOrClassifying(toolType);
+        m_toolData.Name = nameAlone
+            ? typeName
+            : QStringLiteral("%1%2").arg(typeName).arg(m_config->getNextToolNumber(m_templateUuid));
+    }
+    m_toolUuid = m_toolData.Uuid;
+    if (IToolRoiView *roiView = view())
+        roiView->setCurUuid(m_toolData.Uuid);
+
+    ui->pushButton_cancel->show();
+    ui->pushButton_confirm->show();
+    ui->pushButton_test->setVisible(toolType != int(XEnum::ToolType::OffsetCompensation));
+
+    ui->stackedWidget_tools->setCurrentWidget(page);
+    ui->stackedWidget_test->setCurrentWidget(hasOnlinePanel(toolType) && !m_isOfflineMode ? ui->page_offlineTest
+                                                                                          : ui->page_onlineTest);
+
+    page->updateWindows(m_toolData, m_templateUuid, m_toolUuid, isNew);
+    page->syncPositionCorrection(m_toolData);
+
+    if (m_isOfflineMode) {
+        page->offline_image_index = 0;
+        if (m_imagePage && view()) {
+            const OfflineImageInfo selected = m_imagePage->selectedTemplateImage();
+            if (!selected.pixmap.isNull())
+                view()->setImage(selected.pixmap.toImage());
+        }
+    }
+
+    if (isNew) {
+        page->resetParamWidgets();
+        QLOG_DEBUG() << "show default roi";
+        switchDefaultRoi(0);
+        page->updateExcludeButtons();
+        if (hasOnlinePanel(toolType) && !m_isOfflineMode)
+            showTemplatePicture(m_templateUuid);
+    } else if (IToolRoiView *roiView = view()) {
+        if (page->flagRoisOnLoad()) {
+            for (XStruct::RoiData &roi : m_toolData.RoiDataList)
+                roi.spareFlag2 = true;
+        }
+        roiView->updateRoiFromToolData(m_toolData);
+    }
+
+    page->updateRoiShapeSelector(tool.RoiDataList);
+    if (toolType == int(XEnum::ToolType::CharIdentify))
+        page->setAreaEditMode(isNew);
+    page->syncWithRoiList();
+
+    if (!m_toolData.RoiDataList.isEmpty() && view()) {
+        if (!m_isOfflineMode)
+            view()->showRoi(true, true, true);
+        view()->setResultShowStatus(true);
+        if (m_imagePage)
+            m_imagePage->setShowItemInfo(true);
+    }
+
+    m_config->setIsTrainOK(!page->isTrainRequired() || !m_toolData.PatternMd5.isEmpty());
+    page->setEditEnabled(true);
+    page->initUiState();
+
+    QLOG_DEBUG() << "toolData.corrMaskData size:" << tool.CorrMaskData.size();
+    if (!tool.CorrMaskData.isEmpty() && view()) {
+        // A mask whose data does not fill the record's size is never handed to the view.
+        const cv::Mat mask = toolMaskToMat(tool);
+        if (!mask.empty())
+            view()->setMatchPointMask(mask);
+    }
+
+    m_testStopped = true;
+    m_onlineRunStopped = true;
+    setTestButton(false);
+    ui->curImageTestRunPushButton->setVisible(m_isOfflineMode);
+}
+
+void ToolEditPage::showTemplatePicture(const QString &templateUuid)
+{
+    IToolRoiView *roiView = view();
+    if (!roiView)
+        return;
+    for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
+        if (templ.Uuid == templateUuid && !templ.ElementList.isEmpty()) {
+            roiView->setRawImageData(QByteArray::fromBase64(templ.ElementList.first().SrcRawData.toLatin1()));
+            return;
+        }
+    }
+}
+
+void ToolEditPage::switchDefaultRoi(int roiType)
+{
+    ToolWidget *page = currentPage();
+    if (!page)
+        return;
+    XStruct::RoiDataList list;
+    XStruct::RoiData roi;
+    if (page->getDefaultSearchRoi(roi))
+        list.append(roi);
+    roi = XStruct::RoiData();
+    if (page->getDefaultToolRoi(roi, roiType))
+        list.append(roi);
+    roi = XStruct::RoiData();
+    if (page->getDefaultExcludeRoi(roi))
+        list.append(roi);
+    if (IToolRoiView *roiView = view()) {
+        roiView->setRoiDataList(list);
+        roiView->setSceneFlag(false);
+        roiView->showRoi(true, true, true);
+        roiView->setResultShowStatus(true);
+    }
+}
+
+void ToolEditPage::setRoiInfo(XStruct::RoiData roi)
+{
+    QLOG_DEBUG() << "setRoiInfo toolType: " << roi.algType;
+    const std::optional<XEnum::ToolType> type = XEnum::findValue<XEnum::ToolType>(roi.algType);
+    if (!type) {
+        QLOG_WARN() << "Unsupport toolType: " << roi.algType;
+        return;
+    }
+    if (ToolWidget *page = toolPage(int(*type)))
+        page->setRoiInfo(roi);
+}
+
+bool ToolEditPage::checkTrainState()
+{
+    ToolWidget *page = currentPage();
+    if (m_isOfflineMode || !page)
+        return true;
+    if (page->isTrainRequired() && !m_config->getIsTrainOK()) {
+        QLOG_DEBUG() << "m_isOfflineMode" << m_isOfflineMode;
+        QLOG_DEBUG() << "config->getIsTrainOK()" << m_config->getIsTrainOK();
+        showMessage(tr("没有训练模板！"));
+        return false;
+    }
+    return true;
+}
+
+void ToolEditPage::onConfirmClicked()
+{
+    if (!m_imagePage || !m_imagePage->checkRoiInfo()) {
+        showMessage(tr("未设置搜索区域，不会添加当前视觉工具"));
+        return;
+    }
+    if (!checkTrainState())
+        return;
+    const QPointer<ToolEditPage> self(this);
+    if (ToolWidget *page = currentPage())
+        page->confirm();
+    onEditFinished(true);
+    if (!self)
+        return;
+    if (m_isOfflineMode) {
+        stopOfflineTestRun();
+        if (m_workspace)
+            m_workspace->saveCurrentProjectConfig();
+    }
+    if (IToolRoiView *roiView = view())
+        roiView->cancelDrawRoi();
+    if (m_imagePage)
+        m_imagePage->updateItemInfo(false, XStruct::RoiData(), QRectF());
+    returnToWizard();
+    m_config->setEditingToolType(ToolTypeNone);
+}
+
+void ToolEditPage::onCancelClicked()
+{
+    ProjectConfig &project = m_config->currentProjectConfig();
+    for (XStruct::TemplateData &templ : project.TemplateList) {
+        if (templ.Uuid != m_templateUuid || templ.ElementList.isEmpty())
+            continue;
+        XStruct::ToolDataList &tools = templ.ElementList.first().ToolDataList;
+        for (int i = 0; i < tools.size(); ++i) {
+            if (tools.at(i).Uuid != m_toolUuid)
+                continue;
+            if (!m_backupToolData.Uuid.isEmpty())
+                tools[i] = m_backupToolData;
+            else
+                tools.removeAt(i);
+            break;
+        }
+    }
+    if (m_imagePage) {
+        if (IToolRoiView *roiView = view())
+            roiView->cancelDrawRoi();
+        m_imagePage->updateItemInfo(false, XStruct::RoiData(), QRectF());
+        if (hasOnlinePanel(m_toolData.Type) && view() && view()->signalSource())
+            QMetaObject::invokeMethod(view()->signalSource(), "signalUpdateSample");
+    }
+    const QPointer<ToolEditPage> self(this);
+    onEditFinished(false);
+    if (!self)
+        return;
+    stopOfflineTestRun();
+    returnToWizard();
+    m_config->setEditingToolType(ToolTypeNone);
+}
+
+void ToolEditPage::onEditFinished(bool bOk)
+{
+    if (!m_workspace)
+        return;
+    m_workspace->resetImageView();
+    if (IToolRoiView *roiView = view()) {
+        m_imagePage->hideGrayHistogram();
+        roiView->updateRoiFromToolData(XStruct::ToolData());
+        roiView->setResultShowStatus(false);
+    }
+    ui->widget_testing->hide();
+    ui->widget_display->hide();
+    setTestButton(false);
+
+    const QString toolUuid = m_toolData.Uuid;
+    if (m_config->getRunningState() != 0) {
+        const QPointer<ToolEditPage> self(this);
+        const QString replyKey = XEnum::toQString(XEnum::RequestParamKey::ProjectUuid);
+        const int result = NetworkAccess::instance()->syncRequest(
+            m_link, replyKey, m_longRequestTimeoutMs,
+            [&] {
+                const QJsonObject content { { replyKey, m_config->getCurrentProjectUuid() } };
+                m_link->slotControlToCommuniManager(
+                    m_config->makeRequestEnvelope(content, XEnum::toQString(XEnum::OrderKey::StopRun)));
+            },
+            [](const QJsonObject &) {}, [] {}, [] {});
+        if (!self)
+            return;
+        if (result == 0) {
+            Q_EMIT signalEditFinished(bOk, toolUuid);
+        } else {
+            QLOG_DEBUG() << "onEditFinished timeout";
+            showMessage(tr("更新参数，接收结果超时"));
+        }
+        return;
+    }
+
+    Q_EMIT signalEditFinished(bOk, toolUuid);
+    if (m_toolType == int(XEnum::ToolType::CharIdentify)) {
+        if (IToolRoiView *roiView = view()) {
+            m_imagePage->hideGrayHistogram();
+            roiView->updateRoiFromToolData(XStruct::ToolData());
+            roiView->setResultShowStatus(false);
+            roiView->cancelDrawRoi();
+            m_imagePage->updateItemInfo(false, XStruct::RoiData(), QRectF());
+        }
+        ui->widget_testing->hide();
+        if (ToolWidget *page = currentPage())
+            page->setRunControlsEnabled(true);
+        setTestButton(false);
+    }
+}
+
+void ToolEditPage::resetTestState()
+{
+    m_testStopped = true;
+    m_displayRunning = true;
+    ui->widget_testing->hide();
+    ui->widget_display->hide();
+    setTestButton(false);
+    if (hasOnlinePanel(m_toolType)) {
+        if (ToolWidget *page = currentPage())
+            page->setRunControlsEnabled(true);
+    }
+}
+
+void ToolEditPage::returnToWizard()
+{
+    if (!m_workspace)
+        return;
+    // Keyed on the type of the record as it was opened: a tool created from its type alone carries 0.
+    const int projectType = m_config->currentProjectConfig().Type;
+    const int toolType = m_backupToolData.Type;
+    const bool wizardTool = (projectType == 0 && toolType == int(XEnum::ToolType::PositionCorrection))
+        || (projectType == ProjectAutoLoc && isLocatingOrClassifying(toolType));
+    if (m_isOfflineMode && (projectType == 0 || projectType == ProjectAutoLoc))
+        m_workspace->showMainPage();
+    else if (wizardTool)
+        m_workspace->enterTemplateStep();
+}
+
+void ToolEditPage::setCancelConfirmVisible(bool visible)
+{
+    ui->widget_cancelConfirm->setVisible(visible);
+    ui->pushButton_cancel->setVisible(visible);
+    ui->pushButton_confirm->setVisible(visible);
+}
+
+void ToolEditPage::slotShowCancleConfirmButton(bool show)
+{
+    QLOG_DEBUG() << "slotShowCancleConfirmButton" << show;
+    ui->stackedWidget_test->setVisible(show);
+    ui->pushButton_cancel->setVisible(show);
+    ui->pushButton_confirm->setVisible(show);
+}
+
+void ToolEditPage::setTestButton(bool running)
+{
+    ui->pushButton_test->setText(running ? tr("停止运行") : tr("测试运行"));
+    ui->pushButton_test->setIcon(QIcon(running ? QStringLiteral(":/image/resources/image/icon_stop_default.png")
+                                               : QStringLiteral(":/image/resources/image/icon_run_default.svg")));
+}
+
+void ToolEditPage::showEvent(QShowEvent *event)
+{
+    m_config->setIsToolEditing(true);
+    ISettingPage::showEvent(event);
+}
+
+void ToolEditPage::hideEvent(QHideEvent *event)
+{
+    m_config->setIsToolEditing(false);
+    ISettingPage::hideEvent(event);
+}
+
+void ToolEditPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->pushButton_test->setText(m_testStopped ? tr("测试运行") : tr("停止运行"));
+    }
+    ISettingPage::changeEvent(event);
+}

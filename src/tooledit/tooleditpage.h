@@ -1,0 +1,146 @@
+// Tool edit host: one parameter page per tool type, opening, confirming and cancelling a tool, and its tests.
+#pragma once
+
+#include "model/offlineimageinfo.h"
+#include "model/tooldata.h"
+#include "tooledit/algorithmtestresult.h"
+#include "workspace/isettingpage.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QMap>
+#include <QPointer>
+#include <QVector>
+
+#include <memory>
+
+class CommuniManager;
+class ConfigData;
+class Equipment;
+class IToolEditWorkspace;
+class IToolImagePage;
+class IToolRoiView;
+class QProcessIndicator;
+class QTimer;
+class ToolWidget;
+
+namespace Ui {
+class ToolEditPage;
+}
+
+// Everything runs in the GUI thread. Requests wait in the nested loop of NetworkAccess::syncRequest;
+// afterwards the host is looked up again through a guarded pointer, since a click handled inside the
+// wait may have deleted it. The workspace and image page are borrowed and checked before every use.
+//
+// The implementation is split by job: tooleditpage.cpp (form, factory, wiring, opening, confirm,
+// cancel, end of edit), tooleditpage_testrun.cpp (test button, pause view, offline runs) and
+// tooleditpage_results.cpp (retests, training requests, results, online test panel).
+class ToolEditPage : public ISettingPage
+{
+    Q_OBJECT
+
+public:
+    ToolEditPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,
+                 QWidget *parent = nullptr);
+    ~ToolEditPage() override;
+
+    // Borrowed; null is ignored.
+    void setWorkspace(IToolEditWorkspace *workspace);
+    // The program's workspace, through an adapter the host keeps; null is ignored.
+    void setEquipment(Equipment *workspace);
+    // Opens a tool; an empty Uuid in the record is a new tool. A type without a page changes nothing.
+    void updateWindows(int toolType, const XStruct::ToolData &tool);
+    void setRoiInfo(XStruct::RoiData roi);
+    void resetTestState();
+    void stopOfflineTestRun();
+    void updateTestResult(const XStruct::AlgorithmTestResult &result);
+    // 0, or -1 when a training result carries an empty MD5.
+    int getTemplateSourceResultAndCheck(const QJsonObject &content);
+    // The first selected offline image, or an empty entry.
+    OfflineImageInfo selectedOfflineImage() const;
+
+    // The page of a tool type, null when it has none.
+    ToolWidget *toolPage(int toolType) const;
+    const XStruct::ToolData &editedToolData() const { return m_toolData; }
+    bool isTestStopped() const { return m_testStopped; }
+    bool isOnlineRunStopped() const { return m_onlineRunStopped; }
+    bool isOfflineMode() const { return m_isOfflineMode; }
+    // Waits of the host's requests and of a single offline run; tests shorten them.
+    void setLongRequestTimeoutMs(int ms) { m_longRequestTimeoutMs = ms; }
+    void setStopSpinnerMs(int ms) { m_stopSpinnerMs = ms; }
+
+public Q_SLOTS:
+    void slotCurrentTemplateUuidChanged(QString templUuid);
+    void slotEnterOfflineTestMode();
+    void slotExitOfflineTestMode();
+    void slotOfflineImageChanged(QVector<OfflineImageInfo> images);
+    void on_curImageTestRunPushButton_clicked();
+    void slotShowCancleConfirmButton(bool show);
+    void slotFuncTestAlgorithmParameterChanged();
+    void onOfflineImageSelectedInEditMode();
+    void onTemplateImageSelectedInEditMode();
+
+Q_SIGNALS:
+    void signalEditFinished(bool bOk, QString toolUuid);
+    void signalCurrentRunImageID(QString imageID);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void onConfirmClicked();
+    void onCancelClicked();
+    void onTestRun();
+    void onDisplayRunOnce();
+    void slotRunStopClicked();
+    void slotOnlineTestClicked();
+    void slotCloseTestClicked();
+    void onRequestTrainOnce();
+    void onRoiDataChanged();
+    void onColorPicked(QRgb rgb, bool add);
+    void onDetectFinished();
+    void onSingleRunFinished();
+
+private:
+    void createPages();
+    void connectSignals();
+    ToolWidget *currentPage() const { return toolPage(m_toolType); }
+    IToolRoiView *view() const;
+    void switchDefaultRoi(int roiType);
+    bool checkTrainState();
+    void onEditFinished(bool bOk);
+    void returnToWizard();
+    void setCancelConfirmVisible(bool visible);
+    void showMessage(const QString &text, const QString &title = QString());
+    void setTestButton(bool running);
+    void showRunningWidgets();
+    void startTest();
+    void stopTest();
+    void offlineStop();
+    void runSingleOffline();
+    void showTemplatePicture(const QString &templateUuid);
+    void setOcrInteractionOff();
+
+    Ui::ToolEditPage *ui;
+    std::shared_ptr<ConfigData> m_config;
+    std::shared_ptr<CommuniManager> m_link;
+    IToolImagePage *m_imagePage; // borrowed
+    IToolEditWorkspace *m_workspace = nullptr; // borrowed, or m_ownedWorkspace
+    std::unique_ptr<IToolEditWorkspace> m_ownedWorkspace;
+    QProcessIndicator *m_indicator = nullptr;
+    int m_toolType = 32; // XEnum::ToolType; None until a tool is opened
+    XStruct::ToolData m_toolData;
+    XStruct::ToolData m_backupToolData;
+    QString m_templateUuid;
+    QString m_toolUuid;
+    bool m_testStopped = true;
+    bool m_displayRunning = true;
+    bool m_onlineRunStopped = true;
+    int m_onlineTesting = 0;
+    bool m_isOfflineMode = false;
+    QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
+    QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, owned by the host
+    int m_stopSpinnerMs = 1000;
+};

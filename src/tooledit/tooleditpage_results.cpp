@@ -1,0 +1,364 @@
+// Tool edit host: retests after edits, training requests and their result check, pushed results, the online panel.
+#include "tooledit/tooleditpage.h"
+
+#include "ui_tooleditpage.h"
+
+#include "comm/networkaccess.h"
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "tooledit/tooleditworkspace.h"
+#include "tooledit/toolimagepage.h"
+#include "tooledit/toolpagehooks.h"
+#include "tooledit/toolwidget.h"
+
+#include <QJsonArray>
+
+namespace {
+
+template<typename E> QString key(E value)
+{
+    return XEnum::toQString(value);
+}
+
+QJsonObject contentOf(const QJsonObject &message)
+{
+    return message.value(key(XEnum::MessageKey::Content)).toObject();
+}
+
+} // namespace
+
+void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
+{
+    ToolWidget *page = currentPage();
+    if (!page)
+        return;
+    const bool scanCode = m_toolType == int(XEnum::ToolType::ScanCode);
+    const QPointer<ToolEditPage> self(this);
+    NetworkAccess::instance()->syncRequest(
+        m_link, key(XEnum::TestResultKey::ResultList), m_longRequestTimeoutMs,
+        [&] {
+            if (scanCode && m_workspace)
+                m_workspace->showWaitingSpin(tr("等待中"), true);
+            if (IToolRoiView *roiView = view())
+                roiView->setResultShowStatus(true);
+            page->updateOnceTestHandler();
+            page->setOnceTestRunning(true);
+            if (m_imagePage) {
+                m_imagePage->clearImageSelection();
+                m_imagePage->showTemplateImage();
+            }
+            if (IToolRoiView *roiView = view())
+                roiView->showAllRoi(true);
+        },
+        [&](const QJsonObject &message) {
+            if (!self)
+                return;
+            getTemplateSourceResultAndCheck(contentOf(message));
+            if (m_workspace)
+                m_workspace->setLightValue(false);
+        },
+        [&] {
+            QLOG_DEBUG() << "funcTestAlgorithmParameterChanged timeout";
+            if (!self || m_toolType == int(XEnum::ToolType::CharIdentify))
+                return;
+            showMessage(tr("更新参数，接收结果超时"));
+            if (ToolWidget *current = currentPage())
+                current->setOnceTestRunning(false);
+        },
+        [&] {
+            if (self && scanCode && m_workspace)
+                m_workspace->showWaitingSpin(QString(), false);
+        });
+}
+
+void ToolEditPage::onRequestTrainOnce()
+{
+    ToolWidget *page = currentPage();
+    if (!page)
+        return;
+    page->syncWithRoiList();
+    const QPointer<ToolEditPage> self(this);
+    NetworkAccess::instance()->syncRequest(
+        m_link, key(XEnum::TestResultKey::ResultList), m_longRequestTimeoutMs,
+        [&] {
+            if (m_workspace)
+                m_workspace->showWaitingSpin(tr("等待中"), true);
+            if (IToolRoiView *roiView = view()) {
+                roiView->showRoi(true, true, true);
+                roiView->setResultShowStatus(true);
+                m_imagePage->setShowItemInfo(true);
+                roiView->cancelDrawRoi();
+            }
+            page->onceTestHandler();
+            page->setOnceTestRunning(true);
+            if (m_imagePage) {
+                m_imagePage->clearImageSelection();
+                m_imagePage->showTemplateImage();
+            }
+            if (IToolRoiView *roiView = view())
+                roiView->showAllRoi(true);
+        },
+        [&](const QJsonObject &message) {
+            if (!self)
+                return;
+            m_config->setIsTrainOK(true);
+            ToolWidget *current = currentPage();
+            if (current && current->isTrainRequired() && m_toolData.PatternPath.isEmpty()) {
+                const XStruct::ToolData record = current->getCurrentToolData();
+                if (!record.Uuid.isEmpty()) {
+                    current->updateToolData(record);
+                    m_toolData = record;
+                } else {
+                    current->updateToolData(m_toolData);
+                }
+            }
+            getTemplateSourceResultAndCheck(contentOf(message));
+            if (m_workspace)
+                m_workspace->setLightValue(false);
+        },
+        [&] {
+            if (!self)
+                return;
+            // The ROIs stay, so that the user can change them as asked.
+            showMessage(tr("接收模板训练结果超时,请改变ROI等参数后重试"));
+            if (ToolWidget *current = currentPage())
+                current->setOnceTestRunning(false);
+            if (IToolRoiView *roiView = view())
+                roiView->clearResult(true);
+        },
+        [&] {
+            QLOG_DEBUG() << "request done";
+            if (self && m_workspace)
+                m_workspace->showWaitingSpin(QString(), false);
+        });
+}
+
+int ToolEditPage::getTemplateSourceResultAndCheck(const QJsonObject &content)
+{
+    QLOG_DEBUG() << "getTemplateSourceResultAndCheck obj is:" << content;
+    ToolWidget *page = currentPage();
+    if (!page || !page->isTrainRequired())
+        return 0;
+    const QString uuidKey = key(XEnum::RequestParamKey::ToolUuid);
+    const QString algTypeKey = key(XEnum::RoiKey::AlgType);
+    const QString pathKey = key(XEnum::TestResultKey::PatternPath);
+    const QString md5Key = key(XEnum::RequestParamKey::MD5);
+    for (const QJsonValue &value : content.value(key(XEnum::TestResultKey::ResultList)).toArray()) {
+        const QJsonObject result = value.toObject();
+        const QString uuid = result.value(uuidKey).toString();
+        if (result.contains(algTypeKey) && result.contains(pathKey)) {
+            const QString path = result.value(pathKey).toString();
+            const QString md5 = result.value(md5Key).toString();
+            QLOG_DEBUG() << "IN getTemplateSourceResultAndCheck one_result is" << result;
+            if (md5.isEmpty()) {
+                m_config->setIsTrainOK(false);
+                return -1;
+            }
+            m_config->setIsTrainOK(true);
+            if (uuid == m_toolUuid) {
+                XStruct::ToolData record = page->getCurrentToolData();
+                if (!record.Uuid.isEmpty()) {
+                    record.PatternPath = path;
+                    record.PatternMd5 = md5;
+                    page->updateToolData(record);
+                    m_toolData = record;
+                } else {
+                    m_toolData.PatternPath = path;
+                    m_toolData.PatternMd5 = md5;
+                    page->updateToolData(m_toolData);
+                }
+            }
+        }
+        if (uuid == m_toolUuid)
+            page->updateToolResult(result);
+    }
+    return 0;
+}
+
+void ToolEditPage::onRoiDataChanged()
+{
+    if (visibleRegion().isEmpty())
+        return;
+    QLOG_DEBUG() << "signalRoiDataChanged";
+    ToolWidget *page = currentPage();
+    const bool charIdentify = m_toolType == int(XEnum::ToolType::CharIdentify);
+    if (charIdentify || m_toolType == int(XEnum::ToolType::MultiClassification)) {
+        if (IToolRoiView *roiView = view()) {
+            roiView->showRoi(true, true, true);
+            roiView->setResultShowStatus(true);
+            m_imagePage->setShowItemInfo(true);
+            roiView->cancelDrawRoi();
+        }
+        if (charIdentify) {
+            if (auto *hooks = dynamic_cast<IToolPageHooks *>(page))
+                hooks->setOnceTestMode(0);
+            if (page)
+                page->onceTestHandler();
+        }
+        if (m_workspace)
+            m_workspace->setLightValue(false);
+        return;
+    }
+    if (page)
+        page->slotRoiDataChanged();
+}
+
+void ToolEditPage::updateTestResult(const XStruct::AlgorithmTestResult &result)
+{
+    if (m_imagePage) {
+        m_imagePage->updateOkNgResult(result.Success != 0);
+        ToolCost cost;
+        cost.totalCost = result.TotalCost;
+        cost.algorCost = result.AlgorCost;
+        cost.algorAllCost = result.AlgorAllCost;
+        cost.captureCost = result.CaptureCost;
+        cost.baseImgCost = result.BaseImgCost;
+        m_imagePage->setTimeCost(cost);
+    }
+    ToolWidget *page = currentPage();
+    if (m_toolType <= 32 && page) {
+        page->showJudgeResult(result.Score);
+        page->setEdgeWidth(result.WidthEdgeValue);
+        page->updateToolResult(result.OriginResult);
+        page->updateResultInfo(result);
+    }
+    QLOG_DEBUG() << "result.score" << result.Score;
+}
+
+void ToolEditPage::setOcrInteractionOff()
+{
+    if (m_imagePage)
+        m_imagePage->setOcrInteraction(false, false, false);
+}
+
+void ToolEditPage::slotOnlineTestClicked()
+{
+    if (!m_imagePage || !m_imagePage->checkRoiInfo()) {
+        showMessage(tr("未设置搜索区域，无法执行测试"));
+        return;
+    }
+    ToolWidget *page = currentPage();
+    const bool charIdentify = m_toolType == int(XEnum::ToolType::CharIdentify);
+    if (m_onlineRunStopped && page) {
+        m_onlineTesting = 1;
+        if (IToolRoiView *roiView = view())
+            roiView->setOnlineTesting(1);
+        if (charIdentify) {
+            if (auto *hooks = dynamic_cast<IToolPageHooks *>(page))
+                hooks->setOnlineTestMode(true);
+        }
+        ui->widget_onlineOffline->hide();
+        ui->widget_runStop->show();
+        ui->pushButton_previous->hide();
+        ui->pushButton_next->hide();
+        if (charIdentify)
+            page->setRunControlsEnabled(false);
+        if (IToolRoiView *roiView = view()) {
+            roiView->showRoi(false, false, false);
+            roiView->setResultShowStatus(false);
+            roiView->setResultShowStatus(true);
+            m_imagePage->setShowItemInfo(false);
+            roiView->cancelDrawRoi();
+        }
+        page->startCycleTest();
+        ui->pushButton_runStop->setText(tr("暂停"));
+        ui->pushButton_closeTest->setEnabled(false);
+        page->setEditEnabled(false);
+        setCancelConfirmVisible(false);
+        m_onlineRunStopped = false;
+    }
+    setOcrInteractionOff();
+}
+
+void ToolEditPage::slotRunStopClicked()
+{
+    ToolWidget *page = currentPage();
+    const bool charIdentify = m_toolType == int(XEnum::ToolType::CharIdentify);
+    if (!m_isOfflineMode && (!m_imagePage || !m_imagePage->checkRoiInfo())) {
+        showMessage(tr("未设置搜索区域，无法执行测试"));
+        setOcrInteractionOff();
+        return;
+    }
+    if (!page) {
+        setOcrInteractionOff();
+        return;
+    }
+    if (m_onlineRunStopped) {
+        if (IToolRoiView *roiView = view()) {
+            roiView->showRoi(false, false, false);
+            roiView->setResultShowStatus(false);
+            roiView->setResultShowStatus(true);
+            m_imagePage->setShowItemInfo(false);
+            roiView->cancelDrawRoi();
+        }
+        page->setOnceTestRunning(false);
+        page->startCycleTest();
+        ui->pushButton_runStop->setText(tr("暂停"));
+        ui->pushButton_closeTest->setEnabled(false);
+        page->setEditEnabled(false);
+        if (charIdentify)
+            page->setRunControlsEnabled(false);
+        m_onlineRunStopped = false;
+    } else if (m_workspace) {
+        const QPointer<ToolEditPage> self(this);
+        const int stopped = m_workspace->stopRun(false);
+        if (!self)
+            return;
+        ToolWidget *current = currentPage();
+        auto *hooks = dynamic_cast<IToolPageHooks *>(current);
+        if (stopped == 0) {
+            if (IToolRoiView *roiView = view()) {
+                const QJsonObject last = roiView->resultContent();
+                roiView->showRoi(true, true, true);
+                m_imagePage->setShowItemInfo(true);
+                roiView->setResultShowStatus(false);
+                if (charIdentify)
+                    roiView->setOcrResult(last, true);
+                if (hooks)
+                    hooks->setLastResultContent(last);
+            }
+            if (hooks)
+                hooks->setOnceTestMode(2);
+            if (current)
+                current->setRunControlsEnabled(true);
+            ui->pushButton_runStop->setText(tr("运行"));
+            ui->pushButton_closeTest->setEnabled(true);
+            if (!charIdentify && hooks)
+                hooks->setRunningPaused(true);
+            // Only a stop the sensor confirmed pauses the panel; otherwise the next click retries it.
+            m_onlineRunStopped = true;
+        }
+        m_workspace->setLightValue(false);
+        if (!self)
+            return;
+    }
+    setOcrInteractionOff();
+}
+
+void ToolEditPage::slotCloseTestClicked()
+{
+    ToolWidget *page = currentPage();
+    auto *hooks = dynamic_cast<IToolPageHooks *>(page);
+    ui->widget_onlineOffline->show();
+    ui->widget_runStop->hide();
+    if (m_toolType == int(XEnum::ToolType::CharIdentify) && page)
+        page->setRunControlsEnabled(true);
+    setCancelConfirmVisible(true);
+    m_onlineTesting = 0;
+    if (IToolRoiView *roiView = view())
+        roiView->setOnlineTesting(0);
+    if (m_toolType == int(XEnum::ToolType::CharIdentify)) {
+        if (hooks) {
+            hooks->setOnlineTestMode(false);
+            hooks->setCurrentImage(cv::Mat());
+            hooks->restoreTemplateImage();
+        }
+        setOcrInteractionOff();
+    } else if (m_toolType == int(XEnum::ToolType::MultiClassification)) {
+        if (m_imagePage)
+            m_imagePage->setMultiClsInteraction(false, false, false);
+        if (hooks)
+            hooks->setRunningPaused(false);
+    }
+}

@@ -1,0 +1,87 @@
+// What the tool pages, the template edit panel and the tool edit host need of the image page and its ROI view.
+#pragma once
+
+#include "model/offlineimageinfo.h"
+#include "model/roidata.h"
+#include "model/runstatistics.h"
+#include "model/tooldata.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QJsonObject>
+#include <QRectF>
+#include <QSize>
+
+#include <opencv2/core/mat.hpp>
+
+class QObject;
+
+// The image view as the tool pages drive it. Every operation runs in the GUI thread.
+class IToolRoiView
+{
+public:
+    virtual ~IToolRoiView() = default;
+    // Replaces list by the records of every ROI item now in the scene.
+    virtual void getRoiDataList(XStruct::RoiDataList &list) = 0;
+    // Shows a tool's ROI list, replacing the ROI items.
+    virtual void setRoiDataList(const XStruct::RoiDataList &list) = 0;
+    // Shows a tool record's ROI list; an empty record clears the ROIs.
+    virtual void updateRoiFromToolData(const XStruct::ToolData &tool) = 0;
+    virtual void showRoi(bool showSearch, bool showTool, bool showExclude) = 0;
+    virtual void showAllRoi(bool show) = 0;
+    virtual void setRoiEditable(bool search, bool tool, bool exclude) = 0;
+    // 0 normal editing, 3 erasing, 4 restoring the tool ROI's contour points.
+    virtual void setRoiEditStatus(int status) = 0;
+    virtual void setEraseToolRadius(int radius) = 0;
+    virtual void clearEdgeEraseInfoList() = 0;
+    // The edge-erase mask of the tool ROI, recomputed from its erase image (a copy).
+    virtual cv::Mat getMatchPointMask() = 0;
+    // Stores a copy and paints it into the tool ROI's erase image; an empty mask clears it.
+    virtual void setMatchPointMask(const cv::Mat &mask) = 0;
+    // Turns the tool ROI's erase image into the stored mask.
+    virtual void updateMatchPointMask() = 0;
+    virtual void renderTemplateMatchPoints() = 0;
+    virtual void clearResult(bool repaint) = 0;
+    // Whether device results are drawn; false also clears the result shown.
+    virtual void setResultShowStatus(bool show) = 0;
+    virtual QJsonObject resultContent() const = 0;
+    virtual void setCurUuid(const QString &uuid) = 0;
+    virtual void setSceneFlag(bool flag) = 0;
+    virtual void cancelDrawRoi() = 0;
+    virtual void clearScene() = 0;
+    virtual void setImage(const QImage &image) = 0;
+    // Raw device pixels of the camera's size and channel count.
+    virtual void setRawImageData(const QByteArray &raw) = 0;
+    virtual void showTemplateImage() = 0;
+    virtual void setOcrResult(const QJsonObject &result, bool keep) = 0;
+    virtual void setOnlineTesting(int testing) = 0;
+    // The object that emits signalRoiDataChanged(), signalColorPicked(QRgb,bool) and signalDetectFinished().
+    virtual QObject *signalSource() = 0;
+};
+
+// The image page: tool pages size their default ROIs from it and reach the view through it.
+class IToolImagePage
+{
+public:
+    virtual ~IToolImagePage() = default;
+    // Null when the page has no view; every caller checks.
+    virtual IToolRoiView *imageView() = 0;
+    virtual QSize imageSize() const = 0;
+    // True when the view exists and holds at least one ROI to run.
+    virtual bool checkRoiInfo() = 0;
+    virtual void setThumbnailWidgetEnable(bool enable) = 0;
+    // Shows the project's template picture and marks its tile selected.
+    virtual void showTemplateImage() = 0;
+    virtual void clearImageSelection() = 0;
+    virtual void hideGrayHistogram() = 0;
+    virtual void setShowItemInfo(bool show) = 0;
+    virtual void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) = 0;
+    virtual void updateOkNgResult(bool ok) = 0;
+    virtual void setTimeCost(const ToolCost &cost) = 0;
+    // The selected template tile as an offline image entry; an empty entry when none.
+    virtual OfflineImageInfo selectedTemplateImage() const = 0;
+    virtual void setOcrInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable) = 0;
+    virtual void setMultiClsInteraction(bool roiSelectable, bool multiClsSelectable, bool multiClsMovable) = 0;
+    // The object that emits signalOfflineImageSelectedInEditMode() and signalTemplateimageSelectedInEditMode().
+    virtual QObject *signalSource() = 0;
+};

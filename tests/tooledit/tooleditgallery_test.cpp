@@ -1,0 +1,107 @@
+// Gallery: the template edit panel and the tool edit host with the program's style sheet, in every language and two
+// screens.
+#include "testtoolpage.h"
+#include "widgets/appstyle.h"
+
+#include "tooledit/templateeditwidget.h"
+#include "tooledit/tooleditpage.h"
+#include "tooledit/toolpagefactory.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin::test;
+
+TEST(TemplateEditGallery, rendersBothEditPagesBesideAnImageArea)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("tooledit/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            RecordingImagePage imagePage;
+            QWidget window;
+            window.setObjectName(QStringLiteral("galleryPage"));
+            window.setAttribute(Qt::WA_StyledBackground);
+            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
+            window.resize(size);
+            auto *layout = new QHBoxLayout(&window);
+            auto *image = new QWidget(&window);
+            image->setStyleSheet(QStringLiteral("background:#060D15;"));
+            layout->addWidget(image, 1);
+            auto *panel = new TemplateEditWidget(&imagePage, &window);
+            panel->setFixedWidth(400);
+            layout->addWidget(panel);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(panel, &change);
+
+            Q_EMIT panel->signalTemplateEditEnter();
+            const QString stem = QStringLiteral("template_edit_%1x%2").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            panel->findChild<QPushButton *>(QStringLiteral("pushButton_edge_erase_enter"))->click();
+            EXPECT_EQ(panel->findChild<QStackedWidget *>()->currentWidget()->objectName(), "page_edge_erase");
+            const QString erase = QStringLiteral("edge_erase_%1x%2").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(erase + QStringLiteral(".png"))));
+        }
+    }
+    qApp->setStyleSheet(QString());
+}
+
+TEST(ToolEditGallery, rendersTheHostWithItsTestAreaAndTheOnlinePanel)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    for (int type : { 4, 31 }) {
+        ToolPageFactory::registerPage(type, [type](auto config, auto link, IToolImagePage *page) {
+            auto made = std::make_shared<TestToolPage>(config, link, page);
+            made->tool_type = type;
+            return made;
+        });
+    }
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("tooledit/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            RecordingImagePage imagePage;
+            QWidget window;
+            window.setObjectName(QStringLiteral("galleryPage"));
+            window.setAttribute(Qt::WA_StyledBackground);
+            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
+            window.resize(size);
+            auto *layout = new QHBoxLayout(&window);
+            auto *image = new QWidget(&window);
+            image->setStyleSheet(QStringLiteral("background:#060D15;"));
+            layout->addWidget(image, 1);
+            auto *host = new ToolEditPage(config, nullptr, &imagePage, &window);
+            host->setFixedWidth(size.width() * 503 / 1440);
+            layout->addWidget(host);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            for (int type : { 4, 31 }) {
+                host->updateWindows(type, XStruct::ToolData());
+                const QString stem
+                    = QStringLiteral("tool_host_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
+                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            }
+        }
+    }
+    qApp->setStyleSheet(QString());
+    for (int type : { 4, 31 })
+        ToolPageFactory::registerPage(type, {});
+}

@@ -1,0 +1,154 @@
+// Tool edit host against the emulated sensor: opening a tool, confirm, cancel and the end of an edit.
+#include "hostfixture.h"
+
+#include "model/toolnames.h"
+
+using namespace kavrin::test;
+
+TEST_F(ToolHostTest, newToolsAreNamedAfterTheirTypeAndGetTheDefaultRois)
+{
+    // T2 holds "Tool 1" and "Tool 2"; a third name with 7 leaves a gap.
+    side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList[1].Name = QStringLiteral("Tool 7");
+    host->updateWindows(4, XStruct::ToolData());
+    const QString counter = XEnum::toolTypeName(XEnum::ToolType::FigureCounter);
+    EXPECT_EQ(host->editedToolData().Name, counter + "8");
+    EXPECT_FALSE(host->editedToolData().Uuid.isEmpty());
+    EXPECT_EQ(imagePage.view.curUuid, host->editedToolData().Uuid);
+    EXPECT_EQ(pageOf(4)->calls.first(), "updateWindows(1)");
+    ASSERT_EQ(imagePage.view.rois.size(), 2); // the default search area, then the tool ROI
+    EXPECT_TRUE(imagePage.view.rois[0].isSearchArea);
+    EXPECT_EQ(imagePage.view.rois[1].shape, int(XEnum::RoiShape::RotatedRect));
+    EXPECT_FALSE(side->config->getIsTrainOK()); // a new tool is not trained yet
+    EXPECT_EQ(side->config->editingToolType(), 4);
+
+    // In an AutoLoc project a locating tool gets the type name alone.
+    side->config->currentProjectConfig().Type = 2;
+    host->updateWindows(5, XStruct::ToolData());
+    EXPECT_EQ(host->editedToolData().Name, XEnum::toolTypeName(XEnum::ToolType::FigureLocate));
+
+    // A type without a page leaves the host as it was.
+    host->updateWindows(10, XStruct::ToolData());
+    EXPECT_EQ(side->config->editingToolType(), 5);
+    EXPECT_EQ(host->editedToolData().Name, XEnum::toolTypeName(XEnum::ToolType::FigureLocate));
+
+    // The test button is hidden for offset compensation only.
+    host->show();
+    EXPECT_TRUE(button("pushButton_test")->isVisible());
+    host->updateWindows(16, XStruct::ToolData());
+    EXPECT_FALSE(button("pushButton_test")->isVisible());
+}
+
+TEST_F(ToolHostTest, unknownRoiRecordsAreDroppedAndTheOnlinePanelShowsOutsideOfflineMode)
+{
+    XStruct::RoiData roi;
+    roi.algType = QStringLiteral("NoSuchTool");
+    host->setRoiInfo(roi); // dropped with a warning
+
+    host->updateWindows(25, XStruct::ToolData());
+    EXPECT_EQ(currentTestPage(), "page_offlineTest");
+    host->slotEnterOfflineTestMode();
+    host->updateWindows(25, XStruct::ToolData());
+    EXPECT_EQ(currentTestPage(), "page_onlineTest");
+    EXPECT_TRUE(pageOf(4)->offline_test_mode); // every page of this host follows its offline mode
+}
+
+TEST_F(ToolHostTest, aMaskOfTheWrongSizeNeverReachesTheView)
+{
+    XStruct::ToolData tool = *workingTool("tool-22");
+    tool.MaskWidth = 4;
+    tool.MaskHeight = 4;
+    tool.CorrMaskData = QString::fromLatin1(QByteArray(15, '\x01').toBase64());
+    host->updateWindows(4, tool);
+    EXPECT_FALSE(imagePage.view.calls.contains("setMatchPointMask(mask)"));
+    tool.CorrMaskData = QString::fromLatin1(QByteArray(16, '\x01').toBase64());
+    host->updateWindows(4, tool);
+    EXPECT_TRUE(imagePage.view.calls.contains("setMatchPointMask(mask)"));
+}
+
+TEST_F(ToolHostTest, confirmWritesTheRecordAndCancelRestoresOrRemovesIt)
+{
+    QSignalSpy finished(host.get(), &ToolEditPage::signalEditFinished);
+
+    // Refusals: no ROI to run, then an untrained tool.
+    host->updateWindows(4, XStruct::ToolData());
+    imagePage.view.rois.clear();
+    button("pushButton_confirm")->click();
+    EXPECT_EQ(boxes, QStringList { "未设置搜索区域，不会添加当前视觉工具" });
+    host->updateWindows(4, XStruct::ToolData());
+    button("pushButton_confirm")->click();
+    EXPECT_EQ(boxes.last(), "没有训练模板！");
+    EXPECT_EQ(finished.count(), 0);
+
+    // A trained new tool is confirmed into T2 of the working project.
+    side->config->setIsTrainOK(true);
+    const QString uuid = host->editedToolData().Uuid;
+    button("pushButton_confirm")->click();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.last().at(0).toBool(), true);
+    EXPECT_EQ(finished.last().at(1).toString(), uuid);
+    ASSERT_NE(workingTool(uuid), nullptr);
+    EXPECT_EQ(workingTool(uuid)->RoiDataList.size(), 2);
+    EXPECT_EQ(side->config->editingToolType(), 32);
+    EXPECT_FALSE(workspace->calls.contains("enterTemplateStep")); // a counter stays in the tool step
+
+    // Cancelling that tool's next edit puts back the record as it was opened.
+    host->updateWindows(4, *workingTool(uuid));
+    side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList.last().Similarity = 3;
+    button("pushButton_cancel")->click();
+    EXPECT_EQ(finished.last().at(0).toBool(), false);
+    EXPECT_NE(workingTool(uuid)->Similarity, 3);
+
+    // Cancelling a new tool that a page already wrote removes it.
+    host->updateWindows(4, XStruct::ToolData());
+    const QString fresh = host->editedToolData().Uuid;
+    pageOf(4)->confirm();
+    ASSERT_NE(workingTool(fresh), nullptr);
+    button("pushButton_cancel")->click();
+    EXPECT_EQ(workingTool(fresh), nullptr);
+}
+
+TEST_F(ToolHostTest, positionCorrectionOfAGeneralProjectReturnsToTheTemplateStep)
+{
+    XStruct::ToolData tool;
+    tool.Type = 1;
+    host->updateWindows(1, tool);
+    button("pushButton_cancel")->click();
+    EXPECT_TRUE(workspace->calls.contains("enterTemplateStep"));
+
+    workspace->calls.clear();
+    host->slotEnterOfflineTestMode();
+    host->updateWindows(1, tool);
+    button("pushButton_cancel")->click();
+    EXPECT_TRUE(workspace->calls.contains("showMainPage"));
+    EXPECT_FALSE(workspace->calls.contains("enterTemplateStep"));
+}
+
+TEST_F(ToolHostTest, anEditEndedWhileTheSensorRunsWaitsForItsStop)
+{
+    QSignalSpy finished(host.get(), &ToolEditPage::signalEditFinished);
+    openExistingTool();
+    side->config->setRunningState(2);
+    button("pushButton_cancel")->click();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(side->sensor.receivedWithOrder("StopRun").size(), 1);
+
+    // Without an answer the edit stays open and says so.
+    side->responder->setSilent("StopRun");
+    host->setLongRequestTimeoutMs(200);
+    openExistingTool();
+    button("pushButton_cancel")->click();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(boxes, QStringList { "更新参数，接收结果超时" });
+}
+
+TEST_F(ToolHostTest, aDeletedHostIsNotTouchedAfterTheStopWait)
+{
+    openExistingTool();
+    side->config->setRunningState(2);
+    side->responder->setSilent("StopRun");
+    host->setLongRequestTimeoutMs(400);
+    QTimer::singleShot(50, [this] { host.reset(); });
+    QMetaObject::invokeMethod(host.get(), "onCancelClicked"); // the host goes away inside the wait
+    EXPECT_EQ(host, nullptr);
+    EXPECT_TRUE(boxes.isEmpty());
+}

@@ -1,0 +1,266 @@
+// Tool edit host against the emulated sensor: the test button, offline runs, training requests, results and the
+// online test panel.
+#include "hostfixture.h"
+
+using namespace kavrin::test;
+
+namespace {
+
+QVector<OfflineImageInfo> images(int selected = -1)
+{
+    QVector<OfflineImageInfo> list { greyImage(10), greyImage(20), greyImage(30) };
+    if (selected >= 0)
+        list[selected].isSelected = true;
+    return list;
+}
+
+} // namespace
+
+TEST_F(ToolHostTest, aContinuousTestRunsStopsAndConfirmsIntoTheWorkingProject)
+{
+    openExistingTool();
+    TestToolPage *page = pageOf(4);
+    button("pushButton_test")->click(); // waits for the sensor's answer to the cycle order
+    EXPECT_FALSE(host->isTestStopped());
+    EXPECT_EQ(button("pushButton_test")->text(), "停止运行");
+    EXPECT_TRUE(side->config->getIsCycleRunning());
+    EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceCycle").size(), 1);
+    side->config->setRunningState(2); // as the sensor's ModeState reports it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->scores.size() >= 2; }, 3000)); // pushed results reach the page
+
+    button("pushButton_test")->click();
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_EQ(button("pushButton_test")->text(), "测试运行");
+    EXPECT_EQ(side->sensor.receivedWithOrder("StopRun").size(), 1);
+    EXPECT_EQ(side->config->getRunningState(), 0);
+
+    page->current_tool_data.Similarity = 61;
+    button("pushButton_confirm")->click();
+    ASSERT_NE(workingTool("tool-22"), nullptr);
+    EXPECT_EQ(workingTool("tool-22")->Similarity, 61);
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('|'));
+}
+
+TEST_F(ToolHostTest, aStopWithoutAnswerKeepsTheTestRunningForTheNextClick)
+{
+    openExistingTool();
+    button("pushButton_test")->click();
+    side->config->setRunningState(2);
+    side->responder->setSilent("StopRun");
+    workspace->stopTimeoutMs = 200;
+    button("pushButton_test")->click();
+    EXPECT_FALSE(host->isTestStopped());
+    EXPECT_TRUE(side->config->getIsCycleRunning());
+
+    side->responder->setSilent("StopRun", false);
+    button("pushButton_test")->click(); // retries the stop
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_EQ(side->sensor.receivedWithOrder("StopRun").size(), 2);
+}
+
+TEST_F(ToolHostTest, offlineTestButtonRunsTheCycleAndEveryStopEndsIt)
+{
+    host->slotEnterOfflineTestMode();
+    openExistingTool();
+    imagePage.view.rois.clear(); // the ROI check does not apply offline
+    button("pushButton_test")->click();
+    EXPECT_EQ(boxes, QStringList { "请先导入离线图像!" });
+
+    host->slotOfflineImageChanged(images());
+    QSignalSpy names(host.get(), &ToolEditPage::signalCurrentRunImageID);
+    button("pushButton_test")->click(); // returns at once: the results drive the cycle
+    EXPECT_FALSE(host->isTestStopped());
+    EXPECT_FALSE(button("pushButton_confirm")->isEnabled());
+    ASSERT_TRUE(names.wait(3000));
+
+    // The sensor reports Stop: the stop still ends the cycle.
+    side->config->setRunningState(0);
+    button("pushButton_test")->click();
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_FALSE(pageOf(4)->isOfflineCycleActive());
+    EXPECT_TRUE(button("pushButton_confirm")->isEnabled());
+    EXPECT_TRUE(workspace->calls.contains("spin(停止中,1)"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 1000));
+}
+
+TEST_F(ToolHostTest, singleOfflineRunNeedsASelectionAndEndsWithoutAResult)
+{
+    host->slotEnterOfflineTestMode();
+    openExistingTool();
+    host->slotOfflineImageChanged(images());
+    host->on_curImageTestRunPushButton_clicked();
+    EXPECT_EQ(boxes, QStringList { "请先选中一张离线图像!" });
+
+    // Only the selection changed: the page continues from the selected image.
+    host->slotOfflineImageChanged(images(1));
+    EXPECT_EQ(pageOf(4)->offline_image_index, 1);
+    host->on_curImageTestRunPushButton_clicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 3000));
+    EXPECT_EQ(side->offlineGreys(), QList<int> { 20 });
+
+    // A sensor that never pushes the result: the spinner ends after the page's request time-out.
+    side->responder->setSilent("AlgorOfflineOnceTestRun");
+    pageOf(4)->request_timeout_ms = 200;
+    host->on_curImageTestRunPushButton_clicked();
+    EXPECT_TRUE(workspace->spinning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 3000));
+    EXPECT_EQ(boxes.last(), "离线图片测试超时");
+    EXPECT_TRUE(pageOf(4)->offline_ready);
+}
+
+TEST_F(ToolHostTest, trainingStoresThePatternAndAnEmptyMd5LeavesTheToolUntrained)
+{
+    host->updateWindows(4, XStruct::ToolData());
+    pageOf(4)->current_tool_data.Uuid = host->editedToolData().Uuid;
+    pageOf(4)->requestTrainOnce();
+    const QString uuid = host->editedToolData().Uuid;
+    EXPECT_EQ(host->editedToolData().PatternPath,
+              QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(uuid));
+    EXPECT_FALSE(host->editedToolData().PatternMd5.isEmpty());
+    EXPECT_EQ(pageOf(4)->current_tool_data.PatternMd5, host->editedToolData().PatternMd5);
+    EXPECT_TRUE(side->config->getIsTrainOK());
+
+    // Two results, the first with an empty MD5: the tool stays untrained and the second is not read.
+    const QJsonObject content {
+        { "ResultList",
+          QJsonArray {
+              QJsonObject { { "ToolUuid", "other" }, { "AlgType", 4 }, { "PatternPath", "/a" }, { "MD5", "" } },
+              QJsonObject { { "ToolUuid", uuid }, { "AlgType", 4 }, { "PatternPath", "/b" }, { "MD5", "abc" } } } }
+    };
+    EXPECT_EQ(host->getTemplateSourceResultAndCheck(content), -1);
+    EXPECT_FALSE(side->config->getIsTrainOK());
+    EXPECT_NE(host->editedToolData().PatternPath, "/b");
+
+    // A result of another tool sets the flag only.
+    const QJsonObject other {
+        { "ResultList",
+          QJsonArray {
+              QJsonObject { { "ToolUuid", "other" }, { "AlgType", 4 }, { "PatternPath", "/a" }, { "MD5", "m" } } } }
+    };
+    pageOf(4)->calls.clear();
+    EXPECT_EQ(host->getTemplateSourceResultAndCheck(other), 0);
+    EXPECT_TRUE(side->config->getIsTrainOK());
+    EXPECT_NE(host->editedToolData().PatternPath, "/a");
+    EXPECT_TRUE(pageOf(4)->calls.isEmpty());
+}
+
+TEST_F(ToolHostTest, aTrainingTimeOutKeepsTheRois)
+{
+    openExistingTool();
+    side->responder->setSilent("AlgorTemplateSourceOnce");
+    host->setLongRequestTimeoutMs(200);
+    const int rois = imagePage.view.rois.size();
+    pageOf(4)->requestTrainOnce();
+    EXPECT_EQ(boxes, QStringList { "接收模板训练结果超时,请改变ROI等参数后重试" });
+    EXPECT_EQ(imagePage.view.rois.size(), rois);
+    EXPECT_FALSE(imagePage.view.calls.contains("clearScene"));
+    EXPECT_TRUE(imagePage.view.calls.contains("clearResult(1)"));
+    EXPECT_FALSE(pageOf(4)->once_test_running);
+}
+
+TEST_F(ToolHostTest, pushedResultsReachThePageInOrder)
+{
+    openExistingTool();
+    pageOf(4)->calls.clear();
+    XStruct::AlgorithmTestResult result;
+    result.Success = 1;
+    result.TotalCost = 12;
+    result.AlgorCost = 8;
+    result.CaptureCost = 3;
+    result.Score = 77;
+    result.WidthEdgeValue = 1.5;
+    result.OriginResult = QJsonObject { { "ToolUuid", "tool-22" } };
+    host->updateTestResult(result);
+    EXPECT_EQ(
+        pageOf(4)->calls,
+        (QStringList { "showJudgeResult(77)", "setEdgeWidth(1.5)", "updateToolResult(tool-22)", "updateResultInfo" }));
+    EXPECT_TRUE(imagePage.calls.contains("okNg(1)"));
+    EXPECT_TRUE(imagePage.calls.contains("timeCost(12,8,3)"));
+}
+
+TEST_F(ToolHostTest, onlinePanelRunsPausesAndCloses)
+{
+    openExistingTool(31);
+    host->show();
+    auto *page = static_cast<HookedToolPage *>(host->toolPage(31));
+    EXPECT_EQ(currentTestPage(), "page_offlineTest");
+
+    button("pushButton_onlineTest")->click();
+    EXPECT_FALSE(host->isOnlineRunStopped());
+    EXPECT_FALSE(button("pushButton_confirm_offline")->isVisible());
+    EXPECT_FALSE(button("pushButton_closeTest")->isEnabled());
+    // The cycle order's own answer has arrived before the pause starts to wait for its stop.
+    ASSERT_FALSE(
+        side->runner->waitFor([](const QJsonObject &m) { return contentOrder(m) == "AlgorTemplateSourceCycle"; })
+            .isEmpty());
+
+    // A pause whose stop is not answered stays running; the next click retries it.
+    side->responder->setSilent("StopRun");
+    workspace->stopTimeoutMs = 200;
+    button("pushButton_runStop")->click();
+    EXPECT_FALSE(host->isOnlineRunStopped());
+    EXPECT_EQ(button("pushButton_runStop")->text(), "暂停");
+
+    side->responder->setSilent("StopRun", false);
+    button("pushButton_runStop")->click();
+    EXPECT_TRUE(host->isOnlineRunStopped());
+    EXPECT_EQ(button("pushButton_runStop")->text(), "运行");
+    EXPECT_TRUE(button("pushButton_closeTest")->isEnabled());
+    EXPECT_TRUE(page->hooks.contains("onceTestMode(2)"));
+    EXPECT_TRUE(page->hooks.contains("paused(1)"));
+
+    button("pushButton_closeTest")->click();
+    EXPECT_TRUE(button("pushButton_confirm_offline")->isVisible());
+    EXPECT_TRUE(page->hooks.contains("paused(0)"));
+    EXPECT_TRUE(imagePage.calls.contains("multiClsInteractionOff"));
+
+    // The multi-class tool's ROI edits start no test from the host.
+    const int tests = side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size();
+    Q_EMIT imagePage.view.signalRoiDataChanged();
+    EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size(), tests);
+}
+
+TEST_F(ToolHostTest, startWithoutAnswerStopsQuietlyAndAnMzaShowsThePauseButton)
+{
+    openExistingTool();
+    host->show();
+    side->responder->setSilent("AlgorTemplateSourceCycle");
+    host->setLongRequestTimeoutMs(200);
+    button("pushButton_test")->click();
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_EQ(button("pushButton_test")->text(), "测试运行");
+    EXPECT_EQ(boxes, QStringList { "启动测试失败，接收结果超时" });
+    EXPECT_TRUE(workspace->calls.contains("stopRun(1)"));
+
+    side->responder->setSilent("AlgorTemplateSourceCycle", false);
+    host->setLongRequestTimeoutMs(1500);
+    workspace->model = 4;
+    button("pushButton_test")->click();
+    EXPECT_FALSE(host->isTestStopped());
+    EXPECT_TRUE(host->findChild<QWidget *>("widget_display")->isVisible());
+    EXPECT_FALSE(host->findChild<QWidget *>("widget_testing")->isVisible());
+    EXPECT_EQ(button("pushButton_display")->text(), "暂停查看");
+}
+
+TEST_F(ToolHostTest, characterIdentificationTestsTheChosenThumbnailAndPausesAfterAStop)
+{
+    host->slotEnterOfflineTestMode();
+    openExistingTool(25);
+    auto *page = static_cast<HookedToolPage *>(host->toolPage(25));
+    host->slotOfflineImageChanged(images(0));
+    Q_EMIT imagePage.signalOfflineImageSelectedInEditMode();
+    EXPECT_EQ(page->hooks, QStringList { "onceTestMode(0)" });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").isEmpty(); }, 3000));
+    EXPECT_EQ(page->offlineRequests, 0); // its own once test, not the single offline run
+
+    host->slotExitOfflineTestMode();
+    openExistingTool(25);
+    button("pushButton_test")->click();
+    ASSERT_FALSE(host->isTestStopped());
+    button("pushButton_test")->click(); // a character identification stop is always sent
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_TRUE(page->hooks.contains("onceTestMode(2)"));
+    EXPECT_TRUE(imagePage.view.calls.contains("setRawImageData(6)")); // the template picture again
+    EXPECT_TRUE(page->runControlsEnabled);
+}
