@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "home/homepagefactory.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -16,9 +17,10 @@ IImagePage *KavrinPageFactory::createImagePage(const WorkspacePageContext &)
     return nullptr;
 }
 
-IHomePage *KavrinPageFactory::createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *)
+IHomePage *KavrinPageFactory::createHomePage(const WorkspacePageContext &context, IImagePage *imagePage,
+                                             QWidget *parent)
 {
-    return nullptr;
+    return home::createHomePage(context, imagePage, parent);
 }
 
 ISettingWizard *KavrinPageFactory::createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *)

@@ -1,0 +1,206 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新建方案</source>
+        <translation>新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>导入方案</source>
+        <translation>プロジェクトのインポート</translation>
+    </message>
+    <message>
+        <source>数据清零</source>
+        <translation>データクリア</translation>
+    </message>
+    <message>
+        <source>总数：</source>
+        <translation>総数：</translation>
+    </message>
+    <message>
+        <source>NG：</source>
+        <translation>NG：</translation>
+    </message>
+    <message>
+        <source>NG率：</source>
+        <translation>NG率：</translation>
+    </message>
+    <message>
+        <source>运行一次</source>
+        <translation>1回実行</translation>
+    </message>
+    <message>
+        <source>停止运行</source>
+        <translation>運転停止</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>运行模板</source>
+        <translation>実行テンプレート</translation>
+    </message>
+    <message>
+        <source>总数： </source>
+        <translation>総数： </translation>
+    </message>
+    <message>
+        <source>NG： </source>
+        <translation>NG： </translation>
+    </message>
+    <message>
+        <source>NG率： </source>
+        <translation>NG率： </translation>
+    </message>
+    <message>
+        <source>工具列表</source>
+        <translation>ツール一覧</translation>
+    </message>
+    <message>
+        <source>调节阈值</source>
+        <translation>しきい値調整</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>查看拓展工具</source>
+        <translation>拡張ツールを表示</translation>
+    </message>
+    <message>
+        <source>工具：</source>
+        <translation>ツール：</translation>
+    </message>
+    <message>
+        <source>开始运行</source>
+        <translation>運転開始</translation>
+    </message>
+    <message>
+        <source>当前方案ID参数错误</source>
+        <translation>現在のプロジェクトIDが不正です</translation>
+    </message>
+    <message>
+        <source>阈值没有保存，请先保存阈值。</source>
+        <translation>しきい値が保存されていません。先に保存してください。</translation>
+    </message>
+    <message>
+        <source>请先添加工具!</source>
+        <translation>先にツールを追加してください!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>请先导入离线图像!</source>
+        <translation>先にオフライン画像を読み込んでください!</translation>
+    </message>
+    <message>
+        <source>启动中</source>
+        <translation>起動中</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>是否停止运行当前方案？</source>
+        <translation>現在のプロジェクトの実行を停止しますか？</translation>
+    </message>
+    <message>
+        <source>正在运行中，是否确认停止运行？</source>
+        <translation>実行中です。停止しますか？</translation>
+    </message>
+    <message>
+        <source>请求中</source>
+        <translation>要求中</translation>
+    </message>
+    <message>
+        <source>请求编辑当前方案超时</source>
+        <translation>編集要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>请确认是否将所有统计数据清零?</source>
+        <translation>すべての統計データをクリアしますか?</translation>
+    </message>
+    <message>
+        <source>统计数据清零请求超时</source>
+        <translation>統計データのクリア要求がタイムアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineSchemeRunner</name>
+    <message>
+        <source>请先选中一张离线图像!</source>
+        <translation>先にオフライン画像を1枚選択してください!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>运行中</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>启动中</source>
+        <translation>起動中</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTestHistoryTitleWidget</name>
+    <message>
+        <source>运行历史</source>
+        <translation>実行履歴</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineTestTitleWidget</name>
+    <message>
+        <source>离线测试</source>
+        <translation>オフラインテスト</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSchemeRunner</name>
+    <message>
+        <source>运行中</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>启动中</source>
+        <translation>起動中</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>停止中</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeRunner</name>
+    <message>
+        <source>开始任务请求超时</source>
+        <translation>開始要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>停止任务请求超时</source>
+        <translation>停止要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>设备返回错误码:%1</source>
+        <translation>デバイスがエラーコード%1を返しました</translation>
+    </message>
+</context>
+</TS>
