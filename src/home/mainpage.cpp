@@ -39,7 +39,16 @@ const char *const RunningModelStyle
 
 // The page's own look, and the rules of the application's style sheet that select on this page's names.
 const char *const PageStyle
-    = "QWidget#widget_scheme { border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+    = "QFrame#frameControl, QFrame#frameTempl, QFrame#frameTool, QFrame#frameChart, QFrame#framExtensionTool,"
+      " QScrollArea#scrollArea, QWidget#scrollAreaWidgetContents, QListWidget#listWidget_tool_items"
+      " { background: transparent; border: none; }"
+      "QLabel#label_toolState_2 { color: #979BA2; }"
+      "QPushButton#pushButton_adjustThreshold, QPushButton#pushButton_adjustThreshold_cancel"
+      " { color: white; background: #1E2936; border: 1px solid #3A4756; border-radius: 4px; padding: 4px 10px; }"
+      "QPushButton#pushButton_adjustThreshold:hover, QPushButton#pushButton_adjustThreshold_cancel:hover"
+      " { background: #2A3A4C; }"
+      "QPushButton#pushButton_adjustThreshold:disabled { color: #dddbd5; background: #808080; }"
+      "QWidget#widget_scheme { border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
       " stop:0 rgba(30,41,54,1), stop:1 rgba(30,41,54,0.7)); }"
       "QLabel#label_scheme { font-size: 24px; color: #E3E3E3; }"
       "QLabel[myFont=\"schemeSummary\"] { font-size: 12px; color: #E3E3E3; }"

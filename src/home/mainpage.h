@@ -4,6 +4,7 @@
 #include "home/imagepagelink.h"
 #include "home/schemeruntask.h"
 #include "model/offlineimageinfo.h"
+#include "model/projectconfig.h"
 #include "model/runstatistics.h"
 #include "model/xenum.h"
 #include "workspace/homepage.h"
@@ -28,6 +29,7 @@ class OfflineTestHistoryTitleWidget;
 class OfflineTestTitleWidget;
 class QVBoxLayout;
 class SchemeRunManager;
+class ToolShowItems;
 
 namespace Ui {
 class MainPage;
@@ -71,6 +73,13 @@ public:
     SchemeRunManager *runManager() const { return m_runManager; }
     // True when the tool list holds a card; otherwise warns "请先添加工具!" and returns false.
     bool hasTools();
+    // The tool cards, in list order.
+    QList<ToolShowItems *> toolCards() const;
+    QString currentToolUuid() const { return m_currentToolUuid; }
+    // Writes value into the working copy's tool and sends it to the sensor without saving.
+    void updateToolThreshold(const QString &toolUuid, XEnum::ThresholdKey key, double value);
+    // Enables the threshold control of the selected card when enable is true; disables every other.
+    void setThresholdWidgetsEnabled(bool enable);
 
 public Q_SLOTS:
     void on_pushButton_run_or_stop_clicked() override;
@@ -89,6 +98,7 @@ Q_SIGNALS:
     void signalSetOfflineModeExitBtnEnabled(bool enabled);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -102,6 +112,11 @@ private Q_SLOTS:
     void onReturnFromOfflineHistory();
     void onCycleRunReported();
     void onStopReported();
+    // Tool cards.
+    void onSliderMinValueChanged(double value);
+    void onSliderMaxValueChanged(int value);
+    void selectToolCard(QWidget *card);
+    void editToolFromCard(QWidget *card);
 
 private:
     void initWidgets();
@@ -116,6 +131,11 @@ private:
     void refreshProjectView();
     // One template's result on the image page and the cards.
     void showTemplateResult(const TemplateRes &result);
+    void addToolCard(const XStruct::ToolData &tool);
+    void clearToolCards();
+    void requestEditTool(ToolShowItems *card);
+    // The save and cancel content of the threshold adjustment, from a copy of the project.
+    QJsonObject thresholdContent(const ProjectConfig &project, const QString &projectUuid, bool saveToFile) const;
     void setCardSlidersEnabled(bool enabled);
     // The sensor runs a cyclic main run, as it last reported.
     bool sensorRunsCycle() const;

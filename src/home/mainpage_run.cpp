@@ -8,6 +8,7 @@
 #include "home/schemerunner.h"
 #include "model/configdata.h"
 #include "model/projectconfig.h"
+#include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
 #include "widgets/drvmessagebox.h"
 #include "workspace/equipment.h"
@@ -104,7 +105,11 @@ void MainPage::showMask(QWidget *view, const QString &text, bool show)
 
 void MainPage::setCardSlidersEnabled(bool enabled)
 {
-    Q_UNUSED(enabled)
+    for (ToolShowItems *card : toolCards())
+        card->setSlidersEnabled(enabled);
+    // Giving the controls back must not open the unselected cards' thresholds outside an adjustment.
+    if (enabled)
+        setThresholdWidgetsEnabled(!m_thresholdsSaved);
 }
 
 void MainPage::on_pushButton_run_once_clicked()

@@ -30,10 +30,13 @@ void MainPage::refreshPage()
     ui->scrollArea->setVisible(hasProject);
     Q_EMIT signalHasScheme(hasProject);
 
+    // Selecting the first card redraws the kept statistics, which may switch the display to running;
+    // the run display below is decided on the state the refresh started from.
+    const bool wasRunning = m_running;
     refreshProjectView();
 
     const bool triggered = project.Trigger.Type == 1 || project.Trigger.Type == 2;
-    if (!m_running && triggered && m_config->getRunningModel() == MainRunModel
+    if (!wasRunning && triggered && m_config->getRunningModel() == MainRunModel
         && m_config->getRunningState() == CycleState) {
         showRunningState();
         if (m_equipment)

@@ -8,6 +8,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "toolcards/toolshowitems.h"
 #include "widgets/modalexec.h"
 #include "workspace/equipment.h"
 #include "workspace/imagepage.h"

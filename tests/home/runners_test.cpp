@@ -123,8 +123,9 @@ TEST_F(RunnersTest, eachRunSendsItsOrderWaitsForItsKeyAndReportsItsTimeout)
             EXPECT_EQ(host->spinner, row.spinner);
             if (answered) {
                 EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
-                if (*row.followUp)
+                if (*row.followUp) {
                     EXPECT_TRUE(receivedOrders().contains(row.followUp));
+                }
                 EXPECT_EQ(started.count(), action == "cycle" ? 1 : 0);
                 EXPECT_EQ(stopped.count(), action == "stop" ? 1 : 0);
             } else {
@@ -199,8 +200,9 @@ TEST_F(RunnersTest, offlineCycleSendsImagesRoundRobinOneAtATimeUntilStopped)
         SCOPED_TRACE(i);
         EXPECT_EQ(sent[i].value("SchemeRunMode").toString(), "Offline");
         distinct.insert(sent[i].value("OfflineImageData").toString());
-        if (i >= 3)
+        if (i >= 3) {
             EXPECT_EQ(sent[i].value("OfflineImageData"), sent[i - 3].value("OfflineImageData"));
+        }
     }
     EXPECT_EQ(distinct.size(), 3);
     EXPECT_EQ(started.count(), 1);

@@ -135,6 +135,34 @@
         <source>统计数据清零请求超时</source>
         <translation>The statistics clear request timed out</translation>
     </message>
+    <message>
+        <source>是否暂停运行任务并进行阈值调节？</source>
+        <translation>Pause the run and adjust the thresholds?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>调整阈值</source>
+        <translation>Adjust thresholds</translation>
+    </message>
+    <message>
+        <source>保存阈值请求超时</source>
+        <translation>The threshold save request timed out</translation>
+    </message>
+    <message>
+        <source>重置阈值请求超时</source>
+        <translation>The threshold reset request timed out</translation>
+    </message>
+    <message>
+        <source>修改阈值请求超时</source>
+        <translation>The threshold change request timed out</translation>
+    </message>
+    <message>
+        <source>编辑工具前将停止采图，是否继续？</source>
+        <translation>Image capture stops before the tool is edited. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>OfflineSchemeRunner</name>

@@ -135,6 +135,34 @@
         <source>统计数据清零请求超时</source>
         <translation>統計データのクリア要求がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>是否暂停运行任务并进行阈值调节？</source>
+        <translation>実行を一時停止してしきい値を調整しますか？</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>调整阈值</source>
+        <translation>しきい値調整</translation>
+    </message>
+    <message>
+        <source>保存阈值请求超时</source>
+        <translation>しきい値の保存要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>重置阈值请求超时</source>
+        <translation>しきい値のリセット要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>修改阈值请求超时</source>
+        <translation>しきい値の変更要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>编辑工具前将停止采图，是否继续？</source>
+        <translation>ツール編集前に撮像を停止します。続行しますか？</translation>
+    </message>
 </context>
 <context>
     <name>OfflineSchemeRunner</name>
