@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -127,6 +128,11 @@ MainPage::MainPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniMa
         ui->scrollArea_chart->setStyleSheet(WideScrollBarStyle);
         ui->listWidget_tool_items->setStyleSheet(WideScrollBarStyle);
     }
+    // The run buttons have fixed widths and the view has no horizontal scroll bar: the view asks for the
+    // width of its contents, so that a narrow workspace column does not cut the buttons off.
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->minimumSizeHint().width()
+                                    + 2 * ui->scrollArea->frameWidth()
+                                    + ui->scrollArea->verticalScrollBar()->sizeHint().width());
     refreshPage();
 }
 
