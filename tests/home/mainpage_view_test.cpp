@@ -3,6 +3,7 @@
 
 #include "toolcards/toolshowitems.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QListWidget>
@@ -204,6 +205,44 @@ TEST_F(MainPageViewTest, adjustingSendsLiveUpdatesSavesAndBlocksRuns)
     EXPECT_TRUE(page()->thresholdsSaved());
     EXPECT_EQ(adjust->text(), "调整阈值");
     EXPECT_FALSE(button("pushButton_adjustThreshold_cancel")->isVisibleTo(page()));
+}
+
+TEST_F(MainPageViewTest, adjustingARunningProjectStopsItOnlyWhenAccepted)
+{
+    openConnected();
+    page()->refreshPage();
+    button("pushButton_run_or_stop")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page()->isRunning(); }, 3000));
+
+    answer = -1;
+    clearLogs();
+    button("pushButton_adjustThreshold")->click();
+    EXPECT_EQ(boxes, QStringList { "是否暂停运行任务并进行阈值调节？" });
+    EXPECT_TRUE(receivedOrders().isEmpty());
+    EXPECT_TRUE(page()->thresholdsSaved());
+
+    // A stop that times out leaves the page idle and running.
+    answer = 1;
+    responder->setSilent("StopRun");
+    clearLogs();
+    button("pushButton_adjustThreshold")->click();
+    EXPECT_EQ(boxes, (QStringList { "是否暂停运行任务并进行阈值调节？", "停止任务请求超时" }));
+    EXPECT_TRUE(page()->thresholdsSaved());
+    EXPECT_TRUE(page()->isRunning());
+
+    responder->setSilent("StopRun", false);
+    clearLogs();
+    button("pushButton_adjustThreshold")->click();
+    EXPECT_EQ(receivedOrders(), QStringList { "StopRun" });
+    EXPECT_FALSE(page()->isRunning());
+    EXPECT_FALSE(page()->thresholdsSaved());
+
+    // A language change re-applies the form texts, then the run button's text of the current state.
+    page()->showRunningState();
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page(), &change);
+    EXPECT_EQ(button("pushButton_adjustThreshold")->text(), "调节阈值");
+    EXPECT_FALSE(page()->thresholdsSaved()) << "the adjustment goes on";
 }
 
 TEST_F(MainPageViewTest, cancelSendsTheRestoreCopyAndPutsItBack)
