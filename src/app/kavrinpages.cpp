@@ -3,6 +3,7 @@
 #include "app/kavrinpages.h"
 
 #include "monitor/monitorservices.h"
+#include "home/homepagefactory.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -17,9 +18,10 @@ IImagePage *KavrinPageFactory::createImagePage(const WorkspacePageContext &)
     return nullptr;
 }
 
-IHomePage *KavrinPageFactory::createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *)
+IHomePage *KavrinPageFactory::createHomePage(const WorkspacePageContext &context, IImagePage *imagePage,
+                                             QWidget *parent)
 {
-    return nullptr;
+    return home::createHomePage(context, imagePage, parent);
 }
 
 ISettingWizard *KavrinPageFactory::createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *)

@@ -174,6 +174,9 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         if (!refused)
             setRunning(ModeMainRun, StateCycle);
     } else if (order == QLatin1String("MainRunOnce")) {
+        // A single run, on the sensor's own picture or on the offline picture sent with it, ends with the
+        // result's type in the answer and the result pushed.
+        reply.insert("AlgorResType", request.contains("OfflineImageData") ? "Offline" : "Online");
         if (!refused)
             QTimer::singleShot(0, this, &WorkspaceResponder::pushResult);
     } else if (order == QLatin1String("ContinuousImageCapture")) {
@@ -190,7 +193,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         }
     } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")
                && order != QLatin1String("ImagePreviewInfo") && order != QLatin1String("AuthorityInfo")
-               && order != QLatin1String("StatisticsClear") && order != QLatin1String("SetLightValue")) {
+               && order != QLatin1String("StatisticsClear") && order != QLatin1String("SetLightValue")
+               && order != QLatin1String("EditProject") && order != QLatin1String("MainRunParamUpdate")) {
         return {};
     }
     return { Reply { reply, QByteArray() } };

@@ -5,7 +5,8 @@
 //     workspace.setSilent("StopRun");                  // that order is never answered (a time-out)
 //     workspace.setRefused("RestoreCurrentProject", 5, "busy");
 //     workspace.setTestResultDelayMs(30);             // tool tests push "AlgorithmTestResultUpdate" after 30 ms
-// Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"};
+// Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"}; single runs
+// (MainRunOnce, online or with "OfflineImageData") also carry "AlgorResType";
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
 // with a grey picture (binary tail) is pushed every resultIntervalMs. Tool tests ("AlgorTemplateSourceOnce",
 // "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed "AlgorithmTestResultUpdate";

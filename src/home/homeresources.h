@@ -1,0 +1,4 @@
+// Registers the home page's pictures, which live in a static library.
+#pragma once
+
+void initHomeResources();

@@ -1,0 +1,375 @@
+// The home page: construction, the form's first look, the offline test wiring, lock and hover icons.
+#include "home/mainpage.h"
+
+#include "core/logger.h"
+#include "home/homeresources.h"
+#include "home/offlinetesttitlewidgets.h"
+#include "home/schemerunmanager.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "ui_mainpage.h"
+#include "widgets/drvtooltip.h"
+#include "widgets/repolish.h"
+#include "workspace/equipment.h"
+#include "workspace/imagepage.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+int g_requestTimeoutMs = 0;
+int g_longRequestTimeoutMs = 0;
+
+const char *const ImagePrefix = ":/image/resources/image/";
+
+QIcon pageIcon(const char *name)
+{
+    return QIcon(QString::fromLatin1(ImagePrefix) + QLatin1String(name));
+}
+
+const char *const RunningModelStyle
+    = "QWidget#widget_runningModel { border-radius: 10px; border: 1px solid transparent;"
+      " background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+      " stop:0 rgba(30,41,54,0.7), stop:1 rgba(30,41,54,0.5)); }";
+
+// The page's own look, and the rules of the application's style sheet that select on this page's names.
+const char *const PageStyle
+    = "QFrame#frameControl, QFrame#frameTempl, QFrame#frameTool, QFrame#frameChart, QFrame#framExtensionTool,"
+      " QScrollArea#scrollArea, QWidget#scrollAreaWidgetContents, QListWidget#listWidget_tool_items"
+      " { background: transparent; border: none; }"
+      "QLabel#label_toolState_2 { color: #979BA2; }"
+      "QPushButton#pushButton_adjustThreshold, QPushButton#pushButton_adjustThreshold_cancel"
+      " { color: white; background: #1E2936; border: 1px solid #3A4756; border-radius: 4px; padding: 4px 10px; }"
+      "QPushButton#pushButton_adjustThreshold:hover, QPushButton#pushButton_adjustThreshold_cancel:hover"
+      " { background: #2A3A4C; }"
+      "QPushButton#pushButton_adjustThreshold:disabled { color: #dddbd5; background: #808080; }"
+      "QWidget#widget_scheme { border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+      " stop:0 rgba(30,41,54,1), stop:1 rgba(30,41,54,0.7)); }"
+      "QLabel#label_scheme { font-size: 24px; color: #E3E3E3; }"
+      "QLabel[myFont=\"schemeSummary\"] { font-size: 12px; color: #E3E3E3; }"
+      "QLabel[myFont=\"schemeSummary_model\"] { font-size: 12px; color: #5A5C60; }"
+      "QLabel#label_runningModel, QLabel#label_toolState, QLabel#label_tool, QLabel#label_toolName"
+      " { font-size: 14px; color: #F7F7F7; }"
+      "QPushButton#pushButton_run_or_stop[isRunning=\"true\"], QPushButton#pushButton_dataClear"
+      " { color: white; background: #ff3333; }"
+      "QPushButton#pushButton_run_or_stop[isRunning=\"true\"]:hover, QPushButton#pushButton_dataClear:hover"
+      " { background: #cc2900; }"
+      "QPushButton#pushButton_run_or_stop[isRunning=\"false\"] { color: white; background: #db7e37; }"
+      "QPushButton#pushButton_run_or_stop[isRunning=\"false\"]:hover { background: #c26823; }"
+      "QPushButton#pushButton_run_once { color: white; background: #12B387; }"
+      "QPushButton#pushButton_run_once:hover { background: #0e8b69; }"
+      "QPushButton#pushButton_run_once:disabled, QPushButton#pushButton_run_or_stop:disabled"
+      " { color: #dddbd5; background: #808080; }"
+      "QPushButton#pushButton_edit_project { color: white; background: #066fbd; }"
+      "QPushButton#pushButton_edit_project:hover { background: #055794; }"
+      "QPushButton#pushButton_edit_project:disabled, QPushButton#pushButton_dataClear:disabled"
+      " { color: white; background: gray; }"
+      "QListWidget#listWidget_tool_items::item:hover, QListWidget#listWidget_tool_items::item:selected"
+      " { background: transparent; }"
+      "QPushButton#offlineTestHistorypushButton { border-image: url(:/image/resources/image/history_normal.png); }"
+      "QPushButton#offlineTestHistorypushButton:hover { border-image: url(:/image/resources/image/history_hover.png); }"
+      "QPushButton#offlineTestHistorypushButton:pressed"
+      " { border-image: url(:/image/resources/image/history_active.png); }"
+      "QPushButton#ReturnBtnOfflineTest, QPushButton#ReturnBtnOfflineTestHistory"
+      " { border-image: url(:/image/resources/image/return_normal.png); }"
+      "QPushButton#ReturnBtnOfflineTest:hover, QPushButton#ReturnBtnOfflineTestHistory:hover"
+      " { border-image: url(:/image/resources/image/return_hover.png); }"
+      "QPushButton#ReturnBtnOfflineTest:pressed, QPushButton#ReturnBtnOfflineTestHistory:pressed"
+      " { border-image: url(:/image/resources/image/return_active.png); }"
+      "QLabel#OfflineTestLabel, QLabel#OfflineTestHistoryLabel { font-weight: bold; font-size: 16px; }";
+
+const char *const WideScrollBarStyle = "QScrollBar:vertical { width: 16px; }";
+
+} // namespace
+
+void MainPage::setTimeoutsForTesting(int requestMs, int longRequestMs)
+{
+    g_requestTimeoutMs = requestMs;
+    g_longRequestTimeoutMs = longRequestMs;
+}
+
+MainPage::MainPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, IImagePage *imagePage,
+                   QWidget *parent)
+    : ISettingPage(parent)
+    , ui(new Ui::MainPage)
+    , m_config(std::move(config))
+    , m_hub(std::move(hub))
+    , m_imagePage(imagePage)
+{
+    initHomeResources();
+    if (g_requestTimeoutMs > 0)
+        m_requestTimeoutMs = g_requestTimeoutMs;
+    if (g_longRequestTimeoutMs > 0)
+        m_longRequestTimeoutMs = g_longRequestTimeoutMs;
+    qRegisterMetaType<QVector<OfflineImageInfo>>("QVector<OfflineImageInfo>");
+
+    m_deleteIcon = pageIcon("icon_delete_default.svg");
+    m_runIcon = pageIcon("icon_run_default.svg");
+    m_runOnceIcon = pageIcon("icon_run_default.svg");
+    m_stopIcon = pageIcon("icon_stop_default.svg");
+    m_editIcon = pageIcon("icon_edit_default.svg");
+    m_editSelectedIcon = pageIcon("icon_edit_selected.svg");
+    m_copyIcon = pageIcon("icon_copy_default.svg");
+    m_copySelectedIcon = pageIcon("icon_copy_selected.svg");
+    m_adjustIcon = pageIcon("icon_adjust_default.svg");
+    m_idlePixmap = QPixmap(QString::fromLatin1(ImagePrefix) + QLatin1String("s_idle.png"));
+
+    ui->setupUi(this);
+    initWidgets();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && CommonData::isSmallScreen(screen->size())) {
+        ui->scrollArea->setStyleSheet(WideScrollBarStyle);
+        ui->scrollArea_chart->setStyleSheet(WideScrollBarStyle);
+        ui->listWidget_tool_items->setStyleSheet(WideScrollBarStyle);
+    }
+    // The run buttons have fixed widths and the view has no horizontal scroll bar: the view asks for the
+    // width of its contents, so that a narrow workspace column does not cut the buttons off.
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->minimumSizeHint().width()
+                                    + 2 * ui->scrollArea->frameWidth()
+                                    + ui->scrollArea->verticalScrollBar()->sizeHint().width());
+    refreshPage();
+}
+
+MainPage::~MainPage()
+{
+    delete m_runManager;
+    delete ui;
+}
+
+void MainPage::initWidgets()
+{
+    m_runManager = new SchemeRunManager;
+    m_offlineTestTitle = new OfflineTestTitleWidget(this);
+    m_offlineHistoryTitle = new OfflineTestHistoryTitleWidget(this);
+    ui->offlineTestWidget->layout()->addWidget(m_offlineTestTitle);
+    ui->offlineTestHistoryWidget->layout()->addWidget(m_offlineHistoryTitle);
+    ui->offlineTestWidget->hide();
+    ui->offlineTestHistoryWidget->hide();
+
+    ui->pushButton_dataClear->setIcon(m_deleteIcon);
+    ui->pushButton_dataClear->installEventFilter(this);
+    ui->pushButton_run_once->setIcon(m_runOnceIcon);
+    ui->pushButton_run_or_stop->setIcon(m_stopIcon);
+    ui->pushButton_edit_project->setIcon(m_editIcon);
+    for (QPushButton *button : { ui->pushButton_run_once, ui->pushButton_run_or_stop, ui->pushButton_edit_project })
+        button->setFixedSize(106, 34);
+    ui->pushButton_edit_project->installEventFilter(this);
+    ui->pushButton_copy_template->setIcon(m_copyIcon);
+    ui->pushButton_copy_template->installEventFilter(this);
+    ui->pushButton_copy_template->hide();
+    ui->pushButton_edit_current_template->setIcon(m_editIcon);
+    ui->pushButton_edit_current_template->installEventFilter(this);
+    ui->label_point->setPixmap(m_idlePixmap);
+    ui->pushButton_adjustThreshold->setIcon(m_adjustIcon);
+
+    m_chartLayout = new QVBoxLayout(ui->scrollAreaWidgetContents_chart);
+    m_chartLayout->setAlignment(Qt::AlignCenter);
+    m_chartLayout->setContentsMargins(0, 0, 0, 0);
+    m_chartLayout->setSpacing(0);
+
+    ui->widget_runningModel->setStyleSheet(RunningModelStyle);
+    setStyleSheet(PageStyle);
+
+    m_running = false;
+    for (QString &text : m_statisticsTexts)
+        text = QStringLiteral("--");
+    showStatisticsTexts();
+    setRunButtonLook(false);
+
+    ui->pushButton_adjustThreshold_cancel->hide();
+    connect(ui->pushButton_adjustThreshold_cancel, &QPushButton::clicked, this, &MainPage::slotAdjustThresholdCancel);
+    ui->frameTempl->hide();
+    ui->offlineTestHistorypushButton->hide();
+
+    connect(ui->pushButton_new_project, &QPushButton::clicked, this, [this] {
+        if (m_equipment)
+            m_equipment->newProject();
+    });
+    connect(ui->pushButton_import_project, &QPushButton::clicked, this, [this] {
+        if (m_equipment)
+            m_equipment->importProjects();
+    });
+    connect(ui->radioButton_extensionTool, &QRadioButton::clicked, this, [this] {
+        m_imagePage.invoke("setMeasureResultVisible", Q_ARG(bool, ui->radioButton_extensionTool->isChecked()));
+    });
+
+    m_projectNameTip = new DrvToolTip(ui->label_scheme, this, 0, QString(), QString(), QCursor::pos(), 10000, false, 1);
+    connectOfflineTestSignals();
+    ui->frameChart->hide();
+}
+
+void MainPage::connectOfflineTestSignals()
+{
+    const ImagePageLink &image = m_imagePage;
+    image.connectFrom(SIGNAL(signalEnterOfflineTestMode()), this, SLOT(onImagePageEnteredOfflineMode()));
+    image.connectTo(this, SIGNAL(signalExitOfflineTestMode()), SLOT(slotExitOfflineTestMode()));
+    image.connectTo(this, SIGNAL(signalEnterOfflineTestMode()), SLOT(slotEnterOfflineTestMode()));
+    connect(this, &MainPage::signalExitOfflineTestMode, m_runManager, &SchemeRunManager::slotExitOfflineTestMode);
+    connect(this, &MainPage::signalEnterOfflineTestMode, m_runManager, &SchemeRunManager::slotEnterOfflineTestMode);
+    connect(m_offlineTestTitle, &OfflineTestTitleWidget::signalReturnToMainPage, this,
+            &MainPage::onReturnFromOfflineTest);
+    connect(m_offlineHistoryTitle, &OfflineTestHistoryTitleWidget::signalReturnToMainPage, this,
+            &MainPage::onReturnFromOfflineHistory);
+    image.connectFrom(SIGNAL(signalExitOfflineTestMode()), this, SLOT(onImagePageLeftOfflineMode()));
+    // The workspace's offline switches follow the page's own signals (see setEquipment for the image page's).
+    connect(this, &MainPage::signalEnterOfflineTestMode, this, [this] {
+        if (m_equipment)
+            m_equipment->slotEnterOfflineTestMode();
+    });
+    connect(this, &MainPage::signalExitOfflineTestMode, this, [this] {
+        if (m_equipment)
+            m_equipment->slotExitOfflineTestMode();
+    });
+    connect(m_runManager, &SchemeRunManager::signalCycleRunRequestOK, this, &MainPage::onCycleRunReported,
+            Qt::DirectConnection);
+    connect(m_runManager, &SchemeRunManager::signalStopCycleRunRequestOK, this, &MainPage::onStopReported,
+            Qt::DirectConnection);
+    image.connectTo(m_runManager, SIGNAL(signalCurrentRunImageID(QString)), SIGNAL(signalCurrentRunImageID(QString)));
+    connect(m_runManager, &SchemeRunManager::signalCurrentRunImageID, this, [this](const QString &imageId) {
+        if (IImagePage *page = m_imagePage.page())
+            page->slotCurrentRunImageID(imageId);
+    });
+    connect(this, &MainPage::signalEnterOfflineTestMode, ui->pushButton_edit_project, &QWidget::hide);
+    connect(this, &MainPage::signalExitOfflineTestMode, ui->pushButton_edit_project, &QWidget::show);
+    image.connectFrom(SIGNAL(signalOfflineImageChanged(QVector<OfflineImageInfo>)), this,
+                      SLOT(onOfflineImagesChanged(QVector<OfflineImageInfo>)));
+    image.connectFrom(SIGNAL(signalOfflineImageSelectedInMainPage()), this, SLOT(on_pushButton_run_once_clicked()));
+    image.connectTo(this, SIGNAL(signalHasScheme(bool)), SLOT(slotHasScheme(bool)));
+    connect(this, &MainPage::signalSetOfflineModeExitBtnEnabled, m_offlineTestTitle,
+            &OfflineTestTitleWidget::slotSetReturnBtnEnabled);
+}
+
+void MainPage::setEquipment(Equipment *workspace)
+{
+    if (!workspace)
+        return;
+    m_equipment = workspace;
+    m_imagePage.connectFrom(SIGNAL(signalOfflineImageChanged(QVector<OfflineImageInfo>)), workspace,
+                            SIGNAL(signalOfflineImageChanged(QVector<OfflineImageInfo>)));
+}
+
+void MainPage::onImagePageEnteredOfflineMode()
+{
+    ui->widget_scheme->hide();
+    ui->offlineTestHistoryWidget->hide();
+    ui->offlineTestWidget->show();
+    m_offlineMode = true;
+    m_runManager->slotEnterOfflineTestMode();
+    if (m_equipment)
+        m_equipment->slotEnterOfflineTestMode();
+    ui->pushButton_edit_project->hide();
+}
+
+void MainPage::onImagePageLeftOfflineMode()
+{
+    m_runManager->slotExitOfflineTestMode();
+    ui->pushButton_edit_project->show();
+    m_offlineMode = false;
+}
+
+void MainPage::onOfflineImagesChanged(QVector<OfflineImageInfo> images)
+{
+    m_offlineImages = std::move(images);
+    QLOG_INFO() << "Offline image changed, size:" << m_offlineImages.size();
+}
+
+void MainPage::onReturnFromOfflineTest()
+{
+    ui->widget_scheme->show();
+    ui->offlineTestWidget->hide();
+    ui->offlineTestHistoryWidget->hide();
+    ui->offlineTestHistorypushButton->setVisible(!m_offlineImages.isEmpty());
+    Q_EMIT signalExitOfflineTestMode();
+}
+
+void MainPage::onReturnFromOfflineHistory()
+{
+    ui->widget_scheme->show();
+    ui->offlineTestWidget->hide();
+    ui->offlineTestHistoryWidget->hide();
+    Q_EMIT signalExitOfflineTestMode();
+}
+
+void MainPage::on_offlineTestHistorypushButton_clicked()
+{
+    ui->widget_scheme->hide();
+    ui->offlineTestWidget->hide();
+    ui->offlineTestHistoryWidget->show();
+    Q_EMIT signalEnterOfflineTestMode();
+}
+
+void MainPage::setLocked(bool lock)
+{
+    // Leaves change, containers pass it on: a widget with child widgets keeps its own state.
+    std::function<void(QWidget *)> apply = [&apply, lock](QWidget *widget) {
+        const QList<QWidget *> children = widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        if (widget->children().isEmpty())
+            widget->setEnabled(!lock);
+        for (QWidget *child : children)
+            apply(child);
+    };
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        apply(child);
+
+    ui->listWidget_tool_items->setEnabled(true);
+    for (QWidget *inner : ui->listWidget_tool_items->findChildren<QWidget *>())
+        inner->setEnabled(true);
+    setCardSlidersEnabled(!lock);
+    ui->pushButton_run_or_stop->setEnabled(!lock);
+    ui->pushButton_run_once->setEnabled(!lock && !ui->pushButton_run_or_stop->property("isRunning").toBool());
+    m_locked = lock;
+}
+
+bool MainPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_locked && (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)) {
+        const bool enter = event->type() == QEvent::HoverEnter;
+        if (watched == ui->pushButton_dataClear)
+            ui->pushButton_dataClear->setIcon(enter ? pageIcon("icon_delete_selected.svg") : m_deleteIcon);
+        else if (watched == ui->pushButton_copy_template)
+            ui->pushButton_copy_template->setIcon(enter ? m_copySelectedIcon : m_copyIcon);
+        else if (watched == ui->pushButton_edit_project || watched == ui->pushButton_edit_current_template)
+            static_cast<QPushButton *>(watched)->setIcon(enter ? m_editSelectedIcon : m_editIcon);
+    }
+    return ISettingPage::eventFilter(watched, event);
+}
+
+void MainPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        refreshPage();
+        setRunButtonLook(m_running);
+        showStatisticsTexts();
+    }
+    ISettingPage::changeEvent(event);
+}
+
+void MainPage::paintEvent(QPaintEvent *event)
+{
+    paintPageBackground(this);
+    ISettingPage::paintEvent(event);
+}
+
+void MainPage::setRunButtonLook(bool running)
+{
+    ui->pushButton_run_or_stop->setIcon(running ? m_stopIcon : m_runIcon);
+    ui->pushButton_run_or_stop->setText(running ? tr("停止运行") : tr("开始运行"));
+    ui->pushButton_run_or_stop->setProperty("isRunning", running);
+    repolish(ui->pushButton_run_or_stop);
+}
+
+void MainPage::showStatisticsTexts()
+{
+    QLabel *labels[6] = { ui->label_total_count_project,         ui->label_total_ng_count_project,
+                          ui->label_total_ng_ratio_project,      ui->label_run_total_count_template,
+                          ui->label_run_total_ng_count_template, ui->label_run_total_ng_ratio_template };
+    for (int i = 0; i < 6; ++i)
+        labels[i]->setText(m_statisticsTexts[i]);
+}

@@ -1,0 +1,196 @@
+// The home page's project view: project name, current template with its picture, and one card per tool.
+#include "core/logger.h"
+#include "core/utils_image.h"
+#include "home/mainpage.h"
+#include "model/configdata.h"
+#include "toolcards/toolshowitems.h"
+#include "ui_mainpage.h"
+#include "widgets/drvtooltip.h"
+#include "workspace/equipment.h"
+#include "workspace/imagepage.h"
+
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QResizeEvent>
+
+namespace {
+
+const QString &charIdentify()
+{
+    static const QString name = XEnum::toQString(XEnum::ToolType::CharIdentify);
+    return name;
+}
+
+const QString &scanCode()
+{
+    static const QString name = XEnum::toQString(XEnum::ToolType::ScanCode);
+    return name;
+}
+
+} // namespace
+
+QList<ToolShowItems *> MainPage::toolCards() const
+{
+    QList<ToolShowItems *> cards;
+    QListWidget *list = ui->listWidget_tool_items;
+    for (int row = 0; row < list->count(); ++row) {
+        if (auto *card = qobject_cast<ToolShowItems *>(list->itemWidget(list->item(row))))
+            cards.append(card);
+    }
+    return cards;
+}
+
+void MainPage::refreshProjectView()
+{
+    ProjectConfig &project = m_config->currentProjectConfig();
+    m_projectNameTip->setText(project.Name);
+    const QFontMetrics metrics(ui->label_scheme->font());
+    const int width = ui->label_scheme->width();
+    ui->label_scheme->setText(metrics.horizontalAdvance(project.Name) > width
+                                  ? metrics.elidedText(project.Name, Qt::ElideRight, width)
+                                  : project.Name);
+
+    if (project.TemplateList.isEmpty()) {
+        ui->label_current_template_name->setText(QStringLiteral("---"));
+        ui->label_template_src->setPixmap(QPixmap());
+        ui->label_template_src->setScaledContents(true);
+        clearToolCards();
+        ui->label_toolName->clear();
+        return;
+    }
+    const XStruct::TemplateData *current = nullptr;
+    for (const XStruct::TemplateData &templ : project.TemplateList) {
+        if (templ.Uuid == project.CurrentTemplateId) {
+            current = &templ;
+            break;
+        }
+    }
+    // An unknown current template leaves the previous view in place.
+    if (!current)
+        return;
+    ui->label_current_template_name->setText(current->Name);
+    if (current->ElementList.isEmpty())
+        return;
+    const XStruct::ElementData &element = current->ElementList.first();
+    if (!element.SrcRawData.isEmpty()) {
+        const QSize size = m_equipment ? m_equipment->imageSize() : QSize(1280, 800);
+        const QImage image = Utils::rawImageToQImage(QByteArray::fromBase64(element.SrcRawData.toLatin1()),
+                                                     size.height(), size.width(), m_config->deviceInfo().sizeTimes);
+        ui->label_template_src->setPixmap(QPixmap::fromImage(image).scaled(
+            ui->label_template_src->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    } else {
+        ui->label_template_src->setPixmap(QPixmap());
+        ui->label_template_src->setScaledContents(true);
+    }
+    clearToolCards();
+    QLOG_DEBUG() << "------test------";
+    ui->label_toolName->clear();
+    for (const XStruct::ToolData &tool : element.ToolDataList) {
+        if (tool.Level >= 0)
+            addToolCard(tool);
+    }
+    const QList<ToolShowItems *> cards = toolCards();
+    if (cards.isEmpty())
+        return;
+    ToolShowItems *first = cards.first();
+    first->setSelected(true);
+    Q_EMIT first->signalItemClicked(first);
+    const XStruct::ToolData tool = first->toolData();
+    m_currentToolUuid = tool.Uuid;
+    m_currentToolType = tool.Type;
+    ui->label_toolName->setText(tool.Name);
+}
+
+void MainPage::clearToolCards()
+{
+    ui->listWidget_tool_items->clear();
+}
+
+void MainPage::addToolCard(const XStruct::ToolData &tool)
+{
+    auto *card = new ToolShowItems(m_config, tool, m_okTips.value(tool.Uuid), this);
+    card->setThresholdWidgetEnabled(false);
+    if (m_locked)
+        card->setSlidersEnabled(false);
+    card->show();
+    QListWidget *list = ui->listWidget_tool_items;
+    auto *item = new QListWidgetItem(list);
+    item->setSizeHint(QSize(list->width() - 10, 100));
+    list->setItemWidget(item, card);
+
+    connect(card, &ToolShowItems::signalDeleteItem, this, [this](QWidget *which) {
+        QListWidget *tools = ui->listWidget_tool_items;
+        for (int row = 0; row < tools->count(); ++row) {
+            QListWidgetItem *entry = tools->item(row);
+            if (tools->itemWidget(entry) == which) {
+                tools->removeItemWidget(entry);
+                delete entry;
+                return;
+            }
+        }
+    });
+    connect(card, &ToolShowItems::signalEditItem, this, &MainPage::editToolFromCard);
+    connect(card, &ToolShowItems::signalItemClicked, this, &MainPage::selectToolCard);
+    connect(card, &ToolShowItems::signalSliderMinValueChanged, this, &MainPage::onSliderMinValueChanged);
+    connect(card, &ToolShowItems::signalSliderMaxValueChanged, this, &MainPage::onSliderMaxValueChanged);
+}
+
+void MainPage::resizeEvent(QResizeEvent *event)
+{
+    ISettingPage::resizeEvent(event);
+    QListWidget *list = ui->listWidget_tool_items;
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(QSize(list->width() - 10, 100));
+}
+
+void MainPage::showTemplateResult(const TemplateRes &result)
+{
+    m_imagePage.invoke("updateOkNgResult", Q_ARG(bool, result.ok));
+    m_imagePage.invoke("updateMeasureResults", Q_ARG(QVector<MeaRes>, result.measureResultList),
+                       Q_ARG(bool, ui->radioButton_extensionTool->isChecked()));
+    const QList<ToolShowItems *> cards = toolCards();
+    for (const ToolRes &toolRes : result.toolResList) {
+        for (ToolShowItems *card : cards) {
+            if (card->toolData().Uuid == toolRes.uuid) {
+                card->updateResult(toolRes);
+                card->setTimeCost(toolRes.cost);
+                break;
+            }
+        }
+        if (!toolRes.uuid.isEmpty() && toolRes.uuid == m_currentToolUuid) {
+            if (IImagePage *page = m_imagePage.page())
+                page->setTimeCost(toolRes.cost);
+        }
+    }
+}
+
+void MainPage::setToolOkTips(const QString &toolUuid, const QString &tips)
+{
+    m_okTips.insert(toolUuid, tips);
+}
+
+void MainPage::slotGetParsedData(QImage, QString, QJsonObject content, QJsonArray, bool)
+{
+    const QString resultListKey = QStringLiteral("ResultList");
+    if (!content.contains(resultListKey))
+        return;
+    const QJsonArray results = content.value(resultListKey).toArray();
+    const QList<ToolShowItems *> cards = toolCards();
+    for (const QJsonValue &value : results) {
+        const QJsonObject entry = value.toObject();
+        const QString algType = entry.value(QStringLiteral("AlgType")).toString();
+        if (algType != charIdentify() && algType != scanCode())
+            continue;
+        const QString success = entry.value(QStringLiteral("Success")).toString();
+        const QString toolUuid = entry.value(QStringLiteral("ToolUuid")).toString();
+        for (ToolShowItems *card : cards) {
+            if (card->toolData().Uuid != toolUuid)
+                continue;
+            card->setOkNgStyle(success);
+            if (algType == scanCode())
+                card->setCodeResultText(entry.value(QStringLiteral("JudgmentCondition")).toInt(),
+                                        entry.value(QStringLiteral("CodeCountRangeMin")).toInt(),
+                                        entry.value(QStringLiteral("CodeCountRangeMax")).toInt());
+        }
+    }
+}

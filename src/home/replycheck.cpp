@@ -1,0 +1,35 @@
+// What a sensor's reply says about the request: accepted, or refused with the sensor's text.
+#include "home/replycheck.h"
+
+#include "comm/networkaccess.h"
+
+#include <QCoreApplication>
+
+namespace home {
+
+namespace {
+
+QJsonObject messageInfoOf(const QJsonObject &reply)
+{
+    const QJsonObject inner = reply.value(QStringLiteral("Content")).toObject().value("MessageInfo").toObject();
+    const QVariant code = inner.value(QStringLiteral("Msgcode")).toVariant();
+    if (!inner.isEmpty() && code.toLongLong() != 0)
+        return inner;
+    return reply.value(QStringLiteral("MessageInfo")).toObject();
+}
+
+} // namespace
+
+QString refusalText(const QJsonObject &reply)
+{
+    if (!NetworkAccess::isRefused(reply))
+        return QString();
+    const QJsonObject info = messageInfoOf(reply);
+    const QString message = info.value(QStringLiteral("Msg")).toString();
+    if (!message.isEmpty())
+        return message;
+    return QCoreApplication::translate("SchemeRunner", "设备返回错误码:%1")
+        .arg(info.value(QStringLiteral("Msgcode")).toVariant().toString());
+}
+
+} // namespace home

@@ -1,0 +1,24 @@
+// What the home page hands to the scheme runners for one run or stop.
+#pragma once
+
+#include "model/offlineimageinfo.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class CommuniManager;
+class ConfigData;
+
+struct SchemeRunTask
+{
+    std::shared_ptr<CommuniManager> communiManager;
+    std::shared_ptr<ConfigData> configData;
+    QPointer<QWidget> parent; // the device workspace: spinner, result display, message parent
+    int timeoutMs = 0;
+    QVector<OfflineImageInfo> offlineImages; // in strip order
+
+    bool isValid() const { return communiManager && configData && parent && timeoutMs > 0; }
+};

@@ -1,0 +1,4 @@
+// Registers the tool cards' pictures, which live in a static library.
+#pragma once
+
+void initToolCardsResources();

@@ -1,0 +1,417 @@
+// One tool result card of the home page's tool list: icon, name, pass text, last result, time and threshold control.
+#include "toolcards/toolshowitems.h"
+
+#include "model/configdata.h"
+#include "toolcards/toolcardsresources.h"
+#include "ui_toolshowitems.h"
+#include "widgets/doubleslider.h"
+#include "widgets/editablenumberwidget.h"
+#include "widgets/singleslider.h"
+#include "widgets/singlesliderex.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using Type = XEnum::ToolType;
+
+int g_sliderDelayMs = 200;
+constexpr int MaximumArea = 10000000;
+const QColor SliderColour(0, 145, 228);
+
+const char *const SelectedStyle
+    = "QWidget#ToolShowItems{border:3px solid green;border-radius:10px;background-color:#262C33;}";
+const char *const UnselectedStyle
+    = "QWidget#ToolShowItems{border:3px solid transparent;border-radius:10px;background-color:#262C33;}";
+const char *const OkStyle = "border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/SettingPages/"
+                            "ok.png) 35 72 35 72 round round;";
+const char *const NgStyle = "border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/SettingPages/"
+                            "ng.png) 35 72 35 72 round round;";
+
+bool is(int type, std::initializer_list<Type> types)
+{
+    for (Type t : types) {
+        if (type == int(t))
+            return true;
+    }
+    return false;
+}
+
+// BlobHasOrNot always, and the area tools measured on absolute areas, use number editors.
+bool usesNumberEditors(const XStruct::ToolData &tool)
+{
+    return tool.Type == int(Type::BlobHasOrNot)
+        || (is(tool.Type, { Type::BlobGrayArea, Type::ColorShapeAreaBlob }) && !tool.UseMainImage);
+}
+
+} // namespace
+
+void ToolShowItems::setSliderDelayForTesting(int ms)
+{
+    g_sliderDelayMs = ms > 0 ? ms : 200;
+}
+
+ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::ToolData &tool, const QString &codeText,
+                             QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ToolShowItems)
+    , m_tool(tool)
+    , m_config(std::move(config))
+    , m_codeText(codeText)
+{
+    initToolCardsResources();
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground, true);
+    ui->stackedWidget->setCurrentIndex(NumberEditorPage);
+    ui->label_name->setStyleSheet(QStringLiteral("QLabel{font:normal normal 14px;color:#979BA2;}"));
+    ui->label_tips->setStyleSheet(QStringLiteral("QLabel{color:#5A5C60;}"));
+
+    setPassTexts();
+
+    ui->label_pic->setText(QString());
+    ui->label_pic->setScaledContents(true);
+    ui->label_runtime->setText(QStringLiteral("--"));
+    ui->widget_ok_ng->setStyleSheet(NgStyle);
+    ui->label_name->setText(m_tool.Name);
+    ui->pb_item_show_edit->setStyleSheet(
+        QStringLiteral("border-image: url(:/image/resources/image/icon_edit_default.svg);"
+                       "background-image: url(:/image/resources/image/icon_edit_default.svg)"));
+    setStyleSheet(UnselectedStyle);
+
+    m_lowTimer = makeTimer();
+    m_highTimer = makeTimer();
+    m_singleTimer = makeTimer();
+    m_exTimer = makeTimer();
+
+    if (usesNumberEditors(m_tool))
+        buildNumberEditors();
+    buildDoubleSlider();
+    buildSingleSlider();
+    buildSingleSliderEx();
+    connect(m_lowTimer, &QTimer::timeout, this,
+            [this] { Q_EMIT signalSliderMinValueChanged(m_doubleSlider->minValue()); });
+    connect(m_highTimer, &QTimer::timeout, this,
+            [this] { Q_EMIT signalSliderMaxValueChanged(m_doubleSlider->maxValue()); });
+    connect(m_singleTimer, &QTimer::timeout, this,
+            [this] { Q_EMIT signalSliderMinValueChanged(m_singleSlider->value()); });
+    connect(m_exTimer, &QTimer::timeout, this,
+            [this] { Q_EMIT signalSliderMinValueChanged(m_singleSliderEx->value()); });
+    connect(ui->pb_item_show_edit, &QPushButton::clicked, this, [this] { Q_EMIT signalEditItem(this); });
+}
+
+ToolShowItems::~ToolShowItems()
+{
+    delete ui;
+}
+
+QTimer *ToolShowItems::makeTimer()
+{
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(g_sliderDelayMs);
+    return timer;
+}
+
+void ToolShowItems::setPassTexts()
+{
+    const int type = m_tool.Type;
+    const QString range = tr("OK描述：%1~%2");
+    if (is(type, { Type::FigureCounter, Type::BlobCounter, Type::EdgeCounter })) {
+        ui->stackedWidget->setCurrentIndex(DoubleSliderPage);
+        ui->label_tips->setText(range.arg(m_tool.CounterConditionLeft).arg(m_tool.CounterConditionRight));
+    } else if (type == int(Type::WidthDetection)) {
+        ui->stackedWidget->setCurrentIndex(DoubleSliderPage);
+        ui->label_tips->setText(range.arg(m_tool.WidthThresholdLeft).arg(m_tool.WidthThresholdRight));
+    } else if (is(type,
+                  { Type::ShapeFindBlob, Type::BlobClassification, Type::BlobGrayArea, Type::CircleHasOrNot,
+                    Type::ColorShapeAreaBlob })) {
+        ui->stackedWidget->setCurrentIndex(DoubleSliderPage);
+    } else if (is(type,
+                  { Type::MeasureTool, Type::StatusTool, Type::AutoParam, Type::CustomLogicTool,
+                    Type::NumberSortingTool })) {
+        // keeps the number editor page and the form's pass text
+    } else if (type == int(Type::BlobHasOrNot)) {
+        ui->stackedWidget->setCurrentIndex(NumberEditorPage);
+    } else if (is(type, { Type::CharIdentify, Type::MultiClassification })) {
+        ui->stackedWidget->setCurrentIndex(SingleSliderPage);
+        ui->label_tips->hide();
+        ui->label_runtime->hide();
+    } else if (type == int(Type::ScanCode)) {
+        ui->stackedWidget->setCurrentIndex(SingleSliderPage);
+        ui->label_tips->setText(m_codeText.isEmpty() ? tr("码存在OK") : m_codeText);
+        ui->label_runtime->hide();
+        ui->stackedWidget->hide();
+    } else if (type >= 1 && type <= 31) {
+        ui->stackedWidget->setCurrentIndex(SingleSliderPage);
+    }
+}
+
+void ToolShowItems::buildNumberEditors()
+{
+    ui->label_runtime->hide();
+    const DeviceInfo info = m_config ? m_config->deviceInfo() : DeviceInfo();
+    const int area = qMax(0, info.img_width) * qMax(0, info.img_height);
+    const bool blobPresence = m_tool.Type == int(Type::BlobHasOrNot);
+    m_lowEditor = new EditableNumberWidget(ui->page_numEdit);
+    m_highEditor = new EditableNumberWidget(ui->page_numEdit);
+    m_lowEditor->setMinimum(0);
+    m_lowEditor->setMaximum(area);
+    m_highEditor->setMinimum(0);
+    m_highEditor->setMaximum(blobPresence ? MaximumArea : area);
+    m_lowEditor->setValue(blobPresence ? m_tool.AreaLow : m_tool.AbsAreaLow);
+    m_highEditor->setValue(blobPresence ? m_tool.AreaHigh : m_tool.AbsAreaHigh);
+    m_lowEditor->setFixedSize(95, 26);
+    m_highEditor->setFixedSize(95, 26);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_lowEditor);
+    auto *dash = new QLabel(QStringLiteral("—"), ui->page_numEdit);
+    dash->setAlignment(Qt::AlignCenter);
+    row->addWidget(dash);
+    row->addWidget(m_highEditor);
+    m_resultLabel = new QLabel(QStringLiteral("--"), ui->page_numEdit);
+    m_resultLabel->setAlignment(Qt::AlignCenter);
+    auto *column = new QVBoxLayout(ui->page_numEdit);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addLayout(row);
+    column->addWidget(m_resultLabel);
+    ui->stackedWidget->setCurrentIndex(NumberEditorPage);
+
+    connect(m_lowEditor, &EditableNumberWidget::signalValueChanged, this,
+            [this](int value) { Q_EMIT signalSliderMinValueChanged(value); });
+    connect(m_highEditor, &EditableNumberWidget::signalValueChanged, this,
+            [this](int value) { Q_EMIT signalSliderMaxValueChanged(value); });
+    m_lowEditor->setEnabled(false);
+    m_highEditor->setEnabled(false);
+}
+
+void ToolShowItems::buildDoubleSlider()
+{
+    m_doubleSlider = new DoubleSlider(SliderColour, ui->pageDouble);
+    auto *column = new QVBoxLayout(ui->pageDouble);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_doubleSlider);
+    m_doubleSlider->setHandleHeight(12);
+    m_doubleSlider->setHandleWidth(8);
+    m_doubleSlider->setSingleStep(20);
+    m_doubleSlider->setBarHeight(5);
+    m_doubleSlider->resize(200, 50);
+
+    const int type = m_tool.Type;
+    int low = m_tool.CounterConditionLeft;
+    int high = m_tool.CounterConditionRight;
+    if (is(type, { Type::ShapeFindBlob, Type::BlobCounter })) {
+        m_doubleSlider->setRange(0, 100);
+        low = m_tool.TargetNumLow;
+        high = m_tool.TargetNumHigh;
+    } else if (is(type, { Type::BlobGrayArea, Type::ColorShapeAreaBlob }) && m_tool.UseMainImage) {
+        m_doubleSlider->setRange(0, 200);
+        low = m_tool.AreaLow;
+        high = m_tool.AreaHigh;
+    } else if (type == int(Type::BlobClassification)) {
+        m_doubleSlider->setRange(0, 255);
+        low = m_tool.GrayLow;
+        high = m_tool.GrayHigh;
+    } else if (type == int(Type::WidthDetection)) {
+        m_doubleSlider->setRange(0, 200);
+        low = m_tool.WidthThresholdLeft;
+        high = m_tool.WidthThresholdRight;
+    } else if (type == int(Type::CircleHasOrNot)) {
+        m_doubleSlider->setRange(0, 200);
+        low = qMin(m_tool.RadiusThresholdLow, m_tool.RadiusThresholdHigh);
+        high = qMax(m_tool.RadiusThresholdLow, m_tool.RadiusThresholdHigh);
+    } else {
+        m_doubleSlider->setRange(1, m_tool.CounterSearchMax);
+    }
+    m_doubleSlider->setMinValue(low);
+    m_doubleSlider->setMaxValue(high);
+    // Connected after the values are set, so that building the card reports nothing.
+    connect(m_doubleSlider, &DoubleSlider::minValueChanged, m_lowTimer, qOverload<>(&QTimer::start));
+    connect(m_doubleSlider, &DoubleSlider::maxValueChanged, m_highTimer, qOverload<>(&QTimer::start));
+    m_doubleSlider->setEnabled(false);
+}
+
+void ToolShowItems::buildSingleSlider()
+{
+    m_singleSlider = new SingleSlider(SliderColour, ui->pageSingle);
+    auto *column = new QVBoxLayout(ui->pageSingle);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_singleSlider);
+    m_singleSlider->setHandleHeight(12);
+    m_singleSlider->setHandleWidth(8);
+    m_singleSlider->setSingleStep(1);
+    m_singleSlider->setBarHeight(5);
+
+    const int type = m_tool.Type;
+    bool reversed = false;
+    int value = m_tool.Similarity;
+    m_singleSlider->setRange(0, 100);
+    if (is(type,
+           { Type::PositionCorrection, Type::FigureDetect, Type::FigureHasOrNot, Type::FigureLocate,
+             Type::ColorRecognition })) {
+        reversed = true;
+    } else if (is(type, { Type::CircleLocate, Type::CircleCorrect })) {
+        m_singleSlider->setRange(1, 255);
+        value = m_tool.EdgeThreshold;
+    } else if (is(type, { Type::ShapeFindCircle, Type::ShapeFindLine, Type::LineCorrect })) {
+        reversed = true;
+        value = m_tool.ScoreThreshold;
+    } else if (type == int(Type::GrayClassification)) {
+        value = m_tool.ClsThreshold;
+    } else if (type == int(Type::EdgeHasOrNot)) {
+        value = m_tool.Sensitivity;
+    } else if (type == int(Type::CharIdentify)) {
+        value = m_tool.ocrData.Simimarity;
+    } else if (type == int(Type::MultiClassification)) {
+        value = m_tool.ConfidenceThreshold;
+    }
+    m_singleSlider->setReversed(reversed);
+    if (type != int(Type::ScanCode))
+        m_singleSlider->setValue(value);
+    connect(m_singleSlider, &SingleSlider::valueChanged, m_singleTimer, qOverload<>(&QTimer::start));
+    if (type == int(Type::OffsetCompensation))
+        ui->pageSingle->setEnabled(false);
+    m_singleSlider->setEnabled(false);
+}
+
+void ToolShowItems::buildSingleSliderEx()
+{
+    m_singleSliderEx = new SingleSliderEx(SliderColour, ui->pageSingleEx);
+    auto *column = new QVBoxLayout(ui->pageSingleEx);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_singleSliderEx);
+    m_singleSliderEx->setHandleHeight(12);
+    m_singleSliderEx->setHandleWidth(8);
+    m_singleSliderEx->setStep(1);
+    m_singleSliderEx->setBarHeight(5);
+    m_singleSliderEx->setRange(0, 1);
+    connect(m_singleSliderEx, &SingleSliderEx::valueChanged, m_exTimer, qOverload<>(&QTimer::start));
+    m_singleSliderEx->setEnabled(false);
+}
+
+int ToolShowItems::currentPage() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+void ToolShowItems::updateResult(const ToolRes &result)
+{
+    ui->widget_ok_ng->setStyleSheet(result.ok ? OkStyle : NgStyle);
+    const QString colourStyle = QStringLiteral("QLabel{color:%1;}").arg(result.ok ? "#00ff00" : "#ff0000");
+    const QString score = QString::number(result.currentScoreTimes.score);
+    switch (currentPage()) {
+    case DoubleSliderPage:
+        ui->label_runtime->setStyleSheet(colourStyle);
+        ui->label_runtime->setText(score);
+        break;
+    case SingleSliderExPage:
+        ui->label_runtime->clear();
+        break;
+    case NumberEditorPage:
+        if (m_resultLabel) {
+            m_resultLabel->setStyleSheet(colourStyle);
+            m_resultLabel->setText(score);
+        }
+        break;
+    default:
+        if (is(m_tool.Type,
+               { Type::FigureLocate, Type::CircleLocate, Type::ShapeFindCircle, Type::ShapeFindLine,
+                 Type::GrayClassification, Type::CircleCorrect, Type::LineCorrect, Type::OffsetCompensation,
+                 Type::EdgeHasOrNot })) {
+            ui->label_runtime->clear();
+        } else if (!is(m_tool.Type, { Type::ScanCode, Type::CharIdentify })) {
+            ui->label_runtime->setStyleSheet(colourStyle);
+            ui->label_runtime->setText(score);
+            m_singleSlider->setMeasuredValue(result.currentScoreTimes.score);
+        }
+        break;
+    }
+}
+
+void ToolShowItems::setTimeCost(const ToolCost &cost)
+{
+    m_timeCost = cost;
+    ui->lb_algorCost->setText(QStringLiteral("%1 ms").arg(QString::number(cost.algorCost).right(5)));
+}
+
+void ToolShowItems::setOkNgStyle(const QString &result)
+{
+    ui->widget_ok_ng->setStyleSheet(result == QLatin1String("OK") ? OkStyle : NgStyle);
+}
+
+void ToolShowItems::setCodeResultText(int mode, int low, int high)
+{
+    if (mode == 0)
+        m_codeText = tr("码存在OK");
+    else if (mode == 1)
+        m_codeText = tr("码数量在%1-%2个范围内OK").arg(low).arg(high);
+    ui->label_tips->setText(m_codeText);
+}
+
+void ToolShowItems::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    setStyleSheet(selected ? SelectedStyle : UnselectedStyle);
+}
+
+void ToolShowItems::setThresholdWidgetEnabled(bool enabled)
+{
+    switch (currentPage()) {
+    case SingleSliderPage:
+        m_singleSlider->setEnabled(enabled);
+        break;
+    case DoubleSliderPage:
+        m_doubleSlider->setEnabled(enabled);
+        break;
+    case NumberEditorPage:
+        if (m_lowEditor)
+            m_lowEditor->setEnabled(enabled);
+        if (m_highEditor)
+            m_highEditor->setEnabled(enabled);
+        break;
+    default:
+        m_singleSliderEx->setEnabled(enabled);
+        break;
+    }
+}
+
+void ToolShowItems::setSlidersEnabled(bool enabled)
+{
+    setThresholdWidgetEnabled(enabled);
+    ui->pb_item_show_edit->setEnabled(enabled);
+}
+
+void ToolShowItems::mousePressEvent(QMouseEvent *event)
+{
+    m_pressPosition = event->pos();
+    QWidget::mousePressEvent(event);
+}
+
+void ToolShowItems::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->pos() == m_pressPosition)
+        Q_EMIT signalItemClicked(this);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ToolShowItems::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString name = ui->label_name->text();
+        ui->retranslateUi(this);
+        ui->label_name->setText(name);
+        setPassTexts();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ToolShowItems</name>
+    <message>
+        <source>存在即为OK</source>
+        <translation>OK when present</translation>
+    </message>
+    <message>
+        <source>OK描述：%1~%2</source>
+        <translation>OK: %1~%2</translation>
+    </message>
+    <message>
+        <source>码存在OK</source>
+        <translation>Code present OK</translation>
+    </message>
+    <message>
+        <source>码数量在%1-%2个范围内OK</source>
+        <translation>Code count within %1-%2 OK</translation>
+    </message>
+</context>
+</TS>

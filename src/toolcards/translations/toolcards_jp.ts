@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>ToolShowItems</name>
+    <message>
+        <source>存在即为OK</source>
+        <translation>存在すればOK</translation>
+    </message>
+    <message>
+        <source>OK描述：%1~%2</source>
+        <translation>OK条件：%1~%2</translation>
+    </message>
+    <message>
+        <source>码存在OK</source>
+        <translation>コードありOK</translation>
+    </message>
+    <message>
+        <source>码数量在%1-%2个范围内OK</source>
+        <translation>コード数%1-%2個の範囲内OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,154 @@
+// The tool result card: what it shows per tool kind, its debounced limits, clicks and result texts.
+#include "model/configdata.h"
+#include "toolcards/toolshowitems.h"
+#include "widgets/doubleslider.h"
+#include "widgets/editablenumberwidget.h"
+#include "widgets/singleslider.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Type = XEnum::ToolType;
+
+class ToolCardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DeviceInfo info;
+        info.img_width = 1280;
+        info.img_height = 1024;
+        config->setDeviceInfo(info);
+    }
+
+    std::unique_ptr<ToolShowItems> card(XStruct::ToolData tool, const QString &codeText = QString())
+    {
+        if (tool.Uuid.isEmpty())
+            tool.Uuid = QStringLiteral("t1");
+        return std::make_unique<ToolShowItems>(config, tool, codeText);
+    }
+
+    static QString tips(ToolShowItems &item) { return item.findChild<QLabel *>("label_tips")->text(); }
+
+    std::shared_ptr<ConfigData> config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+};
+
+TEST_F(ToolCardTest, kindChoosesPageLimitsAndPassText)
+{
+    XStruct::ToolData counter;
+    counter.Type = int(Type::BlobCounter);
+    counter.CounterConditionLeft = 1;
+    counter.CounterConditionRight = 10;
+    counter.TargetNumLow = 3;
+    counter.TargetNumHigh = 7;
+    auto blobCounter = card(counter);
+    EXPECT_EQ(blobCounter->currentPage(), ToolShowItems::DoubleSliderPage);
+    EXPECT_EQ(tips(*blobCounter), "OK描述：1~10");
+    auto *range = blobCounter->findChild<DoubleSlider *>();
+    EXPECT_EQ(range->minimum(), 0);
+    EXPECT_EQ(range->maximum(), 100);
+    EXPECT_EQ(range->minValue(), 3);
+    EXPECT_EQ(range->maxValue(), 7);
+
+    XStruct::ToolData circle;
+    circle.Type = int(Type::CircleHasOrNot);
+    circle.RadiusThresholdLow = 150;
+    circle.RadiusThresholdHigh = 90;
+    auto circleCard = card(circle);
+    EXPECT_EQ(circleCard->findChild<DoubleSlider *>()->minValue(), 90);
+    EXPECT_EQ(circleCard->findChild<DoubleSlider *>()->maxValue(), 150);
+
+    XStruct::ToolData presence;
+    presence.Type = int(Type::BlobHasOrNot);
+    auto blobPresence = card(presence);
+    EXPECT_EQ(blobPresence->currentPage(), ToolShowItems::NumberEditorPage);
+    const QList<EditableNumberWidget *> editors = blobPresence->findChildren<EditableNumberWidget *>();
+    ASSERT_EQ(editors.size(), 2);
+    EXPECT_EQ(editors[0]->maximum(), 1280 * 1024);
+    EXPECT_EQ(editors[1]->maximum(), 10000000);
+
+    XStruct::ToolData score;
+    score.Type = int(Type::ShapeFindLine);
+    score.ScoreThreshold = 66;
+    score.Similarity = 12;
+    auto lineCard = card(score);
+    EXPECT_EQ(lineCard->currentPage(), ToolShowItems::SingleSliderPage);
+    EXPECT_EQ(lineCard->findChild<SingleSlider *>()->value(), 66);
+
+    XStruct::ToolData code;
+    code.Type = int(Type::ScanCode);
+    auto codeCard = card(code);
+    EXPECT_EQ(tips(*codeCard), "码存在OK");
+    codeCard->setCodeResultText(1, 2, 5);
+    EXPECT_EQ(tips(*codeCard), "码数量在2-5个范围内OK");
+    codeCard->setCodeResultText(7, 1, 1);
+    EXPECT_EQ(tips(*codeCard), "码数量在2-5个范围内OK");
+    codeCard->setCodeResultText(0, 0, 0);
+    EXPECT_EQ(tips(*codeCard), "码存在OK");
+}
+
+TEST_F(ToolCardTest, sliderReportsOnceAfterItStandsStillAndEditorsAtOnce)
+{
+    ToolShowItems::setSliderDelayForTesting(40);
+    XStruct::ToolData counter;
+    counter.Type = int(Type::BlobCounter);
+    auto item = card(counter);
+    QSignalSpy lows(item.get(), &ToolShowItems::signalSliderMinValueChanged);
+    QSignalSpy highs(item.get(), &ToolShowItems::signalSliderMaxValueChanged);
+    EXPECT_EQ(lows.count() + highs.count(), 0) << "building the card reports nothing";
+    auto *range = item->findChild<DoubleSlider *>();
+    for (int value : { 4, 5, 6 })
+        range->setMinValue(value);
+    ASSERT_TRUE(lows.wait(1000));
+    QTest::qWait(80);
+    ASSERT_EQ(lows.count(), 1);
+    EXPECT_EQ(lows.at(0).at(0).toDouble(), 6.0);
+
+    XStruct::ToolData presence;
+    presence.Type = int(Type::BlobHasOrNot);
+    auto editorsCard = card(presence);
+    QSignalSpy editorHighs(editorsCard.get(), &ToolShowItems::signalSliderMaxValueChanged);
+    Q_EMIT editorsCard->findChildren<EditableNumberWidget *>().at(1)->signalValueChanged(900);
+    ASSERT_EQ(editorHighs.count(), 1);
+    EXPECT_EQ(editorHighs.at(0).at(0).toInt(), 900);
+    ToolShowItems::setSliderDelayForTesting(0);
+}
+
+TEST_F(ToolCardTest, clickNeedsReleaseWhereItWasPressedAndResultsShowScoreAndTime)
+{
+    XStruct::ToolData tool;
+    tool.Type = int(Type::FigureCounter);
+    auto item = card(tool);
+    item->resize(390, 106);
+    QSignalSpy clicks(item.get(), &ToolShowItems::signalItemClicked);
+    QTest::mousePress(item.get(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(item.get(), Qt::LeftButton, {}, QPoint(21, 20));
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mousePress(item.get(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(item.get(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks.count(), 1);
+
+    ToolRes result;
+    result.ok = true;
+    result.currentScoreTimes.score = 8;
+    item->updateResult(result);
+    EXPECT_EQ(item->findChild<QLabel *>("label_runtime")->text(), "8");
+    EXPECT_TRUE(item->findChild<QWidget *>("widget_ok_ng")->styleSheet().contains("ok.png"));
+    ToolCost cost;
+    cost.algorCost = 123456;
+    item->setTimeCost(cost);
+    EXPECT_EQ(item->findChild<QLabel *>("lb_algorCost")->text(), "23456 ms");
+
+    QSignalSpy edits(item.get(), &ToolShowItems::signalEditItem);
+    item->findChild<QPushButton *>("pb_item_show_edit")->click();
+    EXPECT_EQ(edits.count(), 1);
+}
+
+} // namespace
