@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "projects/projectmanagepage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -26,9 +27,9 @@ ISettingWizard *KavrinPageFactory::createSettingWizard(const WorkspacePageContex
     return nullptr;
 }
 
-IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageContext &, QWidget *)
+IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageContext &context, QWidget *parent)
 {
-    return nullptr;
+    return new ProjectManagePage(context.config, context.hub, parent);
 }
 
 ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *)

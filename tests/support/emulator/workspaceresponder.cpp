@@ -129,6 +129,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_configuration.insert("CurrentProjectId", project.value("Uuid").toString());
             reply.insert("ProjectUuid", currentProjectUuid());
         }
+    } else if (respondToProjectOrder(order, request, refused, reply)) {
+        // answered by the project operations
     } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")
                && order != QLatin1String("ImagePreviewInfo") && order != QLatin1String("AuthorityInfo")
                && order != QLatin1String("StatisticsClear") && order != QLatin1String("SetLightValue")) {

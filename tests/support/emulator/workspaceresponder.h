@@ -4,6 +4,7 @@
 //     WorkspaceResponder workspace(sensor);            // default configuration (one project "Default")
 //     workspace.setSilent("StopRun");                  // that order is never answered (a time-out)
 //     workspace.setRefused("RestoreCurrentProject", 5, "busy");
+//     workspace.setAvailableStorage(100 << 20);        // GetStorageInfo reports 100 MiB free
 // Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"};
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
 // with a grey picture (binary tail) is pushed every resultIntervalMs.
@@ -11,6 +12,7 @@
 
 #include "support/emulator/sensoremulator.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -37,6 +39,14 @@ public:
     void setSilent(const QString &order, bool silent = true);
     void setRefused(const QString &order, int code, const QString &message);
     void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
+    // Free bytes that GetStorageInfo reports (4 GiB at start).
+    void setAvailableStorage(qint64 bytes) { m_availableStorage = bytes; }
+    // Adds a project to the list (and to the stored projects) as if it had been saved earlier.
+    // extra: keys that replace those of the stored project configuration.
+    void addProject(const QString &uuid, const QString &name, int serialNumber, quint32 time = 1765900000,
+                    const QJsonObject &extra = QJsonObject());
+    // The entries of the sensor's project list.
+    QJsonArray projectIndexList() const;
 
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
@@ -53,6 +63,9 @@ public:
 private:
     QList<Reply> respond(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
+    // The project operations (new, copy, delete, switch, edit, switch settings, storage); false for other orders.
+    bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
+    QJsonObject storedProject(const QString &uuid) const;
 
     SensorEmulator &m_sensor;
     QSize m_imageSize;
@@ -63,6 +76,8 @@ private:
     int m_runningState = 0;
     int m_resultIntervalMs = 500;
     int m_resultCount = 0;
+    qint64 m_availableStorage = qint64(4) << 30;
+    QMap<QString, QJsonObject> m_projects; // saved project configurations by uuid, besides the current one
     QTimer *m_resultTimer = nullptr;
 };
 
