@@ -8,6 +8,7 @@
 #include "model/configdata.h"
 #include "model/projecttitle.h"
 #include "projects/customlistwidgetitem.h"
+#include "projects/projectpagestyle.h"
 #include "projects/projectsresources.h"
 #include "projects/schemeitems.h"
 #include "widgets/drvmessagebox.h"
@@ -64,6 +65,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
 {
     initProjectsResources();
     ui->setupUi(this);
+    setStyleSheet(QLatin1String(ProjectPageStyleSheet));
     setMovable(false);
     framelessHelper()->setTitleBar(ui->framless_titleBar);
 
