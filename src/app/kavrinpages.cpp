@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "projects/projectimportandexport.h"
 #include "projects/projectmanagepage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
@@ -52,9 +53,9 @@ std::shared_ptr<IRequestHandler> KavrinPageFactory::createRequestHandler(const W
     return nullptr;
 }
 
-std::unique_ptr<IProjectExporter> KavrinPageFactory::createProjectExporter(const WorkspacePageContext &)
+std::unique_ptr<IProjectExporter> KavrinPageFactory::createProjectExporter(const WorkspacePageContext &context)
 {
-    return nullptr;
+    return std::make_unique<ProjectImportAndExport>(context.config, context.hub);
 }
 
 IMonitorServices *KavrinPageFactory::monitorServices()

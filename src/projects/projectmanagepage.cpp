@@ -8,6 +8,7 @@
 #include "model/configdata.h"
 #include "model/projecttitle.h"
 #include "projects/customlistwidgetitem.h"
+#include "projects/projectimportandexport.h"
 #include "projects/projectpagestyle.h"
 #include "projects/projectsresources.h"
 #include "projects/schemeitems.h"
@@ -19,6 +20,7 @@
 #include "ui_projectmanagepage.h"
 
 #include <QEvent>
+#include <QThread>
 
 namespace {
 
@@ -122,10 +124,17 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     });
     connect(m_config.get(), &ConfigData::signalProjectIndexChanged, this, &ProjectManagePage::updateProjectItem);
     connect(m_config.get(), &ConfigData::signalLoadDataDone, this, &ProjectManagePage::initData);
+    connect(ui->pb_project_export, &QPushButton::clicked, this, &ProjectManagePage::exportSelected);
+    createWorker();
 }
 
 ProjectManagePage::~ProjectManagePage()
 {
+    // The worker is deleted only after its thread has ended.
+    m_workerThread->quit();
+    m_workerThread->wait();
+    delete m_workerThread;
+    m_worker.reset();
     delete ui;
 }
 

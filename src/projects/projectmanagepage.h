@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QPointer>
 
 #include <memory>
@@ -16,7 +18,10 @@
 class CommuniManager;
 class ConfigData;
 class Equipment;
+class ProjectImportAndExport;
 class QListWidgetItem;
+class QProgress;
+class QThread;
 class SchemeItems;
 class WaitingSpinnerWidget;
 
@@ -54,6 +59,14 @@ public:
     QWidget *selectedItemWidget() const;
     QList<ProjectIndex> selectedProjects() const;
 
+    // Archive runs: one project at a time through the worker in its own thread.
+    void exportSelected();
+    void runImport(QList<QPair<QString, int>> files);
+    void onProjectNameRepeat(ProjectIndex project);
+    // The file name an exported project gets in a folder: its title with every character that a file
+    // name cannot hold replaced by "-".
+    static QString exportFileName(const ProjectIndex &project);
+
 public Q_SLOTS:
     void initData();
     void slotActiveItem(QString uuid);
@@ -62,6 +75,14 @@ public Q_SLOTS:
     void slotEditItem(QWidget *widget);
     void slotSwitchSettingItem(QWidget *widget);
     void slotCurrentProjectChanged(int index);
+    void slotExportItem(QList<ProjectIndex> pIndexList);
+
+Q_SIGNALS:
+    void exportOps(QString uuid, QString targetPath);
+    void importOps(QString targetPath, int serialNum);
+    void sigRenameProject(QString name);
+    // A result of the worker has arrived (the worker is idle again).
+    void signalWorkerIdle();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -89,6 +110,10 @@ private:
     void removeProjectItem(const QString &uuid);
     SchemeItems *rowWidget(QListWidgetItem *item) const;
     void placeSwitchForm(QWidget *form) const;
+    void createWorker();
+    void onWorkerFinished(const QString &text, bool success);
+    // Waits, events running, until the worker has answered its last request.
+    void waitForIdleWorker();
     void retranslate();
 
     Ui::ProjectManagePage *ui;
@@ -101,4 +126,13 @@ private:
     WaitingSpinnerWidget *m_spinner = nullptr;
     QIcon m_exportIcon, m_exportHoverIcon, m_copyIcon, m_copyHoverIcon;
     QIcon m_deleteIcon, m_deleteHoverIcon, m_editIcon, m_editHoverIcon;
+
+    std::shared_ptr<ProjectImportAndExport> m_worker;
+    QThread *m_workerThread = nullptr;
+    QProgress *m_progressImport = nullptr;
+    // Set when a request goes to the worker, cleared by its finished: requests never overlap.
+    bool m_workerBusy = false;
+    bool m_resultArrived = false;
+    QString m_resultText;
+    bool m_resultSuccess = false;
 };

@@ -111,12 +111,14 @@ void ProjectManagePage::slotCopyItem(QWidget *widget)
         showMessage(tr("最多支持添加%1个方案").arg(m_config->getMaxProjectNumber()), WarningIcon, OkButton);
         return;
     }
-    auto *row = qobject_cast<SchemeItems *>(widget);
+    // A reload during the nested wait of the storage request may delete the row.
+    QPointer<SchemeItems> row = qobject_cast<SchemeItems *>(widget);
+    if (checkStorageInfo() != 0)
+        return;
     if (!row) {
         QLOG_WARN() << "toolItem is null";
         return;
     }
-    // The row may be gone after the nested wait of the storage request.
     const ProjectIndex source = row->projectIndex();
     if (source.Uuid.isEmpty())
         return;
@@ -124,8 +126,6 @@ void ProjectManagePage::slotCopyItem(QWidget *widget)
         showMessage(tr("当前方案ID参数错误"), WarningIcon, OkButton);
         return;
     }
-    if (checkStorageInfo() != 0)
-        return;
 
     QString name;
     {
@@ -395,14 +395,4 @@ void ProjectManagePage::placeSwitchForm(QWidget *form) const
     if (!placed)
         frame.moveCenter(available.center());
     form->move(frame.topLeft());
-}
-
-void ProjectManagePage::importProjects()
-{
-    if (!m_equipment)
-        return;
-    if (m_config->getProjectIndexList().size() >= m_config->getMaxProjectNumber()) {
-        showMessage(tr("最多支持添加%1个方案").arg(m_config->getMaxProjectNumber()), WarningIcon, OkButton);
-        return;
-    }
 }

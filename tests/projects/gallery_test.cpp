@@ -4,6 +4,8 @@
 #include "projectfixtures.h"
 
 #include "projects/formprojectswitchsetting.h"
+#include "projects/importdetaildialog.h"
+#include "projects/importprojectdialog.h"
 #include "projects/newprojectdialog.h"
 #include "projects/projectmanagepage.h"
 #include "projects/projectnamedialog.h"
@@ -84,6 +86,14 @@ TEST(ProjectsGallery, grabsThePageAndItsDialogs)
         save(&form, folder, "formprojectswitchsetting");
         form.findChild<QComboBox *>("comboBox_switch_type")->setCurrentIndex(1);
         save(&form, folder, "formprojectswitchsetting_io");
+
+        ImportProjectDialog importing(config);
+        importing.chooseFiles({ QStringLiteral("/data/P001-line.projs") });
+        save(&importing, folder, "importprojectdialog");
+        ImportDetailDialog details({ { "/data/a.projs", -1 }, { "/data/b.projs", -1 }, { "/data/c.projs", -1 } },
+                                   { { QString::fromUtf8("导入失败，非法文件或文件已损坏"), { "/data/b.projs" } },
+                                     { QString::fromUtf8("暂时不支持导入AI方案"), { "/data/c.projs" } } });
+        save(&details, folder, "importdetaildialog");
     }
     qApp->setStyleSheet(QString());
 }

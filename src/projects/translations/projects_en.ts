@@ -69,6 +69,96 @@
     </message>
 </context>
 <context>
+    <name>ImportDetailDialog</name>
+    <message>
+        <source>导入详情</source>
+        <translation>Import details</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+</source>
+        <translation>%1:
+%2
+
+</translation>
+    </message>
+    <message>
+        <source>
+导入总数:%1
+成功数量:%2
+失败数量:%3
+
+
+导入失败的具体情况:
+%4</source>
+        <translation>
+Tried:%1
+Succeeded:%2
+Failed:%3
+
+
+Failures:
+%4</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectDialog</name>
+    <message>
+        <source>导入方案</source>
+        <translation>Import projects</translation>
+    </message>
+    <message>
+        <source>选择文件路径</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>选择方案序号</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>自动分配</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose files</translation>
+    </message>
+    <message>
+        <source>project (*.projs)</source>
+        <translation>project (*.projs)</translation>
+    </message>
+    <message>
+        <source>请选择需要导入的方案！</source>
+        <translation>Please choose the projects to import!</translation>
+    </message>
+    <message>
+        <source>目前已启用%1个方案，目前导入方案数量过多(%2个)，将使得总数超过上限(%3个)！</source>
+        <translation>%1 projects are in use; importing %2 more would exceed the limit of %3!</translation>
+    </message>
+</context>
+<context>
     <name>NewProjectDialog</name>
     <message>
         <source>新建方案</source>
@@ -129,6 +219,121 @@
         <translation>A project with this name already exists!
 That is %1
 Please enter another name!</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectImportAndExport</name>
+    <message>
+        <source>导出失败, 文件写入出错</source>
+        <translation>Export failed: a file could not be written</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Export succeeded</translation>
+    </message>
+    <message>
+        <source>导出失败, 压缩文件出错，请检查写入权限或以管理员权限运行程序</source>
+        <translation>Export failed: the archive could not be packed. Check the write permission or run the program as administrator</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件加密出错</source>
+        <translation>Export failed: the archive could not be encrypted</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错1</source>
+        <translation>Export failed: file transfer error 1</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错2</source>
+        <translation>Export failed: file transfer error 2</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错3</source>
+        <translation>Export failed: file transfer error 3</translation>
+    </message>
+    <message>
+        <source>导出失败, 方案参数为空</source>
+        <translation>Export failed: the project is empty</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错4</source>
+        <translation>Export failed: file transfer error 4</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错5</source>
+        <translation>Export failed: file transfer error 5</translation>
+    </message>
+    <message>
+        <source>设备返回错误码:%1</source>
+        <translation>The sensor returned error code %1</translation>
+    </message>
+    <message>
+        <source>方案版本(%1)过低，无法与当前软件版本兼容</source>
+        <translation>The project version (%1) is too old for this software</translation>
+    </message>
+    <message>
+        <source>机型不匹配，当前机型为%1，导入方案的机型为%2</source>
+        <translation>Model mismatch: this sensor is %1, the project is for %2</translation>
+    </message>
+    <message>
+        <source>机型分配率不匹配，当前机型分辨率为%1*%2，导入方案的机型分辨率为%3*%4</source>
+        <translation>Resolution mismatch: this sensor has %1*%2, the project has %3*%4</translation>
+    </message>
+    <message>
+        <source>暂时不支持导入AI方案</source>
+        <translation>AI projects cannot be imported yet</translation>
+    </message>
+    <message>
+        <source>方案名称需要重新命名，主动取消导入</source>
+        <translation>The project must be renamed; import cancelled</translation>
+    </message>
+    <message>
+        <source>导入配置模板文件超时</source>
+        <translation>Template file upload timed out</translation>
+    </message>
+    <message>
+        <source>导入工具配置文件超时</source>
+        <translation>Tool file upload timed out</translation>
+    </message>
+    <message>
+        <source>导入配置手眼标定文件超时</source>
+        <translation>Hand-eye calibration file upload timed out</translation>
+    </message>
+    <message>
+        <source>导入配置标定文件超时</source>
+        <translation>Calibration file upload timed out</translation>
+    </message>
+    <message>
+        <source>导入失败，方案文件为空</source>
+        <translation>Import failed: the archive holds no file</translation>
+    </message>
+    <message>
+        <source>导入失败，非法文件或文件已损坏</source>
+        <translation>Import failed: invalid or damaged file</translation>
+    </message>
+    <message>
+        <source>解析方案配置文件失败</source>
+        <translation>The project file could not be read</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备超时</source>
+        <translation>Project import timed out</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备失败</source>
+        <translation>The sensor did not take the project</translation>
+    </message>
+    <message>
+        <source>导入成功, 但需要重新标定</source>
+        <translation>Imported; calibrate again</translation>
+    </message>
+    <message>
+        <source>导入成功</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备输出模块不兼容，需重新配置</source>
+        <translation>The output settings of the imported project are not compatible and must be set again</translation>
     </message>
 </context>
 <context>
@@ -302,6 +507,66 @@ If needed, export projects before deleting them.</translation>
     <message>
         <source>更新方案参数超时</source>
         <translation>Project update timed out</translation>
+    </message>
+    <message>
+        <source>是否暂停运行任务并进行方案导出？</source>
+        <translation>Stop the running project and export?</translation>
+    </message>
+    <message>
+        <source>导出失败，数据错误</source>
+        <translation>Export failed: data error</translation>
+    </message>
+    <message>
+        <source>正在导出方案:%1</source>
+        <translation>Exporting project: %1</translation>
+    </message>
+    <message>
+        <source>导出超时</source>
+        <translation>Export timed out</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Export succeeded</translation>
+    </message>
+    <message>
+        <source>%1个方案导出失败:
+%2</source>
+        <translation>%1 projects could not be exported:
+%2</translation>
+    </message>
+    <message>
+        <source>正在导入: %1
+方案序号: P%2</source>
+        <translation>Importing: %1
+Project number: P%2</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+所有方案均导入成功！</source>
+        <translation>Projects tried: %1
+All were imported!</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+所有方案均导入失败！</source>
+        <translation>Projects tried: %1
+None could be imported!</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+成功数量:%2
+失败数量:%3</source>
+        <translation>Projects tried: %1
+Succeeded: %2
+Failed: %3</translation>
+    </message>
+    <message>
+        <source>方案列表中已经存在一个命名相同的方案！
+即%1
+是否修改导入方案的名称，然后导入该方案?</source>
+        <translation>A project with the same name exists!
+That is %1
+Rename the imported project and import it?</translation>
     </message>
 </context>
 <context>

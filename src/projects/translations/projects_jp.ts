@@ -69,6 +69,96 @@
     </message>
 </context>
 <context>
+    <name>ImportDetailDialog</name>
+    <message>
+        <source>导入详情</source>
+        <translation>インポート詳細</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+</source>
+        <translation>%1:
+%2
+
+</translation>
+    </message>
+    <message>
+        <source>
+导入总数:%1
+成功数量:%2
+失败数量:%3
+
+
+导入失败的具体情况:
+%4</source>
+        <translation>
+インポート総数:%1
+成功数:%2
+失敗数:%3
+
+
+失敗の詳細:
+%4</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectDialog</name>
+    <message>
+        <source>导入方案</source>
+        <translation>プロジェクトのインポート</translation>
+    </message>
+    <message>
+        <source>选择文件路径</source>
+        <translation>ファイルパスを選択</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>选择方案序号</source>
+        <translation>プロジェクト番号を選択</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>自动分配</source>
+        <translation>自動割当</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>project (*.projs)</source>
+        <translation>project (*.projs)</translation>
+    </message>
+    <message>
+        <source>请选择需要导入的方案！</source>
+        <translation>インポートするプロジェクトを選択してください！</translation>
+    </message>
+    <message>
+        <source>目前已启用%1个方案，目前导入方案数量过多(%2个)，将使得总数超过上限(%3个)！</source>
+        <translation>現在%1個のプロジェクトが使用中です。%2個をインポートすると上限(%3個)を超えます！</translation>
+    </message>
+</context>
+<context>
     <name>NewProjectDialog</name>
     <message>
         <source>新建方案</source>
@@ -129,6 +219,121 @@
         <translation>同じ名前のプロジェクトが既に存在します！
 %1
 別の名前を入力してください！</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectImportAndExport</name>
+    <message>
+        <source>导出失败, 文件写入出错</source>
+        <translation>エクスポート失敗：ファイルを書き込めません</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>エクスポートしました</translation>
+    </message>
+    <message>
+        <source>导出失败, 压缩文件出错，请检查写入权限或以管理员权限运行程序</source>
+        <translation>エクスポート失敗：圧縮できません。書き込み権限を確認するか、管理者として実行してください</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件加密出错</source>
+        <translation>エクスポート失敗：暗号化できません</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错1</source>
+        <translation>エクスポート失敗：ファイル取得エラー1</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错2</source>
+        <translation>エクスポート失敗：ファイル取得エラー2</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错3</source>
+        <translation>エクスポート失敗：ファイル取得エラー3</translation>
+    </message>
+    <message>
+        <source>导出失败, 方案参数为空</source>
+        <translation>エクスポート失敗：プロジェクトが空です</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错4</source>
+        <translation>エクスポート失敗：ファイル取得エラー4</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错5</source>
+        <translation>エクスポート失敗：ファイル取得エラー5</translation>
+    </message>
+    <message>
+        <source>设备返回错误码:%1</source>
+        <translation>デバイスがエラーコード%1を返しました</translation>
+    </message>
+    <message>
+        <source>方案版本(%1)过低，无法与当前软件版本兼容</source>
+        <translation>プロジェクトのバージョン(%1)が古いため、このソフトウェアでは使用できません</translation>
+    </message>
+    <message>
+        <source>机型不匹配，当前机型为%1，导入方案的机型为%2</source>
+        <translation>機種が一致しません。現在の機種は%1、インポートするプロジェクトの機種は%2です</translation>
+    </message>
+    <message>
+        <source>机型分配率不匹配，当前机型分辨率为%1*%2，导入方案的机型分辨率为%3*%4</source>
+        <translation>解像度が一致しません。現在の解像度は%1*%2、インポートするプロジェクトの解像度は%3*%4です</translation>
+    </message>
+    <message>
+        <source>暂时不支持导入AI方案</source>
+        <translation>AIプロジェクトのインポートには対応していません</translation>
+    </message>
+    <message>
+        <source>方案名称需要重新命名，主动取消导入</source>
+        <translation>プロジェクト名の変更が必要なため、インポートを取り消しました</translation>
+    </message>
+    <message>
+        <source>导入配置模板文件超时</source>
+        <translation>テンプレートファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入工具配置文件超时</source>
+        <translation>ツールファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入配置手眼标定文件超时</source>
+        <translation>ハンドアイキャリブレーションファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入配置标定文件超时</source>
+        <translation>キャリブレーションファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入失败，方案文件为空</source>
+        <translation>インポート失敗：アーカイブにファイルがありません</translation>
+    </message>
+    <message>
+        <source>导入失败，非法文件或文件已损坏</source>
+        <translation>インポート失敗：不正なファイルか、ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>解析方案配置文件失败</source>
+        <translation>プロジェクト設定ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备超时</source>
+        <translation>プロジェクトのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备失败</source>
+        <translation>デバイスへのプロジェクトのインポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>导入成功, 但需要重新标定</source>
+        <translation>インポートしました。再キャリブレーションが必要です</translation>
+    </message>
+    <message>
+        <source>导入成功</source>
+        <translation>インポートしました</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备输出模块不兼容，需重新配置</source>
+        <translation>インポートしたプロジェクトの出力設定は互換性がないため、再設定が必要です</translation>
     </message>
 </context>
 <context>
@@ -302,6 +507,66 @@
     <message>
         <source>更新方案参数超时</source>
         <translation>プロジェクト更新がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>是否暂停运行任务并进行方案导出？</source>
+        <translation>実行を停止してエクスポートしますか？</translation>
+    </message>
+    <message>
+        <source>导出失败，数据错误</source>
+        <translation>エクスポート失敗：データエラー</translation>
+    </message>
+    <message>
+        <source>正在导出方案:%1</source>
+        <translation>プロジェクトをエクスポート中:%1</translation>
+    </message>
+    <message>
+        <source>导出超时</source>
+        <translation>エクスポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>エクスポートしました</translation>
+    </message>
+    <message>
+        <source>%1个方案导出失败:
+%2</source>
+        <translation>%1個のプロジェクトをエクスポートできませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>正在导入: %1
+方案序号: P%2</source>
+        <translation>インポート中: %1
+プロジェクト番号: P%2</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+所有方案均导入成功！</source>
+        <translation>インポートしたプロジェクト数:%1
+すべてインポートしました！</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+所有方案均导入失败！</source>
+        <translation>インポートしたプロジェクト数:%1
+すべてのインポートに失敗しました！</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+成功数量:%2
+失败数量:%3</source>
+        <translation>インポートしたプロジェクト数:%1
+成功数:%2
+失敗数:%3</translation>
+    </message>
+    <message>
+        <source>方案列表中已经存在一个命名相同的方案！
+即%1
+是否修改导入方案的名称，然后导入该方案?</source>
+        <translation>同じ名前のプロジェクトが既に存在します！
+%1
+名前を変更してインポートしますか？</translation>
     </message>
 </context>
 <context>

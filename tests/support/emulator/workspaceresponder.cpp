@@ -121,6 +121,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         reply.insert("ImageCapture", "ContinuousImageCapture");
         if (!refused)
             setRunning(ModeImageCapture, StateCycle);
+    } else if (respondToArchiveOrder(order, request, refused, reply)) {
+        // answered by the archive transfers
     } else if (order == QLatin1String("RestoreCurrentProject") || order == QLatin1String("UpdateProject")) {
         if (!refused) {
             QJsonObject project = request;
@@ -136,7 +138,9 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
                && order != QLatin1String("StatisticsClear") && order != QLatin1String("SetLightValue")) {
         return {};
     }
-    return { Reply { reply, QByteArray() } };
+    const QByteArray tail = m_replyTail;
+    m_replyTail.clear();
+    return { Reply { reply, tail } };
 }
 
 } // namespace kavrin::emulator

@@ -47,6 +47,12 @@ public:
                     const QJsonObject &extra = QJsonObject());
     // The entries of the sensor's project list.
     QJsonArray projectIndexList() const;
+    // A stored project configuration (the current one included); empty when there is none.
+    QJsonObject storedProject(const QString &uuid) const;
+    // Files of the sensor by device path: pulled by GetTemplateImage, written by ImportProjectFiles.
+    QMap<QString, QByteArray> &files() { return m_files; }
+    // The "ResultInfo" of the answer to a hand-eye file upload (empty: none).
+    void setHandEyeResult(const QJsonObject &result) { m_handEyeResult = result; }
 
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
@@ -65,7 +71,8 @@ private:
     QJsonObject answer(const QString &order) const;
     // The project operations (new, copy, delete, switch, edit, switch settings, storage); false for other orders.
     bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
-    QJsonObject storedProject(const QString &uuid) const;
+    // The archive transfers (GetProject, GetTemplateImage, ImportProjectFiles, UpdateProject).
+    bool respondToArchiveOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
 
     SensorEmulator &m_sensor;
     QSize m_imageSize;
@@ -78,6 +85,9 @@ private:
     int m_resultCount = 0;
     qint64 m_availableStorage = qint64(4) << 30;
     QMap<QString, QJsonObject> m_projects; // saved project configurations by uuid, besides the current one
+    QMap<QString, QByteArray> m_files;
+    QJsonObject m_handEyeResult;
+    QByteArray m_replyTail; // binary tail of the answer being built
     QTimer *m_resultTimer = nullptr;
 };
 

@@ -135,3 +135,58 @@ bool WorkspaceResponder::respondToProjectOrder(const QString &order, const QJson
 }
 
 } // namespace kavrin::emulator
+
+namespace kavrin::emulator {
+
+bool WorkspaceResponder::respondToArchiveOrder(const QString &order, const QJsonObject &request, bool refused,
+                                               QJsonObject &reply)
+{
+    if (order == QLatin1String("GetProject")) {
+        const QJsonObject project = storedProject(request.value("Uuid").toString());
+        if (!refused && !project.isEmpty())
+            reply.insert("ProjectConfig", project);
+        return true;
+    }
+    if (order == QLatin1String("GetTemplateImage")) {
+        for (const char *field : { "ProjectUuid", "TemplateUuid", "ToolUuid" })
+            reply.insert(field, request.value(field));
+        // A file the sensor does not have is answered without a picture.
+        const auto file = m_files.constFind(request.value("ImagePath").toString());
+        if (!refused && file != m_files.constEnd())
+            m_replyTail = *file;
+        return true;
+    }
+    if (order == QLatin1String("ImportProjectFiles")) {
+        reply.insert("ProjectUuid", request.value("ProjectUuid"));
+        if (refused)
+            return true;
+        const QList<QPair<const char *, const char *>> uploads { { "SrcSavePath", "SrcRawData" },
+                                                                 { "PatternPath", "PatternRawData" },
+                                                                 { "CorrMaskPath", "CorrMaskData" } };
+        for (const auto &upload : uploads) {
+            if (request.contains(upload.first))
+                m_files.insert(request.value(upload.first).toString(),
+                               QByteArray::fromBase64(request.value(upload.second).toString().toLatin1()));
+        }
+        if (request.value("Calibration").toBool() && !m_handEyeResult.isEmpty())
+            reply.insert("ResultInfo", m_handEyeResult);
+        return true;
+    }
+    if (order == QLatin1String("UpdateProject")) {
+        if (refused)
+            return false;
+        // Saved like an edited project (it becomes current); the list gains or updates its entry.
+        const QString uuid = request.value("Uuid").toString();
+        QJsonObject entry;
+        for (const char *field : { "Uuid", "Name", "Time", "Type", "SerialNumber", "ProjectSwitch", "Trigger" })
+            entry.insert(field, request.value(field));
+        QJsonArray list = withoutProject(projectIndexList(), uuid);
+        list.append(entry);
+        m_configuration.insert("ProjectIndexList", list);
+        reply.insert("ProjectIndex", entry);
+        return false; // the saving itself is the edit path's
+    }
+    return false;
+}
+
+} // namespace kavrin::emulator
