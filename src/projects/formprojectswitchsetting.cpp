@@ -5,6 +5,8 @@
 #include "widgets/drvmessagebox.h"
 #include "widgets/qframelesshelper.h"
 
+#include "projects/projectpagestyle.h"
+
 #include "ui_formprojectswitchsetting.h"
 
 #include <QCloseEvent>
@@ -27,6 +29,7 @@ FormProjectSwitchSetting::FormProjectSwitchSetting(std::shared_ptr<ConfigData> c
     , m_project(std::move(project))
 {
     ui->setupUi(this);
+    setStyleSheet(QLatin1String(ProjectDialogStyleSheet));
     framelessHelper()->setTitleBar(ui->framless_titleBar);
     connect(ui->pb_close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->comboBox_switch_type, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -4,6 +4,8 @@
 #include "core/utils_text.h"
 #include "widgets/qframelesshelper.h"
 
+#include "projects/projectpagestyle.h"
+
 #include "ui_importdetaildialog.h"
 
 ImportDetailDialog::ImportDetailDialog(const QList<QPair<QString, int>> &tried,
@@ -12,6 +14,7 @@ ImportDetailDialog::ImportDetailDialog(const QList<QPair<QString, int>> &tried,
     , ui(new Ui::ImportDetailDialog)
 {
     ui->setupUi(this);
+    setStyleSheet(QLatin1String(ProjectDialogStyleSheet));
     setWindowTitle(ui->label_title->text());
     framelessHelper()->setTitleBar(ui->framless_titleBar);
     connect(ui->pushButton_Cancel, &QPushButton::clicked, this, &QWidget::close);

@@ -7,6 +7,8 @@
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 
+#include "projects/projectpagestyle.h"
+
 #include "ui_importprojectdialog.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@ ImportProjectDialog::ImportProjectDialog(std::shared_ptr<ConfigData> config, QWi
     , m_config(std::move(config))
 {
     ui->setupUi(this);
+    setStyleSheet(QLatin1String(ProjectDialogStyleSheet));
     setWindowTitle(ui->label_title->text());
     framelessHelper()->setTitleBar(ui->framless_titleBar);
     ui->cb_serial_number->addItem(tr("自动分配"), -1);

@@ -7,6 +7,8 @@
 #include "widgets/drvmessagebox.h"
 #include "widgets/qframelesshelper.h"
 
+#include "projects/projectpagestyle.h"
+
 #include "ui_newprojectdialog.h"
 
 namespace {
@@ -38,6 +40,7 @@ NewProjectDialog::NewProjectDialog(std::shared_ptr<ConfigData> config, int mode,
     , m_mode(mode)
 {
     ui->setupUi(this);
+    setStyleSheet(QLatin1String(ProjectDialogStyleSheet));
     fill();
     connect(ui->pb_close, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->pushButton_Cancel, &QPushButton::clicked, this, &QDialog::close);

@@ -42,8 +42,9 @@ void ProjectManagePage::createWorker()
     registerProjectMetaTypes();
     NetworkAccess::instance(); // made here, in the GUI thread, before the worker's first request
     m_worker = std::make_shared<ProjectImportAndExport>(m_config, m_communi);
-    // A workspace whose waits are shortened (tests) shortens the worker's as well.
-    m_worker->setTimeoutMs(qMin(m_worker->timeoutMs(), m_requestTimeoutMs));
+    // The worker waits a sixth of the page's wait for a whole export (30 s of 180 s); a workspace whose waits
+    // are shortened (tests) shortens the worker's as well.
+    m_worker->setTimeoutMs(qMin(m_worker->timeoutMs(), m_requestTimeoutMs / 6));
     m_workerThread = new QThread;
     m_worker->moveToThread(m_workerThread);
     m_workerThread->start();

@@ -5,6 +5,8 @@
 #include "widgets/drvmessagebox.h"
 #include "widgets/qframelesshelper.h"
 
+#include "projects/projectpagestyle.h"
+
 #include "ui_projectnamedialog.h"
 
 ProjectNameDialog::ProjectNameDialog(QWidget *parent)
@@ -12,6 +14,7 @@ ProjectNameDialog::ProjectNameDialog(QWidget *parent)
     , ui(new Ui::ProjectNameDialog)
 {
     ui->setupUi(this);
+    setStyleSheet(QLatin1String(ProjectDialogStyleSheet));
     setWindowTitle(ui->label_title->text());
     framelessHelper()->setTitleBar(ui->framless_titleBar);
     ui->lineEdit_name->setValidator(createProjectNameValidator(ui->lineEdit_name));

@@ -7,6 +7,7 @@
 #include "projects/importdetaildialog.h"
 #include "projects/importprojectdialog.h"
 #include "projects/projectarchive.h"
+#include "projects/projectimportandexport.h"
 
 #include <QFileDialog>
 #include <QJsonArray>
@@ -223,4 +224,130 @@ TEST_F(ArchiveRunsTest, importDialogChecksTheChoiceAndTheProjectLimit)
     dialog.findChild<QPushButton *>("pushButton_ok")->click();
     ASSERT_EQ(emitted.size(), 1);
     EXPECT_EQ(emitted.first().second, 2);
+}
+
+namespace {
+
+// An archive holding one project folder with the given .cfg (none when cfg is empty) and a pattern file.
+QString craftedArchive(const QString &folder, const QString &name, const QString &uuid, const QJsonObject &cfg)
+{
+    const QString staging = folder + "/staging-" + name;
+    const QString plain = Utils::plainUuid(uuid);
+    QDir().mkpath(staging + "/" + plain);
+    QFile file(staging + "/" + plain + (cfg.isEmpty() ? "/notes.txt" : "/" + plain + ".cfg"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(cfg.isEmpty() ? QByteArray("no project here") : QJsonDocument(cfg).toJson());
+    file.close();
+    const QString archive = folder + "/" + name + ".projs";
+    ProjectArchive::write(staging, folder + "/" + name + ".zip", archive, core::passPhrase());
+    return archive;
+}
+
+} // namespace
+
+TEST_F(ArchiveRunsTest, importRefusesArchivesTheSensorCannotRun)
+{
+    const DeviceInfo device = config->deviceInfo();
+    const auto cfg = [&](const QString &uuid, const QString &version, const QString &model, int width, int type) {
+        return QJsonObject { { "Uuid", uuid },
+                             { "Name", "crafted " + uuid },
+                             { "ProjectVersion", version },
+                             { "Type", type },
+                             { "DeviceInfo",
+                               QJsonObject { { "Model", model },
+                                             { "ImageResolutionWidth", width },
+                                             { "ImageResolutionHeight", device.img_height } } } };
+    };
+    const QString dir = files.path();
+    struct Case
+    {
+        QString archive;
+        QString reason; // empty: imported
+    };
+    const QList<Case> cases {
+        { craftedArchive(dir, "noversion", "{c1}", cfg("{c1}", "", device.model, device.img_width, 0)),
+          QString::fromUtf8("方案版本()过低，无法与当前软件版本兼容") },
+        { craftedArchive(dir, "model", "{c2}", cfg("{c2}", "2.0", "OTHER", device.img_width, 0)),
+          QString::fromUtf8("机型不匹配，当前机型为%1，导入方案的机型为OTHER").arg(device.model) },
+        { craftedArchive(dir, "resolution", "{c3}", cfg("{c3}", "2.0", device.model, device.img_width + 8, 0)),
+          QString::fromUtf8("机型分配率不匹配，当前机型分辨率为%1*%2，导入方案的机型分辨率为%3*%2")
+              .arg(device.img_width)
+              .arg(device.img_height)
+              .arg(device.img_width + 8) },
+        { craftedArchive(dir, "ai", "{c4}", cfg("{c4}", "2.0", device.model, device.img_width, 1)),
+          QString::fromUtf8("暂时不支持导入AI方案") },
+        { craftedArchive(dir, "uuidpath", "{c5}", cfg("{../../c5}", "2.0", device.model, device.img_width, 0)),
+          QString::fromUtf8("解析方案配置文件失败") },
+        { craftedArchive(dir, "nocfg", "{c6}", QJsonObject()), QString::fromUtf8("解析方案配置文件失败") },
+        // An archive without a model is taken on any sensor.
+        { craftedArchive(dir, "anymodel", "{c7}", cfg("{c7}", "2.0", QString(), 9999, 0)), QString() },
+    };
+    QStringList archives;
+    for (const Case &c : cases)
+        archives.append(c.archive);
+    importFiles(archives);
+
+    EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:7\n成功数量:1\n失败数量:6")));
+    for (const Case &c : cases) {
+        if (!c.reason.isEmpty())
+            EXPECT_TRUE(shownDetails.contains(c.reason + ":\n")) << c.reason.toStdString();
+    }
+    const QList<QJsonObject> sent = sensor->receivedWithOrder("UpdateProject");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().value("Uuid").toString(), QStringLiteral("{c7}"));
+    // Nothing of a refused archive is left behind.
+    EXPECT_FALSE(QFileInfo::exists(ProjectImportAndExport::extractionFolder() + "/c5"));
+}
+
+TEST_F(ArchiveRunsTest, exportFailuresAreListedWithTheirPathsAndTheOthersStillExport)
+{
+    responder->files().clear(); // the pattern cannot be pulled any more
+    responder->addProject("{e8}", "eight", 8, 1765900400);
+    config->updateProjectIndex(projectEntry("{e8}", "eight", 8, 1765900400), true);
+    const QString folder = files.filePath("batch");
+    QDir().mkpath(folder);
+    answer = [folder](const ModalRequest &request) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(request.dialog)) {
+            dialog->selectFile(folder);
+            return int(QDialog::Accepted);
+        }
+        return 1;
+    };
+    page->findChild<QPushButton *>("pb_batch")->setChecked(true);
+    row(SevenUuid)->setChecked(true);
+    row("{e8}")->setChecked(true);
+    page->exportSelected();
+
+    EXPECT_EQ(boxes.last(),
+              QString::fromUtf8("1个方案导出失败:\n%1/P007-seven.projs: 导出失败, 文件拉取出错2").arg(folder));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/P008-eight.projs"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/P007-seven.projs"));
+
+    // A target that is a folder cannot be written.
+    const QString target = files.filePath("taken");
+    QDir().mkpath(target + ".projs");
+    answer = [target](const ModalRequest &request) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(request.dialog)) {
+            dialog->selectFile(target);
+            return int(QDialog::Accepted);
+        }
+        return 1;
+    };
+    responder->setSilent("GetProject");
+    boxes.clear();
+    select("{e8}");
+    page->exportSelected();
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件拉取出错1").arg(target));
+    responder->setSilent("GetProject", false);
+    boxes.clear();
+    page->exportSelected();
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件加密出错").arg(target));
+}
+
+TEST(ExportFileNameTest, projectNamesCannotLeaveTheChosenFolder)
+{
+    ProjectIndex project = projectEntry("{x}", "a/b", 7);
+    EXPECT_EQ(ProjectManagePage::exportFileName(project), QStringLiteral("P007-a-b.projs"));
+    project.Name = QString::fromUtf8("..\\..\\x:*?\"<>|\n名");
+    EXPECT_EQ(ProjectManagePage::exportFileName(project), QString::fromUtf8("P007-..-..-x--------名.projs"));
 }
