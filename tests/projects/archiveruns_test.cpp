@@ -79,7 +79,7 @@ protected:
     }
 
     // Imports files through the import dialog; name clashes are answered with newName.
-    void importFiles(const QStringList &files, const QString &newName = QString())
+    void importFiles(const QStringList &files, const QString &newName = QString(), ProjectManagePage *into = nullptr)
     {
         shownDetails.clear();
         answer = [this, files, newName](const ModalRequest &request) {
@@ -102,7 +102,7 @@ protected:
                 return shownDetails.isEmpty() ? 1 : -1;
             return 1;
         };
-        page->importProjects();
+        (into ? into : page)->importProjects();
     }
 
     QTemporaryDir files;
@@ -350,4 +350,43 @@ TEST(ExportFileNameTest, projectNamesCannotLeaveTheChosenFolder)
     EXPECT_EQ(ProjectManagePage::exportFileName(project), QStringLiteral("P007-a-b.projs"));
     project.Name = QString::fromUtf8("..\\..\\x:*?\"<>|\n名");
     EXPECT_EQ(ProjectManagePage::exportFileName(project), QString::fromUtf8("P007-..-..-x--------名.projs"));
+}
+
+TEST_F(ArchiveRunsTest, projectExportedFromOneSensorImportsIntoAnother)
+{
+    const QString archive = files.filePath("seven.projs");
+    exportSeven(archive);
+    ASSERT_EQ(boxes.last(), QString::fromUtf8("导出成功"));
+
+    kavrin::emulator::SensorEmulator second(kavrin::emulator::SensorIdentity(),
+                                            QHostAddress(QStringLiteral("127.0.0.2")));
+    second.setHeartbeatInterval(0);
+    ASSERT_TRUE(second.start()) << qPrintable(second.errorString());
+    kavrin::emulator::WorkspaceResponder secondResponder(second, QSize(32, 24));
+    std::unique_ptr<Equipment> other(new Equipment(QStringLiteral("127.0.0.2"), 0, deviceInfo(), false, host.get()));
+    QSignalSpy reply(other.get(), &Equipment::signalReplyForConnection);
+    other->connectDevice(QStringLiteral("127.0.0.2"), true);
+    ASSERT_TRUE(reply.count() > 0 || reply.wait(3000));
+    second.setHeartbeatInterval(HeartbeatMs / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isConnected(); }, 3000));
+    other->requestEquipmentParameters();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->config()->getProjectIndexList().size() == 1; }, 3000));
+    ProjectManagePage *otherPage = projects->page;
+    ASSERT_NE(otherPage, page);
+    otherPage->setContentEnabled(true);
+
+    boxes.clear();
+    importFiles({ archive }, QString(), otherPage);
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！"));
+    // No clash on the other sensor: the project keeps its uuid and name and takes the lowest free number.
+    const QJsonObject sent = second.receivedWithOrder("UpdateProject").value(0);
+    EXPECT_EQ(sent.value("Uuid").toString(), SevenUuid);
+    EXPECT_EQ(sent.value("Name").toString(), QStringLiteral("seven"));
+    EXPECT_EQ(sent.value("SerialNumber").toInt(), 1);
+    const QString folder = deviceFolder(SevenUuid) + Utils::plainUuid(TemplateUuid) + "/";
+    EXPECT_EQ(secondResponder.files().value(folder + "pattern.bmp"), PatternBytes);
+    EXPECT_EQ(secondResponder.files().value(folder + "src.bmp"), TemplateBytes);
+    EXPECT_EQ(other->config()->getProjectIndexList().size(), 2);
+    // The first sensor got nothing of it.
+    EXPECT_TRUE(sensor->receivedWithOrder("UpdateProject").isEmpty());
 }
