@@ -90,6 +90,8 @@ void ProjectImportAndExport::fail(const QString &text)
 bool ProjectImportAndExport::waitForAnswer(const QJsonObject &content, const QString &order,
                                            const std::function<bool(const QJsonObject &)> &judge)
 {
+    if (!m_communi)
+        return false;
     QEventLoop loop;
     std::mutex mutex; // guards guard
     QPointer<QEventLoop> guard(&loop);

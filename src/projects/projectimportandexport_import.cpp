@@ -54,7 +54,10 @@ bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &o
     QString failure;
     NetworkAccess::instance()->syncRequest(
         m_communi, key(XEnum::RequestParamKey::ProjectUuid), m_timeout,
-        [&] { m_communi->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order)); },
+        [&] {
+            if (m_communi)
+                m_communi->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
+        },
         [&](const QJsonObject &message) {
             if (NetworkAccess::isRefused(message))
                 failure = refusalText(message);
