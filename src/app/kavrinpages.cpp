@@ -2,8 +2,10 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
-#include "monitor/monitorservices.h"
 #include "home/homepagefactory.h"
+#include "monitor/monitorservices.h"
+#include "projects/projectimportandexport.h"
+#include "projects/projectmanagepage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -29,9 +31,9 @@ ISettingWizard *KavrinPageFactory::createSettingWizard(const WorkspacePageContex
     return nullptr;
 }
 
-IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageContext &, QWidget *)
+IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageContext &context, QWidget *parent)
 {
-    return nullptr;
+    return new ProjectManagePage(context.config, context.hub, parent);
 }
 
 ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *)
@@ -54,9 +56,9 @@ std::shared_ptr<IRequestHandler> KavrinPageFactory::createRequestHandler(const W
     return nullptr;
 }
 
-std::unique_ptr<IProjectExporter> KavrinPageFactory::createProjectExporter(const WorkspacePageContext &)
+std::unique_ptr<IProjectExporter> KavrinPageFactory::createProjectExporter(const WorkspacePageContext &context)
 {
-    return nullptr;
+    return std::make_unique<ProjectImportAndExport>(context.config, context.hub);
 }
 
 IMonitorServices *KavrinPageFactory::monitorServices()

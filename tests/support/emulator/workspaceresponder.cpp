@@ -183,6 +183,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         reply.insert("ImageCapture", "ContinuousImageCapture");
         if (!refused)
             setRunning(ModeImageCapture, StateCycle);
+    } else if (respondToArchiveOrder(order, request, refused, reply)) {
+        // answered by the archive transfers
     } else if (order == QLatin1String("RestoreCurrentProject") || order == QLatin1String("UpdateProject")) {
         if (!refused) {
             QJsonObject project = request;
@@ -191,13 +193,17 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_configuration.insert("CurrentProjectId", project.value("Uuid").toString());
             reply.insert("ProjectUuid", currentProjectUuid());
         }
+    } else if (respondToProjectOrder(order, request, refused, reply)) {
+        // answered by the project operations
     } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")
                && order != QLatin1String("ImagePreviewInfo") && order != QLatin1String("AuthorityInfo")
                && order != QLatin1String("StatisticsClear") && order != QLatin1String("SetLightValue")
                && order != QLatin1String("EditProject") && order != QLatin1String("MainRunParamUpdate")) {
         return {};
     }
-    return { Reply { reply, QByteArray() } };
+    const QByteArray tail = m_replyTail;
+    m_replyTail.clear();
+    return { Reply { reply, tail } };
 }
 
 } // namespace kavrin::emulator

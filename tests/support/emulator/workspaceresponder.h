@@ -5,6 +5,7 @@
 //     workspace.setSilent("StopRun");                  // that order is never answered (a time-out)
 //     workspace.setRefused("RestoreCurrentProject", 5, "busy");
 //     workspace.setTestResultDelayMs(30);             // tool tests push "AlgorithmTestResultUpdate" after 30 ms
+//     workspace.setAvailableStorage(100 << 20);        // GetStorageInfo reports 100 MiB free
 // Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"}; single runs
 // (MainRunOnce, online or with "OfflineImageData") also carry "AlgorResType";
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
@@ -17,6 +18,7 @@
 
 #include "support/emulator/sensoremulator.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -50,6 +52,20 @@ public:
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
     // The most tool tests that were waiting for their result at one time.
     int maxTestsOutstanding() const { return m_maxTestsOutstanding; }
+    // Free bytes that GetStorageInfo reports (4 GiB at start).
+    void setAvailableStorage(qint64 bytes) { m_availableStorage = bytes; }
+    // Adds a project to the list (and to the stored projects) as if it had been saved earlier.
+    // extra: keys that replace those of the stored project configuration.
+    void addProject(const QString &uuid, const QString &name, int serialNumber, quint32 time = 1765900000,
+                    const QJsonObject &extra = QJsonObject());
+    // The entries of the sensor's project list.
+    QJsonArray projectIndexList() const;
+    // A stored project configuration (the current one included); empty when there is none.
+    QJsonObject storedProject(const QString &uuid) const;
+    // Files of the sensor by device path: pulled by GetTemplateImage, written by ImportProjectFiles.
+    QMap<QString, QByteArray> &files() { return m_files; }
+    // The "ResultInfo" of the answer to a hand-eye file upload (empty: none).
+    void setHandEyeResult(const QJsonObject &result) { m_handEyeResult = result; }
 
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
@@ -70,6 +86,10 @@ private:
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
     static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
+    // The project operations (new, copy, delete, switch, edit, switch settings, storage); false for other orders.
+    bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
+    // The archive transfers (GetProject, GetTemplateImage, ImportProjectFiles, UpdateProject).
+    bool respondToArchiveOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
 
     SensorEmulator &m_sensor;
     QSize m_imageSize;
@@ -80,6 +100,11 @@ private:
     int m_runningState = 0;
     int m_resultIntervalMs = 500;
     int m_resultCount = 0;
+    qint64 m_availableStorage = qint64(4) << 30;
+    QMap<QString, QJsonObject> m_projects; // saved project configurations by uuid, besides the current one
+    QMap<QString, QByteArray> m_files;
+    QJsonObject m_handEyeResult;
+    QByteArray m_replyTail; // binary tail of the answer being built
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
@@ -87,7 +112,6 @@ private:
     int m_testScore = 80;
     int m_testsOutstanding = 0;
     int m_maxTestsOutstanding = 0;
-    QMap<QString, QByteArray> m_files;
 };
 
 } // namespace kavrin::emulator

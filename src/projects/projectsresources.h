@@ -1,0 +1,4 @@
+// Registers the project pages' pictures, which live in a static library.
+#pragma once
+
+void initProjectsResources();

@@ -1,0 +1,606 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
+<context>
+    <name>FormProjectSwitchSetting</name>
+    <message>
+        <source>外部通讯切换</source>
+        <translation>外部通信切替</translation>
+    </message>
+    <message>
+        <source>切换方式</source>
+        <translation>切替方式</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>IO切换</source>
+        <translation>IO切替</translation>
+    </message>
+    <message>
+        <source>通讯切换</source>
+        <translation>通信切替</translation>
+    </message>
+    <message>
+        <source>触发源</source>
+        <translation>トリガソース</translation>
+    </message>
+    <message>
+        <source>触发信号</source>
+        <translation>トリガ信号</translation>
+    </message>
+    <message>
+        <source>上升沿</source>
+        <translation>立ち上がり</translation>
+    </message>
+    <message>
+        <source>下降沿</source>
+        <translation>立ち下がり</translation>
+    </message>
+    <message>
+        <source>方案切换字符串</source>
+        <translation>切替文字列</translation>
+    </message>
+    <message>
+        <source>使用16进制切换</source>
+        <translation>16進数で切替</translation>
+    </message>
+    <message>
+        <source>通讯成功返回值</source>
+        <translation>通信成功時の応答</translation>
+    </message>
+    <message>
+        <source>通讯失败返回值</source>
+        <translation>通信失敗時の応答</translation>
+    </message>
+    <message>
+        <source>IO通道已被占用，IO方案切换暂时不可使用</source>
+        <translation>IOチャンネルは使用中のため、IOによる切替は現在使用できません</translation>
+    </message>
+    <message>
+        <source>无效的输入，不支持中文字符、控制字符</source>
+        <translation>無効な入力です。中国語文字と制御文字は使用できません</translation>
+    </message>
+    <message>
+        <source>方案切换字符串不能为空！</source>
+        <translation>切替文字列を入力してください！</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDetailDialog</name>
+    <message>
+        <source>导入详情</source>
+        <translation>インポート詳細</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>%1:
+%2
+
+</source>
+        <translation>%1:
+%2
+
+</translation>
+    </message>
+    <message>
+        <source>
+导入总数:%1
+成功数量:%2
+失败数量:%3
+
+
+导入失败的具体情况:
+%4</source>
+        <translation>
+インポート総数:%1
+成功数:%2
+失敗数:%3
+
+
+失敗の詳細:
+%4</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectDialog</name>
+    <message>
+        <source>导入方案</source>
+        <translation>プロジェクトのインポート</translation>
+    </message>
+    <message>
+        <source>选择文件路径</source>
+        <translation>ファイルパスを選択</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>选择方案序号</source>
+        <translation>プロジェクト番号を選択</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>自动分配</source>
+        <translation>自動割当</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>project (*.projs)</source>
+        <translation>project (*.projs)</translation>
+    </message>
+    <message>
+        <source>请选择需要导入的方案！</source>
+        <translation>インポートするプロジェクトを選択してください！</translation>
+    </message>
+    <message>
+        <source>目前已启用%1个方案，目前导入方案数量过多(%2个)，将使得总数超过上限(%3个)！</source>
+        <translation>現在%1個のプロジェクトが使用中です。%2個をインポートすると上限(%3個)を超えます！</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>新建方案</source>
+        <translation>新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>选择方案序号</source>
+        <translation>プロジェクト番号を選択</translation>
+    </message>
+    <message>
+        <source>选择方案类型</source>
+        <translation>プロジェクト種類を選択</translation>
+    </message>
+    <message>
+        <source>输入方案名称</source>
+        <translation>プロジェクト名を入力</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>标准方案</source>
+        <translation>標準プロジェクト</translation>
+    </message>
+    <message>
+        <source>智能定位</source>
+        <translation>スマート位置決め</translation>
+    </message>
+    <message>
+        <source>复制方案</source>
+        <translation>プロジェクトのコピー</translation>
+    </message>
+    <message>
+        <source>将方案复制到</source>
+        <translation>コピー先</translation>
+    </message>
+    <message>
+        <source>确认方案名称</source>
+        <translation>プロジェクト名の確認</translation>
+    </message>
+    <message>
+        <source>请输入方案名称</source>
+        <translation>プロジェクト名を入力してください</translation>
+    </message>
+    <message>
+        <source>方案列表中已经存在一个同名方案！
+即%1
+请重新输入！</source>
+        <translation>同じ名前のプロジェクトが既に存在します！
+%1
+別の名前を入力してください！</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectImportAndExport</name>
+    <message>
+        <source>导出失败, 文件写入出错</source>
+        <translation>エクスポート失敗：ファイルを書き込めません</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>エクスポートしました</translation>
+    </message>
+    <message>
+        <source>导出失败, 压缩文件出错，请检查写入权限或以管理员权限运行程序</source>
+        <translation>エクスポート失敗：圧縮できません。書き込み権限を確認するか、管理者として実行してください</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件加密出错</source>
+        <translation>エクスポート失敗：暗号化できません</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错1</source>
+        <translation>エクスポート失敗：ファイル取得エラー1</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错2</source>
+        <translation>エクスポート失敗：ファイル取得エラー2</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错3</source>
+        <translation>エクスポート失敗：ファイル取得エラー3</translation>
+    </message>
+    <message>
+        <source>导出失败, 方案参数为空</source>
+        <translation>エクスポート失敗：プロジェクトが空です</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错4</source>
+        <translation>エクスポート失敗：ファイル取得エラー4</translation>
+    </message>
+    <message>
+        <source>导出失败, 文件拉取出错5</source>
+        <translation>エクスポート失敗：ファイル取得エラー5</translation>
+    </message>
+    <message>
+        <source>设备返回错误码:%1</source>
+        <translation>デバイスがエラーコード%1を返しました</translation>
+    </message>
+    <message>
+        <source>方案版本(%1)过低，无法与当前软件版本兼容</source>
+        <translation>プロジェクトのバージョン(%1)が古いため、このソフトウェアでは使用できません</translation>
+    </message>
+    <message>
+        <source>机型不匹配，当前机型为%1，导入方案的机型为%2</source>
+        <translation>機種が一致しません。現在の機種は%1、インポートするプロジェクトの機種は%2です</translation>
+    </message>
+    <message>
+        <source>机型分配率不匹配，当前机型分辨率为%1*%2，导入方案的机型分辨率为%3*%4</source>
+        <translation>解像度が一致しません。現在の解像度は%1*%2、インポートするプロジェクトの解像度は%3*%4です</translation>
+    </message>
+    <message>
+        <source>暂时不支持导入AI方案</source>
+        <translation>AIプロジェクトのインポートには対応していません</translation>
+    </message>
+    <message>
+        <source>方案名称需要重新命名，主动取消导入</source>
+        <translation>プロジェクト名の変更が必要なため、インポートを取り消しました</translation>
+    </message>
+    <message>
+        <source>导入配置模板文件超时</source>
+        <translation>テンプレートファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入工具配置文件超时</source>
+        <translation>ツールファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入配置手眼标定文件超时</source>
+        <translation>ハンドアイキャリブレーションファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入配置标定文件超时</source>
+        <translation>キャリブレーションファイルのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导入失败，方案文件为空</source>
+        <translation>インポート失敗：アーカイブにファイルがありません</translation>
+    </message>
+    <message>
+        <source>导入失败，非法文件或文件已损坏</source>
+        <translation>インポート失敗：不正なファイルか、ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>解析方案配置文件失败</source>
+        <translation>プロジェクト設定ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备超时</source>
+        <translation>プロジェクトのインポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备失败</source>
+        <translation>デバイスへのプロジェクトのインポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>导入成功, 但需要重新标定</source>
+        <translation>インポートしました。再キャリブレーションが必要です</translation>
+    </message>
+    <message>
+        <source>导入成功</source>
+        <translation>インポートしました</translation>
+    </message>
+    <message>
+        <source>方案配置导入设备输出模块不兼容，需重新配置</source>
+        <translation>インポートしたプロジェクトの出力設定は互換性がないため、再設定が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManagePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>方案管理</source>
+        <translation>プロジェクト管理</translation>
+    </message>
+    <message>
+        <source>新建方案</source>
+        <translation>新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>导入方案</source>
+        <translation>プロジェクトのインポート</translation>
+    </message>
+    <message>
+        <source>当前方案</source>
+        <translation>現在のプロジェクト</translation>
+    </message>
+    <message>
+        <source>方案列表</source>
+        <translation>プロジェクト一覧</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>已配置 %1/%2</source>
+        <translation>設定済み %1/%2</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>批量操作</source>
+        <translation>一括操作</translation>
+    </message>
+    <message>
+        <source>设备返回错误码:%1</source>
+        <translation>デバイスがエラーコード%1を返しました</translation>
+    </message>
+    <message>
+        <source>按序号显示</source>
+        <translation>番号順</translation>
+    </message>
+    <message>
+        <source>按创建时间显示</source>
+        <translation>作成日時順</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>请等待</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>获取磁盘空间超时</source>
+        <translation>ディスク容量の取得がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，无法添加方案。
+请删除一些无用方案后，再尝试。
+必要时，请导出方案后，再删除和清理一些方案。</source>
+        <translation>ディスク容量が不足しているため、プロジェクトを追加できません。
+不要なプロジェクトを削除してから再試行してください。
+必要に応じて、プロジェクトをエクスポートしてから削除してください。</translation>
+    </message>
+    <message>
+        <source>最多支持添加%1个方案</source>
+        <translation>プロジェクトは最大%1個までです</translation>
+    </message>
+    <message>
+        <source>正在运行中，是否确认停止运行？</source>
+        <translation>実行中です。停止しますか？</translation>
+    </message>
+    <message>
+        <source>新建方案请求超时</source>
+        <translation>新規プロジェクト要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>当前方案ID参数错误</source>
+        <translation>プロジェクトIDが不正です</translation>
+    </message>
+    <message>
+        <source>%1-copy</source>
+        <translation>%1-コピー</translation>
+    </message>
+    <message>
+        <source>系统参数发生错误，请重启软件后重试，错误原因：%1</source>
+        <translation>システムパラメータエラーです。ソフトウェアを再起動して再試行してください。原因：%1</translation>
+    </message>
+    <message>
+        <source>拷贝中</source>
+        <translation>コピー中</translation>
+    </message>
+    <message>
+        <source>拷贝超时</source>
+        <translation>コピーがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>方案[%1]正在运行中，不可删除</source>
+        <translation>プロジェクト[%1]は実行中のため削除できません</translation>
+    </message>
+    <message>
+        <source>删除当前方案[%1]，将会自动分配另一个方案为当前方案，确定是否继续删除？</source>
+        <translation>現在のプロジェクト[%1]を削除すると、別のプロジェクトが現在のプロジェクトになります。削除しますか？</translation>
+    </message>
+    <message>
+        <source>方案[%1]参数错误</source>
+        <translation>プロジェクト[%1]のパラメータが不正です</translation>
+    </message>
+    <message>
+        <source>是否删除选中的%1个方案</source>
+        <translation>選択した%1個のプロジェクトを削除しますか？</translation>
+    </message>
+    <message>
+        <source>是否删除方案[%1]？</source>
+        <translation>プロジェクト[%1]を削除しますか？</translation>
+    </message>
+    <message>
+        <source>正在删除方案:%1</source>
+        <translation>プロジェクト削除中:%1</translation>
+    </message>
+    <message>
+        <source>%1个方案删除失败:
+%2</source>
+        <translation>%1個のプロジェクトを削除できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>是否停止运行当前方案？</source>
+        <translation>実行中のプロジェクトを停止しますか？</translation>
+    </message>
+    <message>
+        <source>停止任务请求超时</source>
+        <translation>停止要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>切换方案超时</source>
+        <translation>プロジェクト切替がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>重置输出超时</source>
+        <translation>出力リセットがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>方案切换成功，是否立即运行？</source>
+        <translation>プロジェクトを切り替えました。すぐに実行しますか？</translation>
+    </message>
+    <message>
+        <source>编辑完方案后，会将此方案切换为当前运行方案，是否要继续？</source>
+        <translation>編集後、このプロジェクトが現在のプロジェクトになります。続行しますか？</translation>
+    </message>
+    <message>
+        <source>请求编辑当前方案超时</source>
+        <translation>編集要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>更新方案参数超时</source>
+        <translation>プロジェクト更新がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>是否暂停运行任务并进行方案导出？</source>
+        <translation>実行を停止してエクスポートしますか？</translation>
+    </message>
+    <message>
+        <source>导出失败，数据错误</source>
+        <translation>エクスポート失敗：データエラー</translation>
+    </message>
+    <message>
+        <source>正在导出方案:%1</source>
+        <translation>プロジェクトをエクスポート中:%1</translation>
+    </message>
+    <message>
+        <source>导出超时</source>
+        <translation>エクスポートがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>エクスポートしました</translation>
+    </message>
+    <message>
+        <source>%1个方案导出失败:
+%2</source>
+        <translation>%1個のプロジェクトをエクスポートできませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>正在导入: %1
+方案序号: P%2</source>
+        <translation>インポート中: %1
+プロジェクト番号: P%2</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+所有方案均导入成功！</source>
+        <translation>インポートしたプロジェクト数:%1
+すべてインポートしました！</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+所有方案均导入失败！</source>
+        <translation>インポートしたプロジェクト数:%1
+すべてのインポートに失敗しました！</translation>
+    </message>
+    <message>
+        <source>尝试导入方案数量:%1
+成功数量:%2
+失败数量:%3</source>
+        <translation>インポートしたプロジェクト数:%1
+成功数:%2
+失敗数:%3</translation>
+    </message>
+    <message>
+        <source>方案列表中已经存在一个命名相同的方案！
+即%1
+是否修改导入方案的名称，然后导入该方案?</source>
+        <translation>同じ名前のプロジェクトが既に存在します！
+%1
+名前を変更してインポートしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectNameDialog</name>
+    <message>
+        <source>修改导入方案的名称</source>
+        <translation>インポートするプロジェクトの名前変更</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>请输入方案名称</source>
+        <translation>プロジェクト名を入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeItems</name>
+    <message>
+        <source>切换当前方案</source>
+        <translation>現在のプロジェクトにする</translation>
+    </message>
+    <message>
+        <source>外部通讯切换</source>
+        <translation>外部通信切替</translation>
+    </message>
+    <message>
+        <source>切换配置:未启用</source>
+        <translation>切替設定:無効</translation>
+    </message>
+</context>
+</TS>
