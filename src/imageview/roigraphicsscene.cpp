@@ -116,10 +116,9 @@ void RoiGraphicsScene::prepareDrawRoi(const XStruct::DrawRoiParam &param)
         return;
     }
     if (param.isSearchArea && param.drawMode == 1) {
-        QRectF r = m_currentRoiGraph
-            ? m_currentRoiGraph->mapRectToScene(m_currentRoiGraph->boundingRect())
-                  .adjusted(-SearchMargin, -SearchMargin, SearchMargin, SearchMargin)
-            : QRectF(0, 0, 0, 0);
+        QRectF r = m_currentRoiGraph ? m_currentRoiGraph->mapRectToScene(m_currentRoiGraph->boundingRect())
+                                           .adjusted(-SearchMargin, -SearchMargin, SearchMargin, SearchMargin)
+                                     : QRectF(0, 0, 0, 0);
         const QRectF s = sceneRect();
         if (r.x() <= s.x())
             r.setLeft(s.x());
@@ -274,9 +273,9 @@ void RoiGraphicsScene::labelRois(const XStruct::RoiData &record)
 PolygonRoi *RoiGraphicsScene::newPolygon(const QVector<QPointF> &vertices) const
 {
     auto *polygon = new PolygonRoi(vertices);
-    const char *colour = m_drawParam.isOcrResult ? "#009933"
+    const char *colour = m_drawParam.isOcrResult              ? "#009933"
         : (m_drawParam.isSearchArea || m_drawParam.isExclude) ? "#006DB2"
-                                                               : "#FA7F14";
+                                                              : "#FA7F14";
     polygon->setMainColor(QColor(QLatin1String(colour)));
     polygon->setSecondColor(polygon->mainColor().lighter(150));
     polygon->setHandleColor(polygon->secondColor());

@@ -52,8 +52,7 @@ void RoiGraphicsView::mousePressEvent(QMouseEvent *event)
     if (m_colorPickEnabled) {
         const QPoint p = scenePixel(event->pos());
         const QImage image = currentImage();
-        if (p.x() >= 0 && p.y() >= 0 && p.x() < m_imageSize.width() && p.y() < m_imageSize.height()
-            && image.valid(p)) {
+        if (p.x() >= 0 && p.y() >= 0 && p.x() < m_imageSize.width() && p.y() < m_imageSize.height() && image.valid(p)) {
             const QRgb rgb = image.pixel(p);
             // Picking belongs to the tool ROI: without one the press selects nothing either.
             if (!m_scene->currentRoiGraph())

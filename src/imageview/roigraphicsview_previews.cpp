@@ -140,8 +140,8 @@ void RoiGraphicsView::clearTemplPaintItems()
 // --- Blob previews ------------------------------------------------------------------------------------
 
 template<class Train>
-bool RoiGraphicsView::renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw,
-                                        bool needsTwoChannels, Train train, cv::Mat &outMask)
+bool RoiGraphicsView::renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw, bool needsTwoChannels,
+                                        Train train, cv::Mat &outMask)
 {
     QLOG_DEBUG() << logText;
     const kbase::Roi region = toolKbaseRoi();

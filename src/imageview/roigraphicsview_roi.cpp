@@ -226,15 +226,14 @@ void RoiGraphicsView::updateMatchPointMask()
         kbase::Roi region;
         roiDataToRoi(tool->getRoiData(), region);
         const auto &box = std::get<kbase::rectParams>(kbase::getBoundingRect(region).getRoiParams());
-        QLOG_DEBUG() << "rp.origin.x, rp.origin.y, rp.size.x, rp.size.y:" << box.origin.x << box.origin.y
-                     << box.size.x << box.size.y;
+        QLOG_DEBUG() << "rp.origin.x, rp.origin.y, rp.size.x, rp.size.y:" << box.origin.x << box.origin.y << box.size.x
+                     << box.size.y;
         if (box.size.x <= 0 || box.size.y <= 0) {
             // A shape without a region (a cross, a line) has no box to lay the marks over.
             m_matchPointMask = cv::Mat();
             return;
         }
-        const QImage scaled
-            = erased.scaled(box.size.x, box.size.y, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage scaled = erased.scaled(box.size.x, box.size.y, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         m_matchPointMask = Utils::imageToMask(scaled);
         QLOG_DEBUG() << "m_matchPointMask size:" << m_matchPointMask.cols << m_matchPointMask.rows;
     } else if (!m_matchPointMask.empty()) {
