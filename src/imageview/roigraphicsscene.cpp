@@ -304,6 +304,7 @@ void RoiGraphicsScene::updatePolygonRoi(const QVector<QPointF> &vertices, bool f
         if (!m_drawParam.isOcrResult && !m_drawParam.isMultiClsRoi) {
             registerItem(polygon);
             relateSearchToolExclude();
+            labelRois(recordFromDrawParam());
         }
         if (m_drawParam.drawMode == 1 || m_drawParam.drawMode == 2)
             m_pendingShape = NoShape;

@@ -321,3 +321,43 @@ TEST_F(TemplatePreview, readOutTooltipAndWheel)
     EXPECT_EQ(QPointF(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()), scroll);
     EXPECT_DOUBLE_EQ(view->zoomFactor(), 1.0);
 }
+
+// The whole road: a tool polygon drawn by mouse over a template shows its edge points, and the brush erases
+// those under it. Set KAVRIN_GALLERY_DIR to keep the two pictures for a look by eye.
+TEST_F(TemplatePreview, aToolPolygonDrawnByMouseShowsEdgePointsThatTheBrushErases)
+{
+    makeShownView();
+    config->setIsToolEditing(true);
+    cv::Mat grey(480, 640, CV_8UC1, cv::Scalar(50));
+    cv::circle(grey, cv::Point(320, 240), 80, cv::Scalar(210), cv::FILLED);
+    setGreyTemplate(grey);
+    view->setImage(Utils::matToQImage(grey));
+
+    view->prepareDrawRoi(drawParam(0, 3, false, false));
+    for (const QPointF &p : { QPointF(200, 130), QPointF(450, 140), QPointF(440, 360), QPointF(210, 350) })
+        click(p);
+    click(QPointF(300, 300), Qt::RightButton);
+    ASSERT_NE(scene()->currentRoiGraph(), nullptr);
+    view->clearEdgeEraseInfoList();
+    view->renderTemplateMatchPoints();
+    const size_t shown = item(QStringLiteral("templ-match-points")).size();
+    ASSERT_GT(shown, 300u) << "the disc's outline";
+    ASSERT_TRUE(waitForRenders());
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (!gallery.isEmpty())
+        EXPECT_TRUE(view->grab().save(gallery + QStringLiteral("/template-edges.png")));
+
+    // The brush runs across the disc's left edge and erases the points under it, and only those.
+    view->setRoiEditStatus(RoiEditErase);
+    view->setEraseToolRadius(12);
+    drag(QPointF(240, 200), QPointF(240, 280), 8);
+    const std::vector<cv::Point2f> left = item(QStringLiteral("templ-match-points"));
+    EXPECT_LT(left.size(), shown);
+    for (const cv::Point2f &p : left)
+        ASSERT_FALSE(p.x < 252 && p.y > 188 && p.y < 292) << p.x << "," << p.y;
+    ASSERT_TRUE(waitForRenders());
+    if (!gallery.isEmpty()) {
+        move(QPointF(240, 280));
+        EXPECT_TRUE(view->grab().save(gallery + QStringLiteral("/template-edges-erased.png")));
+    }
+}
