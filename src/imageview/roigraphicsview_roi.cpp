@@ -225,7 +225,7 @@ void RoiGraphicsView::updateMatchPointMask()
     if (!erased.isNull()) {
         kbase::Roi region;
         roiDataToRoi(tool->getRoiData(), region);
-        const auto &box = std::get<kbase::rectParams>(kbase::getBoundingRect(region).getRoiParams());
+        const kbase::rectParams box = std::get<kbase::rectParams>(kbase::getBoundingRect(region).getRoiParams());
         QLOG_DEBUG() << "rp.origin.x, rp.origin.y, rp.size.x, rp.size.y:" << box.origin.x << box.origin.y << box.size.x
                      << box.size.y;
         if (box.size.x <= 0 || box.size.y <= 0) {

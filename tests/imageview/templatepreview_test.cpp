@@ -283,7 +283,7 @@ TEST_F(TemplatePreview, colourPickEmitsOnlyInsideTheToolRoi)
     ASSERT_TRUE(view->magnifier()->isVisible());
     const QPoint global = view->viewport()->mapToGlobal(view->mapFromScene(QPointF(150, 150)));
     EXPECT_EQ(view->magnifier()->pos(), global + QPoint(20, 20));
-    EXPECT_EQ(view->magnifier()->pixmap()->size(), QSize(100, 100));
+    EXPECT_EQ(view->magnifier()->pixmap(Qt::ReturnByValue).size(), QSize(100, 100));
     move(QPointF(300, 300));
     EXPECT_FALSE(view->magnifier()->isVisible());
     move(QPointF(150, 150));
@@ -344,8 +344,9 @@ TEST_F(TemplatePreview, aToolPolygonDrawnByMouseShowsEdgePointsThatTheBrushErase
     ASSERT_GT(shown, 300u) << "the disc's outline";
     ASSERT_TRUE(waitForRenders());
     const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (!gallery.isEmpty())
+    if (!gallery.isEmpty()) {
         EXPECT_TRUE(view->grab().save(gallery + QStringLiteral("/template-edges.png")));
+    }
 
     // The brush runs across the disc's left edge and erases the points under it, and only those.
     view->setRoiEditStatus(RoiEditErase);

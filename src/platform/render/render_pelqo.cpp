@@ -53,7 +53,7 @@ int RenderPelqo(const kbase::XImage &image, std::vector<cv::Point2f> &points, co
         const cv::Mat given = mask.getMat();
         if (given.type() != CV_8UC1)
             return RENDER_BAD_MASK;
-        const auto &box = std::get<kbase::rectParams>(kbase::getBoundingRect(region).getRoiParams());
+        const kbase::rectParams box = std::get<kbase::rectParams>(kbase::getBoundingRect(region).getRoiParams());
         keepOrigin = box.origin;
         const cv::Size boxSize(box.size.x, box.size.y);
         if (given.size() == boxSize)
