@@ -661,10 +661,20 @@ void RoiGraphicsScene::clearEdgeEraseInfoList()
 
 // --- Hooks of the items -------------------------------------------------------------------------------
 
+// Items report while a move is still being decided, so the record is read once the move has been applied.
 void RoiGraphicsScene::reportRoi(BaseRoi *item)
 {
-    if (RoiFormHooks *hooks = formHooks())
-        hooks->forwardRoiToEquipment(item->getRoiData());
+    if (!formHooks())
+        return;
+    QPointer<BaseRoi> moved(item);
+    QMetaObject::invokeMethod(
+        this,
+        [this, moved] {
+            RoiFormHooks *hooks = formHooks();
+            if (hooks && moved && moved->scene() == this)
+                hooks->forwardRoiToEquipment(moved->getRoiData());
+        },
+        Qt::QueuedConnection);
 }
 
 void RoiGraphicsScene::roiChanged()
