@@ -1,7 +1,32 @@
-// The scene of the image view that holds the regions of interest of the tool being edited.
+// The ROI scene: creating, relating, reading and deleting the regions of the tool being edited.
 #include "imageview/roigraphicsscene.h"
 
+#include "core/logger.h"
+#include "imageview/baseroi.h"
+#include "imageview/polygonroi.h"
+#include "imageview/roiformhooks.h"
+#include "imageview/roigraphicsview.h"
+#include "model/xenum.h"
+
+#include <QDebug>
+#include <QGraphicsView>
 #include <QPixmapCache>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double SearchMargin = 200;
+constexpr double MinExcludeRadius = 10;
+const QColor ExcludeFill(0, 100, 250, 70);
+
+bool isTool(const XStruct::DrawRoiParam &p, const char *name)
+{
+    return p.algType == QLatin1String(name);
+}
+
+} // namespace
 
 RoiGraphicsScene::RoiGraphicsScene(QObject *form, QObject *parent)
     : QGraphicsScene(parent)
@@ -11,50 +36,649 @@ RoiGraphicsScene::RoiGraphicsScene(QObject *form, QObject *parent)
     setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
+RoiGraphicsScene::~RoiGraphicsScene()
+{
+    // Items are destroyed by QGraphicsScene; nothing may point at them meanwhile.
+    m_currentRoiGraph = nullptr;
+    m_searchRoi = nullptr;
+    m_excludeRoi = nullptr;
+    m_drawingPolygon = nullptr;
+}
+
+// --- Form and view ------------------------------------------------------------------------------------
+
+RoiFormHooks *RoiGraphicsScene::formHooks() const
+{
+    return dynamic_cast<RoiFormHooks *>(m_form);
+}
+
+RoiGraphicsView *RoiGraphicsScene::imageView() const
+{
+    if (RoiFormHooks *hooks = formHooks())
+        return hooks->imageView();
+    for (QGraphicsView *view : views()) {
+        if (auto *imageView = qobject_cast<RoiGraphicsView *>(view))
+            return imageView;
+    }
+    return nullptr;
+}
+
+RoiViewHooks *RoiGraphicsScene::roiViewHooks() const
+{
+    return imageView();
+}
+
+bool RoiGraphicsScene::colorPicking() const
+{
+    const RoiGraphicsView *view = imageView();
+    return view && view->isColorPickEnabled();
+}
+
+double RoiGraphicsScene::formScale() const
+{
+    if (RoiFormHooks *hooks = formHooks())
+        return hooks->scaleFactor();
+    return m_zoomFactor;
+}
+
+// --- Creating items -----------------------------------------------------------------------------------
+
+XStruct::RoiData RoiGraphicsScene::recordFromDrawParam() const
+{
+    XStruct::RoiData record;
+    record.algType = m_drawParam.algType;
+    record.isSearchArea = m_drawParam.isSearchArea;
+    record.isExclude = m_drawParam.isExclude;
+    record.isOcrResult = m_drawParam.isOcrResult;
+    record.isMultiClsRoi = m_drawParam.isMultiClsRoi;
+    record.shape = m_drawParam.shape;
+    record.text = m_drawParam.text;
+    record.showText = true;
+    record.spareFlag1 = true;
+    record.spareFlag2 = false;
+    return record;
+}
+
+void RoiGraphicsScene::prepareDrawRoi(const XStruct::DrawRoiParam &param)
+{
+    m_drawing = true;
+    m_drawParam = param;
+    m_pendingShape = param.shape;
+    m_vertices.clear();
+    m_drawingPolygon = nullptr;
+
+    if (param.isSearchArea && param.drawMode == 2) {
+        for (BaseRoi *item : roiItems()) {
+            if (item->drawParam().isSearchArea)
+                deleteRoiItem(item);
+        }
+        m_searchRoi = nullptr;
+        return;
+    }
+    if (param.isSearchArea && param.drawMode == 1) {
+        QRectF r = m_currentRoiGraph ? m_currentRoiGraph->mapRectToScene(m_currentRoiGraph->boundingRect())
+                                           .adjusted(-SearchMargin, -SearchMargin, SearchMargin, SearchMargin)
+                                     : QRectF(0, 0, 0, 0);
+        const QRectF s = sceneRect();
+        if (r.x() <= s.x())
+            r.setLeft(s.x());
+        if (r.y() <= s.y())
+            r.setTop(s.y());
+        if (r.right() >= s.right())
+            r.setWidth(s.right() - r.x());
+        if (r.bottom() >= s.bottom())
+            r.setHeight(s.bottom() - r.y());
+        XStruct::RoiData record = recordFromDrawParam();
+        record.shapeParams[0] = r.x();
+        record.shapeParams[1] = r.y();
+        record.shapeParams[2] = double(float(r.width()));
+        record.shapeParams[3] = double(float(r.height()));
+        record.shapeParams[4] = 0;
+        addRoiItem(4, record, true);
+        return;
+    }
+    if (param.isExclude) {
+        QRectF t;
+        if (m_currentRoiGraph)
+            t = m_currentRoiGraph->mapRectToScene(m_currentRoiGraph->boundingRect());
+        else
+            QLOG_ERROR() << "m_currentRoiGraph is null!";
+        const QPointF corner = t.bottomRight() - t.center();
+        const double radius = std::max(MinExcludeRadius, std::hypot(corner.x(), corner.y()) / 2);
+        XStruct::RoiData record = recordFromDrawParam();
+        record.shapeParams[0] = t.center().x();
+        record.shapeParams[1] = t.center().y();
+        record.shapeParams[2] = double(float(radius));
+        addRoiItem(1, record, true);
+    }
+}
+
+void RoiGraphicsScene::cancelDrawRoi()
+{
+    m_pendingShape = NoShape;
+    m_drawing = false;
+}
+
+void RoiGraphicsScene::removeSameKind()
+{
+    if (m_drawParam.isOcrResult || m_drawParam.isMultiClsRoi)
+        return;
+    QList<QPointer<BaseRoi>> doomed;
+    for (BaseRoi *item : roiItems()) {
+        const XStruct::DrawRoiParam p = item->drawParam();
+        if (p.isSearchArea == m_drawParam.isSearchArea && p.isExclude == m_drawParam.isExclude && !p.isMultiClsRoi)
+            doomed.append(item);
+    }
+    for (const QPointer<BaseRoi> &item : qAsConst(doomed)) {
+        if (item)
+            deleteRoiItem(item);
+    }
+}
+
+void RoiGraphicsScene::addRoiItem(int shapeCode, const XStruct::RoiData &record, bool announce)
+{
+    if (shapeCode > 8)
+        return;
+    BaseRoi *item = m_factory.createRoi(shapeCode, record);
+    if (!item)
+        return;
+    if (!roiItems().isEmpty())
+        removeSameKind();
+
+    item->setData(0, QVariant::fromValue(m_drawParam));
+    addItem(item);
+    item->setFocus(Qt::OtherFocusReason);
+    item->setZoomFactor(formScale());
+    connect(item, &BaseRoi::signalChanged, this, &RoiGraphicsScene::roiChanged);
+
+    if (m_drawParam.isOcrResult) {
+        m_ocrItems.append(item);
+        Q_EMIT signalOcrItemCountChanged(m_ocrItems.size());
+        Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
+    } else if (m_drawParam.isMultiClsRoi) {
+        m_multiClsItems.append(item);
+    } else {
+        m_drawing = false;
+        registerItem(item);
+        const bool quietSearch = m_drawParam.isSearchArea && isTool(m_drawParam, "MultiClassification");
+        if (announce && !quietSearch)
+            Q_EMIT signalRoiChanged();
+        relateSearchToolExclude();
+        if (RoiFormHooks *hooks = formHooks())
+            hooks->forwardRoiToEquipment(item->getRoiData());
+    }
+    QLOG_DEBUG() << "algorithm_type:" << m_drawParam.algType;
+    labelRois(record);
+    if (m_drawParam.drawMode == 1 || m_drawParam.drawMode == 2)
+        m_pendingShape = NoShape;
+}
+
+// Makes a search, exclude or tool item the scene's one item of that kind.
+void RoiGraphicsScene::registerItem(BaseRoi *item)
+{
+    const XStruct::DrawRoiParam p = item->drawParam();
+    if (p.isSearchArea) {
+        QLOG_DEBUG() << "new search roi";
+        m_searchRoi = item;
+        item->setZValue(1);
+    } else if (p.isExclude) {
+        QLOG_DEBUG() << "new Exclude roi";
+        m_excludeRoi = item;
+        item->setFillColor(ExcludeFill);
+        item->setZValue(3);
+    } else {
+        QLOG_DEBUG() << "new tool roi";
+        m_currentRoiGraph = item;
+        item->setZValue(2);
+    }
+}
+
+void RoiGraphicsScene::relateSearchToolExclude()
+{
+    if (m_excludeRoi && m_currentRoiGraph && m_excludeRoi->parentItem() != m_currentRoiGraph) {
+        m_currentRoiGraph->addToGroup(m_excludeRoi);
+        setFocusItem(nullptr);
+        m_excludeRoi->setFocus(Qt::OtherFocusReason);
+    }
+    if (m_searchRoi && m_currentRoiGraph) {
+        if (isTool(m_drawParam, "FigureHasOrNot")) {
+            if (m_currentRoiGraph->parentItem() == m_searchRoi) {
+                const QPointF at = m_currentRoiGraph->scenePos();
+                m_currentRoiGraph->setParentItem(nullptr);
+                m_currentRoiGraph->setPos(at);
+            }
+            m_currentRoiGraph->setZValue(2);
+            m_searchRoi->setZValue(1);
+        } else if (m_currentRoiGraph->parentItem() != m_searchRoi) {
+            const QPointF at = m_currentRoiGraph->scenePos();
+            m_currentRoiGraph->setParentItem(m_searchRoi);
+            m_currentRoiGraph->setPos(m_searchRoi->mapFromScene(at));
+            m_currentRoiGraph->setFollowsParent(false);
+        }
+    }
+}
+
+void RoiGraphicsScene::labelRois(const XStruct::RoiData &record)
+{
+    if (m_searchRoi) {
+        m_searchRoi->setLabel(tr("搜索"));
+        m_searchRoi->update();
+    }
+    if (m_currentRoiGraph) {
+        m_currentRoiGraph->setLabel(record.spareFlag2 ? tr("搜索") : tr("模板"));
+        m_currentRoiGraph->update();
+    }
+}
+
+PolygonRoi *RoiGraphicsScene::newPolygon(const QVector<QPointF> &vertices) const
+{
+    auto *polygon = new PolygonRoi(vertices);
+    const char *colour = m_drawParam.isOcrResult              ? "#009933"
+        : (m_drawParam.isSearchArea || m_drawParam.isExclude) ? "#006DB2"
+                                                              : "#FA7F14";
+    polygon->setMainColor(QColor(QLatin1String(colour)));
+    polygon->setSecondColor(polygon->mainColor().lighter(150));
+    polygon->setHandleColor(polygon->secondColor());
+    return polygon;
+}
+
+void RoiGraphicsScene::updatePolygonRoi(const QVector<QPointF> &vertices, bool finished)
+{
+    if (vertices.size() < 2)
+        return;
+    if (finished) {
+        if (m_drawingPolygon)
+            deleteRoiItem(m_drawingPolygon);
+        // A finished polygon needs a closed outline; fewer vertices are refused as the factory refuses them.
+        if (vertices.size() < 3)
+            return;
+        PolygonRoi *polygon = newPolygon(vertices);
+        polygon->setData(0, QVariant::fromValue(m_drawParam));
+        addItem(polygon);
+        polygon->setZoomFactor(formScale());
+        Q_EMIT signalRoiChanged();
+        connect(polygon, &BaseRoi::signalChanged, this, &RoiGraphicsScene::roiChanged);
+        m_drawingPolygon = polygon;
+        // A finished search, exclude or tool polygon is the scene's item of its kind, so that the
+        // edge brush, the match-point mask and the relations work on it as on any other shape.
+        if (!m_drawParam.isOcrResult && !m_drawParam.isMultiClsRoi) {
+            registerItem(polygon);
+            relateSearchToolExclude();
+            labelRois(recordFromDrawParam());
+        }
+        if (m_drawParam.drawMode == 1 || m_drawParam.drawMode == 2)
+            m_pendingShape = NoShape;
+        return;
+    }
+    if (m_drawingPolygon) {
+        m_drawingPolygon->replacePoints(vertices);
+        return;
+    }
+    PolygonRoi *polygon = newPolygon(vertices);
+    addItem(polygon);
+    polygon->setZoomFactor(formScale());
+    Q_EMIT signalRoiChanged();
+    connect(polygon, &BaseRoi::signalChanged, this, &RoiGraphicsScene::roiChanged);
+    m_drawingPolygon = polygon;
+}
+
 void RoiGraphicsScene::setRoiInformation(const XStruct::RoiData &record, bool announce)
 {
-    Q_UNUSED(record)
-    Q_UNUSED(announce)
+    m_drawParam.algType = record.algType;
+    m_drawParam.shape = quint16(record.shape);
+    m_drawParam.isExclude = record.isExclude;
+    m_drawParam.isSearchArea = record.isSearchArea;
+    m_drawParam.isOcrResult = record.isOcrResult;
+    m_drawParam.text = record.text;
+    m_drawParam.spareFlag1 = record.spareFlag1;
+    m_drawParam.isMultiClsRoi = record.isMultiClsRoi;
+    switch (record.shape) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 7:
+    case 8:
+        addRoiItem(record.shape, record, announce);
+        break;
+    case 3:
+        updatePolygonRoi(record.polygon, true);
+        // Not the polygon being drawn: the next mouse polygon must not replace it.
+        m_drawingPolygon = nullptr;
+        break;
+    default:
+        break;
+    }
 }
 
 void RoiGraphicsScene::setRoiInformationList(const XStruct::RoiDataList &records)
 {
-    Q_UNUSED(records)
+    clearScene();
+    for (int i = 0; i < records.size(); ++i)
+        setRoiInformation(records[i], i == records.size() - 1);
 }
 
-void RoiGraphicsScene::removeOcrRoi()
+void RoiGraphicsScene::clearScene()
 {
-    Q_EMIT signalOcrItemCountChanged(0);
-    Q_EMIT signalOcrSelectedItemChanged(0);
+    m_currentRoiGraph = nullptr;
+    m_searchRoi = nullptr;
+    m_excludeRoi = nullptr;
+    m_drawingPolygon = nullptr;
+    m_multiClsItems.clear();
+    clear();
 }
 
-void RoiGraphicsScene::showRoi(bool bShowSearchRoi, bool bShowToolRoi, bool bShowExcludeRoi)
+// --- Reading items ------------------------------------------------------------------------------------
+
+QList<BaseRoi *> RoiGraphicsScene::roiItems() const
 {
-    Q_UNUSED(bShowSearchRoi)
-    Q_UNUSED(bShowToolRoi)
-    Q_UNUSED(bShowExcludeRoi)
+    QList<BaseRoi *> rois;
+    for (QGraphicsItem *item : items(Qt::DescendingOrder)) {
+        if (item->type() == BaseRoi::ControlItemType)
+            continue;
+        if (auto *roi = dynamic_cast<BaseRoi *>(item))
+            rois.append(roi);
+    }
+    return rois;
 }
 
-void RoiGraphicsScene::setZoomFactor(double factor)
+bool RoiGraphicsScene::isInScene(const BaseRoi *item) const
 {
-    m_zoomFactor = factor;
-    update();
+    return item && item->scene() == this;
+}
+
+QVector<XStruct::RoiData> RoiGraphicsScene::getRoiDataList() const
+{
+    QVector<XStruct::RoiData> records;
+    for (BaseRoi *item : roiItems())
+        records.append(item->getRoiData());
+    return records;
+}
+
+QVector<XStruct::RoiData> RoiGraphicsScene::selectedOcrRoiDataList() const
+{
+    QVector<XStruct::RoiData> records;
+    for (QGraphicsItem *selected : selectedItems()) {
+        auto *item = dynamic_cast<BaseRoi *>(selected);
+        if (!item || selected->type() == BaseRoi::ControlItemType)
+            continue;
+        const XStruct::RoiData record = item->getRoiData();
+        if (record.isOcrResult)
+            records.append(record);
+    }
+    return records;
+}
+
+QRectF RoiGraphicsScene::toolRoiBoundingRect() const
+{
+    if (!m_currentRoiGraph)
+        return QRectF();
+    return m_currentRoiGraph->mapRectToScene(m_currentRoiGraph->boundingRect());
+}
+
+QList<BaseRoi *> RoiGraphicsScene::multiClsRoiItems() const
+{
+    QList<BaseRoi *> items;
+    for (const QPointer<BaseRoi> &item : m_multiClsItems) {
+        if (isInScene(item))
+            items.append(item);
+    }
+    return items;
+}
+
+int RoiGraphicsScene::selectedOcrCount() const
+{
+    int count = 0;
+    for (const QPointer<BaseRoi> &item : m_ocrItems) {
+        if (isInScene(item) && item->isSelected())
+            ++count;
+    }
+    return count;
 }
 
 bool RoiGraphicsScene::isHitItem(const QPointF &scenePos) const
 {
-    Q_UNUSED(scenePos)
+    // Looks for a kind of item that none of the ROI classes reports, so the answer is always false.
+    for (QGraphicsItem *item : items(scenePos)) {
+        if (item->type() == QGraphicsItem::UserType + 11)
+            return true;
+    }
     return false;
 }
 
 bool RoiGraphicsScene::eraseBrush(double &radius, bool &restoring) const
 {
-    Q_UNUSED(radius)
-    Q_UNUSED(restoring)
-    return false;
+    if (!m_currentRoiGraph)
+        return false;
+    const int status = m_currentRoiGraph->editStatus();
+    if (status != RoiEditErase && status != RoiEditRestore)
+        return false;
+    radius = m_currentRoiGraph->eraseBrushRadius();
+    restoring = status == RoiEditRestore;
+    return true;
+}
+
+// --- Deleting items -----------------------------------------------------------------------------------
+
+void RoiGraphicsScene::deleteRoiItem(BaseRoi *item)
+{
+    for (BaseRoi *child : item->childRois()) {
+        const QPointF at = child->scenePos();
+        child->setParentItem(nullptr);
+        child->setPos(at);
+    }
+    if (m_currentRoiGraph == item)
+        m_currentRoiGraph = nullptr;
+    if (m_searchRoi == item)
+        m_searchRoi = nullptr;
+    if (m_excludeRoi == item)
+        m_excludeRoi = nullptr;
+    if (m_drawingPolygon == item)
+        m_drawingPolygon = nullptr;
+    removeItem(item);
+    delete item;
+}
+
+void RoiGraphicsScene::deleteSearchRoi()
+{
+    if (!m_searchRoi)
+        return;
+    deleteRoiItem(m_searchRoi);
+    Q_EMIT signalRoiChanged();
+}
+
+void RoiGraphicsScene::deleteExcludeRoi()
+{
+    if (!m_excludeRoi)
+        return;
+    deleteRoiItem(m_excludeRoi);
+    Q_EMIT signalRoiChanged();
+}
+
+void RoiGraphicsScene::deleteSelectedOcrRoi()
+{
+    for (QGraphicsItem *selected : selectedItems()) {
+        auto *item = dynamic_cast<BaseRoi *>(selected);
+        if (!item || selected->type() == BaseRoi::ControlItemType || !item->drawParam().isOcrResult)
+            continue;
+        m_ocrItems.removeAll(QPointer<BaseRoi>(item));
+        deleteRoiItem(item);
+        Q_EMIT signalOcrItemCountChanged(m_ocrItems.size());
+        Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
+    }
+}
+
+void RoiGraphicsScene::deleteSelectedMultiClsRoi()
+{
+    for (QGraphicsItem *selected : selectedItems()) {
+        auto *item = dynamic_cast<BaseRoi *>(selected);
+        if (!item || selected->type() == BaseRoi::ControlItemType || !item->drawParam().isMultiClsRoi)
+            continue;
+        m_multiClsItems.removeAll(QPointer<BaseRoi>(item));
+        deleteRoiItem(item);
+    }
+}
+
+void RoiGraphicsScene::removeOcrRoi()
+{
+    QLOG_DEBUG() << "remove ocr roi";
+    const QList<QPointer<BaseRoi>> entries = m_ocrItems;
+    m_ocrItems.clear();
+    for (const QPointer<BaseRoi> &item : entries) {
+        if (isInScene(item) && item != m_currentRoiGraph)
+            deleteRoiItem(item);
+    }
+    Q_EMIT signalOcrItemCountChanged(0);
+    Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
+}
+
+// --- Showing, locking, selecting ----------------------------------------------------------------------
+
+void RoiGraphicsScene::showRoi(bool bShowSearchRoi, bool bShowToolRoi, bool bShowExcludeRoi)
+{
+    for (BaseRoi *item : roiItems()) {
+        const XStruct::DrawRoiParam p = item->drawParam();
+        if (p.isSearchArea) {
+            qDebug() << "bShowSearchRoi:" << bShowSearchRoi;
+            item->setRoiVisible(bShowSearchRoi);
+        } else if (p.isExclude) {
+            qDebug() << "bShowExcludeRoi:" << bShowExcludeRoi;
+            item->setRoiVisible(bShowExcludeRoi);
+        } else {
+            qDebug() << "bShowToolRoi:" << bShowToolRoi;
+            item->setRoiVisible(bShowToolRoi);
+        }
+    }
+}
+
+void RoiGraphicsScene::setRoiEditable(bool search, bool tool, bool exclude)
+{
+    if (m_searchRoi)
+        m_searchRoi->setEditStatus(search ? RoiEditNormal : RoiEditLocked);
+    if (m_currentRoiGraph)
+        m_currentRoiGraph->setEditStatus(tool ? RoiEditNormal : RoiEditLocked);
+    if (m_excludeRoi)
+        m_excludeRoi->setEditStatus(exclude ? RoiEditNormal : RoiEditLocked);
+}
+
+void RoiGraphicsScene::setRoiEditStatus(int status)
+{
+    m_editStatus = status;
+    if (m_currentRoiGraph)
+        m_currentRoiGraph->setEditStatus(status);
+    if (m_searchRoi)
+        m_searchRoi->setEditStatus(status > 0 ? RoiEditLocked : RoiEditNormal);
+}
+
+void RoiGraphicsScene::setOcrRoiMovable(bool movable)
+{
+    if (!isTool(m_drawParam, "CharIdentify"))
+        return;
+    for (const QPointer<BaseRoi> &item : qAsConst(m_ocrItems)) {
+        if (!isInScene(item))
+            continue;
+        item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
+    }
+    if (m_currentRoiGraph) {
+        m_currentRoiGraph->setFlag(QGraphicsItem::ItemIsMovable, movable);
+        m_currentRoiGraph->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
+    }
+}
+
+void RoiGraphicsScene::setMultiClsRoiMovable(bool movable)
+{
+    if (!isTool(m_drawParam, "MultiClassification"))
+        return;
+    for (const QPointer<BaseRoi> &item : qAsConst(m_multiClsItems)) {
+        if (!isInScene(item))
+            continue;
+        item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
+    }
+    if (m_currentRoiGraph) {
+        m_currentRoiGraph->setFlag(QGraphicsItem::ItemIsMovable, movable);
+        m_currentRoiGraph->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
+    }
+}
+
+namespace {
+
+void setSelectable(QGraphicsItem *item, bool selectable)
+{
+    item->setFlag(QGraphicsItem::ItemIsSelectable, selectable);
+    item->setFlag(QGraphicsItem::ItemIsFocusable, selectable);
+}
+
+} // namespace
+
+void RoiGraphicsScene::setSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable)
+{
+    if (!isTool(m_drawParam, "CharIdentify"))
+        return;
+    for (const QPointer<BaseRoi> &item : qAsConst(m_ocrItems)) {
+        if (isInScene(item))
+            setSelectable(item, ocrIsSelectable);
+    }
+    if (m_currentRoiGraph) {
+        setSelectable(m_currentRoiGraph, roiIsSelectable);
+        if (roiIsSelectable)
+            m_currentRoiGraph->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void RoiGraphicsScene::setSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiIsSelectable)
+{
+    if (!isTool(m_drawParam, "MultiClassification"))
+        return;
+    for (const QPointer<BaseRoi> &item : qAsConst(m_multiClsItems)) {
+        if (isInScene(item))
+            setSelectable(item, multiClsRoiIsSelectable);
+    }
+    if (m_currentRoiGraph) {
+        setSelectable(m_currentRoiGraph, roiIsSelectable);
+        if (roiIsSelectable)
+            m_currentRoiGraph->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void RoiGraphicsScene::setZoomFactor(double factor)
+{
+    m_zoomFactor = factor;
+    for (BaseRoi *item : roiItems())
+        item->setZoomFactor(factor);
+    update();
+}
+
+void RoiGraphicsScene::clearEdgeEraseInfoList()
+{
+    if (!m_currentRoiGraph)
+        return;
+    QLOG_DEBUG() << "m_currentRoiGraph clearEdgeEraseInfoList start";
+    m_currentRoiGraph->clearShieldImage();
+    QLOG_DEBUG() << "m_currentRoiGraph clearEdgeEraseInfoList end";
+}
+
+// --- Hooks of the items -------------------------------------------------------------------------------
+
+// Items report while a move is still being decided, so the record is read once the move has been applied.
+void RoiGraphicsScene::reportRoi(BaseRoi *item)
+{
+    if (!formHooks())
+        return;
+    QPointer<BaseRoi> moved(item);
+    QMetaObject::invokeMethod(
+        this,
+        [this, moved] {
+            RoiFormHooks *hooks = formHooks();
+            if (hooks && moved && moved->scene() == this)
+                hooks->forwardRoiToEquipment(moved->getRoiData());
+        },
+        Qt::QueuedConnection);
 }
 
 void RoiGraphicsScene::roiChanged()
 {
+    clearEdgeEraseInfoList();
     Q_EMIT signalRoiChanged();
 }

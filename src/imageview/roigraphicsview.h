@@ -4,9 +4,13 @@
 #include "imageview/jobcounter.h"
 #include "imageview/paintitem.h"
 #include "imageview/renderstate.h"
+#include "imageview/roiitemhost.h"
 #include "model/codedatainfo.h"
+#include "model/drawroiparam.h"
 #include "model/imagerenameformatdata.h"
 #include "model/roidata.h"
+#include "model/tooldata.h"
+#include "platform/kbase/roi.h"
 
 #include <QColor>
 #include <QFont>
@@ -29,6 +33,22 @@
 #include <functional>
 #include <memory>
 
+namespace dravel::zt_tools {
+namespace blob_count {
+class TrainParams;
+}
+namespace blob_exist {
+class TrainParams;
+}
+namespace find_blob_area {
+class TrainParams;
+}
+namespace color_render {
+class TrainParams;
+}
+} // namespace dravel::zt_tools
+
+class BaseRoi;
 class ConfigData;
 class QLabel;
 class QThread;
@@ -46,7 +66,7 @@ class TaskQueue;
 // (m_resultJson), m_paintItemMutex (the three paint-item maps) and m_renderedMutex
 // (m_renderedPixmap). Only showPaintResult holds two at once: the watcher lock, then the picture
 // lock and the rendered-picture lock one after the other.
-class RoiGraphicsView : public QGraphicsView
+class RoiGraphicsView : public QGraphicsView, public RoiViewHooks
 {
     Q_OBJECT
 public:
@@ -74,7 +94,7 @@ public:
     float renderBaseScale() const { return m_renderBaseScale; }
     QFont resultTextFont() const { return m_resultFont; }
     void setFontSize(int size);
-    int fontSize() const { return m_fontSize; }
+    int fontSize() const override { return m_fontSize; }
 
     // --- Results and state ----------------------------------------------------------------------------
     void setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
@@ -147,6 +167,71 @@ public:
     // drawn last, its earlier entries not at all.
     static QVector<QJsonObject> resultEntriesInDrawingOrder(const QJsonArray &list, const QString &toolUuid);
 
+    // --- ROI records in and out (the scene is reached only through these) -----------------------------
+    // Every one replaces the caller's vector; records are copies.
+    void getRoiDataList(QVector<XStruct::RoiData> &records) const;
+    void getOcrRoiDataList(QVector<XStruct::RoiData> &records) const;
+    // Callable from any thread: another thread's call is handed to the GUI thread and returns at once.
+    void setRoiInformation(const XStruct::RoiData &record);
+    void setRoiInformationList(const XStruct::RoiDataList &records);
+    void setRoiDataList(const XStruct::RoiDataList &records) { setRoiInformationList(records); }
+    void updateRoiFromToolData(const XStruct::ToolData &tooldata);
+    void prepareDrawRoi(const XStruct::DrawRoiParam &param);
+    void cancelDrawRoi();
+    void clearScene();
+    void deleteSearchRoi();
+    void deleteExcludeRoi();
+    void deleteSelectedOcrRoi();
+    void deleteSelectedMultiClsRoi();
+    void showRoi(bool bShowSearchRoi, bool bShowToolRoi, bool bShowExcludeRoi);
+    void setRoiEditable(bool search, bool tool, bool exclude);
+    void setRoiEditStatus(int status);
+    void setEraseToolRadius(int radius);
+    void clearEdgeEraseInfoList();
+    void setSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable);
+    void setSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiIsSelectable);
+    QList<BaseRoi *> multiClsRoiItems() const;
+    // The tool ROI's outline in scene (picture) coordinates.
+    QRectF toolRoiBoundingRect() const;
+    bool searchRoiNotFullImage() const;
+    void setSceneFlag(bool flag);
+    void setOnlineTesting(bool online) { m_onlineTesting = online; }
+    bool isOnlineTesting() const { return m_onlineTesting; }
+    void sceneAreaEditHook() { }
+    // Overwrites region with the record's region; unsupported shapes leave it as it was.
+    static void roiDataToRoi(const XStruct::RoiData &record, kbase::Roi &region);
+    // The region of the last tool record (neither search area nor exclude) with a supported shape.
+    kbase::Roi toolKbaseRoi() const;
+    // The match-point mask: 1 where the template's edge points count, 0 where the user erased them.
+    void setMatchPointMask(const cv::Mat &mask);
+    cv::Mat getMatchPointMask();
+    void updateMatchPointMask();
+
+    // --- Mouse: read-out, colour picking, match-point brush ----------------------------------------------
+    void setColorPickEnabled(bool enable);
+    bool isColorPickEnabled() const { return m_colorPickEnabled; }
+    void setColorPickAdd(bool add) { m_colorPickAdd = add; }
+    bool isColorPickAdd() const { return m_colorPickAdd; }
+    QPoint lastMousePosition() const { return m_lastMousePos; }
+    QLabel *magnifier() const { return m_magnifier; }
+    void showMagnifier(QPointF globalPosition);
+    void eraseMatchPoints(QPointF scenePosition, int radius, bool erase) override;
+
+    // --- Template previews (synchronous, GUI thread) -----------------------------------------------------
+    // The project's template picture: grey, YUYV (keepRaw) or BGR; empty when missing or of the wrong size.
+    cv::Mat templateImageMat(bool firstChannelOnly, bool keepRaw);
+    void getTemplateImageMat(cv::Mat &mat);
+    bool renderBlobCountPoints(dravel::zt_tools::blob_count::TrainParams &params);
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::blob_exist::TrainParams &params, bool forceRepaint);
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::color_render::TrainParams &params, bool forceRepaint);
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::find_blob_area::TrainParams &params, bool keepEditItems);
+    void renderTemplateMatchPoints();
+    int setTemplBlobPoints(const cv::Mat &mask, bool repaint);
+    void setMaskPoints(const QString &name, QPen pen, const cv::Mat &mask);
+    void clearTemplPaintItems();
+    // The non-zero pixels of an 8-bit mask as (column, row), row by row.
+    static std::vector<cv::Point2f> maskPoints(const cv::Mat &mask);
+
     // --- Test seams -----------------------------------------------------------------------------------
     // Called at the start of every render job scheduled afterwards, in its pool thread.
     void setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook) { m_renderHook = std::move(hook); }
@@ -162,8 +247,8 @@ public Q_SLOTS:
     bool isHitItem(const QPointF &p) const;
     bool isPrepareDrawRoi() const;
     void setCurUuid(const QString &uuid);
-    void hoverEnterRoi();
-    void hoverLevelRoi();
+    void hoverEnterRoi() override;
+    void hoverLevelRoi() override;
     void slotEnterOfflineTestMode() { m_offlineTest = true; }
     void slotExitOfflineTestMode() { m_offlineTest = false; }
     float getRenderFactor() const;
@@ -195,6 +280,13 @@ Q_SIGNALS:
     void signalShowRefRGBLabel(int r, int g, int b);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
@@ -212,6 +304,17 @@ private:
     };
 
     void connectScene();
+    // The scene position of a view point as a whole pixel (nearest).
+    QPoint scenePixel(const QPoint &viewPoint) const;
+    // Whether the tool ROI's outline contains a scene point.
+    bool toolRoiContains(const QPoint &scenePoint) const;
+    // Stores a point item under name in both paint-item maps.
+    void storePointItem(const QString &name, const QPen &pen, std::vector<cv::Point2f> points, bool visible);
+    QPen previewPen(int width) const;
+    // Shared flow of the blob previews; train runs the library on (picture, region, out).
+    template<class Train>
+    bool renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw, bool needsTwoChannels, Train train,
+                           cv::Mat &outMask);
     void startSaveThread();
     void stopSaveThread();
     // Replaces m_pix and the source image, unless the picture-busy flag is set.
@@ -261,6 +364,7 @@ private:
     QLabel *m_magnifier = nullptr; // no parent; owned
     cv::Mat m_matchPointMask;
     bool m_offlineTest = false;
+    bool m_onlineTesting = true;
 
     // Overlay colours: arrow heads, OK, NG, benchmark, fixed benchmark
     QColor m_arrowColor { 250, 173, 20 };

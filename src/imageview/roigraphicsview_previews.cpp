@@ -1,0 +1,273 @@
+// The image view's template previews: what blob trainings and the edge render would pick on the template picture.
+#include "imageview/roigraphicsview.h"
+
+#include "colorrender/color_render.h"
+#include "core/logger.h"
+#include "core/utils_image.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "platform/render/render_pelqo.h"
+#include "platform/ztblob/blob_count.h"
+#include "platform/ztblob/blob_exist.h"
+#include "platform/ztblob/find_blob_area.h"
+
+#include <QMutexLocker>
+
+#include <opencv2/imgproc.hpp>
+
+#include <iostream>
+
+namespace {
+
+// Minimum grey step that counts as a template edge.
+constexpr int EdgeThreshold = 20;
+
+kbase::XImage xImage(const cv::Mat &mat)
+{
+    return kbase::XImage(mat, cv::Mat::eye(3, 3, CV_64F), 0);
+}
+
+} // namespace
+
+// --- Template picture ---------------------------------------------------------------------------------
+
+cv::Mat RoiGraphicsView::templateImageMat(bool firstChannelOnly, bool keepRaw)
+{
+    if (!m_config)
+        return cv::Mat();
+    const int channels = m_config->deviceInfo().channels;
+    QLOG_DEBUG() << "channel" << channels;
+    const ProjectConfig &project = m_config->currentProjectConfig();
+    if (project.TemplateList.isEmpty() || project.TemplateList.first().ElementList.isEmpty())
+        return cv::Mat();
+    const QByteArray bytes
+        = QByteArray::fromBase64(project.TemplateList.first().ElementList.first().SrcRawData.toLocal8Bit());
+
+    // The picture is read at the view's size, the size its length was checked against.
+    const int width = m_imageSize.width();
+    const int height = m_imageSize.height();
+    const qint64 bytesPerPixel = channels == 1 ? 1 : 2;
+    if (width <= 0 || height <= 0 || qint64(bytes.size()) != qint64(width) * height * bytesPerPixel)
+        return cv::Mat();
+    auto *data = reinterpret_cast<uchar *>(const_cast<char *>(bytes.constData()));
+
+    cv::Mat result;
+    bool raw = false;
+    if (channels == 3) {
+        const cv::Mat yuyv = cv::Mat(height, width, CV_8UC2, data).clone();
+        if (firstChannelOnly) {
+            cv::extractChannel(yuyv, result, 0);
+        } else if (keepRaw) {
+            result = yuyv;
+            raw = true;
+        } else {
+            cv::cvtColor(yuyv, result, cv::COLOR_YUV2BGR_YUYV);
+        }
+    } else {
+        result = cv::Mat(height, width, CV_8UC1, data).clone();
+    }
+
+    if (currentImage().isNull()) {
+        cv::Mat shown = result;
+        if (raw)
+            cv::cvtColor(result, shown, cv::COLOR_YUV2BGR_YUYV);
+        setImage(Utils::matToQImage(shown));
+    }
+    return result;
+}
+
+void RoiGraphicsView::getTemplateImageMat(cv::Mat &mat)
+{
+    mat = templateImageMat(false, false);
+}
+
+// --- Point items --------------------------------------------------------------------------------------
+
+std::vector<cv::Point2f> RoiGraphicsView::maskPoints(const cv::Mat &mask)
+{
+    std::vector<cv::Point2f> points;
+    if (mask.empty() || mask.type() != CV_8UC1)
+        return points;
+    for (int row = 0; row < mask.rows; ++row) {
+        const uchar *line = mask.ptr<uchar>(row);
+        for (int col = 0; col < mask.cols; ++col) {
+            if (line[col])
+                points.emplace_back(float(col), float(row));
+        }
+    }
+    return points;
+}
+
+QPen RoiGraphicsView::previewPen(int width) const
+{
+    return QPen(QBrush(m_templColor, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+void RoiGraphicsView::storePointItem(const QString &name, const QPen &pen, std::vector<cv::Point2f> points,
+                                     bool visible)
+{
+    PaintItem item;
+    item.pen = pen;
+    item.points = std::move(points);
+    item.visible = visible;
+    QMutexLocker locker(&m_paintItemMutex);
+    m_liveItems[name] = item;
+    m_editItems[name] = item;
+}
+
+int RoiGraphicsView::setTemplBlobPoints(const cv::Mat &mask, bool repaint)
+{
+    std::vector<cv::Point2f> points = maskPoints(mask);
+    const int count = int(points.size());
+    storePointItem(m_templBlobPoints, previewPen(1), std::move(points), true);
+    if (repaint)
+        asyncPaintResult();
+    return count;
+}
+
+void RoiGraphicsView::setMaskPoints(const QString &name, QPen pen, const cv::Mat &mask)
+{
+    storePointItem(name, pen, maskPoints(mask), true);
+    asyncPaintResult();
+}
+
+void RoiGraphicsView::clearTemplPaintItems()
+{
+    QMutexLocker locker(&m_paintItemMutex);
+    m_editItems.clear();
+}
+
+// --- Blob previews ------------------------------------------------------------------------------------
+
+template<class Train>
+bool RoiGraphicsView::renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw, bool needsTwoChannels,
+                                        Train train, cv::Mat &outMask)
+{
+    QLOG_DEBUG() << logText;
+    const kbase::Roi region = toolKbaseRoi();
+    const cv::Mat picture = templateImageMat(firstChannelOnly, keepRaw);
+    if (region.IsEmpty()) {
+        QLOG_WARN() << "Invalid Roi:";
+        std::cout << region << std::endl;
+        return false;
+    }
+    if (picture.empty()) {
+        QLOG_WARN() << "image.empty().";
+        return false;
+    }
+    if (needsTwoChannels && picture.channels() != 2) {
+        QLOG_WARN() << "invalid imageMat.channels():" << picture.channels();
+        return false;
+    }
+    const kbase::XImage in = xImage(picture);
+    kbase::XImage out = xImage(cv::Mat());
+    train(in, region, out);
+    outMask = out.getImage();
+    return true;
+}
+
+bool RoiGraphicsView::renderBlobCountPoints(zt_tools::blob_count::TrainParams &params)
+{
+    cv::Mat mask;
+    const bool trained = renderBlobPreview(
+        "render blob_count", true, false, false,
+        [&params](const kbase::XImage &in, const kbase::Roi &region, kbase::XImage &out) {
+            zt_tools::blob_count::BlobCountTrain(in, params, out, region, kbase::Roi());
+        },
+        mask);
+    return trained && setTemplBlobPoints(mask, true) > 0;
+}
+
+bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::blob_exist::TrainParams &params, bool forceRepaint)
+{
+    cv::Mat mask;
+    if (!renderBlobPreview(
+            "renderCurrentTemplBlobPoints", true, false, false,
+            [&params](const kbase::XImage &in, const kbase::Roi &region, kbase::XImage &out) {
+                zt_tools::blob_exist::BlobExistTrain(in, params, out, region, kbase::Roi());
+            },
+            mask))
+        return false;
+    clearTemplPaintItems();
+    const bool repaint = m_config->editingToolType() != int(XEnum::ToolType::BlobHasOrNot) || forceRepaint;
+    return setTemplBlobPoints(mask, repaint) > 0;
+}
+
+bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::color_render::TrainParams &params, bool forceRepaint)
+{
+    cv::Mat mask;
+    if (!renderBlobPreview(
+            "renderCurrentTemplBlobPoints", false, true, true,
+            [&params](const kbase::XImage &in, const kbase::Roi &region, kbase::XImage &out) {
+                zt_tools::color_render::GetRenderOutput(in, params, region, out, kbase::Roi());
+            },
+            mask))
+        return false;
+    clearTemplPaintItems();
+    const bool repaint = m_config->editingToolType() != int(XEnum::ToolType::BlobHasOrNot) || forceRepaint;
+    return setTemplBlobPoints(mask, repaint) > 0;
+}
+
+bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::find_blob_area::TrainParams &params, bool keepEditItems)
+{
+    cv::Mat mask;
+    if (!renderBlobPreview(
+            "renderCurrentTemplBlobPoints", true, false, false,
+            [&params](const kbase::XImage &in, const kbase::Roi &region, kbase::XImage &out) {
+                zt_tools::find_blob_area::FindBlobAreaTrain(in, params, out, region, kbase::Roi());
+            },
+            mask))
+        return false;
+    if (!keepEditItems)
+        clearTemplPaintItems();
+    return setTemplBlobPoints(mask, true) > 0;
+}
+
+// --- Template match points ----------------------------------------------------------------------------
+
+void RoiGraphicsView::renderTemplateMatchPoints()
+{
+    kbase::Roi region;
+    QVector<XStruct::RoiData> records;
+    getRoiDataList(records);
+    for (const XStruct::RoiData &record : qAsConst(records)) {
+        if (!record.isSearchArea && !record.isExclude)
+            roiDataToRoi(record, region);
+    }
+    if (region.IsEmpty()) {
+        QLOG_WARN() << "roi.IsEmpty() ";
+        return;
+    }
+    const cv::Mat picture = templateImageMat(false, false);
+    cv::Mat grey;
+    if (picture.channels() == 3)
+        cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+    else
+        grey = picture.clone();
+
+    updateMatchPointMask();
+    const cv::Mat mask = m_matchPointMask.clone();
+    if (mask.empty()) {
+        QLOG_DEBUG() << "empty mask";
+    } else {
+        QLOG_DEBUG() << "mask size:" << mask.cols << mask.rows;
+    }
+
+    std::vector<cv::Point2f> points;
+    int code = render::RenderPelqo(xImage(grey), points, region, EdgeThreshold, mask);
+    if (code != 0) {
+        QLOG_WARN() << "dravel::render::RenderPelqo() error: " << code;
+    }
+    QLOG_DEBUG() << "points size" << int(points.size());
+    storePointItem(m_templMatchPoints, previewPen(2), std::move(points), true);
+
+    std::vector<cv::Point2f> fullPoints;
+    code = render::RenderPelqo(xImage(grey), fullPoints, region, EdgeThreshold, cv::noArray());
+    if (code != 0) {
+        QLOG_WARN() << "dravel::render::RenderPelqo() error: " << code;
+    }
+    QLOG_DEBUG() << "fullPoints size" << int(fullPoints.size());
+    // Not drawn: the source from which the edge brush restores erased points.
+    storePointItem(m_templFullMatchPoints, previewPen(2), std::move(fullPoints), false);
+    asyncPaintResult();
+}
