@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "results/formimage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -11,9 +12,9 @@
 #include "workspace/settingsdialogs.h"
 #include "workspace/settingwizard.h"
 
-IImagePage *KavrinPageFactory::createImagePage(const WorkspacePageContext &)
+IImagePage *KavrinPageFactory::createImagePage(const WorkspacePageContext &context)
 {
-    return nullptr;
+    return new FormImage(context.imageSize, context.config, nullptr);
 }
 
 IHomePage *KavrinPageFactory::createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *)

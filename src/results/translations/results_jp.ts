@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>ClearSelectWidget</name>
+    <message>
+        <source>已选%1项</source>
+        <translation>%1件選択</translation>
+    </message>
+</context>
+<context>
+    <name>CodeDataTableWidget</name>
+    <message>
+        <source>解码内容</source>
+        <translation>デコード内容</translation>
+    </message>
+    <message>
+        <source>码类型</source>
+        <translation>コード種類</translation>
+    </message>
+    <message>
+        <source>评级</source>
+        <translation>グレード</translation>
+    </message>
+    <message>
+        <source>边缘确认度
+1D-ecmin</source>
+        <translation>エッジ確認度
+1D-ecmin</translation>
+    </message>
+    <message>
+        <source>符号对比度
+1D-sc</source>
+        <translation>シンボルコントラスト
+1D-sc</translation>
+    </message>
+    <message>
+        <source>最小反射率
+1D-rmin</source>
+        <translation>最小反射率
+1D-rmin</translation>
+    </message>
+    <message>
+        <source>模块均匀度
+1D-mod</source>
+        <translation>モジュレーション
+1D-mod</translation>
+    </message>
+    <message>
+        <source>可译码性
+1D-decodability</source>
+        <translation>デコード容易度
+1D-decodability</translation>
+    </message>
+    <message>
+        <source>缺陷度
+1D-defect</source>
+        <translation>欠陥度
+1D-defect</translation>
+    </message>
+</context>
+<context>
+    <name>FormImage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Kavrin Sensor</source>
+        <translation>Kavrin Sensor</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation>状態：</translation>
+    </message>
+    <message>
+        <source>ROI宽度</source>
+        <translation>ROI幅</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>离线模式</source>
+        <translation>オフラインモード</translation>
+    </message>
+    <message>
+        <source>NG保持</source>
+        <translation>NG保持</translation>
+    </message>
+    <message>
+        <source>参考色</source>
+        <translation>参照色</translation>
+    </message>
+    <message>
+        <source>测试色</source>
+        <translation>テスト色</translation>
+    </message>
+    <message>
+        <source>主控图</source>
+        <translation>マスター画像</translation>
+    </message>
+    <message>
+        <source>检测个数：%1</source>
+        <translation>検出数：%1</translation>
+    </message>
+    <message>
+        <source>最多编辑%1个字符</source>
+        <translation>編集できる文字は最大%1個です</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>密码锁定中</source>
+        <translation>パスワードロック中</translation>
+    </message>
+    <message>
+        <source>锁定成功</source>
+        <translation>ロックしました</translation>
+    </message>
+    <message>
+        <source>解锁成功</source>
+        <translation>ロックを解除しました</translation>
+    </message>
+    <message>
+        <source>解锁</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>打开图像</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>正在导入图像...</source>
+        <translation>画像を読み込み中...</translation>
+    </message>
+    <message>
+        <source>导入图像分辨率必须为%1×%2</source>
+        <translation>読み込む画像の解像度は%1×%2である必要があります</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>选中图像:%1</source>
+        <translation>選択画像:%1</translation>
+    </message>
+    <message>
+        <source>选中图像:主控图</source>
+        <translation>選択画像:マスター画像</translation>
+    </message>
+    <message>
+        <source>总体耗时: %1 ms</source>
+        <translation>全体時間: %1 ms</translation>
+    </message>
+    <message>
+        <source>总算法耗时: %1 ms</source>
+        <translation>アルゴリズム時間: %1 ms</translation>
+    </message>
+    <message>
+        <source>采图耗时: %1 ms</source>
+        <translation>撮像時間: %1 ms</translation>
+    </message>
+    <message>
+        <source>位置：%1,%2</source>
+        <translation>位置：%1,%2</translation>
+    </message>
+    <message>
+        <source>位置：-,-</source>
+        <translation>位置：-,-</translation>
+    </message>
+    <message>
+        <source>网络断开,重连中...</source>
+        <translation>通信切断、再接続中...</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>通信正常</translation>
+    </message>
+    <message>
+        <source> 相对面积：%1</source>
+        <translation> 相対面積：%1</translation>
+    </message>
+    <message>
+        <source> 面积：%1</source>
+        <translation> 面積：%1</translation>
+    </message>
+    <message>
+        <source>打开NG保持功能,将在方案运行时常显示最新的NG图片。请确认是否继续操作。</source>
+        <translation>NG保持をオンにすると、プロジェクト実行中は最新のNG画像を表示し続けます。続行しますか？</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>图像路径:%1</source>
+        <translation>画像パス:%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailWidget</name>
+    <message>
+        <source>是否替换当前图像为主控图?</source>
+        <translation>この画像をマスター画像に置き換えますか？</translation>
+    </message>
+</context>
+</TS>
