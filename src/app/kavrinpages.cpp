@@ -3,6 +3,7 @@
 #include "app/kavrinpages.h"
 
 #include "results/formimage.h"
+#include "results/formsaveimagesetting.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -32,9 +33,9 @@ IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageCont
     return nullptr;
 }
 
-ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *)
+ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *parent)
 {
-    return nullptr;
+    return new FormSaveImageSetting(parent);
 }
 
 ICommunicationSettings *KavrinPageFactory::createCommunicationSettings(const WorkspacePageContext &, QWidget *)

@@ -111,6 +111,14 @@ public:
     void refreshStatusLabels();
     void showArea(double relativeArea, double area);
 
+    // --- Saving ---------------------------------------------------------------------------------------
+    // Starts a continuous save when AutoSaveImage is on and none runs.
+    void startAutoContinuousSave();
+    // Free space of the save folder's storage in whole GiB; 0 when it cannot be read.
+    qint64 getDiskAvailableFreeSpace();
+    int savedResultCount() const { return m_saveCount; }
+    int saveTarget() const { return m_saveTarget; }
+
     // --- Offline and template images ------------------------------------------------------------------
     void setThumbnailWidgetEnable(bool enable);
     void clearImageSelection();
@@ -232,6 +240,11 @@ private:
     void saveOnArrival(const QImage &picture, const QJsonObject &content);
     // Ends a running continuous save; false when none runs.
     bool stopContinuousSave();
+    // One timed save of the picture on show, when SaveType lets its result through.
+    void timedSave();
+    void endSaveMessage(bool success);
+    void setSavingProperty(bool saving);
+    void stopSaveTimers();
 
     // Editing aids and lock
     void refreshGrayHistogram();
@@ -289,8 +302,18 @@ private:
     QString m_currentImageId;
     ImageWidget *m_templateTile = nullptr;
 
-    // Saving
+    // Saving. A run counts results: a result is saved once all of its files are written.
+    QString m_saveFolder;
+    bool m_saveTimeEnable = false;
+    int m_saveInterval = 1000;
+    bool m_saveCountEnable = false;
+    int m_saveCountSetting = 100;
     int m_saveTarget = 0; // results the running save waits for; 0 when none runs
     int m_saveRequested = 0;
     int m_saveCount = 0;
+    int m_filesPerResult = 2;
+    QMap<int, int> m_filesWritten; // request index -> files written so far
+    QTimer *m_timedSaveTimer = nullptr;
+    QTimer *m_diskCheckTimer = nullptr;
+    int m_shownResultType = 0; // the type of the result on show: NG while a kept NG is shown
 };

@@ -65,6 +65,7 @@ void FormImage::slotGetParsedData(QImage image, QString data, QJsonObject conten
     const QJsonArray shownOutputs = m_ngKeep->takeOutputs();
     const QJsonObject shownResult = m_ngKeep->takeResult();
     const QPixmap shownPicture = QPixmap::fromImage(m_ngKeep->takeImage());
+    m_shownResultType = m_ngKeep->showedKept() ? ResultNg : common.getCurrentResultType();
 
     m_view->setParsedData(QString(), QJsonArray(), shownPicture, shownResult, shownOutputs);
     saveOnArrival(picture, content);

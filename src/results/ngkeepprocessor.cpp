@@ -49,7 +49,8 @@ QJsonObject NgKeepProcessor::takeResult()
 
 QImage NgKeepProcessor::takeImage()
 {
-    if (showsKept())
+    m_showedKept = showsKept();
+    if (m_showedKept)
         return m_keptImage;
     keepWhenNg();
     return m_image;

@@ -24,6 +24,8 @@ public:
     QImage takeImage();
 
     bool isEnabled() const { return m_enabled; }
+    // Whether the last take gave the kept NG result in place of the one processed.
+    bool showedKept() const { return m_showedKept; }
     bool isKeeping() const { return m_keeping && !m_suspended; }
     void suspend() { m_suspended = true; }
     void resume() { m_suspended = false; }
@@ -47,4 +49,5 @@ private:
     bool m_keeping = false;
     bool m_suspended = false;
     bool m_hasKept = false; // an NG result was kept since the last reset
+    bool m_showedKept = false;
 };

@@ -15,6 +15,7 @@ struct FileChoiceRequest
     QString caption;
     QString startFolder;
     QString filter;
+    bool folder = false; // a folder is asked for (the answer's first path), not files
 };
 
 class FileChooser
@@ -31,4 +32,7 @@ public:
 
     // Runs the platform's open-files dialog (or the provider) starting in startFolder().
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &filter);
+    // Runs the platform's folder dialog (or the provider) starting in start; symbolic links are
+    // not resolved. Empty when cancelled.
+    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &start);
 };

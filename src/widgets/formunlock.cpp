@@ -1,7 +1,6 @@
 // The password dialog that unlocks a sensor's settings on the image page.
 #include "widgets/formunlock.h"
 
-#include "model/configdata.h"
 #include "widgets/qframelesshelper.h"
 
 #include <QGridLayout>
@@ -13,9 +12,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-FormUnlock::FormUnlock(std::shared_ptr<ConfigData> config, QWidget *parent)
+FormUnlock::FormUnlock(PasswordCheck matches, QWidget *parent)
     : QFramelessDialog(parent, false, false, false)
-    , m_config(std::move(config))
+    , m_matches(std::move(matches))
 {
     setObjectName(QStringLiteral("FormUnlock"));
     resize(468, 248);
@@ -86,7 +85,7 @@ void FormUnlock::clearInput()
 void FormUnlock::slotCheckPassword()
 {
     const QString typed = m_password->text();
-    if (m_config && m_config->authorityPasswordMatches(typed)) {
+    if (m_matches && m_matches(typed)) {
         unlocked = true;
         Q_EMIT sigUnlock();
         accept();

@@ -3,19 +3,20 @@
 
 #include "widgets/qframelessdialog.h"
 
-#include <memory>
+#include <functional>
 
-class ConfigData;
 class QLabel;
 class QLineEdit;
 
-// Compares the typed password with the one the sensor reported. A wrong password never closes
-// the dialog; the close button reports sigClosed. GUI thread.
+// Compares the typed password with the one the sensor reported, through the check it is given
+// (the kit knows nothing of the device model). A wrong password never closes the dialog; the
+// close button reports sigClosed. GUI thread.
 class FormUnlock : public QFramelessDialog
 {
     Q_OBJECT
 public:
-    FormUnlock(std::shared_ptr<ConfigData> config, QWidget *parent);
+    using PasswordCheck = std::function<bool(const QString &typed)>;
+    FormUnlock(PasswordCheck matches, QWidget *parent);
 
     // Forgets the last attempt: empty field, no note, unlocked false.
     void clearInput();
@@ -32,7 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    std::shared_ptr<ConfigData> m_config;
+    PasswordCheck m_matches;
     QLineEdit *m_password = nullptr;
     QLabel *m_note = nullptr;
 };
