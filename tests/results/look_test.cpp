@@ -3,6 +3,9 @@
 #include "pagefixture.h"
 
 #include "results/codedatatablewidget.h"
+#include "results/formsaveimagesetting.h"
+
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +79,37 @@ TEST_P(LookTest, pageWithResultCodeTableAndStrip)
             = QDir(dir).filePath(QStringLiteral("formimage-%1x%2.png").arg(screen.width()).arg(screen.height()));
         EXPECT_TRUE(grab.save(path));
     }
+    qApp->setStyleSheet(QString());
+}
+
+TEST_F(LookTest, savingSettingsDialogWithItsPreview)
+{
+    QFile style(QStringLiteral(KAVRIN_STYLESHEET));
+    if (style.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int i = 0; i < 14; ++i) {
+        const QString path = folder.filePath(QStringLiteral("2026.01.01/%1/p%2.png").arg(i % 3 ? "ok" : "ng").arg(i));
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(scene(QSize(640, 480)).save(path));
+    }
+    CommonData::instance().setSavePath(folder.path());
+    FormSaveImageSetting dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage settings = dialog.grab().toImage();
+    dialog.findChild<QPushButton *>("pushButton_locationPicPreview")->click();
+    QTest::qWait(800);
+    const QImage preview = dialog.grab().toImage();
+    EXPECT_EQ(dialog.size(), QSize(841, 656));
+    const QString dir = qEnvironmentVariable("KAVRIN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(settings.save(QDir(dir).filePath("savesettings.png")));
+        EXPECT_TRUE(preview.save(QDir(dir).filePath("savepreview.png")));
+    }
+    CommonData::instance().resetToDefaults();
     qApp->setStyleSheet(QString());
 }
 
