@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
     <name>ClearSelectWidget</name>
     <message>
@@ -57,6 +57,13 @@
 1D-defect</source>
         <translation>欠陥度
 1D-defect</translation>
+    </message>
+</context>
+<context>
+    <name>FormEnlargeImage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -204,6 +211,268 @@
     <message>
         <source>提示</source>
         <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>存储图像的硬盘，仅剩余%1%容量可用:</source>
+        <translation>画像保存先ディスクの空き容量は残り%1%です:</translation>
+    </message>
+    <message>
+        <source>图片已保存</source>
+        <translation>画像を保存しました</translation>
+    </message>
+    <message>
+        <source>保存图片失败</source>
+        <translation>画像の保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>存储图像的硬盘已满:</source>
+        <translation>画像保存先ディスクがいっぱいです:</translation>
+    </message>
+    <message>
+        <source>存图参数为0, 无法进行连续存图</source>
+        <translation>保存パラメータが0のため連続保存できません</translation>
+    </message>
+    <message>
+        <source>  %1 张图片</source>
+        <translation>  %1 枚</translation>
+    </message>
+</context>
+<context>
+    <name>FormImageSave</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>FormSaveImageSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存图设置</source>
+        <translation>画像保存設定</translation>
+    </message>
+    <message>
+        <source>存图预览</source>
+        <translation>保存画像プレビュー</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>保存路径</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>图像格式</source>
+        <translation>画像形式</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>存图类型</source>
+        <translation>保存画像の種類</translation>
+    </message>
+    <message>
+        <source>原图+结果渲染图</source>
+        <translation>元画像＋結果描画画像</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>元画像</translation>
+    </message>
+    <message>
+        <source>结果渲染图</source>
+        <translation>結果描画画像</translation>
+    </message>
+    <message>
+        <source>连续存图设置</source>
+        <translation>連続保存設定</translation>
+    </message>
+    <message>
+        <source>保存结果类型</source>
+        <translation>保存する結果</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>存图时间点</source>
+        <translation>保存タイミング</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>固定时间间隔</source>
+        <translation>一定間隔</translation>
+    </message>
+    <message>
+        <source>毫秒</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>存图数量</source>
+        <translation>保存枚数</translation>
+    </message>
+    <message>
+        <source>无限制</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>固定数量</source>
+        <translation>固定枚数</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>方案运行后自动连续存图</source>
+        <translation>プロジェクト実行後に自動で連続保存</translation>
+    </message>
+    <message>
+        <source>按周期保存</source>
+        <translation>期間で保存</translation>
+    </message>
+    <message>
+        <source>过去1小时</source>
+        <translation>過去1時間</translation>
+    </message>
+    <message>
+        <source>过去1天</source>
+        <translation>過去1日</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>過去7日</translation>
+    </message>
+    <message>
+        <source>过去30天</source>
+        <translation>過去30日</translation>
+    </message>
+    <message>
+        <source>预览结果</source>
+        <translation>表示する結果</translation>
+    </message>
+    <message>
+        <source>：连续存储多张图像的过程中，每次存图的时间点</source>
+        <translation>：連続保存で各画像を保存するタイミング</translation>
+    </message>
+    <message>
+        <source>：如果方案正在运行，指每一次方案结果输出的时候，存一张图；如果方案没有运行，指每一次采图完成的时候，存一张图；</source>
+        <translation>：プロジェクト実行中は結果出力ごとに1枚、実行していないときは撮像ごとに1枚保存します；</translation>
+    </message>
+    <message>
+        <source>：按固定时间间隔，存一张图。</source>
+        <translation>：一定間隔ごとに1枚保存します。</translation>
+    </message>
+    <message>
+        <source>：运行一次连续存图，存储图像的总数</source>
+        <translation>：1回の連続保存で保存する画像の総数</translation>
+    </message>
+    <message>
+        <source>：连续存图，不限制数量；</source>
+        <translation>：枚数を制限せず連続保存します；</translation>
+    </message>
+    <message>
+        <source>：连续存图，当存储图像累计达到固定数量时，停止存图。</source>
+        <translation>：保存枚数が固定枚数に達すると保存を止めます。</translation>
+    </message>
+    <message>
+        <source>按周期保存：</source>
+        <translation>期間で保存：</translation>
+    </message>
+    <message>
+        <source>打开开关后，系统将按照设置的周期时间循环存图。</source>
+        <translation>オンにすると、設定した期間の画像だけを残します。</translation>
+    </message>
+    <message>
+        <source>过去1小时：</source>
+        <translation>過去1時間：</translation>
+    </message>
+    <message>
+        <source>只保留过去1小时内的存图，1小时以前的存图将被自动删除。</source>
+        <translation>1時間より前の画像は自動で削除されます。</translation>
+    </message>
+    <message>
+        <source>过去1天：</source>
+        <translation>過去1日：</translation>
+    </message>
+    <message>
+        <source>只保留过去1天内的存图，1天以前的存图将被自动删除。</source>
+        <translation>1日より前の画像は自動で削除されます。</translation>
+    </message>
+    <message>
+        <source>过去7天：</source>
+        <translation>過去7日：</translation>
+    </message>
+    <message>
+        <source>只保留过去7天内的存图，7天以前的存图将被自动删除。</source>
+        <translation>7日より前の画像は自動で削除されます。</translation>
+    </message>
+    <message>
+        <source>过去30天：</source>
+        <translation>過去30日：</translation>
+    </message>
+    <message>
+        <source>只保留过去30天内的存图，30天以前的存图将被自动删除。</source>
+        <translation>30日より前の画像は自動で削除されます。</translation>
+    </message>
+    <message>
+        <source>前提条件：</source>
+        <translation>前提条件：</translation>
+    </message>
+    <message>
+        <source>1、此软件已启动；</source>
+        <translation>1、本ソフトが起動していること；</translation>
+    </message>
+    <message>
+        <source>2、方案已启动，且正在运行。</source>
+        <translation>2、プロジェクトが開始され、実行中であること。</translation>
+    </message>
+    <message>
+        <source>删除过期图像...</source>
+        <translation>古い画像を削除中...</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>参数不能为空</source>
+        <translation>パラメータを入力してください</translation>
+    </message>
+    <message>
+        <source>加载中</source>
+        <translation>読み込み中</translation>
     </message>
 </context>
 <context>
