@@ -100,10 +100,11 @@ public:
     bool isOfflineTestMode() const { return m_offlineTest; }
     // Emits signalSenPosAndColor for the last mouse position.
     void emitPosAndColor();
-    // Queues the current picture for saving, with the result it shows.
-    void requestSaveImage(int index, int resultType);
+    // Queues the current picture for saving, with the result it shows; false when nothing was queued
+    // (no picture, or a full queue).
+    bool requestSaveImage(int index, int resultType);
     // Queues a received picture with its own result, whatever the view shows.
-    void requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content);
+    bool requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content);
     // Save jobs after the limit-th one are discarded until the next call; -1: no limit.
     void setSaveImageCount(int limit);
     // Files one save request writes by the SavePictureType setting (0, 1 or 2).
@@ -221,7 +222,7 @@ private:
     void connectScene();
     void startSaveThread();
     void stopSaveThread();
-    void queueSave(int index, int resultType, const QImage &picture, const QJsonObject &result,
+    bool queueSave(int index, int resultType, const QImage &picture, const QJsonObject &result,
                    const QString &renameString);
     // Replaces m_pix and the source image, unless the picture-busy flag is set.
     void replacePicture(const QPixmap &pixmap);

@@ -33,31 +33,31 @@ void RoiGraphicsView::setSaveImageCount(int limit)
     m_saveQueue->setLimit(limit);
 }
 
-void RoiGraphicsView::requestSaveImage(int index, int resultType)
+bool RoiGraphicsView::requestSaveImage(int index, int resultType)
 {
     if (m_pix.isNull()) {
         QLOG_DEBUG() << "m_pix.isNull()";
-        return;
+        return false;
     }
     QJsonObject result;
     {
         QMutexLocker locker(&m_resultMutex);
         result = m_resultJson;
     }
-    queueSave(index, resultType, m_pix.toImage(), result, m_imageRenameString);
+    return queueSave(index, resultType, m_pix.toImage(), result, m_imageRenameString);
 }
 
-void RoiGraphicsView::requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content)
+bool RoiGraphicsView::requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content)
 {
     if (picture.isNull()) {
         QLOG_DEBUG() << "m_pix.isNull()";
-        return;
+        return false;
     }
-    queueSave(index, resultType, picture, content,
-              content.value(XEnum::toQString(XEnum::RunResultKey::ImageRenameString)).toString());
+    return queueSave(index, resultType, picture, content,
+                     content.value(XEnum::toQString(XEnum::RunResultKey::ImageRenameString)).toString());
 }
 
-void RoiGraphicsView::queueSave(int index, int resultType, const QImage &picture, const QJsonObject &result,
+bool RoiGraphicsView::queueSave(int index, int resultType, const QImage &picture, const QJsonObject &result,
                                 const QString &renameString)
 {
     const CommonData &common = CommonData::instance();
@@ -95,8 +95,7 @@ void RoiGraphicsView::queueSave(int index, int resultType, const QImage &picture
         task.raw = false;
         tasks.append(task);
     }
-    if (!tasks.isEmpty())
-        m_saveQueue->addTasks(tasks);
+    return !tasks.isEmpty() && m_saveQueue->addTasks(tasks);
 }
 
 int RoiGraphicsView::pendingSaveCount() const

@@ -131,6 +131,8 @@ public:
     void setGrayHistogramRange(int low, int high);
     void setResultRgb(int r, int g, int b);
     void setColorPickingActive(bool active);
+    // The multi-class items in the view's scene.
+    QList<BaseRoi *> multiClsRois() const;
     // The histogram popup; tests show it to see refreshes.
     FormGrayHistogram *grayHistogram() const { return m_grayHistogram; }
 

@@ -208,6 +208,19 @@ void FormImage::on_pushButton_delete_clicked()
         Q_EMIT signalOcrCountChanged();
 }
 
+QList<BaseRoi *> FormImage::multiClsRois() const
+{
+    QList<BaseRoi *> items;
+    if (!m_view->roiScene())
+        return items;
+    for (QGraphicsItem *item : m_view->roiScene()->items(Qt::AscendingOrder)) {
+        auto *roi = dynamic_cast<BaseRoi *>(item);
+        if (roi && roi->getRoiData().isMultiClsRoi)
+            items.append(roi);
+    }
+    return items;
+}
+
 // --- Other aids -----------------------------------------------------------------------------------------
 
 void FormImage::on_comboBox_ROI_OK_currentIndexChanged(int index)

@@ -92,7 +92,9 @@ void FormImage::on_pushButton_save_clicked()
     m_saveCount = 0;
     m_saveTarget = 1;
     m_view->setSaveImageCount(m_filesPerResult);
-    m_view->requestSaveImage(1, m_shownResultType);
+    // Nothing on show, or a full queue: no run waits for a picture that will not come.
+    if (!m_view->requestSaveImage(1, m_shownResultType))
+        m_saveTarget = 0;
     m_itemInfo->hide();
 }
 

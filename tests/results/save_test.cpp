@@ -240,3 +240,11 @@ TEST_F(SaveTest, theDialogPreviewsWhatARunWrote)
     EXPECT_EQ(previewed.size(), 6);
     EXPECT_EQ(previewed.filter(QRegularExpression(R"(^\d{4}\.\d\d\.\d\d/ng/)")).size(), 2);
 }
+
+TEST_F(SaveTest, singleSaveWithoutAPictureLeavesNoRunWaiting)
+{
+    child<QPushButton>("pushButton_save")->click(); // nothing on show yet
+    EXPECT_EQ(page->saveTarget(), 0);
+    child<QPushButton>("pushButton_save_n")->click();
+    EXPECT_TRUE(page->isSaving()) << "the next save-N click starts a run instead of stopping one";
+}
