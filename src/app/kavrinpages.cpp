@@ -6,6 +6,8 @@
 #include "monitor/monitorservices.h"
 #include "projects/projectimportandexport.h"
 #include "projects/projectmanagepage.h"
+#include "results/formimage.h"
+#include "results/formsaveimagesetting.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -15,9 +17,9 @@
 #include "workspace/settingsdialogs.h"
 #include "workspace/settingwizard.h"
 
-IImagePage *KavrinPageFactory::createImagePage(const WorkspacePageContext &)
+IImagePage *KavrinPageFactory::createImagePage(const WorkspacePageContext &context)
 {
-    return nullptr;
+    return new FormImage(context.imageSize, context.config, nullptr);
 }
 
 IHomePage *KavrinPageFactory::createHomePage(const WorkspacePageContext &context, IImagePage *imagePage,
@@ -36,9 +38,9 @@ IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageCont
     return new ProjectManagePage(context.config, context.hub, parent);
 }
 
-ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *)
+ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *parent)
 {
-    return nullptr;
+    return new FormSaveImageSetting(parent);
 }
 
 ICommunicationSettings *KavrinPageFactory::createCommunicationSettings(const WorkspacePageContext &, QWidget *)

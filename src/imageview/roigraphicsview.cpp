@@ -374,16 +374,6 @@ void RoiGraphicsView::showAllRoi(bool show)
     m_scene->showRoi(show, show, show);
 }
 
-void RoiGraphicsView::requestSaveImage(int index, int resultType)
-{
-    Q_UNUSED(index)
-    Q_UNUSED(resultType)
-    if (m_pix.isNull()) {
-        QLOG_DEBUG() << "m_pix.isNull()";
-        return;
-    }
-}
-
 void RoiGraphicsView::slotSaveImageForFormImage(const QString &vSavePath, const QString &vName)
 {
     Q_UNUSED(vSavePath)

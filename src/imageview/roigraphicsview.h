@@ -120,8 +120,16 @@ public:
     bool isOfflineTestMode() const { return m_offlineTest; }
     // Emits signalSenPosAndColor for the last mouse position.
     void emitPosAndColor();
-    // Queues the current picture for saving.
-    void requestSaveImage(int index, int resultType);
+    // Queues the current picture for saving, with the result it shows; false when nothing was queued
+    // (no picture, or a full queue).
+    bool requestSaveImage(int index, int resultType);
+    // Queues a received picture with its own result, whatever the view shows.
+    bool requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content);
+    // Save jobs after the limit-th one are discarded until the next call; -1: no limit.
+    void setSaveImageCount(int limit);
+    // Files one save request writes by the SavePictureType setting (0, 1 or 2).
+    static int filesPerSaveRequest();
+    int pendingSaveCount() const;
 
     // --- Paint items ----------------------------------------------------------------------------------
     // Stores the item under name in the live and the edit map; renders again when repaint is true.
@@ -317,6 +325,8 @@ private:
                            cv::Mat &outMask);
     void startSaveThread();
     void stopSaveThread();
+    bool queueSave(int index, int resultType, const QImage &picture, const QJsonObject &result,
+                   const QString &renameString);
     // Replaces m_pix and the source image, unless the picture-busy flag is set.
     void replacePicture(const QPixmap &pixmap);
     // Under m_watcherMutex.

@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>FormUnlock</name>
+    <message>
+        <source>传感器设置</source>
+        <translation>センサー設定</translation>
+    </message>
+    <message>
+        <source>输入解锁密码：</source>
+        <translation>解除パスワード：</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>密码错误,请重新输入</source>
+        <translation>パスワードが違います。もう一度入力してください</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Form</source>

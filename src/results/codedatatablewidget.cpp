@@ -1,0 +1,66 @@
+// The read-only table of decoded codes on the image page.
+#include "results/codedatatablewidget.h"
+
+#include "model/commondata.h"
+#include "model/sharedconstants.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+CodeDataTableWidget::CodeDataTableWidget(QWidget *parent)
+    : QTableWidget(parent)
+{
+    qRegisterMetaType<XStruct::CodeDataInfoList>("XStruct::CodeDataInfoList");
+    qRegisterMetaType<XStruct::CodeDataInfoList>("XStruct::CodeDataInfoList &");
+    setHeaders();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setFocusPolicy(Qt::NoFocus);
+    verticalHeader()->setDefaultSectionSize(30);
+    selectRow(0);
+    setAlternatingRowColors(true);
+    if (CommonData::instance().isSmallScreen())
+        setStyleSheet(ScrollBarStyleSheet);
+}
+
+void CodeDataTableWidget::setHeaders()
+{
+    m_headers = QStringList { tr("解码内容"),
+                              tr("码类型"),
+                              tr("评级"),
+                              tr("边缘确认度\n1D-ecmin"),
+                              tr("符号对比度\n1D-sc"),
+                              tr("最小反射率\n1D-rmin"),
+                              tr("模块均匀度\n1D-mod"),
+                              tr("可译码性\n1D-decodability"),
+                              tr("缺陷度\n1D-defect") };
+    setColumnCount(m_headers.size());
+    setHorizontalHeaderLabels(m_headers);
+}
+
+void CodeDataTableWidget::updateCodeData(const XStruct::CodeDataInfoList &codes)
+{
+    while (rowCount() > 0)
+        removeRow(0);
+    for (int i = 0; i < codes.size(); ++i) {
+        const XStruct::CodeDataInfo &code = codes[i];
+        const QStringList texts { code.StrCode,   code.ICodeType, code.StrCodeLevel,      code.Str1Decmin, code.Str1Dsc,
+                                  code.Str1Drmin, code.Str1Dmod,  code.Str1Ddecodability, code.Str1Ddefect };
+        insertRow(i);
+        for (int j = 0; j < m_headers.size(); ++j) {
+            auto *item = new QTableWidgetItem(texts.value(j));
+            item->setTextAlignment(Qt::AlignCenter);
+            setItem(i, j, item);
+        }
+    }
+}
+
+void CodeDataTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setHeaders();
+    QTableWidget::changeEvent(event);
+}

@@ -1,0 +1,459 @@
+// The image and result page: construction, accessors, zoom, fitting and resizing.
+#include "results/formimage.h"
+
+#include "core/logger.h"
+#include "imageview/formgrayhistogram.h"
+#include "imageview/iteminfo.h"
+#include "imageview/roigraphicsscene.h"
+#include "imageview/roigraphicsview.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "results/ngkeepprocessor.h"
+#include "results/offlinetestresultmanager.h"
+#include "results/resultsresources.h"
+#include "results/thumbnailwidget.h"
+#include "ui_formimage.h"
+#include "widgets/formunlock.h"
+#include "workspace/equipment.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QMutexLocker>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWheelEvent>
+
+const QString FormImage::TemplateImageId = QStringLiteral("templateimage");
+
+namespace {
+
+constexpr int ToolbarHeight = 40;
+constexpr int LargePictureSize = 2304000;
+constexpr double LargeZoomMax = 2.0;
+constexpr double LargeZoomMin = 0.1;
+constexpr double ListTolerance = 1e-6;
+constexpr double StepTolerance = 1e-5;
+constexpr double EntryTolerance = 0.005;
+
+} // namespace
+
+// What the workspace needs of the view, forwarded to the page's view.
+class FormImage::ViewAdapter : public IRoiView
+{
+public:
+    explicit ViewAdapter(RoiGraphicsView *view)
+        : m_view(view)
+    { }
+    void setResultShowStatus(bool show) override { m_view->setResultShowStatus(show); }
+    void clearOutputString() override { m_view->clearOutputString(); }
+    void clearScene() override { }
+    void cancelDrawRoi() override { }
+    void clearResult(bool repaint) override { m_view->clearResult(repaint); }
+    void showRoi(bool showSearchRoi, bool showExcludeRoi, bool showToolRoi) override
+    {
+        if (m_view->roiScene())
+            m_view->roiScene()->showRoi(showSearchRoi, showToolRoi, showExcludeRoi);
+    }
+    void setRoiEditable(bool, bool, bool) override { }
+
+private:
+    RoiGraphicsView *m_view;
+};
+
+FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::FormImage)
+    , m_imageSize(imageSize)
+    , m_config(std::move(config))
+    , m_currentImageId(TemplateImageId)
+{
+    initResultsResources();
+    ui->setupUi(this);
+    QFile style(QStringLiteral(":/results/formimage.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+
+    m_grayHistogram = new FormGrayHistogram(this);
+    if (qint64(m_imageSize.width()) * m_imageSize.height() >= LargePictureSize) {
+        m_zoomMax = LargeZoomMax;
+        m_zoomMin = LargeZoomMin;
+    }
+    m_grayHistogram->hide();
+
+    ui->viewWidget->setStyleSheet(QStringLiteral(
+        "#viewWidget{background-image: url(:/image/resources/image/default-image.png);border:1px solid #2A2D2E;}"));
+    m_view = std::make_shared<RoiGraphicsView>(this, m_imageSize, m_config, ui->viewWidget);
+    m_viewAdapter = std::make_unique<ViewAdapter>(m_view.get());
+    m_itemInfo = std::make_shared<ItemInfo>(m_view.get());
+    m_itemInfo->hide();
+    m_itemInfo->setObjectName(QStringLiteral("rectInfoWidget"));
+
+    setupRoiWidthCombos();
+    setupRateList();
+    connect(ui->comboBox_rate, &NetworkAdapterComboBox::clicked, this, [this] { m_itemInfo->hide(); });
+
+    ui->line->hide();
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setInterval(500);
+    m_fitTimer->setSingleShot(true);
+    connect(m_fitTimer, &QTimer::timeout, this, &FormImage::readjustPlayWin);
+
+    ui->label_status->setObjectName(QStringLiteral("Label_FormImage"));
+    ui->label_status->hide();
+    ui->label_deviceNameAndIp->setTextFormat(Qt::PlainText);
+    ui->selectedOfflineImageNameLabel->setTextFormat(Qt::PlainText);
+    createResultLabels();
+
+    ui->label_runStatus->hide();
+    m_saveCountLabel = new QLabel(this);
+    m_saveCountLabel->setObjectName(QStringLiteral("Label_SaveN"));
+    m_saveCountLabel->setMaximumHeight(50);
+    m_saveCountLabel->setStyleSheet(QStringLiteral(
+        "QLabel#Label_SaveN{background-color:rgba(0,0,0,0);color: rgba(0, 0, 0, 0.8);font-size : 12px;border: 1px "
+        "none transparent;padding: 0px;image: url(:/image/resources/image/ImageToolbar/saveNTips.png);}"));
+    m_saveCountLabel->hide();
+    m_saveLabelHideTimer = new QTimer(this);
+    m_saveLabelHideTimer->setInterval(2000);
+    m_saveLabelHideTimer->setSingleShot(true);
+    connect(m_saveLabelHideTimer, &QTimer::timeout, this, [this] {
+        QLOG_DEBUG() << "timer_hide_save_dialog time out";
+        m_saveCountLabel->hide();
+    });
+
+    ui->pushButton_add->hide();
+    ui->pushButton_delete->hide();
+    setupLock();
+
+    ui->ngKeepRadioButton->setAutoExclusive(false);
+    ui->offlineImageWidget->hide();
+    showLoadOfflineImageButton(false);
+    ui->offlineModeTipLabel->hide();
+
+    setupTemplateTile();
+    createSwatches();
+    ui->codeCodeTableWidget->hide();
+
+    connectView();
+    connectStrip();
+
+    m_ngKeep = std::make_unique<NgKeepProcessor>();
+    m_offlineResults = std::make_unique<OfflineTestResultManager>();
+}
+
+FormImage::~FormImage()
+{
+    delete m_grayHistogram;
+    m_grayHistogram = nullptr;
+    delete ui;
+    ui = nullptr;
+    QLOG_DEBUG() << "~FormImage()";
+}
+
+void FormImage::setupRoiWidthCombos()
+{
+    QStringList widths;
+    for (int i = 1; i <= 10; ++i)
+        widths << QString::number(i);
+    for (QComboBox *combo : { ui->comboBox_ROI_OK, ui->comboBox_ROI_NG }) {
+        const QSignalBlocker blocker(combo);
+        combo->addItems(widths);
+    }
+    const QSignalBlocker okBlocker(ui->comboBox_ROI_OK);
+    const QSignalBlocker ngBlocker(ui->comboBox_ROI_NG);
+    const int okWidth = CommonData::instance().getRoiOKWidth();
+    const int ngWidth = CommonData::instance().getRoiNGWidth();
+    if (okWidth > 1 && okWidth <= ui->comboBox_ROI_OK->count())
+        ui->comboBox_ROI_OK->setCurrentIndex(okWidth - 1);
+    if (ngWidth > 1 && ngWidth <= ui->comboBox_ROI_NG->count())
+        ui->comboBox_ROI_NG->setCurrentIndex(ngWidth - 1);
+}
+
+void FormImage::setupRateList()
+{
+    QStringList rates;
+    int index = 0;
+    for (double value = m_zoomMin; value < m_zoomMax + m_zoomStep - ListTolerance; value += m_zoomStep) {
+        rates << QString::number(value * 100, 'g', 3) + QLatin1Char('%');
+        m_rateTable.insert(index++, value);
+    }
+    auto *popup = new QListView(ui->comboBox_rate);
+    popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->comboBox_rate->setView(popup);
+    const QSignalBlocker blocker(ui->comboBox_rate);
+    ui->comboBox_rate->addItems(rates);
+    for (int i = 0; i < ui->comboBox_rate->count(); ++i)
+        ui->comboBox_rate->setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);
+    selectRateEntry(1.0);
+}
+
+void FormImage::createResultLabels()
+{
+    m_okNgLabel = new QLabel(this);
+    m_okNgLabel->setObjectName(QStringLiteral("ImageView_OK_NG"));
+    m_okNgLabel->setGeometry(0, ToolbarHeight + 1, 109, 40);
+    m_okNgLabel->hide();
+
+    m_measureResult = new QWidget(this);
+    m_measureResult->setObjectName(QStringLiteral("Measure_Result"));
+    m_measureResult->setGeometry(1, 80, 200, 50);
+    m_measureResult->hide();
+
+    m_resultNumberLabel = new QLabel(this);
+    m_resultNumberLabel->setObjectName(QStringLiteral("ImageView_Result_No"));
+    m_resultNumberLabel->setGeometry(1, 90, m_resultNumberLabel->width(), 40);
+    m_resultNumberLabel->setContentsMargins(5, 0, 0, 0);
+    m_resultNumberLabel->hide();
+
+    m_areaLabel = new QLabel(this);
+    m_areaLabel->setObjectName(QStringLiteral("ImageView_Result_area"));
+    m_areaLabel->setGeometry(1, 90, m_areaLabel->width(), 40);
+    m_areaLabel->setContentsMargins(5, 0, 0, 0);
+    m_areaLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_areaLabel->setWordWrap(false);
+}
+
+void FormImage::createSwatches()
+{
+    auto makeSwatch = [this](const QString &title, const QString &labelName, int y, QLabel *&colourLabel) {
+        auto *swatch = new QWidget(this);
+        auto *row = new QHBoxLayout(swatch);
+        auto *titleLabel = new QLabel(title, swatch);
+        titleLabel->setStyleSheet(QStringLiteral("color:black;"));
+        colourLabel = new QLabel(swatch);
+        colourLabel->setObjectName(labelName);
+        row->addWidget(titleLabel);
+        row->addWidget(colourLabel);
+        swatch->setGeometry(1, y, 100, 40);
+        swatch->setStyleSheet(QStringLiteral("background-color: rgb(220, 220, 220);"));
+        swatch->hide();
+        return swatch;
+    };
+    m_referenceSwatch = makeSwatch(tr("参考色"), QStringLiteral("ImageView_Reference_rgb"), 170, m_referenceRgbLabel);
+    m_testSwatch = makeSwatch(tr("测试色"), QStringLiteral("ImageView_Result_rgb"), 230, m_testRgbLabel);
+}
+
+void FormImage::setupTemplateTile()
+{
+    m_templateTile = new ImageWidget(ui->templateImageWidget, tr("主控图"), false);
+    auto *layout = new QHBoxLayout(ui->templateImageWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_templateTile);
+    connect(m_templateTile, &ImageWidget::signalSelected, this, [this](SelectType) { selectTemplateTile(); });
+}
+
+IRoiView *FormImage::imageView()
+{
+    return m_viewAdapter.get();
+}
+
+ThumbnailWidget *FormImage::thumbnailWidget() const
+{
+    return ui->thumbnailWidget;
+}
+
+void FormImage::setEquipment(Equipment *workspace)
+{
+    if (!workspace)
+        return;
+    m_equipment = workspace;
+    connect(this, &FormImage::signalSaveProjectConfig, workspace, &Equipment::slotSaveCurrentProjectConfig);
+    connect(this, &FormImage::signalShowToast, workspace, &Equipment::showToast);
+    connect(this, &FormImage::signalShowToastWithClose, workspace, &Equipment::showToastWithClose);
+    connect(this, &FormImage::signalLock, workspace, &Equipment::slotLock);
+    connect(this, &FormImage::signalImagePreview, workspace, &Equipment::slotImagePreview);
+    connect(this, &FormImage::signalShowWattingSpin, workspace, &Equipment::slotShowWaittingSpin);
+    connect(this, &FormImage::signalUpdateImageSavingState, workspace, &Equipment::slotUpdateImageSaving);
+    connect(this, &FormImage::signalBeginSaveImage, workspace, &Equipment::slotClearImagesOutOfDate);
+}
+
+void FormImage::setDeviceNameAndIp(const QString &text)
+{
+    ui->label_deviceNameAndIp->setText(text);
+}
+
+void FormImage::setCurUuid(const QString &uuid)
+{
+    m_view->setCurUuid(uuid);
+}
+
+void FormImage::forwardRoiToEquipment(XStruct::RoiData roi)
+{
+    if (m_equipment)
+        m_equipment->forwardRoiToWizard(roi);
+}
+
+void FormImage::setMeasureResultVisible(bool visible)
+{
+    m_measureResult->setVisible(visible);
+}
+
+QImage FormImage::calibImage() const
+{
+    QMutexLocker locker(&m_calibMutex);
+    return m_calibImage.copy();
+}
+
+void FormImage::clearCalibImage()
+{
+    QMutexLocker locker(&m_calibMutex);
+    m_calibImage = QImage();
+}
+
+void FormImage::slotSetCalibImage(QImage image)
+{
+    QMutexLocker locker(&m_calibMutex);
+    m_calibImage = image;
+}
+
+bool FormImage::isSaving()
+{
+    return ui->pushButton_save_n->property("isSaving").toBool();
+}
+
+void FormImage::slotFontSizeChanged(int fontSize)
+{
+    m_view->setFontSize(fontSize);
+}
+
+void FormImage::slotOnceTestModelChanged(int onceTestModel)
+{
+    m_onceTestModel = onceTestModel;
+}
+
+// --- Zoom ---------------------------------------------------------------------------------------------
+
+void FormImage::selectRateEntry(double scale)
+{
+    for (auto it = m_rateTable.constBegin(); it != m_rateTable.constEnd(); ++it) {
+        if (it.value() >= scale - EntryTolerance) {
+            const QSignalBlocker blocker(ui->comboBox_rate);
+            ui->comboBox_rate->setCurrentIndex(it.key());
+            return;
+        }
+    }
+}
+
+void FormImage::on_pushButton_zoomin_clicked()
+{
+    if (!m_view)
+        return;
+    m_itemInfo->hide();
+    m_autoFit = false;
+    if (m_scale < m_zoomMax - StepTolerance) {
+        m_scale += m_zoomStep;
+        selectRateEntry(m_scale);
+        m_view->setZoomFactor(m_scale);
+    }
+    placeOverlays();
+}
+
+void FormImage::on_pushButton_zoomout_clicked()
+{
+    if (!m_view)
+        return;
+    m_itemInfo->hide();
+    m_autoFit = false;
+    if (m_scale > m_zoomMin + StepTolerance) {
+        m_scale -= m_zoomStep;
+        selectRateEntry(m_scale);
+        m_view->setZoomFactor(m_scale);
+    }
+    placeOverlays();
+}
+
+void FormImage::on_pushButton_zoom_clicked()
+{
+    if (!m_view)
+        return;
+    m_itemInfo->hide();
+    m_autoFit = false;
+    if (m_scale == 1.0)
+        return;
+    m_scale = 1.0;
+    selectRateEntry(1.0);
+    m_view->setZoomFactor(1.0);
+}
+
+void FormImage::on_comboBox_rate_currentIndexChanged(int index)
+{
+    if (!m_view || !ui->comboBox_rate->hasFocus())
+        return;
+    m_itemInfo->hide();
+    m_scale = m_rateTable.value(index, m_scale);
+    m_view->setZoomFactor(m_scale);
+}
+
+void FormImage::wheelEvent(QWheelEvent *event)
+{
+    if (!event->angleDelta().isNull()) {
+        if (event->angleDelta().y() > 0)
+            on_pushButton_zoomin_clicked();
+        else if (event->angleDelta().y() < 0)
+            on_pushButton_zoomout_clicked();
+    }
+    QWidget::wheelEvent(event);
+}
+
+void FormImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void FormImage::readjustPlayWin()
+{
+    QLOG_DEBUG() << "auto_resize_image" << m_autoFit;
+    if (!m_autoFit)
+        return;
+    const QRect area = m_view->geometry();
+    const double w = m_imageSize.width();
+    const double h = m_imageSize.height();
+
+    double scale = m_scale;
+    int steps = 0;
+    while ((w * scale >= area.width() || h * scale >= area.height()) && scale > m_zoomMin) {
+        scale -= m_zoomStep;
+        ++steps;
+    }
+    if (steps > 0) {
+        m_scale = scale + m_zoomStep;
+        on_pushButton_zoomout_clicked();
+    } else {
+        double value = m_scale;
+        while (value <= 1 - m_zoomStep && (value + m_zoomStep) * w < area.width()
+               && (value + m_zoomStep) * h < area.height()) {
+            value += m_zoomStep;
+            ++steps;
+        }
+        if (steps > 0) {
+            m_scale = value - m_zoomStep;
+            on_pushButton_zoomin_clicked();
+        }
+    }
+    m_autoFit = true;
+}
+
+void FormImage::placeOverlays()
+{
+    if (m_lockBanner)
+        m_lockBanner->setGeometry(m_view->geometry().right() - 120, m_view->height(), 120, 40);
+    if (!m_saveCountLabel) {
+        QLOG_DEBUG() << "label_save_n == nullptr";
+        return;
+    }
+    const QRect button = ui->pushButton_save_n->geometry();
+    const QPoint corner = ui->pushButton_save_n->parentWidget()->mapTo(this, button.bottomLeft());
+    m_saveCountLabel->setGeometry(std::max(0, corner.x() - 60), std::max(0, corner.y() - 5), 100, 50);
+    m_saveCountLabel->setAlignment(Qt::AlignCenter);
+}
+
+void FormImage::resizeEvent(QResizeEvent *event)
+{
+    if (m_autoFit)
+        m_fitTimer->start();
+    ui->viewWidget->setGeometry(0, ToolbarHeight, width(), height() - ToolbarHeight);
+    m_view->resize(ui->viewWidget->size());
+    m_view->setZoomFactor(m_scale);
+    placeOverlays();
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,321 @@
+// The image and result page of one sensor: the image view under its toolbar, OK/NG and timing
+// read-outs, zoom and fitting, NG keep, offline test images with their strip, the template tile,
+// the editing aids and the lock.
+#pragma once
+
+#include "imageview/baseroi.h"
+#include "model/codedatainfo.h"
+#include "model/offlineimageinfo.h"
+#include "model/roidata.h"
+#include "model/runstatistics.h"
+#include "widgets/toastlevel.h"
+#include "workspace/imagepage.h"
+#include "workspace/roiview.h"
+
+#include <QColor>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QMutex>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class FormImage;
+}
+
+class ConfigData;
+class Equipment;
+class FormGrayHistogram;
+class FormUnlock;
+class ImageWidget;
+class ItemInfo;
+class NgKeepProcessor;
+class OfflineTestResultManager;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RoiGraphicsView;
+class ThumbnailWidget;
+
+// One entry of the measurement list the home page shows on the picture.
+struct MeasureResultEntry
+{
+    QString name;
+    bool passed = false;
+};
+
+// Lives as long as its workspace. Everything runs in the GUI thread except calibImage(), which
+// the calibration worker may call from its own thread.
+class FormImage : public QWidget, public IImagePage
+{
+    Q_OBJECT
+public:
+    static const QString TemplateImageId; // "templateimage"
+
+    FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidget *parent = nullptr);
+    ~FormImage() override;
+
+    // --- IImagePage -----------------------------------------------------------------------------------
+    QWidget *widget() override { return this; }
+    IRoiView *imageView() override;
+    void setEquipment(Equipment *workspace) override;
+    void showLoadOfflineImageButton(bool show) override;
+    void clearResultLabels() override;
+    void clearResultDisplay(bool keepPicture) override;
+    void resetDisplay() override;
+    void exitToolEditMode() override;
+    void setTimeCost(const ToolCost &cost) override;
+    void hideItemInfo() override;
+    void setShowItemInfo(bool show) override;
+    void hideGrayHistogram() override;
+    bool checkRoiInfo() override;
+    bool isSaving() override;
+    void setDeviceNameAndIp(const QString &text) override;
+
+    // --- Accessors ------------------------------------------------------------------------------------
+    QSize imageSize() const { return m_imageSize; }
+    QImage currentImage() const { return m_currentImage; }
+    QString currentImageData() const { return m_currentImageData; }
+    // A copy taken under a lock: the calibration worker reads it from its own thread.
+    QImage calibImage() const;
+    void clearCalibImage();
+    double scaleFactor() const { return m_scale; }
+    bool isOfflineTestMode() const { return m_offlineMode; }
+    bool isToolEditMode() const { return m_toolEditMode; }
+    bool isAutoFit() const { return m_autoFit; }
+    QString currentImageId() const { return m_currentImageId; }
+    RoiGraphicsView *view() const { return m_view.get(); }
+    NgKeepProcessor *ngKeep() const { return m_ngKeep.get(); }
+    OfflineTestResultManager *offlineResults() const { return m_offlineResults.get(); }
+    ThumbnailWidget *thumbnailWidget() const;
+    ImageWidget *templateTile() const { return m_templateTile; }
+    QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }
+    void setCurUuid(const QString &uuid);
+    void forwardRoiToEquipment(XStruct::RoiData roi);
+    void setMeasureResultVisible(bool visible);
+
+    // --- Results --------------------------------------------------------------------------------------
+    void updateOkNgResult(bool ok);
+    void showOfflineTestOkNgResult(bool ok);
+    void showStoredOfflineResult(const QPixmap &picture);
+    void updateMeasureResults(const QVector<MeasureResultEntry> &results, bool visible);
+    void suspendNgKeep();
+    void resumeNgKeep();
+    void refreshStatusLabels();
+    void showArea(double relativeArea, double area);
+
+    // --- Saving ---------------------------------------------------------------------------------------
+    // Starts a continuous save when AutoSaveImage is on and none runs.
+    void startAutoContinuousSave();
+    // Free space of the save folder's storage in whole GiB; 0 when it cannot be read.
+    qint64 getDiskAvailableFreeSpace();
+    int savedResultCount() const { return m_saveCount; }
+    int saveTarget() const { return m_saveTarget; }
+
+    // --- Offline and template images ------------------------------------------------------------------
+    void setThumbnailWidgetEnable(bool enable);
+    void clearImageSelection();
+    OfflineImageInfo selectedOfflineImage() const;
+    void showTemplateImage();
+
+    // --- Editing aids ---------------------------------------------------------------------------------
+    void updateItemInfo(bool show, XStruct::RoiData roi, QRectF rect);
+    void refreshItemInfo(XStruct::RoiData roi, QRectF rect);
+    void setGrayHistogramRange(int low, int high);
+    void setResultRgb(int r, int g, int b);
+    void setColorPickingActive(bool active);
+    // The multi-class items in the view's scene.
+    QList<BaseRoi *> multiClsRois() const;
+    // The histogram popup; tests show it to see refreshes.
+    FormGrayHistogram *grayHistogram() const { return m_grayHistogram; }
+
+public Q_SLOTS:
+    void slotGetParsedData(QImage image, QString data, QJsonObject content, QJsonArray outputs,
+                           bool projectResult) override;
+    void slotSetCalibImage(QImage image) override;
+    void slotChangeRunStatus(int iRunStatus) override;
+    void slotCaptureImageFinish(int index, bool success);
+    void slotCheckDiskSpace();
+    void slotCanEditEdgeErase(ROIEditStatus status);
+    void slotEraseToolRadiusChanged(int radius);
+    void slotHideImagePreviewBtn(bool hide) override;
+    void slotIsSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable);
+    void slotIsMovableOcr(bool b);
+    void slotOcrLinesChanged(int ocrLines);
+    void slotFontSizeChanged(int fontSize);
+    void slotOnceTestModelChanged(int onceTestModel);
+    void slotEnterOfflineTestMode();
+    void slotExitOfflineTestMode();
+    void slotHasScheme(bool hasOrNot);
+    void slotCurrentRunImageID(QString imageID) override;
+    void slotIsSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiIsSelectable);
+    void slotIsMovableMultiCls(bool b);
+    void slotIsShowCodeData(bool show);
+    void slotTemplateImageConfigured(QPixmap pixmap);
+    void slotTemplateImageDeleted();
+
+Q_SIGNALS:
+    void signalSetWidgetsEnable(int nIndex);
+    void signalSetMonitor(int index);
+    void signalStatusMessage(QString vMessage, int vTimeMS, bool vTipsType);
+    void signalSaveImageForOrbeam(QString vSavePath, QString vName);
+    void signalSendAlgRoi(QRectF, bool);
+    void signalUpdateImageSavingState();
+    void signalShowToast(ToastLevel level, QString text, int timeout);
+    void signalShowToastWithClose(ToastLevel level, QString text);
+    void signalLock(bool lock);
+    void signalImagePreview(bool isPreview);
+    void signalOcrCountChanged();
+    void signalShowWattingSpin(QString text, bool show);
+    void signalOfflineImageOpened(QVector<OfflineImageInfo> images);
+    void signalEnterOfflineTestMode();
+    void signalExitOfflineTestMode();
+    void signalOfflineImageChanged(QVector<OfflineImageInfo> images);
+    void signalCurrentRunImageID(QString imageID);
+    void signalGetResult();
+    void signalBeginSaveImage();
+    void signalSwitchTemplateImageRequest(QPixmap pixmap);
+    void signalSaveProjectConfig();
+    void signalOfflineImageSelectedInEditMode();
+    void signalOfflineImageSelectedInMainPage();
+    void signalTemplateimageSelectedInEditMode();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private Q_SLOTS:
+    void readjustPlayWin();
+    void on_pushButton_zoomout_clicked();
+    void on_pushButton_zoomin_clicked();
+    void on_pushButton_zoom_clicked();
+    void on_pushButton_save_clicked();
+    void on_pushButton_save_n_clicked();
+    void on_comboBox_rate_currentIndexChanged(int index);
+    void on_pushButton_add_clicked();
+    void on_pushButton_delete_clicked();
+    void on_ngKeepRadioButton_clicked(bool checked);
+    void slotOpenOfflineImages();
+    void on_comboBox_ROI_OK_currentIndexChanged(int index);
+    void on_comboBox_ROI_NG_currentIndexChanged(int index);
+
+private:
+    class ViewAdapter;
+
+    // Construction steps
+    void setupRoiWidthCombos();
+    void setupRateList();
+    void createResultLabels();
+    void createSwatches();
+    void setupLock();
+    void setupTemplateTile();
+    void connectView();
+    void connectStrip();
+
+    // Zoom
+    void selectRateEntry(double scale);
+    void placeOverlays();
+
+    // Results
+    void setBadgeStatus(const QString &status);
+    void hideResultLabels();
+    void clearAreaLabel();
+    void updateSwatches();
+
+    // Offline images
+    void enterOfflineTestMode();
+    void slotOfflineImagesChanged(QVector<OfflineImageInfo> images, bool isManual);
+    void applySelection(bool isManual);
+    void selectTemplateTile();
+    void switchTemplateImage(const QPixmap &pixmap);
+
+    // Saving
+    // Asks the view to save the received picture while a continuous save waits for results.
+    void saveOnArrival(const QImage &picture, const QJsonObject &content);
+    // Ends a running continuous save; false when none runs.
+    bool stopContinuousSave();
+    // One timed save of the picture on show, when SaveType lets its result through.
+    void timedSave();
+    void endSaveMessage(bool success);
+    void setSavingProperty(bool saving);
+    void stopSaveTimers();
+
+    // Editing aids and lock
+    void refreshGrayHistogram();
+    void lockPage();
+    void askUnlock();
+    void showWorkspaceToast(ToastLevel level, const QString &text, int timeoutMs);
+
+    Ui::FormImage *ui = nullptr;
+    std::shared_ptr<RoiGraphicsView> m_view;
+    std::unique_ptr<ViewAdapter> m_viewAdapter;
+    FormGrayHistogram *m_grayHistogram = nullptr;
+    QPointer<Equipment> m_equipment;
+    QImage m_currentImage;
+    QImage m_calibImage; // guarded by m_calibMutex
+    mutable QMutex m_calibMutex;
+    QString m_currentImageData;
+    double m_scale = 1.0;
+    QMap<int, double> m_rateTable;
+    bool m_autoFit = true;
+    QTimer *m_fitTimer = nullptr;
+    ToolCost m_timeCost;
+    QLabel *m_okNgLabel = nullptr;
+    QWidget *m_measureResult = nullptr;
+    QLabel *m_resultNumberLabel = nullptr;
+    QLabel *m_areaLabel = nullptr;
+    QWidget *m_referenceSwatch = nullptr;
+    QWidget *m_testSwatch = nullptr;
+    QLabel *m_referenceRgbLabel = nullptr;
+    QLabel *m_testRgbLabel = nullptr;
+    int m_linkState = 1;
+    QPoint m_pixelPos;
+    QColor m_pixelColor;
+    bool m_pixelValid = false;
+    const QSize m_imageSize;
+    double m_zoomStep = 0.1;
+    double m_zoomMax = 1.0;
+    double m_zoomMin = 0.6;
+    std::shared_ptr<ItemInfo> m_itemInfo;
+    bool m_showItemInfo = true;
+    QLabel *m_saveCountLabel = nullptr;
+    QTimer *m_saveLabelHideTimer = nullptr;
+    std::shared_ptr<ConfigData> m_config;
+    FormUnlock *m_unlockDialog = nullptr;
+    QPushButton *m_lockBanner = nullptr;
+    int m_ocrLines = 1;
+    int m_onceTestModel = 0;
+    std::unique_ptr<NgKeepProcessor> m_ngKeep;
+    QVector<OfflineImageInfo> m_offlineImages;
+    bool m_offlineMode = false;
+    std::unique_ptr<OfflineTestResultManager> m_offlineResults;
+    int m_resultRgb[3] = { -1, -1, -1 };
+    int m_referenceRgb[3] = { -1, -1, -1 };
+    bool m_colorPicking = false;
+    bool m_toolEditMode = false;
+    QString m_currentImageId;
+    ImageWidget *m_templateTile = nullptr;
+
+    // Saving. A run counts results: a result is saved once all of its files are written.
+    QString m_saveFolder;
+    bool m_saveTimeEnable = false;
+    int m_saveInterval = 1000;
+    bool m_saveCountEnable = false;
+    int m_saveCountSetting = 100;
+    int m_saveTarget = 0; // results the running save waits for; 0 when none runs
+    int m_saveRequested = 0;
+    int m_saveCount = 0;
+    int m_filesPerResult = 2;
+    QMap<int, int> m_filesWritten; // request index -> files written so far
+    QTimer *m_timedSaveTimer = nullptr;
+    QTimer *m_diskCheckTimer = nullptr;
+    int m_shownResultType = 0; // the type of the result on show: NG while a kept NG is shown
+};

@@ -1,0 +1,25 @@
+// Loads offline test pictures in the global thread pool while the GUI thread keeps running.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct OfflineImageFile
+{
+    QString path;
+    QImage image;
+};
+
+struct OfflineImageLoad
+{
+    bool ok = true; // false: a file was unreadable or not of the device size; nothing is to be added
+    QVector<OfflineImageFile> files; // new pictures in the order chosen, without known or repeated paths
+};
+
+// Reads the files in one pool task and waits for it in a local event loop. Each file's size is
+// read from its header before it is decoded, so a wrong-sized file is refused without decoding
+// it. GUI thread.
+OfflineImageLoad loadOfflineImages(const QStringList &paths, const QStringList &knownIds, QSize deviceSize);

@@ -1,0 +1,210 @@
+// The image page in a real workspace: a result pushed by the emulated sensor shows with its badge and timings.
+#include "imageview/roigraphicsview.h"
+#include "platform/net/adapters.h"
+#include "results/formimage.h"
+#include "support/emulator/sensoremulator.h"
+#include "support/emulator/workspaceresponder.h"
+#include "support/private_network.h"
+#include "widgets/modalexec.h"
+#include "workspace/equipment.h"
+#include "workspace/homepage.h"
+#include "workspace/projectexporter.h"
+#include "workspace/requesthandler.h"
+#include "workspace/workspacehost.h"
+#include "workspace/workspacepages.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using namespace kavrin;
+
+constexpr QSize PictureSize(32, 24);
+
+// The home page's part of a result: it gives the page each project result's verdict and timings.
+class ResultHomePage : public QWidget, public IHomePage
+{
+public:
+    explicit ResultHomePage(FormImage *page, QWidget *parent)
+        : QWidget(parent)
+        , m_page(page)
+    { }
+    QWidget *widget() override { return this; }
+    void setEquipment(Equipment *) override { }
+    void refreshPage() override { }
+    void on_pushButton_run_or_stop_clicked() override { }
+    void setLocked(bool) override { }
+    void updateStatistics(const QVector<ProjectRes> &) override { }
+    void syncRunningState() override { }
+    void showStoppedState() override { }
+    void setToolOkTips(const QString &, const QString &) override { }
+    void requestRunOnce(QWidget *) override { }
+    void requestRunCycle(QWidget *) override { }
+    void requestStopRun(QWidget *) override { }
+    void requestStatisticsClear(QWidget *) override { }
+    void stopCycleRun() override { }
+    void slotGetParsedData(QImage, QString, QJsonObject content, QJsonArray, bool projectResult) override
+    {
+        m_page->updateOkNgResult(projectResult);
+        ToolCost cost;
+        cost.totalCost = content.value("TotalCost").toInt();
+        cost.algorAllCost = content.value("AlgorCost").toInt();
+        cost.captureCost = content.value("CaptureCost").toInt();
+        m_page->setTimeCost(cost);
+    }
+
+private:
+    FormImage *m_page;
+};
+
+class ResultPageFactory : public WorkspacePageFactory
+{
+public:
+    IImagePage *createImagePage(const WorkspacePageContext &context) override
+    {
+        page = new FormImage(context.imageSize, context.config, nullptr);
+        return page;
+    }
+    IHomePage *createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *parent) override
+    {
+        return new ResultHomePage(page, parent);
+    }
+    ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *) override
+    {
+        return nullptr;
+    }
+    IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
+    ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
+    ICommunicationSettings *createCommunicationSettings(const WorkspacePageContext &, QWidget *) override
+    {
+        return nullptr;
+    }
+    ISensorSettings *createSensorSettings(const WorkspacePageContext &, QWidget *) override { return nullptr; }
+    std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &) override { return nullptr; }
+    std::unique_ptr<IProjectExporter> createProjectExporter(const WorkspacePageContext &) override { return nullptr; }
+    IMonitorServices *monitorServices() override { return nullptr; }
+
+    FormImage *page = nullptr;
+};
+
+// The main window's part: records the lock.
+class LockRecordingHost : public QWidget, public IWorkspaceHost
+{
+public:
+    void showWaitingSpin(const QString &, bool) override { }
+    void showToast(ToastLevel, const QString &text, int) override { toasts << text; }
+    void showToastWithClose(ToastLevel, const QString &) override { }
+    void lockUI(bool lock) override { locks << lock; }
+    QStringList toasts;
+    QList<bool> locks;
+};
+
+class SensorResultTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        platform::setAdapterSourceForTesting([](QVector<platform::AdapterFacts> &out) {
+            platform::AdapterFacts wired;
+            wired.name = wired.description = QStringLiteral("eth0");
+            wired.up = true;
+            wired.ipv4.append(platform::Ipv4Entry { QHostAddress(QHostAddress::LocalHost).toIPv4Address(), 8 });
+            out = { wired };
+            return true;
+        });
+        Equipment::Timing fast;
+        fast.firstReconnectMs = 50;
+        fast.reconnectPeriodMs = 200;
+        fast.heartbeatCheckMs = 40;
+        fast.teardownDelayMs = 50;
+        fast.previewButtonDelayMs = 10;
+        fast.projectListRefreshMs = 10;
+        Equipment::setTiming(fast);
+        factory = std::make_shared<ResultPageFactory>();
+        WorkspacePageFactory::install(factory);
+        ModalExec::setAnswerProviderForTesting([](const ModalRequest &) { return 1; });
+        sensor = std::make_unique<emulator::SensorEmulator>();
+        sensor->setHeartbeatInterval(0);
+        ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
+        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, PictureSize);
+        host = std::make_unique<LockRecordingHost>();
+
+        DeviceInfo info;
+        info.name = QStringLiteral("KV-Sensor");
+        info.model = QStringLiteral("KV-100");
+        info.img_width = PictureSize.width();
+        info.img_height = PictureSize.height();
+        info.channels = 1;
+        info.sizeTimes = 1.0;
+        workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, false, host.get());
+        workspace->resize(1200, 700);
+        host->resize(1200, 700);
+        host->show();
+        ASSERT_NE(factory->page, nullptr);
+
+        QSignalSpy reply(workspace, &Equipment::signalReplyForConnection);
+        workspace->connectDevice(QStringLiteral("127.0.0.1"), true);
+        ASSERT_TRUE(reply.count() > 0 || reply.wait(3000));
+        ASSERT_EQ(reply.last().at(0).toInt(), 1);
+        sensor->setHeartbeatInterval(20);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return workspace->isConnected(); }, 3000));
+    }
+
+    void TearDown() override
+    {
+        delete workspace;
+        host.reset();
+        responder.reset();
+        sensor.reset();
+        ModalExec::setAnswerProviderForTesting({});
+        WorkspacePageFactory::install(nullptr);
+        platform::setAdapterSourceForTesting({});
+        Equipment::setTiming(Equipment::Timing());
+    }
+
+    FormImage *page() const { return factory->page; }
+
+    std::shared_ptr<ResultPageFactory> factory;
+    std::unique_ptr<emulator::SensorEmulator> sensor;
+    std::unique_ptr<emulator::WorkspaceResponder> responder;
+    std::unique_ptr<LockRecordingHost> host;
+    Equipment *workspace = nullptr;
+};
+
+} // namespace
+
+TEST_F(SensorResultTest, pushedPictureShowsWithItsBadgeAndTimings)
+{
+    QSignalSpy taken(page(), &FormImage::signalGetResult);
+    responder->pushResult();
+    ASSERT_TRUE(taken.wait(3000));
+
+    // The emulator's first picture has the grey value x + y + 8 at (x, y).
+    const QImage shown = page()->view()->currentPixmap().toImage();
+    ASSERT_EQ(shown.size(), PictureSize);
+    EXPECT_EQ(qGray(shown.pixel(5, 5)), 18);
+    EXPECT_EQ(qGray(shown.pixel(20, 3)), 31);
+
+    auto *badge = page()->findChild<QLabel *>("ImageView_OK_NG");
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->property("status").toString(), QStringLiteral("ok"));
+    EXPECT_TRUE(page()->findChild<QLabel *>("Label_FormImage")->text().startsWith(QStringLiteral(" 总体耗时: 12 ms")));
+}
+
+TEST_F(SensorResultTest, lockingTellsTheMainWindowAndShowsTheBanner)
+{
+    auto *lock = page()->findChild<QPushButton *>("pushButton_lock");
+    lock->show();
+    lock->click();
+    EXPECT_EQ(host->locks, QList<bool>({ true }));
+    EXPECT_TRUE(host->toasts.contains(QStringLiteral("锁定成功")));
+    auto *banner = page()->findChild<QPushButton *>("lockBanner");
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), QStringLiteral("密码锁定中"));
+}
