@@ -1,6 +1,7 @@
 // Worker that writes projects of the sensor into archive files: device pulls, archive files, packing.
 #include "projects/projectimportandexport.h"
 
+#include "comm/cameraimage.h"
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "core/logger.h"
@@ -101,12 +102,14 @@ bool ProjectImportAndExport::waitForAnswer(const QJsonObject &content, const QSt
     // Both run in this object's thread, inside the loop below.
     connect(&timer, &QTimer::timeout, this, [&] { NetworkAccess::exitWaitLoop(mutex, guard); });
     const QMetaObject::Connection connection
-        = connect(m_communi.get(), &CommuniManager::signalCommuniManagerToControl, this, [&](QJsonObject message) {
-              if (answered || !judge(message))
-                  return;
-              answered = true;
-              NetworkAccess::exitWaitLoop(mutex, guard);
-          });
+        = connect(m_communi.get(), &CommuniManager::signalCommuniManagerToControl, this,
+                  [&](QJsonObject message, QByteArray cameraImage) {
+                      // A workspace's hub hands the picture beside the envelope; the judge reads the envelope.
+                      if (answered || !judge(comm::withCameraImageText(message, cameraImage)))
+                          return;
+                      answered = true;
+                      NetworkAccess::exitWaitLoop(mutex, guard);
+                  });
     m_communi->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
     timer.start(m_timeout);
     loop.exec();
