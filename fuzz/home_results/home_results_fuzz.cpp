@@ -2,8 +2,8 @@
 // and the refusal test of replies. The input is one JSON object: its "Content" goes to the page as a parsed
 // result, its "StatisticsUpdate" array as a statistics push, and the whole object to the refusal test.
 #include "home/mainpage.h"
-#include "home/replycheck.h"
 #include "model/configdata.h"
+#include "workspace/replycheck.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!document.isObject())
         return 0;
     const QJsonObject message = document.object();
-    home::refusalText(message);
+    sensorRefusalText(message);
     page()->slotGetParsedData(QImage(), QString(), message.value("Content").toObject(), QJsonArray(), true);
     QVector<ProjectRes> statistics;
     parseRunStatistics(statistics, message.value("StatisticsUpdate").toArray());

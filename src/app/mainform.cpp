@@ -281,15 +281,7 @@ void MainForm::showWaitingSpin(const QString &text, bool show)
     createMaskBoard();
     if (!m_spinner) {
         m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
-        m_spinner->setRoundness(70);
-        m_spinner->setMinimumTrailOpacity(15);
-        m_spinner->setTrailFadePercentage(70);
-        m_spinner->setNumberOfLines(20);
-        m_spinner->setLineLength(15);
-        m_spinner->setLineWidth(5);
-        m_spinner->setInnerRadius(30);
-        m_spinner->setRevolutionsPerSecond(1);
-        m_spinner->setColor(QColor(255, 255, 255, 255));
+        m_spinner->applyStandardConfiguration();
     }
     const bool vgr = text == QString::fromUtf8(vgrText);
     if (vgr && !m_vgrCancelButton) {

@@ -2,8 +2,8 @@
 #include "home/blockingrequest.h"
 
 #include "comm/networkaccess.h"
-#include "home/replycheck.h"
 #include "widgets/drvmessagebox.h"
+#include "workspace/replycheck.h"
 
 namespace home {
 
@@ -18,7 +18,7 @@ int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &r
                 steps.send();
         },
         [&steps, &refused](const QJsonObject &reply) {
-            const QString refusal = refusalText(reply);
+            const QString refusal = sensorRefusalText(reply);
             if (!refusal.isEmpty()) {
                 refused = true;
                 if (steps.onFailure)

@@ -21,7 +21,7 @@ struct RequestSteps
 {
     std::function<void()> send; // runs first and sends the request
     std::function<void(const QJsonObject &content)> onReply; // the reply's Content, when not refused
-    // The time-out text after a time-out; the sensor's text (see refusalText) after a refusal.
+    // The time-out text after a time-out; the sensor's text (see sensorRefusalText) after a refusal.
     std::function<void(const QString &text)> onFailure;
     std::function<void()> onFinally; // after either
 };

@@ -7,10 +7,10 @@
 #include "core/utils_image.h"
 #include "core/utils_wait.h"
 #include "home/blockingrequest.h"
-#include "home/replycheck.h"
 #include "model/configdata.h"
 #include "widgets/drvmessagebox.h"
 #include "workspace/equipment.h"
+#include "workspace/replycheck.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -240,7 +240,7 @@ void OfflineCycleWorker::runLoop()
                     m_hub->slotControlToCommuniManager(request.envelope);
                 },
                 [this, &request, &reported](const QJsonObject &reply) {
-                    const QString refusal = home::refusalText(reply);
+                    const QString refusal = sensorRefusalText(reply);
                     if (!refusal.isEmpty()) {
                         QLOG_WARN() << "Offline scheme run cycle refused:" << refusal;
                         m_stop = true;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace ResultOverlay {
 
@@ -23,6 +24,16 @@ template<typename E> QString key(E k)
 template<typename E> bool has(const QJsonObject &object, E k)
 {
     return object.contains(key(k));
+}
+
+// Whether the object holds every one of the keys.
+template<typename E> bool hasAll(const QJsonObject &object, std::initializer_list<E> keys)
+{
+    for (const E k : keys) {
+        if (!has(object, k))
+            return false;
+    }
+    return true;
 }
 
 template<typename E> double number(const QJsonObject &object, E k)

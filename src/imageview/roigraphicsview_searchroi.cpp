@@ -18,15 +18,6 @@ namespace {
 
 using K = XEnum::RoiKey;
 
-bool hasAll(const QJsonObject &object, std::initializer_list<K> keys)
-{
-    for (const K k : keys) {
-        if (!has(object, k))
-            return false;
-    }
-    return true;
-}
-
 double angleOf(const QJsonObject &roi)
 {
     if (has(roi, K::AngleDegree))
@@ -57,7 +48,7 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
     using S = XEnum::RoiShape;
     const bool hasAngle = has(roi, K::AngleDegree) || has(roi, K::AngleRad);
     if (shape == key(S::Rect)) {
-        if (!hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
+        if (!hasAll<K>(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
             return;
         const QRectF rect(number(roi, K::RoiLeftTopX), number(roi, K::RoiLeftTopY), number(roi, K::RoiWidth),
                           number(roi, K::RoiHeight));
@@ -69,9 +60,9 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
         const double w = number(roi, K::RoiWidth);
         const double h = number(roi, K::RoiHeight);
         QPointF centre;
-        if (hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }) && hasAngle)
+        if (hasAll<K>(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }) && hasAngle)
             centre = QPointF(number(roi, K::RoiLeftTopX) + w / 2, number(roi, K::RoiLeftTopY) + h / 2);
-        else if (hasAll(roi, { K::CenterX, K::CenterY, K::RoiWidth, K::RoiHeight }) && hasAngle)
+        else if (hasAll<K>(roi, { K::CenterX, K::CenterY, K::RoiWidth, K::RoiHeight }) && hasAngle)
             centre = QPointF(number(roi, K::CenterX), number(roi, K::CenterY));
         else
             return;
@@ -90,7 +81,7 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
         }
         painter->setTransform(QTransform());
     } else if (shape == key(S::Circle)) {
-        if (!hasAll(roi, { K::CenterX, K::CenterY, K::Radius }))
+        if (!hasAll<K>(roi, { K::CenterX, K::CenterY, K::Radius }))
             return;
         const double cx = number(roi, K::CenterX);
         const double cy = number(roi, K::CenterY);
@@ -100,7 +91,7 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
         else
             QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() err 3";
     } else if (shape == key(S::LineSegment)) {
-        if (!hasAll(roi, { K::StartX, K::StartY, K::EndX, K::EndY, K::RoiWidth, K::RoiHeight }))
+        if (!hasAll<K>(roi, { K::StartX, K::StartY, K::EndX, K::EndY, K::RoiWidth, K::RoiHeight }))
             return;
         const QLineF line(number(roi, K::StartX), number(roi, K::StartY), number(roi, K::EndX), number(roi, K::EndY));
         const double w = number(roi, K::RoiWidth);

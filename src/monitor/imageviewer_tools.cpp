@@ -17,15 +17,6 @@ namespace {
 using R = XEnum::ToolResultKey;
 using K = XEnum::RoiKey;
 
-bool hasAll(const QJsonObject &object, std::initializer_list<K> keys)
-{
-    for (const K k : keys) {
-        if (!has(object, k))
-            return false;
-    }
-    return true;
-}
-
 bool hasPoint(const QJsonObject &object)
 {
     return has(object, XEnum::PointKey::pointX) && has(object, XEnum::PointKey::pointY);
@@ -142,7 +133,7 @@ void Imageviewer::SearchRoiPaint(QPainter *painter, const QJsonObject &entry)
     painter->setPen(pen(m_accentColor, 3));
     using S = XEnum::RoiShape;
     if (shape == key(S::Rect)) {
-        if (!hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
+        if (!hasAll<K>(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
             return;
         const int x = truncated(number(roi, K::RoiLeftTopX));
         const int y = truncated(number(roi, K::RoiLeftTopY));
@@ -151,7 +142,7 @@ void Imageviewer::SearchRoiPaint(QPainter *painter, const QJsonObject &entry)
         if (w > 0 && h > 0)
             painter->drawRect(QRectF(x * s, y * s, w * s, h * s));
     } else if (shape == key(S::RotatedRect)) {
-        if (!hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight })
+        if (!hasAll<K>(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight })
             || !(has(roi, K::AngleDegree) || has(roi, K::AngleRad)))
             return;
         const int x = truncated(number(roi, K::RoiLeftTopX));
@@ -175,7 +166,7 @@ void Imageviewer::SearchRoiPaint(QPainter *painter, const QJsonObject &entry)
         }
         painter->setTransform(QTransform());
     } else if (shape == key(S::Circle)) {
-        if (!hasAll(roi, { K::CenterX, K::CenterY, K::Radius }))
+        if (!hasAll<K>(roi, { K::CenterX, K::CenterY, K::Radius }))
             return;
         const double cx = number(roi, K::CenterX);
         const double cy = number(roi, K::CenterY);
@@ -184,7 +175,7 @@ void Imageviewer::SearchRoiPaint(QPainter *painter, const QJsonObject &entry)
             painter->drawEllipse(QRect(truncated(cx * s - r * s), truncated(cy * s - r * s), truncated(2 * r * s),
                                        truncated(2 * r * s)));
     } else if (shape == key(S::LineSegment)) {
-        if (!hasAll(roi, { K::StartX, K::StartY, K::EndX, K::EndY, K::RoiWidth, K::RoiHeight }))
+        if (!hasAll<K>(roi, { K::StartX, K::StartY, K::EndX, K::EndY, K::RoiWidth, K::RoiHeight }))
             return;
         const QLineF line(number(roi, K::StartX) * s, number(roi, K::StartY) * s, number(roi, K::EndX) * s,
                           number(roi, K::EndY) * s);

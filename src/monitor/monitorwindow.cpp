@@ -94,15 +94,7 @@ void MonitorWindow::showMaskBoard(const QString &text, bool show)
     }
     if (!m_spinner) {
         m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
-        m_spinner->setRoundness(70.0);
-        m_spinner->setMinimumTrailOpacity(15.0);
-        m_spinner->setTrailFadePercentage(70.0);
-        m_spinner->setNumberOfLines(20);
-        m_spinner->setLineLength(15);
-        m_spinner->setLineWidth(5);
-        m_spinner->setInnerRadius(30);
-        m_spinner->setRevolutionsPerSecond(1.0);
-        m_spinner->setColor(QColor(255, 255, 255, 255));
+        m_spinner->applyStandardConfiguration();
     }
     if (show) {
         m_spinner->setText(text);

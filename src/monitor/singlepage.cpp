@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "model/sharedconstants.h"
 #include "model/xenum.h"
 #include "monitor/formmonitorsetting.h"
 #include "monitor/imageviewer.h"
@@ -12,7 +13,6 @@
 #include "monitor/monitorresources.h"
 #include "widgets/modalexec.h"
 #include "widgets/repolish.h"
-#include "widgets/smallscreenstyle.h"
 #include "workspace/equipment.h"
 
 #include <QFile>
@@ -59,7 +59,7 @@ SinglePage::SinglePage(QWidget *parent)
     });
     connect(ui->btn_monitor_default, &QPushButton::clicked, this, &SinglePage::openMonitorSettings);
     if (CommonData::instance().isSmallScreen())
-        ui->scrollArea_image->setStyleSheet(smallScreenScrollBarStyle());
+        ui->scrollArea_image->setStyleSheet(ScrollBarStyleSheet);
 }
 
 SinglePage::~SinglePage()

@@ -1,5 +1,6 @@
 // Worker that loads an archive file into the sensor: checks, clashes, file uploads and the project itself.
 #include "projects/projectimportandexport.h"
+#include "workspace/replycheck.h"
 
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
@@ -21,19 +22,6 @@ namespace {
 QString key(XEnum::RequestParamKey k)
 {
     return XEnum::toQString(k);
-}
-
-QString refusalText(const QJsonObject &reply)
-{
-    const QString infoKey = XEnum::toQString(XEnum::MessageKey::MessageInfo);
-    QJsonObject info = reply.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject().value(infoKey).toObject();
-    if (info.isEmpty())
-        info = reply.value(infoKey).toObject();
-    const QString message = info.value(XEnum::toQString(XEnum::MessageInfoKey::Msg)).toString();
-    if (!message.isEmpty())
-        return message;
-    return QCoreApplication::translate("ProjectImportAndExport", "设备返回错误码:%1")
-        .arg(info.value(XEnum::toQString(XEnum::MessageInfoKey::Msgcode)).toVariant().toString());
 }
 
 QString base64File(const QString &path)
@@ -60,7 +48,7 @@ bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &o
         },
         [&](const QJsonObject &message) {
             if (NetworkAccess::isRefused(message))
-                failure = refusalText(message);
+                failure = sensorRefusalText(message);
             else if (reply)
                 *reply = message.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject();
         },

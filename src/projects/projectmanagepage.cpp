@@ -7,6 +7,7 @@
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/projecttitle.h"
+#include "model/sharedconstants.h"
 #include "projects/customlistwidgetitem.h"
 #include "projects/projectimportandexport.h"
 #include "projects/projectpagestyle.h"
@@ -16,6 +17,7 @@
 #include "widgets/qframelesshelper.h"
 #include "widgets/waitingspinnerwidget.h"
 #include "workspace/equipment.h"
+#include "workspace/replycheck.h"
 
 #include "ui_projectmanagepage.h"
 
@@ -28,31 +30,6 @@ constexpr int WarningIcon = 1;
 constexpr int OkButton = 0;
 // More than this many bytes free (200 MiB) leave room for one more project.
 constexpr qint64 MinimumFreeBytes = 209715200;
-
-const char *const SmallScreenScrollBars = R"(
-QScrollBar:vertical { width: 20px; background: #060D15; }
-QScrollBar::handle:vertical { background: white; border-radius: 3px; min-height: 30px; }
-QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed { background: #2C89FF; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: #060D15; }
-QScrollBar:horizontal { height: 20px; background: #060D15; }
-QScrollBar::handle:horizontal { background: white; border-radius: 3px; }
-QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed { background: #2C89FF; }
-QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: #060D15; }
-)";
-
-QString refusalText(const QJsonObject &reply)
-{
-    const QString infoKey = XEnum::toQString(XEnum::MessageKey::MessageInfo);
-    QJsonObject info = reply.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject().value(infoKey).toObject();
-    if (info.isEmpty())
-        info = reply.value(infoKey).toObject();
-    const QString message = info.value(XEnum::toQString(XEnum::MessageInfoKey::Msg)).toString();
-    if (!message.isEmpty())
-        return message;
-    const QJsonValue code = info.value(XEnum::toQString(XEnum::MessageInfoKey::Msgcode));
-    return QCoreApplication::translate("ProjectManagePage", "设备返回错误码:%1")
-        .arg(code.isString() ? code.toString() : QString::number(code.toInt()));
-}
 
 } // namespace
 
@@ -95,7 +72,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     ui->cb_project_sort->addItem(tr("按创建时间显示"), int(CustomListWidgetItem::TimeRole));
     ui->checkBox_all->hide();
     if (CommonData::instance().isSmallScreen())
-        ui->listWidget_items->setStyleSheet(QLatin1String(SmallScreenScrollBars));
+        ui->listWidget_items->setStyleSheet(ScrollBarStyleSheet);
 
     connect(ui->pb_close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->pushButton_new, &QPushButton::clicked, this, &ProjectManagePage::newProject);
@@ -377,15 +354,7 @@ void ProjectManagePage::showWaitingSpin(const QString &text, bool show)
     }
     if (!m_spinner) {
         m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
-        m_spinner->setRoundness(70.0);
-        m_spinner->setMinimumTrailOpacity(15.0);
-        m_spinner->setTrailFadePercentage(70.0);
-        m_spinner->setNumberOfLines(20);
-        m_spinner->setLineLength(15);
-        m_spinner->setLineWidth(5);
-        m_spinner->setInnerRadius(30);
-        m_spinner->setRevolutionsPerSecond(1);
-        m_spinner->setColor(QColor(255, 255, 255, 255));
+        m_spinner->applyStandardConfiguration();
     }
     if (show) {
         m_spinner->setText(text);
@@ -433,7 +402,7 @@ ProjectManagePage::Outcome ProjectManagePage::request(XEnum::OrderKey order, QJs
         [&outcome](const QJsonObject &reply) {
             outcome.content = reply.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject();
             if (NetworkAccess::isRefused(reply))
-                outcome.failure = refusalText(reply);
+                outcome.failure = sensorRefusalText(reply);
             else
                 outcome.ok = true;
         },

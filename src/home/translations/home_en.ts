@@ -226,9 +226,5 @@
         <source>停止任务请求超时</source>
         <translation>The stop request timed out</translation>
     </message>
-    <message>
-        <source>设备返回错误码:%1</source>
-        <translation>The device returned error code %1</translation>
-    </message>
 </context>
 </TS>

@@ -226,9 +226,5 @@
         <source>停止任务请求超时</source>
         <translation>停止要求がタイムアウトしました</translation>
     </message>
-    <message>
-        <source>设备返回错误码:%1</source>
-        <translation>デバイスがエラーコード%1を返しました</translation>
-    </message>
 </context>
 </TS>

@@ -264,10 +264,6 @@ Please enter another name!</translation>
         <translation>Export failed: file transfer error 5</translation>
     </message>
     <message>
-        <source>设备返回错误码:%1</source>
-        <translation>The sensor returned error code %1</translation>
-    </message>
-    <message>
         <source>方案版本(%1)过低，无法与当前软件版本兼容</source>
         <translation>The project version (%1) is too old for this software</translation>
     </message>
@@ -381,10 +377,6 @@ Please enter another name!</translation>
     <message>
         <source>批量操作</source>
         <translation>Batch</translation>
-    </message>
-    <message>
-        <source>设备返回错误码:%1</source>
-        <translation>The sensor returned error code %1</translation>
     </message>
     <message>
         <source>按序号显示</source>

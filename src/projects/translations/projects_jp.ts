@@ -264,10 +264,6 @@
         <translation>エクスポート失敗：ファイル取得エラー5</translation>
     </message>
     <message>
-        <source>设备返回错误码:%1</source>
-        <translation>デバイスがエラーコード%1を返しました</translation>
-    </message>
-    <message>
         <source>方案版本(%1)过低，无法与当前软件版本兼容</source>
         <translation>プロジェクトのバージョン(%1)が古いため、このソフトウェアでは使用できません</translation>
     </message>
@@ -381,10 +377,6 @@
     <message>
         <source>批量操作</source>
         <translation>一括操作</translation>
-    </message>
-    <message>
-        <source>设备返回错误码:%1</source>
-        <translation>デバイスがエラーコード%1を返しました</translation>
     </message>
     <message>
         <source>按序号显示</source>

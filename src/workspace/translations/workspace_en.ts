@@ -4,98 +4,78 @@
 <context>
     <name>Equipment</name>
     <message>
-        <location filename="../equipment.ui" line="20"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="55"/>
-        <location filename="../equipment_editing.cpp" line="92"/>
         <source>停止中</source>
         <translation>Stopping</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="61"/>
         <source>暂停运行请求超时</source>
         <translation>The stop request timed out</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="77"/>
         <source>请等待</source>
         <translation>Please wait</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="82"/>
         <source>采集图片超时</source>
         <translation>Capturing the image timed out</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="96"/>
         <source>停止任务请求超时</source>
         <translation>The request to stop the task timed out</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="127"/>
         <source>是否退出编辑</source>
         <translation>Exit editing?</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="159"/>
         <source>退出编辑请求超时</source>
         <translation>The exit-edit request timed out</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="192"/>
         <source>Save File</source>
         <translation>Save File</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="192"/>
         <source>project (*.projs)</source>
         <translation>project (*.projs)</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="227"/>
         <source>导出中</source>
         <translation>Exporting</translation>
     </message>
     <message>
-        <location filename="../equipment_editing.cpp" line="245"/>
         <source>另存为请求超时</source>
         <translation>The save-as request timed out</translation>
     </message>
     <message>
-        <location filename="../equipment_pages.cpp" line="254"/>
         <source>连续存图当前进行中，存图设置不可更改</source>
         <translation>Continuous image saving is in progress; the saving settings cannot be changed</translation>
     </message>
     <message>
-        <location filename="../equipment_pages.cpp" line="266"/>
         <source>正在编辑方案，当前操作不可执行</source>
         <translation>A project is being edited; this operation is not available</translation>
     </message>
     <message>
-        <location filename="../equipment_pages.cpp" line="463"/>
         <source>没有设置模板图，无法进一步操作，请先完成模板注册</source>
         <translation>No template image is set. Register a template first.</translation>
     </message>
     <message>
-        <location filename="../equipment_routing.cpp" line="90"/>
         <source>请求初始化参数超时，是否重试？</source>
         <translation>Requesting the initial parameters timed out. Retry?</translation>
     </message>
     <message>
-        <location filename="../equipment_routing.cpp" line="143"/>
         <source>检测到以下配置已被损坏，请重新配置:%1</source>
         <translation>The following settings are damaged, please configure them again: %1</translation>
     </message>
     <message>
-        <location filename="../equipment_routing.cpp" line="205"/>
         <source>预览已开启，系统会根据网络带宽为你配置对应的预览帧率</source>
         <translation>Preview is on; the frame rate is chosen to suit the network bandwidth</translation>
     </message>
     <message>
-        <location filename="../equipment_routing.cpp" line="207"/>
         <source>预览已关闭</source>
         <translation>Preview is off</translation>
     </message>
@@ -103,60 +83,55 @@
 <context>
     <name>MenuBar</name>
     <message>
-        <location filename="../menubar.ui" line="32"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../menubar.ui" line="105"/>
         <source>退出编辑</source>
         <translation>Exit Edit</translation>
     </message>
     <message>
-        <location filename="../menubar.ui" line="122"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../menubar.ui" line="139"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../menubar.ui" line="156"/>
         <source>IO设置</source>
         <translation>IO Settings</translation>
     </message>
     <message>
-        <location filename="../menubar.ui" line="169"/>
         <source>视图设置</source>
         <translation>View Settings</translation>
     </message>
     <message>
-        <location filename="../menubar.ui" line="186"/>
         <source>运行监控</source>
         <translation>Run Monitor</translation>
     </message>
     <message>
-        <location filename="../menubar.cpp" line="160"/>
         <source>请先完成工具配置后再保存您的方案！</source>
         <translation>Finish configuring the tool before saving your project!</translation>
     </message>
     <message>
-        <location filename="../menubar.cpp" line="162"/>
-        <location filename="../menubar.cpp" line="174"/>
         <source>请先完成当前输出配置后再保存您的方案！</source>
         <translation>Finish the current output configuration before saving your project!</translation>
     </message>
     <message>
-        <location filename="../menubar.cpp" line="177"/>
         <source>未设置搜索区域，当前操作不可执行</source>
         <translation>No search region is set; this operation is not available</translation>
     </message>
     <message>
-        <location filename="../menubar.cpp" line="179"/>
         <source>未完成训练设置,训练特征值为空</source>
         <translation>Training is not complete; the trained features are empty</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReply</name>
+    <message>
+        <source>设备返回错误码:%1</source>
+        <translation>The device returned error code %1</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,9 @@
 // What a sensor's reply says about the request: accepted, or refused with the sensor's text.
-#include "home/replycheck.h"
+#include "workspace/replycheck.h"
 
 #include "comm/networkaccess.h"
 
 #include <QCoreApplication>
-
-namespace home {
 
 namespace {
 
@@ -20,7 +18,7 @@ QJsonObject messageInfoOf(const QJsonObject &reply)
 
 } // namespace
 
-QString refusalText(const QJsonObject &reply)
+QString sensorRefusalText(const QJsonObject &reply)
 {
     if (!NetworkAccess::isRefused(reply))
         return QString();
@@ -28,8 +26,6 @@ QString refusalText(const QJsonObject &reply)
     const QString message = info.value(QStringLiteral("Msg")).toString();
     if (!message.isEmpty())
         return message;
-    return QCoreApplication::translate("SchemeRunner", "设备返回错误码:%1")
+    return QCoreApplication::translate("SensorReply", "设备返回错误码:%1")
         .arg(info.value(QStringLiteral("Msgcode")).toVariant().toString());
 }
-
-} // namespace home

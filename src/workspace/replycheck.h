@@ -4,10 +4,6 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace home {
-
 // Empty when the reply is not refused (NetworkAccess::isRefused); otherwise the sensor's Msg, or
 // "设备返回错误码:%1" with its code when the sensor sent no text.
-QString refusalText(const QJsonObject &reply);
-
-} // namespace home
+QString sensorRefusalText(const QJsonObject &reply);
