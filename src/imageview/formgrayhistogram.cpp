@@ -48,10 +48,11 @@ FormGrayHistogram::FormGrayHistogram(QWidget *parent)
     m_chartView->setRenderHint(QPainter::Antialiasing);
     ui->layout_chart->addWidget(m_chartView);
 
-    m_topLine = new QLineSeries();
+    // The area series only refers to its two border lines: the form owns them.
+    m_topLine = new QLineSeries(this);
     m_topLine->append(0, 100);
     m_topLine->append(255, 100);
-    m_bottomLine = new QLineSeries();
+    m_bottomLine = new QLineSeries(this);
     m_bottomLine->append(0, 0);
     m_bottomLine->append(255, 0);
     m_lowLine = new QLineSeries();
