@@ -3,31 +3,28 @@
 
 #include "core/logger.h"
 
-#include <QMutexLocker>
-
 TaskQueue::TaskQueue(QObject *parent)
     : QObject(parent)
 { }
 
 void TaskQueue::stop()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_stop = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 bool TaskQueue::isStopped() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_stop;
 }
 
 void TaskQueue::processTasks()
 {
     {
-        QMutexLocker locker(&m_mutex);
-        while (!m_stop)
-            m_wake.wait(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
+        m_wake.wait(locker, [this] { return m_stop; });
     }
     QLOG_DEBUG() << "stop process task";
 }

@@ -3,9 +3,10 @@
 
 #include "imageview/jobcounter.h"
 
-#include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 // Created by the view, moved to its save thread; processTasks runs there from the thread's
 // started signal until stop() is called. Save jobs run in the global thread pool and are counted
@@ -30,8 +31,9 @@ Q_SIGNALS:
     void signalSaveFinished(int index, bool success);
 
 private:
-    mutable QMutex m_mutex; // guards m_stop and the pending tasks
-    QWaitCondition m_wake;
+    // Standard primitives rather than Qt's: ThreadSanitizer sees their ordering.
+    mutable std::mutex m_mutex; // guards m_stop
+    std::condition_variable m_wake;
     bool m_stop = false;
     JobCounter m_jobs;
 };
