@@ -1,5 +1,6 @@
-// Image view: paintResult of a 5 MP colour and a 1.3 MP grey picture with 20 paint items, and the raw
-// decode of setRawImageData, each against the frames per second a sensor pushes at 113 MB/s.
+// Image view: paintResult of a 5 MP colour and a 1.3 MP grey picture with 20 paint items, the same with a
+// device result of 20 tool entries, and the raw decode of setRawImageData, each against the frames per
+// second a sensor pushes at 113 MB/s.
 // Counters: renders_per_s (one core, one job at a time), sensor_fps, ratio (>= 1 keeps up); the
 // baseline in the same process is the picture alone (no items) for renders and a plain byte copy
 // for the decode.
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -124,6 +126,100 @@ void BM_PaintResult(benchmark::State &state)
     state.counters["vs_bare_picture"] = (seconds / double(state.iterations())) / bare;
 }
 BENCHMARK(BM_PaintResult)->Arg(0)->Arg(1)->ArgName("picture")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A device result of twenty entries of mixed tools, spread over the picture: one with a search area of
+// a 1000-corner polygon, one counting 200 blob boxes, one the edited tool.
+QJsonObject mixedResult(const Picture &picture)
+{
+    const double w = picture.width;
+    const double h = picture.height;
+    const auto rect = [](double x, double y, double rw, double rh) {
+        return QJsonObject {
+            { "Shape", "Rect" }, { "RoiLeftTopX", x }, { "RoiLeftTopY", y }, { "RoiWidth", rw }, { "RoiHeight", rh }
+        };
+    };
+    const auto withRender = [](const QString &key, const QJsonObject &shape, bool status) {
+        return QJsonObject { { "RenderInfo", QJsonObject { { "Status", status }, { key, shape }, { "Score", 0.9 } } } };
+    };
+    const char *types[] = { "FigureCounter", "PositionCorrection", "FigureLocate", "CircleLocate", "ScanCode" };
+    QJsonArray entries;
+    for (int i = 0; i < 20; ++i) {
+        const double x = w * (0.05 + 0.045 * i);
+        const double y = h * (0.1 + 0.04 * i);
+        QJsonObject entry { { "ToolType", types[i % 5] },
+                            { "ToolUuid", QStringLiteral("tool%1").arg(i) },
+                            { "Success", i % 3 ? "OK" : "NG" } };
+        QJsonObject search = rect(x, y, 400, 300);
+        search["roi_shape_type"] = "Rect";
+        entry["SearchRoiInfo"] = search;
+        switch (i % 5) {
+        case 0:
+        case 1:
+        case 2:
+            entry["ResultList"] = QJsonArray { withRender("Roi", rect(x + 20, y + 20, 200, 120), i % 2) };
+            break;
+        case 3:
+            entry["ResultList"] = QJsonArray { QJsonObject {
+                { "Shape", "Circle" }, { "CenterX", x + 150 }, { "CenterY", y + 150 }, { "Radius", 90 } } };
+            break;
+        default:
+            entry["needRun"] = true;
+            entry["ResultList"] = QJsonArray { QJsonObject { { "StrCode", QStringLiteral("CODE-%1").arg(i) },
+                                                             { "DPointX", QJsonArray { x, x + 120, x + 120, x } },
+                                                             { "DPointY", QJsonArray { y, y, y + 120, y + 120 } } } };
+            break;
+        }
+        entries.append(entry);
+    }
+    QJsonArray polygon;
+    for (int p = 0; p < 1000; ++p) {
+        const double a = 2 * M_PI * p / 1000;
+        polygon.append(
+            QJsonObject { { "pointX", w / 2 + w / 3 * std::cos(a) }, { "pointY", h / 2 + h / 3 * std::sin(a) } });
+    }
+    QJsonObject polygonArea { { "roi_shape_type", "Polygon" }, { "PointList", polygon } };
+    QJsonObject polygonEntry = entries.at(1).toObject();
+    polygonEntry["SearchRoiInfo"] = polygonArea;
+    entries[1] = polygonEntry;
+
+    QJsonArray blobs;
+    for (int b = 0; b < 200; ++b)
+        blobs.append(withRender("BoundingRect", rect(w * (b % 20) / 20, h * (b / 20) / 10, w / 25, h / 12), b % 7));
+    entries[2] = QJsonObject { { "ToolType", "BlobCounter" },
+                               { "ToolUuid", "blobs" },
+                               { "Success", "OK" },
+                               { "ResultNum", 200 },
+                               { "ResultList", blobs } };
+    return { { "HasImage", "Yes" }, { "OutputString", "OK" }, { "ResultList", entries } };
+}
+
+void BM_PaintToolResults(benchmark::State &state)
+{
+    const Picture &picture = Pictures[state.range(0)];
+    std::shared_ptr<ConfigData> config;
+    auto view = makeView(picture, config);
+    view->setRawImageData(rawBytes(picture));
+    const double bare = secondsPerRender(*view, view->takeRenderState(), 3);
+    view->setCurUuid("tool7");
+    view->setParsedData(QString(), QJsonArray(), view->currentPixmap(), mixedResult(picture), QJsonArray());
+    while (view->lastShownJob() < view->lastScheduledJob())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const RenderState rendered = view->takeRenderState();
+
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view->paintResult(rendered));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const double rendersPerSecond = double(state.iterations()) / seconds;
+    const double frameBytes = double(picture.width) * picture.height * (picture.channels == 3 ? 2 : 1);
+    const double sensorFps = SensorBytesPerSecond / frameBytes;
+    state.counters["renders_per_s"] = rendersPerSecond;
+    state.counters["sensor_fps"] = sensorFps;
+    state.counters["ratio"] = rendersPerSecond / sensorFps;
+    state.counters["vs_bare_picture"] = (seconds / double(state.iterations())) / bare;
+}
+BENCHMARK(BM_PaintToolResults)->Arg(0)->Arg(1)->ArgName("picture")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SetRawImageData(benchmark::State &state)
 {

@@ -30,6 +30,8 @@ struct Fixture
         info.channels = 1;
         config->setDeviceInfo(info);
         view = std::make_unique<RoiGraphicsView>(nullptr, QSize(Width, Height), config);
+        // Entries with this uuid are drawn as the tool being edited.
+        view->setCurUuid(QStringLiteral("e1"));
         QImage grey(Width, Height, QImage::Format_RGB32);
         grey.fill(Qt::gray);
         picture = QPixmap::fromImage(grey);

@@ -66,6 +66,9 @@ TcpSocket::TcpSocket(int kind, QObject *parent)
 TcpSocket::~TcpSocket()
 {
     QLOG_DEBUG() << "TcpSocket::~TcpSocket()" << objectName();
+    // The base destructor closes a connected socket and emits stateChanged from there: our own
+    // slots must not run on a socket whose members are already gone.
+    disconnect(this, nullptr, this, nullptr);
 }
 
 void TcpSocket::noteState(QAbstractSocket::SocketState state)

@@ -20,6 +20,16 @@ bool isDecimalDigits(const QString &text)
     return true;
 }
 
+// The value under key, found with one lookup; false when the key is absent.
+bool lookUp(const QJsonObject &object, const QString &key, QJsonValue &value)
+{
+    const auto it = object.constFind(key);
+    if (it == object.constEnd())
+        return false;
+    value = it.value();
+    return true;
+}
+
 } // namespace
 
 void Utils::removeJsonPath(QJsonObject &object, const QStringList &path)
@@ -59,9 +69,10 @@ void Utils::removeJsonPath(QJsonObject &object, const QStringList &path)
 
 void Utils::updateBoolFromJson(const QJsonObject &object, const QString &key, bool &field, bool &changed)
 {
-    if (!object.contains(key))
+    QJsonValue found;
+    if (!lookUp(object, key, found))
         return;
-    const bool value = object.value(key).toBool();
+    const bool value = found.toBool();
     if (value != field) {
         field = value;
         changed = true;
@@ -70,9 +81,10 @@ void Utils::updateBoolFromJson(const QJsonObject &object, const QString &key, bo
 
 void Utils::updateIntFromJson(const QJsonObject &object, const QString &key, int &field, bool &changed)
 {
-    if (!object.contains(key))
+    QJsonValue found;
+    if (!lookUp(object, key, found))
         return;
-    const int value = object.value(key).toInt();
+    const int value = found.toInt();
     if (value != field) {
         field = value;
         changed = true;
@@ -81,9 +93,10 @@ void Utils::updateIntFromJson(const QJsonObject &object, const QString &key, int
 
 void Utils::updateDoubleFromJson(const QJsonObject &object, const QString &key, double &field, bool &changed)
 {
-    if (!object.contains(key))
+    QJsonValue found;
+    if (!lookUp(object, key, found))
         return;
-    const double value = object.value(key).toDouble();
+    const double value = found.toDouble();
     // A NaN on either side compares unequal, so it always counts as a change.
     if (std::isnan(value) || std::isnan(field) || value != field) {
         field = value;
@@ -93,9 +106,10 @@ void Utils::updateDoubleFromJson(const QJsonObject &object, const QString &key, 
 
 void Utils::updateStringFromJson(const QJsonObject &object, const QString &key, QString &field, bool &changed)
 {
-    if (!object.contains(key))
+    QJsonValue found;
+    if (!lookUp(object, key, found))
         return;
-    const QString value = object.value(key).toString();
+    const QString value = found.toString();
     if (value != field) {
         field = value;
         changed = true;
@@ -104,9 +118,10 @@ void Utils::updateStringFromJson(const QJsonObject &object, const QString &key, 
 
 void Utils::updateObjectFromJson(const QJsonObject &object, const QString &key, QJsonObject &field, bool &changed)
 {
-    if (!object.contains(key))
+    QJsonValue found;
+    if (!lookUp(object, key, found))
         return;
-    const QJsonObject value = object.value(key).toObject();
+    const QJsonObject value = found.toObject();
     if (value != field) {
         field = value;
         changed = true;
@@ -115,10 +130,11 @@ void Utils::updateObjectFromJson(const QJsonObject &object, const QString &key, 
 
 void Utils::updateInt64FromJson(const QJsonObject &object, const QString &key, quint64 &field, bool &changed)
 {
-    if (!object.contains(key))
+    QJsonValue found;
+    if (!lookUp(object, key, found))
         return;
     bool ok = false;
-    const QString text = object.value(key).toString();
+    const QString text = found.toString();
     quint64 value = isDecimalDigits(text) ? text.toULongLong(&ok, 10) : 0;
     if (!ok)
         value = 0;
@@ -130,10 +146,11 @@ void Utils::updateInt64FromJson(const QJsonObject &object, const QString &key, q
 
 void Utils::updateUIntFromJson(const QJsonObject &object, const QString &key, quint32 &field, bool &changed)
 {
-    if (!object.contains(key))
+    QJsonValue found;
+    if (!lookUp(object, key, found))
         return;
     bool ok = false;
-    const QString text = object.value(key).toString();
+    const QString text = found.toString();
     quint32 value = isDecimalDigits(text) ? text.toUInt(&ok, 10) : 0;
     if (!ok)
         value = 0;

@@ -1,30 +1,27 @@
 // Counts the pool jobs one object has started, so that its owner can wait for exactly those.
 #include "imageview/jobcounter.h"
 
-#include <QMutexLocker>
-
 void JobCounter::begin()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     ++m_running;
 }
 
 void JobCounter::end()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (--m_running == 0)
-        m_idle.wakeAll();
+        m_idle.notify_all();
 }
 
 void JobCounter::waitForAll()
 {
-    QMutexLocker locker(&m_mutex);
-    while (m_running > 0)
-        m_idle.wait(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_idle.wait(locker, [this] { return m_running <= 0; });
 }
 
 int JobCounter::running() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_running;
 }

@@ -1,11 +1,12 @@
 // Counts the pool jobs one object has started, so that its owner can wait for exactly those.
 #pragma once
 
-#include <QMutex>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 // begin() before a job is handed to a pool, end() as the job's last act; waitForAll() blocks
 // until every begun job has ended. Any thread; waitForAll must not run inside a counted job.
+// Standard primitives rather than Qt's: ThreadSanitizer sees their ordering.
 class JobCounter
 {
 public:
@@ -15,7 +16,7 @@ public:
     int running() const;
 
 private:
-    mutable QMutex m_mutex; // guards m_running
-    QWaitCondition m_idle;
+    mutable std::mutex m_mutex; // guards m_running
+    std::condition_variable m_idle;
     int m_running = 0;
 };

@@ -1,10 +1,11 @@
 // The image view's save queue: a worker loop in a thread of its own that hands save jobs to the pool.
 #include "imageview/taskqueue.h"
 
+#include <chrono>
+
 #include "core/logger.h"
 #include "imageview/saveimage.h"
 
-#include <QMutexLocker>
 #include <QThreadPool>
 
 TaskQueue::TaskQueue(QObject *parent)
@@ -14,7 +15,7 @@ TaskQueue::TaskQueue(QObject *parent)
 
 bool TaskQueue::addTasks(const QVector<SaveTask> &tasks)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (m_stop)
         return false;
     if (m_pending.size() + tasks.size() > MaxPending) {
@@ -25,33 +26,33 @@ bool TaskQueue::addTasks(const QVector<SaveTask> &tasks)
         m_pending.append(task);
         QLOG_DEBUG() << "Added task" << task.index << "to queue, total tasks:" << m_pending.size();
     }
-    m_wake.wakeOne();
+    m_wake.notify_one();
     return true;
 }
 
 void TaskQueue::setLimit(int limit)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_limit = limit;
     m_started = 0;
 }
 
 int TaskQueue::pendingCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_pending.size();
 }
 
 void TaskQueue::stop()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_stop = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 bool TaskQueue::isStopped() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_stop;
 }
 
@@ -78,15 +79,15 @@ bool TaskQueue::startPending()
 
 void TaskQueue::processTasks()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     while (!m_stop) {
         if (m_pending.isEmpty()) {
-            m_wake.wait(&m_mutex);
+            m_wake.wait(locker);
             continue;
         }
         // A busy pool: wait a little (or for a new task or stop) and try again.
         if (!startPending())
-            m_wake.wait(&m_mutex, PoolRetryMs);
+            m_wake.wait_for(locker, std::chrono::milliseconds(PoolRetryMs));
     }
     locker.unlock();
     QLOG_DEBUG() << "stop process task";

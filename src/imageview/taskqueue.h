@@ -5,10 +5,11 @@
 #include "imageview/savetask.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QVector>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class QThreadPool;
 
@@ -53,8 +54,9 @@ private:
     // Starts what the pool takes; false when the pool had no free thread. Under m_mutex.
     bool startPending();
 
-    mutable QMutex m_mutex; // guards m_stop, m_pending, m_limit and m_started
-    QWaitCondition m_wake;
+    // Standard primitives rather than Qt's: ThreadSanitizer sees their ordering.
+    mutable std::mutex m_mutex; // guards m_stop, m_pending, m_limit and m_started
+    std::condition_variable m_wake;
     bool m_stop = false;
     QList<SaveTask> m_pending;
     int m_limit = -1;

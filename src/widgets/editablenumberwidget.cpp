@@ -24,6 +24,13 @@ EditableNumberWidget::EditableNumberWidget(QWidget *parent)
     connect(m_pEdit, &QLineEdit::editingFinished, this, &EditableNumberWidget::slotEditFinished);
 }
 
+EditableNumberWidget::~EditableNumberWidget()
+{
+    // QWidget's destructor takes the focus from the line edit, which then reports its editing
+    // finished: that must not reach this widget's slot once its own members are gone.
+    disconnect(m_pEdit, nullptr, this, nullptr);
+}
+
 void EditableNumberWidget::setValue(int value)
 {
     if (value > m_maximum) {

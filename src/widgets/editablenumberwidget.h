@@ -12,6 +12,7 @@ class EditableNumberWidget : public QWidget
 
 public:
     explicit EditableNumberWidget(QWidget *parent = nullptr);
+    ~EditableNumberWidget() override;
 
     int value() const { return m_value; }
     int minimum() const { return m_minimum; }

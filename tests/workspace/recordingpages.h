@@ -200,14 +200,15 @@ private:
     CallLog &m_log;
 };
 
-class RecordingProjectManager : public IProjectManager
+// The dialog itself, so that its parent, the workspace, owns it as it owns the real one.
+class RecordingProjectManager : public QDialog, public IProjectManager
 {
 public:
     RecordingProjectManager(CallLog &log, QWidget *parent)
-        : m_dialog(new QDialog(parent))
+        : QDialog(parent)
         , m_log(log)
     { }
-    QDialog *dialog() override { return m_dialog; }
+    QDialog *dialog() override { return this; }
     void setEquipment(Equipment *) override { m_log.add("projects.setEquipment()"); }
     void updateData() override { m_log.add("projects.updateData()"); }
     void setContentEnabled(bool enabled) override { m_log.add(QString("projects.setContentEnabled(%1)").arg(enabled)); }
@@ -215,7 +216,6 @@ public:
     void newProject() override { m_log.add("projects.newProject()"); }
 
 private:
-    QDialog *m_dialog;
     CallLog &m_log;
 };
 
