@@ -99,7 +99,7 @@ private:
     void writeBackRangeLow(QWidget *pWidget, int value);
     void writeBackRangeHigh(QWidget *pWidget, int value);
 
-    void runCopyRequest(XStruct::ToolData copy);
+    void runCopyRequest(const XStruct::ToolData &source, XStruct::ToolData copy);
     void sendCopyToolRequest(XStruct::ToolData &copy, const XStruct::ToolData &source);
     void appendCopiedTool(const XStruct::ToolData &copy);
     void sendDeleteToolRequest(const XStruct::ToolData &tool);

@@ -45,7 +45,7 @@ void DefaultToolPage::slotCopyToolItem(QWidget *pWidget)
     }
 
     using T = XEnum::ToolType;
-    const XStruct::ToolData &source = row->toolData();
+    const XStruct::ToolData source = row->toolData();
     XStruct::ToolData copy = source;
     copy.Uuid = QUuid::createUuid().toString();
     copy.Time = quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
@@ -65,7 +65,7 @@ void DefaultToolPage::slotCopyToolItem(QWidget *pWidget)
         return;
     }
     if (!source.PatternPath.isEmpty()) {
-        runCopyRequest(copy);
+        runCopyRequest(source, copy);
         return;
     }
     if (source.Type != int(T::CharIdentify)) {
@@ -78,7 +78,7 @@ void DefaultToolPage::slotCopyToolItem(QWidget *pWidget)
         showMessage(tr("一个方案最多添加%1个字符识别工具！").arg(ocrMax));
         return;
     }
-    runCopyRequest(copy);
+    runCopyRequest(source, copy);
 }
 
 namespace {
@@ -87,7 +87,9 @@ namespace {
 QString copyTargetPath(const QString &sourcePath, const QString &copyUuid)
 {
     const QFileInfo file(sourcePath);
-    return QStringLiteral("%1/%2.%3").arg(file.path(), Utils::plainUuid(copyUuid), file.completeSuffix());
+    // A tool without pattern file (a character reader) gets "./<uuid>.", as the sensor has always received it.
+    const QString folder = file.path().isEmpty() ? QStringLiteral(".") : file.path();
+    return QStringLiteral("%1/%2.%3").arg(folder, Utils::plainUuid(copyUuid), file.completeSuffix());
 }
 
 // Paths from the sensor or an archive must never make the sensor copy or delete files outside its project.
@@ -104,9 +106,8 @@ bool checkDevicePaths(const QStringList &paths)
 
 } // namespace
 
-void DefaultToolPage::runCopyRequest(XStruct::ToolData copy)
+void DefaultToolPage::runCopyRequest(const XStruct::ToolData &source, XStruct::ToolData copy)
 {
-    const XStruct::ToolData source = copy; // the copied record's own fields, before the target path is set
     if (!checkDevicePaths({ source.PatternPath, copyTargetPath(source.PatternPath, copy.Uuid) })) {
         showMessage(tr("复制工具失败"));
         return;
