@@ -43,6 +43,13 @@ DefaultToolPage::DefaultToolPage(std::shared_ptr<ConfigData> config, std::shared
     , m_imagePage(imagePage)
 {
     ui->setupUi(this);
+    ui->scrollArea_2->setFrameShape(QFrame::NoFrame);
+    ui->scrollArea_tool_list->setFrameShape(QFrame::NoFrame);
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollArea_tool_list->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents_tools->setStyleSheet(
+        QStringLiteral("#scrollAreaWidgetContents_tools,#scrollAreaWidgetContents_tool_list,#page"
+                       "{background:transparent;}"));
     m_rowLayout = new QVBoxLayout(ui->scrollAreaWidgetContents_tool_list);
     m_rowLayout->setAlignment(Qt::AlignTop);
     m_rowLayout->setContentsMargins(2, 10, 2, 10);
@@ -190,6 +197,8 @@ void DefaultToolPage::addToolRow(const XStruct::ToolData &tool)
             || tool.Type == int(T::GrayClassification) || tool.Type == int(T::BlobClassification);
 
     auto *row = new ToolItemData(m_config, tool, this, false, hideCopy, false);
+    // Rows keep their height; the list scrolls instead of squeezing them.
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row->setTemplateUuid(m_templateUuid);
     m_rowLayout->addWidget(row);
     connect(row, &ToolItemData::signalDeleteItem, this, &DefaultToolPage::slotDeleteToolItem);

@@ -45,6 +45,12 @@ ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWid
     Q_UNUSED(unused)
     ui->setupUi(this);
     framelessHelper()->setTitleBar(ui->framless_titleBar);
+    ui->pushButton_close->setProperty("menu_type", QStringLiteral("close"));
+    // The group tabs look like one segmented choice; the application style sheet has no rule for them.
+    ui->widget_tool_option->setStyleSheet(
+        QStringLiteral("QPushButton{background:#18202D;color:#979BA2;border:1px solid #2e3d52;}"
+                       "QPushButton:hover{background:#2e3d52;}"
+                       "QPushButton:checked{background:#0091E4;color:#FFFFFF;border-color:#0091E4;}"));
 
     connect(ui->pushButton_close, &QPushButton::clicked, this, [this] { done(0); });
     for (const Tab &tab : tabs)
