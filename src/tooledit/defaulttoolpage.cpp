@@ -55,6 +55,8 @@ DefaultToolPage::DefaultToolPage(std::shared_ptr<ConfigData> config, std::shared
     m_rowLayout->setContentsMargins(2, 10, 2, 10);
     m_rowLayout->setSpacing(10);
     m_toolMap.clear();
+    // The button is only 60 pixels wide: the round buttons' usual side padding would hide the text.
+    ui->pushButton_tools->setStyleSheet(QStringLiteral("QPushButton{padding:0px 2px;}"));
     connect(ui->pushButton_tools, &QPushButton::clicked, this, &DefaultToolPage::onAddToolClicked);
     if (CommonData::instance().isSmallScreen()) {
         ui->scrollArea_2->setStyleSheet(smallScreenScrollBarStyle());

@@ -54,6 +54,9 @@ ToolItemData::ToolItemData(std::shared_ptr<ConfigData> config, const XStruct::To
     m_nameLabel->setWordWrap(true);
     m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_nameLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // The style sheet's font decides the line height; without this the row squeezes the name below it.
+    m_nameLabel->ensurePolished();
+    m_nameLabel->setMinimumHeight(m_nameLabel->fontMetrics().lineSpacing() + 4);
     top->addWidget(m_nameLabel);
     top->addStretch();
     QPushButton *copy = makeButton(QStringLiteral("CopyToolBtn"),
