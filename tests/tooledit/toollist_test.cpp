@@ -391,3 +391,27 @@ TEST_F(ToolListTest, theStepHostOpensToolsInRangeAndReturnsToARebuiltList)
     EXPECT_EQ(step.currentIndex(), 0);
     EXPECT_EQ(step.toolList()->rows().size(), 3);
 }
+
+TEST_F(ToolListTest, editingStopsACyclicRunFirstAndOpensTheRowsRecord)
+{
+    QList<QPair<int, XStruct::ToolData>> selected;
+    QObject::connect(list.get(), &DefaultToolPage::signalToolItemSelected,
+                     [&selected](int type, const XStruct::ToolData &tool) {
+                         selected.append({ type, tool });
+                     });
+    side->config->setRunningState(2);
+    side->responder->setSilent("StopRun");
+    workspace->stopTimeoutMs = 300;
+    row(1)->findChild<QPushButton *>("EditToolBtn")->click();
+    EXPECT_EQ(workspace->calls, QStringList({ "stopRun(0)" }));
+    EXPECT_TRUE(selected.isEmpty());
+
+    side->responder->setSilent("StopRun", false);
+    imagePage.view.calls.clear();
+    row(1)->findChild<QPushButton *>("EditToolBtn")->click();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.at(0).first, int(XEnum::ToolType::FigureCounter));
+    EXPECT_EQ(selected.at(0).second.Uuid, "tool-22");
+    EXPECT_TRUE(imagePage.view.calls.contains("setResultShowStatus(0)"));
+    EXPECT_EQ(imagePage.view.curUuid, "tool-22");
+}
