@@ -415,3 +415,74 @@ TEST_F(ToolListTest, editingStopsACyclicRunFirstAndOpensTheRowsRecord)
     EXPECT_TRUE(imagePage.view.calls.contains("setResultShowStatus(0)"));
     EXPECT_EQ(imagePage.view.curUuid, "tool-22");
 }
+
+namespace {
+
+class ToolStepTest : public ToolHostTest
+{
+};
+
+} // namespace
+
+TEST_F(ToolStepTest, aToolAddedCopiedAndDeletedLeavesSensorAndProjectInStep)
+{
+    QWidget window;
+    auto *step = new ToolSettingPage(side->config, side->runner->hub, &imagePage, &window);
+    step->toolList()->setWorkspace(workspace.get());
+    step->toolList()->setRequestTimeoutMs(1500);
+    step->toolEditor()->setWorkspace(workspace.get());
+    side->config->currentProjectConfig().CurrentTemplateId = QStringLiteral("T2");
+    window.resize(500, 800);
+    step->refreshPage();
+    window.show(); // showing the list builds its rows
+    DefaultToolPage *list = step->toolList();
+    ASSERT_EQ(list->rows().size(), 2);
+    side->config->modelDetail().model = QStringLiteral("MXC");
+    ModalExec::setAnswerProviderForTesting([this](const ModalRequest &request) {
+        boxes << (request.kind == QLatin1String("ToolSelectDialog") ? QStringLiteral("dialog") : request.text);
+        return request.kind == QLatin1String("ToolSelectDialog") ? int(XEnum::ToolType::FigureCounter) : 1;
+    });
+    auto t2Tools = [this]() -> QVector<XStruct::ToolData> & {
+        return side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList;
+    };
+    // Every pattern file of the template's tools is on the sensor, and the sensor holds no other.
+    auto inStep = [&] {
+        QStringList projectFiles;
+        for (const XStruct::ToolData &tool : t2Tools()) {
+            if (!tool.PatternPath.isEmpty())
+                projectFiles << tool.PatternPath;
+        }
+        QStringList sensorFiles = side->responder->storedFilePaths();
+        projectFiles.sort();
+        sensorFiles.sort();
+        EXPECT_EQ(projectFiles, sensorFiles);
+        EXPECT_EQ(list->rows().size(), t2Tools().size());
+    };
+
+    // Added from the dialog and confirmed in the editor.
+    list->findChild<QPushButton *>("pushButton_tools")->click();
+    EXPECT_EQ(step->currentIndex(), 1);
+    side->config->setIsTrainOK(true);
+    step->toolEditor()->findChild<QPushButton *>("pushButton_confirm")->click();
+    EXPECT_EQ(step->currentIndex(), 0);
+    ASSERT_EQ(t2Tools().size(), 3);
+    ASSERT_EQ(list->rows().size(), 3);
+
+    // The sensor trained it into a pattern file.
+    const QString pattern = QStringLiteral("/usr/scanner/projects/project-1/T2/added.pat");
+    t2Tools()[2].PatternPath = pattern;
+    side->responder->storeFile(pattern, QByteArray("trained"));
+    list->slotSelectTempleteHandler(QString());
+    inStep();
+
+    list->rows().at(2)->findChild<QPushButton *>("CopyToolBtn")->click();
+    ASSERT_EQ(t2Tools().size(), 4);
+    inStep();
+
+    list->rows().at(3)->findChild<QPushButton *>("DeleteToolBtn")->click();
+    list->rows().at(2)->findChild<QPushButton *>("DeleteToolBtn")->click();
+    EXPECT_EQ(t2Tools().size(), 2);
+    inStep();
+    EXPECT_TRUE(side->responder->storedFilePaths().isEmpty());
+    EXPECT_EQ(boxes, QStringList({ "dialog", "是否确认删除", "是否确认删除" }));
+}
