@@ -153,10 +153,17 @@ void DefaultToolPage::refreshPage()
 
 void DefaultToolPage::clearRows()
 {
-    for (ToolItemData *row : rows()) {
-        m_rowLayout->removeWidget(row);
-        delete row;
-    }
+    for (ToolItemData *row : rows())
+        discardRow(row);
+}
+
+void DefaultToolPage::discardRow(ToolItemData *row)
+{
+    // The row may be the one whose button click is still being handled further up the stack.
+    m_rowLayout->removeWidget(row);
+    row->hide();
+    disconnect(row, nullptr, this, nullptr);
+    row->deleteLater();
 }
 
 void DefaultToolPage::slotSelectTempleteHandler(QString templ_uuid)

@@ -83,6 +83,8 @@ protected:
 
 private:
     void clearRows();
+    // Out of the list at once, deleted once control returns to the event loop.
+    void discardRow(ToolItemData *row);
     void positionDialog(ToolSelectDialog *dialog, QWidget *reference) const;
     int countRowsOfType(int type) const;
     ToolItemData *rowOf(QWidget *pWidget) const;

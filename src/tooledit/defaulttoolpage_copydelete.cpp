@@ -187,8 +187,7 @@ void DefaultToolPage::slotDeleteToolItem(QWidget *pWidget)
 bool DefaultToolPage::deleteTool(ToolItemData *row)
 {
     if (row->templateUuid() != m_templateUuid) {
-        m_rowLayout->removeWidget(row);
-        delete row;
+        discardRow(row);
         return true;
     }
     // Taken now: after a reply the row is gone.
@@ -253,8 +252,7 @@ void DefaultToolPage::removeDeletedTool(const QString &toolUuid)
 {
     for (ToolItemData *row : rows()) {
         if (row->toolData().Uuid == toolUuid) {
-            m_rowLayout->removeWidget(row);
-            delete row;
+            discardRow(row);
         }
     }
     if (XStruct::TemplateData *templ = currentTemplate(); templ && !templ->ElementList.isEmpty()) {
