@@ -59,7 +59,7 @@ ToolResourceManager::ToolResourceManager()
         ToolResource resource;
         resource.name = QCoreApplication::translate("ToolResourceManager", entry.name);
         resource.iconPath = QStringLiteral(":/tooledit/icons/group%1.svg").arg(entry.group);
-        resource.picturePath = resource.iconPath;
+        resource.picturePath = QStringLiteral(":/tooledit/pictures/group%1.svg").arg(entry.group);
         resource.group = entry.group;
         m_resources.insert(entry.type, resource);
     }

@@ -3,9 +3,13 @@
 #include "testtoolpage.h"
 #include "widgets/appstyle.h"
 
+#include "model/configdata.h"
+#include "model/toolnames.h"
+#include "tooledit/defaulttoolpage.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolpagefactory.h"
+#include "tooledit/toolselectdialog.h"
 
 #include <gtest/gtest.h>
 
@@ -104,4 +108,72 @@ TEST(ToolEditGallery, rendersTheHostWithItsTestAreaAndTheOnlinePanel)
     qApp->setStyleSheet(QString());
     for (int type : { 4, 31 })
         ToolPageFactory::registerPage(type, {});
+}
+
+TEST(ToolListGallery, rendersTheListWithSeveralRowKindsAndTheAddToolDialog)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+    DeviceInfo info;
+    info.img_width = 1280;
+    info.img_height = 1024;
+    config->setDeviceInfo(info);
+    ProjectConfig project;
+    XStruct::TemplateData templ;
+    templ.Uuid = QStringLiteral("T1");
+    XStruct::ElementData element;
+    const int types[] = { 3, 6, 4, 19, 21, 26, 25 };
+    for (int type : types) {
+        XStruct::ToolData tool;
+        tool.Uuid = QStringLiteral("tool-%1").arg(type);
+        tool.Type = type;
+        tool.Name = XEnum::toolTypeName(XEnum::ToolType(type)) + QStringLiteral("1");
+        tool.UseMainImage = false;
+        element.ToolDataList.append(tool);
+    }
+    templ.ElementList = { element };
+    project.TemplateList = { templ };
+    project.CurrentTemplateId = QStringLiteral("T1");
+    config->setCurrentProjectConfig(project);
+    ModelDetailInfo model;
+    model.model = QStringLiteral("MXC");
+    model.modelNumber = 3;
+
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("tooledit/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            RecordingImagePage imagePage;
+            QWidget window;
+            window.setObjectName(QStringLiteral("galleryPage"));
+            window.setAttribute(Qt::WA_StyledBackground);
+            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
+            window.resize(size);
+            auto *layout = new QHBoxLayout(&window);
+            auto *image = new QWidget(&window);
+            image->setStyleSheet(QStringLiteral("background:#060D15;"));
+            layout->addWidget(image, 1);
+            auto *list = new DefaultToolPage(config, nullptr, &imagePage, &window);
+            list->setFixedWidth(size.width() * 503 / 1440);
+            layout->addWidget(list);
+            list->refreshPage();
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const QString stem = QStringLiteral("tool_list_%1x%2").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+
+            ToolSelectDialog dialog(model, 0);
+            dialog.setWorkspaceConfig(config);
+            dialog.initGroupTabs();
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            const QString dialogStem = QStringLiteral("add_tool_%1x%2").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath(dialogStem + QStringLiteral(".png"))));
+        }
+    }
+    qApp->setStyleSheet(QString());
 }

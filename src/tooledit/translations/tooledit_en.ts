@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DefaultToolPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>该型号:%1暂未定义工具类型,无法添加工具</source>
+        <translation>Model %1 defines no tool types yet; no tool can be added</translation>
+    </message>
+    <message>
+        <source>没有设置模板，无法添加工具，请返回上一步添加模板</source>
+        <translation>No template is set, so no tool can be added. Go back one step and add a template</translation>
+    </message>
+    <message>
+        <source>请先添加目标定位工具</source>
+        <translation>Add a target locating tool first</translation>
+    </message>
+    <message>
+        <source>最多支持添加%1个工具</source>
+        <translation>At most %1 tools can be added</translation>
+    </message>
+    <message>
+        <source>一个方案只允许添加%1个读码工具！</source>
+        <translation>A project may hold only %1 code reading tool(s)!</translation>
+    </message>
+    <message>
+        <source>一个方案最多添加%1个字符识别工具！</source>
+        <translation>A project may hold at most %1 character recognition tools!</translation>
+    </message>
+    <message>
+        <source>位置修正工具，暂不支持重复添加</source>
+        <translation>The position correction tool cannot be added twice</translation>
+    </message>
+    <message>
+        <source>复制工具失败</source>
+        <translation>Copying the tool failed</translation>
+    </message>
+    <message>
+        <source>请求复制工具超时</source>
+        <translation>The tool copy request timed out</translation>
+    </message>
+    <message>
+        <source>拷贝中</source>
+        <translation>Copying</translation>
+    </message>
+    <message>
+        <source>删除此工具会同步删除其他所有工具，是否确认删除</source>
+        <translation>Deleting this tool also deletes every other tool. Delete it?</translation>
+    </message>
+    <message>
+        <source>是否确认删除</source>
+        <translation>Delete it?</translation>
+    </message>
+    <message>
+        <source>删除工具失败</source>
+        <translation>Deleting the tool failed</translation>
+    </message>
+    <message>
+        <source>请求删除工具超时</source>
+        <translation>The tool delete request timed out</translation>
+    </message>
+    <message>
+        <source>删除中</source>
+        <translation>Deleting</translation>
+    </message>
+</context>
+<context>
     <name>TemplateEditWidget</name>
     <message>
         <source>Form</source>
@@ -252,6 +323,56 @@
     <message>
         <source>位置修正</source>
         <translation>Position Correction</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSelectDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>添加工具</source>
+        <translation>Add tool</translation>
+    </message>
+    <message>
+        <source>有无工具</source>
+        <translation>Presence</translation>
+    </message>
+    <message>
+        <source>计数工具</source>
+        <translation>Counting</translation>
+    </message>
+    <message>
+        <source>识别工具</source>
+        <translation>Recognition</translation>
+    </message>
+    <message>
+        <source>图案工具</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>几何工具</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>检测工具</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>修正工具</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>逻辑工具</source>
+        <translation>Logic</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>DefaultToolPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>该型号:%1暂未定义工具类型,无法添加工具</source>
+        <translation>機種:%1 にはツール種別が未定義のため、ツールを追加できません</translation>
+    </message>
+    <message>
+        <source>没有设置模板，无法添加工具，请返回上一步添加模板</source>
+        <translation>テンプレートが未設定のため、ツールを追加できません。前のステップに戻ってテンプレートを追加してください</translation>
+    </message>
+    <message>
+        <source>请先添加目标定位工具</source>
+        <translation>先に対象位置決めツールを追加してください</translation>
+    </message>
+    <message>
+        <source>最多支持添加%1个工具</source>
+        <translation>追加できるツールは最大%1個です</translation>
+    </message>
+    <message>
+        <source>一个方案只允许添加%1个读码工具！</source>
+        <translation>1つのプロジェクトに追加できるコード読取ツールは%1個までです！</translation>
+    </message>
+    <message>
+        <source>一个方案最多添加%1个字符识别工具！</source>
+        <translation>1つのプロジェクトに追加できる文字認識ツールは最大%1個です！</translation>
+    </message>
+    <message>
+        <source>位置修正工具，暂不支持重复添加</source>
+        <translation>位置補正ツールは重複して追加できません</translation>
+    </message>
+    <message>
+        <source>复制工具失败</source>
+        <translation>ツールのコピーに失敗しました</translation>
+    </message>
+    <message>
+        <source>请求复制工具超时</source>
+        <translation>ツールのコピー要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>拷贝中</source>
+        <translation>コピー中</translation>
+    </message>
+    <message>
+        <source>删除此工具会同步删除其他所有工具，是否确认删除</source>
+        <translation>このツールを削除すると他のすべてのツールも削除されます。削除しますか</translation>
+    </message>
+    <message>
+        <source>是否确认删除</source>
+        <translation>削除しますか</translation>
+    </message>
+    <message>
+        <source>删除工具失败</source>
+        <translation>ツールの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>请求删除工具超时</source>
+        <translation>ツールの削除要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>删除中</source>
+        <translation>削除中</translation>
+    </message>
+</context>
+<context>
     <name>TemplateEditWidget</name>
     <message>
         <source>Form</source>
@@ -252,6 +323,56 @@
     <message>
         <source>位置修正</source>
         <translation>位置補正</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSelectDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>添加工具</source>
+        <translation>ツールの追加</translation>
+    </message>
+    <message>
+        <source>有无工具</source>
+        <translation>有無ツール</translation>
+    </message>
+    <message>
+        <source>计数工具</source>
+        <translation>カウントツール</translation>
+    </message>
+    <message>
+        <source>识别工具</source>
+        <translation>認識ツール</translation>
+    </message>
+    <message>
+        <source>图案工具</source>
+        <translation>パターンツール</translation>
+    </message>
+    <message>
+        <source>几何工具</source>
+        <translation>幾何ツール</translation>
+    </message>
+    <message>
+        <source>检测工具</source>
+        <translation>検査ツール</translation>
+    </message>
+    <message>
+        <source>修正工具</source>
+        <translation>補正ツール</translation>
+    </message>
+    <message>
+        <source>逻辑工具</source>
+        <translation>ロジックツール</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,16 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_files.insert(request.value("ImageSourcePath").toString(), bytes);
         reply.insert("TemplateUuid", request.value("TemplateUuid"));
         reply.insert("MD5", QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    } else if (order == QLatin1String("CopyTool")) {
+        // The tool's pattern file is copied beside it; the project itself arrives later with the whole configuration.
+        if (!refused)
+            m_files.insert(request.value("TargetToolFile").toString(),
+                           m_files.value(request.value("SourceToolFile").toString()));
+        reply.insert("ToolUuid", request.value("ToolUuid"));
+    } else if (order == QLatin1String("DeleteTool")) {
+        if (!refused)
+            m_files.remove(request.value("TargetToolFile").toString());
+        reply.insert("ToolUuid", request.value("ToolUuid"));
     } else if (order == QLatin1String("MainRunCycle")) {
         if (!refused)
             setRunning(ModeMainRun, StateCycle);

@@ -13,7 +13,9 @@
 // "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed "AlgorithmTestResultUpdate";
 // "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their answers carry the tool's trained
 // pattern in "ResultList". "NewTemplateImage" stores the
-// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes.
+// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "CopyTool" copies a stored tool file
+// ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one ("TargetToolFile"), both answering with
+// "ToolUuid".
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -24,6 +26,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSize>
+#include <QStringList>
 
 class QTimer;
 
@@ -50,6 +53,9 @@ public:
     void setTestScore(int score) { m_testScore = score; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
+    // Stores a file as if a project had put it there ("CopyTool" copies and "DeleteTool" removes files).
+    void storeFile(const QString &path, const QByteArray &bytes) { m_files.insert(path, bytes); }
+    QStringList storedFilePaths() const { return m_files.keys(); }
     // The most tool tests that were waiting for their result at one time.
     int maxTestsOutstanding() const { return m_maxTestsOutstanding; }
     // Free bytes that GetStorageInfo reports (4 GiB at start).

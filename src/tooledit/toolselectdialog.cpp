@@ -1,0 +1,198 @@
+// The add-tool dialog: the model's tool types as tiles in group tabs, with a detail panel; exec gives the type or 0.
+#include "tooledit/toolselectdialog.h"
+
+#include "ui_toolselectdialog.h"
+
+#include "core/logger.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "model/xenum_project.h"
+#include "model/xenum_tools.h"
+#include "tooledit/toolitem.h"
+#include "widgets/qframelesshelper.h"
+
+#include <QButtonGroup>
+
+#include <exception>
+
+namespace {
+
+// A tab: its button, its stacked page index and the type its detail shows when clicked (0: none).
+struct Tab
+{
+    QPushButton *Ui::ToolSelectDialog::*button;
+    int page;
+    int detailType;
+};
+
+const Tab tabs[] = {
+    { &Ui::ToolSelectDialog::pushButton_ExistTool, 0, int(XEnum::ToolType::FigureHasOrNot) },
+    { &Ui::ToolSelectDialog::pushButton_CountTool, 1, int(XEnum::ToolType::FigureCounter) },
+    { &Ui::ToolSelectDialog::pushButton_IdentifyTool, 2, int(XEnum::ToolType::CharIdentify) },
+    { &Ui::ToolSelectDialog::pushButton_PicTool, 3, 0 },
+    { &Ui::ToolSelectDialog::pushButton_GeoTool, 4, int(XEnum::ToolType::ShapeFindCircle) },
+    { &Ui::ToolSelectDialog::pushButton_DetecTool, 5, int(XEnum::ToolType::WidthDetection) },
+    { &Ui::ToolSelectDialog::pushButton_CorrectTool, 6, int(XEnum::ToolType::CircleCorrect) },
+    { &Ui::ToolSelectDialog::pushButton_LogicTool, 7, 0 },
+};
+
+} // namespace
+
+ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWidget *parent)
+    : QFramelessDialog(parent, false, false, false)
+    , ui(new Ui::ToolSelectDialog)
+{
+    Q_UNUSED(unused)
+    ui->setupUi(this);
+    framelessHelper()->setTitleBar(ui->framless_titleBar);
+    ui->pushButton_close->setProperty("menu_type", QStringLiteral("close"));
+    // The group tabs look like one segmented choice; the application style sheet has no rule for them.
+    ui->widget_tool_option->setStyleSheet(
+        QStringLiteral("QPushButton{background:#18202D;color:#979BA2;border:1px solid #2e3d52;}"
+                       "QPushButton:hover{background:#2e3d52;}"
+                       "QPushButton:checked{background:#0091E4;color:#FFFFFF;border-color:#0091E4;}"));
+
+    connect(ui->pushButton_close, &QPushButton::clicked, this, [this] { done(0); });
+    for (const Tab &tab : tabs)
+        connect(ui->*tab.button, &QPushButton::clicked, this, &ToolSelectDialog::onGroupButtonClicked);
+
+    const QList<int> types = CommonData::getTools(modelDetail);
+    m_resources = ToolResourceManager::instance()->getToolResourceMap();
+    for (int type : types) {
+        // The position correction tool is added in the template step, never here.
+        if (type == int(XEnum::ToolType::PositionCorrection))
+            continue;
+        const ToolResource resource = resourceOf(type);
+        auto *item = new ToolItem(resource.iconPath, resource.name, type, this);
+        placeToolItem(type, item);
+        connect(item, &ToolItem::signalMouseClicked, this, [this](int chosen) { done(chosen); });
+        connect(item, &ToolItem::signalMouseEnter, this, &ToolSelectDialog::onToolItemHovered);
+        m_tiles.append(item);
+    }
+
+    for (QGridLayout *grid : { ui->gridLayout_exist, ui->gridLayout_count, ui->gridLayout_identify, ui->gridLayout_geo,
+                               ui->gridLayout_detec, ui->gridLayout_correct, ui->gridLayout_logic })
+        grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->setExclusive(true);
+    for (const Tab &tab : tabs)
+        m_tabGroup->addButton(ui->*tab.button);
+}
+
+ToolSelectDialog::~ToolSelectDialog()
+{
+    delete ui;
+}
+
+void ToolSelectDialog::setWorkspaceConfig(std::shared_ptr<ConfigData> config)
+{
+    if (config)
+        m_config = std::move(config);
+}
+
+ToolResource ToolSelectDialog::resourceOf(int toolType)
+{
+    auto found = m_resources.find(toolType);
+    if (found == m_resources.end())
+        found = m_resources.insert(toolType, ToolResource());
+    return *found;
+}
+
+QGridLayout *ToolSelectDialog::gridOfGroup(int group) const
+{
+    switch (group) {
+    case 0:
+        return ui->gridLayout_exist;
+    case 1:
+        return ui->gridLayout_detec;
+    case 2:
+        return ui->gridLayout_count;
+    case 3:
+        return ui->gridLayout_identify;
+    case 4:
+        return ui->gridLayout_geo;
+    case 5:
+        return ui->gridLayout_correct;
+    case 6:
+        return ui->gridLayout_logic;
+    default:
+        return nullptr;
+    }
+}
+
+void ToolSelectDialog::placeToolItem(int toolType, ToolItem *item)
+{
+    QGridLayout *grid = gridOfGroup(resourceOf(toolType).group);
+    if (!grid) {
+        item->hide();
+        return;
+    }
+    // One row per group, left to right in the model's order.
+    grid->addWidget(item, 0, grid->count(), 1, 1);
+}
+
+void ToolSelectDialog::initGroupTabs()
+{
+    if (!m_config)
+        return;
+    const int projectType = m_config->currentProjectConfig().Type;
+    if (projectType == int(XEnum::ProjectType::General)) {
+        ui->pushButton_ExistTool->setVisible(ui->gridLayout_exist->count() > 0);
+        ui->pushButton_CountTool->setVisible(ui->gridLayout_count->count() > 0);
+        ui->pushButton_IdentifyTool->setVisible(ui->gridLayout_identify->count() > 0);
+        ui->pushButton_DetecTool->setVisible(ui->gridLayout_detec->count() > 0);
+        ui->pushButton_GeoTool->setVisible(ui->gridLayout_geo->count() > 0);
+        ui->pushButton_PicTool->setVisible(false);
+        ui->pushButton_CorrectTool->setVisible(false);
+        ui->pushButton_LogicTool->setVisible(false);
+        ui->pushButton_ExistTool->setChecked(true);
+        ui->stackedWidget->setCurrentWidget(ui->page_exist);
+        showToolDetail(int(XEnum::ToolType::FigureHasOrNot));
+    } else if (projectType == int(XEnum::ProjectType::AutoLoc)) {
+        for (const Tab &tab : tabs)
+            (ui->*tab.button)->setVisible(false);
+        ui->pushButton_CorrectTool->setVisible(true);
+        ui->pushButton_CorrectTool->setChecked(true);
+        ui->stackedWidget->setCurrentWidget(ui->page_correct);
+        showToolDetail(int(XEnum::ToolType::CircleCorrect));
+    }
+}
+
+void ToolSelectDialog::showToolDetail(int toolType)
+{
+    const ToolResource resource = resourceOf(toolType);
+    ui->label_tool_image->setScaledContents(true);
+    ui->label_tool_title->setText(resource.name);
+    ui->label_tool_image->setStyleSheet(QStringLiteral("border-image:url(%1)").arg(resource.picturePath));
+    ui->label_tool_description->setText(resource.description);
+}
+
+void ToolSelectDialog::onGroupButtonClicked()
+{
+    for (const Tab &tab : tabs) {
+        if (sender() == ui->*tab.button) {
+            ui->stackedWidget->setCurrentIndex(tab.page);
+            showToolDetail(tab.detailType);
+            return;
+        }
+    }
+}
+
+void ToolSelectDialog::onToolItemHovered()
+{
+    if (auto *item = qobject_cast<ToolItem *>(sender()))
+        showToolDetail(item->toolType());
+}
+
+void ToolSelectDialog::changeEvent(QEvent *event)
+{
+    QFramelessDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    try {
+        ui->retranslateUi(this);
+    } catch (const std::exception &e) {
+        QLOG_DEBUG() << "retranslateUi exception:" << e.what();
+    }
+}
