@@ -6,6 +6,7 @@
 #include "core/logger.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "model/sharedconstants.h"
 #include "model/xenum_project.h"
 #include "model/xenum_tools.h"
 #include "tooledit/tooleditworkspace.h"
@@ -14,7 +15,6 @@
 #include "tooledit/toolselectdialog.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
-#include "widgets/smallscreenstyle.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -59,8 +59,8 @@ DefaultToolPage::DefaultToolPage(std::shared_ptr<ConfigData> config, std::shared
     ui->pushButton_tools->setStyleSheet(QStringLiteral("QPushButton{padding:0px 2px;}"));
     connect(ui->pushButton_tools, &QPushButton::clicked, this, &DefaultToolPage::onAddToolClicked);
     if (CommonData::instance().isSmallScreen()) {
-        ui->scrollArea_2->setStyleSheet(smallScreenScrollBarStyle());
-        ui->scrollArea_tool_list->setStyleSheet(smallScreenScrollBarStyle());
+        ui->scrollArea_2->setStyleSheet(ScrollBarStyleSheet);
+        ui->scrollArea_tool_list->setStyleSheet(ScrollBarStyleSheet);
     }
 }
 
