@@ -3,6 +3,7 @@
 #include "app/kavrinpages.h"
 
 #include "monitor/monitorservices.h"
+#include "tooledit/custrequesthandler.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -47,9 +48,9 @@ ISensorSettings *KavrinPageFactory::createSensorSettings(const WorkspacePageCont
     return nullptr;
 }
 
-std::shared_ptr<IRequestHandler> KavrinPageFactory::createRequestHandler(const WorkspacePageContext &)
+std::shared_ptr<IRequestHandler> KavrinPageFactory::createRequestHandler(const WorkspacePageContext &context)
 {
-    return nullptr;
+    return std::make_shared<CustRequestHandler>(context.config, context.hub, context.workspace);
 }
 
 std::unique_ptr<IProjectExporter> KavrinPageFactory::createProjectExporter(const WorkspacePageContext &)

@@ -170,6 +170,17 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_files.insert(request.value("ImageSourcePath").toString(), bytes);
         reply.insert("TemplateUuid", request.value("TemplateUuid"));
         reply.insert("MD5", QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    } else if (order == QLatin1String("DeleteTemplateImage")) {
+        if (!refused)
+            m_files.remove(request.value("ImageSourcePath").toString());
+        reply.insert("TemplateUuid", request.value("TemplateUuid"));
+    } else if (order == QLatin1String("GetTemplateImage")) {
+        // The stored file travels as the binary tail; a file the sensor does not have gives a reply without one.
+        reply.insert("ProjectUuid", request.value("ProjectUuid"));
+        reply.insert("TemplateUuid", request.value("TemplateUuid"));
+        if (request.contains("ToolUuid"))
+            reply.insert("ToolUuid", request.value("ToolUuid"));
+        return { Reply { reply, refused ? QByteArray() : m_files.value(request.value("ImagePath").toString()) } };
     } else if (order == QLatin1String("MainRunCycle")) {
         if (!refused)
             setRunning(ModeMainRun, StateCycle);

@@ -11,7 +11,9 @@
 // "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed "AlgorithmTestResultUpdate";
 // "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their answers carry the tool's trained
 // pattern in "ResultList". "NewTemplateImage" stores the
-// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes.
+// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it;
+// "GetTemplateImage" answers with the request's uuids and the file at "ImagePath" as binary tail (none when absent).
+// A configuration push is pushReport("Get", {{"ConcreteReply", configuration()}}).
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -47,6 +49,7 @@ public:
     void setTestScore(int score) { m_testScore = score; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
+    void storeFile(const QString &path, const QByteArray &bytes) { m_files.insert(path, bytes); }
     // The most tool tests that were waiting for their result at one time.
     int maxTestsOutstanding() const { return m_maxTestsOutstanding; }
 
