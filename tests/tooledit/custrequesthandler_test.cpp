@@ -1,6 +1,7 @@
 // The handler of sensor-started messages: the pushed configuration and its picture fetches over a real hub, and the
 // reports of the other orders.
 #include "handlerfixture.h"
+#include "templatestepfixture.h"
 
 #include "model/projectconfig.h"
 
@@ -160,6 +161,32 @@ TEST_F(HandlerTest, secondGetAbandonsTheRoundInProgress)
     QTest::qWait(600);
     EXPECT_EQ(reports, QStringList { "Get" });
     EXPECT_EQ(element().SrcRawData, base64("picture"));
+}
+
+TEST_F(HandlerTest, templateStepShowsTheFetchedPictureAsItsTile)
+{
+    configure({ tool("A", 1) }, PicturePath);
+    QJsonObject device = responder->configuration().value("DeviceInfo").toObject();
+    device.insert("ImageResolutionWidth", 4);
+    device.insert("ImageResolutionHeight", 2);
+    responder->configuration().insert("DeviceInfo", device);
+    responder->storeFile(PicturePath, QByteArray(8, '\x30'));
+    pushGet();
+    ASSERT_TRUE(waitForReports(1));
+    ASSERT_EQ(reports, QStringList { "Get" });
+
+    auto workspace = std::make_shared<RecordingStepWorkspace>();
+    RecordingTemplateImagePage imagePage;
+    TemplateSettingPage page(config, runner->hub, &imagePage);
+    page.setEquipment(workspace);
+    page.refreshPage();
+    ASSERT_EQ(page.tiles().size(), 1);
+    const TemplateImageInfo &tile = page.tiles().first()->templateInfo();
+    EXPECT_EQ(tile.imageData, base64(QByteArray(8, '\x30')));
+    EXPECT_EQ(tile.path, PicturePath);
+    EXPECT_EQ(tile.templateUuid, Template);
+    EXPECT_EQ(tile.tools.size(), 1);
+    EXPECT_EQ(imagePage.calls, QStringList { "templateImageConfigured(pixmap)" });
 }
 
 TEST_F(HandlerTest, unsafeDevicePathIsNotFetched)
