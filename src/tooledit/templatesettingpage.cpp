@@ -69,9 +69,16 @@ TemplateSettingPage::TemplateSettingPage(std::shared_ptr<ConfigData> config, std
                     SLOT(slotSwitchTemplateImage(QPixmap)));
         }
     }
+    // The tiles lie on the page's own dark background.
+    QString scrollStyle = QStringLiteral("QScrollArea{background:transparent;border:none;}"
+                                         "QScrollArea > QWidget{background:transparent;}"
+                                         "QWidget#scrollAreaWidgetContents{background:transparent;}");
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen && CommonData::isSmallScreen(screen->size()))
-        ui->scrollArea->setStyleSheet(smallScreenScrollBarStyle());
+        scrollStyle += smallScreenScrollBarStyle();
+    ui->scrollArea->setStyleSheet(scrollStyle);
+    ui->scrollArea->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents->setAutoFillBackground(false);
 }
 
 TemplateSettingPage::~TemplateSettingPage()
@@ -133,6 +140,7 @@ void TemplateSettingPage::initTemplateArea()
     m_addCaption->setStyleSheet(QStringLiteral("QLabel{font-size:12px;font-family:PingFang SC;color:#979BA2;}"));
     m_addCaption->setText(tr("模板基准图像"));
     m_addCaption->setAlignment(Qt::AlignCenter);
+    m_addCaption->setWordWrap(true);
     layout->addWidget(m_addPicture);
     layout->addWidget(m_addCaption);
     m_addPlaceholder->move(TileStart, TileStart);
@@ -416,6 +424,12 @@ void TemplateSettingPage::openTool(int toolType)
     }
     m_workspace->addTool(toolType);
     m_imagePage->setResultShowStatus(true);
+}
+
+void TemplateSettingPage::paintEvent(QPaintEvent *event)
+{
+    paintPageBackground(this);
+    ISettingPage::paintEvent(event);
 }
 
 void TemplateSettingPage::showEvent(QShowEvent *event)
