@@ -63,6 +63,60 @@ TEST_F(HandlerTest, roundFetchesPictureThenMasksOfTypesOneToFiveInOrder)
     EXPECT_TRUE(element().ToolDataList[1].CorrMaskData.isEmpty());
 }
 
+TEST_F(HandlerTest, calibrationFilesAreFetchedUnderTheProjectAndOnlyTheHandEyeFileIsKept)
+{
+    const QString handEye = QStringLiteral("/usr/scanner/projects/temporary/handeye.json");
+    const QString feature = QStringLiteral("/usr/scanner/projects/temporary/feature1.bmp");
+    struct Case
+    {
+        const char *what;
+        QString raw; // the hand-eye text the configuration already holds
+        int fetches;
+    };
+    for (const Case &c : { Case { "hand-eye missing", QString(), 2 }, Case { "hand-eye present", "held", 1 } }) {
+        SCOPED_TRACE(c.what);
+        reports.clear();
+        sensor->clearReceived();
+        configure({});
+        QJsonObject &configuration = responder->configuration();
+        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
+        project.insert("Calibration",
+                       QJsonObject { { "HandEyeTransFormFilePath", handEye },
+                                     { "HandEyeTransFormFileMD5", "m1" },
+                                     { "HandEyeTransFormFileRaw", c.raw },
+                                     { "Features",
+                                       QJsonArray { QJsonObject { { "Path", feature }, { "MD5", "m2" } },
+                                                    QJsonObject { { "Path", "" } } } } });
+        // The template's picture is present: only the calibration files are asked for.
+        QJsonArray templates = project.value("TemplateList").toArray();
+        QJsonObject templ = templates.at(0).toObject();
+        QJsonArray elements = templ.value("ElementList").toArray();
+        QJsonObject element = elements.at(0).toObject();
+        element.insert("SrcRawData", "cGljdHVyZQ==");
+        elements[0] = element;
+        templ.insert("ElementList", elements);
+        templates[0] = templ;
+        project.insert("TemplateList", templates);
+        configuration.insert("CurrentProjectConfig", project);
+        responder->storeFile(handEye, "hand-eye matrix");
+        responder->storeFile(feature, "feature bytes");
+        pushGet();
+        ASSERT_TRUE(waitForReports(1));
+        EXPECT_EQ(reports, QStringList { "Get" });
+        const QList<QJsonObject> sent = fetches();
+        ASSERT_EQ(sent.size(), c.fetches);
+        EXPECT_EQ(sent.last().value("ImagePath").toString(), feature);
+        EXPECT_EQ(sent.last().value("MD5").toString(), "m2");
+        for (const QJsonObject &request : sent) {
+            EXPECT_EQ(request.value("TemplateUuid").toString(), Project);
+            EXPECT_FALSE(request.contains("ToolUuid"));
+        }
+        const XStruct::CalibrationConfig &calibration = config->currentProjectConfig().Calibration;
+        EXPECT_EQ(calibration.HandEyeTransFormFileRaw, c.raw.isEmpty() ? base64("hand-eye matrix") : c.raw);
+        EXPECT_EQ(calibration.Features.size(), 2);
+    }
+}
+
 TEST_F(HandlerTest, fetchesGoOneAtATimeAndATimeOutReportsGetOneMore)
 {
     configure({ tool("A", 1, MaskA) }, PicturePath);
