@@ -233,9 +233,10 @@ void TemplateSettingPage::loadTemplates(const QVector<XStruct::TemplateData> &te
 {
     if (!hasTemplate())
         return;
+    // Later: a tile's own delete click may be on the stack when a nested wait refreshes the page.
     for (FormTemplateItem *tile : qAsConst(m_tiles)) {
         tile->hide();
-        delete tile;
+        tile->deleteLater();
     }
     m_tiles.clear();
     m_tileCounter = 0;
