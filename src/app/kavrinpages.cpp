@@ -8,6 +8,7 @@
 #include "projects/projectmanagepage.h"
 #include "results/formimage.h"
 #include "results/formsaveimagesetting.h"
+#include "tooledit/custrequesthandler.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -53,9 +54,9 @@ ISensorSettings *KavrinPageFactory::createSensorSettings(const WorkspacePageCont
     return nullptr;
 }
 
-std::shared_ptr<IRequestHandler> KavrinPageFactory::createRequestHandler(const WorkspacePageContext &)
+std::shared_ptr<IRequestHandler> KavrinPageFactory::createRequestHandler(const WorkspacePageContext &context)
 {
-    return nullptr;
+    return std::make_shared<CustRequestHandler>(context.config, context.hub, context.workspace);
 }
 
 std::unique_ptr<IProjectExporter> KavrinPageFactory::createProjectExporter(const WorkspacePageContext &context)

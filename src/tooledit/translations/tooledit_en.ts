@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CustRequestHandler</name>
+    <message>
+        <source>加载中</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
     <name>DefaultToolPage</name>
     <message>
         <source>Form</source>
@@ -73,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>FormTemplateItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>TemplateEditWidget</name>
     <message>
         <source>Form</source>
@@ -113,6 +127,177 @@
     <message>
         <source>重置</source>
         <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;方案描述：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Project description:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;工具描述：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tool description:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>位置修正</source>
+        <translation>Position Correction</translation>
+    </message>
+    <message>
+        <source>位置修正：在使用位置修正工具时，处理时间会变长。在轮廓工具中，会对搜索范围进行位置修正。在修正后的搜索范围内，搜索对象物品的轮廓并进行判断处理。如果位置修正失败，则位置修正工具的判断结果为NG。此外，各判断工具不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。请重新设定位置修正，或重新决定对象物品的位置精度。</source>
+        <translation>Position correction: using the position correction tool makes processing take longer. Contour tools have their search range corrected for position; within the corrected search range the contour of the target is searched and judged. If position correction fails, the judgement of the position correction tool is NG, and the judgement tools do not judge on their own. The cause of the failure can be checked in the position correction judgement output. Set up position correction again, or decide the positioning accuracy of the target again.</translation>
+    </message>
+    <message>
+        <source>[请选择目标定位工具]</source>
+        <translation>[Choose a target locating tool]</translation>
+    </message>
+    <message>
+        <source>图案定位</source>
+        <translation>Pattern Locate</translation>
+    </message>
+    <message>
+        <source>图案定位：通过图案匹配定位多个目标的位置、角度。</source>
+        <translation>Pattern locate: finds the position and angle of several targets by pattern matching.</translation>
+    </message>
+    <message>
+        <source>[请选择检测分类工具]</source>
+        <translation>[Choose a detection and classification tool]</translation>
+    </message>
+    <message>
+        <source>灰度分类</source>
+        <translation>Grey Classification</translation>
+    </message>
+    <message>
+        <source>灰度分类: 通过分析检测区域的灰度特征进行分类识别。</source>
+        <translation>Grey classification: classifies by analysing the grey-level features of the detection region.</translation>
+    </message>
+    <message>
+        <source>灰度面积</source>
+        <translation>Grey Area</translation>
+    </message>
+    <message>
+        <source>灰度面积: 通过统计检测区域的灰度面积进行分类识别。</source>
+        <translation>Grey area: classifies by counting the grey area of the detection region.</translation>
+    </message>
+    <message>
+        <source>方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。</source>
+        <translation>Project description: when several targets are in view, configure the project on one of them.</translation>
+    </message>
+    <message>
+        <source>模板基准图像</source>
+        <translation>Template reference image</translation>
+    </message>
+    <message>
+        <source>模板%1图像</source>
+        <translation>Template %1 image</translation>
+    </message>
+    <message>
+        <source>需要一个基准图片，才能编辑位置修正</source>
+        <translation>A reference image is needed to edit position correction</translation>
+    </message>
+    <message>
+        <source>需要一个基准图片，才能编辑工具</source>
+        <translation>A reference image is needed to edit tools</translation>
+    </message>
+    <message>
+        <source>请选择工具</source>
+        <translation>Choose a tool</translation>
+    </message>
+    <message>
+        <source>添加检测分类工具前必须添加目标定位工具</source>
+        <translation>Add a target locating tool before adding a detection and classification tool</translation>
+    </message>
+    <message>
+        <source>有且仅可存在一个检测分类工具</source>
+        <translation>There can be only one detection and classification tool</translation>
+    </message>
+    <message>
+        <source>当前一个方案只支持添加一个模板</source>
+        <translation>A project supports only one template</translation>
+    </message>
+    <message>
+        <source>是否将当前图像设置为模板</source>
+        <translation>Set the current image as the template?</translation>
+    </message>
+    <message>
+        <source>打开图像</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>图像文件(*.png *.jpg *.bmp)</source>
+        <translation>Image files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>解析图像失败!</source>
+        <translation>Failed to read the image!</translation>
+    </message>
+    <message>
+        <source>导入图像分辨率必须为%1×%2</source>
+        <translation>The imported image must be %1×%2</translation>
+    </message>
+    <message>
+        <source>彩色相机不可导入灰度图片！</source>
+        <translation>A colour camera cannot import a greyscale image!</translation>
+    </message>
+    <message>
+        <source>黑白相机不可导入彩色图片！</source>
+        <translation>A monochrome camera cannot import a colour image!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>Pausing</translation>
+    </message>
+    <message>
+        <source>获取实时模板图像超时</source>
+        <translation>Getting the live template image timed out</translation>
+    </message>
+    <message>
+        <source>模板参数不能为空</source>
+        <translation>The template data cannot be empty</translation>
+    </message>
+    <message>
+        <source>保存模板失败</source>
+        <translation>Failed to save the template</translation>
+    </message>
+    <message>
+        <source>注册中</source>
+        <translation>Registering</translation>
+    </message>
+    <message>
+        <source>请求保存模板超时</source>
+        <translation>The request to save the template timed out</translation>
+    </message>
+    <message>
+        <source>模板%1</source>
+        <translation>Template %1</translation>
+    </message>
+    <message>
+        <source>由于一些工具是基于此图像配置的，后续替换模板图，可能会使得已配置工具不再适用。如重新注册新模板图，需要检查和调整方案中原有工具。</source>
+        <translation>Some tools were configured on this image; after the template image is replaced they may no longer fit. If you register a new template image, check and adjust the tools of the project.</translation>
+    </message>
+    <message>
+        <source>确认删除当前模板图？</source>
+        <translation>Delete the current template image?</translation>
+    </message>
+    <message>
+        <source>删除模板失败</source>
+        <translation>Failed to delete the template</translation>
+    </message>
+    <message>
+        <source>删除中</source>
+        <translation>Deleting</translation>
+    </message>
+    <message>
+        <source>删除模板超时</source>
+        <translation>Deleting the template timed out</translation>
     </message>
 </context>
 <context>

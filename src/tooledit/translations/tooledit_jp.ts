@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>CustRequestHandler</name>
+    <message>
+        <source>加载中</source>
+        <translation>読み込み中</translation>
+    </message>
+</context>
+<context>
     <name>DefaultToolPage</name>
     <message>
         <source>Form</source>
@@ -73,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>FormTemplateItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>TemplateEditWidget</name>
     <message>
         <source>Form</source>
@@ -113,6 +127,177 @@
     <message>
         <source>重置</source>
         <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;方案描述：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;プロジェクト説明：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;工具描述：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ツール説明：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>位置修正</source>
+        <translation>位置補正</translation>
+    </message>
+    <message>
+        <source>位置修正：在使用位置修正工具时，处理时间会变长。在轮廓工具中，会对搜索范围进行位置修正。在修正后的搜索范围内，搜索对象物品的轮廓并进行判断处理。如果位置修正失败，则位置修正工具的判断结果为NG。此外，各判断工具不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。请重新设定位置修正，或重新决定对象物品的位置精度。</source>
+        <translation>位置補正：位置補正ツールを使用すると処理時間が長くなります。輪郭ツールでは検索範囲が位置補正されます。補正後の検索範囲内で対象物の輪郭を検索して判定します。位置補正に失敗した場合、位置補正ツールの判定結果はNGになり、各判定ツールは単独で判定を行いません。失敗の内容は位置補正の判定出力で確認できます。位置補正を設定し直すか、対象物の位置精度を見直してください。</translation>
+    </message>
+    <message>
+        <source>[请选择目标定位工具]</source>
+        <translation>[対象位置決めツールを選択]</translation>
+    </message>
+    <message>
+        <source>图案定位</source>
+        <translation>パターン位置決め</translation>
+    </message>
+    <message>
+        <source>图案定位：通过图案匹配定位多个目标的位置、角度。</source>
+        <translation>パターン位置決め：パターンマッチングで複数の対象の位置と角度を求めます。</translation>
+    </message>
+    <message>
+        <source>[请选择检测分类工具]</source>
+        <translation>[検出分類ツールを選択]</translation>
+    </message>
+    <message>
+        <source>灰度分类</source>
+        <translation>濃淡分類</translation>
+    </message>
+    <message>
+        <source>灰度分类: 通过分析检测区域的灰度特征进行分类识别。</source>
+        <translation>濃淡分類：検出領域の濃淡特徴を解析して分類します。</translation>
+    </message>
+    <message>
+        <source>灰度面积</source>
+        <translation>濃淡面積</translation>
+    </message>
+    <message>
+        <source>灰度面积: 通过统计检测区域的灰度面积进行分类识别。</source>
+        <translation>濃淡面積：検出領域の濃淡面積を集計して分類します。</translation>
+    </message>
+    <message>
+        <source>方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。</source>
+        <translation>プロジェクト説明：視野に複数の対象がある場合、同じ対象を選んでプロジェクトを設定します。</translation>
+    </message>
+    <message>
+        <source>模板基准图像</source>
+        <translation>テンプレート基準画像</translation>
+    </message>
+    <message>
+        <source>模板%1图像</source>
+        <translation>テンプレート%1画像</translation>
+    </message>
+    <message>
+        <source>需要一个基准图片，才能编辑位置修正</source>
+        <translation>位置補正を編集するには基準画像が必要です</translation>
+    </message>
+    <message>
+        <source>需要一个基准图片，才能编辑工具</source>
+        <translation>ツールを編集するには基準画像が必要です</translation>
+    </message>
+    <message>
+        <source>请选择工具</source>
+        <translation>ツールを選択してください</translation>
+    </message>
+    <message>
+        <source>添加检测分类工具前必须添加目标定位工具</source>
+        <translation>検出分類ツールを追加する前に対象位置決めツールを追加してください</translation>
+    </message>
+    <message>
+        <source>有且仅可存在一个检测分类工具</source>
+        <translation>検出分類ツールは1つだけ設定できます</translation>
+    </message>
+    <message>
+        <source>当前一个方案只支持添加一个模板</source>
+        <translation>1つのプロジェクトに追加できるテンプレートは1つだけです</translation>
+    </message>
+    <message>
+        <source>是否将当前图像设置为模板</source>
+        <translation>現在の画像をテンプレートに設定しますか</translation>
+    </message>
+    <message>
+        <source>打开图像</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>图像文件(*.png *.jpg *.bmp)</source>
+        <translation>画像ファイル (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>解析图像失败!</source>
+        <translation>画像の解析に失敗しました！</translation>
+    </message>
+    <message>
+        <source>导入图像分辨率必须为%1×%2</source>
+        <translation>インポートする画像の解像度は%1×%2である必要があります</translation>
+    </message>
+    <message>
+        <source>彩色相机不可导入灰度图片！</source>
+        <translation>カラーカメラにはモノクロ画像をインポートできません！</translation>
+    </message>
+    <message>
+        <source>黑白相机不可导入彩色图片！</source>
+        <translation>モノクロカメラにはカラー画像をインポートできません！</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>获取实时模板图像超时</source>
+        <translation>ライブテンプレート画像の取得がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>模板参数不能为空</source>
+        <translation>テンプレートデータは空にできません</translation>
+    </message>
+    <message>
+        <source>保存模板失败</source>
+        <translation>テンプレートの保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>注册中</source>
+        <translation>登録中</translation>
+    </message>
+    <message>
+        <source>请求保存模板超时</source>
+        <translation>テンプレート保存要求がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>模板%1</source>
+        <translation>テンプレート%1</translation>
+    </message>
+    <message>
+        <source>由于一些工具是基于此图像配置的，后续替换模板图，可能会使得已配置工具不再适用。如重新注册新模板图，需要检查和调整方案中原有工具。</source>
+        <translation>一部のツールはこの画像を基に設定されています。テンプレート画像を置き換えると、設定済みのツールが適さなくなる場合があります。新しいテンプレート画像を登録した場合は、プロジェクトのツールを確認して調整してください。</translation>
+    </message>
+    <message>
+        <source>确认删除当前模板图？</source>
+        <translation>現在のテンプレート画像を削除しますか？</translation>
+    </message>
+    <message>
+        <source>删除模板失败</source>
+        <translation>テンプレートの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>删除中</source>
+        <translation>削除中</translation>
+    </message>
+    <message>
+        <source>删除模板超时</source>
+        <translation>テンプレートの削除がタイムアウトしました</translation>
     </message>
 </context>
 <context>

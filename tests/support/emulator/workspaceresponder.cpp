@@ -180,6 +180,10 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         if (!refused)
             m_files.remove(request.value("TargetToolFile").toString());
         reply.insert("ToolUuid", request.value("ToolUuid"));
+    } else if (order == QLatin1String("DeleteTemplateImage")) {
+        if (!refused)
+            m_files.remove(request.value("ImageSourcePath").toString());
+        reply.insert("TemplateUuid", request.value("TemplateUuid"));
     } else if (order == QLatin1String("MainRunCycle")) {
         if (!refused)
             setRunning(ModeMainRun, StateCycle);

@@ -13,9 +13,11 @@
 // "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed "AlgorithmTestResultUpdate";
 // "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their answers carry the tool's trained
 // pattern in "ResultList". "NewTemplateImage" stores the
-// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "CopyTool" copies a stored tool file
-// ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one ("TargetToolFile"), both answering with
-// "ToolUuid".
+// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it;
+// "CopyTool" copies a stored tool file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
+// ("TargetToolFile"), both answering with "ToolUuid"; "GetTemplateImage" answers with the request's uuids and the file
+// at "ImagePath" as binary tail (none when absent). A configuration push is pushReport("Get", {{"ConcreteReply",
+// configuration()}}).
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
