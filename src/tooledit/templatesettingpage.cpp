@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "model/sharedconstants.h"
 #include "tooledit/formtemplateitem.h"
 #include "tooledit/templatestepresources.h"
 #include "tooledit/templatestepworkspace.h"
@@ -11,7 +12,6 @@
 #include "widgets/clickablelabel.h"
 #include "widgets/clickablewidget.h"
 #include "widgets/drvmessagebox.h"
-#include "widgets/smallscreenstyle.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -75,7 +75,7 @@ TemplateSettingPage::TemplateSettingPage(std::shared_ptr<ConfigData> config, std
                                          "QWidget#scrollAreaWidgetContents{background:transparent;}");
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen && CommonData::isSmallScreen(screen->size()))
-        scrollStyle += smallScreenScrollBarStyle();
+        scrollStyle += ScrollBarStyleSheet;
     ui->scrollArea->setStyleSheet(scrollStyle);
     ui->scrollArea->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents->setAutoFillBackground(false);
