@@ -1,6 +1,7 @@
 // The main window's device side: the discovery hub, the device list page and its tab, and the
 // slots that the device list's actions reach.
 #include "app/mainform.h"
+#include "app/sensorunlock.h"
 
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
@@ -54,6 +55,7 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this, &MainForm::slotCloseTabIfOutOfLine,
             Qt::QueuedConnection);
     connectRunMonitor();
+    m_deviceList->setUnlockPrompt(promptSensorUnlock);
     connect(m_deviceList, &FormEquipmentlist::signalIpChanged, this, &MainForm::slotIpChanged);
     connect(m_deviceList, &FormEquipmentlist::signalOutlineIp, this, &MainForm::slotOutlineIp);
     connect(m_deviceList, &FormEquipmentlist::signalEnterEquipment, this, &MainForm::slotEnterEquipment);

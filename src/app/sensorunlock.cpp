@@ -1,0 +1,12 @@
+// The password prompt that opens a locked sensor's settings from the device list.
+#include "app/sensorunlock.h"
+
+#include "model/deviceinfo.h"
+#include "widgets/formunlock.h"
+#include "widgets/modalexec.h"
+
+bool promptSensorUnlock(const AuthorityInfo &lock, QWidget *parent)
+{
+    FormUnlock dialog([&lock](const QString &typed) { return authorityPasswordMatches(lock.Password, typed); }, parent);
+    return ModalExec::exec(&dialog) == QDialog::Accepted && dialog.unlocked;
+}
