@@ -20,5 +20,5 @@ public:
     // Passes an item's record on towards the tool page being edited.
     virtual void forwardRoiToEquipment(const XStruct::RoiData &record) = 0;
     virtual double scaleFactor() const = 0;
-    virtual RoiGraphicsView *imageView() const = 0;
+    virtual RoiGraphicsView *roiGraphicsView() const = 0;
 };

@@ -54,8 +54,10 @@ RoiFormHooks *RoiGraphicsScene::formHooks() const
 
 RoiGraphicsView *RoiGraphicsScene::imageView() const
 {
-    if (RoiFormHooks *hooks = formHooks())
-        return hooks->imageView();
+    if (RoiFormHooks *hooks = formHooks()) {
+        if (RoiGraphicsView *view = hooks->roiGraphicsView())
+            return view;
+    }
     for (QGraphicsView *view : views()) {
         if (auto *imageView = qobject_cast<RoiGraphicsView *>(view))
             return imageView;

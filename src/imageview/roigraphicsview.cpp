@@ -82,6 +82,9 @@ void RoiGraphicsView::connectScene()
     connect(this, &RoiGraphicsView::signalClearRoi, this, [this] { m_scene->removeOcrRoi(); });
     connect(m_scene, &RoiGraphicsScene::signalMultiClsRoiSelectStatusChanged, this,
             &RoiGraphicsView::signalMultiClsRoiSelectStatusChanged);
+    connect(m_scene, &RoiGraphicsScene::signalOcrItemCountChanged, this, &RoiGraphicsView::signalOcrItemCountChanged);
+    connect(m_scene, &RoiGraphicsScene::signalOcrSelectedItemChanged, this,
+            &RoiGraphicsView::signalOcrSelectedItemChanged);
 }
 
 void RoiGraphicsView::startSaveThread()
@@ -92,9 +95,6 @@ void RoiGraphicsView::startSaveThread()
     m_saveThread = new QThread();
     connect(m_saveThread, &QThread::started, m_saveQueue, &TaskQueue::processTasks);
     connect(m_saveQueue, &TaskQueue::signalSaveFinished, this, &RoiGraphicsView::signalSaveFinished);
-    connect(m_scene, &RoiGraphicsScene::signalOcrItemCountChanged, this, &RoiGraphicsView::signalOcrItemCountChanged);
-    connect(m_scene, &RoiGraphicsScene::signalOcrSelectedItemChanged, this,
-            &RoiGraphicsView::signalOcrSelectedItemChanged);
     m_saveQueue->moveToThread(m_saveThread);
     m_saveThread->start(QThread::InheritPriority);
 }

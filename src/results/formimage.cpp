@@ -4,7 +4,6 @@
 #include "core/logger.h"
 #include "imageview/formgrayhistogram.h"
 #include "imageview/iteminfo.h"
-#include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
@@ -47,15 +46,17 @@ public:
     { }
     void setResultShowStatus(bool show) override { m_view->setResultShowStatus(show); }
     void clearOutputString() override { m_view->clearOutputString(); }
-    void clearScene() override { }
-    void cancelDrawRoi() override { }
+    void clearScene() override { m_view->clearScene(); }
+    void cancelDrawRoi() override { m_view->cancelDrawRoi(); }
     void clearResult(bool repaint) override { m_view->clearResult(repaint); }
     void showRoi(bool showSearchRoi, bool showExcludeRoi, bool showToolRoi) override
     {
-        if (m_view->roiScene())
-            m_view->roiScene()->showRoi(showSearchRoi, showToolRoi, showExcludeRoi);
+        m_view->showRoi(showSearchRoi, showToolRoi, showExcludeRoi);
     }
-    void setRoiEditable(bool, bool, bool) override { }
+    void setRoiEditable(bool search, bool tool, bool exclude) override
+    {
+        m_view->setRoiEditable(search, tool, exclude);
+    }
 
 private:
     RoiGraphicsView *m_view;
@@ -277,7 +278,7 @@ void FormImage::setCurUuid(const QString &uuid)
     m_view->setCurUuid(uuid);
 }
 
-void FormImage::forwardRoiToEquipment(XStruct::RoiData roi)
+void FormImage::forwardRoiToEquipment(const XStruct::RoiData &roi)
 {
     if (m_equipment)
         m_equipment->forwardRoiToWizard(roi);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "imageview/baseroi.h"
+#include "imageview/roiformhooks.h"
 #include "model/codedatainfo.h"
 #include "model/offlineimageinfo.h"
 #include "model/roidata.h"
@@ -44,16 +45,11 @@ class QTimer;
 class RoiGraphicsView;
 class ThumbnailWidget;
 
-// One entry of the measurement list the home page shows on the picture.
-struct MeasureResultEntry
-{
-    QString name;
-    bool passed = false;
-};
-
 // Lives as long as its workspace. Everything runs in the GUI thread except calibImage(), which
 // the calibration worker may call from its own thread.
-class FormImage : public QWidget, public IImagePage
+//
+// The home page reaches some operations by name (QMetaObject): those are declared as slots.
+class FormImage : public QWidget, public IImagePage, public RoiFormHooks
 {
     Q_OBJECT
 public:
@@ -86,48 +82,43 @@ public:
     // A copy taken under a lock: the calibration worker reads it from its own thread.
     QImage calibImage() const;
     void clearCalibImage();
-    double scaleFactor() const { return m_scale; }
+    double scaleFactor() const override { return m_scale; }
     bool isOfflineTestMode() const { return m_offlineMode; }
     bool isToolEditMode() const { return m_toolEditMode; }
     bool isAutoFit() const { return m_autoFit; }
     QString currentImageId() const { return m_currentImageId; }
     RoiGraphicsView *view() const { return m_view.get(); }
+    RoiGraphicsView *roiGraphicsView() const override { return m_view.get(); }
     NgKeepProcessor *ngKeep() const { return m_ngKeep.get(); }
     OfflineTestResultManager *offlineResults() const { return m_offlineResults.get(); }
     ThumbnailWidget *thumbnailWidget() const;
     ImageWidget *templateTile() const { return m_templateTile; }
     QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }
-    void setCurUuid(const QString &uuid);
-    void forwardRoiToEquipment(XStruct::RoiData roi);
-    void setMeasureResultVisible(bool visible);
+    void forwardRoiToEquipment(const XStruct::RoiData &roi) override;
 
     // --- Results --------------------------------------------------------------------------------------
-    void updateOkNgResult(bool ok);
     void showOfflineTestOkNgResult(bool ok);
     void showStoredOfflineResult(const QPixmap &picture);
-    void updateMeasureResults(const QVector<MeasureResultEntry> &results, bool visible);
     void suspendNgKeep();
     void resumeNgKeep();
     void refreshStatusLabels();
     void showArea(double relativeArea, double area);
 
     // --- Saving ---------------------------------------------------------------------------------------
-    // Starts a continuous save when AutoSaveImage is on and none runs.
-    void startAutoContinuousSave();
     // Free space of the save folder's storage in whole GiB; 0 when it cannot be read.
     qint64 getDiskAvailableFreeSpace();
     int savedResultCount() const { return m_saveCount; }
     int saveTarget() const { return m_saveTarget; }
 
     // --- Offline and template images ------------------------------------------------------------------
-    void setThumbnailWidgetEnable(bool enable);
     void clearImageSelection();
     OfflineImageInfo selectedOfflineImage() const;
     void showTemplateImage();
 
     // --- Editing aids ---------------------------------------------------------------------------------
-    void updateItemInfo(bool show, XStruct::RoiData roi, QRectF rect);
-    void refreshItemInfo(XStruct::RoiData roi, QRectF rect);
+    // rect: the item's outline in view coordinates.
+    void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) override;
+    void refreshItemInfo(const XStruct::RoiData &roi, const QRectF &rect) override;
     void setGrayHistogramRange(int low, int high);
     void setResultRgb(int r, int g, int b);
     void setColorPickingActive(bool active);
@@ -160,6 +151,19 @@ public Q_SLOTS:
     void slotIsShowCodeData(bool show);
     void slotTemplateImageConfigured(QPixmap pixmap);
     void slotTemplateImageDeleted();
+
+    // Reached by the home page by name as well.
+    void setCurUuid(const QString &uuid);
+    void setMeasureResultVisible(bool visible);
+    void updateOkNgResult(bool ok);
+    void updateMeasureResults(const QVector<MeaRes> &results, bool visible);
+    // Lets NG keep take up its state again from the last result and the switch.
+    void updateNgKeep();
+    // Drops the result NG keep holds.
+    void clearNgKeep();
+    // Starts a continuous save when AutoSaveImage is on and none runs.
+    void startAutoContinuousSave();
+    void setThumbnailWidgetEnable(bool enable);
 
 Q_SIGNALS:
     void signalSetWidgetsEnable(int nIndex);

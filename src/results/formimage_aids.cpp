@@ -27,37 +27,6 @@ constexpr int OcrItemsPerLine = 20;
 constexpr double ItemInset = 10;
 constexpr double MultiClsItemSize = 100;
 
-// The ROI records of the items in the view's scene, in the scene's order.
-XStruct::RoiDataList roiRecords(const RoiGraphicsView *view)
-{
-    XStruct::RoiDataList records;
-    if (!view->roiScene())
-        return records;
-    const QList<QGraphicsItem *> items = view->roiScene()->items(Qt::AscendingOrder);
-    for (QGraphicsItem *item : items) {
-        if (auto *roi = dynamic_cast<BaseRoi *>(item))
-            records.append(roi->getRoiData());
-    }
-    return records;
-}
-
-// The scene rectangle of the tool region (not a search, exclude, OCR or multi-class item).
-QRectF toolRoiSceneRect(const RoiGraphicsView *view)
-{
-    if (!view->roiScene())
-        return {};
-    const QList<QGraphicsItem *> items = view->roiScene()->items(Qt::AscendingOrder);
-    for (QGraphicsItem *item : items) {
-        auto *roi = dynamic_cast<BaseRoi *>(item);
-        if (!roi)
-            continue;
-        const XStruct::RoiData record = roi->getRoiData();
-        if (!record.isSearchArea && !record.isExclude && !record.isOcrResult && !record.isMultiClsRoi)
-            return roi->mapRectToScene(roi->boundingRect());
-    }
-    return {};
-}
-
 } // namespace
 
 void FormImage::connectView()
@@ -130,7 +99,7 @@ void FormImage::connectView()
 
 void FormImage::slotIsSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable)
 {
-    Q_UNUSED(roiIsSelectable)
+    m_view->setSelectableOcr(roiIsSelectable, ocrIsSelectable);
     ui->pushButton_add->setVisible(ocrIsSelectable);
     if (!ocrIsSelectable)
         ui->pushButton_delete->hide();
@@ -138,7 +107,7 @@ void FormImage::slotIsSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable)
 
 void FormImage::slotIsSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiIsSelectable)
 {
-    Q_UNUSED(roiIsSelectable)
+    m_view->setSelectableMultiCls(roiIsSelectable, multiClsRoiIsSelectable);
     ui->pushButton_add->setVisible(multiClsRoiIsSelectable);
     if (!multiClsRoiIsSelectable)
         ui->pushButton_delete->hide();
@@ -146,12 +115,14 @@ void FormImage::slotIsSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiI
 
 void FormImage::slotIsMovableOcr(bool b)
 {
-    Q_UNUSED(b)
+    if (RoiGraphicsScene *scene = m_view->roiScene())
+        scene->setOcrRoiMovable(b);
 }
 
 void FormImage::slotIsMovableMultiCls(bool b)
 {
-    Q_UNUSED(b)
+    if (RoiGraphicsScene *scene = m_view->roiScene())
+        scene->setMultiClsRoiMovable(b);
 }
 
 void FormImage::slotOcrLinesChanged(int ocrLines)
@@ -173,14 +144,14 @@ void FormImage::on_pushButton_add_clicked()
     record.shape = 0;
     const QSizeF size
         = toolType == MultiClassification ? QSizeF(MultiClsItemSize, MultiClsItemSize) : m_view->ocrItemSize();
-    const QRectF tool = toolRoiSceneRect(m_view.get());
+    const QRectF tool = m_view->toolRoiBoundingRect();
     record.shapeParams[0] = tool.right() - size.width() - ItemInset;
     record.shapeParams[1] = tool.top() + ItemInset;
     record.shapeParams[2] = size.width();
     record.shapeParams[3] = size.height();
     record.shapeParams[4] = 0;
-    if (m_view->roiScene())
-        m_view->roiScene()->setRoiInformation(record, true);
+    m_view->setRoiInformation(record);
+    m_view->setSceneFlag(true);
     if (toolType == CharIdentify)
         Q_EMIT signalOcrCountChanged();
 }
@@ -188,37 +159,17 @@ void FormImage::on_pushButton_add_clicked()
 void FormImage::on_pushButton_delete_clicked()
 {
     const int toolType = m_config->viewToolType();
-    if (toolType != CharIdentify && toolType != MultiClassification)
-        return;
-    if (m_view->roiScene()) {
-        const QList<QGraphicsItem *> selected = m_view->roiScene()->selectedItems();
-        for (QGraphicsItem *item : selected) {
-            auto *roi = dynamic_cast<BaseRoi *>(item);
-            if (!roi)
-                continue;
-            const XStruct::RoiData record = roi->getRoiData();
-            if ((toolType == CharIdentify && record.isOcrResult)
-                || (toolType == MultiClassification && record.isMultiClsRoi)) {
-                m_view->roiScene()->removeItem(roi);
-                roi->deleteLater();
-            }
-        }
-    }
-    if (toolType == CharIdentify)
+    if (toolType == CharIdentify) {
+        m_view->deleteSelectedOcrRoi();
         Q_EMIT signalOcrCountChanged();
+    } else if (toolType == MultiClassification) {
+        m_view->deleteSelectedMultiClsRoi();
+    }
 }
 
 QList<BaseRoi *> FormImage::multiClsRois() const
 {
-    QList<BaseRoi *> items;
-    if (!m_view->roiScene())
-        return items;
-    for (QGraphicsItem *item : m_view->roiScene()->items(Qt::AscendingOrder)) {
-        auto *roi = dynamic_cast<BaseRoi *>(item);
-        if (roi && roi->getRoiData().isMultiClsRoi)
-            items.append(roi);
-    }
-    return items;
+    return m_view->multiClsRoiItems();
 }
 
 // --- Other aids -----------------------------------------------------------------------------------------
@@ -251,12 +202,13 @@ void FormImage::slotHideImagePreviewBtn(bool hide)
 
 void FormImage::slotCanEditEdgeErase(ROIEditStatus status)
 {
-    Q_UNUSED(status)
+    if (m_view)
+        m_view->setRoiEditStatus(status);
 }
 
 void FormImage::slotEraseToolRadiusChanged(int radius)
 {
-    Q_UNUSED(radius)
+    m_view->setEraseToolRadius(radius);
 }
 
 void FormImage::hideGrayHistogram()
@@ -275,7 +227,8 @@ bool FormImage::checkRoiInfo()
         QLOG_DEBUG() << "image_view_ is null";
         return false;
     }
-    const XStruct::RoiDataList rois = roiRecords(m_view.get());
+    XStruct::RoiDataList rois;
+    m_view->getRoiDataList(rois);
     if (rois.isEmpty()) {
         QLOG_DEBUG() << "roi_list.size() <= 0";
         return false;
@@ -296,11 +249,13 @@ void FormImage::refreshGrayHistogram()
         return;
     QElapsedTimer timer;
     timer.start();
-    m_grayHistogram->updateHistogram(roiHistogramPoints(m_view->currentImage(), roiRecords(m_view.get())));
+    XStruct::RoiDataList rois;
+    m_view->getRoiDataList(rois);
+    m_grayHistogram->updateHistogram(roiHistogramPoints(m_view->currentImage(), rois));
     QLOG_DEBUG() << "cost: " << timer.elapsed();
 }
 
-void FormImage::updateItemInfo(bool show, XStruct::RoiData roi, QRectF rect)
+void FormImage::updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect)
 {
     if (show && m_showItemInfo) {
         m_itemInfo->setRoiData(roi, rect, m_view->rect().topLeft());
@@ -311,7 +266,7 @@ void FormImage::updateItemInfo(bool show, XStruct::RoiData roi, QRectF rect)
     }
 }
 
-void FormImage::refreshItemInfo(XStruct::RoiData roi, QRectF rect)
+void FormImage::refreshItemInfo(const XStruct::RoiData &roi, const QRectF &rect)
 {
     if (m_itemInfo->isVisible() && m_showItemInfo)
         m_itemInfo->setRoiData(roi, rect, m_view->rect().topLeft());

@@ -179,7 +179,7 @@ void FormImage::applySelection(bool isManual)
         ui->selectedOfflineImageNameLabel->setText(tr("选中图像:%1").arg(QFileInfo(selected->imageId).fileName()));
         m_templateTile->setSelected(false);
         if (isAreaBlobTool(m_config->viewToolType()))
-            imageView()->setRoiEditable(false, false, false);
+            m_view->setRoiEditable(false, false, false);
         else
             m_view->showAllRoi(false);
     }
@@ -200,7 +200,7 @@ void FormImage::selectTemplateTile()
     m_view->clearResult(true);
     showTemplateImage();
     if (isAreaBlobTool(m_config->viewToolType()))
-        imageView()->setRoiEditable(true, true, true);
+        m_view->setRoiEditable(true, true, true);
     else
         m_view->showAllRoi(true);
     showStoredOfflineResult(m_view->currentPixmap());

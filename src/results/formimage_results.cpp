@@ -174,7 +174,7 @@ void FormImage::showArea(double relativeArea, double area)
     m_areaLabel->update();
 }
 
-void FormImage::updateMeasureResults(const QVector<MeasureResultEntry> &results, bool visible)
+void FormImage::updateMeasureResults(const QVector<MeaRes> &results, bool visible)
 {
     QLOG_DEBUG() << "meaResList.size() is:" << results.size();
     if (QLayout *old = m_measureResult->layout()) {
@@ -192,13 +192,13 @@ void FormImage::updateMeasureResults(const QVector<MeasureResultEntry> &results,
         scroll->setStyleSheet(ScrollBarStyleSheet);
     auto *column = new QWidget(scroll);
     auto *rows = new QVBoxLayout(column);
-    for (const MeasureResultEntry &entry : results) {
+    for (const MeaRes &entry : results) {
         auto *row = new QHBoxLayout;
-        auto *name = new QLabel(entry.name + QStringLiteral(" :"), column);
+        auto *name = new QLabel(entry.measureName + QStringLiteral(" :"), column);
         name->setTextFormat(Qt::PlainText);
         name->setStyleSheet(QStringLiteral("color: white"));
-        auto *verdict = new QLabel(entry.passed ? QStringLiteral("OK") : QStringLiteral("NG"), column);
-        verdict->setStyleSheet(entry.passed ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+        auto *verdict = new QLabel(entry.success ? QStringLiteral("OK") : QStringLiteral("NG"), column);
+        verdict->setStyleSheet(entry.success ? QStringLiteral("color: green") : QStringLiteral("color: red"));
         row->addWidget(name);
         row->addWidget(verdict);
         rows->addLayout(row);
@@ -219,6 +219,16 @@ void FormImage::suspendNgKeep()
 void FormImage::resumeNgKeep()
 {
     m_ngKeep->resume();
+}
+
+void FormImage::updateNgKeep()
+{
+    m_ngKeep->updateKeepState();
+}
+
+void FormImage::clearNgKeep()
+{
+    m_ngKeep->reset();
 }
 
 void FormImage::on_ngKeepRadioButton_clicked(bool checked)
@@ -263,6 +273,7 @@ void FormImage::resetDisplay()
     clearAreaLabel();
     setTimeCost(ToolCost());
     m_view->setResultShowStatus(false);
+    m_view->updateRoiFromToolData(XStruct::ToolData());
     if (!m_offlineMode)
         m_view->hide();
     ui->pushButton_save_n->show();

@@ -27,7 +27,7 @@ public:
     }
     void forwardRoiToEquipment(const XStruct::RoiData &record) override { forwarded.append(record); }
     double scaleFactor() const override { return 2.0; }
-    RoiGraphicsView *imageView() const override { return view; }
+    RoiGraphicsView *roiGraphicsView() const override { return view; }
 
     RoiGraphicsView *view = nullptr;
     bool shown = false;

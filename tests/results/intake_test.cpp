@@ -127,7 +127,7 @@ TEST_F(IntakeTest, ngKeepSwitchAsksFirstAndKeepsTheNgPictureWhileOkResultsArrive
 
 TEST_F(IntakeTest, measurementListShowsNamesAsPlainText)
 {
-    page->updateMeasureResults({ { "<b>x</b>", true }, { "gap", false } }, true);
+    page->updateMeasureResults({ { {}, 0, "<b>x</b>", true }, { {}, 0, "gap", false } }, true);
     auto *area = child<QWidget>("Measure_Result");
     EXPECT_TRUE(area->isVisible());
     EXPECT_EQ(area->size(), QSize(150, 100));

@@ -1,4 +1,6 @@
-// The image page in a real workspace: a result pushed by the emulated sensor shows with its badge and timings.
+// The image page in a real workspace: a result pushed by the emulated sensor shows with its badge and timings,
+// and the records of ROIs made or moved on the page's view reach the setting wizard.
+#include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 #include "platform/net/adapters.h"
 #include "results/formimage.h"
@@ -10,11 +12,14 @@
 #include "workspace/homepage.h"
 #include "workspace/projectexporter.h"
 #include "workspace/requesthandler.h"
+#include "workspace/settingwizard.h"
 #include "workspace/workspacehost.h"
 #include "workspace/workspacepages.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -62,6 +67,34 @@ private:
     FormImage *m_page;
 };
 
+// The wizard's part: records the ROI records handed on to the tool page being edited.
+class RoiRecordingWizard : public QWidget, public ISettingWizard
+{
+public:
+    using QWidget::QWidget;
+    QWidget *widget() override { return this; }
+    void setEquipment(Equipment *) override { }
+    void refreshPage() override { }
+    void resetPage(int) override { }
+    bool checkNext() override { return true; }
+    void editTool(const XStruct::ToolData &) override { }
+    void addTool(int) override { }
+    void finishToolEdit() override { }
+    void stopOfflineTestRun() override { }
+    void saveOutputSettings() override { }
+    void collectPageSettings() override { }
+    void resetOutputPage() override { }
+    void saveProjectConfig() override { }
+    void setTemplateReady(bool) override { }
+    int setLightValue(int) override { return 0; }
+    void onAutoParamState(int) override { }
+    void forwardRoiToToolPage(const XStruct::RoiData &roi) override { forwarded.append(roi); }
+    void showToolTestResult(const XStruct::AlgorithmTestResult &) override { }
+    void slotOutputString(QString) override { }
+
+    QVector<XStruct::RoiData> forwarded;
+};
+
 class ResultPageFactory : public WorkspacePageFactory
 {
 public:
@@ -74,9 +107,10 @@ public:
     {
         return new ResultHomePage(page, parent);
     }
-    ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *) override
+    ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *parent) override
     {
-        return nullptr;
+        wizard = new RoiRecordingWizard(parent);
+        return wizard;
     }
     IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
     ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
@@ -90,6 +124,7 @@ public:
     IMonitorServices *monitorServices() override { return nullptr; }
 
     FormImage *page = nullptr;
+    RoiRecordingWizard *wizard = nullptr;
 };
 
 // The main window's part: records the lock.
@@ -207,4 +242,31 @@ TEST_F(SensorResultTest, lockingTellsTheMainWindowAndShowsTheBanner)
     auto *banner = page()->findChild<QPushButton *>("lockBanner");
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->text(), QStringLiteral("密码锁定中"));
+}
+
+TEST_F(SensorResultTest, recordsOfRoisMadeAndMovedOnThePageReachTheWizard)
+{
+    RoiGraphicsView *view = page()->view();
+    view->show();
+    XStruct::RoiData tool;
+    tool.algType = QStringLiteral("FigureDetect");
+    tool.shape = 4;
+    tool.shapeParams[0] = 4;
+    tool.shapeParams[1] = 4;
+    tool.shapeParams[2] = 20;
+    tool.shapeParams[3] = 14;
+    view->setRoiInformationList({ tool });
+    ASSERT_EQ(factory->wizard->forwarded.size(), 1);
+    EXPECT_EQ(factory->wizard->forwarded[0].shapeParams[2], 20);
+
+    // The new region has the keyboard focus; the arrow keys move it a pixel at a time.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(view->roiScene(), &activate);
+    for (Qt::Key key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down }) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(view->roiScene(), &press);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return factory->wizard->forwarded.size() > 1; }, 2000));
+    EXPECT_DOUBLE_EQ(factory->wizard->forwarded.last().shapeParams[0], 8);
+    EXPECT_DOUBLE_EQ(factory->wizard->forwarded.last().shapeParams[1], 6);
 }
