@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -116,6 +117,10 @@ TEST_F(SingleInstanceTest, copiesUnderAnotherFileNameDoNotSeeEachOther)
     QTemporaryDir copyDir;
     const QString copy = copyDir.filePath("KavrinCopy");
     ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRIN_PROGRAM_PATH), copy));
+    // The program finds its shared libraries in its own folder, so the copy takes them along.
+    const QDir programFolder = QFileInfo(QStringLiteral(KAVRIN_PROGRAM_PATH)).dir();
+    for (const QString &library : programFolder.entryList({ QStringLiteral("lib*.so*") }, QDir::Files))
+        ASSERT_TRUE(QFile::copy(programFolder.filePath(library), copyDir.filePath(library)));
     QProcess other;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QTemporaryDir otherFolder;

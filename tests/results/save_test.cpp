@@ -81,7 +81,10 @@ TEST_F(SaveTest, singleSaveWritesThePictureOnShowOnceAndSaysSo)
 {
     feed(90, true);
     child<QPushButton>("pushButton_save")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastTexts().contains(QStringLiteral("图片已保存")); }, 5000));
+    // Both files of the result are written by the pool; the message may come before the last one lands.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return toastTexts().contains(QStringLiteral("图片已保存")) && savedFiles(folder.path()).size() >= 2; },
+        15000));
     const QStringList files = savedFiles(folder.path());
     ASSERT_EQ(files.size(), 2);
     EXPECT_TRUE(
