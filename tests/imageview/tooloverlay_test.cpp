@@ -1,10 +1,16 @@
 // Tool result overlays: per-entry style, the dispatch's search areas, signals, correction and code tools.
+#include "imageview/baseroi.h"
+#include "imageview/roigraphicsscene.h"
 #include "viewfixture.h"
 
 #include "../support/queuedspy.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <QThread>
 
@@ -665,6 +671,56 @@ TEST_F(ToolOverlayTest, charIdentifyBoxesOrOcrRecordsOncePerResult)
     QCoreApplication::processEvents();
     EXPECT_EQ(order, (QList<QString> { "clear", "20", "70", "120", "done" })) << "once, whatever the zoom";
     EXPECT_FALSE(colourNear(image, 35, 40, EditedOk)) << "no boxes drawn with Extend1";
+}
+
+TEST_F(ToolOverlayTest, ocrItemMovedByTheUserStaysPutAfterAZoom)
+{
+    QJsonObject e = entry("CharIdentify", "e1");
+    e["ResultList"] = characters(3);
+    e["Extend1"] = true;
+    view->resize(800, 600);
+    view->show();
+    render({ e });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view->roiScene()->getOcrRoiDataList().size() == 3; }, 5000));
+
+    BaseRoi *first = nullptr;
+    for (QGraphicsItem *item : view->roiScene()->items()) {
+        auto *roi = dynamic_cast<BaseRoi *>(item);
+        if (roi && roi->drawParam().isOcrResult
+            && (!first || roi->sceneBoundingRect().left() < first->sceneBoundingRect().left()))
+            first = roi;
+    }
+    ASSERT_NE(first, nullptr);
+    const double before = first->sceneBoundingRect().left();
+    // The user drags the first character box 40 picture pixels to the right.
+    const QPoint from = view->mapFromScene(first->sceneBoundingRect().center());
+    const QPoint to = view->mapFromScene(first->sceneBoundingRect().center() + QPointF(40, 0));
+    QWidget *viewport = view->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, from, viewport->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + (to - from) * step / 4;
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, viewport->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    const double moved = first->sceneBoundingRect().left();
+    ASSERT_NEAR(moved - before, 40, 2) << "the drag moved the box";
+
+    QPointer<BaseRoi> guard(first);
+    for (const double zoom : { 1.5, 2.0, 1.0 }) {
+        view->setZoomFactor(zoom);
+        view->repaintResult();
+        ASSERT_TRUE(waitForRenders());
+    }
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(guard.isNull()) << "zooming does not rebuild the boxes";
+    EXPECT_DOUBLE_EQ(first->sceneBoundingRect().left(), moved);
+    EXPECT_EQ(view->roiScene()->getOcrRoiDataList().size(), 3);
 }
 
 } // namespace
