@@ -41,7 +41,7 @@ bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &o
 {
     QString failure;
     NetworkAccess::instance()->syncRequest(
-        m_communi, key(XEnum::RequestParamKey::ProjectUuid), m_timeout,
+        m_communi, key(XEnum::RequestParamKey::ProjectUuid), m_timeout.load(),
         [&] {
             if (m_communi)
                 m_communi->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
@@ -308,6 +308,7 @@ void ProjectImportAndExport::importOne(QString targetPath, int serialNum)
     }
     const ProjectIndex entry = m_config->parseProjectIndex(index.toObject());
     m_config->updateProjectIndex(entry, true);
-    Q_EMIT finished(handEyeType == 2 ? tr("导入成功, 但需要重新标定") : tr("导入成功"), true);
+    // The page ends its wait on finished: the new row goes ahead of it.
     Q_EMIT updateNewProjectItem(entry);
+    Q_EMIT finished(handEyeType == 2 ? tr("导入成功, 但需要重新标定") : tr("导入成功"), true);
 }
