@@ -147,7 +147,7 @@ TEST_F(ArchiveRunsTest, exportedProjectImportsBackAsANewProjectAfterTheClashes)
     sensor->clearReceived();
     boxes.clear();
     importFiles({ archive + ".projs" }, "seven-b");
-    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！"));
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
     ASSERT_TRUE(boxes.contains(QString::fromUtf8(
         "方案列表中已经存在一个命名相同的方案！\n即P007:seven\n是否修改导入方案的名称，然后导入该方案?")));
 
@@ -177,7 +177,7 @@ TEST_F(ArchiveRunsTest, exportsGoOnWhileTheSensorKeepsTalking)
     // The worker is still sound: one more run is answered as ever.
     boxes.clear();
     importFiles({ files.filePath("seven-0.projs") }, "seven-b");
-    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！"));
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
 }
 
 TEST_F(ArchiveRunsTest, failedImportsAreSummedUpByReason)
@@ -408,7 +408,7 @@ TEST_F(ArchiveRunsTest, projectExportedFromOneSensorImportsIntoAnother)
 
     boxes.clear();
     importFiles({ archive }, QString(), otherPage);
-    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！"));
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
     // No clash on the other sensor: the project keeps its uuid and name and takes the lowest free number.
     const QJsonObject sent = second.receivedWithOrder("UpdateProject").value(0);
     EXPECT_EQ(sent.value("Uuid").toString(), SevenUuid);
