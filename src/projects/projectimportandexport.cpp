@@ -99,10 +99,14 @@ bool ProjectImportAndExport::waitForAnswer(const QJsonObject &content, const QSt
     bool answered = false;
     QTimer timer;
     timer.setSingleShot(true);
-    // Both run in this object's thread, inside the loop below.
-    connect(&timer, &QTimer::timeout, this, [&] { NetworkAccess::exitWaitLoop(mutex, guard); });
+    // The hub emits in another thread, so its messages reach this thread as posted calls, and one posted just
+    // before the disconnect below still arrives afterwards. They are posted to this context, whose end drops
+    // them: none can run against the locals of a wait that is over. Declared last, it goes first.
+    QObject context;
+    // Both run in this thread, inside the loop below.
+    connect(&timer, &QTimer::timeout, &context, [&] { NetworkAccess::exitWaitLoop(mutex, guard); });
     const QMetaObject::Connection connection
-        = connect(m_communi.get(), &CommuniManager::signalCommuniManagerToControl, this,
+        = connect(m_communi.get(), &CommuniManager::signalCommuniManagerToControl, &context,
                   [&](QJsonObject message, QByteArray cameraImage) {
                       // A workspace's hub hands the picture beside the envelope; the judge reads the envelope.
                       if (answered || !judge(comm::withCameraImageText(message, cameraImage)))
@@ -111,7 +115,7 @@ bool ProjectImportAndExport::waitForAnswer(const QJsonObject &content, const QSt
                       NetworkAccess::exitWaitLoop(mutex, guard);
                   });
     m_communi->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
-    timer.start(m_timeout);
+    timer.start(m_timeout.load());
     loop.exec();
     disconnect(connection);
     return answered;

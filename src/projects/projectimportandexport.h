@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -26,9 +27,9 @@ public:
     ProjectImportAndExport(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> communi,
                            QObject *parent = nullptr);
 
-    // Wait limit of every device request; tests shorten it.
-    void setTimeoutMs(int ms) { m_timeout = ms; }
-    int timeoutMs() const { return m_timeout; }
+    // Wait limit of every device request; tests shorten it. Any thread: it takes effect with the next request.
+    void setTimeoutMs(int ms) { m_timeout.store(ms); }
+    int timeoutMs() const { return m_timeout.load(); }
 
     // IProjectExporter: the save-as export, which reports through finished before it returns.
     Result exportOne(const ProjectConfig &project, const QString &path) override;
@@ -80,5 +81,5 @@ private:
 
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_communi;
-    int m_timeout = 30000;
+    std::atomic<int> m_timeout { 30000 };
 };

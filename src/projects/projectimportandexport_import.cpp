@@ -40,11 +40,19 @@ bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &o
                                     QJsonObject *reply)
 {
     QString failure;
+    // The reply is matched in the GUI thread and taken only once the wait has begun, so a reply faster than this
+    // thread's way from the send into the wait would be lost: the request leaves from inside the wait. The
+    // context drops the send if the wait never runs its loop.
+    QObject sendContext;
+    const std::shared_ptr<CommuniManager> communi = m_communi;
+    const QJsonObject envelope = m_config->makeRequestEnvelope(content, order);
     NetworkAccess::instance()->syncRequest(
-        m_communi, key(XEnum::RequestParamKey::ProjectUuid), m_timeout,
+        m_communi, key(XEnum::RequestParamKey::ProjectUuid), m_timeout.load(),
         [&] {
-            if (m_communi)
-                m_communi->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
+            if (communi)
+                QMetaObject::invokeMethod(
+                    &sendContext, [communi, envelope] { communi->slotControlToCommuniManager(envelope); },
+                    Qt::QueuedConnection);
         },
         [&](const QJsonObject &message) {
             if (NetworkAccess::isRefused(message))
@@ -308,6 +316,7 @@ void ProjectImportAndExport::importOne(QString targetPath, int serialNum)
     }
     const ProjectIndex entry = m_config->parseProjectIndex(index.toObject());
     m_config->updateProjectIndex(entry, true);
-    Q_EMIT finished(handEyeType == 2 ? tr("导入成功, 但需要重新标定") : tr("导入成功"), true);
+    // The page ends its wait on finished: the new row goes ahead of it.
     Q_EMIT updateNewProjectItem(entry);
+    Q_EMIT finished(handEyeType == 2 ? tr("导入成功, 但需要重新标定") : tr("导入成功"), true);
 }

@@ -66,6 +66,9 @@ public:
     // The file name an exported project gets in a folder: its title with every character that a file
     // name cannot hold replaced by "-".
     static QString exportFileName(const ProjectIndex &project);
+    // The wait of each device request of an archive run (a sixth of the page's wait, 30 s at most); tests
+    // shorten it.
+    void setArchiveRequestTimeoutMs(int ms);
 
 public Q_SLOTS:
     void initData();

@@ -56,6 +56,11 @@ void ProjectManagePage::createWorker()
     connect(worker, &ProjectImportAndExport::finished, this, &ProjectManagePage::onWorkerFinished);
 }
 
+void ProjectManagePage::setArchiveRequestTimeoutMs(int ms)
+{
+    m_worker->setTimeoutMs(ms);
+}
+
 void ProjectManagePage::onWorkerFinished(const QString &text, bool success)
 {
     m_workerBusy = false;
@@ -213,22 +218,22 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
         m_progressImport = new QProgress(files.size(), ProgressSize, this);
     }
     ProjectImportAndExport *worker = m_worker.get();
-    QList<QMetaObject::Connection> run;
-    run << connect(worker, &ProjectImportAndExport::startImport, this, [this, &counter](QString name, int serial) {
+    // The worker's signals arrive as posted calls; they are posted to this context, whose end drops any
+    // still pending, so none runs against the locals of a run that is over.
+    QObject run;
+    connect(worker, &ProjectImportAndExport::startImport, &run, [this, &counter](QString name, int serial) {
         m_progressImport->setProgress(counter);
         m_progressImport->setTitle(tr("正在导入: %1\n方案序号: P%2").arg(name).arg(serial, 3, 10, QLatin1Char('0')));
     });
-    run << connect(worker, &ProjectImportAndExport::sigProjectNameRepeat, this,
-                   &ProjectManagePage::onProjectNameRepeat);
-    run << connect(worker, &ProjectImportAndExport::updateNewProjectItem, this, &ProjectManagePage::updateProjectItem);
-    run << connect(worker, &ProjectImportAndExport::signalImportedProjectNote, this,
-                   [&notes](QString text) { notes = text; });
+    connect(worker, &ProjectImportAndExport::sigProjectNameRepeat, &run,
+            [this](ProjectIndex existing) { onProjectNameRepeat(existing); });
+    connect(worker, &ProjectImportAndExport::updateNewProjectItem, &run,
+            [this](ProjectIndex entry) { updateProjectItem(entry); });
+    connect(worker, &ProjectImportAndExport::signalImportedProjectNote, &run, [&notes](QString text) { notes = text; });
     m_progressImport->show();
 
     for (const auto &file : files) {
         if (checkStorageInfo() != 0) {
-            for (const QMetaObject::Connection &connection : run)
-                disconnect(connection);
             QLOG_WARN() << "checkStorageInfo fail";
             return;
         }
@@ -246,8 +251,6 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
             failures[m_resultText].append(file.first);
         ++counter;
     }
-    for (const QMetaObject::Connection &connection : run)
-        disconnect(connection);
     m_progressImport->close();
 
     const int tried = files.size();

@@ -24,6 +24,9 @@ const QString ToolUuid = QStringLiteral("{7c7c7c7c-0000-4000-8000-000000000007}"
 const QByteArray PatternBytes = QByteArray("BM pattern of seven ") + QByteArray(500, '\x42');
 const QByteArray TemplateBytes(32 * 24, '\x55');
 
+// Waits for events that do come; only a loaded machine makes them slow, so they may be long.
+constexpr int EventWaitMs = 60000;
+
 QString deviceFolder(const QString &uuid)
 {
     return QStringLiteral("/usr/scanner/projects/%1/").arg(Utils::plainUuid(uuid));
@@ -32,6 +35,15 @@ QString deviceFolder(const QString &uuid)
 class ArchiveRunsTest : public ProjectOperationsTest
 {
 protected:
+    // An archive run is many requests in a row, each answered in time only as far as the machine allows: every
+    // wait ends on its answer, and the time-outs are kept far from what a loaded machine needs.
+    void adjustTiming(Equipment::Timing &timing) override
+    {
+        timing.requestTimeoutMs = EventWaitMs; // the worker's requests wait a sixth of it
+        timing.stopTimeoutMs = EventWaitMs; // the storage query waits a tenth of it
+        timing.heartbeatCheckMs = 1000; // a slow moment is no lost link
+    }
+
     void SetUp() override
     {
         ProjectOperationsTest::SetUp();
@@ -135,7 +147,7 @@ TEST_F(ArchiveRunsTest, exportedProjectImportsBackAsANewProjectAfterTheClashes)
     sensor->clearReceived();
     boxes.clear();
     importFiles({ archive + ".projs" }, "seven-b");
-    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！"));
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
     ASSERT_TRUE(boxes.contains(QString::fromUtf8(
         "方案列表中已经存在一个命名相同的方案！\n即P007:seven\n是否修改导入方案的名称，然后导入该方案?")));
 
@@ -150,6 +162,22 @@ TEST_F(ArchiveRunsTest, exportedProjectImportsBackAsANewProjectAfterTheClashes)
     EXPECT_EQ(responder->files().value(newFolder + "src.bmp"), TemplateBytes);
     ASSERT_NE(rowOfSerial(2), nullptr);
     EXPECT_EQ(rowOfSerial(2)->projectIndex().Name, QStringLiteral("seven-b"));
+}
+
+TEST_F(ArchiveRunsTest, exportsGoOnWhileTheSensorKeepsTalking)
+{
+    // Heartbeats stream in all through the runs, so some reach the worker just as one of its waits ends; such a
+    // late message must find nothing of that wait (a late call into a finished wait crashed the worker).
+    sensor->setHeartbeatInterval(1);
+    for (int i = 0; i < 40; ++i) {
+        boxes.clear();
+        exportSeven(files.filePath(QStringLiteral("seven-%1").arg(i)));
+        ASSERT_EQ(boxes.last(), QString::fromUtf8("导出成功")) << "export " << i;
+    }
+    // The worker is still sound: one more run is answered as ever.
+    boxes.clear();
+    importFiles({ files.filePath("seven-0.projs") }, "seven-b");
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
 }
 
 TEST_F(ArchiveRunsTest, failedImportsAreSummedUpByReason)
@@ -333,12 +361,15 @@ TEST_F(ArchiveRunsTest, exportFailuresAreListedWithTheirPathsAndTheOthersStillEx
         }
         return 1;
     };
+    // The worker gives up on a silent sensor after its own, shorter wait; the page waits for that answer.
+    page->setArchiveRequestTimeoutMs(300);
     responder->setSilent("GetProject");
     boxes.clear();
     select("{e8}");
     page->exportSelected();
     EXPECT_EQ(boxes.last(), QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件拉取出错1").arg(target));
     responder->setSilent("GetProject", false);
+    page->setArchiveRequestTimeoutMs(EventWaitMs / 6);
     boxes.clear();
     page->exportSelected();
     EXPECT_EQ(boxes.last(), QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件加密出错").arg(target));
@@ -366,18 +397,18 @@ TEST_F(ArchiveRunsTest, projectExportedFromOneSensorImportsIntoAnother)
     std::unique_ptr<Equipment> other(new Equipment(QStringLiteral("127.0.0.2"), 0, deviceInfo(), false, host.get()));
     QSignalSpy reply(other.get(), &Equipment::signalReplyForConnection);
     other->connectDevice(QStringLiteral("127.0.0.2"), true);
-    ASSERT_TRUE(reply.count() > 0 || reply.wait(3000));
+    ASSERT_TRUE(reply.count() > 0 || reply.wait(EventWaitMs));
     second.setHeartbeatInterval(HeartbeatMs / 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isConnected(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->isConnected(); }, EventWaitMs));
     other->requestEquipmentParameters();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other->config()->getProjectIndexList().size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->config()->getProjectIndexList().size() == 1; }, EventWaitMs));
     ProjectManagePage *otherPage = projects->page;
     ASSERT_NE(otherPage, page);
     otherPage->setContentEnabled(true);
 
     boxes.clear();
     importFiles({ archive }, QString(), otherPage);
-    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！"));
+    EXPECT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
     // No clash on the other sensor: the project keeps its uuid and name and takes the lowest free number.
     const QJsonObject sent = second.receivedWithOrder("UpdateProject").value(0);
     EXPECT_EQ(sent.value("Uuid").toString(), SevenUuid);

@@ -38,6 +38,7 @@ protected:
             return;
         Equipment::Timing timing = Equipment::timing();
         timing.stopTimeoutMs = 5000; // the storage query waits a tenth of it
+        adjustTiming(timing);
         Equipment::setTiming(timing);
         projects = std::make_shared<ProjectPagesFactory>();
         factory = projects;
@@ -56,6 +57,9 @@ protected:
         config = workspace->config();
         ASSERT_EQ(config->getProjectIndexList().size(), 3);
     }
+
+    // Lets a suite change the workspace's waits before the workspace is made.
+    virtual void adjustTiming(Equipment::Timing &) { }
 
     SchemeItems *row(const QString &uuid) const
     {
