@@ -23,7 +23,7 @@ struct WaitState
     std::mutex mutex; // guards loop, outcome, started, reply and replyImage
     QPointer<QEventLoop> loop;
     Outcome outcome = Waiting;
-    bool started = false; // the time-out timer runs; replies before it are not taken
+    bool started = false; // the request is about to be sent; replies before it are not taken
     QJsonObject reply;
     QByteArray replyImage; // the reply's picture when its hub hands pictures beside the envelope
 };
@@ -147,12 +147,14 @@ int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager> &hub, const
                                   });
     }
 
-    if (send)
-        send();
+    // Started before sending: a caller in another thread than this object's would otherwise lose
+    // a reply that comes back before send() returns.
     {
         std::lock_guard<std::mutex> lock(state->mutex);
         state->started = true;
     }
+    if (send)
+        send();
     timer.start();
     loop.exec();
 
