@@ -40,19 +40,13 @@ bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &o
                                     QJsonObject *reply)
 {
     QString failure;
-    // The reply is matched in the GUI thread and taken only once the wait has begun, so a reply faster than this
-    // thread's way from the send into the wait would be lost: the request leaves from inside the wait. The
-    // context drops the send if the wait never runs its loop.
-    QObject sendContext;
     const std::shared_ptr<CommuniManager> communi = m_communi;
     const QJsonObject envelope = m_config->makeRequestEnvelope(content, order);
     NetworkAccess::instance()->syncRequest(
         m_communi, key(XEnum::RequestParamKey::ProjectUuid), m_timeout.load(),
         [&] {
             if (communi)
-                QMetaObject::invokeMethod(
-                    &sendContext, [communi, envelope] { communi->slotControlToCommuniManager(envelope); },
-                    Qt::QueuedConnection);
+                communi->slotControlToCommuniManager(envelope);
         },
         [&](const QJsonObject &message) {
             if (NetworkAccess::isRefused(message))
