@@ -3,6 +3,7 @@
 #include "workspacefixture.h"
 
 #include "model/configdata.h"
+#include "monitor/formmonitorsetting.h"
 #include "monitor/monitorwindow.h"
 #include "monitor/singlepage.h"
 #include "widgets/waitingspinnerwidget.h"
@@ -212,6 +213,23 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindow)
     statistics.uuid = first->config()->getCurrentProjectUuid();
     statistics.totalCount = 200;
     statistics.ngCount = 3;
+
+    // The settings dialog with two sensors' tiles and the 4-view grid they are placed on.
+    FormMonitorSetting settings;
+    for (int i = 0; i < 2; ++i) {
+        QJsonObject content { { "Ip", devices[i].ip() },
+                              { "Id", devices[i].id() },
+                              { "Mac", devices[i].mac() },
+                              { "SerialNumber", devices[i].serialNumber() },
+                              { "ExSerialNumber", devices[i].exSerialNumber() },
+                              { "Type", "MZB" } };
+        settings.updateDeviceTile(i == 0 ? 1 : 0, content);
+    }
+    settings.restoreViewLayout();
+    settings.show();
+    QTest::qWait(100);
+    const QString dialogPath = QStringLiteral("%1/monitor_settings.png").arg(folder);
+    EXPECT_TRUE(settings.grab().save(dialogPath)) << dialogPath.toStdString();
 
     for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
         window->resize(screen);
