@@ -198,8 +198,7 @@ void MenuBar::commitTitle()
 {
     const QString text = ui->lineEdit_title_text->text();
     if (!m_config->isProjectNameUnique(text, false)) {
-        // Fixed text of the system, shown untranslated.
-        DrvMessageBox::showMessage(m_workspace, QStringLiteral("已有同名方案"), 1, 0);
+        DrvMessageBox::showMessage(m_workspace, tr("已有同名方案"), 1, 0);
         ui->pushButton_title_icon->setChecked(true);
         return;
     }

@@ -79,6 +79,10 @@
         <source>预览已关闭</source>
         <translation>Preview is off</translation>
     </message>
+    <message>
+        <source>未知异常</source>
+        <translation>Unknown error</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -125,6 +129,10 @@
     <message>
         <source>未完成训练设置,训练特征值为空</source>
         <translation>Training is not complete; the trained features are empty</translation>
+    </message>
+    <message>
+        <source>已有同名方案</source>
+        <translation>A project with this name already exists</translation>
     </message>
 </context>
 <context>

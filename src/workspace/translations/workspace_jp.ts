@@ -79,6 +79,10 @@
         <source>预览已关闭</source>
         <translation>プレビューをオフにしました</translation>
     </message>
+    <message>
+        <source>未知异常</source>
+        <translation>不明な異常</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -125,6 +129,10 @@
     <message>
         <source>未完成训练设置,训练特征值为空</source>
         <translation>学習設定が完了していません。学習特徴量が空です</translation>
+    </message>
+    <message>
+        <source>已有同名方案</source>
+        <translation>同じ名前のプロジェクトがすでにあります</translation>
     </message>
 </context>
 <context>
