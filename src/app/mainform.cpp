@@ -50,14 +50,15 @@ constexpr bool kSystemShadow = true;
 constexpr bool kSystemShadow = false;
 #endif
 
-// The entries of the language menu, in the order of the stored language index.
+// The entries of the language menu, in the order of the stored language index. Each language is named
+// in its own script, whatever the current language: a user who cannot read the current one finds theirs.
 const struct
 {
     const char *name;
     const char *text;
-} languages[] = { { "language_setting_cn", QT_TRANSLATE_NOOP("MainForm", "中文") },
-                  { "language_setting_en", QT_TRANSLATE_NOOP("MainForm", "英文") },
-                  { "language_setting_jp", QT_TRANSLATE_NOOP("MainForm", "日文") } };
+} languages[] = { { "language_setting_cn", "中文" },
+                  { "language_setting_en", "English" },
+                  { "language_setting_jp", "日本語" } };
 
 MainForm::Timing g_timing;
 
@@ -173,7 +174,7 @@ void MainForm::buildHelpMenu(int languageIndex)
     auto *group = new QActionGroup(language);
     group->setExclusive(true);
     for (int index = 0; index < int(std::size(languages)); ++index) {
-        QAction *action = language->addAction(tr(languages[index].text));
+        QAction *action = language->addAction(QString::fromUtf8(languages[index].text));
         action->setObjectName(QLatin1String(languages[index].name));
         action->setCheckable(true);
         action->setChecked(index == languageIndex);
@@ -239,10 +240,6 @@ void MainForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateTexts();
         if (m_helpMenu) {
-            for (const auto &l : languages) {
-                if (auto *action = m_helpMenu->findChild<QAction *>(QLatin1String(l.name)))
-                    action->setText(tr(l.text));
-            }
             if (auto *about = m_helpMenu->findChild<QAction *>(QStringLiteral("about_this")))
                 about->setText(tr("关于"));
             if (auto *batch = m_helpMenu->findChild<QAction *>(QStringLiteral("batch_upgrade")))

@@ -1,6 +1,7 @@
 // The discovered-device list page: form, table, rows, state icons, tool tip and column fitting.
 #include "discovery/formequipmentlist.h"
 
+#include "discovery/devicestatewords.h"
 #include "discovery/discoveryresources.h"
 #include "discovery/equipmentbutton.h"
 #include "discovery/equipmentlistwidget.h"
@@ -360,25 +361,15 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
     for (int k = 0; k < m_headerLabels.size() && k < texts.size(); ++k) {
         QString value = texts.at(k).toHtmlEscaped();
         if (k == StateColumn) {
-            const QString state = texts.at(k);
-            const auto is = [&state](std::initializer_list<const char *> names) {
-                for (const char *name : names) {
-                    if (state == QString::fromUtf8(name))
-                        return true;
-                }
-                return false;
-            };
             QString colour;
-            if (is({ "使用中", "In use" }))
-                colour = QStringLiteral("green");
-            else if (is({ "异常", "異常", "Exception" }))
-                colour = QStringLiteral("orange");
-            else if (is({ "空闲", "無料", "Idle" }))
-                colour = QStringLiteral("blue");
-            else if (is({ "已占用", "占有率", "Occupied" }))
-                colour = QStringLiteral("red");
-            else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
-                colour = QStringLiteral("yellow");
+            switch (discovery::deviceStateOfText(texts.at(k))) {
+            case discovery::DeviceStateWord::InUse: colour = QStringLiteral("green"); break;
+            case discovery::DeviceStateWord::Error: colour = QStringLiteral("orange"); break;
+            case discovery::DeviceStateWord::Idle: colour = QStringLiteral("blue"); break;
+            case discovery::DeviceStateWord::Occupied: colour = QStringLiteral("red"); break;
+            case discovery::DeviceStateWord::Unreachable: colour = QStringLiteral("yellow"); break;
+            case discovery::DeviceStateWord::Unknown: break;
+            }
             if (!colour.isEmpty())
                 value = QStringLiteral("<font color='%1'>%2</font>").arg(colour, value);
         }
@@ -393,36 +384,43 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
     QToolTip::showText(mapToGlobal(local), tip, this);
 }
 
+QString FormEquipmentlist::stateTextOf(const QString &shown) const
+{
+    switch (discovery::deviceStateOfText(shown)) {
+    case discovery::DeviceStateWord::InUse: return m_textInUse;
+    case discovery::DeviceStateWord::Error: return m_textAbnormal;
+    case discovery::DeviceStateWord::Idle: return m_textIdle;
+    case discovery::DeviceStateWord::Occupied: return m_textOccupied;
+    case discovery::DeviceStateWord::Unreachable: return m_textUnreachable;
+    case discovery::DeviceStateWord::Unknown: break;
+    }
+    return shown;
+}
+
 void FormEquipmentlist::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    // The states the rows hold are words of the previous language: carry each over to the new one.
+    const QList<QPair<QString, QString *>> previous { { m_textLegacy, &m_textLegacy },
+                                                      { m_textOffline, &m_textOffline },
+                                                      { m_textUpgrading, &m_textUpgrading } };
     fetchTexts();
     ui->twDev->setHorizontalHeaderLabels(m_headerLabels);
-    for (int row = 0; row < ui->twDev->rowCount() && row < m_devices.size(); ++row) {
-        QWidget *stateCell = ui->twDev->cellWidget(row, StateColumn);
-        QLabel *script = stateCell ? stateCell->findChild<QLabel *>(QStringLiteral("labStatusScript")) : nullptr;
-        if (!script)
-            continue;
+    for (int row = 0; row < m_devices.size(); ++row) {
         const QString state = m_devices.at(row).statusText();
-        const auto is = [&state](std::initializer_list<const char *> names) {
-            for (const char *name : names) {
-                if (state == QString::fromUtf8(name))
-                    return true;
-            }
-            return false;
-        };
-        if (is({ "使用中", "In use" }))
-            script->setText(tr("使用中"));
-        else if (is({ "异常", "異常", "Exception" }))
-            script->setText(tr("异常"));
-        else if (is({ "空闲", "無料", "Idle" }))
-            script->setText(tr("空闲"));
-        else if (is({ "已占用", "占有率", "Occupied" }))
-            script->setText(tr("已占用"));
-        else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
-            script->setText(tr("不可达"));
+        QString now = stateTextOf(state);
+        for (const auto &word : previous) {
+            if (state == word.first)
+                now = *word.second;
+        }
+        m_devices[row].setStatusText(now);
+        if (row < m_rowTexts.size() && m_rowTexts.at(row).size() > StateColumn)
+            m_rowTexts[row][StateColumn] = now;
+        QWidget *stateCell = row < ui->twDev->rowCount() ? ui->twDev->cellWidget(row, StateColumn) : nullptr;
+        if (auto *script = stateCell ? stateCell->findChild<QLabel *>(QStringLiteral("labStatusScript")) : nullptr)
+            script->setText(now);
     }
     ui->retranslateUi(this);
 }

@@ -86,6 +86,8 @@ public:
     void adjustColumns(int width);
     void applyNarrowScreenColumns();
     QPixmap statusPixmap(const QString &state) const;
+    // The current language's word for a state shown in any language; other texts unchanged.
+    QString stateTextOf(const QString &shown) const;
 
     // The state texts, translated.
     QString inUseText() const { return m_textInUse; }

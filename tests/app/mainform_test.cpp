@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 // Puts the build's combined translation files into the program folder until it goes out of scope.
@@ -158,7 +160,40 @@ TEST(MainFormTest, languageMenuShowsChineseTextsInEnglishAndJapanese)
         EXPECT_EQ(devices->text(), QString::fromUtf8(c.button)) << c.action;
         EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.header)) << c.action;
         EXPECT_EQ(about->text(), QString::fromUtf8(c.about)) << c.action;
+        // Each language keeps its own name, so a reader of none of the others still finds theirs.
+        for (const auto &own : { std::pair { "language_setting_cn", "中文" }, std::pair { "language_setting_en", "English" },
+                                 std::pair { "language_setting_jp", "日本語" } })
+            EXPECT_EQ(window.findChild<QAction *>(own.first)->text(), QString::fromUtf8(own.second)) << c.action;
     }
+}
+
+TEST(MainFormTest, deviceStatesTakeTheWordsOfEachLanguageAcrossSwitches)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    devicelist::installPcAdapters();
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    window.deviceList()->slotRcvDataFromUdp(devicelist::Sensor().reply());
+    const auto shownState = [&window] {
+        auto *label = window.findChild<QLabel *>("labStatusScript");
+        return label ? label->text() : QString();
+    };
+    ASSERT_EQ(shownState(), QStringLiteral("空闲"));
+    const struct
+    {
+        int index;
+        const char *idle;
+    } cases[] = { { 2, "待機中" }, { 1, "Idle" }, { 2, "待機中" }, { 0, "空闲" } };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window.switchLanguage(c.index, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // The row's state follows at once, before the sensor answers again, and still counts as idle.
+        EXPECT_EQ(shownState(), QString::fromUtf8(c.idle)) << c.index;
+        EXPECT_EQ(window.deviceList()->equipmentList().value(0).statusText(), QString::fromUtf8(c.idle));
+        EXPECT_EQ(window.deviceList()->rowTexts().value(0).value(3), QString::fromUtf8(c.idle));
+    }
+    platform::setAdapterSourceForTesting({});
 }
 
 TEST(MainFormTest, sensorsFoundAfterSwitchingToEnglishOfferConnect)

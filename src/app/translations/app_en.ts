@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>异常</source>
-        <translation>Exception</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>关于</source>
@@ -45,18 +45,6 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
-    </message>
-    <message>
-        <source>中文</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <source>英文</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>日文</source>
-        <translation>Japanese</translation>
     </message>
     <message>
         <source>批量固件升级</source>

@@ -47,18 +47,6 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>中文</source>
-        <translation>中国語</translation>
-    </message>
-    <message>
-        <source>英文</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>日文</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
         <source>批量固件升级</source>
         <translation>ファームウェア一括更新</translation>
     </message>

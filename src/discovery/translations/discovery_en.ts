@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>异常</source>
-        <translation>Exception</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>空闲</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>已占用</source>
-        <translation>Occupied</translation>
+        <translation>In use elsewhere</translation>
     </message>
     <message>
         <source>不可达</source>

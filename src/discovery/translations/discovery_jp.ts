@@ -52,19 +52,19 @@
     </message>
     <message>
         <source>空闲</source>
-        <translation>無料</translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>已占用</source>
-        <translation>占有率</translation>
+        <translation>他で使用中</translation>
     </message>
     <message>
         <source>不可达</source>
-        <translation>アンリーチャブル</translation>
+        <translation>到達不能</translation>
     </message>
     <message>
         <source>不可达 </source>
-        <translation>アンリーチャブル </translation>
+        <translation>到達不能 </translation>
     </message>
     <message>
         <source>离线</source>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>异常</source>
-        <translation>Abnormal</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>空闲</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>已占用</source>
-        <translation>Occupied</translation>
+        <translation>In use elsewhere</translation>
     </message>
     <message>
         <source>不可达</source>

@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>空闲</source>
-        <translation>アイドル</translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>已占用</source>
-        <translation>占有中</translation>
+        <translation>他で使用中</translation>
     </message>
     <message>
         <source>不可达</source>
