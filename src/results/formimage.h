@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
+#include <QPair>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -195,6 +196,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
     void readjustPlayWin();
@@ -317,6 +319,8 @@ private:
     int m_saveTarget = 0; // results the running save waits for; 0 when none runs
     int m_saveRequested = 0;
     int m_saveCount = 0;
+    int m_resultNumber = -1; // the shown count of found items, -1 while none is shown
+    QPair<double, double> m_shownArea { -1, -1 }; // relative area, area; -1 when not shown
     int m_filesPerResult = 2;
     QMap<int, int> m_filesWritten; // request index -> files written so far
     QTimer *m_timedSaveTimer = nullptr;

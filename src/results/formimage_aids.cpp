@@ -44,8 +44,10 @@ void FormImage::connectView()
     connect(view, &RoiGraphicsView::signalShowResultNumber, this, [this](int number) {
         if (number == -1) {
             m_resultNumberLabel->hide();
+            m_resultNumber = -1;
             return;
         }
+        m_resultNumber = number;
         m_resultNumberLabel->setText(tr("检测个数：%1").arg(number));
         m_resultNumberLabel->show();
     });

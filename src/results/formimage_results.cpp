@@ -159,6 +159,7 @@ void FormImage::showArea(double relativeArea, double area)
 {
     if (m_timeCost.totalCost <= 0)
         return;
+    m_shownArea = { relativeArea, area };
     if (relativeArea != -1) {
         m_areaLabel->setStyleSheet(QStringLiteral("background-color: #121820;"));
         m_areaLabel->setText(tr(" 相对面积：%1").arg(relativeArea, 0, 'g', 6));
