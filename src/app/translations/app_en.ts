@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>方案管理</source>
-        <translation>Projects</translation>
+        <translation>Project management</translation>
     </message>
     <message>
         <source>通信设置</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>存图设置</source>
-        <translation>Image saving</translation>
+        <translation>Picture saving</translation>
     </message>
     <message>
         <source>异常</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>批量固件升级</source>
-        <translation>Batch firmware upgrade</translation>
+        <translation>Batch firmware update</translation>
     </message>
     <message>
         <source>配置文件不存在，切换语言失败！</source>

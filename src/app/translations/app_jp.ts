@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>是否确认退出当前设备连接: %1</source>
-        <translation>デバイスとの接続を終了しますか: %1</translation>
+        <translation>デバイスとの接続を終了しますか：%1</translation>
     </message>
     <message>
         <source>IP/网关不能为127段</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>修改设备IP失败: %1</source>
-        <translation>デバイスのIPの変更に失敗しました: %1</translation>
+        <translation>デバイスのIPの変更に失敗しました：%1</translation>
     </message>
     <message>
         <source>离线模式下当前操作不可执行</source>

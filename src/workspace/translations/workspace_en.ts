@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>停止任务请求超时</source>
-        <translation>The request to stop the task timed out</translation>
+        <translation>The stop request timed out</translation>
     </message>
     <message>
         <source>是否退出编辑</source>
-        <translation>Exit editing?</translation>
+        <translation>Exit edit?</translation>
     </message>
     <message>
         <source>退出编辑请求超时</source>
-        <translation>The exit-edit request timed out</translation>
+        <translation>The exit edit request timed out</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Save File</translation>
+        <translation>Save file</translation>
     </message>
     <message>
         <source>project (*.projs)</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>退出编辑</source>
-        <translation>Exit Edit</translation>
+        <translation>Exit edit</translation>
     </message>
     <message>
         <source>保存</source>
@@ -100,19 +100,19 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>Save As</translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>IO设置</source>
-        <translation>IO Settings</translation>
+        <translation>IO settings</translation>
     </message>
     <message>
         <source>视图设置</source>
-        <translation>View Settings</translation>
+        <translation>View settings</translation>
     </message>
     <message>
         <source>运行监控</source>
-        <translation>Run Monitor</translation>
+        <translation>Run monitor</translation>
     </message>
     <message>
         <source>请先完成工具配置后再保存您的方案！</source>

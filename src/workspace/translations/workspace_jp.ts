@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>停止任务请求超时</source>
-        <translation>タスク停止要求がタイムアウトしました</translation>
+        <translation>停止要求がタイムアウトしました</translation>
     </message>
     <message>
         <source>是否退出编辑</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>检测到以下配置已被损坏，请重新配置:%1</source>
-        <translation>次の設定が破損しています。設定し直してください:%1</translation>
+        <translation>次の設定が破損しています。設定し直してください：%1</translation>
     </message>
     <message>
         <source>预览已开启，系统会根据网络带宽为你配置对应的预览帧率</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>运行监控</source>
-        <translation>運転監視</translation>
+        <translation>実行モニター</translation>
     </message>
     <message>
         <source>请先完成工具配置后再保存您的方案！</source>
