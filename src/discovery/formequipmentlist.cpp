@@ -86,8 +86,10 @@ void FormEquipmentlist::initTable()
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     // Sized to its contents by the table's width cache, not by the header re-measuring every row.
+    // The type and the MAC address are as wide as their texts: a MAC never wraps onto two lines.
     header->setSectionResizeMode(1, QHeaderView::Fixed);
-    ui->twDev->setFittedColumns({ 1 });
+    header->setSectionResizeMode(MacColumn, QHeaderView::Fixed);
+    ui->twDev->setFittedColumns({ 1, MacColumn });
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
     table->setFocusPolicy(Qt::NoFocus);
@@ -301,36 +303,40 @@ void FormEquipmentlist::updateDeviceRow(int index)
     update();
 }
 
-int FormEquipmentlist::firstColumnThatDoesNotFit() const
+QSet<int> FormEquipmentlist::columnsThatDoNotFit() const
 {
     // Text columns count with the width their header and cells need, not the width they have now:
     // a hidden column has width 0 and a stretched one only what is left, and fitting by either
     // flips columns on and off from one resize to the next.
     const EquipmentListWidget *table = ui->twDev;
     int sum = table->columnWidth(OperationsColumn) + table->columnWidth(ConnectColumn);
-    for (int k = 0; k < ConnectColumn; ++k) {
+    for (int k = 0; k < ConnectColumn; ++k)
         sum += table->naturalColumnWidth(k);
-        if (sum >= m_availableWidth)
-            return k;
+    // The order in which text columns give way: the interface, the same for every sensor, first; the
+    // serial number, which tells twin sensors apart, late; the name never.
+    static constexpr int givingWay[] = { 5, 4, 1, 6, 7, StateColumn, 2 };
+    QSet<int> hidden;
+    for (const int column : givingWay) {
+        if (sum < m_availableWidth)
+            break;
+        hidden.insert(column);
+        sum -= table->naturalColumnWidth(column);
     }
-    return -1;
+    return hidden;
 }
 
 void FormEquipmentlist::hideColumnsThatDoNotFit()
 {
-    const int first = firstColumnThatDoesNotFit();
-    if (first < 0)
-        return;
-    for (int c = qMax(first, 1); c < ConnectColumn; ++c)
-        ui->twDev->hideColumn(c);
+    for (const int column : columnsThatDoNotFit())
+        ui->twDev->hideColumn(column);
 }
 
 void FormEquipmentlist::adjustColumns(int width)
 {
     m_availableWidth = width - m_sideMargin;
-    const int first = firstColumnThatDoesNotFit();
+    const QSet<int> hidden = columnsThatDoNotFit();
     for (int c = 0; c < ConnectColumn; ++c)
-        ui->twDev->setColumnHidden(c, first >= 0 && c >= qMax(first, 1));
+        ui->twDev->setColumnHidden(c, hidden.contains(c));
 }
 
 void FormEquipmentlist::applyNarrowScreenColumns()
@@ -341,8 +347,9 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     table->setColumnWidth(OperationsColumn, 220);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
+    // The name column takes what the others leave, so that no empty strip stays right of the last column.
     QVector<int> fitted;
-    for (int c = 0; c < ConnectColumn; ++c) {
+    for (int c = 1; c < ConnectColumn; ++c) {
         header->setSectionResizeMode(c, QHeaderView::Fixed);
         fitted.append(c);
     }

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -35,6 +36,7 @@ public:
     static constexpr int ConnectColumn = 8;
     static constexpr int OperationsColumn = 9;
     static constexpr int StateColumn = 3;
+    static constexpr int MacColumn = 6;
     static constexpr int AccessCheckMs = 6000;
 
     // The outcome of one access check.
@@ -127,7 +129,7 @@ private:
     void updateDeviceRow(int index);
     void hideColumnsThatDoNotFit();
     // The first text column that does not fit into the available width; -1 when all fit.
-    int firstColumnThatDoesNotFit() const;
+    QSet<int> columnsThatDoNotFit() const;
     void fetchTexts();
     int indexOfDevice(const EquipmentInfo &info) const;
     QString stateOfReply(const QJsonObject &vObj, const EquipmentInfo &info) const;

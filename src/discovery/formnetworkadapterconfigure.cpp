@@ -11,6 +11,7 @@
 #include "widgets/waitingspinnerwidget.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QEventLoop>
 #include <QListView>
 #include <QStyle>
@@ -62,9 +63,13 @@ FormNetworkAdapterConfigure::FormNetworkAdapterConfigure(const QStringList &devi
     ui->comboCopy->addItem(tr("从电脑复制网络配置"));
     setMoreRowsVisible(false);
     ui->pbAutoSet->setVisible(autoMatchShown);
+    fitHeightToContents();
     placeDialogOverParent(this, parent);
 
-    connect(ui->rdStatic, &QRadioButton::toggled, ui->groupBoxStaticIp, &QWidget::setVisible);
+    connect(ui->rdStatic, &QRadioButton::toggled, this, [this](bool on) {
+        ui->groupBoxStaticIp->setVisible(on);
+        fitHeightToContents();
+    });
     connect(ui->pushButton_moreSetting, &QPushButton::clicked, this, [this] { setMoreRowsVisible(!m_moreShown); });
     connect(ui->comboCopy, &NetworkAdapterComboBox::clicked, this, &FormNetworkAdapterConfigure::refillFromSnapshot);
     connect(ui->comboCopy, QOverload<int>::of(&QComboBox::activated), this,
@@ -85,6 +90,15 @@ void FormNetworkAdapterConfigure::setMoreRowsVisible(bool visible)
     for (QWidget *widget : { static_cast<QWidget *>(ui->label_5), static_cast<QWidget *>(ui->gateAddr),
                              static_cast<QWidget *>(ui->label_6), static_cast<QWidget *>(ui->dnsAddr) })
         widget->setVisible(visible);
+    fitHeightToContents();
+}
+
+void FormNetworkAdapterConfigure::fitHeightToContents()
+{
+    // The DHCP mode and the hidden rows leave no empty band: the dialog is as tall as what it shows.
+    if (layout())
+        layout()->activate();
+    resize(width(), minimumSizeHint().height());
 }
 
 void FormNetworkAdapterConfigure::fillAdapterEntries(const QJsonArray &adapters)

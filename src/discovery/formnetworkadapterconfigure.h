@@ -35,6 +35,7 @@ protected:
 
 private:
     void setMoreRowsVisible(bool visible);
+    void fitHeightToContents();
     void fillAdapterEntries(const QJsonArray &adapters);
     void refillFromSnapshot();
     void copyFromAdapter(int index);

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QVBoxLayout *bareVerticalLayout(QWidget *owner)
@@ -60,7 +62,6 @@ void Equipment::createPages()
     m_horizontalSplitter = bareSplitter(Qt::Horizontal, this);
     auto *leftFrame = new QFrame(m_horizontalSplitter);
     auto *rightFrame = new QFrame(m_horizontalSplitter);
-    rightFrame->setMaximumWidth(450);
     m_horizontalSplitter->addWidget(leftFrame);
     m_horizontalSplitter->addWidget(rightFrame);
     m_horizontalSplitter->setSizes({ 30000, 10000 });
@@ -81,6 +82,10 @@ void Equipment::createPages()
     m_pageStack->addWidget(m_homePage ? m_homePage->widget() : new QWidget(m_pageStack));
     m_pageStack->addWidget(m_settingWizard ? m_settingWizard->widget() : new QWidget(m_pageStack));
     m_pageStack->setCurrentIndex(0);
+    // The page column takes a quarter of the width, at most 450 px, but never less than its pages need:
+    // a narrower column would cut off the buttons at its right edge.
+    constexpr int PageColumnWidth = 450;
+    rightFrame->setMaximumWidth(std::max(PageColumnWidth, m_pageStack->minimumSizeHint().width()));
 
     m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, nullptr);
     outerSplitter->addWidget(m_menuBar);
@@ -231,6 +236,14 @@ void Equipment::resetImageView()
 
 void Equipment::placeDialog(QWidget *dialog)
 {
+    // A dialog taller or wider than the program's window shrinks to it, down to what its layout needs.
+    constexpr int WindowMargin = 20;
+    if (const QWidget *top = window()) {
+        const QSize room = top->size() - QSize(WindowMargin, WindowMargin);
+        const QSize fitted = dialog->size().boundedTo(room).expandedTo(dialog->minimumSizeHint());
+        if (fitted != dialog->size())
+            dialog->resize(fitted);
+    }
     placeDialogOverParent(dialog, this);
 }
 

@@ -1,5 +1,6 @@
 // Main window frame: logo scaling, maximise button state, waiting mask, language switch and menu.
 #include "app/mainform.h"
+#include "builttranslations.h"
 #include "core/programfolder.h"
 #include "discovery/devicelistfixture.h"
 #include "model/commondata.h"
@@ -19,28 +20,7 @@
 
 #include <utility>
 
-namespace {
-
-// Puts the build's combined translation files into the program folder until it goes out of scope.
-class BuiltTranslations
-{
-public:
-    BuiltTranslations()
-    {
-        QDir().mkpath(folder());
-        for (const char *language : { "zh", "en", "jp" }) {
-            const QString name = QStringLiteral("translator_%1.qm").arg(QLatin1String(language));
-            EXPECT_TRUE(QFile::copy(QStringLiteral(KAVRIN_TRANSLATIONS_DIR "/") + name, folder() + "/" + name))
-                << name.toStdString();
-        }
-    }
-    ~BuiltTranslations() { QDir(folder()).removeRecursively(); }
-
-private:
-    static QString folder() { return core::programFolder() + "/resource/translations"; }
-};
-
-} // namespace
+using kavrin::test::BuiltTranslations;
 
 TEST(MainFormTest, scalesTheConfiguredLogoToTheTitleBarHeight)
 {

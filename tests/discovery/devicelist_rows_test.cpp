@@ -117,7 +117,7 @@ TEST_F(DeviceListTest, toolTipShowsSensorTextLiterally)
     EXPECT_TRUE(tip.contains(QStringLiteral("型号:&lt;img src=x&gt;"))) << tip.toStdString();
 }
 
-TEST_F(DeviceListTest, narrowWindowsHideColumnsFromTheSerialNumberDown)
+TEST_F(DeviceListTest, narrowWindowsHideTheInterfaceFirstAndKeepTheSerialNumberLong)
 {
     Sensor s;
     send(s);
@@ -130,11 +130,18 @@ TEST_F(DeviceListTest, narrowWindowsHideColumnsFromTheSerialNumberDown)
     for (int c = 0; c < FormEquipmentlist::ColumnCount; ++c)
         EXPECT_FALSE(t->isColumnHidden(c)) << c;
     list->adjustColumns(all + 44);
-    EXPECT_TRUE(t->isColumnHidden(7));
-    EXPECT_FALSE(t->isColumnHidden(6));
+    EXPECT_TRUE(t->isColumnHidden(5)) << "the interface is the same for every sensor";
+    for (int c : { 0, 1, 2, 3, 4, 6, 7 })
+        EXPECT_FALSE(t->isColumnHidden(c)) << c;
     list->adjustColumns(all + 44); // a hidden column still counts with its own width
-    EXPECT_TRUE(t->isColumnHidden(7));
-    EXPECT_FALSE(t->isColumnHidden(6));
+    EXPECT_TRUE(t->isColumnHidden(5));
+    EXPECT_FALSE(t->isColumnHidden(4));
+    // Narrower: the firmware, the type and the MAC address give way before the serial number.
+    list->adjustColumns(all + 44 - t->naturalColumnWidth(5) - t->naturalColumnWidth(4) - t->naturalColumnWidth(1));
+    for (int c : { 5, 4, 1, 6 })
+        EXPECT_TRUE(t->isColumnHidden(c)) << c;
+    for (int c : { 0, 2, 3, 7 })
+        EXPECT_FALSE(t->isColumnHidden(c)) << c;
     list->adjustColumns(200);
     EXPECT_FALSE(t->isColumnHidden(0));
     for (int c = 1; c < 8; ++c)

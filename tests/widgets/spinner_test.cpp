@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 
@@ -46,6 +47,22 @@ TEST(WaitingSpinner, standardConfigurationFadesTheTailOverFourteenBars)
     }
     for (int d = 15; d < 20; ++d)
         EXPECT_NEAR(spinner.lineColorAt(d).alphaF(), 0.15, 0.005) << d;
+}
+
+// The captions of the waiting masks in their longest languages stay inside the ring of spokes.
+TEST(WaitingSpinner, captionFitsInsideTheRing)
+{
+    WaitingSpinnerWidget spinner(nullptr, true, true);
+    spinner.applyStandardConfiguration();
+    const int ring = 2 * spinner.innerRadius();
+    for (const char *caption : { "检查中", "Checking", "Loading", "Connecting", "読み込み中", "確認中" }) {
+        spinner.setText(QString::fromUtf8(caption));
+        const QFont font = spinner.captionFont();
+        EXPECT_LT(QFontMetrics(font).horizontalAdvance(spinner.text()), ring) << caption;
+        EXPECT_GE(font.pointSize(), 6) << caption;
+    }
+    spinner.setText(QStringLiteral("OK"));
+    EXPECT_EQ(spinner.captionFont().pointSize(), 10) << "a short caption keeps the full size";
 }
 
 TEST(WaitingSpinner, roundnessIsClampedToPercent)
