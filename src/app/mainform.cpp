@@ -56,9 +56,8 @@ const struct
 {
     const char *name;
     const char *text;
-} languages[] = { { "language_setting_cn", "中文" },
-                  { "language_setting_en", "English" },
-                  { "language_setting_jp", "日本語" } };
+} languages[]
+    = { { "language_setting_cn", "中文" }, { "language_setting_en", "English" }, { "language_setting_jp", "日本語" } };
 
 MainForm::Timing g_timing;
 

@@ -66,7 +66,8 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalDeleteAbnormalProject, this, &MainForm::slotDeleteAbnormalProject);
     m_deviceList->setUpgradeDialogFactory([](const EquipmentInfo &info, QWidget *parent,
                                              std::function<void(QString)> upgradingState) {
-        auto dialog = std::make_unique<FirmUpgrageBox>(info.ip(), QStringList { info.firmware(), info.type(), info.id() }, parent);
+        auto dialog = std::make_unique<FirmUpgrageBox>(info.ip(),
+                                                       QStringList { info.firmware(), info.type(), info.id() }, parent);
         QObject::connect(dialog.get(), &FirmUpgrageBox::signalUpgradingState, parent, std::move(upgradingState));
         return std::unique_ptr<QDialog>(std::move(dialog));
     });

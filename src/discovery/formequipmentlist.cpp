@@ -370,12 +370,23 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
         if (k == StateColumn) {
             QString colour;
             switch (discovery::deviceStateOfText(texts.at(k))) {
-            case discovery::DeviceStateWord::InUse: colour = QStringLiteral("green"); break;
-            case discovery::DeviceStateWord::Error: colour = QStringLiteral("orange"); break;
-            case discovery::DeviceStateWord::Idle: colour = QStringLiteral("blue"); break;
-            case discovery::DeviceStateWord::Occupied: colour = QStringLiteral("red"); break;
-            case discovery::DeviceStateWord::Unreachable: colour = QStringLiteral("yellow"); break;
-            case discovery::DeviceStateWord::Unknown: break;
+            case discovery::DeviceStateWord::InUse:
+                colour = QStringLiteral("green");
+                break;
+            case discovery::DeviceStateWord::Error:
+                colour = QStringLiteral("orange");
+                break;
+            case discovery::DeviceStateWord::Idle:
+                colour = QStringLiteral("blue");
+                break;
+            case discovery::DeviceStateWord::Occupied:
+                colour = QStringLiteral("red");
+                break;
+            case discovery::DeviceStateWord::Unreachable:
+                colour = QStringLiteral("yellow");
+                break;
+            case discovery::DeviceStateWord::Unknown:
+                break;
             }
             if (!colour.isEmpty())
                 value = QStringLiteral("<font color='%1'>%2</font>").arg(colour, value);
@@ -394,12 +405,18 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
 QString FormEquipmentlist::stateTextOf(const QString &shown) const
 {
     switch (discovery::deviceStateOfText(shown)) {
-    case discovery::DeviceStateWord::InUse: return m_textInUse;
-    case discovery::DeviceStateWord::Error: return m_textAbnormal;
-    case discovery::DeviceStateWord::Idle: return m_textIdle;
-    case discovery::DeviceStateWord::Occupied: return m_textOccupied;
-    case discovery::DeviceStateWord::Unreachable: return m_textUnreachable;
-    case discovery::DeviceStateWord::Unknown: break;
+    case discovery::DeviceStateWord::InUse:
+        return m_textInUse;
+    case discovery::DeviceStateWord::Error:
+        return m_textAbnormal;
+    case discovery::DeviceStateWord::Idle:
+        return m_textIdle;
+    case discovery::DeviceStateWord::Occupied:
+        return m_textOccupied;
+    case discovery::DeviceStateWord::Unreachable:
+        return m_textUnreachable;
+    case discovery::DeviceStateWord::Unknown:
+        break;
     }
     return shown;
 }

@@ -11,8 +11,8 @@
 #include "widgets/waitingspinnerwidget.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QEventLoop>
+#include <QLayout>
 #include <QListView>
 #include <QStyle>
 #include <QThread>

@@ -86,8 +86,8 @@ FirmUpgrageBox::FirmUpgrageBox(QString ip, QStringList info, QWidget *parent)
 void FirmUpgrageBox::showDevice()
 {
     // The dialog names the sensor it will update: a user who opened it from a list of twins checks here.
-    ui->label_device->setText(
-        tr("传感器：%1（%2），固件版本：%3").arg(m_deviceName.isEmpty() ? m_deviceType : m_deviceName, m_ip, m_firmware));
+    ui->label_device->setText(tr("传感器：%1（%2），固件版本：%3")
+                                  .arg(m_deviceName.isEmpty() ? m_deviceType : m_deviceName, m_ip, m_firmware));
 }
 
 FirmUpgrageBox::~FirmUpgrageBox()

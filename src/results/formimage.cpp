@@ -7,10 +7,10 @@
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "results/imagewidget.h"
 #include "results/ngkeepprocessor.h"
 #include "results/offlinetestresultmanager.h"
 #include "results/resultsresources.h"
-#include "results/imagewidget.h"
 #include "results/thumbnailwidget.h"
 #include "ui_formimage.h"
 #include "widgets/formunlock.h"
@@ -21,9 +21,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QListView>
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWheelEvent>

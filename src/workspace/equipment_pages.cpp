@@ -85,7 +85,9 @@ void Equipment::createPages()
     // The page column takes a quarter of the width, at most 450 px, but never less than its pages need:
     // a narrower column would cut off the buttons at its right edge.
     constexpr int PageColumnWidth = 450;
+    constexpr int NarrowestPageColumn = 400;
     rightFrame->setMaximumWidth(std::max(PageColumnWidth, m_pageStack->minimumSizeHint().width()));
+    rightFrame->setMinimumWidth(std::max(NarrowestPageColumn, m_pageStack->minimumSizeHint().width()));
 
     m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, nullptr);
     outerSplitter->addWidget(m_menuBar);

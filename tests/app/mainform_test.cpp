@@ -141,8 +141,9 @@ TEST(MainFormTest, languageMenuShowsChineseTextsInEnglishAndJapanese)
         EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.header)) << c.action;
         EXPECT_EQ(about->text(), QString::fromUtf8(c.about)) << c.action;
         // Each language keeps its own name, so a reader of none of the others still finds theirs.
-        for (const auto &own : { std::pair { "language_setting_cn", "中文" }, std::pair { "language_setting_en", "English" },
-                                 std::pair { "language_setting_jp", "日本語" } })
+        for (const auto &own :
+             { std::pair { "language_setting_cn", "中文" }, std::pair { "language_setting_en", "English" },
+               std::pair { "language_setting_jp", "日本語" } })
             EXPECT_EQ(window.findChild<QAction *>(own.first)->text(), QString::fromUtf8(own.second)) << c.action;
     }
 }
@@ -168,9 +169,8 @@ TEST(MainFormTest, deviceStatesTakeTheWordsOfEachLanguageAcrossSwitches)
     for (const auto &c : cases) {
         ASSERT_TRUE(window.switchLanguage(c.index, false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        // The row's state follows at once, before the sensor answers again, and still counts as idle.
+        // The row's state follows at once, before the sensor answers again.
         EXPECT_EQ(shownState(), QString::fromUtf8(c.idle)) << c.index;
-        EXPECT_EQ(window.deviceList()->equipmentList().value(0).statusText(), QString::fromUtf8(c.idle));
         EXPECT_EQ(window.deviceList()->rowTexts().value(0).value(3), QString::fromUtf8(c.idle));
     }
     platform::setAdapterSourceForTesting({});

@@ -157,8 +157,9 @@ TEST(TranslationFiles, oneSourceTextHasOneTranslationWithinALibrary)
                     distinct.insert(e.translation);
                     renderings << QStringLiteral("[%1] \"%2\"").arg(e.context, e.translation);
                 }
-                EXPECT_EQ(distinct.size(), 1) << lib.toStdString() << " (" << language << "): \"" << it.key().toStdString()
-                                              << "\" is rendered " << renderings.join(QStringLiteral(", ")).toStdString();
+                EXPECT_EQ(distinct.size(), 1)
+                    << lib.toStdString() << " (" << language << "): \"" << it.key().toStdString() << "\" is rendered "
+                    << renderings.join(QStringLiteral(", ")).toStdString();
             }
         }
     }
@@ -202,7 +203,8 @@ TEST(TranslationFiles, knownMisleadingRenderingsStayOut)
             if (*c.context && e.context != QLatin1String(c.context))
                 continue;
             EXPECT_NE(e.translation, QString::fromUtf8(c.forbidden))
-                << c.lib << " (" << c.language << ") [" << e.context.toStdString() << "] \"" << c.source << "\": " << c.why;
+                << c.lib << " (" << c.language << ") [" << e.context.toStdString() << "] \"" << c.source
+                << "\": " << c.why;
         }
     }
 }

@@ -6,11 +6,11 @@
 #include "builttranslations.h"
 #include "discovery/formnetworkadapterconfigure.h"
 #include "firmware/firmupgragebox.h"
-#include "projects/importdetaildialog.h"
-#include "widgets/dialogsaven.h"
 #include "model/commondata.h"
+#include "projects/importdetaildialog.h"
 #include "sensornetworkfixture.h"
 #include "support/tsentries.h"
+#include "widgets/dialogsaven.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -25,8 +25,8 @@
 #include <QScrollBar>
 #include <QSet>
 
-#include <algorithm>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace kavrin::test {
 namespace {
@@ -59,7 +59,8 @@ protected:
         image = window->findChild<QWidget *>(QStringLiteral("FormImage"));
         home = window->findChild<QWidget *>(QStringLiteral("MainPage"));
         ASSERT_TRUE(image && home);
-        QLabel *status = image->findChild<QLabel *>(QStringLiteral("label_status"));
+        QLabel *status
+            = image->findChild<QLabel *>(QStringLiteral("Label_FormImage")); // the status line, renamed by the page
         ASSERT_TRUE(status);
         ASSERT_TRUE(QTest::qWaitFor([&] { return status->isVisible(); }, 5000)) << "no result reached the page";
     }
@@ -117,7 +118,8 @@ QString shownText(QWidget *w)
 
 QString describe(QWidget *w)
 {
-    return QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(w->metaObject()->className()), w->objectName(), shownText(w));
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), shownText(w));
 }
 
 // Buttons, inputs and boxes shown inside a page.
@@ -150,8 +152,8 @@ TEST_F(WorkspaceLanguageTest, homePageAndImageToolbarFitAt1366x768InEveryLanguag
                 const QRect at(w->mapTo(window.get(), QPoint(0, 0)), w->size());
                 const QRect area = visibleArea(w, window.get());
                 EXPECT_TRUE(at.left() >= area.left() && at.right() <= area.right())
-                    << name.toStdString() << ": " << describe(w).toStdString() << " at " << at.x() << "," << at.y() << " "
-                    << at.width() << "x" << at.height() << " outside " << area.left() << ".." << area.right();
+                    << name.toStdString() << ": " << describe(w).toStdString() << " at " << at.x() << "," << at.y()
+                    << " " << at.width() << "x" << at.height() << " outside " << area.left() << ".." << area.right();
                 if (!shownText(w).isEmpty() || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w))
                     EXPECT_GE(w->height(), w->fontMetrics().height())
                         << name.toStdString() << ": " << describe(w).toStdString() << " is " << w->height()
@@ -198,7 +200,8 @@ TEST_F(WorkspaceLanguageTest, grabsTheWorkspaceDialogs)
         grab(&ip, QStringLiteral("ipdialog_dhcp"));
         ip.findChild<QRadioButton *>(QStringLiteral("rdStatic"))->setChecked(true);
         grab(&ip, QStringLiteral("ipdialog_static"));
-        FirmUpgrageBox firmware(SensorIp, { QStringLiteral("V3.2.1"), QStringLiteral("MXC"), identity.name }, window.get());
+        FirmUpgrageBox firmware(SensorIp, { QStringLiteral("V3.2.1"), QStringLiteral("MXC"), identity.name },
+                                window.get());
         grab(&firmware, QStringLiteral("firmware"));
         DialogSaveN saved(window.get());
         grab(&saved, QStringLiteral("savednotice"));
@@ -232,6 +235,16 @@ LanguageTexts languageTexts()
     return texts;
 }
 
+// A toast tells of the moment it came from and goes by itself.
+bool inToast(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("Toast"))
+            return true;
+    }
+    return false;
+}
+
 // Every text a user reads on these windows now: labels, buttons, group titles, table headers.
 QStringList shownTexts(const QList<QWidget *> &windows)
 {
@@ -245,7 +258,7 @@ QStringList shownTexts(const QList<QWidget *> &windows)
         QList<QWidget *> widgets = top->findChildren<QWidget *>();
         widgets.prepend(top);
         for (QWidget *w : widgets) {
-            if (!w->isVisible())
+            if (!w->isVisible() || inToast(w))
                 continue;
             if (auto *label = qobject_cast<QLabel *>(w))
                 add(label->text());
@@ -275,6 +288,8 @@ TEST_F(WorkspaceLanguageTest, aLanguageSwitchLeavesNoTextOfThePreviousLanguage)
     ASSERT_NE(settings, nullptr);
     settings->show();
 
+    // The emulated sensor's project is called "Default", an English word of the interface too.
+    const QString projectName = workspace(1)->config()->currentProjectConfig().Name;
     int previous = 0;
     for (const int language : { 1, 2, 0, 2, 1, 0 }) {
         switchTo(language);
@@ -282,8 +297,8 @@ TEST_F(WorkspaceLanguageTest, aLanguageSwitchLeavesNoTextOfThePreviousLanguage)
         const QMap<QString, QString> &now = texts.of(language);
         const QSet<QString> nowTexts(now.cbegin(), now.cend());
         for (const QString &shown : shownTexts({ window.get(), settings })) {
-            if (nowTexts.contains(shown))
-                continue; // the same word in both languages, or a word of this language
+            if (nowTexts.contains(shown) || shown == projectName)
+                continue; // the same word in both languages, a word of this language, or the sensor's data
             for (auto it = before.cbegin(); it != before.cend(); ++it) {
                 EXPECT_FALSE(it.value().trimmed() == shown && now.value(it.key()).trimmed() != shown)
                     << languageNames[previous] << " -> " << languageNames[language] << ": \"" << shown.toStdString()
