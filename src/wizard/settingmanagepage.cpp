@@ -102,8 +102,9 @@ void SettingManagePage::initWindows()
     m_toolPage = new ToolSettingPage(m_config, m_hub, m_imageAdapter.get(), this);
     m_outputStep = WizardStepFactory::createOutput(m_config, m_hub, m_imagePage, this);
 
-    if (ui->stackedWidget_SettingPage->insertWidget(CameraStep, m_cameraStep->page()) == -1)
+    if (ui->stackedWidget_SettingPage->insertWidget(CameraStep, m_cameraStep->page()) == -1) {
         QLOG_DEBUG() << "insertWidget failed";
+    }
     ui->stackedWidget_SettingPage->insertWidget(TemplateStep, m_templatePage);
     ui->stackedWidget_SettingPage->insertWidget(ToolStep, m_toolPage);
     QWidget *outputContent = m_outputStep->page()->contentWidget();
@@ -114,6 +115,9 @@ void SettingManagePage::initWindows()
         layout->setContentsMargins(0, 0, 0, 0);
     }
     ui->stackedWidget_SettingPage->insertWidget(OutputStep, outputContent);
+    // The stack shows the page's content; a page that is not its own content stays out of sight.
+    if (outputContent != m_outputStep->page())
+        m_outputStep->page()->hide();
     QLOG_DEBUG() << "ui->stackedWidget_SettingPage->count is:" << ui->stackedWidget_SettingPage->count();
     ui->pushButton_previous->hide();
 }
@@ -263,19 +267,20 @@ void SettingManagePage::armUnableWarning(QObject *sender, bool armed)
     if (!m_workspace)
         return;
     // Queued: the warning follows the click's own handling. Unique: one click shows it once.
-    if (auto *button = qobject_cast<QPushButton *>(sender)) {
-        if (armed)
-            connect(button, &QPushButton::clicked, m_workspace.data(), &Equipment::slotBtnUnableWarning,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        else
-            disconnect(button, &QPushButton::clicked, m_workspace.data(), &Equipment::slotBtnUnableWarning);
-    } else if (auto *indicator = qobject_cast<GraphicalOption *>(sender)) {
+    // A step indicator is a push button too: its own click signal is the one that counts.
+    if (auto *indicator = qobject_cast<GraphicalOption *>(sender)) {
         if (armed)
             connect(indicator, &GraphicalOption::signalClicked, m_workspace.data(), &Equipment::slotBtnUnableWarning,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         else
             disconnect(indicator, &GraphicalOption::signalClicked, m_workspace.data(),
                        &Equipment::slotBtnUnableWarning);
+    } else if (auto *button = qobject_cast<QPushButton *>(sender)) {
+        if (armed)
+            connect(button, &QPushButton::clicked, m_workspace.data(), &Equipment::slotBtnUnableWarning,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        else
+            disconnect(button, &QPushButton::clicked, m_workspace.data(), &Equipment::slotBtnUnableWarning);
     }
 }
 

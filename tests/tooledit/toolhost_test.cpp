@@ -168,11 +168,14 @@ TEST_F(ToolHostTest, aTypeWithoutPageStaysOnTheListAndItsCancelKeepsTheConfirmed
     tool.Type = 4;
     tool.Similarity = 80;
     tool.PatternMd5 = QStringLiteral("trained");
+    XStruct::RoiData roi;
+    roi.algType = XEnum::toQString(XEnum::ToolType::FigureCounter);
+    tool.RoiDataList = { roi };
     step.resetToolData(tool);
     ASSERT_EQ(step.currentIndex(), 1);
     editorPage->current_tool_data.Similarity = 87;
     editorButton("pushButton_confirm")->click();
-    ASSERT_EQ(step.currentIndex(), 0);
+    ASSERT_EQ(step.currentIndex(), 0) << boxes.join('|').toStdString();
     ASSERT_EQ(workingTool("tool-22")->Similarity, 87);
 
     // FigureDetect has no page here: neither a new tool nor a row of that type opens the editor.

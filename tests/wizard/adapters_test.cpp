@@ -133,7 +133,10 @@ TEST_F(AdapterTest, pageAndViewSignalsPassTheTypedRelayBothWays)
     EXPECT_EQ(templatePage().signalSource(), relay);
 
     QSignalSpy roi(relay, &ImagePageSignals::signalRoiDataChanged);
-    QSignalSpy colour(relay, &ImagePageSignals::signalColorPicked);
+    QList<QPair<QRgb, bool>> colours;
+    QObject::connect(relay, &ImagePageSignals::signalColorPicked, [&colours](QRgb rgb, bool add) {
+        colours.append({ rgb, add });
+    });
     QSignalSpy switched(relay, &ImagePageSignals::signalSwitchTemplateImageRequest);
     QSignalSpy offline(relay, &ImagePageSignals::signalOfflineImageSelectedInEditMode);
     QSignalSpy sample(&view(), &RoiGraphicsView::signalUpdateSample);
@@ -143,8 +146,8 @@ TEST_F(AdapterTest, pageAndViewSignalsPassTheTypedRelayBothWays)
     Q_EMIT page->signalOfflineImageSelectedInEditMode();
     Q_EMIT relay->signalUpdateSample();
     EXPECT_EQ(roi.count(), 1);
-    ASSERT_EQ(colour.count(), 1);
-    EXPECT_EQ(colour.first().at(0).value<QRgb>(), qRgb(1, 2, 3));
+    ASSERT_EQ(colours.size(), 1);
+    EXPECT_EQ(colours.first().first, qRgb(1, 2, 3));
     EXPECT_EQ(switched.count(), 1);
     EXPECT_EQ(offline.count(), 1);
     EXPECT_EQ(sample.count(), 1);

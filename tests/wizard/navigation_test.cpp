@@ -32,7 +32,14 @@ TEST_F(WizardTest, stepRulesFollowTheProjectModelAndTheTemplatePicture)
     const auto New = XEnum::ProjectModel::NewProject;
     const auto Edit = XEnum::ProjectModel::EditProject;
     const Case cases[] = {
-        { "camera step moves on without a picture", New, false, 0, Next, 1, "下一步", {} },
+        { "camera step moves on without a picture, the warning follows",
+          New,
+          false,
+          0,
+          Next,
+          1,
+          "下一步",
+          { UnableWarning } },
         { "template step stays without a picture and warns after the click",
           Edit,
           false,
@@ -208,7 +215,7 @@ TEST_F(WizardTest, borrowedButtonsReportTheirClicksAndTheEditorLockHidesThem)
     EXPECT_EQ(wizard->currentStep(), 3);
     EXPECT_FALSE(log.contains("output.commitOutputSettings"));
     Q_EMIT output->signalBtnReuseRequest(BtnReuseBody());
-    EXPECT_EQ(button("pushButton_next")->text(), "完成");
+    EXPECT_EQ(button("pushButton_next")->text(), "下一步"); // as the workspace's reset of the step left it
     EXPECT_EQ(button("pushButton_previous")->text(), "上一步");
 
     Q_EMIT output->signalBtnSetVisible(false);

@@ -98,9 +98,9 @@ TEST_F(WizardTest, aNewProjectAsksToBecomeActiveOnlyWhenItIsTheOnlyOne)
         config().setBackupProjectConfig(project());
         config().removeProjectIndex(ProjectUuid);
         if (c.onlyProject)
-            config().removeProjectIndex(QLatin1String(emulator::DefaultProject::Uuid));
+            config().removeProjectIndex(QLatin1String(kavrin::emulator::DefaultProject::Uuid));
         else
-            config().updateProjectIndexList({ ProjectIndex { QLatin1String(emulator::DefaultProject::Uuid) } });
+            config().updateProjectIndexList({ ProjectIndex { QLatin1String(kavrin::emulator::DefaultProject::Uuid) } });
         config().setProjectModel(XEnum::ProjectModel::NewProject);
         answer = [&c](const ModalRequest &) { return c.answer; };
         sensor->clearReceived();

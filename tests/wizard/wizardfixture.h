@@ -1,19 +1,20 @@
-// A workspace with the program's image page, wizard and request handler on a real hub, talking to an emulated sensor at 127.0.0.1, with
-// recording camera and output steps in its setting wizard and recorded message boxes.
+// A workspace with the program's image page, wizard and request handler on a real hub, talking to an emulated sensor at
+// 127.0.0.1, with recording camera and output steps in its setting wizard and recorded message boxes.
 #pragma once
 
 #include "recordingsteps.h"
 
-#include "results/formimage.h"
-#include "tooledit/custrequesthandler.h"
 #include "model/configdata.h"
 #include "platform/net/adapters.h"
+#include "results/formimage.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "tooledit/custrequesthandler.h"
 #include "widgets/modalexec.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/equipment.h"
+#include "workspace/projectexporter.h"
 #include "workspace/workspacehost.h"
 #include "workspace/workspacepages.h"
 
