@@ -112,9 +112,10 @@ TEST_F(WizardTest, aNewProjectAsksToBecomeActiveOnlyWhenItIsTheOnlyOne)
         EXPECT_EQ(received("RestoreCurrentProject").size(), c.restored ? 1 : 0);
         EXPECT_EQ(received("OutlineActiveLevelChanged").first().value("ProjectUuid").toString(), c.levelUuid);
         EXPECT_EQ(config().getProjectModel(), XEnum::ProjectModel::Default);
-        if (c.restored)
+        if (c.restored) {
             EXPECT_TRUE(
                 firstElement(received("RestoreCurrentProject").first()).value("SrcRawData").toString().isEmpty());
+        }
     }
 }
 
