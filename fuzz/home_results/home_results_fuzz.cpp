@@ -5,7 +5,6 @@
 #include "model/configdata.h"
 #include "workspace/replycheck.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,14 +31,6 @@ QJsonObject project()
 
 MainPage *page()
 {
-    static int argc = 1;
-    static char name[] = "home_results_fuzz";
-    static char *argv[] = { name, nullptr };
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
     static MainPage *mainPage = [] {
         auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
         ProjectConfig parsed;

@@ -5,7 +5,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPixmap>
@@ -64,13 +64,6 @@ void drawShapes(const RoiGraphicsView &view, const QJsonValue &value, QPainter &
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

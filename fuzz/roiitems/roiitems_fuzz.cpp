@@ -6,7 +6,6 @@
 #include "imageview/roishapefactory.h"
 #include "model/roidata_json.h"
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QJsonDocument>
 
@@ -31,13 +30,6 @@ void requireFinite(const XStruct::RoiData &record)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

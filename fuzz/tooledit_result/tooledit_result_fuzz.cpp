@@ -5,7 +5,6 @@
 #include "tooledit/toolpagefactory.h"
 #include "tooledit/toolwidget.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -31,13 +30,6 @@ public:
 };
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
 
 namespace {
 

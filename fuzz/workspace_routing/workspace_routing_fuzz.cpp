@@ -1,7 +1,6 @@
 // Fuzz target: the workspace's routing of hub messages (sensor JSON in the received-message envelope).
 #include "workspace/equipment.h"
 
-#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -12,14 +11,6 @@ namespace {
 
 Equipment *workspace()
 {
-    static int argc = 1;
-    static char name[] = "workspace_routing_fuzz";
-    static char *argv[] = { name, nullptr };
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
     // No page factory is installed: messages are routed to the model and the parser only.
     static Equipment *equipment = new Equipment(QStringLiteral("127.0.0.1"), 0, DeviceInfo(), false, nullptr);
     return equipment;
