@@ -115,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QSet<QString> outsideBefore = everything(outside);
-    const QString suffix = QStringList { QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg"),
-                                         QStringLiteral("png") }
-                               .at(int(mode & 3));
+    const QString suffix
+        = QStringList { QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png") }.at(
+            int(mode & 3));
     const int previewType = int((mode >> 2) & 3);
     for (const QString &path : SavedImages::collect(root, int(mode & 3), previewType)) {
         const QFileInfo info(path);

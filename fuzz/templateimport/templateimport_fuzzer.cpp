@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const char *const extensions[] = { "png", "jpg", "bmp", "pgm" };
     const unsigned mode = kavrin::fuzz::selector(data, size);
     const bool colour = mode & 1;
-    const QString path
-        = folder.filePath(QStringLiteral("template.%1").arg(QLatin1String(extensions[(mode >> 1) & 3])));
+    const QString path = folder.filePath(QStringLiteral("template.%1").arg(QLatin1String(extensions[(mode >> 1) & 3])));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

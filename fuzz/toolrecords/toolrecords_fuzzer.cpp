@@ -22,8 +22,7 @@ QJsonValue firstValue(const QJsonDocument &document)
 }
 
 // Reads and writes value three times; the second and third writings must agree.
-template <typename Read, typename Write>
-void requireStableWriting(const QJsonValue &value, Read read, Write write)
+template<typename Read, typename Write> void requireStableWriting(const QJsonValue &value, Read read, Write write)
 {
     bool changed = false;
     const auto first = write(read(value, changed));

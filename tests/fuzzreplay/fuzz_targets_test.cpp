@@ -45,7 +45,8 @@ QStringList targetFolders()
 QString folderProblem(const QString &name)
 {
     const QString folder = Root + QStringLiteral("/fuzz/") + name;
-    const QRegularExpression call(QStringLiteral("kavrin_add_fuzzer\\(\\s*%1[\\s)]").arg(QRegularExpression::escape(name)));
+    const QRegularExpression call(
+        QStringLiteral("kavrin_add_fuzzer\\(\\s*%1[\\s)]").arg(QRegularExpression::escape(name)));
     if (!call.match(readText(folder + QStringLiteral("/CMakeLists.txt"))).hasMatch())
         return QStringLiteral("no kavrin_add_fuzzer(%1 ...) in its CMakeLists.txt").arg(name);
     if (QDir(folder + QStringLiteral("/corpus")).entryList(QDir::Files | QDir::Hidden).isEmpty())
