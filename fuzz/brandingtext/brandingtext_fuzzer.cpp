@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const unsigned mode = kavrin::fuzz::selector(data, size);
     const QByteArray plain = kavrin::fuzz::bytes(data, size);
-    const QJsonObject object = parseJsonObject(plain).object;
+    const QJsonObject object = Utils::parseJsonObject(plain).object;
     if (mode & 1) {
         const QString sealed = seal(plain);
         if (sealed.isEmpty())
