@@ -66,7 +66,7 @@ bool reachedWithoutLink(const QString &root, const QString &path)
 bool mayBeRemoved(const QString &root, const QString &path)
 {
     static const QRegularExpression picture(
-        QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}(/(ok|ng)(/[^/]+\\.(png|bmp|jpg))?)?$"));
+        QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}(/(ok|ng)(/[^/]*\\.(png|bmp|jpg))?)?$"));
     return path.startsWith(root + QLatin1Char('/')) && picture.match(path.mid(root.size() + 1)).hasMatch();
 }
 
