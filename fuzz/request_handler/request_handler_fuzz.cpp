@@ -4,6 +4,7 @@
 // Input: a JSON object {"Get": configuration, "Replies": [{"Content": ..., "Picture": "base64"}, ...],
 // "Message": a sensor message given to every other order}.
 #include "comm/communimanager.h"
+#include "core/jsonparse.h"
 #include "model/configdata.h"
 #include "tooledit/custrequesthandler.h"
 
@@ -34,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static HandlerFixture &fixture = *new HandlerFixture;
     static int reports = 0;
     fixture.handler.setRequestCallback([](XEnum::OrderKey, XStruct::ResultBack) { ++reports; });
-    const QJsonObject input
-        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), int(size))).object();
+    const QJsonObject input = core::parseJson(QByteArray(reinterpret_cast<const char *>(data), int(size))).object();
 
     fixture.handler.handleRequest(
         QStringLiteral("Get"),

@@ -4,6 +4,7 @@
 // archive or the sensor stores them. The view (96 x 64) takes the list, hands the records back, turns
 // them into regions and runs the match-point and blob previews on the template; nothing may read
 // past the template's bytes or leave non-finite records.
+#include "core/jsonparse.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
@@ -23,7 +24,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QJsonObject input
-        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size))).object();
+        = core::parseJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size))).object();
     bool changed = false;
     const XStruct::RoiDataList records
         = XStruct::roiDataListFromJson(input.value(QStringLiteral("RoiDataList")), changed);

@@ -1,5 +1,6 @@
 // Fuzz target: tool test results and training replies (JSON from the sensor) as the tool page base takes a
 // figure benchmark from them and the tool edit host reads the trained patterns and the pushed result.
+#include "core/jsonparse.h"
 #include "model/configdata.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolpagefactory.h"
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static BarePage &page = *new BarePage;
     static HostFixture &fixture = *new HostFixture;
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
-    const QJsonObject result = QJsonDocument::fromJson(input).object();
+    const QJsonObject result = core::parseJson(input).object();
     (void)page.updateBenchmark(result);
     (void)page.updateBenchmark(result.value(QStringLiteral("OriginResult")).toObject());
     page.showJudgeResult(result.value(QStringLiteral("Score")).toInt());

@@ -1,4 +1,5 @@
 // Fuzz target: the workspace's routing of hub messages (sensor JSON in the received-message envelope).
+#include "core/jsonparse.h"
 #include "workspace/equipment.h"
 
 #include <QJsonDocument>
@@ -21,7 +22,7 @@ Equipment *workspace()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+        = core::parseJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
     if (!document.isObject())
         return 0;
     workspace()->slotRcvDataFromArm(document.object());
