@@ -157,7 +157,6 @@ function(kavrin_check_layers root links_file)
       set(floor_of_${target} ${floor})
       set(folder_of_${target} ${folder})
     endforeach()
-    list(APPEND targets_of_${floor} ${targets})
     set(targets_in_${folder} ${targets})
   endforeach()
 
