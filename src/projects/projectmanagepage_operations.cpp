@@ -201,8 +201,10 @@ void ProjectManagePage::deleteSelected()
         if (showMessage(question, QuestionIcon, OkCancelButtons) != 0)
             return;
     }
+    const QPointer<ProjectManagePage> alive(this);
     slotDeleteItem(projects, autoSwitch);
-    ui->pb_batch->setChecked(false);
+    if (alive)
+        ui->pb_batch->setChecked(false);
 }
 
 void ProjectManagePage::slotDeleteItem(QList<ProjectIndex> pIndexList, bool autoSwitch)
