@@ -168,9 +168,6 @@ public Q_SLOTS:
     void setThumbnailWidgetEnable(bool enable);
 
 Q_SIGNALS:
-    void signalSetWidgetsEnable(int nIndex);
-    void signalSetMonitor(int index);
-    void signalStatusMessage(QString vMessage, int vTimeMS, bool vTipsType);
     void signalSaveImageForOrbeam(QString vSavePath, QString vName);
     void signalSendAlgRoi(QRectF, bool);
     void signalUpdateImageSavingState();

@@ -2,7 +2,7 @@
 // connect button; dragged onto a monitor view it carries the sensor's identity and template image.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // One tile of the run monitor's device area: the sensor's state picture, name, address and
 // connect button; dragged onto a monitor view it carries the sensor's identity and template image.
-#include "discovery/deviceitem.h"
+#include "devicerecord/deviceitem.h"
 
-#include "discovery/discoveryresources.h"
+#include "devicerecord/devicerecordresources.h"
 
 #include <QDataStream>
 #include <QDrag>
@@ -56,7 +56,7 @@ DeviceItem::DeviceItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DeviceItem)
 {
-    initDiscoveryResources();
+    initDeviceRecordResources();
     ui->setupUi(this);
     ui->pushButton_connect->hide();
     connect(ui->pushButton_connect, &QPushButton::clicked, this, &DeviceItem::signalConnectButtonClicked);

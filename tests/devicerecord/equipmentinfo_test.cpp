@@ -1,5 +1,5 @@
 // Discovered-device record: reading discovery replies and the one-sided identity test.
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The discovered-device record: reading a discovery reply and the identity test.
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include "model/xenum.h"
 

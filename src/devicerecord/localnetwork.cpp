@@ -1,5 +1,5 @@
 // Tests of an address against the PC's own IPv4 addresses and subnets.
-#include "discovery/localnetwork.h"
+#include "devicerecord/localnetwork.h"
 
 #include "platform/net/adapters.h"
 

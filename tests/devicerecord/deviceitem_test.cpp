@@ -1,6 +1,6 @@
 // Device tile of the run monitor: state pictures, clicks, and the drag payload.
-#include "discovery/deviceitem.h"
-#include "discovery/discoveryresources.h"
+#include "devicerecord/deviceitem.h"
+#include "devicerecord/devicerecordresources.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ QImage pictureOf(const QString &file)
 class DeviceItemTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { initDiscoveryResources(); }
+    void SetUp() override { initDeviceRecordResources(); }
     void TearDown() override { DeviceItem::setTemplateImageSource(nullptr); }
 };
 
