@@ -69,6 +69,8 @@ private Q_SLOTS:
 private:
     void chooseFile();
     void confirmUpgrade();
+    // Reads the package and checks that it fits the sensor; false (with the reason shown) when not.
+    bool checkPackage(const QString &path);
     void startUpgrade(const QString &path);
     bool makeTemporaryFolder(const QString &path);
     void connectUpgradeLink();
