@@ -126,6 +126,10 @@
         <source>未完成训练设置,训练特征值为空</source>
         <translation>Training is not complete; the trained features are empty</translation>
     </message>
+    <message>
+        <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
+        <translation>No template image is set, so the project cannot be saved. Register a template first.</translation>
+    </message>
 </context>
 <context>
     <name>SensorReply</name>

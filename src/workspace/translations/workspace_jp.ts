@@ -126,6 +126,10 @@
         <source>未完成训练设置,训练特征值为空</source>
         <translation>学習設定が完了していません。学習特徴量が空です</translation>
     </message>
+    <message>
+        <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
+        <translation>テンプレート画像が設定されていないため、プロジェクトを保存できません。先にテンプレートを登録してください。</translation>
+    </message>
 </context>
 <context>
     <name>SensorReply</name>
