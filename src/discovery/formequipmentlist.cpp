@@ -81,7 +81,7 @@ void FormEquipmentlist::initTable()
     table->verticalHeader()->setHidden(true);
     table->setShowGrid(false);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, 220);
+    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     // Sized to its contents by the table's width cache, not by the header re-measuring every row.
@@ -200,8 +200,6 @@ void FormEquipmentlist::buildRowWidgets(int row)
     connect(connectButton, &EquipmentButton::signalTextChanged, this,
             [this, connectButton] { onConnectTextChanged(connectButton); });
     enter->hide();
-    // The grouping button belongs to no cell; it lives with the row's operations cell.
-    group->hide();
 
     auto *stateCell = new QWidget(this);
     stateCell->setStyleSheet(QLatin1String(transparentCell));
@@ -227,9 +225,7 @@ void FormEquipmentlist::buildRowWidgets(int row)
 
     table->setCellWidget(row, StateColumn, stateCell);
     table->setCellWidget(row, ConnectColumn, makeButtonCell({ enter, connectButton }));
-    QWidget *operations = makeButtonCell({ ipSet, upgrade, reset });
-    group->setParent(operations);
-    table->setCellWidget(row, OperationsColumn, operations);
+    table->setCellWidget(row, OperationsColumn, makeButtonCell({ ipSet, upgrade, reset, group }));
     ui->twDev->remeasureRow(row);
     // The texts stay as they are: a row built later keeps its blanks until its next update.
     QVector<QString> shown;
@@ -270,7 +266,8 @@ void FormEquipmentlist::updateDeviceRow(int index)
     const QString connectText = m_connectTexts.at(index);
     if (EquipmentButton *connectButton = rowButton(index, ConnectColumn, QStringLiteral("connectBtn"))) {
         connectButton->setEquipmentInfo(device);
-        connectButton->setEnabled(state != m_textOffline && state != m_textUpgrading);
+        const bool held = m_heldIps.contains(device.ip());
+        connectButton->setEnabled((state != m_textOffline || held) && state != m_textUpgrading);
         connectButton->setText(connectText);
         connectButton->setProperty("myPushButton",
                                    connectText == m_textConnect ? QStringLiteral("in") : QStringLiteral("out"));
@@ -278,7 +275,7 @@ void FormEquipmentlist::updateDeviceRow(int index)
     }
     if (EquipmentButton *enter = rowButton(index, ConnectColumn, QStringLiteral("enterBtn"))) {
         enter->setEquipmentInfo(device);
-        enter->setEnabled(state != m_textOffline);
+        enter->setEnabled(state != m_textOffline || m_heldIps.contains(device.ip()));
         enter->setVisible(connectText != m_textConnect);
         repolish(enter);
     }
@@ -289,6 +286,10 @@ void FormEquipmentlist::updateDeviceRow(int index)
                 button->setEquipmentInfo(device);
                 button->setEnabled(enabled);
             }
+        }
+        if (EquipmentButton *group = rowButton(index, OperationsColumn, QStringLiteral("groupSetBtn"))) {
+            group->setEquipmentInfo(device);
+            group->setEnabled(m_operableFlags.at(index));
         }
     }
     if (index < m_abnormalFlags.size()) {
@@ -337,7 +338,7 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     QTableWidget *table = ui->twDev;
     table->setMouseTracking(true);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, 220);
+    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     QVector<int> fitted;

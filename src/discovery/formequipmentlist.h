@@ -35,6 +35,7 @@ public:
     static constexpr int ConnectColumn = 8;
     static constexpr int OperationsColumn = 9;
     static constexpr int StateColumn = 3;
+    static constexpr int OperationsColumnWidth = 300; // IP setting, firmware upgrade, factory reset and grouping
     static constexpr int AccessCheckMs = 6000;
 
     // The outcome of one access check.
@@ -91,6 +92,12 @@ public:
     QString inUseText() const { return m_textInUse; }
     QString offlineText() const { return m_textOffline; }
 
+    // Keeps the row of a connected sensor that went offline while its workspace stays open (the
+    // window keeps a workspace with unsaved edits): the row is not dropped by the ageing, and its
+    // enter and disconnect buttons stay usable. Cleared when the workspace is closed.
+    void holdOfflineDevice(const QString &ip);
+    bool isHeldOffline(const QString &ip) const { return m_heldIps.contains(ip); }
+
 Q_SIGNALS:
     void signalConnectDevices(EquipmentInfo info, bool isConnect);
     void signalModifyDevicesIpInfo(QStringList IpList, EquipmentInfo info);
@@ -145,6 +152,7 @@ private:
     Ui::FormEquipmentlist *ui;
     QList<EquipmentInfo> m_devices;
     QStringList m_connectedIps;
+    QStringList m_heldIps;
     QVector<QVector<QString>> m_rowTexts;
     QVector<QString> m_connectTexts;
     QVector<bool> m_operableFlags;

@@ -135,6 +135,7 @@ bool FormEquipmentlist::mergeReply(int index, const EquipmentInfo &reply)
     take(stored().groupDeviceNum(), reply.groupDeviceNum(), [&](qint32 v) { stored().setGroupDeviceNum(v); });
     take(stored().groupDeviceSn(), reply.groupDeviceSn(), [&](qint32 v) { stored().setGroupDeviceSn(v); });
     take(stored().groupConnect(), reply.groupConnect(), [&](qint32 v) { stored().setGroupConnect(v); });
+    take(stored().netMask(), reply.netMask(), [&](const QString &v) { stored().setNetMask(v); });
     return changed;
 }
 
@@ -159,7 +160,14 @@ void FormEquipmentlist::slotRcvDisconnectedItem(EquipmentInfo info)
     // The stored address: after an address change the record passed in already carries the new
     // one, while the list still holds the address the workspace was opened with.
     m_connectedIps.removeOne(m_devices.at(index).ip());
+    m_heldIps.removeOne(m_devices.at(index).ip());
     refreshDevices(index);
+}
+
+void FormEquipmentlist::holdOfflineDevice(const QString &ip)
+{
+    if (!m_heldIps.contains(ip))
+        m_heldIps.append(ip);
 }
 
 void FormEquipmentlist::ageDevices()
@@ -182,7 +190,13 @@ void FormEquipmentlist::ageDevices()
         }
         if (i < m_devices.size() && m_devices.at(i).age() > DropAfterTicks) {
             const EquipmentInfo gone = m_devices.at(i);
+            // The window holds the row again, from within the signal, for as long as it keeps the workspace.
+            m_heldIps.removeOne(gone.ip());
             Q_EMIT signalCloseTabIfOutOfLine(gone);
+            if (m_heldIps.contains(gone.ip())) {
+                ++i;
+                continue;
+            }
             m_connectedIps.removeOne(gone.ip());
             const int index = indexOfDevice(gone);
             if (index < 0) {
