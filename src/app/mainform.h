@@ -135,6 +135,8 @@ private:
     void closeRemainingDevices();
     // Removes the tab of the key; the workspace is deleted later, or at once.
     void removeDeviceTab(int index, bool deleteNow);
+    // Lets the device list keep the row of a sensor gone offline while its workspace has unsaved edits.
+    void installOfflineHold();
     // The monitor keeps a reference to each sensor's workspace; null clears it.
     void setMonitorWorkspace(const EquipmentInfo &info, Equipment *workspace);
     // Discovery replies and dropped sensors reach the run monitor's record and settings.

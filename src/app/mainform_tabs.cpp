@@ -89,6 +89,14 @@ bool MainForm::deferWhileRequestBusy(std::function<void()> retry)
     return true;
 }
 
+void MainForm::installOfflineHold()
+{
+    m_deviceList->setOfflineHold([this](const QString &ip) {
+        Equipment *workspace = workspaceAt(m_deviceTabKeys.indexOf(ip));
+        return workspace && hasUnsavedEdits(workspace);
+    });
+}
+
 void MainForm::removeDeviceTab(int index, bool deleteNow)
 {
     const QString key = m_deviceTabKeys.value(index);
@@ -141,7 +149,6 @@ void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo info)
     if (workspace && hasUnsavedEdits(workspace)) {
         // Unsaved edits are never dropped by the ageing: the workspace stays, disconnected, until the
         // user closes it or the sensor comes back.
-        m_deviceList->holdOfflineDevice(info.ip());
         if (!m_offlineKept.contains(info.ip())) {
             m_offlineKept.insert(info.ip());
             QLOG_WARN() << "sensor" << info.ip() << "left the device list; its workspace has unsaved edits and stays";

@@ -266,7 +266,7 @@ void FormEquipmentlist::updateDeviceRow(int index)
     const QString connectText = m_connectTexts.at(index);
     if (EquipmentButton *connectButton = rowButton(index, ConnectColumn, QStringLiteral("connectBtn"))) {
         connectButton->setEquipmentInfo(device);
-        const bool held = m_heldIps.contains(device.ip());
+        const bool held = isHeldOffline(device.ip());
         connectButton->setEnabled((state != m_textOffline || held) && state != m_textUpgrading);
         connectButton->setText(connectText);
         connectButton->setProperty("myPushButton",
@@ -275,7 +275,7 @@ void FormEquipmentlist::updateDeviceRow(int index)
     }
     if (EquipmentButton *enter = rowButton(index, ConnectColumn, QStringLiteral("enterBtn"))) {
         enter->setEquipmentInfo(device);
-        enter->setEnabled(state != m_textOffline || m_heldIps.contains(device.ip()));
+        enter->setEnabled(state != m_textOffline || isHeldOffline(device.ip()));
         enter->setVisible(connectText != m_textConnect);
         repolish(enter);
     }

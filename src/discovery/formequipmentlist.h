@@ -92,11 +92,15 @@ public:
     QString inUseText() const { return m_textInUse; }
     QString offlineText() const { return m_textOffline; }
 
-    // Keeps the row of a connected sensor that went offline while its workspace stays open (the
-    // window keeps a workspace with unsaved edits): the row is not dropped by the ageing, and its
-    // enter and disconnect buttons stay usable. Cleared when the workspace is closed.
-    void holdOfflineDevice(const QString &ip);
-    bool isHeldOffline(const QString &ip) const { return m_heldIps.contains(ip); }
+    // Asked, by address, whether a connected sensor that went offline keeps its row: the window keeps a
+    // workspace with unsaved edits open, and the user needs its row to go back to it or to close it.
+    // A held row is not dropped by the ageing, and its enter and disconnect buttons stay usable.
+    using OfflineHold = std::function<bool(const QString &ip)>;
+    void setOfflineHold(OfflineHold hold) { m_offlineHold = std::move(hold); }
+    bool isHeldOffline(const QString &ip) const
+    {
+        return m_offlineHold && m_connectedIps.contains(ip) && m_offlineHold(ip);
+    }
 
 Q_SIGNALS:
     void signalConnectDevices(EquipmentInfo info, bool isConnect);
@@ -152,7 +156,7 @@ private:
     Ui::FormEquipmentlist *ui;
     QList<EquipmentInfo> m_devices;
     QStringList m_connectedIps;
-    QStringList m_heldIps;
+    OfflineHold m_offlineHold;
     QVector<QVector<QString>> m_rowTexts;
     QVector<QString> m_connectTexts;
     QVector<bool> m_operableFlags;

@@ -160,14 +160,7 @@ void FormEquipmentlist::slotRcvDisconnectedItem(EquipmentInfo info)
     // The stored address: after an address change the record passed in already carries the new
     // one, while the list still holds the address the workspace was opened with.
     m_connectedIps.removeOne(m_devices.at(index).ip());
-    m_heldIps.removeOne(m_devices.at(index).ip());
     refreshDevices(index);
-}
-
-void FormEquipmentlist::holdOfflineDevice(const QString &ip)
-{
-    if (!m_heldIps.contains(ip))
-        m_heldIps.append(ip);
 }
 
 void FormEquipmentlist::ageDevices()
@@ -190,10 +183,8 @@ void FormEquipmentlist::ageDevices()
         }
         if (i < m_devices.size() && m_devices.at(i).age() > DropAfterTicks) {
             const EquipmentInfo gone = m_devices.at(i);
-            // The window holds the row again, from within the signal, for as long as it keeps the workspace.
-            m_heldIps.removeOne(gone.ip());
             Q_EMIT signalCloseTabIfOutOfLine(gone);
-            if (m_heldIps.contains(gone.ip())) {
+            if (isHeldOffline(gone.ip())) {
                 ++i;
                 continue;
             }

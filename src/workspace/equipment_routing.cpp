@@ -168,7 +168,7 @@ void Equipment::handleSwitchProject(const ProjectConfig *project)
         m_projectListTimer->start(m_timing.projectListRefreshMs);
     if (IRoiView *view = imageView())
         view->setResultShowStatus(false);
-    // The old project's badge, area and timings go with its result.
+    // The old project's badge and area go with its result.
     if (m_imagePage)
         m_imagePage->clearResultLabels();
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace kavrin::test {
 namespace {
@@ -88,8 +89,8 @@ protected:
 
 bool coloured(QRgb pixel)
 {
-    // The picture is grey; an overlay pen is not.
-    return qAbs(qRed(pixel) - qGreen(pixel)) > 40 || qAbs(qGreen(pixel) - qBlue(pixel)) > 40;
+    // The picture is grey, red, green and blue alike; a pen of an overlay, even thin and blended, is not.
+    return qAbs(qRed(pixel) - qGreen(pixel)) > 6 || qAbs(qGreen(pixel) - qBlue(pixel)) > 6;
 }
 
 TEST_F(SensorDayTest, theDefaultSensorRunsWithResultsOverlaysAndStatistics)
@@ -105,7 +106,8 @@ TEST_F(SensorDayTest, theDefaultSensorRunsWithResultsOverlaysAndStatistics)
     ASSERT_NO_FATAL_FAILURE(startCycle());
     EXPECT_FALSE(text("label_total_ng_ratio_project").isEmpty());
     EXPECT_TRUE(inWorkspace<QLabel>("ImageView_OK_NG")->isVisible());
-    EXPECT_FALSE(text("Label_FormImage").contains(QStringLiteral("总体耗时: --"))) << text("Label_FormImage").toStdString();
+    EXPECT_FALSE(text("Label_FormImage").contains(QStringLiteral("总体耗时: --")))
+        << text("Label_FormImage").toStdString();
     // The emulator times its tools 3, 4 and 5 ms.
     for (int i = 0; i < tools.size(); ++i)
         EXPECT_EQ(card(tools.at(i))->findChild<QLabel *>("lb_algorCost")->text(), QStringLiteral("%1 ms").arg(3 + i));
@@ -143,8 +145,8 @@ TEST_F(SensorDayTest, theDefaultSensorRunsWithResultsOverlaysAndStatistics)
         for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
             window->resize(screen);
             QTest::qWait(600);
-            EXPECT_TRUE(window->grab().save(
-                QDir(gallery).filePath(QStringLiteral("sensorday_%1x%2.png").arg(screen.width()).arg(screen.height()))));
+            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(
+                QStringLiteral("sensorday_%1x%2.png").arg(screen.width()).arg(screen.height()))));
         }
         qApp->setStyleSheet(QString());
     }
@@ -172,7 +174,10 @@ TEST_F(SensorDayTest, unsavedEditsKeepTheWorkspaceUntilTheSensorReturnsOrTheUser
     speedUpAgeing();
     killSensor();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return toasts().contains(QStringLiteral("设备 Line-Sensor/127.0.0.11 已离线，其未保存的编辑仍保留在工作区中")); },
+        [&] {
+            return toasts().contains(
+                QStringLiteral("设备 Line-Sensor/127.0.0.11 已离线，其未保存的编辑仍保留在工作区中"));
+        },
         8000))
         << toasts().join('|').toStdString();
     QTest::qWait(400); // many ageing ticks
@@ -233,7 +238,8 @@ TEST_F(SensorDayTest, ipSettingsOpenOnTheSensorsOwnStaticAddressAndMask)
             return 1;
         QDialog *dialog = request.dialog;
         shown << (dialog->findChild<QRadioButton *>("rdStatic")->isChecked() ? "static" : "dhcp")
-              << dialog->findChild<IPAddress *>("ipAddr")->getIP() << dialog->findChild<IPAddress *>("maskAddr")->getIP();
+              << dialog->findChild<IPAddress *>("ipAddr")->getIP()
+              << dialog->findChild<IPAddress *>("maskAddr")->getIP();
         return int(QDialog::Rejected);
     };
     auto *table = list()->findChild<QTableWidget *>(QStringLiteral("twDev"));

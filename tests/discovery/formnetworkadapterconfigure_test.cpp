@@ -355,18 +355,16 @@ TEST_F(IpConfigDialogTest, dhcpModeChecksNothingAndSendsTheEditorsAsTheyAre)
 {
     open();
     click("rdDhcp");
-    for (const char *name : { "ipAddr", "gateAddr", "dnsAddr" })
-        editor(name)->clear();
+    editor("dnsAddr")->setIP("1.2.3");
     click("pbOK");
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(accepted->count(), 1);
-    EXPECT_EQ(dialog->result(),
-              (QJsonObject { { "Net",
-                               QJsonObject { { "DHCP", 1 },
-                                             { "DNS", "" },
-                                             { "Gateway", "" },
-                                             { "Ipaddr", "" },
-                                             { "Mask", "255.255.255.0" } } } }));
+    const QJsonObject sent = net();
+    EXPECT_EQ(sent.keys(), (QStringList { "DHCP", "DNS", "Gateway", "Ipaddr", "Mask" }));
+    EXPECT_EQ(sent.value("DHCP"), 1);
+    EXPECT_EQ(sent.value("Ipaddr"), "192.168.1.88");
+    EXPECT_EQ(sent.value("Mask"), "255.255.255.0");
+    EXPECT_EQ(sent.value("DNS"), editor("dnsAddr")->getIP()); // incomplete, and not refused
 }
 
 TEST_F(IpConfigDialogTest, addressConflictAsksAndADeclineClosesWithError)

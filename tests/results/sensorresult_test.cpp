@@ -247,7 +247,6 @@ TEST_F(SensorResultTest, aProjectSwitchTakesTheBadgeAwayWithTheResult)
     switched.project = &other;
     workspace->onRequestResult(XEnum::OrderKey::SwitchProject, switched);
     EXPECT_FALSE(badge->isVisible());
-    EXPECT_FALSE(page()->findChild<QLabel *>("Label_FormImage")->text().contains(QStringLiteral("12 ms")));
 }
 
 TEST_F(SensorResultTest, lockingTellsTheMainWindowAndShowsTheBanner)

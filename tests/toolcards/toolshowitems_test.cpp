@@ -114,14 +114,15 @@ TEST_F(ToolCardTest, limitsOutsideTheSliderRangeShowAtItsEndsAndStayInTheRecord)
     below.EdgeThreshold = -5;
     EXPECT_EQ(card(below)->findChild<SingleSlider *>()->value(), 1);
 
-    // A counter whose search maximum is missing has an empty range: the handles rest at its start.
+    // A counter whose right limit lies beyond what it searches for.
     XStruct::ToolData counter;
     counter.Type = int(Type::FigureCounter);
+    counter.CounterSearchMax = 3;
     counter.CounterConditionLeft = 2;
     counter.CounterConditionRight = 4;
-    auto *empty = card(counter)->findChild<DoubleSlider *>();
-    EXPECT_EQ(empty->minValue(), 1);
-    EXPECT_EQ(empty->maxValue(), 1);
+    auto counterCard = card(counter);
+    EXPECT_EQ(counterCard->findChild<DoubleSlider *>()->minValue(), 2);
+    EXPECT_EQ(counterCard->findChild<DoubleSlider *>()->maxValue(), 3);
 }
 
 TEST_F(ToolCardTest, sliderReportsOnceAfterItStandsStillAndEditorsAtOnce)

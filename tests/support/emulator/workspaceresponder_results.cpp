@@ -70,7 +70,8 @@ void insertAll(QJsonObject &into, const QJsonObject &from)
 QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
 {
     const int cell = m_imageSize.width() / qMax(1, toolCount);
-    return QRect(index * cell + cell / 4, m_imageSize.height() / 4, qMax(2, cell / 2), qMax(2, m_imageSize.height() / 2));
+    return QRect(index * cell + cell / 4, m_imageSize.height() / 4, qMax(2, cell / 2),
+                 qMax(2, m_imageSize.height() / 2));
 }
 
 void WorkspaceResponder::pushResult()
@@ -122,9 +123,13 @@ void WorkspaceResponder::pushResult()
         QJsonObject record { { "Uuid", uuid },
                              { "OK", toolOk },
                              { "Cost",
-                               QJsonObject { { "TotalCost", 4 + i }, { "AlgorCost", 3 + i }, { "AlgorAllCost", 3 + i },
-                                             { "CaptureCost", 1 }, { "BaseImgCost", 0 } } },
-                             { "CurrentScoreTimes", QJsonObject { { "Score", score }, { "Times", QString::number(n) } } } };
+                               QJsonObject { { "TotalCost", 4 + i },
+                                             { "AlgorCost", 3 + i },
+                                             { "AlgorAllCost", 3 + i },
+                                             { "CaptureCost", 1 },
+                                             { "BaseImgCost", 0 } } },
+                             { "CurrentScoreTimes",
+                               QJsonObject { { "Score", score }, { "Times", QString::number(n) } } } };
         insertAll(record, counts(toolCount.first, toolCount.second));
         toolStatistics.append(record);
     }
@@ -137,18 +142,17 @@ void WorkspaceResponder::pushResult()
     QJsonObject projectRecord { { "Uuid", projectUuid }, { "TemplateResList", QJsonArray { templateRecord } } };
     insertAll(projectRecord, counts(projectCount.first, projectCount.second));
 
-    const QJsonObject result {
-        { "HasImage", "Yes" },
-        { "HasResult", "Yes" },
-        { "ProjectResult", !ng },
-        { "ImageID", QString::number(n) },
-        { "TotalCost", 12 },
-        { "AlgorCost", 8 },
-        { "CaptureCost", 3 },
-        { "ResultList", entries },
-        { "ScoreCostStatistics",
-          QJsonObject { { "Order", "StatisticsUpdate" }, { "StatisticsUpdate", QJsonArray { projectRecord } } } }
-    };
+    const QJsonObject result { { "HasImage", "Yes" },
+                               { "HasResult", "Yes" },
+                               { "ProjectResult", !ng },
+                               { "ImageID", QString::number(n) },
+                               { "TotalCost", 12 },
+                               { "AlgorCost", 8 },
+                               { "CaptureCost", 3 },
+                               { "ResultList", entries },
+                               { "ScoreCostStatistics",
+                                 QJsonObject { { "Order", "StatisticsUpdate" },
+                                               { "StatisticsUpdate", QJsonArray { projectRecord } } } } };
     m_sensor.push(result, resultPicture(m_imageSize, n));
 }
 
