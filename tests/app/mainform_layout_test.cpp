@@ -154,8 +154,11 @@ TEST_F(MainFormLayoutTest, deviceListShowsTheColumnsThatFitAndKeepsThemAcrossRes
         // Name, type, address and state fit everywhere; the two button columns always show.
         for (int c : { 0, 1, 2, 3, FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn })
             EXPECT_TRUE(shown.contains(c)) << at << ": column " << c;
-        if (screen.window.width() >= 1440)
+        // The operations hold four buttons since grouping joined them: a 1440 window drops the serial number.
+        if (screen.window.width() >= 1920)
             EXPECT_EQ(shown.size(), FormEquipmentlist::ColumnCount) << at;
+        else if (screen.window.width() >= 1440)
+            EXPECT_GE(shown.size(), FormEquipmentlist::ColumnCount - 1) << at;
         // Hidden columns are the last text columns, and what shows fits without a scroll bar.
         for (int i = 1; i < shown.size() && shown.at(i) < FormEquipmentlist::ConnectColumn; ++i)
             EXPECT_EQ(shown.at(i), shown.at(i - 1) + 1) << at;
