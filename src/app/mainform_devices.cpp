@@ -54,6 +54,7 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalIdChanged, this, &MainForm::slotOpenScannerIdChanged);
     connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this, &MainForm::slotCloseTabIfOutOfLine,
             Qt::QueuedConnection);
+    installOfflineHold();
     connectRunMonitor();
     m_deviceList->setUnlockPrompt(promptSensorUnlock);
     connect(m_deviceList, &FormEquipmentlist::signalIpChanged, this, &MainForm::slotIpChanged);

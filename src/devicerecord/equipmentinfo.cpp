@@ -45,6 +45,7 @@ EquipmentInfo EquipmentInfo::fromDiscoveryReply(const QJsonObject &reply)
     info.m_groupDeviceSn = number(K::iGroupDeviceSn);
     info.m_groupConnect = number(K::iGroupConnect);
     info.m_ipReq = reply.value(key(K::Ip_req)).toString();
+    info.m_netMask = text(K::NetMask);
     return info;
 }
 

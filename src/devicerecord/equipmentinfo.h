@@ -68,6 +68,9 @@ public:
     void setGroupConnect(qint32 value) { m_groupConnect = value; }
     QString ipReq() const { return m_ipReq; }
     void setIpReq(const QString &value) { m_ipReq = value; }
+    // The subnet mask the sensor reports with its address.
+    QString netMask() const { return m_netMask; }
+    void setNetMask(const QString &value) { m_netMask = value; }
 
     // The longest serial number taken from a reply.
     static constexpr int MaxSerialNumberLength = 12;
@@ -95,6 +98,7 @@ private:
     qint32 m_groupDeviceSn = -1;
     qint32 m_groupConnect = -1;
     QString m_ipReq;
+    QString m_netMask;
 };
 
 using EquipmentInfoList = QList<EquipmentInfo>;

@@ -82,7 +82,7 @@ void FormEquipmentlist::initTable()
     table->verticalHeader()->setHidden(true);
     table->setShowGrid(false);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, 220);
+    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     // Sized to its contents by the table's width cache, not by the header re-measuring every row.
@@ -203,8 +203,6 @@ void FormEquipmentlist::buildRowWidgets(int row)
     connect(connectButton, &EquipmentButton::signalTextChanged, this,
             [this, connectButton] { onConnectTextChanged(connectButton); });
     enter->hide();
-    // The grouping button belongs to no cell; it lives with the row's operations cell.
-    group->hide();
 
     auto *stateCell = new QWidget(this);
     stateCell->setStyleSheet(QLatin1String(transparentCell));
@@ -230,9 +228,7 @@ void FormEquipmentlist::buildRowWidgets(int row)
 
     table->setCellWidget(row, StateColumn, stateCell);
     table->setCellWidget(row, ConnectColumn, makeButtonCell({ enter, connectButton }));
-    QWidget *operations = makeButtonCell({ ipSet, upgrade, reset });
-    group->setParent(operations);
-    table->setCellWidget(row, OperationsColumn, operations);
+    table->setCellWidget(row, OperationsColumn, makeButtonCell({ ipSet, upgrade, reset, group }));
     ui->twDev->remeasureRow(row);
     // The texts stay as they are: a row built later keeps its blanks until its next update.
     QVector<QString> shown;
@@ -273,7 +269,8 @@ void FormEquipmentlist::updateDeviceRow(int index)
     const QString connectText = m_connectTexts.at(index);
     if (EquipmentButton *connectButton = rowButton(index, ConnectColumn, QStringLiteral("connectBtn"))) {
         connectButton->setEquipmentInfo(device);
-        connectButton->setEnabled(state != m_textOffline && state != m_textUpgrading);
+        const bool held = isHeldOffline(device.ip());
+        connectButton->setEnabled((state != m_textOffline || held) && state != m_textUpgrading);
         connectButton->setText(connectText);
         connectButton->setProperty("myPushButton",
                                    connectText == m_textConnect ? QStringLiteral("in") : QStringLiteral("out"));
@@ -281,7 +278,7 @@ void FormEquipmentlist::updateDeviceRow(int index)
     }
     if (EquipmentButton *enter = rowButton(index, ConnectColumn, QStringLiteral("enterBtn"))) {
         enter->setEquipmentInfo(device);
-        enter->setEnabled(state != m_textOffline);
+        enter->setEnabled(state != m_textOffline || isHeldOffline(device.ip()));
         enter->setVisible(connectText != m_textConnect);
         repolish(enter);
     }
@@ -292,6 +289,10 @@ void FormEquipmentlist::updateDeviceRow(int index)
                 button->setEquipmentInfo(device);
                 button->setEnabled(enabled);
             }
+        }
+        if (EquipmentButton *group = rowButton(index, OperationsColumn, QStringLiteral("groupSetBtn"))) {
+            group->setEquipmentInfo(device);
+            group->setEnabled(m_operableFlags.at(index));
         }
     }
     if (index < m_abnormalFlags.size()) {
@@ -344,7 +345,7 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     QTableWidget *table = ui->twDev;
     table->setMouseTracking(true);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, 220);
+    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     // The name column takes what the others leave, so that no empty strip stays right of the last column.

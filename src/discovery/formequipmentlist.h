@@ -37,6 +37,7 @@ public:
     static constexpr int OperationsColumn = 9;
     static constexpr int StateColumn = 3;
     static constexpr int MacColumn = 6;
+    static constexpr int OperationsColumnWidth = 300; // IP setting, firmware upgrade, factory reset and grouping
     static constexpr int AccessCheckMs = 6000;
 
     // The outcome of one access check.
@@ -95,6 +96,16 @@ public:
     QString inUseText() const { return m_textInUse; }
     QString offlineText() const { return m_textOffline; }
 
+    // Asked, by address, whether a connected sensor that went offline keeps its row: the window keeps a
+    // workspace with unsaved edits open, and the user needs its row to go back to it or to close it.
+    // A held row is not dropped by the ageing, and its enter and disconnect buttons stay usable.
+    using OfflineHold = std::function<bool(const QString &ip)>;
+    void setOfflineHold(OfflineHold hold) { m_offlineHold = std::move(hold); }
+    bool isHeldOffline(const QString &ip) const
+    {
+        return m_offlineHold && m_connectedIps.contains(ip) && m_offlineHold(ip);
+    }
+
 Q_SIGNALS:
     void signalConnectDevices(EquipmentInfo info, bool isConnect);
     void signalModifyDevicesIpInfo(QStringList IpList, EquipmentInfo info);
@@ -149,6 +160,7 @@ private:
     Ui::FormEquipmentlist *ui;
     QList<EquipmentInfo> m_devices;
     QStringList m_connectedIps;
+    OfflineHold m_offlineHold;
     QVector<QVector<QString>> m_rowTexts;
     QVector<QString> m_connectTexts;
     QVector<bool> m_operableFlags;

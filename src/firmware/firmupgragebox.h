@@ -70,6 +70,8 @@ private:
     void showDevice();
     void chooseFile();
     void confirmUpgrade();
+    // Reads the package and checks that it fits the sensor; false (with the reason shown) when not.
+    bool checkPackage(const QString &path);
     void startUpgrade(const QString &path);
     bool makeTemporaryFolder(const QString &path);
     void connectUpgradeLink();

@@ -10,6 +10,22 @@
 
 namespace {
 
+constexpr int MaxLoggedStartBytes = 16;
+
+// At most max bytes as printable text: every byte outside printable ASCII, and the backslash, as \xNN.
+QString escapedBytes(const QByteArray &bytes, int max)
+{
+    QString text;
+    for (const char c : bytes.left(max)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\')
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 #define PACK_DEBUG()                                                                                                   \
     qDebug().noquote() << QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hh_mm_ss_zzz"))               \
                        << "firmware/packprocess" << __LINE__ << "PackProcess::readBinaryFile"
@@ -140,7 +156,9 @@ bool PackProcess::readBinaryFile(const QString &path, QVector<PackFileEntry> &en
     const int nul = start.indexOf('\0');
     const QString startText = QString::fromLatin1(nul < 0 ? start : start.left(nul));
     if (nul < 0 || startText != QLatin1String(startWords())) {
-        PACK_DEBUG() << "strStartWords err! strStartWords=" << startText << " type=" << type;
+        // The file is outside input: only its first bytes go into the log, and escaped.
+        PACK_DEBUG() << "strStartWords err! first bytes=" << escapedBytes(start, MaxLoggedStartBytes)
+                     << " type=" << type;
         return false;
     }
 

@@ -85,6 +85,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
                 if (SchemeItems *row = rowWidget(previous))
                     row->setHighlighted(false);
             });
+    connect(ui->listWidget_items, &QListWidget::itemSelectionChanged, this, &ProjectManagePage::updateItemActions);
     connect(ui->cb_project_sort, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { updateData(); });
     connect(ui->radioButton_ascend, &QRadioButton::toggled, this, [this] { updateData(); });
     connect(ui->radioButton_descend, &QRadioButton::toggled, this, [this] { updateData(); });
@@ -100,6 +101,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     connect(m_config.get(), &ConfigData::signalProjectIndexChanged, this, &ProjectManagePage::updateProjectItem);
     connect(m_config.get(), &ConfigData::signalLoadDataDone, this, &ProjectManagePage::initData);
     connect(ui->pb_project_export, &QPushButton::clicked, this, &ProjectManagePage::exportSelected);
+    updateItemActions();
     createWorker();
 }
 
@@ -224,6 +226,18 @@ void ProjectManagePage::updateData()
         ui->cb_current_project->addItem(projectTitle(project), project.Uuid);
     }
     ui->cb_current_project->setCurrentIndex(currentIndex);
+    updateItemActions();
+}
+
+void ProjectManagePage::updateItemActions()
+{
+    // In batch mode delete and export act on the checked rows; otherwise every item button needs a
+    // selected row that holds a project.
+    const bool batch = ui->pb_batch->isChecked();
+    const bool selected = batch || !selectedProjects().isEmpty();
+    for (QPushButton *button :
+         { ui->pb_project_export, ui->pb_project_copy, ui->pb_project_delete, ui->pb_project_edit })
+        button->setEnabled(selected);
 }
 
 void ProjectManagePage::updateProjectItem(ProjectIndex project)
@@ -297,6 +311,7 @@ void ProjectManagePage::setBatchMode(bool on)
     }
     ui->pb_project_edit->setVisible(!on);
     ui->pb_project_copy->setVisible(!on);
+    updateItemActions();
 }
 
 QWidget *ProjectManagePage::selectedItemWidget() const

@@ -58,6 +58,8 @@ public:
     int showMessage(const QString &text, int icon, int buttons);
     void showWaitingSpin(const QString &text, bool show);
     QWidget *selectedItemWidget() const;
+    // Enables the item buttons (export, copy, delete, edit) only while they have a project to act on.
+    void updateItemActions();
     QList<ProjectIndex> selectedProjects() const;
 
     // Archive runs: one project at a time through the worker in its own thread.

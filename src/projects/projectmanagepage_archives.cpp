@@ -10,6 +10,7 @@
 #include "projects/importprojectdialog.h"
 #include "projects/projectimportandexport.h"
 #include "projects/projectnamedialog.h"
+#include "widgets/dialogplacement.h"
 #include "widgets/modalexec.h"
 #include "widgets/qprogress.h"
 #include "workspace/equipment.h"
@@ -35,6 +36,12 @@ constexpr int OkCancelButtons = 1;
 constexpr int OkSkipButtons = 5;
 constexpr int DetailsOkButtons = 6;
 const QSize ProgressSize(400, 200);
+
+// Progress windows open centred over the main window, as the kit's dialogs do.
+void placeOverMainWindow(QWidget *progress, QWidget *workspace, QWidget *page)
+{
+    placeDialogOverParent(progress, workspace ? workspace->window() : page->window());
+}
 
 } // namespace
 
@@ -168,6 +175,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
 
     // On the heap: deleting the page during a wait deletes its children, this one too.
     const QPointer<QProgress> progress = new QProgress(pIndexList.size(), ProgressSize, this);
+    placeOverMainWindow(progress, m_equipment, this);
     progress->show();
     QStringList errors;
     for (int i = 0; i < pIndexList.size(); ++i) {
@@ -230,6 +238,7 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
     if (!m_progressImport) {
         QLOG_DEBUG() << "reset m_progressImport";
         m_progressImport = new QProgress(files.size(), ProgressSize, this);
+        placeOverMainWindow(m_progressImport, m_equipment, this);
     }
     ProjectImportAndExport *worker = m_worker.get();
     // The worker's signals arrive as posted calls; they are posted to this context, whose end drops any

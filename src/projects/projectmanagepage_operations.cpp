@@ -116,6 +116,13 @@ void ProjectManagePage::slotCopyItem(QWidget *widget)
     }
     // A reload during the nested wait of the storage request may delete the row.
     QPointer<SchemeItems> row = qobject_cast<SchemeItems *>(widget);
+    if (!row) {
+        QLOG_WARN() << "toolItem is null";
+        return;
+    }
+    // Nothing goes to the sensor for a copy that cannot run.
+    if (row->projectIndex().Uuid.isEmpty())
+        return;
     if (checkStorageInfo() != 0)
         return;
     if (!row) {

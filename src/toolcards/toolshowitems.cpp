@@ -42,6 +42,12 @@ bool is(int type, std::initializer_list<Type> types)
     return false;
 }
 
+// value within low … high; low when the range is empty.
+int clamped(int value, int low, int high)
+{
+    return value > high ? qMax(low, high) : qMax(low, value);
+}
+
 // BlobHasOrNot always, and the area tools measured on absolute areas, use number editors.
 bool usesNumberEditors(const XStruct::ToolData &tool)
 {
@@ -232,8 +238,9 @@ void ToolShowItems::buildDoubleSlider()
     } else {
         m_doubleSlider->setRange(1, m_tool.CounterSearchMax);
     }
-    m_doubleSlider->setMinValue(low);
-    m_doubleSlider->setMaxValue(high);
+    // A record's limit outside the slider's range is shown at the range's end; the record keeps it.
+    m_doubleSlider->setMinValue(clamped(low, m_doubleSlider->minimum(), m_doubleSlider->maximum()));
+    m_doubleSlider->setMaxValue(clamped(high, m_doubleSlider->minimum(), m_doubleSlider->maximum()));
     // Connected after the values are set, so that building the card reports nothing.
     connect(m_doubleSlider, &DoubleSlider::minValueChanged, m_lowTimer, qOverload<>(&QTimer::start));
     connect(m_doubleSlider, &DoubleSlider::maxValueChanged, m_highTimer, qOverload<>(&QTimer::start));
@@ -276,7 +283,7 @@ void ToolShowItems::buildSingleSlider()
     }
     m_singleSlider->setReversed(reversed);
     if (type != int(Type::ScanCode))
-        m_singleSlider->setValue(value);
+        m_singleSlider->setValue(clamped(value, m_singleSlider->minimum(), m_singleSlider->maximum()));
     connect(m_singleSlider, &SingleSlider::valueChanged, m_singleTimer, qOverload<>(&QTimer::start));
     if (type == int(Type::OffsetCompensation))
         ui->pageSingle->setEnabled(false);

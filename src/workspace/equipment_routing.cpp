@@ -169,6 +169,9 @@ void Equipment::handleSwitchProject(const ProjectConfig *project)
         m_projectListTimer->start(m_timing.projectListRefreshMs);
     if (IRoiView *view = imageView())
         view->setResultShowStatus(false);
+    // The old project's badge and area go with its result.
+    if (m_imagePage)
+        m_imagePage->clearResultLabels();
 }
 
 void Equipment::handleModeState(int runningMode, int runningState)

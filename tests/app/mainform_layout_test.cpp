@@ -155,8 +155,11 @@ TEST_F(MainFormLayoutTest, deviceListShowsTheColumnsThatFitAndKeepsThemAcrossRes
         // two button columns always show.
         for (int c : { 0, 2, 3, 7, FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn })
             EXPECT_TRUE(shown.contains(c)) << at << ": column " << c;
-        if (screen.window.width() >= 1440)
+        // The operations hold four buttons since grouping joined them: a 1440 window drops one column.
+        if (screen.window.width() >= 1920)
             EXPECT_EQ(shown.size(), FormEquipmentlist::ColumnCount) << at;
+        else if (screen.window.width() >= 1440)
+            EXPECT_GE(shown.size(), FormEquipmentlist::ColumnCount - 1) << at;
         // The interface gives way first, and what shows fits without a scroll bar or an empty strip.
         if (shown.size() < FormEquipmentlist::ColumnCount)
             EXPECT_FALSE(shown.contains(5)) << at;

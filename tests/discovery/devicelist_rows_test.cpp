@@ -41,21 +41,24 @@ TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
         const char *what;
         QJsonValue status;
         QJsonObject extra;
-        bool connect, ipSet, reset;
+        bool connect, ipSet, reset, group;
     } cases[] = {
-        { "idle", 0, {}, true, true, false },
-        { "occupied", 5, {}, true, false, false },
-        { "abnormal", -1, {}, true, true, true },
+        { "idle", 0, {}, true, true, false, true },
+        { "occupied", 5, {}, true, false, false, false },
+        { "abnormal", -1, {}, true, true, true, true },
+        // The grouping button follows the operable flag alone: a group host regroups.
         { "group host",
           0,
           { { "bGroupEn", true }, { "bGroupHost", true }, { "iGroupConnect", 0 } },
           true,
           false,
-          false },
+          false,
+          true },
         { "connected group member",
           0,
           { { "bGroupEn", true }, { "bGroupHost", false }, { "iGroupConnect", 1 } },
           true,
+          false,
           false,
           false },
         { "free group member",
@@ -63,7 +66,8 @@ TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
           { { "bGroupEn", true }, { "bGroupHost", false }, { "iGroupConnect", 0 } },
           true,
           true,
-          false },
+          false,
+          true },
     };
     int row = 0;
     for (const auto &c : cases) {
@@ -76,6 +80,8 @@ TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
         EXPECT_EQ(button(row, "ipSetBtn")->isEnabled(), c.ipSet) << c.what;
         EXPECT_EQ(button(row, "firmwareUpgradeBtn")->isEnabled(), c.ipSet) << c.what;
         EXPECT_EQ(button(row, "projectResetBtn")->isEnabled(), c.reset) << c.what;
+        EXPECT_EQ(button(row, "groupSetBtn")->isEnabled(), c.group) << c.what;
+        EXPECT_FALSE(button(row, "groupSetBtn")->isHidden()) << c.what;
         EXPECT_FALSE(button(row, "enterBtn")->isVisible()) << c.what;
         EXPECT_EQ(button(row, "connectBtn")->property("myPushButton").toString(), QStringLiteral("in"));
         ++row;

@@ -129,6 +129,33 @@ TEST_F(PackProcessTest, refusesWrongStartWordsAndTypes)
                                                         missing.headers, false));
 }
 
+namespace {
+
+QStringList captured;
+
+void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    captured.append(message);
+}
+
+} // namespace
+
+TEST_F(PackProcessTest, aWrongStartLogsOnlyItsFirstSixteenBytesEscaped)
+{
+    QByteArray bytes("\x01\x02line\nbreak\\\x7f");
+    bytes += QByteArray(200, 'z');
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    const ReadResult r = read(bytes, false);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(r.ok);
+    const QStringList lines = captured.filter(QStringLiteral("strStartWords err!"));
+    ASSERT_EQ(lines.size(), 1) << captured.join('|').toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("first bytes= \\x01\\x02line\\x0abreak\\x5c\\x7fzz ")))
+        << lines.first().toStdString();
+    EXPECT_FALSE(lines.first().contains(QStringLiteral("zzz"))) << lines.first().toStdString();
+}
+
 TEST_F(PackProcessTest, entryCountOfZeroOrBelowMeansNoEntries)
 {
     for (int count : { 0, -1, -32768 }) {

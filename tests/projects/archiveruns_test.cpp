@@ -8,11 +8,13 @@
 #include "projects/importprojectdialog.h"
 #include "projects/projectarchive.h"
 #include "projects/projectimportandexport.h"
+#include "widgets/qprogress.h"
 
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace kavrin::test;
 
@@ -366,8 +368,19 @@ TEST_F(ArchiveRunsTest, exportFailuresAreListedWithTheirPathsAndTheOthersStillEx
     responder->setSilent("GetProject");
     boxes.clear();
     select("{e8}");
+    // The progress window opens centred over the main window, not in a corner of the screen.
+    QRect progressPlace;
+    QTimer::singleShot(100, page, [this, &progressPlace] {
+        if (QWidget *progress = page->findChild<QProgress *>())
+            progressPlace = progress->frameGeometry();
+    });
     page->exportSelected();
-    EXPECT_EQ(boxes.last(), QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件拉取出错1").arg(target));
+    EXPECT_EQ(boxes.last(),
+              QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件拉取出错1：传感器未应答").arg(target));
+    const QRect mainWindow = workspace->window()->frameGeometry();
+    ASSERT_FALSE(progressPlace.isNull());
+    EXPECT_LE((progressPlace.center() - mainWindow.center()).manhattanLength(), 2)
+        << progressPlace.x() << "," << progressPlace.y() << " over " << mainWindow.x() << "," << mainWindow.y();
     responder->setSilent("GetProject", false);
     page->setArchiveRequestTimeoutMs(EventWaitMs / 6);
     boxes.clear();

@@ -94,6 +94,37 @@ TEST_F(ToolCardTest, kindChoosesPageLimitsAndPassText)
     EXPECT_EQ(tips(*codeCard), "码存在OK");
 }
 
+TEST_F(ToolCardTest, limitsOutsideTheSliderRangeShowAtItsEndsAndStayInTheRecord)
+{
+    // An area tool on the template picture: percentages 0 to 200, and a record holding pixel areas.
+    XStruct::ToolData area;
+    area.Type = int(Type::BlobGrayArea);
+    area.UseMainImage = true;
+    area.AreaLow = 8192;
+    area.AreaHigh = 32768;
+    auto areaCard = card(area);
+    auto *range = areaCard->findChild<DoubleSlider *>();
+    EXPECT_EQ(range->minValue(), 200);
+    EXPECT_EQ(range->maxValue(), 200);
+    EXPECT_EQ(areaCard->toolData().AreaLow, 8192);
+    EXPECT_EQ(areaCard->toolData().AreaHigh, 32768);
+
+    XStruct::ToolData below;
+    below.Type = int(Type::CircleLocate);
+    below.EdgeThreshold = -5;
+    EXPECT_EQ(card(below)->findChild<SingleSlider *>()->value(), 1);
+
+    // A counter whose right limit lies beyond what it searches for.
+    XStruct::ToolData counter;
+    counter.Type = int(Type::FigureCounter);
+    counter.CounterSearchMax = 3;
+    counter.CounterConditionLeft = 2;
+    counter.CounterConditionRight = 4;
+    auto counterCard = card(counter);
+    EXPECT_EQ(counterCard->findChild<DoubleSlider *>()->minValue(), 2);
+    EXPECT_EQ(counterCard->findChild<DoubleSlider *>()->maxValue(), 3);
+}
+
 TEST_F(ToolCardTest, sliderReportsOnceAfterItStandsStillAndEditorsAtOnce)
 {
     ToolShowItems::setSliderDelayForTesting(40);

@@ -130,6 +130,18 @@
         <source>是否关闭程序</source>
         <translation>Close the program?</translation>
     </message>
+    <message>
+        <source>设备 %1 已离线，其未保存的编辑仍保留在工作区中</source>
+        <translation>Sensor %1 is offline. Its unsaved edits stay in its workspace.</translation>
+    </message>
+    <message>
+        <source>设备 %1 已离线，其工作区已关闭</source>
+        <translation>Sensor %1 is offline. Its workspace was closed.</translation>
+    </message>
+    <message>
+        <source>%1 已断开连接，无法保存配置</source>
+        <translation>%1 is disconnected. The configuration cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

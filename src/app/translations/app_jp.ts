@@ -130,6 +130,18 @@
         <source>是否关闭程序</source>
         <translation>プログラムを終了しますか</translation>
     </message>
+    <message>
+        <source>设备 %1 已离线，其未保存的编辑仍保留在工作区中</source>
+        <translation>センサー %1 がオフラインです。未保存の編集はワークスペースに残っています。</translation>
+    </message>
+    <message>
+        <source>设备 %1 已离线，其工作区已关闭</source>
+        <translation>センサー %1 がオフラインです。ワークスペースを閉じました。</translation>
+    </message>
+    <message>
+        <source>%1 已断开连接，无法保存配置</source>
+        <translation>%1 は切断されています。設定を保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -331,6 +331,10 @@ Please enter another name!</translation>
         <source>方案配置导入设备输出模块不兼容，需重新配置</source>
         <translation>The output settings of the imported project are not compatible and must be set again</translation>
     </message>
+    <message>
+        <source>%1：传感器未应答</source>
+        <translation>%1: the sensor did not answer</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManagePage</name>

@@ -331,6 +331,10 @@
         <source>方案配置导入设备输出模块不兼容，需重新配置</source>
         <translation>インポートしたプロジェクトの出力設定は互換性がないため、再設定が必要です</translation>
     </message>
+    <message>
+        <source>%1：传感器未应答</source>
+        <translation>%1：センサーが応答しません</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManagePage</name>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>Equipment</name>
     <message>
@@ -133,6 +133,10 @@
     <message>
         <source>已有同名方案</source>
         <translation>A project with this name already exists</translation>
+    </message>
+    <message>
+        <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
+        <translation>No template image is set, so the project cannot be saved. Register a template first.</translation>
     </message>
 </context>
 <context>

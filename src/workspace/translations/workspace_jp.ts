@@ -134,6 +134,10 @@
         <source>已有同名方案</source>
         <translation>同じ名前のプロジェクトがすでにあります</translation>
     </message>
+    <message>
+        <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
+        <translation>テンプレート画像が設定されていないため、プロジェクトを保存できません。先にテンプレートを登録してください。</translation>
+    </message>
 </context>
 <context>
     <name>SensorReply</name>

@@ -75,15 +75,6 @@ QByteArray WorkspaceResponder::resultPicture(const QSize &size, int n)
     return pixels;
 }
 
-void WorkspaceResponder::pushResult()
-{
-    const QJsonObject result { { "HasImage", "Yes" },     { "HasResult", "Yes" },
-                               { "ProjectResult", true }, { "ImageID", QString::number(++m_resultCount) },
-                               { "TotalCost", 12 },       { "AlgorCost", 8 },
-                               { "CaptureCost", 3 } };
-    m_sensor.push(result, resultPicture(m_imageSize, m_resultCount));
-}
-
 QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
 {
     // The tested tool is the one tool of the test project.
