@@ -1,5 +1,6 @@
 // Start-up: window size per desktop, branding file failures and their messages, the build's
-// sealed branding file, stylesheet choice and the about box's texts and link.
+// sealed branding file, stylesheet choice, the splash and the about box's texts and link.
+#include "app/appresources.h"
 #include "app/formabout.h"
 #include "app/startup.h"
 #include "core/fileencryption.h"
@@ -10,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QSplashScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -204,4 +208,25 @@ TEST_F(StartupTest, aboutBoxShowsBrandingVersionOrTheWindowsOrTheDebugText)
             EXPECT_EQ(box.findChild<QLabel *>("lbInfoCN")->textFormat(), Qt::PlainText);
         }
     }
+}
+
+TEST_F(StartupTest, theEventLoopRunsWhileTheSplashShows)
+{
+    initAppResources();
+    Utils::instance().applyConfig(fullBranding(startup::builtInName()));
+    startup::setSplashMillisecondsForTesting(300);
+    // Work that arrives during the splash, as the first discovery replies do.
+    bool ran = false;
+    bool splashShown = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            splashShown |= qobject_cast<QSplashScreen *>(window) && window->isVisible();
+    });
+    QWidget window;
+    startup::initUi(*qApp, window);
+    startup::setSplashMillisecondsForTesting(2000);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(splashShown) << "the work ran only after the splash";
+    EXPECT_TRUE(window.isVisible());
 }
