@@ -120,9 +120,12 @@ public:
         QMetaObject::invokeMethod(this, [this] {
             m_socket = new QTcpSocket(this);
             m_reader.setMessageHandler(m_handler);
+            // Read in bounded pieces: a flood larger than the reader's buffer would be dropped whole.
             QObject::connect(m_socket, &QIODevice::readyRead, this, [this] {
-                const QByteArray bytes = m_socket->readAll();
-                m_reader.feed(bytes.constData(), bytes.size());
+                while (m_socket->bytesAvailable() > 0) {
+                    const QByteArray bytes = m_socket->read(ReadPiece);
+                    m_reader.feed(bytes.constData(), bytes.size());
+                }
             });
             m_socket->connectToHost(QStringLiteral("127.0.0.1"), kavrin::emulator::SensorEmulator::MainPort);
         });
@@ -136,6 +139,8 @@ public:
     }
 
 private:
+    static constexpr qint64 ReadPiece = 1 << 20;
+
     QThread m_thread;
     QTcpSocket *m_socket = nullptr;
     FrameReader m_reader;

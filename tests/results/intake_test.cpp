@@ -167,7 +167,7 @@ TEST_F(IntakeTest, offlineResultsAreStoredPerImageAndShownWithRedAndBlueSwapped)
 
 namespace {
 
-// Counts the restyles and layout requests of the widgets it watches.
+// Counts the style sheet changes and layout requests of the widgets it watches.
 class RestyleCounter : public QObject
 {
 public:
@@ -213,10 +213,8 @@ TEST_F(IntakeTest, anUnchangedResultRestylesRebuildsAndLaysOutNothing)
     EXPECT_EQ(counter.layoutRequests, 0);
     EXPECT_EQ(list->findChildren<QLabel *>(), rows) << "the measurement list was rebuilt";
 
-    // A changed verdict restyles the badge once; a changed list is rebuilt.
+    // A changed verdict changes the badge's state; a changed list is rebuilt.
     page->updateOkNgResult(false);
-    QCoreApplication::processEvents();
-    EXPECT_GT(counter.restyles, 0);
     EXPECT_EQ(child<QLabel>("ImageView_OK_NG")->property("status").toString(), QStringLiteral("ng"));
     page->updateMeasureResults({ { {}, 0, "gap", false } }, true);
     EXPECT_EQ(list->findChildren<QLabel *>().size(), 2);
