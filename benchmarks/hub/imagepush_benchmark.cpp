@@ -8,6 +8,7 @@
 #include "comm/tcpsocket.h"
 #include "model/configdata.h"
 #include "support/emulator/sensoremulator.h"
+#include "support/hubroute.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
 
@@ -124,26 +125,8 @@ void BM_HubParserImagePush(benchmark::State &state)
         },
         Qt::QueuedConnection);
 
-    QThread hubThread;
-    auto hub = std::make_unique<CommuniManager>(
-        QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "HasUdp", 0 } } } });
-    hub->setCameraImageBeside(true);
-    std::atomic<int> connected { -1 };
-    QObject receiver;
-    // The workspace's route: hub reply signal, queued to the GUI thread, then into the parser.
-    QObject::connect(
-        hub.get(), &CommuniManager::signalCommuniManagerToControl, &receiver,
-        [&](const QJsonObject &message, const QByteArray &cameraImage) {
-            if (message.value("Order") == "Response")
-                connected = message.value("MessageInfo").toObject().value("Msgcode").toInt();
-            else if (!cameraImage.isEmpty())
-                parser.pushData(message, cameraImage);
-        },
-        Qt::QueuedConnection);
-    hub->moveToThread(&hubThread);
-    hubThread.start();
-    hub->connectToDevice(QString(), QStringLiteral("127.0.0.1"), 0);
-    if (!waitUntil([&] { return connected.load() >= 0 && sensor.clientCount() == 1; }, 5000) || connected != 0) {
+    kavrin::bench::HubRoute route(parser);
+    if (!route.connect(sensor)) {
         state.SkipWithError("connect failed");
     } else {
         // One frame sent per iteration, once fewer than `window` are waiting to be shown; the time
@@ -170,9 +153,6 @@ void BM_HubParserImagePush(benchmark::State &state)
         state.counters["baselinePerSecond"] = 1.0 / baseline;
         state.SetBytesProcessed(int64_t(sent) * framed.size());
     }
-    hubThread.quit();
-    hubThread.wait();
-    hub.reset();
     CommuniManager::setTiming(CommuniManager::Timing());
 }
 BENCHMARK(BM_HubParserImagePush)

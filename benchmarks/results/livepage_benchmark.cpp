@@ -16,6 +16,7 @@
 #include "model/configdata.h"
 #include "results/formimage.h"
 #include "support/emulator/emulatornetwork.h"
+#include "support/hubroute.h"
 #include "support/run_benchmarks.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
@@ -219,26 +220,8 @@ RunFigures runPage(const QByteArray &framed, const Picture &picture, double seco
                      Qt::DirectConnection);
     QObject::connect(&relay, &LatestResultRelay::signalParsedDataTransform, &page, &FormImage::slotGetParsedData);
 
-    QThread hubThread;
-    auto hub = std::make_unique<CommuniManager>(
-        QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "HasUdp", 0 } } } });
-    hub->setCameraImageBeside(true);
-    std::atomic<int> connected { -1 };
-    QObject receiver;
-    // The workspace's route: the hub's signal, queued to the GUI thread, then into the parser.
-    QObject::connect(
-        hub.get(), &CommuniManager::signalCommuniManagerToControl, &receiver,
-        [&](const QJsonObject &message, const QByteArray &cameraImage) {
-            if (message.value("Order") == "Response")
-                connected = message.value("MessageInfo").toObject().value("Msgcode").toInt();
-            else if (!cameraImage.isEmpty())
-                parser.pushData(message, cameraImage);
-        },
-        Qt::QueuedConnection);
-    hub->moveToThread(&hubThread);
-    hubThread.start();
-    hub->connectToDevice(QString(), QStringLiteral("127.0.0.1"), 0);
-    if (waitUntil([&] { return connected.load() >= 0 && sensor.clientCount() == 1; }, 5000) && connected == 0) {
+    kavrin::bench::HubRoute route(parser);
+    if (route.connect(sensor)) {
         const double cpuStart = threadCpuSeconds();
         QElapsedTimer clock;
         clock.start();
@@ -258,9 +241,6 @@ RunFigures runPage(const QByteArray &framed, const Picture &picture, double seco
         figures.counted = qint64(relay.offeredCount());
         figures.paints = counter.paints;
     }
-    hubThread.quit();
-    hubThread.wait();
-    hub.reset();
     CommuniManager::setTiming(CommuniManager::Timing());
     return figures;
 }
