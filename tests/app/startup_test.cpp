@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 QJsonObject fullBranding(const QString &name)
@@ -210,23 +213,50 @@ TEST_F(StartupTest, aboutBoxShowsBrandingVersionOrTheWindowsOrTheDebugText)
     }
 }
 
+namespace {
+
+// Runs the work a moment after the splash appears, as discovery replies arrive behind it.
+class AfterSplashShows : public QObject
+{
+public:
+    explicit AfterSplashShows(std::function<void()> work)
+        : m_work(std::move(work))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QSplashScreen *>(watched) && m_work)
+            QTimer::singleShot(50, std::exchange(m_work, {}));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
 TEST_F(StartupTest, theEventLoopRunsWhileTheSplashShows)
 {
     initAppResources();
     Utils::instance().applyConfig(fullBranding(startup::builtInName()));
-    startup::setSplashMillisecondsForTesting(300);
-    // Work that arrives during the splash, as the first discovery replies do.
-    bool ran = false;
-    bool splashShown = false;
-    QTimer::singleShot(0, [&] {
-        ran = true;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            splashShown |= qobject_cast<QSplashScreen *>(window) && window->isVisible();
-    });
+    startup::setSplashMillisecondsForTesting(1000);
+    // Work that arrives once the splash is up must run while the splash shows, not after the
+    // window appears.
     QWidget window;
+    bool ran = false;
+    bool windowShown = true;
+    AfterSplashShows arrival([&] {
+        ran = true;
+        windowShown = window.isVisible();
+    });
+    qApp->installEventFilter(&arrival);
     startup::initUi(*qApp, window);
+    qApp->removeEventFilter(&arrival);
     startup::setSplashMillisecondsForTesting(2000);
-    EXPECT_TRUE(ran);
-    EXPECT_TRUE(splashShown) << "the work ran only after the splash";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(windowShown) << "the work waited for the splash to end";
     EXPECT_TRUE(window.isVisible());
 }
