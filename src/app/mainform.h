@@ -2,7 +2,7 @@
 // the discovered-device list.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "model/deviceinfo.h"
 #include "widgets/qframelesswidget.h"
 #include "widgets/toastlevel.h"
@@ -25,7 +25,7 @@ class QPushButton;
 class QThread;
 class QTranslator;
 class Toast;
-class WaitingSpinnerWidget;
+class BusyMask;
 
 namespace Ui {
 class MainForm;
@@ -161,8 +161,7 @@ private:
     Toast *m_closableToast = nullptr;
     LogService *m_logService = nullptr;
     QPushButton *m_vgrCancelButton = nullptr;
-    QWidget *m_maskBoard = nullptr;
-    WaitingSpinnerWidget *m_spinner = nullptr;
+    BusyMask *m_maskBoard = nullptr;
     QMenu *m_helpMenu = nullptr;
     QTranslator *m_translator = nullptr;
     QString m_abnormalStatusText;

@@ -1,7 +1,7 @@
 // The discovered-device list page: form, table, rows, state icons, tool tip and column fitting.
 #include "discovery/formequipmentlist.h"
 
-#include "discovery/discoveryresources.h"
+#include "devicerecord/devicerecordresources.h"
 #include "discovery/equipmentbutton.h"
 #include "discovery/equipmentlistwidget.h"
 #include "widgets/repolish.h"
@@ -28,7 +28,7 @@ FormEquipmentlist::FormEquipmentlist(QWidget *parent)
     , ui(new Ui::FormEquipmentlist)
 {
     registerEquipmentInfoMetaTypes();
-    initDiscoveryResources();
+    initDeviceRecordResources();
     ui->setupUi(this);
     fetchTexts();
     m_pixUsing.load(QStringLiteral(":/image/resources/image/s_using.png"));

@@ -1,7 +1,7 @@
 // The discovered-device list page: the sensors that discovery found, their states and row buttons.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "model/deviceinfo.h"
 
 #include <QJsonObject>

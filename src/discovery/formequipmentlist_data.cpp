@@ -2,7 +2,7 @@
 #include "discovery/formequipmentlist.h"
 
 #include "core/utils_branding.h"
-#include "discovery/localnetwork.h"
+#include "devicerecord/localnetwork.h"
 #include "discovery/screenfacts.h"
 #include "model/xenum.h"
 

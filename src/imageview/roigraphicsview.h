@@ -264,16 +264,13 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void signalColorPicked(QRgb rgbValue, bool isAdd);
-    void signalSetParam(QString name, QPixmap pix);
     void signalSaveFinished(int index, bool success);
     void signalSendAlgRoi(QRectF, bool);
     void signalSenPosAndColor(QPoint, QColor, bool);
-    void signalAdjustRecinfoWidgetPos(QRect);
     void signalSendImage(QImage);
     void signalRoiDataChanged();
     void signalShowResultNumber(int result_number);
     void signalShowArea(double, double);
-    void signalUpdatePos(QPoint pos);
     void signalUpdateSample();
     void signalOcrItemCountChanged(int count);
     void signalOcrSelectedItemChanged(int count);

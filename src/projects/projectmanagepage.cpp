@@ -13,15 +13,16 @@
 #include "projects/projectpagestyle.h"
 #include "projects/projectsresources.h"
 #include "projects/schemeitems.h"
+#include "widgets/busymask.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/qframelesshelper.h"
-#include "widgets/waitingspinnerwidget.h"
 #include "workspace/equipment.h"
 #include "workspace/replycheck.h"
 
 #include "ui_projectmanagepage.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QThread>
 
 namespace {
@@ -48,10 +49,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     setMovable(false);
     framelessHelper()->setTitleBar(ui->framless_titleBar);
 
-    m_maskBoard = new QWidget(this);
-    m_maskBoard->setObjectName(QStringLiteral("maskBoard"));
-    m_maskBoard->setStyleSheet(QStringLiteral("#maskBoard {background-color:rgba(10, 10, 10,100);}"));
-    m_maskBoard->hide();
+    m_maskBoard = new BusyMask(this, QStringLiteral("maskBoard"));
 
     const QString image = QStringLiteral(":/image/resources/image/icon_%1_%2.svg");
     m_exportIcon = QIcon(image.arg("export", "default"));
@@ -347,25 +345,10 @@ void ProjectManagePage::showWaitingSpin(const QString &text, bool show)
         m_equipment->showWaitingSpin(text, show);
         return;
     }
-    if (!m_maskBoard) {
-        m_maskBoard = new QWidget(this);
-        m_maskBoard->setObjectName(QStringLiteral("maskBoard"));
-        m_maskBoard->setStyleSheet(QStringLiteral("#maskBoard {background-color:rgba(10, 10, 10,100);}"));
-    }
-    if (!m_spinner) {
-        m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
-        m_spinner->applyStandardConfiguration();
-    }
-    if (show) {
-        m_spinner->setText(text);
-        m_spinner->start();
-        m_maskBoard->setGeometry(0, 0, width(), height());
-        m_maskBoard->show();
-        m_maskBoard->raise();
-    } else {
-        m_spinner->stop();
-        m_maskBoard->hide();
-    }
+    if (show)
+        m_maskBoard->showBusy(text);
+    else
+        m_maskBoard->hideBusy();
 }
 
 bool ProjectManagePage::isProjectRunning() const
@@ -391,6 +374,7 @@ ProjectManagePage::Outcome ProjectManagePage::request(XEnum::OrderKey order, QJs
     Outcome outcome;
     const QString key = awaitedKey.isEmpty() ? XEnum::toQString(XEnum::RequestParamKey::ProjectUuid) : awaitedKey;
     const QJsonObject envelope = m_config->makeRequestEnvelope(std::move(content), XEnum::toQString(order));
+    const QPointer<ProjectManagePage> alive(this);
     NetworkAccess::instance()->syncRequest(
         m_communi, key, timeoutMs,
         [this, &busyText, &envelope] {
@@ -407,6 +391,7 @@ ProjectManagePage::Outcome ProjectManagePage::request(XEnum::OrderKey order, QJs
                 outcome.ok = true;
         },
         [&outcome, &timeoutText] { outcome.failure = timeoutText; }, [] {});
+    outcome.pageGone = !alive;
     return outcome;
 }
 
@@ -420,6 +405,8 @@ bool ProjectManagePage::stopBeforeChange(const QString &question, const QString 
         XEnum::OrderKey::StopRun,
         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_config->getCurrentProjectUuid() } },
         m_stopTimeoutMs, tr("请等待"), timeoutText);
+    if (stopped.pageGone)
+        return false;
     showWaitingSpin(QString(), false);
     if (!stopped.ok) {
         showMessage(stopped.failure, WarningIcon, OkButton);
@@ -436,6 +423,8 @@ int ProjectManagePage::checkStorageInfo()
         XEnum::OrderKey::GetStorageInfo,
         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_config->getCurrentProjectUuid() } },
         m_stopTimeoutMs / 10, tr("请等待"), tr("获取磁盘空间超时"), XEnum::toQString(XEnum::MessageKey::StorageInfo));
+    if (storage.pageGone)
+        return -1;
     showWaitingSpin(QString(), false);
     if (!storage.ok) {
         QLOG_WARN() << "request failed";

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -70,13 +71,22 @@ void ProjectManagePage::onWorkerFinished(const QString &text, bool success)
     Q_EMIT signalWorkerIdle();
 }
 
-void ProjectManagePage::waitForIdleWorker()
+bool ProjectManagePage::waitForIdleWorker()
 {
     if (!m_workerBusy)
-        return;
+        return true;
     QEventLoop loop;
     connect(this, &ProjectManagePage::signalWorkerIdle, &loop, &QEventLoop::quit);
+    return waitForWorker(loop);
+}
+
+bool ProjectManagePage::waitForWorker(QEventLoop &loop)
+{
+    const QPointer<ProjectManagePage> alive(this);
+    // A page deleted during the wait never reports its worker idle: its end ends the wait.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
+    return !alive.isNull();
 }
 
 QString ProjectManagePage::exportFileName(const ProjectIndex &project)
@@ -107,6 +117,8 @@ void ProjectManagePage::exportSelected()
                                         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid),
                                                         m_config->getCurrentProjectUuid() } },
                                         m_stopTimeoutMs, tr("请等待"), tr("停止任务请求超时"));
+        if (stopped.pageGone)
+            return;
         showWaitingSpin(QString(), false);
         if (!stopped.ok) {
             showMessage(stopped.failure, WarningIcon, OkButton);
@@ -154,14 +166,16 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         return;
     }
 
-    QProgress progress(pIndexList.size(), ProgressSize, this);
-    progress.show();
+    // On the heap: deleting the page during a wait deletes its children, this one too.
+    const QPointer<QProgress> progress = new QProgress(pIndexList.size(), ProgressSize, this);
+    progress->show();
     QStringList errors;
     for (int i = 0; i < pIndexList.size(); ++i) {
-        progress.setProgress(i + 1);
-        progress.setTitle(tr("正在导出方案:%1").arg(projectTitle(pIndexList.at(i))));
+        progress->setProgress(i + 1);
+        progress->setTitle(tr("正在导出方案:%1").arg(projectTitle(pIndexList.at(i))));
         // A late result of the previous project must not be taken for this one.
-        waitForIdleWorker();
+        if (!waitForIdleWorker())
+            return;
         m_workerBusy = true;
         m_resultArrived = false;
         QEventLoop loop;
@@ -171,8 +185,8 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         connect(this, &ProjectManagePage::signalWorkerIdle, &loop, &QEventLoop::quit);
         Q_EMIT exportOps(pIndexList.at(i).Uuid, paths.at(i));
         timer.start(m_requestTimeoutMs);
-        if (!m_resultArrived)
-            loop.exec();
+        if (!m_resultArrived && !waitForWorker(loop))
+            return;
         QString note;
         if (!m_resultArrived)
             note = tr("导出超时");
@@ -181,7 +195,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         if (!note.isEmpty())
             errors.append(QStringLiteral("%1: %2").arg(paths.at(i), note));
     }
-    progress.close();
+    delete progress.data();
     if (errors.isEmpty())
         showMessage(tr("导出成功"), SuccessIcon, OkButton);
     else
@@ -237,7 +251,8 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
             QLOG_WARN() << "checkStorageInfo fail";
             return;
         }
-        waitForIdleWorker();
+        if (!waitForIdleWorker())
+            return;
         m_workerBusy = true;
         m_resultArrived = false;
         QEventLoop loop;
@@ -245,8 +260,8 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
         Q_EMIT importOps(file.first, file.second);
         QCoreApplication::processEvents();
         // The worker ends every file with finished.
-        if (!m_resultArrived)
-            loop.exec();
+        if (!m_resultArrived && !waitForWorker(loop))
+            return;
         if (!m_resultSuccess)
             failures[m_resultText].append(file.first);
         ++counter;

@@ -113,6 +113,8 @@ public:
     // --- Offline and template images ------------------------------------------------------------------
     void clearImageSelection();
     OfflineImageInfo selectedOfflineImage() const;
+    // The template tile while it is selected and holds a picture (id TemplateImageId); an empty entry otherwise.
+    OfflineImageInfo selectedTemplateImage() const;
     void showTemplateImage();
 
     // --- Editing aids ---------------------------------------------------------------------------------
@@ -166,9 +168,6 @@ public Q_SLOTS:
     void setThumbnailWidgetEnable(bool enable);
 
 Q_SIGNALS:
-    void signalSetWidgetsEnable(int nIndex);
-    void signalSetMonitor(int index);
-    void signalStatusMessage(QString vMessage, int vTimeMS, bool vTipsType);
     void signalSaveImageForOrbeam(QString vSavePath, QString vName);
     void signalSendAlgRoi(QRectF, bool);
     void signalUpdateImageSavingState();

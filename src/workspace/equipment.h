@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class BusyMask;
 class CommuniManager;
 class ConfigData;
 class HeartBeatWorker;
@@ -201,7 +202,6 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createLink();
@@ -253,7 +253,7 @@ private:
     bool m_closing = false; // set by the teardown: messages still queued then are not handled
     QTimer *m_reconnectTimer = nullptr;
     QTimer *m_projectListTimer = nullptr;
-    QWidget *m_maskBoard = nullptr;
+    BusyMask *m_maskBoard = nullptr;
 
     // Pages: the image page has no parent and is deleted at teardown; the others are children of the workspace.
     IImagePage *m_imagePage = nullptr;

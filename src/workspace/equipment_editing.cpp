@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QStackedWidget>
 #include <QUuid>
 
 namespace {

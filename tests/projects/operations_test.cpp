@@ -2,6 +2,9 @@
 // delete, switch, edit and switch settings, with time-outs and refusals.
 #include "projectworkspacefixture.h"
 
+#include <QPointer>
+#include <QTimer>
+
 using namespace kavrin::test;
 
 TEST_F(ProjectOperationsTest, storageCheckNeedsMoreThan200MiBAndAnAnswer)
@@ -195,6 +198,23 @@ TEST_F(ProjectOperationsTest, timedOutDeleteKeepsTheProject)
                              QString::fromUtf8("1个方案删除失败:\nP001:one") }));
     EXPECT_EQ(config->getProjectIndexList().size(), 3);
     EXPECT_EQ(row("{p1}")->projectIndex().Name, QStringLiteral("one"));
+}
+
+TEST_F(ProjectOperationsTest, aPageDeletedDuringTheDeleteWaitIsNotTouchedAfterIt)
+{
+    // The sensor stays silent; the workspace closes, and takes the page with it, while the request waits.
+    responder->setSilent("DeleteProject");
+    select("{p1}");
+    QPointer<ProjectManagePage> alive(page);
+    QTimer::singleShot(50, [this] {
+        delete workspace;
+        workspace = nullptr;
+    });
+    page->deleteSelected();
+    EXPECT_TRUE(alive.isNull());
+    // Only the question came before the wait: no failure box for a page that is gone.
+    EXPECT_EQ(boxes, QStringList { QString::fromUtf8("是否删除方案[P001:one]？") });
+    page = nullptr;
 }
 
 TEST_F(ProjectOperationsTest, deletingTheCurrentProjectSwitchesToTheLowestRemainingOne)
