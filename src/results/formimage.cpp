@@ -201,6 +201,10 @@ void FormImage::createResultLabels()
     m_okNgLabel = new QLabel(this);
     m_okNgLabel->setObjectName(QStringLiteral("ImageView_OK_NG"));
     m_okNgLabel->setGeometry(0, ToolbarHeight + 1, 109, 40);
+    // The overlays sit outside the page's layout; a fixed size keeps a result's new text or state
+    // from invalidating that layout.
+    m_okNgLabel->setFixedSize(m_okNgLabel->size());
+    m_okNgLabel->setScaledContents(true);
     m_okNgLabel->hide();
 
     m_measureResult = new QWidget(this);
@@ -211,6 +215,7 @@ void FormImage::createResultLabels()
     m_resultNumberLabel = new QLabel(this);
     m_resultNumberLabel->setObjectName(QStringLiteral("ImageView_Result_No"));
     m_resultNumberLabel->setGeometry(1, 90, m_resultNumberLabel->width(), 40);
+    m_resultNumberLabel->setFixedSize(m_resultNumberLabel->size());
     m_resultNumberLabel->setContentsMargins(5, 0, 0, 0);
     m_resultNumberLabel->hide();
 
@@ -220,6 +225,8 @@ void FormImage::createResultLabels()
     m_areaLabel->setContentsMargins(5, 0, 0, 0);
     m_areaLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_areaLabel->setWordWrap(false);
+    // The read-out's background follows its "filled" state; the sheet is set once.
+    m_areaLabel->setStyleSheet(QStringLiteral("QLabel[filled=\"true\"] { background-color: #121820; }"));
 }
 
 void FormImage::createSwatches()

@@ -325,4 +325,5 @@ private:
     QTimer *m_timedSaveTimer = nullptr;
     QTimer *m_diskCheckTimer = nullptr;
     int m_shownResultType = 0; // the type of the result on show: NG while a kept NG is shown
+    QVector<MeaRes> m_shownMeasures; // what the measurement list shows
 };

@@ -15,6 +15,7 @@
 #include "ui_formimage.h"
 #include "widgets/formunlock.h"
 #include "widgets/modalexec.h"
+#include "widgets/repolish.h"
 #include "workspace/equipment.h"
 
 #include <QElapsedTimer>
@@ -307,19 +308,22 @@ void FormImage::updateSwatches()
         m_referenceSwatch->hide();
         return;
     }
+    // The swatches are restyled only when their colour changes.
     if (m_resultRgb[0] > 255)
-        m_testRgbLabel->setStyleSheet(
-            QStringLiteral("border-width: 1px;border-style: solid;border-color: rgb(120, 120, 120);"));
+        setStyleSheetIfChanged(
+            m_testRgbLabel, QStringLiteral("border-width: 1px;border-style: solid;border-color: rgb(120, 120, 120);"));
     else
-        m_testRgbLabel->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                                          .arg(m_resultRgb[0])
-                                          .arg(m_resultRgb[1])
-                                          .arg(m_resultRgb[2]));
+        setStyleSheetIfChanged(m_testRgbLabel,
+                               QStringLiteral("background-color: rgb(%1, %2, %3);")
+                                   .arg(m_resultRgb[0])
+                                   .arg(m_resultRgb[1])
+                                   .arg(m_resultRgb[2]));
     m_testSwatch->show();
-    m_referenceRgbLabel->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                                           .arg(m_referenceRgb[0])
-                                           .arg(m_referenceRgb[1])
-                                           .arg(m_referenceRgb[2]));
+    setStyleSheetIfChanged(m_referenceRgbLabel,
+                           QStringLiteral("background-color: rgb(%1, %2, %3);")
+                               .arg(m_referenceRgb[0])
+                               .arg(m_referenceRgb[1])
+                               .arg(m_referenceRgb[2]));
     m_referenceSwatch->show();
 }
 

@@ -6,6 +6,7 @@
 #include "ui_toolshowitems.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
+#include "widgets/repolish.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
 
@@ -28,10 +29,21 @@ const char *const SelectedStyle
     = "QWidget#ToolShowItems{border:3px solid green;border-radius:10px;background-color:#262C33;}";
 const char *const UnselectedStyle
     = "QWidget#ToolShowItems{border:3px solid transparent;border-radius:10px;background-color:#262C33;}";
-const char *const OkStyle = "border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/SettingPages/"
-                            "ok.png) 35 72 35 72 round round;";
-const char *const NgStyle = "border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/SettingPages/"
-                            "ng.png) 35 72 35 72 round round;";
+// The verdict badge and the score follow the "ok" property; the sheets are set once, so a
+// result restyles a card only when its verdict changes.
+const char *const VerdictStyle
+    = "QWidget[ok=\"true\"] { border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/"
+      "SettingPages/ok.png) 35 72 35 72 round round; }"
+      "QWidget[ok=\"false\"] { border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/"
+      "SettingPages/ng.png) 35 72 35 72 round round; }";
+const char *const ScoreStyle = "QLabel[ok=\"true\"] { color: #00ff00; } QLabel[ok=\"false\"] { color: #ff0000; }";
+
+void showScore(QLabel *label, const QString &score, bool ok)
+{
+    setStyleSheetIfChanged(label, QString::fromLatin1(ScoreStyle));
+    setStyleState(label, "ok", ok);
+    label->setText(score);
+}
 
 bool is(int type, std::initializer_list<Type> types)
 {
@@ -82,7 +94,8 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     ui->label_pic->setText(QString());
     ui->label_pic->setScaledContents(true);
     ui->label_runtime->setText(QStringLiteral("--"));
-    ui->widget_ok_ng->setStyleSheet(NgStyle);
+    ui->widget_ok_ng->setProperty("ok", false);
+    ui->widget_ok_ng->setStyleSheet(VerdictStyle);
     ui->label_name->setText(m_tool.Name);
     ui->pb_item_show_edit->setStyleSheet(
         QStringLiteral("border-image: url(:/image/resources/image/icon_edit_default.svg);"
@@ -312,21 +325,18 @@ int ToolShowItems::currentPage() const
 
 void ToolShowItems::updateResult(const ToolRes &result)
 {
-    ui->widget_ok_ng->setStyleSheet(result.ok ? OkStyle : NgStyle);
-    const QString colourStyle = QStringLiteral("QLabel{color:%1;}").arg(result.ok ? "#00ff00" : "#ff0000");
+    setStyleState(ui->widget_ok_ng, "ok", result.ok);
     const QString score = QString::number(result.currentScoreTimes.score);
     switch (currentPage()) {
     case DoubleSliderPage:
-        ui->label_runtime->setStyleSheet(colourStyle);
-        ui->label_runtime->setText(score);
+        showScore(ui->label_runtime, score, result.ok);
         break;
     case SingleSliderExPage:
         ui->label_runtime->clear();
         break;
     case NumberEditorPage:
         if (m_resultLabel) {
-            m_resultLabel->setStyleSheet(colourStyle);
-            m_resultLabel->setText(score);
+            showScore(m_resultLabel, score, result.ok);
         }
         break;
     default:
@@ -336,8 +346,7 @@ void ToolShowItems::updateResult(const ToolRes &result)
                  Type::EdgeHasOrNot })) {
             ui->label_runtime->clear();
         } else if (!is(m_tool.Type, { Type::ScanCode, Type::CharIdentify })) {
-            ui->label_runtime->setStyleSheet(colourStyle);
-            ui->label_runtime->setText(score);
+            showScore(ui->label_runtime, score, result.ok);
             m_singleSlider->setMeasuredValue(result.currentScoreTimes.score);
         }
         break;
@@ -352,7 +361,7 @@ void ToolShowItems::setTimeCost(const ToolCost &cost)
 
 void ToolShowItems::setOkNgStyle(const QString &result)
 {
-    ui->widget_ok_ng->setStyleSheet(result == QLatin1String("OK") ? OkStyle : NgStyle);
+    setStyleState(ui->widget_ok_ng, "ok", result == QLatin1String("OK"));
 }
 
 void ToolShowItems::setCodeResultText(int mode, int low, int high)

@@ -4,6 +4,7 @@
 #include "comm/communimanager.h"
 #include "comm/heartbeatworker.h"
 #include "comm/imagedataanalysis.h"
+#include "comm/latestresult.h"
 #include "core/logger.h"
 #include "core/utils_wait.h"
 #include "model/commondata.h"
@@ -152,6 +153,8 @@ Equipment::~Equipment()
     disconnect(m_hub.get(), nullptr, nullptr, nullptr);
     if (m_parser)
         disconnect(m_parser.get(), nullptr, nullptr, nullptr);
+    if (m_resultRelay)
+        disconnect(m_resultRelay, nullptr, nullptr, nullptr);
     // The workspace's own connections to the image page; the page's connections to the workspace end with it.
     if (m_imagePage)
         disconnect(this, nullptr, m_imagePage->widget(), nullptr);

@@ -35,6 +35,7 @@ class ISaveImageSettings;
 class ISensorSettings;
 class ISettingWizard;
 class IWorkspaceHost;
+class LatestResultRelay;
 class ImageDataAnalysis;
 class MenuBar;
 class QSplitter;
@@ -240,6 +241,7 @@ private:
     QThread *m_heartbeatThread = nullptr;
     std::shared_ptr<IRequestHandler> m_requestHandler;
     std::shared_ptr<ImageDataAnalysis> m_parser;
+    LatestResultRelay *m_resultRelay = nullptr; // child; lets only the newest result wait for the pages
     std::shared_ptr<WorkspacePageFactory> m_factory;
 
     int m_connectionState = -1;

@@ -3,6 +3,7 @@
 
 #include "comm/communimanager.h"
 #include "comm/imagedataanalysis.h"
+#include "comm/latestresult.h"
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
@@ -53,6 +54,9 @@ void Equipment::createPages()
     if (m_factory)
         m_imagePage = m_factory->createImagePage(context);
     m_parser = std::make_shared<ImageDataAnalysis>(imageSize(), m_config);
+    m_resultRelay = new LatestResultRelay(this);
+    connect(m_parser.get(), &ImageDataAnalysis::signalParsedDataTransform, m_resultRelay, &LatestResultRelay::offer,
+            Qt::DirectConnection);
 
     auto *outerFrame = new QFrame(this);
     bareVerticalLayout(this)->addWidget(outerFrame);
@@ -121,17 +125,15 @@ void Equipment::connectPages()
     connect(m_menuBar, &MenuBar::signalProjectConfigSaveAs, this, &Equipment::slotProjectConfigSaveAs);
     connect(m_menuBar, &MenuBar::signalRestoreProjectConfig, this, [this] { slotRestoreCurrentProjectConfig(true); });
 
-    // The parser reports from its worker thread; the workspace forwards in the GUI thread.
+    // The parser reports from its worker thread; the relay hands the newest result to the GUI thread.
     ImageDataAnalysis *parser = m_parser.get();
-    connect(
-        parser, &ImageDataAnalysis::signalParsedDataTransform, this,
-        [this](QImage image, QString imageData, QJsonObject content, QJsonArray outputs, bool projectResult) {
-            if (m_imagePage)
-                m_imagePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
-            if (m_homePage)
-                m_homePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
-        },
-        Qt::QueuedConnection);
+    connect(m_resultRelay, &LatestResultRelay::signalParsedDataTransform, this,
+            [this](QImage image, QString imageData, QJsonObject content, QJsonArray outputs, bool projectResult) {
+                if (m_imagePage)
+                    m_imagePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+                if (m_homePage)
+                    m_homePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+            });
     connect(
         parser, &ImageDataAnalysis::signalSetCalibImage, this,
         [this](QImage image) {
@@ -314,14 +316,12 @@ void Equipment::bindMonitorPage(IMonitorPage *page)
     m_monitorPage = page;
     m_monitorPageWidget = page->widget();
     QWidget *pageWidget = page->widget();
-    connect(
-        m_parser.get(), &ImageDataAnalysis::signalParsedDataTransform, pageWidget,
-        [this, pageWidget](QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
-                           bool projectResult) {
-            if (m_monitorPage && m_monitorPageWidget == pageWidget)
-                m_monitorPage->slotGetParsedData(image, imageData, content, outputs, projectResult);
-        },
-        Qt::QueuedConnection);
+    connect(m_resultRelay, &LatestResultRelay::signalParsedDataTransform, pageWidget,
+            [this, pageWidget](QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+                               bool projectResult) {
+                if (m_monitorPage && m_monitorPageWidget == pageWidget)
+                    m_monitorPage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+            });
     page->bindWorkspace(this);
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/editablenumberwidget.h"
 #include "widgets/singleslider.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -171,7 +172,8 @@ TEST_F(ToolCardTest, clickNeedsReleaseWhereItWasPressedAndResultsShowScoreAndTim
     result.currentScoreTimes.score = 8;
     item->updateResult(result);
     EXPECT_EQ(item->findChild<QLabel *>("label_runtime")->text(), "8");
-    EXPECT_TRUE(item->findChild<QWidget *>("widget_ok_ng")->styleSheet().contains("ok.png"));
+    EXPECT_TRUE(item->findChild<QWidget *>("widget_ok_ng")->property("ok").toBool());
+    EXPECT_EQ(item->findChild<QLabel *>("label_runtime")->property("ok"), true);
     ToolCost cost;
     cost.algorCost = 123456;
     item->setTimeCost(cost);
@@ -180,6 +182,50 @@ TEST_F(ToolCardTest, clickNeedsReleaseWhereItWasPressedAndResultsShowScoreAndTim
     QSignalSpy edits(item.get(), &ToolShowItems::signalEditItem);
     item->findChild<QPushButton *>("pb_item_show_edit")->click();
     EXPECT_EQ(edits.count(), 1);
+}
+
+// Counts the style sheet changes of the widgets it watches.
+class RestyleCounter : public QObject
+{
+public:
+    int restyles = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            ++restyles;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(ToolCardTest, aResultRestylesTheCardOnlyWhenItsVerdictChanges)
+{
+    XStruct::ToolData tool;
+    tool.Type = int(Type::FigureCounter);
+    auto item = card(tool);
+    item->show();
+    ToolRes result;
+    result.ok = true;
+    result.currentScoreTimes.score = 8;
+    item->updateResult(result);
+    RestyleCounter counter;
+    auto *badge = item->findChild<QWidget *>("widget_ok_ng");
+    auto *score = item->findChild<QLabel *>("label_runtime");
+    badge->installEventFilter(&counter);
+    score->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        result.currentScoreTimes.score = 8 + i;
+        item->updateResult(result);
+        item->setOkNgStyle(QStringLiteral("OK"));
+    }
+    EXPECT_EQ(counter.restyles, 0);
+    EXPECT_EQ(score->text(), "12");
+
+    result.ok = false;
+    item->updateResult(result);
+    EXPECT_FALSE(badge->property("ok").toBool());
+    EXPECT_EQ(score->property("ok"), false);
 }
 
 } // namespace
