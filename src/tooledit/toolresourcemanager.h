@@ -2,28 +2,32 @@
 #pragma once
 
 #include <QMap>
-#include <QMutex>
+#include <QObject>
 #include <QString>
 
-struct ToolResource
+// How one tool type is presented. Paths are Qt resource paths; category is the add-tool
+// dialog's group (0 presence, 1 detection, 2 counting, 3 recognition, 4 geometry, 5 correction).
+struct ToolResourceInfo
 {
     QString name;
-    QString iconPath;
-    QString picturePath;
+    QString icon;
+    QString picture;
     QString description;
-    int group = 0;
+    int category = 0;
 };
 
-// Process-wide, created on first use under a mutex; read-only afterwards, so any thread may read it.
-class ToolResourceManager
+// Process-wide, created on first use and never changed afterwards; the names and descriptions
+// are translated when it is built. The first call is safe from any thread.
+class ToolResourceManager : public QObject
 {
+    Q_OBJECT
 public:
     static ToolResourceManager *instance();
-    // A copy; a tool type missing from it has no entry.
-    QMap<int, ToolResource> getToolResourceMap() const { return m_resources; }
+    // A copy; the subscript of a type without an entry adds an empty entry to the copy only.
+    QMap<int, ToolResourceInfo> getToolResourceMap() const { return m_resources; }
 
 private:
     ToolResourceManager();
 
-    QMap<int, ToolResource> m_resources;
+    QMap<int, ToolResourceInfo> m_resources;
 };

@@ -81,8 +81,8 @@ void ToolWidget::setToolIcon(QLabel *label, int toolType)
 {
     if (!label)
         return;
-    const ToolResource entry = ToolResourceManager::instance()->getToolResourceMap().value(toolType);
-    const QPixmap icon(entry.iconPath);
+    const ToolResourceInfo entry = ToolResourceManager::instance()->getToolResourceMap().value(toolType);
+    const QPixmap icon(entry.icon);
     label->setPixmap(icon.isNull() ? QPixmap()
                                    : icon.scaled(icon_size, icon_size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
