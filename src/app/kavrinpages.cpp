@@ -10,6 +10,7 @@
 #include "results/formsaveimagesetting.h"
 #include "sensorsettings/sensorsetting.h"
 #include "tooledit/custrequesthandler.h"
+#include "wizard/settingmanagepage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -30,9 +31,11 @@ IHomePage *KavrinPageFactory::createHomePage(const WorkspacePageContext &context
     return home::createHomePage(context, imagePage, parent);
 }
 
-ISettingWizard *KavrinPageFactory::createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *)
+ISettingWizard *KavrinPageFactory::createSettingWizard(const WorkspacePageContext &context, IImagePage *imagePage,
+                                                       QWidget *parent)
 {
-    return nullptr;
+    // A workspace without the program's image page gets a wizard whose steps work without view.
+    return new SettingManagePage(context.config, context.hub, dynamic_cast<FormImage *>(imagePage), parent);
 }
 
 IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageContext &context, QWidget *parent)

@@ -113,6 +113,8 @@ public:
     // --- Offline and template images ------------------------------------------------------------------
     void clearImageSelection();
     OfflineImageInfo selectedOfflineImage() const;
+    // The template tile while it is selected and holds a picture (id TemplateImageId); an empty entry otherwise.
+    OfflineImageInfo selectedTemplateImage() const;
     void showTemplateImage();
 
     // --- Editing aids ---------------------------------------------------------------------------------

@@ -142,6 +142,17 @@ OfflineImageInfo FormImage::selectedOfflineImage() const
     return OfflineImageInfo();
 }
 
+OfflineImageInfo FormImage::selectedTemplateImage() const
+{
+    OfflineImageInfo entry;
+    if (!m_templateTile->isSelected() || m_templateTile->pixmap().isNull())
+        return entry;
+    entry.imageId = TemplateImageId;
+    entry.pixmap = m_templateTile->pixmap();
+    entry.isSelected = true;
+    return entry;
+}
+
 void FormImage::slotOfflineImagesChanged(QVector<OfflineImageInfo> images, bool isManual)
 {
     for (const OfflineImageInfo &old : qAsConst(m_offlineImages)) {

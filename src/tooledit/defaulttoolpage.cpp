@@ -1,6 +1,8 @@
 // The tool step's list of the current template's tools: the form, rows, adding and opening tools, row thresholds.
 #include "tooledit/defaulttoolpage.h"
 
+#include "tooledit/imagepagesignals.h"
+
 #include "ui_defaulttoolpage.h"
 
 #include "core/logger.h"
@@ -252,7 +254,7 @@ void DefaultToolPage::onAddToolClicked()
 
     QWidget *reference = nullptr;
     if (IToolRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr) {
-        if (auto *viewWidget = qobject_cast<QWidget *>(view->signalSource()))
+        if (QWidget *viewWidget = view->signalSource() ? view->signalSource()->viewWidget() : nullptr)
             reference = viewWidget->parentWidget() ? viewWidget->parentWidget()->parentWidget() : nullptr;
     }
     QLOG_DEBUG() << "DefaultToolPage::init parent:" << reference;

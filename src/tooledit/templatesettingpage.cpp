@@ -6,8 +6,10 @@
 #include "model/configdata.h"
 #include "model/sharedconstants.h"
 #include "tooledit/formtemplateitem.h"
+#include "tooledit/imagepagesignals.h"
 #include "tooledit/templatestepresources.h"
 #include "tooledit/templatestepworkspace.h"
+#include "tooledit/toolpagefactory.h"
 #include "ui_templatesettingpage.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/clickablewidget.h"
@@ -29,6 +31,22 @@ const int TileSize = 104;
 int noneTool()
 {
     return int(XEnum::ToolType::None);
+}
+
+// A tool type that no page can edit is never offered.
+bool hasPage(int toolType)
+{
+    return ToolPageFactory::creators().contains(toolType);
+}
+
+void dropToolsWithoutPage(TemplateSettingPage::ToolTable &table)
+{
+    for (auto it = table.begin(); it != table.end();) {
+        if (it->first != noneTool() && !hasPage(it->first))
+            it = table.erase(it);
+        else
+            ++it;
+    }
 }
 
 } // namespace
@@ -64,9 +82,9 @@ TemplateSettingPage::TemplateSettingPage(std::shared_ptr<ConfigData> config, std
     if (m_imagePage) {
         connect(this, &TemplateSettingPage::signalTemplateImageDeleted, this,
                 [this] { m_imagePage->templateImageDeleted(); });
-        if (QObject *source = m_imagePage->signalSource()) {
-            connect(source, SIGNAL(signalSwitchTemplateImageRequest(QPixmap)), this,
-                    SLOT(slotSwitchTemplateImage(QPixmap)));
+        if (ImagePageSignals *source = m_imagePage->signalSource()) {
+            connect(source, &ImagePageSignals::signalSwitchTemplateImageRequest, this,
+                    &TemplateSettingPage::slotSwitchTemplateImage);
         }
     }
     // The tiles lie on the page's own dark background.
@@ -148,6 +166,9 @@ void TemplateSettingPage::initTemplateArea()
     connect(m_addPlaceholder, &ClickableWidget::clicked, this, &TemplateSettingPage::onAddTemplateClicked);
     connect(m_addPicture, &ClickableLabel::clicked, this, &TemplateSettingPage::onAddTemplateClicked);
 
+    dropToolsWithoutPage(m_correctionTools);
+    dropToolsWithoutPage(m_locateTools);
+    dropToolsWithoutPage(m_classifyTools);
     fillCombo(ui->comboBox_correction, m_correctionTools);
     fillCombo(ui->comboBox_locate, m_locateTools);
     fillCombo(ui->comboBox_classtify, m_classifyTools);
@@ -296,7 +317,7 @@ void TemplateSettingPage::updateEditButton(QComboBox *, QPushButton *button, int
     if (m_tiles.isEmpty()) {
         button->setEnabled(false);
         button->setToolTip(tr("需要一个基准图片，才能编辑工具"));
-    } else if (toolType == noneTool()) {
+    } else if (toolType == noneTool() || !hasPage(toolType)) {
         button->setEnabled(false);
         button->setToolTip(tr("请选择工具"));
     } else {
@@ -373,8 +394,8 @@ void TemplateSettingPage::updateToolCombox()
 void TemplateSettingPage::openTool(int toolType)
 {
     QLOG_DEBUG() << "tool_type:" << XEnum::toQString(XEnum::ToolType(toolType));
-    if (toolType == noneTool()) {
-        QLOG_DEBUG() << "tool type is None";
+    if (toolType == noneTool() || !hasPage(toolType)) {
+        QLOG_DEBUG() << "tool type is None or has no page";
         return;
     }
     if (!hasTemplate())

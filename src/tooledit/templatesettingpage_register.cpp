@@ -377,6 +377,10 @@ void TemplateSettingPage::deleteTemplate(int tileNumber, bool ask)
             --m_tileCounter;
         }
         layoutTiles();
+        // The image page's template tile goes with the picture.
+        Q_EMIT signalTemplateImageDeleted();
+        if (!self)
+            return;
         if (ask)
             m_workspace->requestImageCapture();
         m_config->setProjectModel(XEnum::ProjectModel::NewProject);

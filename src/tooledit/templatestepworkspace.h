@@ -9,6 +9,7 @@
 #include <QString>
 
 class Equipment;
+class ImagePageSignals;
 class QObject;
 class QWidget;
 
@@ -51,8 +52,8 @@ public:
     // The page's template tile shows the thumbnail; a null pixmap clears it.
     virtual void templateImageConfigured(const QPixmap &pixmap) = 0;
     virtual void templateImageDeleted() = 0;
-    // The object that emits signalSwitchTemplateImageRequest(QPixmap).
-    virtual QObject *signalSource() = 0;
+    // The relay of the page's signalSwitchTemplateImageRequest(QPixmap); null when there is none.
+    virtual ImagePageSignals *signalSource() = 0;
 };
 
 // The workspace of the program; every call does nothing once the workspace is gone.

@@ -10,6 +10,7 @@
 #include "model/toolmask.h"
 #include "model/toolnames.h"
 #include "model/xenum.h"
+#include "tooledit/imagepagesignals.h"
 #include "tooledit/tooleditresources.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
@@ -116,18 +117,18 @@ void ToolEditPage::createPages()
 void ToolEditPage::connectSignals()
 {
     if (IToolRoiView *roiView = view()) {
-        if (QObject *source = roiView->signalSource()) {
-            connect(source, SIGNAL(signalRoiDataChanged()), this, SLOT(onRoiDataChanged()));
-            connect(source, SIGNAL(signalColorPicked(QRgb, bool)), this, SLOT(onColorPicked(QRgb, bool)));
-            connect(source, SIGNAL(signalDetectFinished()), this, SLOT(onDetectFinished()));
+        if (ImagePageSignals *source = roiView->signalSource()) {
+            connect(source, &ImagePageSignals::signalRoiDataChanged, this, &ToolEditPage::onRoiDataChanged);
+            connect(source, &ImagePageSignals::signalColorPicked, this, &ToolEditPage::onColorPicked);
+            connect(source, &ImagePageSignals::signalDetectFinished, this, &ToolEditPage::onDetectFinished);
         }
     }
     if (m_imagePage) {
-        if (QObject *source = m_imagePage->signalSource()) {
-            connect(source, SIGNAL(signalOfflineImageSelectedInEditMode()), this,
-                    SLOT(onOfflineImageSelectedInEditMode()));
-            connect(source, SIGNAL(signalTemplateimageSelectedInEditMode()), this,
-                    SLOT(onTemplateImageSelectedInEditMode()));
+        if (ImagePageSignals *source = m_imagePage->signalSource()) {
+            connect(source, &ImagePageSignals::signalOfflineImageSelectedInEditMode, this,
+                    &ToolEditPage::onOfflineImageSelectedInEditMode);
+            connect(source, &ImagePageSignals::signalTemplateimageSelectedInEditMode, this,
+                    &ToolEditPage::onTemplateImageSelectedInEditMode);
         }
     }
 
@@ -198,12 +199,15 @@ void ToolEditPage::showMessage(const QString &text, const QString &title)
     DrvMessageBox::showMessage(m_workspace ? m_workspace->messageParent() : this, text, 1, 0, title, true);
 }
 
-void ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
+bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
 {
     ToolWidget *page = toolPage(toolType);
     if (!page) {
+        // Nothing of the tool opened before may stay: a later cancel would write its opening record back.
         QLOG_WARN() << "no page for tool type" << toolType;
-        return;
+        m_backupToolData = XStruct::ToolData();
+        m_toolUuid.clear();
+        return false;
     }
     m_toolType = toolType;
     m_toolData = tool;
@@ -290,6 +294,7 @@ void ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     m_onlineRunStopped = true;
     setTestButton(false);
     ui->curImageTestRunPushButton->setVisible(m_isOfflineMode);
+    return true;
 }
 
 void ToolEditPage::showTemplatePicture(const QString &templateUuid)
@@ -403,7 +408,7 @@ void ToolEditPage::onCancelClicked()
             roiView->cancelDrawRoi();
         m_imagePage->updateItemInfo(false, XStruct::RoiData(), QRectF());
         if (hasOnlinePanel(m_toolData.Type) && view() && view()->signalSource())
-            QMetaObject::invokeMethod(view()->signalSource(), "signalUpdateSample");
+            Q_EMIT view()->signalSource()->signalUpdateSample();
     }
     const QPointer<ToolEditPage> self(this);
     onEditFinished(false);

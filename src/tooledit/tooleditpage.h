@@ -48,8 +48,9 @@ public:
     void setWorkspace(IToolEditWorkspace *workspace);
     // The program's workspace, through an adapter the host keeps; null is ignored.
     void setEquipment(Equipment *workspace);
-    // Opens a tool; an empty Uuid in the record is a new tool. A type without a page changes nothing.
-    void updateWindows(int toolType, const XStruct::ToolData &tool);
+    // Opens a tool; an empty Uuid in the record is a new tool. A type without a page opens nothing, forgets the
+    // uuid and opening record of the tool opened before (so a cancel writes nothing back) and returns false.
+    bool updateWindows(int toolType, const XStruct::ToolData &tool);
     void setRoiInfo(XStruct::RoiData roi);
     void resetTestState();
     void stopOfflineTestRun();
@@ -122,6 +123,8 @@ private:
     void runSingleOffline();
     void showTemplatePicture(const QString &templateUuid);
     void setOcrInteractionOff();
+    // Ends a blocking test's wait and runs the test of an edit that came meanwhile; nothing once the host is gone.
+    void endTestWait(const QPointer<ToolEditPage> &self);
 
     Ui::ToolEditPage *ui;
     std::shared_ptr<ConfigData> m_config;
@@ -140,6 +143,8 @@ private:
     bool m_onlineRunStopped = true;
     int m_onlineTesting = 0;
     bool m_isOfflineMode = false;
+    bool m_testWaiting = false; // a parameter test or a training waits for its reply
+    bool m_retestPending = false; // a parameter edit came during that wait
     QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
     QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, owned by the host
     int m_stopSpinnerMs = 1000;

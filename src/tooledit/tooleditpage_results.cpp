@@ -33,8 +33,16 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
     ToolWidget *page = currentPage();
     if (!page)
         return;
+    // One blocking test at a time: an edit made while a test waits is tested once that wait has ended.
+    if (m_testWaiting) {
+        m_retestPending = true;
+        QLOG_DEBUG() << "parameter test waits for the running one";
+        return;
+    }
     const bool scanCode = m_toolType == int(XEnum::ToolType::ScanCode);
     const QPointer<ToolEditPage> self(this);
+    m_testWaiting = true;
+    m_retestPending = false;
     NetworkAccess::instance()->syncRequest(
         m_link, key(XEnum::TestResultKey::ResultList), m_longRequestTimeoutMs,
         [&] {
@@ -70,6 +78,18 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
             if (self && scanCode && m_workspace)
                 m_workspace->showWaitingSpin(QString(), false);
         });
+    endTestWait(self);
+}
+
+void ToolEditPage::endTestWait(const QPointer<ToolEditPage> &self)
+{
+    if (!self)
+        return;
+    m_testWaiting = false;
+    if (m_retestPending) {
+        m_retestPending = false;
+        slotFuncTestAlgorithmParameterChanged();
+    }
 }
 
 void ToolEditPage::onRequestTrainOnce()
@@ -77,8 +97,14 @@ void ToolEditPage::onRequestTrainOnce()
     ToolWidget *page = currentPage();
     if (!page)
         return;
+    if (m_testWaiting) {
+        QLOG_DEBUG() << "training request dropped: a test still waits for its reply";
+        return;
+    }
     page->syncWithRoiList();
     const QPointer<ToolEditPage> self(this);
+    m_testWaiting = true;
+    m_retestPending = false;
     NetworkAccess::instance()->syncRequest(
         m_link, key(XEnum::TestResultKey::ResultList), m_longRequestTimeoutMs,
         [&] {
@@ -132,6 +158,7 @@ void ToolEditPage::onRequestTrainOnce()
             if (self && m_workspace)
                 m_workspace->showWaitingSpin(QString(), false);
         });
+    endTestWait(self);
 }
 
 int ToolEditPage::getTemplateSourceResultAndCheck(const QJsonObject &content)

@@ -14,7 +14,7 @@
 
 #include <opencv2/core/mat.hpp>
 
-class QObject;
+class ImagePageSignals;
 
 // The image view as the tool pages drive it. Every operation runs in the GUI thread.
 class IToolRoiView
@@ -55,8 +55,9 @@ public:
     virtual void showTemplateImage() = 0;
     virtual void setOcrResult(const QJsonObject &result, bool keep) = 0;
     virtual void setOnlineTesting(int testing) = 0;
-    // The object that emits signalRoiDataChanged(), signalColorPicked(QRgb,bool) and signalDetectFinished().
-    virtual QObject *signalSource() = 0;
+    // The relay of the view's signals (ROI data changed, colour picked, detection finished, update sample);
+    // null when there is none.
+    virtual ImagePageSignals *signalSource() = 0;
 };
 
 // The image page: tool pages size their default ROIs from it and reach the view through it.
@@ -82,6 +83,6 @@ public:
     virtual OfflineImageInfo selectedTemplateImage() const = 0;
     virtual void setOcrInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable) = 0;
     virtual void setMultiClsInteraction(bool roiSelectable, bool multiClsSelectable, bool multiClsMovable) = 0;
-    // The object that emits signalOfflineImageSelectedInEditMode() and signalTemplateimageSelectedInEditMode().
-    virtual QObject *signalSource() = 0;
+    // The relay of the page's signals (offline picture or template tile picked in edit mode); null when there is none.
+    virtual ImagePageSignals *signalSource() = 0;
 };

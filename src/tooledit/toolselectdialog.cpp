@@ -1,6 +1,8 @@
 // The add-tool dialog: the model's tool types as tiles in group tabs, with a detail panel; exec gives the type or 0.
 #include "tooledit/toolselectdialog.h"
 
+#include "tooledit/toolpagefactory.h"
+
 #include "ui_toolselectdialog.h"
 
 #include "core/logger.h"
@@ -58,9 +60,13 @@ ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWid
 
     const QList<int> types = CommonData::getTools(modelDetail);
     m_resources = ToolResourceManager::instance()->getToolResourceMap();
+    const QMap<int, ToolPageFactory::Creator> pages = ToolPageFactory::creators();
     for (int type : types) {
         // The position correction tool is added in the template step, never here.
         if (type == int(XEnum::ToolType::PositionCorrection))
+            continue;
+        // A type without a page could not be edited once added.
+        if (!pages.contains(type))
             continue;
         const ToolResourceInfo resource = resourceOf(type);
         auto *item = new ToolItem(resource.icon, resource.name, type, this);

@@ -35,9 +35,8 @@ ToolSettingPage::ToolSettingPage(std::shared_ptr<ConfigData> config, std::shared
 
     connect(m_toolList, &DefaultToolPage::signalToolItemSelected, this,
             [this](int nToolId, XStruct::ToolData toolData) {
-                ui->stackedWidget->setCurrentIndex(1);
                 QLOG_DEBUG() << "signalToolItemSelected, tool_index:" << nToolId;
-                m_toolEditor->updateWindows(nToolId, toolData);
+                openInEditor(nToolId, toolData);
             });
     connect(m_toolEditor, &ToolEditPage::signalEditFinished, this, &ToolSettingPage::slotEditFinish);
     connect(m_toolEditor, &ToolEditPage::signalEditFinished, m_toolList, &DefaultToolPage::slotEditFinish);
@@ -68,19 +67,24 @@ void ToolSettingPage::resetToolData(const XStruct::ToolData &toolData)
 {
     if (!isToolType(toolData.Type))
         return;
-    ui->stackedWidget->setCurrentIndex(1);
     QLOG_DEBUG() << "resetToolData(const ToolData &toolData), tool_index:" << toolData.Type;
-    m_toolEditor->updateWindows(toolData.Type, toolData);
+    openInEditor(toolData.Type, toolData);
 }
 
 void ToolSettingPage::resetToolData(int type)
 {
     if (!isToolType(type))
         return;
-    ui->stackedWidget->setCurrentIndex(1);
     QLOG_DEBUG() << "resetToolData(int type), tool_index:" << type;
-    m_toolEditor->updateWindows(type, XStruct::ToolData());
-    QLOG_DEBUG() << "resetToolData";
+    openInEditor(type, XStruct::ToolData());
+}
+
+void ToolSettingPage::openInEditor(int type, const XStruct::ToolData &tool)
+{
+    // A type without a page leaves the list on show; the editor still forgets the tool it held.
+    if (m_toolEditor->toolPage(type))
+        ui->stackedWidget->setCurrentIndex(1);
+    m_toolEditor->updateWindows(type, tool);
 }
 
 void ToolSettingPage::slotEditFinish()

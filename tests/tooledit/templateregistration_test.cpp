@@ -344,7 +344,7 @@ TEST_F(DeletionTest, switchReplacesOnlyThePictureAndKeepsTheTools)
     const QString uuid = project().TemplateList[0].Uuid;
     QPixmap picture(4, 2);
     picture.fill(QColor(0x80, 0x80, 0x80));
-    Q_EMIT imagePage.signalSwitchTemplateImageRequest(picture);
+    Q_EMIT imagePage.relay.signalSwitchTemplateImageRequest(picture);
     const QList<QJsonObject> deleted = sensor->receivedWithOrder("DeleteTemplateImage");
     ASSERT_EQ(deleted.size(), 1);
     EXPECT_TRUE(deleted[0].value("OnlyRemoveTemplate").toBool());

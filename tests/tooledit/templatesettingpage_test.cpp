@@ -1,4 +1,5 @@
 // The template step page and its tiles: layout, borders, signals, the tool choice per project type and openTool.
+#include "everytoolpage.h"
 #include "templatestepfixture.h"
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 
 namespace kavrin::test {
 namespace {
+
+const auto *const everyToolHasAPage = ::testing::AddGlobalTestEnvironment(new kavrin::test::EveryToolHasAPage);
 
 XStruct::ToolData toolOf(const QString &uuid, int type, int level)
 {
@@ -117,6 +120,22 @@ TEST_F(PageTest, toolChoiceFollowsTheProjectTypeAndTheTemplatesTools)
               (QStringList { "[请选择目标定位工具]", "图案定位" }));
     EXPECT_EQ((QStringList { classify->itemText(0), classify->itemText(1), classify->itemText(2) }),
               (QStringList { "[请选择检测分类工具]", "灰度面积", "灰度分类" }));
+
+    // A type without a page is left out of its combo and never opened.
+    for (int type : { 1, 13 })
+        ToolPageFactory::registerPage(type, {});
+    TemplateSettingPage fewer(config, nullptr, &imagePage);
+    fewer.setEquipment(workspace);
+    registerEveryToolPage();
+    EXPECT_EQ(fewer.findChild<QComboBox *>("comboBox_correction")->count(), 0);
+    auto *fewerClassify = fewer.findChild<QComboBox *>("comboBox_classtify");
+    EXPECT_EQ((QStringList { fewerClassify->itemText(0), fewerClassify->itemText(1) }),
+              (QStringList { "[请选择检测分类工具]", "灰度分类" }));
+    ToolPageFactory::registerPage(13, {});
+    workspace->calls.clear();
+    fewer.openTool(13);
+    registerEveryToolPage();
+    EXPECT_TRUE(workspace->calls.isEmpty()) << workspace->calls.join('|').toStdString();
 
     // General without a tile: the edit buttons need a picture first.
     setProject(0, {});

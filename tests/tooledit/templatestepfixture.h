@@ -7,6 +7,7 @@
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
 #include "tooledit/formtemplateitem.h"
+#include "tooledit/imagepagesignals.h"
 #include "tooledit/templatesettingpage.h"
 #include "tooledit/templatestepworkspace.h"
 #include "widgets/modalexec.h"
@@ -73,14 +74,12 @@ public:
         calls.append(QStringLiteral("templateImageConfigured(%1)").arg(pixmap.isNull() ? "null" : "pixmap"));
     }
     void templateImageDeleted() override { calls.append(QStringLiteral("templateImageDeleted()")); }
-    QObject *signalSource() override { return this; }
+    ImagePageSignals *signalSource() override { return &relay; }
 
+    ImagePageSignals relay;
     QSize size { 4, 2 };
     QString current;
     QStringList calls;
-
-Q_SIGNALS:
-    void signalSwitchTemplateImageRequest(QPixmap picture);
 };
 
 class TemplateStepTest : public ::testing::Test

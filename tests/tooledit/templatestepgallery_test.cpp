@@ -1,5 +1,6 @@
 // Gallery: the template step with and without its tile, with the program's style sheet, in every language and two
 // screens.
+#include "everytoolpage.h"
 #include "templatestepfixture.h"
 #include "widgets/appstyle.h"
 
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 using namespace kavrin::test;
+
+const auto *const everyToolHasAPage = ::testing::AddGlobalTestEnvironment(new kavrin::test::EveryToolHasAPage);
 
 TEST(TemplateStepGallery, rendersTheStepBesideAnImageArea)
 {

@@ -3,6 +3,7 @@
 
 #include "comm/communimanager.h"
 #include "model/configdata.h"
+#include "tooledit/imagepagesignals.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolwidget.h"
 
@@ -123,19 +124,14 @@ public:
         calls << QStringLiteral("setOcrResult(%1)").arg(keep);
     }
     void setOnlineTesting(int testing) override { calls << QStringLiteral("setOnlineTesting(%1)").arg(testing); }
-    QObject *signalSource() override { return this; }
+    ImagePageSignals *signalSource() override { return &relay; }
 
+    ImagePageSignals relay;
     XStruct::RoiDataList rois;
     cv::Mat mask;
     QStringList calls;
     QString curUuid;
     QJsonObject lastResult;
-
-Q_SIGNALS:
-    void signalRoiDataChanged();
-    void signalColorPicked(QRgb rgb, bool add);
-    void signalDetectFinished();
-    void signalUpdateSample();
 };
 
 class RecordingImagePage : public QObject, public IToolImagePage
@@ -165,14 +161,11 @@ public:
     OfflineImageInfo selectedTemplateImage() const override { return OfflineImageInfo(); }
     void setOcrInteraction(bool, bool, bool) override { calls << "ocrInteractionOff"; }
     void setMultiClsInteraction(bool, bool, bool) override { calls << "multiClsInteractionOff"; }
-    QObject *signalSource() override { return this; }
+    ImagePageSignals *signalSource() override { return &relay; }
 
+    ImagePageSignals relay;
     RecordingRoiView view;
     QStringList calls;
-
-Q_SIGNALS:
-    void signalOfflineImageSelectedInEditMode();
-    void signalTemplateimageSelectedInEditMode();
 
 private:
     bool m_withView;

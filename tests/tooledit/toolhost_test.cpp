@@ -2,6 +2,7 @@
 #include "hostfixture.h"
 
 #include "model/toolnames.h"
+#include "tooledit/toolsettingpage.h"
 
 using namespace kavrin::test;
 
@@ -151,4 +152,62 @@ TEST_F(ToolHostTest, aDeletedHostIsNotTouchedAfterTheStopWait)
     QMetaObject::invokeMethod(host.get(), "onCancelClicked"); // the host goes away inside the wait
     EXPECT_EQ(host, nullptr);
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(ToolHostTest, aTypeWithoutPageStaysOnTheListAndItsCancelKeepsTheConfirmedRecord)
+{
+    ToolSettingPage step(side->config, side->runner->hub, &imagePage);
+    step.toolEditor()->setWorkspace(workspace.get());
+    step.toolEditor()->setLongRequestTimeoutMs(1500);
+    step.toolEditor()->slotCurrentTemplateUuidChanged(QStringLiteral("T2"));
+    auto *editorPage = static_cast<TestToolPage *>(step.toolEditor()->toolPage(4));
+    const auto editorButton
+        = [&step](const char *name) { return step.toolEditor()->findChild<QPushButton *>(QString::fromLatin1(name)); };
+
+    XStruct::ToolData tool = *workingTool("tool-22");
+    tool.Type = 4;
+    tool.Similarity = 80;
+    tool.PatternMd5 = QStringLiteral("trained");
+    XStruct::RoiData roi;
+    roi.algType = XEnum::toQString(XEnum::ToolType::FigureCounter);
+    tool.RoiDataList = { roi };
+    step.resetToolData(tool);
+    ASSERT_EQ(step.currentIndex(), 1);
+    editorPage->current_tool_data.Similarity = 87;
+    editorButton("pushButton_confirm")->click();
+    ASSERT_EQ(step.currentIndex(), 0) << boxes.join('|').toStdString();
+    ASSERT_EQ(workingTool("tool-22")->Similarity, 87);
+
+    // FigureDetect has no page here: neither a new tool nor a row of that type opens the editor.
+    step.resetToolData(int(XEnum::ToolType::FigureDetect));
+    EXPECT_EQ(step.currentIndex(), 0);
+    tool.Type = int(XEnum::ToolType::FigureDetect);
+    step.resetToolData(tool);
+    EXPECT_EQ(step.currentIndex(), 0);
+
+    // Whatever reaches the editor's cancel now writes nothing back over the confirmed record.
+    editorButton("pushButton_cancel")->click();
+    ASSERT_NE(workingTool("tool-22"), nullptr);
+    EXPECT_EQ(workingTool("tool-22")->Similarity, 87);
+}
+
+TEST_F(ToolHostTest, anEditDuringAWaitingParameterTestIsTestedAfterItNotInsideIt)
+{
+    openExistingTool();
+    TestToolPage *page = pageOf(4);
+    side->responder->setSilent("AlgorTemplateSourceOnce");
+    host->setLongRequestTimeoutMs(300);
+    int sentDuringWait = -1;
+    QTimer::singleShot(50, host.get(), [&] {
+        Q_EMIT page->signalTestAlgorithmParameterChanged(); // two more edits while the first test waits
+        Q_EMIT page->signalTestAlgorithmParameterChanged();
+        QTest::qWait(60);
+        sentDuringWait = side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size();
+        Q_EMIT page->signalRequestTrainOnce(); // a training while a test waits is dropped
+    });
+    Q_EMIT page->signalTestAlgorithmParameterChanged(); // returns after both waits have ended
+    QTest::qWait(60);
+    EXPECT_EQ(sentDuringWait, 1);
+    EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size(), 2);
+    EXPECT_FALSE(NetworkAccess::instance()->isBusy());
 }

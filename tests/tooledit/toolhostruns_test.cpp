@@ -216,7 +216,7 @@ TEST_F(ToolHostTest, onlinePanelRunsPausesAndCloses)
 
     // The multi-class tool's ROI edits start no test from the host.
     const int tests = side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size();
-    Q_EMIT imagePage.view.signalRoiDataChanged();
+    Q_EMIT imagePage.view.relay.signalRoiDataChanged();
     EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size(), tests);
 }
 
@@ -248,7 +248,7 @@ TEST_F(ToolHostTest, characterIdentificationTestsTheChosenThumbnailAndPausesAfte
     openExistingTool(25);
     auto *page = static_cast<HookedToolPage *>(host->toolPage(25));
     host->slotOfflineImageChanged(images(0));
-    Q_EMIT imagePage.signalOfflineImageSelectedInEditMode();
+    Q_EMIT imagePage.relay.signalOfflineImageSelectedInEditMode();
     EXPECT_EQ(page->hooks, QStringList { "onceTestMode(0)" });
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").isEmpty(); }, 3000));

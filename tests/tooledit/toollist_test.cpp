@@ -350,6 +350,14 @@ TEST_F(ToolListTest, deletingACodeReaderHidesTheCodeDataWhetherAnsweredOrNot)
 
 TEST_F(ToolListTest, theStepHostOpensToolsInRangeAndReturnsToARebuiltList)
 {
+    for (int type : { 1, 32 })
+        ToolPageFactory::registerPage(type, [](auto config, auto link, IToolImagePage *page) {
+            return std::make_shared<TestToolPage>(config, link, page);
+        });
+    const std::shared_ptr<void> unregister(nullptr, [](void *) {
+        for (int type : { 1, 32 })
+            ToolPageFactory::registerPage(type, {});
+    });
     ToolSettingPage step(side->config, side->runner->hub, &imagePage);
     QSignalSpy index(&step, &ToolSettingPage::signalStackedWidgetIndexChanged);
     for (int type : { 0, 33, -1 }) {

@@ -1,4 +1,5 @@
 // The add-tool dialog: tiles per model and channel count, tabs per project type, clicks versus drags, closing.
+#include "everytoolpage.h"
 #include "model/configdata.h"
 #include "tooledit/toolitem.h"
 #include "tooledit/toolselectdialog.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+const auto *const everyToolHasAPage = ::testing::AddGlobalTestEnvironment(new kavrin::test::EveryToolHasAPage);
 
 ModelDetailInfo modelOf(const QString &model, int channels = 1)
 {
@@ -165,4 +168,18 @@ TEST(ToolSelectDialog, aTileIsChosenOnlyByAReleaseAtThePressPixel)
     closed.findChild<QPushButton *>("pushButton_close")->click();
     EXPECT_FALSE(closed.isVisible());
     EXPECT_EQ(closed.result(), 0);
+}
+
+TEST(ToolSelectDialog, onlyTypesWithAPageAreOffered)
+{
+    for (int type = 1; type < 32; ++type) {
+        if (type != int(XEnum::ToolType::FigureCounter))
+            ToolPageFactory::registerPage(type, {});
+    }
+    ToolSelectDialog dialog(modelOf("MXC"), 0);
+    kavrin::test::registerEveryToolPage();
+    QList<int> offered;
+    for (const ToolItem *tile : dialog.tiles())
+        offered << tile->toolType();
+    EXPECT_EQ(offered, QList<int> { int(XEnum::ToolType::FigureCounter) });
 }

@@ -1,0 +1,4 @@
+// Registration of the setting wizard's pictures.
+#pragma once
+
+void initWizardResources();
