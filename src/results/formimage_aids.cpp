@@ -363,9 +363,7 @@ void FormImage::askUnlock()
 {
     ui->pushButton_lock->setChecked(true);
     if (!m_unlockDialog) {
-        std::shared_ptr<ConfigData> config = m_config;
-        m_unlockDialog
-            = new FormUnlock([config](const QString &typed) { return config->authorityPasswordMatches(typed); }, this);
+        m_unlockDialog = new FormUnlock(m_config, this);
         connect(m_unlockDialog, &FormUnlock::sigUnlock, this, [this] {
             ui->pushButton_lock->setChecked(false);
             ui->pushButton_lock->setToolTip(tr("锁定"));

@@ -3,6 +3,7 @@
 
 #include "model/configdata.h"
 #include "toolcards/toolcardsresources.h"
+#include "toolcards/toolresourcemanager.h"
 #include "ui_toolshowitems.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
@@ -13,7 +14,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -91,11 +94,17 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
 
     setPassTexts();
 
+    // A copy: a type without an entry gets an empty one there, and no picture.
+    QMap<int, ToolResourceInfo> catalogue = ToolResourceManager::instance()->getToolResourceMap();
+    const QPixmap icon(catalogue[m_tool.Type].icon);
     ui->label_pic->setText(QString());
+    ui->label_pic->setPixmap(icon.isNull() ? QPixmap() : icon.scaled(40, 40, Qt::IgnoreAspectRatio));
     ui->label_pic->setScaledContents(true);
     ui->label_runtime->setText(QStringLiteral("--"));
     ui->widget_ok_ng->setProperty("ok", false);
     ui->widget_ok_ng->setStyleSheet(VerdictStyle);
+    // The name comes from the sensor or an imported archive: shown literally, never as markup.
+    ui->label_name->setTextFormat(Qt::PlainText);
     ui->label_name->setText(m_tool.Name);
     ui->pb_item_show_edit->setStyleSheet(
         QStringLiteral("border-image: url(:/image/resources/image/icon_edit_default.svg);"
@@ -356,7 +365,7 @@ void ToolShowItems::updateResult(const ToolRes &result)
 void ToolShowItems::setTimeCost(const ToolCost &cost)
 {
     m_timeCost = cost;
-    ui->lb_algorCost->setText(QStringLiteral("%1 ms").arg(QString::number(cost.algorCost).right(5)));
+    ui->lb_algorCost->setText(QStringLiteral("%1 ms").arg(QString::number(cost.algorCost)));
 }
 
 void ToolShowItems::setOkNgStyle(const QString &result)

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>CustRequestHandler</name>
     <message>
@@ -421,93 +421,6 @@
     <message>
         <source>停止中</source>
         <translation>Stopping</translation>
-    </message>
-</context>
-<context>
-    <name>ToolResourceManager</name>
-    <message>
-        <source>图案有无</source>
-        <translation>Pattern presence</translation>
-    </message>
-    <message>
-        <source>斑点有无</source>
-        <translation>Blob presence</translation>
-    </message>
-    <message>
-        <source>边缘有无</source>
-        <translation>Edge presence</translation>
-    </message>
-    <message>
-        <source>圆有无</source>
-        <translation>Circle presence</translation>
-    </message>
-    <message>
-        <source>图案计数</source>
-        <translation>Pattern count</translation>
-    </message>
-    <message>
-        <source>斑点计数</source>
-        <translation>Blob count</translation>
-    </message>
-    <message>
-        <source>边缘计数</source>
-        <translation>Edge count</translation>
-    </message>
-    <message>
-        <source>宽度检测</source>
-        <translation>Width detection</translation>
-    </message>
-    <message>
-        <source>斑点检测</source>
-        <translation>Blob detection</translation>
-    </message>
-    <message>
-        <source>灰度面积</source>
-        <translation>Gray area</translation>
-    </message>
-    <message>
-        <source>颜色面积</source>
-        <translation>Color area</translation>
-    </message>
-    <message>
-        <source>图案检测</source>
-        <translation>Pattern detection</translation>
-    </message>
-    <message>
-        <source>读码</source>
-        <translation>Code reading</translation>
-    </message>
-    <message>
-        <source>字符识别</source>
-        <translation>Character recognition (OCR)</translation>
-    </message>
-    <message>
-        <source>异常识别</source>
-        <translation>Anomaly recognition</translation>
-    </message>
-    <message>
-        <source>颜色识别</source>
-        <translation>Color recognition</translation>
-    </message>
-    <message>
-        <source>圆查找</source>
-        <translation>Find circle</translation>
-    </message>
-    <message>
-        <source>直线查找</source>
-        <translation>Find line</translation>
-    </message>
-    <message>
-        <source>圆修正</source>
-        <translation>Circle correction</translation>
-    </message>
-    <message>
-        <source>直线修正</source>
-        <translation>Line correction</translation>
-    </message>
-    <message>
-        <source>位置修正</source>
-        <translation>Position correction</translation>
     </message>
 </context>
 <context>

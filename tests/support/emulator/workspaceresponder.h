@@ -17,7 +17,8 @@
 // file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
 // ("TargetToolFile"), both answering with "ToolUuid"; "GetTemplateImage" answers with the request's uuids and the file
 // at "ImagePath" as binary tail (none when absent). A configuration push is pushReport("Get", {{"ConcreteReply",
-// configuration()}}).
+// configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
+// turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs).
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -47,6 +48,8 @@ public:
     QJsonObject &configuration() { return m_configuration; }
     QString currentProjectUuid() const;
     QSize imageSize() const { return m_imageSize; }
+    // The PC clock of the last "SyncSystemTime" in ms since the epoch; 0 before any.
+    qint64 syncedClockMs() const { return m_syncedClockMs; }
 
     void setSilent(const QString &order, bool silent = true);
     void setRefused(const QString &order, int code, const QString &message);
@@ -106,6 +109,7 @@ private:
 
     SensorEmulator &m_sensor;
     QSize m_imageSize;
+    qint64 m_syncedClockMs = 0;
     QJsonObject m_configuration;
     QSet<QString> m_silent;
     QMap<QString, QPair<int, QString>> m_refused;

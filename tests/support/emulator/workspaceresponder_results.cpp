@@ -3,6 +3,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace kavrin::emulator {
 
 namespace {
@@ -153,7 +155,11 @@ void WorkspaceResponder::pushResult()
                                { "ScoreCostStatistics",
                                  QJsonObject { { "Order", "StatisticsUpdate" },
                                                { "StatisticsUpdate", QJsonArray { projectRecord } } } } };
-    m_sensor.push(result, resultPicture(m_imageSize, n));
+    QByteArray picture = resultPicture(m_imageSize, n);
+    // A sensor set to turn its pictures delivers them rotated by 180 degrees: one grey byte per pixel, reversed.
+    if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool())
+        std::reverse(picture.begin(), picture.end());
+    m_sensor.push(result, picture);
 }
 
 } // namespace kavrin::emulator
