@@ -33,13 +33,14 @@ QString escapedBytes(const QByteArray &bytes, int max)
 // Packet bytes are copied through a buffer of this size, so no file is ever held whole.
 constexpr qint64 CopyChunk = 64 * 1024;
 
-// Sequential reads that never pass the end of the package.
+// Sequential reads that never pass the end of the package. Counts are compared as 64-bit values: a package
+// may be larger than 2 GiB.
 class PackageStream
 {
 public:
-    explicit PackageStream(QFile &file)
+    explicit PackageStream(QIODevice &file)
         : m_file(file)
-        , m_left(file.size())
+        , m_left(file.size() - file.pos())
     { }
 
     qint64 left() const { return m_left; }
@@ -62,10 +63,11 @@ public:
         return qint64(count) <= m_left;
     }
 
+    // A string; false when it is longer than the cap.
     bool readBytes(QByteArray &out)
     {
         quint32 count = 0;
-        if (!readCount(count))
+        if (!readCount(count) || qint64(count) > PackProcess::MaxStringBytes)
             return false;
         out.resize(int(count));
         return count == 0 || readRaw(out.data(), count);
@@ -90,7 +92,7 @@ public:
     }
 
 private:
-    QFile &m_file;
+    QIODevice &m_file;
     qint64 m_left;
 };
 
@@ -147,6 +149,12 @@ bool PackProcess::readBinaryFile(const QString &path, QVector<PackFileEntry> &en
         PACK_DEBUG() << "out! file open err!file=" << path;
         return false;
     }
+    return readPackage(package, path, entries, type, headers, extract);
+}
+
+bool PackProcess::readPackage(QIODevice &package, const QString &path, QVector<PackFileEntry> &entries, QString &type,
+                              QStringList &headers, bool extract) const
+{
     PackageStream stream(package);
 
     QByteArray start(StartWordsSize, '\0');

@@ -246,7 +246,8 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
     QObject run;
     connect(worker, &ProjectImportAndExport::startImport, &run, [this, &counter](QString name, int serial) {
         m_progressImport->setProgress(counter);
-        m_progressImport->setTitle(tr("正在导入: %1\n方案序号: P%2").arg(name).arg(serial, 3, 10, QLatin1Char('0')));
+        m_progressImport->setTitle(
+            tr("正在导入: %1\n方案序号: P%2").arg(name, QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'))));
     });
     connect(worker, &ProjectImportAndExport::sigProjectNameRepeat, &run,
             [this](ProjectIndex existing) { onProjectNameRepeat(existing); });

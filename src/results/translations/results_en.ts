@@ -236,6 +236,10 @@
         <source>  %1 张图片</source>
         <translation>  %1 pictures</translation>
     </message>
+    <message>
+        <source>图像文件无法读取或不完整: %1</source>
+        <translation>The picture file cannot be read or is incomplete: %1</translation>
+    </message>
 </context>
 <context>
     <name>FormImageSave</name>

@@ -236,6 +236,10 @@
         <source>  %1 张图片</source>
         <translation>  %1 枚</translation>
     </message>
+    <message>
+        <source>图像文件无法读取或不完整: %1</source>
+        <translation>画像ファイルを読み込めないか、不完全です: %1</translation>
+    </message>
 </context>
 <context>
     <name>FormImageSave</name>
