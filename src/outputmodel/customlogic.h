@@ -89,9 +89,9 @@ struct NumberSortingData
     {
         using F = NumberSortingData;
         return std::make_tuple(field("numberSortingName", &F::numberSortingName), field("index", &F::index),
-                               field("uuid", &F::uuid), field("enable", &F::enable),
-                               field("orderType", &F::orderType), field("standardOrder", &F::standardOrder),
-                               field("sourceList", &F::sourceList), field("filter", &F::filter));
+                               field("uuid", &F::uuid), field("enable", &F::enable), field("orderType", &F::orderType),
+                               field("standardOrder", &F::standardOrder), field("sourceList", &F::sourceList),
+                               field("filter", &F::filter));
     }
 };
 
@@ -127,18 +127,20 @@ struct ImageRenameFormatData
     static auto binding()
     {
         using F = ImageRenameFormatData;
-        return std::make_tuple(field("toolUuid", &F::toolUuid), field("toolName", &F::toolName),
-                               field("uuid", &F::uuid), field("formatItemType", &F::formatItemType),
-                               field("formatItemIndex", &F::formatItemIndex),
-                               field("formatItemName", &F::formatItemName),
-                               field("formatSubitemIndex", &F::formatSubitemIndex),
-                               field("coordinateIndex", &F::coordinateIndex), field("customString", &F::customString));
+        return std::make_tuple(
+            field("toolUuid", &F::toolUuid), field("toolName", &F::toolName), field("uuid", &F::uuid),
+            field("formatItemType", &F::formatItemType), field("formatItemIndex", &F::formatItemIndex),
+            field("formatItemName", &F::formatItemName), field("formatSubitemIndex", &F::formatSubitemIndex),
+            field("coordinateIndex", &F::coordinateIndex), field("customString", &F::customString));
     }
 };
 using ImageRenameFormatDataList = QVector<ImageRenameFormatData>;
 
 struct ImageRenameData
 {
+    // Date, time of day, milliseconds, image number and project result, each with a fresh uuid.
+    ImageRenameData();
+
     bool isRenameSelect = false;
     int imageRenameSeparator = 0;
     ImageRenameFormatDataList listImageRenameFormatData;
@@ -216,6 +218,9 @@ struct EndTeachingData
 
 struct CompensationViewData
 {
+    // The three sources the device record always carries: X, Y and angle.
+    CompensationViewData();
+
     std::vector<CompensationSourceDataItem> compensationSourceDataItemList;
     VisualTeachingData visualTeachingData;
     EndTeachingData endTeachingData;

@@ -14,7 +14,7 @@ struct MeasurePoint
     std::string toolBaseName;
     std::string toolIp;
     int toolMode = 0;
-    int toolBaseType = 0;
+    int toolBaseType = -1;
     int attrType = 0;
 
     static auto binding()
@@ -28,14 +28,14 @@ struct MeasurePoint
 
 struct MeasureSource
 {
-    int sourceType = 0;
+    int sourceType = -1;
     MeasurePoint point1;
     MeasurePoint point2;
 
     static auto binding()
     {
-        return std::make_tuple(field("sourceType", &MeasureSource::sourceType),
-                               field("point1", &MeasureSource::point1), field("point2", &MeasureSource::point2));
+        return std::make_tuple(field("sourceType", &MeasureSource::sourceType), field("point1", &MeasureSource::point1),
+                               field("point2", &MeasureSource::point2));
     }
 };
 

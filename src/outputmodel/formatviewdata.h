@@ -24,7 +24,7 @@ struct FormatViewData
 {
     int add = 0;
     int test = 0;
-    std::string formatViewVersion;
+    std::string formatViewVersion = "1.0.0";
     IOItem ioItem;
     bool handEyeTrans = false;
     bool pixTrans = false;
@@ -61,8 +61,7 @@ struct FormatViewData
             field("outputFormatDataMzList_display", &F::outputFormatDataMzList_display),
             field("tmpMeasureData", &F::tmpMeasureData), field("customLogicData", &F::customLogicData),
             field("imageRenameData", &F::imageRenameData), field("extensionToolData", &F::extensionToolData),
-            field("compensationViewData", &F::compensationViewData),
-            field("useProjectStatus", &F::useProjectStatus));
+            field("compensationViewData", &F::compensationViewData), field("useProjectStatus", &F::useProjectStatus));
     }
 };
 

@@ -30,14 +30,13 @@ struct FormatDataItem
     static auto binding()
     {
         using F = FormatDataItem;
-        return std::make_tuple(field("toolUuid", &F::toolUuid), field("toolName", &F::toolName),
-                               field("formatUuid", &F::formatUuid), field("tool_ip", &F::tool_ip),
-                               field("tool_type", &F::tool_type), field("toolMode", &F::toolMode),
-                               field("offline", &F::offline), field("coordinateIndex", &F::coordinateIndex),
-                               field("formatSubitemIndex", &F::formatSubitemIndex), field("attrName", &F::attrName),
-                               field("customString", &F::customString), field("formatItemType", &F::formatItemType),
-                               field("seperatorIndex", &F::seperatorIndex),
-                               field("formatItemShowTypeIndex", &F::formatItemShowTypeIndex));
+        return std::make_tuple(
+            field("toolUuid", &F::toolUuid), field("toolName", &F::toolName), field("formatUuid", &F::formatUuid),
+            field("tool_ip", &F::tool_ip), field("tool_type", &F::tool_type), field("toolMode", &F::toolMode),
+            field("offline", &F::offline), field("coordinateIndex", &F::coordinateIndex),
+            field("formatSubitemIndex", &F::formatSubitemIndex), field("attrName", &F::attrName),
+            field("customString", &F::customString), field("formatItemType", &F::formatItemType),
+            field("seperatorIndex", &F::seperatorIndex), field("formatItemShowTypeIndex", &F::formatItemShowTypeIndex));
     }
 };
 
@@ -55,6 +54,9 @@ struct StateFormatData
 
 struct OutputFormatData
 {
+    // One list per state mode 0 to 4: none, all states, OK only, NG only, custom.
+    OutputFormatData();
+
     std::map<int, std::vector<StateFormatData>> outputFormatmMap;
     std::vector<DeviceTools> devices;
     std::vector<std::string> stateSet;
@@ -74,17 +76,16 @@ struct IOLineData
     int delay = 0;
     CheckedList validVolt;
     std::string outputTriggerString;
-    bool durationEnable = false;
-    bool delayDurationEnable = false;
+    bool durationEnable = true;
+    bool delayDurationEnable = true;
 
     static auto binding()
     {
         using F = IOLineData;
-        return std::make_tuple(field("outputCond", &F::outputCond), field("duration", &F::duration),
-                               field("delay", &F::delay), field("validVolt", &F::validVolt),
-                               field("outputTriggerString", &F::outputTriggerString),
-                               field("durationEnable", &F::durationEnable),
-                               field("delayDurationEnable", &F::delayDurationEnable));
+        return std::make_tuple(
+            field("outputCond", &F::outputCond), field("duration", &F::duration), field("delay", &F::delay),
+            field("validVolt", &F::validVolt), field("outputTriggerString", &F::outputTriggerString),
+            field("durationEnable", &F::durationEnable), field("delayDurationEnable", &F::delayDurationEnable));
     }
 };
 

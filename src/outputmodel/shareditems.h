@@ -47,22 +47,21 @@ struct ToolItem
     bool isMultiCircle = false;
     bool available = false; // whether the format view marks its measure key available; never stored
     bool isStatusTool = false;
-    int targetNumHigh = 0;
+    int targetNumHigh = 1;
     int outputToolType = 0;
     int sortingSourceNum = 0;
 
     static auto binding()
     {
-        return std::make_tuple(field("name", &ToolItem::name), field("left", &ToolItem::left),
-                               field("outputAttrs", &ToolItem::outputAttrs), field("used", &ToolItem::used),
-                               field("type", &ToolItem::type), field("uuid", &ToolItem::uuid),
-                               field("useAttr", &ToolItem::useAttr), field("measure", &ToolItem::measure),
-                               field("meaIndex", &ToolItem::meaIndex), field("range", &ToolItem::range),
-                               field("mode", &ToolItem::mode), field("isStatusTool", &ToolItem::isStatusTool),
-                               field("targetNumHigh", &ToolItem::targetNumHigh),
-                               field("outputToolType", &ToolItem::outputToolType),
-                               field("sortingSourceNum", &ToolItem::sortingSourceNum),
-                               field("isMultiCircle", &ToolItem::isMultiCircle));
+        return std::make_tuple(
+            field("name", &ToolItem::name), field("left", &ToolItem::left),
+            field("outputAttrs", &ToolItem::outputAttrs), field("used", &ToolItem::used),
+            field("type", &ToolItem::type), field("uuid", &ToolItem::uuid), field("useAttr", &ToolItem::useAttr),
+            field("measure", &ToolItem::measure), field("meaIndex", &ToolItem::meaIndex),
+            field("range", &ToolItem::range), field("mode", &ToolItem::mode),
+            field("isStatusTool", &ToolItem::isStatusTool), field("targetNumHigh", &ToolItem::targetNumHigh),
+            field("outputToolType", &ToolItem::outputToolType), field("sortingSourceNum", &ToolItem::sortingSourceNum),
+            field("isMultiCircle", &ToolItem::isMultiCircle));
     }
 };
 
@@ -156,13 +155,12 @@ struct GroupData
 
     static auto binding()
     {
-        return std::make_tuple(field("groupChecked", &GroupData::groupChecked),
-                               field("outputDev", &GroupData::outputDev), field("outputTool", &GroupData::outputTool),
-                               field("measureDev0", &GroupData::measureDev0),
-                               field("measureTool0", &GroupData::measureTool0),
-                               field("measureDev1", &GroupData::measureDev1),
-                               field("measureTool1", &GroupData::measureTool1),
-                               field("groupRes", &GroupData::groupRes), field("tools", &GroupData::tools));
+        return std::make_tuple(
+            field("groupChecked", &GroupData::groupChecked), field("outputDev", &GroupData::outputDev),
+            field("outputTool", &GroupData::outputTool), field("measureDev0", &GroupData::measureDev0),
+            field("measureTool0", &GroupData::measureTool0), field("measureDev1", &GroupData::measureDev1),
+            field("measureTool1", &GroupData::measureTool1), field("groupRes", &GroupData::groupRes),
+            field("tools", &GroupData::tools));
     }
 };
 

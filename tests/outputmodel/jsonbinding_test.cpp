@@ -113,8 +113,8 @@ TEST(OutputJsonBinding, libraryErrorsForWrongTypesAndShortArraysWriteNothingToSt
           "type must be object, but is array" },
         { "int map given object", Json::json_pointer("/outputFormatData/outputFormatmMap"),
           Json::object({ { "0", Json::array() } }), "type must be array, but is object" },
-        { "int map entry no array", Json::json_pointer("/outputFormatData/outputFormatmMap"),
-          Json::array({ 3 }), "type must be array, but is number" },
+        { "int map entry no array", Json::json_pointer("/outputFormatData/outputFormatmMap"), Json::array({ 3 }),
+          "type must be array, but is number" },
         { "short value range", Json::json_pointer("/deviceData/range"), Json::array({ 5 }),
           "array index 1 is out of range" },
         { "two IO lines", Json::json_pointer("/ioItem/data"),
@@ -126,8 +126,7 @@ TEST(OutputJsonBinding, libraryErrorsForWrongTypesAndShortArraysWriteNothingToSt
           Json::array({ { { "devs", Json::array({ Json::array({ "a" }) }) }, { "type", 0 } } }),
           "array index 1 is out of range" },
         { "three custom logics", Json::json_pointer("/customLogicData/listCustomLogicalData"),
-          Json::array({ Json(om::CustomLogicalData()), Json(om::CustomLogicalData()),
-                        Json(om::CustomLogicalData()) }),
+          Json::array({ Json(om::CustomLogicalData()), Json(om::CustomLogicalData()), Json(om::CustomLogicalData()) }),
           "array index 3 is out of range" },
     };
     for (const Case &c : cases) {
@@ -153,8 +152,8 @@ TEST(OutputJsonBinding, readersConvertMemberKindsAsTheLibraryDoes)
     document["deviceData"]["range"] = { 1, 2, 3 };
     document["ioItem"]["data"].push_back(Json(om::IOLineData()));
     document["groupData"]["groupRes"] = Json::array({ { { "devs", { { "a", "b", "c" } } }, { "type", 4 } } });
-    document["customLogicData"]["listCustomLogicalData"][0]["assiociateToolList"] =
-        Json::parse(R"([{"toolUuid":"t","useType":1.0}])");
+    document["customLogicData"]["listCustomLogicalData"][0]["assiociateToolList"]
+        = Json::parse(R"([{"toolUuid":"t","useType":1.0}])");
     document["outputFormatData"]["outputFormatmMap"] = Json::parse(
         R"([[5,[]],[2,[{"outputState":"first","formatDataItemList":[]}]],[2,[{"outputState":"second","formatDataItemList":[]}]]])");
     document["formatViewVersion"] = "9.9";
