@@ -14,21 +14,20 @@ OutputFormatData::OutputFormatData()
                          { 2, { StateFormatData { "OkOnly", {} } } },
                          { 3, { StateFormatData { "NgOnly", {} } } },
                          { 4, {} } }
-{
-}
+{ }
 
 namespace {
 
-    ImageRenameFormatData systemNamePart(XEnum::OutputItem item, const char *label)
-    {
-        ImageRenameFormatData part;
-        part.toolUuid = XEnum::toQString(item).toStdString();
-        part.toolName = label;
-        part.formatItemName = label;
-        part.uuid = QUuid::createUuid().toString().toStdString();
-        part.formatItemType = static_cast<int>(item);
-        return part;
-    }
+ImageRenameFormatData systemNamePart(XEnum::OutputItem item, const char *label)
+{
+    ImageRenameFormatData part;
+    part.toolUuid = XEnum::toQString(item).toStdString();
+    part.toolName = label;
+    part.formatItemName = label;
+    part.uuid = QUuid::createUuid().toString().toStdString();
+    part.formatItemType = static_cast<int>(item);
+    return part;
+}
 
 } // namespace
 

@@ -13,6 +13,16 @@ void failMissingField(const Json &value, const char *key)
     throw std::runtime_error("no field ");
 }
 
+void checkIntegerRange(const Json &value)
+{
+    if (!value.is_number_float())
+        return;
+    const double number = value.get<double>();
+    // Cutting toward zero keeps every value above INT32_MIN - 1 and below INT32_MAX + 1.
+    if (!(number > -2147483649.0 && number < 2147483648.0))
+        throw Json::out_of_range::create(406, "number overflow reading an integer: " + value.dump(), &value);
+}
+
 void probeFormatViewVersion(const Json &value)
 {
     if (!value.is_object())

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -43,8 +44,31 @@ template<class T> constexpr bool hasBinding = HasBinding<T>::value;
 // The version probe every reader runs first: a "formatViewVersion" present must hold a string.
 void probeFormatViewVersion(const Json &value);
 
+// A fraction beyond the 32-bit range would make the library's cast undefined: such a value is refused.
+void checkIntegerRange(const Json &value);
+
 template<class T> void readValue(const Json &value, T &member)
 {
+    if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>))
+        checkIntegerRange(value);
+    value.get_to(member);
+}
+
+template<class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
+void readValue(const Json &value, std::vector<T> &member)
+{
+    if (value.is_array())
+        for (const Json &element : value)
+            checkIntegerRange(element);
+    value.get_to(member);
+}
+
+template<class V> void readValue(const Json &value, std::map<int, V> &member)
+{
+    if (value.is_array())
+        for (const Json &entry : value)
+            if (entry.is_array() && !entry.empty())
+                checkIntegerRange(entry[0]);
     value.get_to(member);
 }
 

@@ -4,7 +4,7 @@
 namespace dravel::om {
 
 namespace {
-    const char localDevice[] = "00000000";
+const char localDevice[] = "00000000";
 }
 
 std::string makeMeasureIndex(const std::string &, const std::string &toolUuid1, const std::string &,

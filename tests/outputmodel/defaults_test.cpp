@@ -74,7 +74,8 @@ TEST(OutputDefaults, twoDefaultsDifferOnlyInTheFiveNamePartUuids)
     EXPECT_EQ(uuids.size(), 10u);
     EXPECT_NE(first, second);
     for (int i = 0; i < 5; ++i)
-        second.imageRenameData.listImageRenameFormatData[i].uuid = first.imageRenameData.listImageRenameFormatData[i].uuid;
+        second.imageRenameData.listImageRenameFormatData[i].uuid
+            = first.imageRenameData.listImageRenameFormatData[i].uuid;
     EXPECT_EQ(first, second);
 }
 
@@ -99,7 +100,10 @@ TEST(OutputRepair, padsSourcesToThreeAndFitsStateViewsToStateItems)
         int droppedViews;
     };
     const Case cases[] = {
-        { 0, 2, 2, 3, 0, 0 }, { 2, 2, 0, 3, 2, 0 }, { 3, 1, 3, 3, 0, 2 }, { 5, 0, 0, 5, 0, 0 },
+        { 0, 2, 2, 3, 0, 0 },
+        { 2, 2, 0, 3, 2, 0 },
+        { 3, 1, 3, 3, 0, 2 },
+        { 5, 0, 0, 5, 0, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.sources << " sources, " << c.states << " states, " << c.views << " views");

@@ -62,7 +62,8 @@ om::FormatViewData filledRecord()
     view.totalTools = { toolItem("a"), toolItem("b") };
     view.combinCondition = { { "任意满足", false }, { "同时满足", true } };
     view.devices = { { "00000000", { toolItem("c") } } };
-    view.postBlobs = { { { "t1", "t2" }, om::PostBlobType(3), { 0.5, 9 }, { om::MeasureAttr(1), om::MeasureAttr(4) }, 1 } };
+    view.postBlobs
+        = { { { "t1", "t2" }, om::PostBlobType(3), { 0.5, 9 }, { om::MeasureAttr(1), om::MeasureAttr(4) }, 1 } };
     data.stateViewDatas = { view, om::StateViewData() };
     data.delimiterCombo = { { ",", true }, { ";", false } };
     data.groupData.groupChecked = true;
