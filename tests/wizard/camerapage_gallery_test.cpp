@@ -37,12 +37,14 @@ TEST_P(CameraGalleryTest, showsTheLightPanel)
     QDir().mkpath(folder);
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+    setSavableProject();
     // Lights 1, 3 and 4 on, the others off.
     project().Camera.FlashLight = { 60, 40, 80, 100, 20, 0 };
     project().Camera.FlashLightEn = { true, false, true, true, false, false };
     project().Camera.PositionLight = { 1, 1 };
     config().setProjectModel(XEnum::ProjectModel::EditProject);
     workspace->enterSettingWizard();
+    wizard->resetPage(0);
     page->refreshPage();
     host->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
