@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QJsonDocument>
 #include <QListView>
+#include <QRegExpValidator>
 #include <QTimer>
 
 #include <algorithm>
@@ -252,8 +253,9 @@ void CameraSettingPage::on_horizontalSlider_gamma_valueChanged(int value)
         const QSignalBlocker blocker(ui->spinBox_gamma);
         ui->spinBox_gamma->setValue(value * m_gammaScale);
     }
-    if (m_isReady && !m_gammaTimer->isActive())
+    if (m_isReady && !m_gammaTimer->isActive()) {
         QLOG_DEBUG() << "gamma set";
+    }
     throttle(m_gammaTimer);
 }
 
