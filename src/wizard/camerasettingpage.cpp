@@ -80,6 +80,9 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
     for (QRadioButton *lightSwitch : m_lightSwitches)
         lightSwitch->setAutoExclusive(false);
 
+    // The page paints its own background; the sections lie on it, so that the page stays visible to the
+    // wizard's on-screen test.
+    ui->scrollArea->viewport()->setAutoFillBackground(false);
     if (CommonData::instance().isSmallScreen())
         ui->scrollArea->setStyleSheet(ScrollBarStyleSheet);
     installWheelFilter(this, this);
@@ -417,6 +420,12 @@ void CameraSettingPage::hideEvent(QHideEvent *event)
         view->clearScene();
         view->cancelDrawRoi();
     }
+}
+
+void CameraSettingPage::paintEvent(QPaintEvent *event)
+{
+    paintPageBackground(this);
+    ISettingPage::paintEvent(event);
 }
 
 void CameraSettingPage::changeEvent(QEvent *event)

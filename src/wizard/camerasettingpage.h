@@ -17,6 +17,7 @@
 class QEvent;
 class QHideEvent;
 class QLineEdit;
+class QPaintEvent;
 class QPushButton;
 class QRadioButton;
 class QShowEvent;
@@ -77,6 +78,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void adjustForm();
