@@ -5,7 +5,7 @@
     <name>CameraSettingPage</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>参数设置</source>
