@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>dravel::om::StateModel</name>
+    <message>
+        <source>个数</source>
+        <translation>Count</translation>
+    </message>
+</context>
+</TS>
