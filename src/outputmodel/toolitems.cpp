@@ -75,9 +75,8 @@ ToolItem toolItemFromCustomLogic(const CustomLogicalData &logic)
 
 ToolItem toolItemFromNumberSorting(const NumberSortingData &sorting)
 {
-    ToolItem item = usedItem(sorting.numberSortingName, toolTypeName(XEnum::ToolType::NumberSortingTool),
-                             sorting.uuid, makeMeasureIndex(sorting.uuid, sorting.uuid),
-                             XEnum::OutputToolType::NumberSortingTool);
+    ToolItem item = usedItem(sorting.numberSortingName, toolTypeName(XEnum::ToolType::NumberSortingTool), sorting.uuid,
+                             makeMeasureIndex(sorting.uuid, sorting.uuid), XEnum::OutputToolType::NumberSortingTool);
     item.sortingSourceNum = static_cast<int>(sorting.sourceList.size());
     return item;
 }

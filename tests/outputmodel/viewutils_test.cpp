@@ -48,24 +48,37 @@ TEST(OptionList, operationsAtTheirEdges)
         std::vector<std::string> after;
     };
     const Case cases[] = {
-        { "index -1 changes nothing", { "a*", "b" }, [](auto &l) { om::setCheckedByIndex(l, -1, false); },
+        { "index -1 changes nothing",
+          { "a*", "b" },
+          [](auto &l) { om::setCheckedByIndex(l, -1, false); },
           { "a*", "b" } },
-        { "index == size changes nothing", { "a*", "b" }, [](auto &l) { om::setCheckedByIndex(l, 2, false); },
+        { "index == size changes nothing",
+          { "a*", "b" },
+          [](auto &l) { om::setCheckedByIndex(l, 2, false); },
           { "a*", "b" } },
         { "index alone", { "a*", "b" }, [](auto &l) { om::setCheckedByIndex(l, 1, false); }, { "a", "b*" } },
-        { "index keeping others", { "a*", "b" }, [](auto &l) { om::setCheckedByIndex(l, 1, true); },
-          { "a*", "b*" } },
-        { "unknown name unchecks all", { "a*", "b*" }, [](auto &l) { om::setCheckedByName(l, "z", false); },
+        { "index keeping others", { "a*", "b" }, [](auto &l) { om::setCheckedByIndex(l, 1, true); }, { "a*", "b*" } },
+        { "unknown name unchecks all",
+          { "a*", "b*" },
+          [](auto &l) { om::setCheckedByName(l, "z", false); },
           { "a", "b" } },
-        { "unknown name keeping others", { "a*", "b" }, [](auto &l) { om::setCheckedByName(l, "z", true); },
+        { "unknown name keeping others",
+          { "a*", "b" },
+          [](auto &l) { om::setCheckedByName(l, "z", true); },
           { "a*", "b" } },
-        { "repeated name checks both", { "a", "b*", "a" }, [](auto &l) { om::setCheckedByName(l, "a", false); },
+        { "repeated name checks both",
+          { "a", "b*", "a" },
+          [](auto &l) { om::setCheckedByName(l, "a", false); },
           { "a*", "b", "a*" } },
-        { "names match by case", { "A", "a" }, [](auto &l) { om::setCheckedByName(l, "a", false); },
-          { "A", "a*" } },
-        { "set names", { "a*", "b", "c" }, [](auto &l) { om::setCheckedNames(l, { "c", "z", "b" }); },
+        { "names match by case", { "A", "a" }, [](auto &l) { om::setCheckedByName(l, "a", false); }, { "A", "a*" } },
+        { "set names",
+          { "a*", "b", "c" },
+          [](auto &l) {
+              om::setCheckedNames(l, { "c", "z", "b" });
+          },
           { "a", "b*", "c*" } },
-        { "add if absent twice", { "a" },
+        { "add if absent twice",
+          { "a" },
           [](auto &l) {
               om::addNameIfAbsent(l, "b");
               om::addNameIfAbsent(l, "b");
@@ -113,13 +126,16 @@ TEST(StateView, expressionTextFollowsUsedItemsAndTheirCheckedAttributes)
         std::string expected;
     };
     const Case cases[] = {
-        { "worked example", false,
+        { "worked example",
+          false,
           { tool("A", true, true, list({ "x*", "z", "y*" })), tool("B", false, true) },
           "S0,个数,Ax,Ay,个数,B" },
         { "posted state is its id alone", true, { tool("B", false, true) }, "S0" },
         { "unused item adds nothing", false, { tool("A", false, false), tool("B", false, true) }, "S0,个数,B" },
-        { "left item without checked attribute adds nothing", false,
-          { tool("A", true, true, list({ "x", "y" })), tool("B", false, true) }, "S0,个数,B" },
+        { "left item without checked attribute adds nothing",
+          false,
+          { tool("A", true, true, list({ "x", "y" })), tool("B", false, true) },
+          "S0,个数,B" },
         { "no items", false, {}, "S0" },
     };
     for (const Case &c : cases) {
@@ -268,7 +284,8 @@ TEST(ToolItemBuilders, fillEveryFieldByTheirSource)
     expected.targetNumHigh = 7;
     expected.outputToolType = 2;
     EXPECT_EQ(om::toolItemFromStatusTool(status, false), expected);
-    const std::pair<double, int> bounds[] = { { -3.5, -3 }, { 0.99, 0 }, { 1e300, 2147483647 }, { -1e300, -2147483648 } };
+    const std::pair<double, int> bounds[]
+        = { { -3.5, -3 }, { 0.99, 0 }, { 1e300, 2147483647 }, { -1e300, -2147483648 } };
     for (const auto &[upper, high] : bounds) {
         status.range = { 0, upper };
         EXPECT_EQ(om::toolItemFromStatusTool(status, true).targetNumHigh, high) << upper;
