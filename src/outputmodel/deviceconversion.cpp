@@ -82,8 +82,8 @@ QVector<XStruct::CompensationData> convertToCompensationDataList(const std::vect
         const auto &sources = view.compensationSourceDataItemList;
         const size_t carried = std::min<size_t>(sources.size(), 3);
         for (size_t j = 0; j < carried; ++j) {
-            QLOG_DEBUG() << "source" << j << "of" << sources.size() << "item type" << sources[j].toolItemType
-                         << "tool" << text(sources[j].toolUuid);
+            QLOG_DEBUG() << "source" << j << "of" << sources.size() << "item type" << sources[j].toolItemType << "tool"
+                         << text(sources[j].toolUuid);
             data.CompensationSourceList[static_cast<int>(j)] = toDeviceSource(sources[j]);
         }
         data.VisualTeachingData = toDevicePose(view.visualTeachingData, view.visualTeachingData.visualTeachingEnable);

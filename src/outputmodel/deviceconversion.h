@@ -20,7 +20,6 @@
 namespace dravel::om {
 
 // Each device record carries the first three sources that exist; missing ones stay default sources.
-// A number-sorting source keeps its index as the device source's SourceKind, which the device JSON leaves out.
 QVector<XStruct::CompensationData> convertToCompensationDataList(const std::vector<CompensationViewData> &views);
 // The device record's MeaIndex stays empty and its points carry no tool base name.
 QVector<XStruct::MeasureData> convertToMeasureList(const std::vector<MeasureData> &measures);
@@ -28,6 +27,7 @@ XStruct::StatusToolData convertToStatusTool(const StatusToolData &statusTool);
 QVector<XStruct::OutputFormatWithState> convertToOutputFormatStateList(const std::vector<StateFormatData> &states);
 XStruct::OutputFormatData convertToOutputFormatItem(const FormatDataItem &item);
 XStruct::CustomLogicRules convertToCustomLogicList(const std::array<CustomLogicalData, 4> &logics);
+// A number-sorting source keeps its index as the device source's SourceKind, which the device JSON leaves out.
 XStruct::NumberSortingRules convertToNumberSortingList(const std::array<NumberSortingData, 4> &sortings);
 XStruct::ImageRenameItem convertToImageRenameItem(const ImageRenameFormatData &part);
 OutputStatePost convertToStatePost(const PostBlobData &post);

@@ -116,8 +116,8 @@ void convertToOutputStates(const FormatViewData &data, OutputStateMap &states)
         state.spe = separator;
         state.pstEnable = prepared.hasPost;
         state.outputEn = data.enableOutput;
-        const auto combine = std::find(combineNames.begin(), combineNames.end(),
-                                       firstCheckedName(prepared.combinCondition));
+        const auto combine
+            = std::find(combineNames.begin(), combineNames.end(), firstCheckedName(prepared.combinCondition));
         state.combinType = combine == combineNames.end() ? -1 : static_cast<int>(combine - combineNames.begin());
         for (const ToolItem &tool : prepared.toolItems)
             if (const auto condition = conditionFor(tool, tool.left, tool.used))

@@ -99,17 +99,31 @@ TEST(DeviceConversion, measuresLeaveTheKeyAndToolBaseNamesBehind)
 
 TEST(DeviceConversion, recordsCopiedFieldByField)
 {
-    const om::StatusToolData status { "状态1", "s", "key", "base", "ip", "基础", 5, "StatusTool", 1, -1, -1, { 2, 7.9 },
-                                      true };
+    const om::StatusToolData status { "状态1",      "s", "key", "base", "ip",       "基础", 5,
+                                      "StatusTool", 1,   -1,    -1,     { 2, 7.9 }, true };
     XStruct::StatusToolData deviceStatus;
-    deviceStatus = { QString::fromUtf8("状态1"), "s", "key", "base", "ip", QString::fromUtf8("基础"), 5, "StatusTool",
-                     1, -1, -1, { 2, 7.9 }, true };
+    deviceStatus = { QString::fromUtf8("状态1"),
+                     "s",
+                     "key",
+                     "base",
+                     "ip",
+                     QString::fromUtf8("基础"),
+                     5,
+                     "StatusTool",
+                     1,
+                     -1,
+                     -1,
+                     { 2, 7.9 },
+                     true };
     EXPECT_EQ(om::convertToStatusTool(status), deviceStatus);
 
-    const om::FormatDataItem item { "t", "工具", "f", "ip", "ShapeFindCircle", "圆心X", 1, true, 4, 2, 3, 5, 6, "自定义" };
-    XStruct::OutputFormatData deviceItem { "t", QString::fromUtf8("工具"), "f", "ip", "ShapeFindCircle",
-                                           QString::fromUtf8("圆心X"), 1, true, 4, 2, 3, 5, 6,
-                                           QString::fromUtf8("自定义") };
+    const om::FormatDataItem item {
+        "t", "工具", "f", "ip", "ShapeFindCircle", "圆心X", 1, true, 4, 2, 3, 5, 6, "自定义"
+    };
+    XStruct::OutputFormatData deviceItem {
+        "t", QString::fromUtf8("工具"),  "f", "ip", "ShapeFindCircle", QString::fromUtf8("圆心X"), 1, true, 4, 2, 3, 5,
+        6,   QString::fromUtf8("自定义")
+    };
     EXPECT_EQ(om::convertToOutputFormatItem(item), deviceItem);
     const auto states = om::convertToOutputFormatStateList({ { "OkOnly", { item, item } }, { "全部", {} } });
     ASSERT_EQ(states.size(), 2);
@@ -119,8 +133,9 @@ TEST(DeviceConversion, recordsCopiedFieldByField)
     EXPECT_TRUE(states[1].OutputFormatDataMzList.isEmpty());
 
     const om::ImageRenameFormatData part { "t", "工具", "u", 51, 2, 3, "图像序号", "前缀", 1 };
-    const XStruct::ImageRenameItem devicePart { "t", QString::fromUtf8("工具"), "u", 51, 2, 3,
-                                                QString::fromUtf8("图像序号"), QString::fromUtf8("前缀"), 1 };
+    const XStruct::ImageRenameItem devicePart {
+        "t", QString::fromUtf8("工具"), "u", 51, 2, 3, QString::fromUtf8("图像序号"), QString::fromUtf8("前缀"), 1
+    };
     EXPECT_EQ(om::convertToImageRenameItem(part), devicePart);
 
     om::PostBlobData post;
@@ -138,7 +153,11 @@ TEST(DeviceConversion, customLogicsAndNumberSortingsSlotBySlot)
     EXPECT_EQ(om::convertToCustomLogicList({}), XStruct::CustomLogicRules());
 
     std::array<om::CustomLogicalData, 4> logics {};
-    logics[2] = { "逻辑3", 2, "{l}", true, static_cast<om::LogicalType>(1),
+    logics[2] = { "逻辑3",
+                  2,
+                  "{l}",
+                  true,
+                  static_cast<om::LogicalType>(1),
                   { { "a", om::UseType::Used }, { "b", om::UseType::UsedInverted } } };
     XStruct::CustomLogicRules rules;
     rules[2] = { 2, "{l}", QString::fromUtf8("逻辑3"), true, 1, { { "a", 1 }, { "b", 2 } } };

@@ -205,8 +205,8 @@ TEST_F(OutputStates, measureRunStateTakesTheSourceToolsOfEveryDeviceThenTheMeasu
     EXPECT_TRUE(s0.pstEnable);
     EXPECT_TRUE(s0.outputEn);
     EXPECT_EQ(s0.combinType, 1);
-    EXPECT_EQ(s0.postList, (QVector<OutputStatePost> { post("A", 1), post("C", 1), post("D", 1), post("A", 1),
-                                                       post("测量0", 1) }));
+    EXPECT_EQ(s0.postList,
+              (QVector<OutputStatePost> { post("A", 1), post("C", 1), post("D", 1), post("A", 1), post("测量0", 1) }));
     EXPECT_EQ(s0.toolAttrs.keys(), (QStringList { "A", "C", "D", QString::fromUtf8("测量0") }));
     EXPECT_EQ(s0.toolAttrs[QString::fromUtf8("测量0")], condition("测量0", "m", 10, 1, 0, true));
 
