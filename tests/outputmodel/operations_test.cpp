@@ -22,13 +22,13 @@ void collectMessage(QtMsgType, const QMessageLogContext &, const QString &messag
 }
 
 const std::vector<std::pair<std::string, std::string>> kRegistered = {
-    { "PositionCorrection", "位置修正" }, { "FigureDetect", "图案检测" },      { "FigureHasOrNot", "图案有无" },
-    { "FigureCounter", "图案计数" },      { "FigureLocate", "图案定位" },      { "ShapeFindCircle", "圆查找" },
-    { "ShapeFindLine", "直线查找" },      { "ShapeFindBlob", "斑点检测" },     { "GrayClassification", "灰度分类" },
-    { "BlobClassification", "斑点有无" }, { "CircleCorrect", "圆修正" },       { "LineCorrect", "直线定位" },
-    { "OffsetCompensation", "补偿纠偏" }, { "EdgeHasOrNot", "边缘有无" },      { "BlobHasOrNot", "斑点有无" },
-    { "BlobCounter", "斑点计数" },        { "BlobGrayArea", "灰度面积" },      { "WidthDetection", "宽度检测" },
-    { "EdgeCounter", "边缘计数" },        { "CircleHasOrNot", "圆有无" },      { "CharIdentify", "字符识别" },
+    { "PositionCorrection", "位置修正" }, { "FigureDetect", "图案检测" },       { "FigureHasOrNot", "图案有无" },
+    { "FigureCounter", "图案计数" },      { "FigureLocate", "图案定位" },       { "ShapeFindCircle", "圆查找" },
+    { "ShapeFindLine", "直线查找" },      { "ShapeFindBlob", "斑点检测" },      { "GrayClassification", "灰度分类" },
+    { "BlobClassification", "斑点有无" }, { "CircleCorrect", "圆修正" },        { "LineCorrect", "直线定位" },
+    { "OffsetCompensation", "补偿纠偏" }, { "EdgeHasOrNot", "边缘有无" },       { "BlobHasOrNot", "斑点有无" },
+    { "BlobCounter", "斑点计数" },        { "BlobGrayArea", "灰度面积" },       { "WidthDetection", "宽度检测" },
+    { "EdgeCounter", "边缘计数" },        { "CircleHasOrNot", "圆有无" },       { "CharIdentify", "字符识别" },
     { "ScanCode", "读码识别" },           { "ColorShapeAreaBlob", "颜色面积" }, { "ColorRecognition", "颜色识别" },
 };
 
@@ -51,9 +51,9 @@ TEST(AlgOpRegistry, registersTheTwentyFourOutputSourceTypes)
 TEST(AlgOpRegistry, anyOtherNameFindsNothingAndListsTheKeys)
 {
     const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
-    for (const char *name : { "CircleLocate", "MeasureTool", "StatusTool", "AutoParam", "CustomLogicTool",
-                              "NumberSortingTool", "MultiClassification", "None", "scancode", "ColorShapAreaBlob",
-                              "", "ScanCode " }) {
+    for (const char *name :
+         { "CircleLocate", "MeasureTool", "StatusTool", "AutoParam", "CustomLogicTool", "NumberSortingTool",
+           "MultiClassification", "None", "scancode", "ColorShapAreaBlob", "", "ScanCode " }) {
         SCOPED_TRACE(name);
         g_messages.clear();
         EXPECT_EQ(getAlgOp(name), nullptr);
