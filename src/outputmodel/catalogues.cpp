@@ -31,12 +31,27 @@ CoordinateOutputField::CoordinateOutputField()
     coordinateTypes = QStringList { "图像坐标", "手眼坐标", "物理坐标" };
     lengthCoordinateTypes = QStringList { "图像坐标", "物理坐标" };
 
-    for (const Item item :
-         { Item::Status, Item::ResultNum, Item::TotalNum, Item::SuccessNum, Item::ResultNum, Item::DetectAreaCenterX,
-           Item::DetectAreaCenterY, Item::DetectAreaWidth, Item::DetectAreaHeight, Item::DetectAreaAngle,
-           Item::MaxAreaBlobBoundingBoxTopY, Item::MaxAreaBlobBoundingBoxBottomY, Item::MaxAreaBlobBoundingLeftX,
-           Item::MaxAreaBlobBoundingRightX, Item::CharIdentifyResult, Item::ScanCodeContent, Item::ScanCodeType,
-           Item::ScanCodeLength, Item::ScanCodeCenterX, Item::ScanCodeCenterY, Item::ScanCodeAngle })
+    for (const Item item : { Item::Status,
+                             Item::ResultNum,
+                             Item::TotalNum,
+                             Item::SuccessNum,
+                             Item::ResultNum,
+                             Item::DetectAreaCenterX,
+                             Item::DetectAreaCenterY,
+                             Item::DetectAreaWidth,
+                             Item::DetectAreaHeight,
+                             Item::DetectAreaAngle,
+                             Item::MaxAreaBlobBoundingBoxTopY,
+                             Item::MaxAreaBlobBoundingBoxBottomY,
+                             Item::MaxAreaBlobBoundingLeftX,
+                             Item::MaxAreaBlobBoundingRightX,
+                             Item::CharIdentifyResult,
+                             Item::ScanCodeContent,
+                             Item::ScanCodeType,
+                             Item::ScanCodeLength,
+                             Item::ScanCodeCenterX,
+                             Item::ScanCodeCenterY,
+                             Item::ScanCodeAngle })
         nonCoordinateItems.insert(XEnum::toQString(item));
     for (const Tool tool : { Tool::FigureLocate, Tool::GrayClassification, Tool::BlobClassification,
                              Tool::CircleCorrect, Tool::LineCorrect, Tool::OffsetCompensation, Tool::ShapeFindLine,
@@ -48,10 +63,10 @@ CoordinateOutputField::CoordinateOutputField()
     blobClassificationItems = grayClassificationItems;
     circleCorrectItems = { outputItem(tr("运行结果"), Item::SubStatus), outputItem(tr("坐标X"), Item::CenterX),
                            outputItem(tr("坐标Y"), Item::CenterY) };
-    lineCorrectItems = { outputItem(tr("运行结果"), Item::SubStatus),    outputItem(tr("起点X"), Item::StartPointX),
-                         outputItem(tr("起点Y"), Item::StartPointY),     outputItem(tr("终点X"), Item::EndPointX),
-                         outputItem(tr("终点Y"), Item::EndPointY),       outputItem(tr("中点X"), Item::MidPointX),
-                         outputItem(tr("中点Y"), Item::MidPointY),       outputItem(tr("角度"), Item::AngleDegree),
+    lineCorrectItems = { outputItem(tr("运行结果"), Item::SubStatus),        outputItem(tr("起点X"), Item::StartPointX),
+                         outputItem(tr("起点Y"), Item::StartPointY),         outputItem(tr("终点X"), Item::EndPointX),
+                         outputItem(tr("终点Y"), Item::EndPointY),           outputItem(tr("中点X"), Item::MidPointX),
+                         outputItem(tr("中点Y"), Item::MidPointY),           outputItem(tr("角度"), Item::AngleDegree),
                          outputItem(tr("角度偏移"), Item::AngleDegreeOffset) };
     figureLocateItems = grayClassificationItems;
     offsetCompensationItems = grayClassificationItems;

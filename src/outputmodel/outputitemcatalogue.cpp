@@ -21,14 +21,14 @@ OriginalToolOutputField *OriginalToolOutputField::instance()
 OriginalToolOutputField::OriginalToolOutputField()
     : QObject(nullptr)
 {
-    systemItems = { outputItem(tr("系统时间(年月日)"), Item::SystemYearMonthDay),
-                    outputItem(tr("系统时间(时分秒)"), Item::SystemHourMinuteSecond),
-                    outputItem(tr("系统时间(毫秒)"), Item::SystemMillisecond),
-                    outputItem(tr("图像序号"), Item::ImageNumber),
-                    outputItem(tr("方案运行结果(OK&NG)"), Item::ProjectOKNG) };
+    systemItems
+        = { outputItem(tr("系统时间(年月日)"), Item::SystemYearMonthDay),
+            outputItem(tr("系统时间(时分秒)"), Item::SystemHourMinuteSecond),
+            outputItem(tr("系统时间(毫秒)"), Item::SystemMillisecond), outputItem(tr("图像序号"), Item::ImageNumber),
+            outputItem(tr("方案运行结果(OK&NG)"), Item::ProjectOKNG) };
     lineEndItems = { outputItem(tr("回车(\\r)"), Item::CarriageReturn), outputItem(tr("换行(\\n)"), Item::LineFeed) };
     formatNames = QStringList { tr("1和0"),    tr("默认长度"), tr("定长4位"), tr("1位小数"),
-                                tr("2位小数"), tr("3位小数"), tr("4位小数") };
+                                tr("2位小数"), tr("3位小数"),  tr("4位小数") };
     separators = QStringList { "  _", "  ,", "  ;", "  &", "  @" };
 
     const OutputItemList result { outputItem(tr("运行结果"), Item::Status) };
@@ -44,8 +44,9 @@ OriginalToolOutputField::OriginalToolOutputField()
                                    outputItem(tr("图案中心坐标偏移Y"), Item::OffsetPointY),
                                    outputItem(tr("图案角度偏移"), Item::AngleDegreeOffset) };
 
-    shapeFindCircleItems = OutputItemList { outputItem(tr("圆心X"), Item::CenterX), outputItem(tr("圆心Y"), Item::CenterY),
-                                            outputItem(tr("直径"), Item::Diameter) }
+    shapeFindCircleItems
+        = OutputItemList { outputItem(tr("圆心X"), Item::CenterX), outputItem(tr("圆心Y"), Item::CenterY),
+                           outputItem(tr("直径"), Item::Diameter) }
         + result;
     positionCorrectionItems = { outputItem(tr("中心点X"), Item::CenterX),
                                 outputItem(tr("中心点Y"), Item::CenterY),
@@ -99,13 +100,12 @@ OriginalToolOutputField::OriginalToolOutputField()
                            outputItem(tr("面积最大斑点结果的最右边X"), Item::MaxAreaBlobBoundingRightX) };
     edgeHasOrNotItems = result;
     charIdentifyItems = result + OutputItemList { outputItem(tr("识别结果"), Item::CharIdentifyResult) };
-    scanCodeItems = result
-        + OutputItemList { outputItem(tr("解码内容"), Item::ScanCodeContent),
-                           outputItem(tr("码类型"), Item::ScanCodeType),
-                           outputItem(tr("码内容长度"), Item::ScanCodeLength),
-                           outputItem(tr("码定位中心点坐标X"), Item::ScanCodeCenterX),
-                           outputItem(tr("码定位中心点坐标Y"), Item::ScanCodeCenterY),
-                           outputItem(tr("码定位角度"), Item::ScanCodeAngle) };
+    scanCodeItems = result + OutputItemList { outputItem(tr("解码内容"), Item::ScanCodeContent),
+                                              outputItem(tr("码类型"), Item::ScanCodeType),
+                                              outputItem(tr("码内容长度"), Item::ScanCodeLength),
+                                              outputItem(tr("码定位中心点坐标X"), Item::ScanCodeCenterX),
+                                              outputItem(tr("码定位中心点坐标Y"), Item::ScanCodeCenterY),
+                                              outputItem(tr("码定位角度"), Item::ScanCodeAngle) };
     circleHasOrNotItems = result
         + OutputItemList { outputItem(tr("圆心X"), Item::CenterX), outputItem(tr("圆心Y"), Item::CenterY),
                            outputItem(tr("圆直径"), Item::Diameter) };

@@ -37,15 +37,15 @@ TEST(OutputItemCatalogue, offersEachToolTypesItemsInOrder)
     EXPECT_EQ(field.parent(), nullptr);
 
     const std::pair<const char *, int> counts[] = {
-        { "ShapeFindCircle", 4 },     { "PositionCorrection", 10 }, { "ShapeFindLine", 10 },
-        { "MeasureTool", 1 },         { "StatusTool", 2 },          { "ShapeFindBlob", 7 },
-        { "CircleCorrect", 1 },       { "FigureLocate", 3 },        { "BlobClassification", 1 },
-        { "LineCorrect", 1 },         { "GrayClassification", 1 },  { "OffsetCompensation", 6 },
-        { "CustomLogicTool", 1 },     { "NumberSortingTool", 2 },   { "FigureHasOrNot", 7 },
-        { "FigureDetect", 7 },        { "FigureCounter", 2 },       { "BlobCounter", 7 },
-        { "BlobHasOrNot", 10 },       { "EdgeHasOrNot", 1 },        { "CharIdentify", 2 },
-        { "ScanCode", 7 },            { "CircleHasOrNot", 4 },      { "WidthDetection", 2 },
-        { "BlobGrayArea", 8 },        { "EdgeCounter", 7 },         { "ColorShapeAreaBlob", 8 },
+        { "ShapeFindCircle", 4 },  { "PositionCorrection", 10 }, { "ShapeFindLine", 10 },
+        { "MeasureTool", 1 },      { "StatusTool", 2 },          { "ShapeFindBlob", 7 },
+        { "CircleCorrect", 1 },    { "FigureLocate", 3 },        { "BlobClassification", 1 },
+        { "LineCorrect", 1 },      { "GrayClassification", 1 },  { "OffsetCompensation", 6 },
+        { "CustomLogicTool", 1 },  { "NumberSortingTool", 2 },   { "FigureHasOrNot", 7 },
+        { "FigureDetect", 7 },     { "FigureCounter", 2 },       { "BlobCounter", 7 },
+        { "BlobHasOrNot", 10 },    { "EdgeHasOrNot", 1 },        { "CharIdentify", 2 },
+        { "ScanCode", 7 },         { "CircleHasOrNot", 4 },      { "WidthDetection", 2 },
+        { "BlobGrayArea", 8 },     { "EdgeCounter", 7 },         { "ColorShapeAreaBlob", 8 },
         { "ColorRecognition", 1 },
     };
     EXPECT_EQ(field.itemsByToolType.size(), 28);
@@ -100,8 +100,9 @@ TEST(OutputItemCatalogue, offersEachToolTypesItemsInOrder)
 TEST(OutputItemCatalogue, systemItemsNumberFormsAndSeparators)
 {
     const om::OriginalToolOutputField &field = *om::OriginalToolOutputField::instance();
-    EXPECT_EQ(itemNames(field.systemItems), (QStringList { "SystemYearMonthDay", "SystemHourMinuteSecond",
-                                                           "SystemMillisecond", "ImageNumber", "ProjectOKNG" }));
+    EXPECT_EQ(itemNames(field.systemItems),
+              (QStringList { "SystemYearMonthDay", "SystemHourMinuteSecond", "SystemMillisecond", "ImageNumber",
+                             "ProjectOKNG" }));
     EXPECT_EQ(displayNames(field.systemItems),
               "系统时间(年月日)|系统时间(时分秒)|系统时间(毫秒)|图像序号|方案运行结果(OK&NG)");
     EXPECT_EQ(displayNames(field.lineEndItems), "回车(\\r)|换行(\\n)");
