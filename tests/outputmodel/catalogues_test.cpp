@@ -72,9 +72,11 @@ TEST(OutputItemCatalogue, offersEachToolTypesItemsInOrder)
             if (!list[i].first.endsWith('X'))
                 continue;
             const QString partner = list[i].first.chopped(1) + 'Y';
-            for (const auto &other : list)
-                if (other.first == partner)
+            for (const auto &other : list) {
+                if (other.first == partner) {
                     EXPECT_EQ(other.second, list[i].second.chopped(1) + 'Y') << partner.toStdString();
+                }
+            }
         }
     }
     EXPECT_EQ(total, 123);
