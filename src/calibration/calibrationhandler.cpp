@@ -1,0 +1,235 @@
+// The lens distortion correction worker: runs the sensor's calibration from a thread of its own.
+#include "calibration/calibrationhandler.h"
+
+#include "calibration/calibimagesource.h"
+#include "calibration/calibrationmessages.h"
+#include "comm/communimanager.h"
+#include "comm/networkaccess.h"
+#include "core/logger.h"
+#include "core/programfolder.h"
+#include "core/utils_files.h"
+#include "core/utils_text.h"
+#include "model/configdata.h"
+#include "model/projectindex.h"
+#include "model/xenum.h"
+#include "workspace/replycheck.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+#include <future>
+
+CalibrationHandler::CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                                       FormImage *imagePage, QObject *parent)
+    : CalibrationHandler(std::move(config), std::move(hub), std::make_shared<FormImageCalibSource>(imagePage), parent)
+{ }
+
+CalibrationHandler::CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                                       std::shared_ptr<CalibImageSource> images, QObject *parent)
+    : QObject(parent)
+    , m_config(std::move(config))
+    , m_hub(std::move(hub))
+    , m_images(std::move(images))
+{
+    registerTypes();
+}
+
+CalibrationHandler::~CalibrationHandler() = default;
+
+void CalibrationHandler::registerTypes()
+{
+    registerProjectMetaTypes();
+    qRegisterMetaType<XStruct::CalibrationConfig>("CalibrationConfig");
+    qRegisterMetaType<XStruct::CalibrationConfig>("XStruct::CalibrationConfig&");
+    qRegisterMetaType<QVector<XStruct::CalibrationFiles>>("QVector<XStruct::CalibrationFiles>&");
+    qRegisterMetaType<cv::Mat>("cv::Mat");
+    qRegisterMetaType<cv::Mat>("cv::Mat&");
+}
+
+QString CalibrationHandler::outputFolder()
+{
+    return QStringLiteral("%1/data/calibriation/output").arg(core::programFolder());
+}
+
+QString CalibrationHandler::resultText(int featureNum, double rmsError, double maximumRmsError)
+{
+    return tr("特征点个数:%1, 平均误差(像素):%2, 最大误差(像素):%3")
+        .arg(featureNum)
+        .arg(rmsError, 0, 'g', 6)
+        .arg(maximumRmsError, 0, 'g', 6);
+}
+
+bool CalibrationHandler::saveCorrectedPicture(const QImage &picture, const QString &path)
+{
+    const QByteArray pixels = calibration::packGreyRows(picture);
+    if (pixels.isEmpty())
+        return false;
+    // Replaced whole, so a preview never reads half a picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(pixels) != pixels.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool CalibrationHandler::interrupted() const
+{
+    QThread *thread = QThread::currentThread();
+    return thread && thread->isInterruptionRequested();
+}
+
+bool CalibrationHandler::readProjectUuid(QString &uuid) const
+{
+    if (!m_config)
+        return true;
+    if (m_config->thread() == QThread::currentThread()) {
+        uuid = m_config->currentProjectConfig().Uuid;
+        return true;
+    }
+    // Handed over from the model's thread without blocking it: its owner may be waiting for this
+    // thread to end, and then only the interruption ends this wait.
+    auto promise = std::make_shared<std::promise<QString>>();
+    std::future<QString> future = promise->get_future();
+    std::weak_ptr<ConfigData> weakConfig = m_config;
+    QMetaObject::invokeMethod(
+        m_config.get(),
+        [weakConfig, promise] {
+            if (auto config = weakConfig.lock())
+                promise->set_value(config->currentProjectConfig().Uuid);
+        },
+        Qt::QueuedConnection);
+    while (future.wait_for(std::chrono::milliseconds(ImagePollMs)) != std::future_status::ready) {
+        if (interrupted())
+            return false;
+    }
+    try {
+        uuid = future.get();
+    } catch (const std::future_error &) {
+        return false;
+    }
+    return true;
+}
+
+void CalibrationHandler::slotPreview(XStruct::CalibrationConfig info, cv::Mat mat)
+{
+    Q_UNUSED(mat)
+    QLOG_DEBUG() << "info.enablePixelToWordTransform is:" << info.PixelToWorldEnable;
+    if (!info.Features.isEmpty() && !info.Features.first().SavePathUpper.isEmpty() && info.PixelToWorldEnable) {
+        Q_EMIT signalGetPreviewInfo(info, 0, resultText(info.FeatureNum, info.RmsError, info.MaximumRmsError));
+        return;
+    }
+    Q_EMIT signalGetPreviewInfo(info, -1, QString());
+    QLOG_ERROR() << "feature is empty.";
+}
+
+void CalibrationHandler::slotRun(XStruct::CalibrationConfig info, cv::Mat mat)
+{
+    Q_UNUSED(mat)
+    QString projectUuid;
+    if (!readProjectUuid(projectUuid))
+        return;
+    if (!Utils::isPathSafeUuid(projectUuid)) {
+        QLOG_ERROR() << "calibration refused: the project uuid cannot name a file:" << projectUuid;
+        Q_EMIT signalGetPreviewInfo(info, -1, QString());
+        return;
+    }
+    const QString filePath = QStringLiteral("%1/%2").arg(outputFolder(), Utils::plainUuid(projectUuid));
+    const QString order = XEnum::toQString(XEnum::OrderKey::CalibrationTransfer);
+    std::shared_ptr<CommuniManager> hub = m_hub;
+
+    NetworkAccess::instance()->syncRequest(
+        hub, order, m_requestTimeoutMs,
+        [this, hub, order, &info] {
+            if (m_images)
+                m_images->clearCalibImage();
+            QJsonObject content;
+            content.insert(XEnum::toQString(XEnum::ProjectKey::Calibration), m_config->calibrationToJson(info));
+            if (hub)
+                hub->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
+        },
+        [this, &info, &filePath](const QJsonObject &reply) { handleReply(info, filePath, reply); },
+        [this, &info] {
+            if (!interrupted())
+                emitTimeout(info, "no answer to CalibrationTransfer");
+        },
+        nullptr);
+}
+
+void CalibrationHandler::handleReply(const XStruct::CalibrationConfig &info, const QString &filePath,
+                                     const QJsonObject &reply)
+{
+    const QString refusal = sensorRefusalText(reply);
+    if (!refusal.isEmpty()) {
+        QLOG_ERROR() << "Calibration set refused:" << refusal;
+        Q_EMIT signalGetPreviewInfo(info, -1, refusal);
+        return;
+    }
+    const calibration::TransferReply answer
+        = calibration::readTransferReply(reply.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject());
+    if (answer.errorCode != 0) {
+        Q_EMIT signalGetPreviewInfo(info, answer.errorCode, QString());
+        QLOG_ERROR() << "Calibration set error" << answer.errorCode;
+        return;
+    }
+
+    QImage picture;
+    const Wait waited = waitForPicture(picture);
+    if (waited == Wait::Interrupted)
+        return;
+    if (waited == Wait::TimedOut) {
+        emitTimeout(info, "no calibration picture");
+        return;
+    }
+    QLOG_DEBUG() << "getCalibImage....";
+
+    XStruct::CalibrationConfig result = info;
+    result.Features.clear();
+    result.Features.append(XStruct::CalibrationFiles { answer.path, answer.md5, filePath });
+    result.FeatureNum = answer.featureNum;
+    result.RmsError = answer.rmsError;
+    result.MaximumRmsError = answer.maximumRmsError;
+
+    Utils::createDir(outputFolder());
+    if (!saveCorrectedPicture(picture, filePath)) {
+        QLOG_WARN() << "calibration picture not written:" << filePath;
+    }
+    Q_EMIT signalGetPreviewInfo(result, 0, resultText(answer.featureNum, answer.rmsError, answer.maximumRmsError));
+}
+
+CalibrationHandler::Wait CalibrationHandler::waitForPicture(QImage &picture) const
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
+        if (interrupted())
+            return Wait::Interrupted;
+        picture = m_images ? m_images->calibImage() : QImage();
+        if (!picture.isNull()) {
+            // A copy of its own: the stored picture may be replaced or cleared meanwhile.
+            picture = picture.copy();
+            return Wait::Done;
+        }
+        if (elapsed.elapsed() >= m_imageTimeoutMs)
+            return Wait::TimedOut;
+        // Sleeps in the event loop, so this thread's other events still run.
+        QEventLoop loop;
+        QTimer::singleShot(ImagePollMs, &loop, &QEventLoop::quit);
+        if (loop.exec() != 0) {
+            // The thread is quitting: its event loops return at once from now on.
+            return Wait::Interrupted;
+        }
+    }
+}
+
+void CalibrationHandler::emitTimeout(const XStruct::CalibrationConfig &info, const char *what)
+{
+    QLOG_ERROR() << "calibration failed:" << what;
+    Q_EMIT signalGetPreviewInfo(info, -1, tr("标定请求超时,请重试"));
+}
