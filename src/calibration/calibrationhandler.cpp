@@ -16,11 +16,13 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSaveFile>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <future>
 
 CalibrationHandler::CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
@@ -65,18 +67,39 @@ QString CalibrationHandler::resultText(int featureNum, double rmsError, double m
 
 bool CalibrationHandler::saveCorrectedPicture(const QImage &picture, const QString &path)
 {
-    const QByteArray pixels = calibration::packGreyRows(picture);
-    if (pixels.isEmpty())
+    const QImage grey = calibration::greyPicture(picture);
+    if (grey.isNull())
         return false;
-    // Replaced whole, so a preview never reads half a picture.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside it and renamed over it, so a preview never reads half a picture. The rows go
+    // out one by one from the picture itself: no packed copy of a 5 MP picture is made.
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (file.write(pixels) != pixels.size()) {
-        file.cancelWriting();
+    const qint64 width = grey.width();
+    bool written = true;
+    if (grey.bytesPerLine() == width) {
+        written = file.write(reinterpret_cast<const char *>(grey.constBits()), width * grey.height())
+            == width * grey.height();
+    } else {
+        // Padded rows are gathered into pieces of about 1 MiB, each written at once.
+        const int rowsPerPiece = int(qMax<qint64>(1, (1 << 20) / qMax<qint64>(1, width)));
+        QByteArray piece(int(width * rowsPerPiece), Qt::Uninitialized);
+        for (int row = 0; written && row < grey.height();) {
+            const int rows = qMin(rowsPerPiece, grey.height() - row);
+            char *out = piece.data();
+            for (int i = 0; i < rows; ++i, ++row, out += width)
+                std::memcpy(out, grey.constScanLine(row), size_t(width));
+            written = file.write(piece.constData(), width * rows) == width * rows;
+        }
+    }
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError
+        || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 bool CalibrationHandler::interrupted() const
@@ -211,11 +234,9 @@ CalibrationHandler::Wait CalibrationHandler::waitForPicture(QImage &picture) con
         if (interrupted())
             return Wait::Interrupted;
         picture = m_images ? m_images->calibImage() : QImage();
-        if (!picture.isNull()) {
-            // A copy of its own: the stored picture may be replaced or cleared meanwhile.
-            picture = picture.copy();
+        // A copy of its own (shared until written): the stored picture may be replaced or cleared meanwhile.
+        if (!picture.isNull())
             return Wait::Done;
-        }
         if (elapsed.elapsed() >= m_imageTimeoutMs)
             return Wait::TimedOut;
         // Sleeps in the event loop, so this thread's other events still run.

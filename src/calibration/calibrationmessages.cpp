@@ -33,13 +33,16 @@ TransferReply readTransferReply(const QJsonObject &content)
     return reply;
 }
 
+QImage greyPicture(const QImage &image)
+{
+    if (image.isNull() || image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Grayscale8)
+        return image;
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
 QByteArray packGreyRows(const QImage &image)
 {
-    if (image.isNull())
-        return QByteArray();
-    QImage grey = image;
-    if (grey.format() != QImage::Format_Indexed8 && grey.format() != QImage::Format_Grayscale8)
-        grey = grey.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey = greyPicture(image);
     if (grey.isNull())
         return QByteArray();
     const int width = grey.width();

@@ -25,6 +25,8 @@ TransferReply readTransferReply(const QJsonObject &content);
 // The grey pixels of image, row after row, width bytes each and no padding. A picture with
 // colour is made 8-bit grey first; an indexed picture gives its indices. Empty for a null image.
 QByteArray packGreyRows(const QImage &image);
+// The picture itself when it is 8-bit grey or indexed, else its 8-bit grey form (null for a null image).
+QImage greyPicture(const QImage &image);
 
 // A hub message as the hand-eye panel reads it.
 struct VgrMessage
