@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -100,6 +101,26 @@ bool CalibrationHandler::saveCorrectedPicture(const QImage &picture, const QStri
         return false;
     }
     return true;
+}
+
+QByteArray CalibrationHandler::readCorrectedPicture(const QString &path, qint64 expectedBytes)
+{
+    if (path.isEmpty() || expectedBytes <= 0)
+        return QByteArray();
+    const QString folder = QFileInfo(outputFolder()).canonicalFilePath();
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (folder.isEmpty() || canonical.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/')))
+        return QByteArray();
+    // The size is checked on the file itself: a link inside the folder to a special file is refused too.
+    const QFileInfo target(canonical);
+    if (!target.isFile() || target.size() != expectedBytes)
+        return QByteArray();
+    QFile file(canonical);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = file.read(expectedBytes);
+    return bytes.size() == expectedBytes ? bytes : QByteArray();
 }
 
 bool CalibrationHandler::interrupted() const

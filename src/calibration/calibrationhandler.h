@@ -42,6 +42,9 @@ public:
     static QString resultText(int featureNum, double rmsError, double maximumRmsError);
     // Writes the picture's grey rows (no padding) to path, replacing it whole; false when it could not.
     static bool saveCorrectedPicture(const QImage &picture, const QString &path);
+    // The bytes of a corrected picture for the preview: empty unless path (taken from a project, so from
+    // outside) is a regular file inside outputFolder() of exactly expectedBytes.
+    static QByteArray readCorrectedPicture(const QString &path, qint64 expectedBytes);
 
 Q_SIGNALS:
     // state 0: success; otherwise the sensor's error code, or -1 (time-out, no usable calibration).

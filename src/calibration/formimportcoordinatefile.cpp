@@ -156,6 +156,28 @@ void FormImportCoordinateFile::setCalibMode(int mode)
     Q_EMIT signalSetCalibMode(mode);
 }
 
+bool FormImportCoordinateFile::request(const QString &replyKey, const QString &requestOrder, const QJsonObject &content,
+                                       QJsonObject &reply)
+{
+    const std::shared_ptr<ConfigData> config = m_config;
+    const std::shared_ptr<CommuniManager> hub = m_hub;
+    bool replied = false;
+    QJsonObject answer;
+    NetworkAccess::instance()->syncRequest(
+        hub, replyKey, m_requestTimeoutMs,
+        [config, hub, requestOrder, content] {
+            if (hub)
+                hub->slotControlToCommuniManager(config->makeRequestEnvelope(content, requestOrder));
+        },
+        [&replied, &answer](const QJsonObject &message) {
+            replied = true;
+            answer = message;
+        },
+        nullptr, nullptr);
+    reply = answer;
+    return replied;
+}
+
 bool FormImportCoordinateFile::confirmOverwrite()
 {
     // showMessage is true when the user did not confirm.
@@ -190,26 +212,14 @@ int FormImportCoordinateFile::validateCalibrationFile(const QString &path)
         return -1;
     }
     const QString data = QString::fromLatin1(Utils::readFile(path).toBase64());
-    QPointer<FormImportCoordinateFile> self(this);
-    const std::shared_ptr<ConfigData> config = m_config;
-    const std::shared_ptr<CommuniManager> hub = m_hub;
     const QString validation = order(XEnum::OrderKey::HandEyeTransferFileValidation);
-    int result = -1;
-    bool replied = false;
-    QJsonObject content;
-    NetworkAccess::instance()->syncRequest(
-        hub, validation, m_requestTimeoutMs,
-        [config, hub, validation, data] {
-            const QJsonObject request { { key(XEnum::CalibrationKey::HandEyeTransFormFileRaw), data } };
-            hub->slotControlToCommuniManager(config->makeRequestEnvelope(request, validation));
-        },
-        [&](const QJsonObject &reply) {
-            replied = true;
-            content = reply.value(contentKey()).toObject();
-        },
-        nullptr, nullptr);
+    QPointer<FormImportCoordinateFile> self(this);
+    QJsonObject reply;
+    const bool replied
+        = request(validation, validation, { { key(XEnum::CalibrationKey::HandEyeTransFormFileRaw), data } }, reply);
     if (!self)
         return -1;
+    const QJsonObject content = reply.value(contentKey()).toObject();
     if (!replied) {
         DrvMessageBox::showMessage(workspaceWidget(), tr("导入手眼坐标文件超时"), 1, 0, QString(), true);
         return -1;
@@ -224,9 +234,8 @@ int FormImportCoordinateFile::validateCalibrationFile(const QString &path)
         return -1;
     }
     m_importPath = path;
-    result = mode;
     setCalibMode(mode);
-    return result;
+    return mode;
 }
 
 bool FormImportCoordinateFile::uploadCalibrationFile(const QString &data)
@@ -244,25 +253,13 @@ bool FormImportCoordinateFile::uploadCalibrationFile(const QString &data)
                                        .arg(m_config->getDeviceTempProjectPath(), Utils::plainUuid(projectUuid),
                                             Utils::plainUuid(QUuid::createUuid().toString()));
         QLOG_DEBUG() << "hand-eye import path:" << m_importPath;
-        const std::shared_ptr<ConfigData> config = m_config;
-        const std::shared_ptr<CommuniManager> hub = m_hub;
-        bool replied = false;
         QJsonObject reply;
-        NetworkAccess::instance()->syncRequest(
-            hub, XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), m_requestTimeoutMs,
-            [config, hub, projectUuid, data, sensorPath] {
-                const QJsonObject request { { XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), projectUuid },
-                                            { XEnum::toQString(XEnum::TemplateImageKey::ImageSourceData), data },
-                                            { XEnum::toQString(XEnum::TemplateImageKey::ImageSourcePath),
-                                              sensorPath } };
-                hub->slotControlToCommuniManager(
-                    config->makeRequestEnvelope(request, order(XEnum::OrderKey::NewTemplateImage)));
-            },
-            [&](const QJsonObject &message) {
-                replied = true;
-                reply = message;
-            },
-            nullptr, nullptr);
+        const bool replied
+            = request(XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), order(XEnum::OrderKey::NewTemplateImage),
+                      { { XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), projectUuid },
+                        { XEnum::toQString(XEnum::TemplateImageKey::ImageSourceData), data },
+                        { XEnum::toQString(XEnum::TemplateImageKey::ImageSourcePath), sensorPath } },
+                      reply);
         if (!self)
             return false;
         const QString md5
@@ -316,24 +313,12 @@ void FormImportCoordinateFile::deleteCalibrationFile()
         // Never asked of the sensor: the registration is dropped as if it had been deleted.
         QLOG_WARN() << "hand-eye file not deleted on the sensor, unsafe path:" << path;
     } else {
-        const std::shared_ptr<ConfigData> config = m_config;
-        const std::shared_ptr<CommuniManager> hub = m_hub;
-        const QString projectUuid = m_config->currentProjectConfig().Uuid;
-        bool replied = false;
         QJsonObject reply;
-        NetworkAccess::instance()->syncRequest(
-            hub, XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), m_requestTimeoutMs,
-            [config, hub, projectUuid, path] {
-                const QJsonObject request { { XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), projectUuid },
-                                            { XEnum::toQString(XEnum::TemplateImageKey::ImageSourcePath), path } };
-                hub->slotControlToCommuniManager(
-                    config->makeRequestEnvelope(request, order(XEnum::OrderKey::DeleteTemplateImage)));
-            },
-            [&](const QJsonObject &message) {
-                replied = true;
-                reply = message;
-            },
-            nullptr, nullptr);
+        const bool replied = request(
+            XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), order(XEnum::OrderKey::DeleteTemplateImage),
+            { { XEnum::toQString(XEnum::RequestParamKey::TemplateUuid), m_config->currentProjectConfig().Uuid },
+              { XEnum::toQString(XEnum::TemplateImageKey::ImageSourcePath), path } },
+            reply);
         if (!self)
             return;
         failure = replied ? sensorRefusalText(reply) : tr("删除标定文件超时");

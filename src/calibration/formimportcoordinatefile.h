@@ -72,6 +72,9 @@ protected:
 private:
     // Uploads data (Base64) under a fresh sensor-side name; true when the sensor took it.
     bool uploadCalibrationFile(const QString &data);
+    // Sends content with the order and waits for the reply holding replyKey; false after the time-out.
+    // The panel may be gone on return: callers check a QPointer first.
+    bool request(const QString &replyKey, const QString &requestOrder, const QJsonObject &content, QJsonObject &reply);
     // Asks before a registered file is replaced; true to go on.
     bool confirmOverwrite();
     void loadFromProject(int model);

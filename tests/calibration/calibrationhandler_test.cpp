@@ -3,19 +3,14 @@
 #include "calibration/calibimagesource.h"
 #include "calibration/calibrationhandler.h"
 #include "calibration/calibrationmessages.h"
-#include "comm/hub/hubfixture.h"
+#include "calibrationfixture.h"
 #include "comm/imagedataanalysis.h"
 #include "core/utils_image.h"
-#include "model/configdata.h"
-#include "support/emulator/calibrationresponder.h"
-#include "support/emulator/sensoremulator.h"
-#include "support/emulator/workspaceresponder.h"
-#include "support/private_network.h"
 #include "support/queuedspy.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -51,30 +46,19 @@ private:
     QImage m_image;
 };
 
-const QString ProjectA = QStringLiteral("{11111111-2222-4333-8444-555555555555}");
 const QString ProjectB = QStringLiteral("{99999999-2222-4333-8444-555555555555}");
 const QString TimeoutText = QStringLiteral("标定请求超时,请重试");
 const QSize ImageSize(1282, 1024);
 
-class CalibrationHandlerTest : public ::testing::Test
+class CalibrationHandlerTest : public CalibrationLinkTest
 {
 protected:
     void SetUp() override
     {
-        KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        useShortHubTimings();
         QDir(CalibrationHandler::outputFolder()).removeRecursively();
-        sensor = std::make_unique<emulator::SensorEmulator>(emulator::SensorIdentity(), QHostAddress("127.0.0.1"));
-        sensor->setHeartbeatInterval(0);
-        ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
-        workspace = std::make_unique<emulator::WorkspaceResponder>(*sensor, ImageSize);
-        calibration = std::make_unique<emulator::CalibrationResponder>(*sensor, ImageSize);
-        runner = std::make_unique<HubRunner>(HubRunner::workspaceParam());
-        runner->hub->connectToDevice("", "127.0.0.1", 0);
-        ASSERT_EQ(msgcode(runner->waitFor([](const QJsonObject &m) { return isConnectResponse(m); })), 0);
-
-        config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
-        config->currentProjectConfig().Uuid = ProjectA;
+        link(ImageSize);
+        if (HasFatalFailure() || IsSkipped())
+            return;
         parser = std::make_unique<ImageDataAnalysis>(ImageSize, config);
         // As the workspace routes: results (no Order in the Content) go to the parser, whose calibration
         // picture the image page keeps.
@@ -101,11 +85,7 @@ protected:
         stopWorker();
         answers.reset();
         parser.reset();
-        runner.reset();
-        calibration.reset();
-        workspace.reset();
-        sensor.reset();
-        restoreHubTimings();
+        unlink();
     }
 
     bool stopWorker()
@@ -177,11 +157,6 @@ protected:
             + QString(uuid).remove('{').remove('}').remove('-');
     }
 
-    std::unique_ptr<emulator::SensorEmulator> sensor;
-    std::unique_ptr<emulator::WorkspaceResponder> workspace;
-    std::unique_ptr<emulator::CalibrationResponder> calibration;
-    std::unique_ptr<HubRunner> runner;
-    std::shared_ptr<ConfigData> config;
     std::unique_ptr<ImageDataAnalysis> parser;
     std::shared_ptr<LockedCalibImage> images = std::make_shared<LockedCalibImage>();
     QObject receiver;
@@ -200,7 +175,7 @@ TEST_F(CalibrationHandlerTest, runStoresTheCorrectedPictureUnchangedAndAnswersWi
     ASSERT_EQ(answer.info.Features.size(), 1);
     EXPECT_EQ(answer.info.Features.at(0).Path, QStringLiteral("/usr/scanner/calibration/result.yml"));
     EXPECT_FALSE(answer.info.Features.at(0).MD5.isEmpty());
-    EXPECT_EQ(answer.info.Features.at(0).SavePathUpper, fileOf(ProjectA));
+    EXPECT_EQ(answer.info.Features.at(0).SavePathUpper, fileOf(Project));
     EXPECT_EQ(answer.info.FeatureNum, 88);
     EXPECT_DOUBLE_EQ(answer.info.RmsError, 0.25);
     EXPECT_DOUBLE_EQ(answer.info.MaximumRmsError, 1234567.0);
@@ -215,7 +190,7 @@ TEST_F(CalibrationHandlerTest, runStoresTheCorrectedPictureUnchangedAndAnswersWi
     // The sensor got the whole record; the picture, 1282 wide (rows padded in memory), comes back byte for byte.
     ASSERT_EQ(calibration->calibrationRequests().size(), 1);
     EXPECT_EQ(calibration->calibrationRequests().at(0), config->calibrationToJson(info));
-    QFile file(fileOf(ProjectA));
+    QFile file(fileOf(Project));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     EXPECT_TRUE(saved == emulator::CalibrationResponder::gradient(ImageSize)) << saved.size();
@@ -235,7 +210,7 @@ TEST_F(CalibrationHandlerTest, runStoresTheCorrectedPictureUnchangedAndAnswersWi
     const Answer other = nextAnswer();
     ASSERT_EQ(other.state, 0);
     EXPECT_EQ(other.info.Features.at(0).SavePathUpper, fileOf(ProjectB));
-    EXPECT_TRUE(QFile::exists(fileOf(ProjectA)));
+    EXPECT_TRUE(QFile::exists(fileOf(Project)));
     EXPECT_TRUE(QFile::exists(fileOf(ProjectB)));
 }
 
@@ -372,6 +347,48 @@ TEST(CalibrationPicture, colourPicturesAreSavedAsTheirGreyRows)
     const int expected = colour.convertToFormat(QImage::Format_Grayscale8).pixelColor(0, 0).red();
     EXPECT_EQ(int(uchar(grey.at(9))), expected);
     EXPECT_TRUE(calibration::packGreyRows(QImage()).isEmpty());
+}
+
+TEST(CorrectedPictureFile, onlyAFileOfTheRightSizeInTheOutputFolderIsRead)
+{
+    const QString folder = CalibrationHandler::outputFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QTemporaryDir outside;
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const QByteArray picture(12, char(9));
+    ASSERT_TRUE(write(folder + "/good", picture));
+    ASSERT_TRUE(write(outside.filePath("elsewhere"), picture));
+    ASSERT_TRUE(QFile::link(outside.filePath("elsewhere"), folder + "/link-out"));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder + "/link-special"));
+    ASSERT_TRUE(QDir().mkpath(folder + "/dir"));
+    ASSERT_TRUE(QDir().mkpath(folder + "x"));
+    ASSERT_TRUE(write(folder + "x/good", picture));
+    struct Case
+    {
+        const char *name;
+        QString path;
+        qint64 expected;
+        bool read;
+    };
+    const Case cases[] = {
+        { "right file", folder + "/good", 12, true },
+        { "through ..", folder + "/../output/good", 12, true },
+        { "wrong size", folder + "/good", 13, false },
+        { "outside the folder", outside.filePath("elsewhere"), 12, false },
+        { "link to outside", folder + "/link-out", 12, false },
+        { "link to a special file", folder + "/link-special", 12, false },
+        { "folder", folder + "/dir", 12, false },
+        { "missing", folder + "/none", 12, false },
+        { "empty path", QString(), 12, false },
+        { "the folder's sibling with a longer name", folder + "x/good", 12, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CalibrationHandler::readCorrectedPicture(c.path, c.expected), c.read ? picture : QByteArray());
+    }
 }
 
 } // namespace

@@ -2,17 +2,11 @@
 // validation answers, failed uploads, deletion, VGR messages and the disconnect request.
 #include "calibration/formimportcoordinatefile.h"
 
-#include "comm/hub/hubfixture.h"
-#include "model/configdata.h"
-#include "support/emulator/calibrationresponder.h"
-#include "support/emulator/sensoremulator.h"
-#include "support/emulator/workspaceresponder.h"
-#include "support/private_network.h"
+#include "calibrationfixture.h"
 #include "widgets/filechooser.h"
 #include "widgets/modalexec.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,28 +17,18 @@
 namespace kavrin::test {
 namespace {
 
-const QString Project = QStringLiteral("{11111111-2222-4333-8444-555555555555}");
 const QString PlainProject = QStringLiteral("11111111222243338444555555555555");
 const QString FormerPath = QStringLiteral("/usr/scanner/projects/temporary/former_calibration_matrix.json");
 const QByteArray FileBytes = "{\"matrix\": [1, 0, 0, 1]}";
 
-class HandEyePanelTest : public ::testing::Test
+class HandEyePanelTest : public CalibrationLinkTest
 {
 protected:
     void SetUp() override
     {
-        KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        useShortHubTimings();
-        sensor = std::make_unique<emulator::SensorEmulator>(emulator::SensorIdentity(), QHostAddress("127.0.0.1"));
-        sensor->setHeartbeatInterval(0);
-        ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
-        workspace = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(8, 4));
-        calibration = std::make_unique<emulator::CalibrationResponder>(*sensor, QSize(8, 4));
-        runner = std::make_unique<HubRunner>(HubRunner::workspaceParam());
-        runner->hub->connectToDevice("", "127.0.0.1", 0);
-        ASSERT_EQ(msgcode(runner->waitFor([](const QJsonObject &m) { return isConnectResponse(m); })), 0);
-        config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
-        config->currentProjectConfig().Uuid = Project;
+        link(QSize(8, 4));
+        if (HasFatalFailure() || IsSkipped())
+            return;
         panel = std::make_unique<FormImportCoordinateFile>(config, runner->hub);
         panel->setRequestTimeoutMs(400);
         messages = std::make_unique<QSignalSpy>(panel.get(), &FormImportCoordinateFile::signalMsg);
@@ -74,11 +58,7 @@ protected:
         ModalExec::setAnswerProviderForTesting(nullptr);
         FileChooser::setProviderForTesting(nullptr);
         panel.reset();
-        runner.reset();
-        calibration.reset();
-        workspace.reset();
-        sensor.reset();
-        restoreHubTimings();
+        unlink();
     }
 
     // A file registered earlier, in the project and (after the project enters editing) in the panel.
@@ -102,11 +82,6 @@ protected:
     void clickImport() { panel->findChild<QPushButton *>("btn_import")->click(); }
     void clickDelete() { panel->findChild<QPushButton *>("btn_delete")->click(); }
 
-    std::unique_ptr<emulator::SensorEmulator> sensor;
-    std::unique_ptr<emulator::WorkspaceResponder> workspace;
-    std::unique_ptr<emulator::CalibrationResponder> calibration;
-    std::unique_ptr<HubRunner> runner;
-    std::shared_ptr<ConfigData> config;
     std::unique_ptr<FormImportCoordinateFile> panel;
     std::unique_ptr<QSignalSpy> messages, visualDeletes, endDeletes;
     QTemporaryDir folder;
