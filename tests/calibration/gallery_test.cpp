@@ -5,6 +5,7 @@
 #include "calibration/formimportcoordinatefile.h"
 #include "model/configdata.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(CalibrationGallery, grabsThePanelInEachArrangement)
             panel.show();
             EXPECT_TRUE(kittest::saveGrab(&host, folder, QStringLiteral("handeye_mode_%1").arg(mode + 1)));
         }
-        panel.showWaitingSpin(QStringLiteral("导入中"), true);
+        panel.showWaitingSpin(QCoreApplication::translate("FormImportCoordinateFile", "导入中"), true);
         EXPECT_TRUE(kittest::saveGrab(&host, folder, QStringLiteral("handeye_busy")));
         panel.showWaitingSpin(QString(), false);
     }

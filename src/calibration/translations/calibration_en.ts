@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>坐标转换模式</source>
-        <translation>Coordinate transform mode</translation>
+        <translation>Transform mode</translation>
     </message>
     <message>
         <source>视觉基准补偿</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>固定相机-上视觉</source>
-        <translation>Fixed camera - looking down</translation>
+        <translation>Fixed camera (up)</translation>
     </message>
     <message>
         <source>固定相机-下视觉</source>
-        <translation>Fixed camera - looking up</translation>
+        <translation>Fixed camera (down)</translation>
     </message>
     <message>
         <source>无标定文件</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>标定请求超时,请重试</source>
-        <translation>キャリブレーション要求がタイムアウトしました。もう一度お試しください</translation>
+        <translation>校正要求がタイムアウトしました。もう一度お試しください</translation>
     </message>
 </context>
 <context>
@@ -20,19 +20,19 @@
     </message>
     <message>
         <source>手眼标定</source>
-        <translation>ハンドアイキャリブレーション</translation>
+        <translation>ハンドアイ校正</translation>
     </message>
     <message>
         <source>导入文件</source>
-        <translation>ファイルのインポート</translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>导出标定文件</source>
-        <translation>キャリブレーションファイルのエクスポート</translation>
+        <translation>校正ファイルのエクスポート</translation>
     </message>
     <message>
         <source>导入标定文件</source>
-        <translation>キャリブレーションファイルのインポート</translation>
+        <translation>校正ファイルのインポート</translation>
     </message>
     <message>
         <source>联机状态</source>
@@ -68,19 +68,19 @@
     </message>
     <message>
         <source>固定相机-上视觉</source>
-        <translation>固定カメラ－上方ビジョン</translation>
+        <translation>固定カメラ（上方）</translation>
     </message>
     <message>
         <source>固定相机-下视觉</source>
-        <translation>固定カメラ－下方ビジョン</translation>
+        <translation>固定カメラ（下方）</translation>
     </message>
     <message>
         <source>无标定文件</source>
-        <translation>キャリブレーションファイルなし</translation>
+        <translation>校正ファイルなし</translation>
     </message>
     <message>
         <source>是否覆盖原标定文件</source>
-        <translation>現在のキャリブレーションファイルを上書きしますか？</translation>
+        <translation>現在の校正ファイルを上書きしますか？</translation>
     </message>
     <message>
         <source>导入手眼坐标文件超时</source>
@@ -96,23 +96,23 @@
     </message>
     <message>
         <source>导入标定文件超时</source>
-        <translation>キャリブレーションファイルのインポートがタイムアウトしました</translation>
+        <translation>校正ファイルのインポートがタイムアウトしました</translation>
     </message>
     <message>
         <source>导入标定完成</source>
-        <translation>キャリブレーションファイルをインポートしました</translation>
+        <translation>校正ファイルをインポートしました</translation>
     </message>
     <message>
         <source>删除标定文件超时</source>
-        <translation>キャリブレーションファイルの削除がタイムアウトしました</translation>
+        <translation>校正ファイルの削除がタイムアウトしました</translation>
     </message>
     <message>
         <source>标定文件已删除</source>
-        <translation>キャリブレーションファイルを削除しました</translation>
+        <translation>校正ファイルを削除しました</translation>
     </message>
     <message>
         <source>自动标定失败</source>
-        <translation>自動キャリブレーションに失敗しました</translation>
+        <translation>自動校正に失敗しました</translation>
     </message>
 </context>
 </TS>
