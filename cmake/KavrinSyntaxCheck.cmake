@@ -1,9 +1,13 @@
-# Writes a ninja file that compiles every source of src/, libs/, tests/ and benchmarks/ of a build
-# tree with -fsyntax-only, from its compile_commands.json (see scripts/syntaxcheck).
-#   cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> -P KavrinSyntaxCheck.cmake
+# Writes a ninja file that compiles every source of the given folders (default src/ and libs/) of a
+# build tree with -fsyntax-only and without its precompiled headers, from its compile_commands.json
+# (see scripts/syntaxcheck).
+#   cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> [-DFOLDERS=src|libs|tests] -P KavrinSyntaxCheck.cmake
 cmake_minimum_required(VERSION 3.19)
 if(NOT ROOT OR NOT BUILD OR NOT OUT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> -P KavrinSyntaxCheck.cmake")
+endif()
+if(NOT FOLDERS)
+  set(FOLDERS "src|libs")
 endif()
 file(READ "${BUILD}/compile_commands.json" commands)
 string(JSON count LENGTH "${commands}")
@@ -13,7 +17,7 @@ math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
   file(RELATIVE_PATH relative "${ROOT}" "${file}")
-  if(NOT relative MATCHES "^(src|libs|tests|benchmarks)/")
+  if(NOT relative MATCHES "^(${FOLDERS})/")
     continue() # generated files of the build tree
   endif()
   string(JSON command GET "${commands}" ${i} command)
@@ -21,6 +25,7 @@ foreach(i RANGE ${last})
   string(REGEX REPLACE " -o [^ ]+" "" command "${command}")
   string(REGEX REPLACE " -MD| -MT [^ ]+| -MF [^ ]+" "" command "${command}")
   string(REPLACE " -c " " -fsyntax-only " command "${command}")
+  string(REGEX REPLACE " -Winvalid-pch| -include [^ ]+cmake_pch\\.hxx" "" command "${command}")
   string(REPLACE "$" "$$" command "${command}")
   string(MAKE_C_IDENTIFIER "${relative}" stamp)
   string(APPEND ninja "build ${stamp}_${i}.ok: syntax ${file}\n  cmd = ${command}\n")

@@ -1,12 +1,56 @@
 // Fuzz target: the stored output configuration reader, as the project loader runs it (parse, read,
 // repair, every failure caught), followed by the writer. What was read must write, read back equal
-// and write again to the same text.
+// and write again to the same text. Everything read is then converted into the device records and
+// output states a save and the test runs build, and the state views' expressions are built.
+#include "outputmodel/deviceconversion.h"
 #include "outputmodel/formatviewdata.h"
+#include "outputmodel/outputstates.h"
 #include "outputmodel/repair.h"
+#include "outputmodel/stateview.h"
+#include "outputmodel/toolitems.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+namespace {
+
+void convertEverything(const dravel::om::FormatViewData &data)
+{
+    namespace om = dravel::om;
+    (void)om::convertToCompensationDataList({ data.compensationViewData });
+    (void)om::convertToMeasureList(data.extensionToolData.measures);
+    for (const om::StatusToolData &tool : data.extensionToolData.statusTools) {
+        (void)om::convertToStatusTool(tool);
+        (void)om::toolItemFromStatusTool(tool, true);
+    }
+    for (const auto &entry : data.outputFormatData.outputFormatmMap)
+        (void)om::convertToOutputFormatStateList(entry.second);
+    (void)om::convertToCustomLogicList(data.customLogicData.listCustomLogicalData);
+    (void)om::convertToNumberSortingList(data.customLogicData.listNumberSortingData);
+    for (const om::ImageRenameFormatData &part : data.imageRenameData.listImageRenameFormatData)
+        (void)om::convertToImageRenameItem(part);
+
+    om::OutputStateMap states;
+    om::convertToOutputStates(data, states);
+    om::buildMeasureRunState(data, states);
+    for (const om::NumberSortingData &sorting : data.customLogicData.listNumberSortingData)
+        om::buildNumberSortingRunState(sorting, states);
+    for (const om::CustomLogicalData &logic : data.customLogicData.listCustomLogicalData)
+        (void)om::toolItemFromCustomLogic(logic);
+    for (const OutputStateData &state : states)
+        (void)state.toProtocol();
+
+    for (const om::StateViewData &viewData : data.stateViewDatas) {
+        om::StateView view;
+        view.setStateId("S0");
+        view.setSeparator(",");
+        view.setViewData(viewData);
+        (void)view.expressionText();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -22,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const dravel::om::FormatViewData back = dravel::om::formatViewDataFromText(written);
     if (!(back == read) || dravel::om::formatViewDataToText(back) != written)
         std::abort();
+    convertEverything(read);
     return 0;
 }

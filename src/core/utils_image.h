@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMetaType>
 #include <QPixmap>
 #include <QString>
 
@@ -20,3 +21,6 @@ QString pixmapToRawBase64(const QPixmap &pixmap, bool colour);
 cv::Mat imageToMask(const QImage &image);
 
 } // namespace Utils
+
+// Matrices travel through queued signals (the calibration worker's requests).
+Q_DECLARE_METATYPE(cv::Mat)

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace dravel::om {
@@ -178,7 +179,8 @@ struct CompensationSourceDataItem
     }
 };
 
-struct VisualTeachingData
+// A taught robot pose; the visual and the end teaching records add their own enable flag.
+struct TeachingPose
 {
     double x = 0.0;
     double y = 0.0;
@@ -186,33 +188,35 @@ struct VisualTeachingData
     double rx = 0.0;
     double ry = 0.0;
     double rz = 0.0;
+
+protected:
+    static auto poseFields()
+    {
+        using F = TeachingPose;
+        return std::make_tuple(field("x", &F::x), field("y", &F::y), field("z", &F::z), field("rx", &F::rx),
+                               field("ry", &F::ry), field("rz", &F::rz));
+    }
+};
+
+struct VisualTeachingData : TeachingPose
+{
     bool visualTeachingEnable = false;
 
     static auto binding()
     {
-        using F = VisualTeachingData;
-        return std::make_tuple(field("x", &F::x), field("y", &F::y), field("z", &F::z), field("rx", &F::rx),
-                               field("ry", &F::ry), field("rz", &F::rz),
-                               field("visualTeachingEnable", &F::visualTeachingEnable));
+        return std::tuple_cat(
+            poseFields(), std::make_tuple(field("visualTeachingEnable", &VisualTeachingData::visualTeachingEnable)));
     }
 };
 
-struct EndTeachingData
+struct EndTeachingData : TeachingPose
 {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-    double rx = 0.0;
-    double ry = 0.0;
-    double rz = 0.0;
     bool endTeachingEnable = false;
 
     static auto binding()
     {
-        using F = EndTeachingData;
-        return std::make_tuple(field("x", &F::x), field("y", &F::y), field("z", &F::z), field("rx", &F::rx),
-                               field("ry", &F::ry), field("rz", &F::rz),
-                               field("endTeachingEnable", &F::endTeachingEnable));
+        return std::tuple_cat(poseFields(),
+                              std::make_tuple(field("endTeachingEnable", &EndTeachingData::endTeachingEnable)));
     }
 };
 

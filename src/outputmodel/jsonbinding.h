@@ -74,7 +74,8 @@ template<class V> void readValue(const Json &value, std::map<int, V> &member)
 
 template<class T> void readValue(const Json &value, QVector<T> &member)
 {
-    member = QVector<T>::fromStdVector(value.get<std::vector<T>>());
+    const auto elements = value.get<std::vector<T>>();
+    member = QVector<T>(elements.begin(), elements.end());
 }
 
 // The typed field reader: demands the key, then converts by the member kind's rule.

@@ -23,9 +23,10 @@ RepairReport repairFormatViewData(FormatViewData &data)
         views.emplace_back();
         ++report.addedViews;
     }
-    if (report.addedViews > 0 || report.droppedViews > 0)
+    if (report.addedViews > 0 || report.droppedViews > 0) {
         QLOG_WARN() << "output states and state views differ in number: state views added" << report.addedViews
                     << "dropped" << report.droppedViews;
+    }
     return report;
 }
 

@@ -1,0 +1,58 @@
+// The catalogue of every item an output string can carry, with its number forms and separators.
+#pragma once
+
+#include "outputmodel/outputitemlist.h"
+
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+
+namespace dravel::om {
+
+class OriginalToolOutputField : public QObject
+{
+    Q_OBJECT
+
+public:
+    static OriginalToolOutputField *instance();
+
+    OutputItemList systemItems;
+    OutputItemList lineEndItems;
+    QStringList formatNames; // number forms by stored position
+    QStringList separators; // two spaces and the separator character, by stored position
+    OutputItemList shapeFindCircleItems;
+    OutputItemList positionCorrectionItems;
+    OutputItemList shapeFindLineItems;
+    OutputItemList measureToolItems;
+    OutputItemList statusToolItems;
+    OutputItemList shapeFindBlobItems;
+    OutputItemList circleCorrectItems;
+    OutputItemList figureLocateItems;
+    OutputItemList blobClassificationItems;
+    OutputItemList lineCorrectItems;
+    OutputItemList grayClassificationItems;
+    OutputItemList offsetCompensationItems;
+    OutputItemList customLogicToolItems;
+    OutputItemList numberSortingToolItems;
+    OutputItemList figureHasOrNotItems;
+    OutputItemList figureDetectItems;
+    OutputItemList figureCounterItems;
+    OutputItemList blobCounterItems;
+    OutputItemList blobHasOrNotItems;
+    OutputItemList edgeHasOrNotItems;
+    OutputItemList charIdentifyItems;
+    OutputItemList scanCodeItems;
+    OutputItemList circleHasOrNotItems;
+    OutputItemList widthDetectionItems;
+    OutputItemList blobGrayAreaItems;
+    OutputItemList edgeCounterItems;
+    OutputItemList colorShapeAreaBlobItems;
+    OutputItemList colorRecognitionItems;
+    // Tool type name -> a copy of that type's list; types without items have no key.
+    QMap<QString, OutputItemList> itemsByToolType;
+
+private:
+    OriginalToolOutputField();
+};
+
+} // namespace dravel::om
