@@ -9,6 +9,7 @@
 #include "results/formimage.h"
 #include "results/formsaveimagesetting.h"
 #include "tooledit/custrequesthandler.h"
+#include "toolpages/toolpages.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
@@ -74,5 +75,6 @@ IMonitorServices *KavrinPageFactory::monitorServices()
 
 void installKavrinPages()
 {
+    registerToolPages();
     WorkspacePageFactory::install(std::make_shared<KavrinPageFactory>());
 }

@@ -67,6 +67,7 @@ public:
 
     // IToolImagePage
     IToolRoiView *imageView() override;
+    RoiGraphicsView *roiGraphicsView() override;
     bool checkRoiInfo() override;
     void setThumbnailWidgetEnable(bool enable) override;
     void clearImageSelection() override;

@@ -5,11 +5,30 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QStringList>
 #include <QTimer>
 
 namespace kavrin::emulator {
 
 namespace {
+
+// The tool test orders answered by one pushed result, and those pushing results until "StopRun".
+bool isSingleToolTest(const QString &order)
+{
+    static const QStringList orders {
+        "AlgorTemplateSourceOnce",   "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun",   "AlgorExistOnce",
+        "AlgorWidthDetectionFormat", "AlgorBlobFormat",          "AlgorTemplateCircleFormat", "AlgorCharIdentifyOnce",
+        "AlgorCharIdentifyTrain",    "AlgorScanCodeOnce",        "AlgorColorRecognition"
+    };
+    return orders.contains(order);
+}
+
+bool isCycleToolTest(const QString &order)
+{
+    static const QStringList orders { "AlgorTemplateSourceCycle", "AlgorExistCycle", "AlgorCharIdentifyCycle",
+                                      "AlgorScanCodeCycle" };
+    return orders.contains(order);
+}
 
 // Running models and states as the sensor reports them.
 enum RunMode { ModeNone = 0, ModeImageCapture = 1, ModeMainRun = 3 };
@@ -107,11 +126,13 @@ QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
 
 void WorkspaceResponder::pushTestResult(const QString &toolUuid)
 {
-    const QJsonObject result {
-        { "Success", 1 },         { "TotalCost", 12 },
-        { "AlgorCost", 8 },       { "CaptureCost", 3 },
-        { "Score", m_testScore }, { "OriginResult", QJsonObject { { "ToolUuid", toolUuid }, { "Score", m_testScore } } }
-    };
+    QJsonObject origin = m_testOrigin;
+    origin.insert("ToolUuid", toolUuid);
+    origin.insert("Score", m_testScore);
+    QJsonObject result { { "Success", 1 },     { "TotalCost", 12 },      { "AlgorCost", 8 },
+                         { "CaptureCost", 3 }, { "Score", m_testScore }, { "OriginResult", origin } };
+    if (origin.contains("WidthEdgeValue"))
+        result.insert("WidthEdgeValue", origin.value("WidthEdgeValue"));
     pushReport(QStringLiteral("AlgorithmTestResultUpdate"), QJsonObject { { "AlgorithmTestResultUpdate", result } });
 }
 
@@ -147,8 +168,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_testCycleTimer->stop();
             setRunning(ModeNone, StateStop);
         }
-    } else if (order == QLatin1String("AlgorTemplateSourceOnce") || order == QLatin1String("AlgorTemplateDisplayOnce")
-               || order == QLatin1String("AlgorOfflineOnceTestRun")) {
+    } else if (isSingleToolTest(order)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             const QString tool = request.value("ToolUuid").toString();
@@ -158,7 +178,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
                 pushTestResult(tool);
             });
         }
-    } else if (order == QLatin1String("AlgorTemplateSourceCycle")) {
+    } else if (isCycleToolTest(order)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();

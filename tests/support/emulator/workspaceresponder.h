@@ -10,7 +10,8 @@
 // (MainRunOnce, online or with "OfflineImageData") also carry "AlgorResType";
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
 // with a grey picture (binary tail) is pushed every resultIntervalMs. Tool tests ("AlgorTemplateSourceOnce",
-// "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed "AlgorithmTestResultUpdate";
+// "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's single test such as "AlgorExistOnce",
+// "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed "AlgorithmTestResultUpdate";
 // "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their answers carry the tool's trained
 // pattern in "ResultList". "NewTemplateImage" stores the
 // file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it;
@@ -53,6 +54,9 @@ public:
     void setTestResultDelayMs(int ms) { m_testResultDelayMs = ms; }
     // The Score of the next pushed test results.
     void setTestScore(int score) { m_testScore = score; }
+    // The OriginResult of the next pushed test results (its ToolUuid and Score are filled in); also their
+    // WidthEdgeValue when it holds one.
+    void setTestOriginResult(const QJsonObject &origin) { m_testOrigin = origin; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
     // Stores a file as if a project had put it there ("CopyTool" copies and "DeleteTool" removes files).
@@ -116,6 +120,7 @@ private:
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
+    QJsonObject m_testOrigin;
     int m_testResultDelayMs = 20;
     int m_testScore = 80;
     int m_testsOutstanding = 0;
