@@ -102,8 +102,8 @@ TEST_F(EdgePagesTest, offlineSendCarriesPositionCorrectionAndThePictureOfTheDevi
         EXPECT_EQ(QByteArray::fromBase64(sent.first().value("OfflineImageData").toString().toLatin1()).size(),
                   8 * 4 * c.bytesPerPixel);
         EXPECT_EQ(sentTool(sent.first()).value("Type").toInt(), edgeHasOrNot);
-        page->offline_test_mode = false;
         QTest::qWaitFor([&] { return page->offline_ready; }, 3000);
+        page->offline_test_mode = false;
     }
 }
 

@@ -41,6 +41,7 @@ protected:
         XStruct::ToolData tool = *workingTool("tool-22");
         tool.Type = type;
         tool.Name = name;
+        tool.RoiDataList.clear();
         if (withRoi)
             tool.RoiDataList = { toolRoi() };
         host->updateWindows(type, tool);
