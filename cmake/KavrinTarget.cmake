@@ -35,11 +35,14 @@ function(kavrin_add_subdirectories)
   endforeach()
 endfunction()
 
-# kavrin_glob_library(<target> [SHARED] [PCH_QT_WIDGETS|PCH_QT_CORE] [LIBS <targets...>])
-# A library of every .cpp, .h, .ui and .qrc file below the current folder. The
-# include root is src/, so headers are included as "<layer>/<file>.h".
+# kavrin_glob_library(<target> [SHARED] [PCH_QT_WIDGETS|PCH_QT_CORE] [LIBS <targets...>]
+#                     [PRIVATE_LIBS <targets...>])
+# A library of every .cpp, .h, .ui and .qrc file below the current folder. LIBS are linked
+# PUBLIC (what its headers include: those above get it too), PRIVATE_LIBS only for its .cpp
+# files. The include root is src/, so headers are included as "<layer>/<file>.h"; the include
+# test keeps every folder to what it links (cmake/KavrinCheckIncludes.cmake).
 function(kavrin_glob_library target)
-  cmake_parse_arguments(ARG "SHARED;PCH_QT_WIDGETS;PCH_QT_CORE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;PCH_QT_WIDGETS;PCH_QT_CORE" "" "LIBS;PRIVATE_LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
     "${CMAKE_CURRENT_SOURCE_DIR}/*.ui" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
@@ -68,5 +71,5 @@ function(kavrin_glob_library target)
   kavrin_target_defaults(${target} ${pch})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${CMAKE_CURRENT_SOURCE_DIR}")
-  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()

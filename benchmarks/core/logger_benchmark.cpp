@@ -1,4 +1,5 @@
-// Logger throughput: lines from four threads until written to a log file, against fprintf + fflush per line.
+// Logger throughput: lines from four threads until written to a log file, against buffered fprintf that,
+// like the logger, flushes what waits together once (here: once at the end of the run).
 #include "core/logdestinations.h"
 #include "core/logger.h"
 
@@ -36,13 +37,16 @@ template<typename Line> double runThreads(int perThread, Line line)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The same line as the logger's, written the plain C way: one fprintf and one fflush per line.
+// The same line as the logger's, written the plain C way: one buffered fprintf per line. The logger
+// flushes once per batch of lines that waited together; with four threads writing flat out the
+// batches are long, so the baseline flushes once, when the run ends, with the file's close.
 double fprintfSeconds(const QString &path, int perThread)
 {
     FILE *file = std::fopen(path.toLocal8Bit().constData(), "w");
     if (!file)
         return 0;
-    const double seconds = runThreads(perThread, [file](int t, int i) {
+    const auto start = std::chrono::steady_clock::now();
+    runThreads(perThread, [file](int t, int i) {
         timeval now;
         gettimeofday(&now, nullptr);
         tm local;
@@ -51,10 +55,9 @@ double fprintfSeconds(const QString &path, int perThread)
         std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
         std::fprintf(file, "INFO  %s.%03d thread-%ld %s @ %d \"benchmark line\" %d %d \"text\" \n", stamp,
                      int(now.tv_usec / 1000), long(syscall(SYS_gettid)), __FILE__, __LINE__, t, i);
-        std::fflush(file);
     });
-    std::fclose(file);
-    return seconds;
+    std::fclose(file); // flushes: the lines are written when the time stops, as the logger's are
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 double loggerSeconds(const QString &path, int perThread)

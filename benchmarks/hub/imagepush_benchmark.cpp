@@ -8,13 +8,14 @@
 #include "comm/tcpsocket.h"
 #include "model/configdata.h"
 #include "support/emulator/sensoremulator.h"
+#include "support/hubroute.h"
+#include "support/threadedsensor.h"
 #include "support/wait_until.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <atomic>
@@ -23,22 +24,11 @@
 
 namespace {
 
+using kavrin::bench::PlainReceiver;
+using kavrin::bench::Tally;
+using kavrin::bench::ThreadedSensor;
 using kavrin::bench::waitForEvents;
 using kavrin::bench::waitUntil;
-
-// Counts events of other threads in the benchmark's thread, where a picture would be shown: each
-// count arrives as a queued call, which also wakes the waiting loop.
-class Tally : public QObject
-{
-public:
-    int count = 0; // this object's thread only
-
-    // Any thread.
-    void post()
-    {
-        QMetaObject::invokeMethod(this, [this] { ++count; });
-    }
-};
 
 struct Picture
 {
@@ -66,52 +56,6 @@ QByteArray framedPush(const Picture &picture)
     return FrameWriter::encodeJson(result, image);
 }
 
-// The emulated sensor in a thread of its own, as a real one is outside the client: its writes do
-// not take time from the thread that routes pictures to the parser.
-class ThreadedSensor
-{
-public:
-    ThreadedSensor()
-    {
-        m_anchor.moveToThread(&m_thread);
-        m_thread.start();
-        run([this] {
-            m_sensor = std::make_unique<kavrin::emulator::SensorEmulator>();
-            m_sensor->setHeartbeatInterval(0);
-            m_started = m_sensor->start();
-        });
-    }
-    ~ThreadedSensor()
-    {
-        run([this] { m_sensor.reset(); });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    bool started() const { return m_started; }
-    int clientCount()
-    {
-        int count = 0;
-        run([&] { count = m_sensor->clientCount(); });
-        return count;
-    }
-    // Queued: returns at once, the sensor writes in its thread.
-    void sendRaw(const QByteArray &bytes)
-    {
-        QMetaObject::invokeMethod(&m_anchor, [this, bytes] { m_sensor->sendRaw(bytes); });
-    }
-
-private:
-    void run(const std::function<void()> &work)
-    {
-        QMetaObject::invokeMethod(&m_anchor, work, Qt::BlockingQueuedConnection);
-    }
-
-    QThread m_thread;
-    QObject m_anchor;
-    std::unique_ptr<kavrin::emulator::SensorEmulator> m_sensor; // sensor thread only
-    bool m_started = false;
-};
-
 // Sends `frames` pushes, keeping at most `window` of them unconfirmed, and returns the seconds
 // it took until the last one was confirmed; a negative value when one was not.
 double pushFrames(ThreadedSensor &sensor, const QByteArray &framed, int frames, int window, const Tally &done)
@@ -128,50 +72,18 @@ double pushFrames(ThreadedSensor &sensor, const QByteArray &framed, int frames, 
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
-// The baseline: a plain socket in a thread of its own that feeds the frame reader and counts messages.
-class PlainReceiver : public QObject
-{
-public:
-    Tally messages; // lives in the benchmark's thread
-
-    void start()
-    {
-        moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(this, [this] {
-            m_socket = new QTcpSocket(this);
-            m_reader.setMessageHandler([this](const char *, qint64, quint32) { messages.post(); });
-            QObject::connect(m_socket, &QIODevice::readyRead, this, [this] {
-                const QByteArray bytes = m_socket->readAll();
-                m_reader.feed(bytes.constData(), bytes.size());
-            });
-            m_socket->connectToHost(QStringLiteral("127.0.0.1"), kavrin::emulator::SensorEmulator::MainPort);
-        });
-    }
-    void stop()
-    {
-        QMetaObject::invokeMethod(
-            this, [this] { m_socket->abort(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-private:
-    QThread m_thread;
-    QTcpSocket *m_socket = nullptr;
-    FrameReader m_reader;
-};
-
 double baselineSeconds(const QByteArray &framed, int frames, int window)
 {
     ThreadedSensor sensor;
     if (!sensor.started())
         return -1.0;
-    PlainReceiver receiver;
+    // The baseline: a plain socket in a thread of its own that feeds the frame reader and counts messages.
+    Tally messages;
+    PlainReceiver receiver([&messages](const char *, qint64, quint32) { messages.post(); });
     receiver.start();
     double seconds = -1.0;
     if (waitUntil([&] { return sensor.clientCount() == 1; }, 5000))
-        seconds = pushFrames(sensor, framed, frames, window, receiver.messages);
+        seconds = pushFrames(sensor, framed, frames, window, messages);
     receiver.stop();
     return seconds;
 }
@@ -213,26 +125,8 @@ void BM_HubParserImagePush(benchmark::State &state)
         },
         Qt::QueuedConnection);
 
-    QThread hubThread;
-    auto hub = std::make_unique<CommuniManager>(
-        QJsonObject { { "CommuniInfo", QJsonObject { { "CSmode", 1 }, { "HasUdp", 0 } } } });
-    hub->setCameraImageBeside(true);
-    std::atomic<int> connected { -1 };
-    QObject receiver;
-    // The workspace's route: hub reply signal, queued to the GUI thread, then into the parser.
-    QObject::connect(
-        hub.get(), &CommuniManager::signalCommuniManagerToControl, &receiver,
-        [&](const QJsonObject &message, const QByteArray &cameraImage) {
-            if (message.value("Order") == "Response")
-                connected = message.value("MessageInfo").toObject().value("Msgcode").toInt();
-            else if (!cameraImage.isEmpty())
-                parser.pushData(message, cameraImage);
-        },
-        Qt::QueuedConnection);
-    hub->moveToThread(&hubThread);
-    hubThread.start();
-    hub->connectToDevice(QString(), QStringLiteral("127.0.0.1"), 0);
-    if (!waitUntil([&] { return connected.load() >= 0 && sensor.clientCount() == 1; }, 5000) || connected != 0) {
+    kavrin::bench::HubRoute route(parser);
+    if (!route.connect(sensor)) {
         state.SkipWithError("connect failed");
     } else {
         // One frame sent per iteration, once fewer than `window` are waiting to be shown; the time
@@ -259,9 +153,6 @@ void BM_HubParserImagePush(benchmark::State &state)
         state.counters["baselinePerSecond"] = 1.0 / baseline;
         state.SetBytesProcessed(int64_t(sent) * framed.size());
     }
-    hubThread.quit();
-    hubThread.wait();
-    hub.reset();
     CommuniManager::setTiming(CommuniManager::Timing());
 }
 BENCHMARK(BM_HubParserImagePush)

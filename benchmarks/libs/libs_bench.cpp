@@ -1,5 +1,7 @@
 // GetRenderOutput and ThreshMask on a 5 MP picture in one thread, each against the OpenCV composition
-// that computes the same mask; the counter "vsOpenCV" is the ratio of the medians.
+// that computes the same mask with the same steps; the counter "vsOpenCV" is the ratio of the medians.
+// Freed memory stays resident for both, so neither pays the page faults of fresh large buffers
+// that the other does not.
 #include "binarize/thresh_mask.h"
 #include "colorrender/color_render.h"
 
@@ -7,6 +9,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <tbb/task_arena.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +37,14 @@ private:
     std::streambuf *m_saved;
 };
 
+// Large blocks come from the heap and freed ones are kept: both sides reuse their buffers' pages
+// from the second run on, as a long-running program does.
+void keepFreedMemoryResident()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+}
+
 template<typename Work> double secondsOf(Work work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -45,12 +57,16 @@ template<typename Work> double secondsOf(Work work)
 template<typename Ours, typename Baseline>
 void compareInOneThread(benchmark::State &state, Ours ours, Baseline baseline)
 {
+    keepFreedMemoryResident();
     const int cvThreads = cv::getNumThreads();
     cv::setNumThreads(1);
     std::vector<double> oursSeconds;
     std::vector<double> baselineSeconds;
     tbb::task_arena arena(1);
     arena.execute([&] {
+        // One untimed run of each first: its buffers' pages stay for the timed ones.
+        ours();
+        baseline();
         for (auto _ : state) {
             oursSeconds.push_back(secondsOf(ours));
             state.SetIterationTime(oursSeconds.back());
@@ -81,28 +97,40 @@ void BM_GetRenderOutput(benchmark::State &state)
     const kbase::XImage image(yuyv, cv::Mat::eye(3, 3, CV_64F), 0);
     const zt_tools::color_render::TrainParams params = renderParams();
     const kbase::Roi roi(kbase::RoiType::Rect, kbase::rectParams({ 0, 0 }, { kWidth, kHeight }));
+    kbase::XImage out;
+    cv::Mat masked;
     compareInOneThread(
         state,
         [&] {
-            kbase::XImage out;
             zt_tools::color_render::GetRenderOutput(image, params, roi, out);
             benchmark::DoNotOptimize(out.getImage().data);
         },
         [&] {
-            // The same steps composed from OpenCV: YUYV to RGB to HSV, the range, the opening,
-            // the dilation and the AND with the region.
-            cv::Mat rgb, hsv, mask, opened, dilated, region, masked;
+            // The same steps composed from OpenCV: YUYV to RGB to HSV, the range, the closing
+            // (morphology type 2) and the one dilation with the library's constant border, and the
+            // AND with the region.
+            cv::Mat rgb, hsv, mask, closed, dilated, region;
             cv::cvtColor(yuyv, rgb, cv::COLOR_YUV2RGB_YUYV);
             cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
             cv::inRange(hsv, cv::Scalar(20, 40, 40), cv::Scalar(90, 255, 255), mask);
             const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-            cv::morphologyEx(mask, opened, cv::MORPH_OPEN, square);
-            cv::dilate(opened, dilated, square);
+            cv::morphologyEx(mask, closed, cv::MORPH_CLOSE, square, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT,
+                             cv::morphologyDefaultBorderValue());
+            cv::dilate(closed, dilated, square, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT,
+                       cv::morphologyDefaultBorderValue());
             region = cv::Mat::zeros(yuyv.size(), CV_8UC1);
             cv::rectangle(region, cv::Rect(0, 0, kWidth, kHeight), cv::Scalar(255), cv::FILLED);
             cv::bitwise_and(dilated, region, masked);
             benchmark::DoNotOptimize(masked.data);
         });
+    // Both must compute the same mask, or the ratio compares different work.
+    cv::Mat differing;
+    if (out.getImage().size() == masked.size()) {
+        cv::compare(out.getImage(), masked, differing, cv::CMP_NE);
+        state.counters["maskDiffPixels"] = cv::countNonZero(differing);
+    } else {
+        state.counters["maskDiffPixels"] = double(masked.total());
+    }
 }
 BENCHMARK(BM_GetRenderOutput)->Iterations(21)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -1,5 +1,6 @@
-// Fuzz target: the encrypted branding file (decryption, digest check, JSON, the branding
-// keys) and the general encrypted-file reader.
+// Fuzz target: the envelope of the encrypted branding file (decryption, digest check) and the
+// general encrypted-file reader. Mutations rarely pass the digest: the text inside has its own
+// target, brandingtext.
 #include "core/fileencryption.h"
 #include "core/passphrase.h"
 #include "core/utils_branding.h"

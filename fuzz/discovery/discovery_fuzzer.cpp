@@ -1,7 +1,7 @@
 // Fuzz target: a datagram on the discovery port, in client mode (current and legacy
 // replies) and sensor mode, down to the discovered-sensor record.
 #include "comm/udpserverex.h"
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "support/fuzz_support.h"
 
 #include <QHostAddress>

@@ -1,5 +1,9 @@
 // Fuzz target: the frame reader of the sensor link, fed in arbitrary pieces, and the
 // writer-to-reader round trip of a message built from the input.
+//
+// One reader serves every input (its two buffers are 30 MiB each), emptied with reset() as a new
+// connection empties it. Every delivered message must lie inside the reader's buffers and parse or
+// be refused cleanly.
 #include "comm/framecodec.h"
 #include "support/fuzz_support.h"
 
@@ -14,14 +18,22 @@ struct Delivered
     quint32 jsonLen;
 };
 
-QVector<Delivered> feedInPieces(const QByteArray &stream, unsigned seed)
+FrameReader &reader()
+{
+    static FrameReader &shared = *new FrameReader; // kept for the process: freeing 60 MiB per input is the cost
+    return shared;
+}
+
+QVector<Delivered> feedInPieces(const QByteArray &stream, unsigned seed, bool keep)
 {
     QVector<Delivered> delivered;
-    FrameReader reader;
-    reader.setMessageHandler([&delivered](const char *data, qint64 len, quint32 jsonLen) {
+    FrameReader &frames = reader();
+    frames.reset();
+    frames.setMessageHandler([&delivered, keep](const char *data, qint64 len, quint32 jsonLen) {
         if (len < 0 || len > frame::BufferCapacity)
             __builtin_trap();
-        delivered.append({ QByteArray(data, int(len)), jsonLen });
+        if (keep)
+            delivered.append({ QByteArray(data, int(len)), jsonLen });
         QJsonObject json;
         FrameReader::parseMessage(data, len, jsonLen, json);
     });
@@ -30,9 +42,10 @@ QVector<Delivered> feedInPieces(const QByteArray &stream, unsigned seed)
     while (offset < stream.size()) {
         piece = piece * 1103515245u + 12345u; // the seed decides where the stream is cut
         const int length = qMin(stream.size() - offset, 1 + int((piece >> 16) % 1500));
-        reader.feed(stream.constData() + offset, length);
+        frames.feed(stream.constData() + offset, length);
         offset += length;
-        if (reader.heldBytes() < 0 || reader.heldBytes() > frame::BufferCapacity)
+        if (frames.heldBytes() < 0 || frames.heldBytes() > frame::BufferCapacity || frames.assembledBytes() < 0
+            || frames.assembledBytes() > frame::BufferCapacity)
             __builtin_trap();
     }
     return delivered;
@@ -45,13 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const unsigned mode = kavrin::fuzz::selector(data, size);
     const QByteArray input = kavrin::fuzz::bytes(data, size);
     if (mode % 2 == 0) {
-        feedInPieces(input, mode);
+        feedInPieces(input, mode, false);
         return 0;
     }
     // Round trip: the input's first half as a JSON text value, the rest as the binary tail.
     const QJsonObject json { { QStringLiteral("Order"), QString::fromLatin1(input.left(input.size() / 2)) } };
     const QByteArray tail = input.mid(input.size() / 2);
-    const QVector<Delivered> delivered = feedInPieces(FrameWriter::encodeJson(json, tail), mode);
+    const QVector<Delivered> delivered = feedInPieces(FrameWriter::encodeJson(json, tail), mode, true);
     if (delivered.size() != 1)
         __builtin_trap();
     QJsonObject back;

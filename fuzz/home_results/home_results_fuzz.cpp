@@ -1,11 +1,11 @@
 // Fuzz target: what the home page reads of sensor messages: parsed results (tool cards), pushed statistics
 // and the refusal test of replies. The input is one JSON object: its "Content" goes to the page as a parsed
 // result, its "StatisticsUpdate" array as a statistics push, and the whole object to the refusal test.
+#include "core/jsonparse.h"
 #include "home/mainpage.h"
 #include "model/configdata.h"
 #include "workspace/replycheck.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,14 +32,6 @@ QJsonObject project()
 
 MainPage *page()
 {
-    static int argc = 1;
-    static char name[] = "home_results_fuzz";
-    static char *argv[] = { name, nullptr };
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
     static MainPage *mainPage = [] {
         auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
         ProjectConfig parsed;
@@ -55,7 +47,7 @@ MainPage *page()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+        = core::parseJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
     if (!document.isObject())
         return 0;
     const QJsonObject message = document.object();

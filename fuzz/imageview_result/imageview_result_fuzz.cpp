@@ -2,10 +2,11 @@
 // The input is split at the first NUL byte: the part before it is the result's JSON, the part after it
 // the raw bytes handed to setRawImageData. Every shape object found in the result is also drawn and
 // turned into a hover band on its own.
+#include "core/jsonparse.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPixmap>
@@ -65,13 +66,6 @@ void drawShapes(const RoiGraphicsView &view, const QJsonValue &value, QPainter &
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Never destroyed: at exit, Qt's own globals may go before it.
@@ -81,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray json = split < 0 ? input : input.left(split);
     const QByteArray raw = split < 0 ? QByteArray() : input.mid(split + 1);
 
-    const QJsonObject content = QJsonDocument::fromJson(json).object();
+    const QJsonObject content = core::parseJson(json).object();
     fixture.view->setParsedData(QString(), QJsonArray(), fixture.picture, content, QJsonArray());
     (void)fixture.view->paintResult();
 

@@ -3,7 +3,6 @@
 // loader sees PNG, JPEG and BMP names with any content.
 #include "results/offlineimageloader.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,12 +15,6 @@ constexpr int Width = 32;
 constexpr int Height = 24;
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,4 +1,5 @@
-// Fuzz target: the project archive reader (decryption, entry checks, extraction) with the default pass phrase.
+// Fuzz target: the envelope of the project archive (decryption, digest check) and its reader with the
+// default pass phrase. Mutations rarely pass the digest: the ZIP inside has its own target, projectzip.
 // Whatever the input, nothing may be written outside the extraction folder.
 #include "core/passphrase.h"
 #include "projects/projectarchive.h"

@@ -4,22 +4,16 @@
 // Input: a JSON object {"Get": configuration, "Replies": [{"Content": ..., "Picture": "base64"}, ...],
 // "Message": a sensor message given to every other order}.
 #include "comm/communimanager.h"
+#include "core/jsonparse.h"
 #include "model/configdata.h"
 #include "tooledit/custrequesthandler.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstddef>
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
 
 namespace {
 
@@ -41,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static HandlerFixture &fixture = *new HandlerFixture;
     static int reports = 0;
     fixture.handler.setRequestCallback([](XEnum::OrderKey, XStruct::ResultBack) { ++reports; });
-    const QJsonObject input
-        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), int(size))).object();
+    const QJsonObject input = core::parseJson(QByteArray(reinterpret_cast<const char *>(data), int(size))).object();
 
     fixture.handler.handleRequest(
         QStringLiteral("Get"),

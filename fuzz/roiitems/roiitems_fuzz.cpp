@@ -2,11 +2,11 @@
 //
 // Input: one JSON object of a "RoiDataList" entry. The item made from it must report finite
 // geometry, before and after a zoom change and an arrow-key move inside a 640 x 480 picture.
+#include "core/jsonparse.h"
 #include "imageview/baseroi.h"
 #include "imageview/roishapefactory.h"
 #include "model/roidata_json.h"
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QJsonDocument>
 
@@ -32,17 +32,10 @@ void requireFinite(const XStruct::RoiData &record)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+        = core::parseJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
     bool changed = false;
     const XStruct::RoiData record = XStruct::roiDataFromJson(document.object(), changed);
 

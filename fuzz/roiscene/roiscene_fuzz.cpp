@@ -4,13 +4,13 @@
 // archive or the sensor stores them. The view (96 x 64) takes the list, hands the records back, turns
 // them into regions and runs the match-point and blob previews on the template; nothing may read
 // past the template's bytes or leave non-finite records.
+#include "core/jsonparse.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/roidata_json.h"
 #include "platform/ztblob/blob_exist.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,17 +21,10 @@
 #include <cstdlib>
 #include <memory>
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QJsonObject input
-        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size))).object();
+        = core::parseJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size))).object();
     bool changed = false;
     const XStruct::RoiDataList records
         = XStruct::roiDataListFromJson(input.value(QStringLiteral("RoiDataList")), changed);

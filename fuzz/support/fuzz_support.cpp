@@ -1,4 +1,4 @@
-// Shared set-up of the fuzz targets.
+// Shared set-up of the fuzz targets: a quiet Qt and logger, and the core application.
 #include "support/fuzz_support.h"
 
 #include "core/logger.h"
@@ -7,24 +7,32 @@
 
 namespace kavrin::fuzz {
 
+void silence()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::OffLevel);
+}
+
+int &argumentCount()
+{
+    static int argc = 1;
+    return argc;
+}
+
+char **arguments()
+{
+    static char name[] = "kavrin-fuzz";
+    static char *argv[] = { name, nullptr };
+    return argv;
+}
+
 void setUp()
 {
     static QCoreApplication *application = nullptr;
     if (application)
         return;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QsLogging::Logger::instance().setLoggingLevel(QsLogging::OffLevel);
-    static int argc = 1;
-    static char name[] = "kavrin-fuzz";
-    static char *argv[] = { name, nullptr };
-    application = new QCoreApplication(argc, argv);
+    silence();
+    application = new QCoreApplication(argumentCount(), arguments());
 }
 
 } // namespace kavrin::fuzz
-
-// libFuzzer calls this once before the first input.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    kavrin::fuzz::setUp();
-    return 0;
-}

@@ -9,10 +9,21 @@
 
 namespace kavrin::fuzz {
 
-// Creates the QCoreApplication once and drops every Qt message, so that logging
-// readers neither slow the fuzzer down nor flood its output. Every target's
-// LLVMFuzzerInitialize (defined with it) calls it.
+// Drops every Qt message and turns the logger off, so that logging readers neither
+// slow the fuzzer down nor flood its output.
+void silence();
+
+// Creates the QCoreApplication once, silenced. The LLVMFuzzerInitialize of targets
+// without widgets (core_initialize.cpp) calls it.
 void setUp();
+
+// Creates a QApplication on the offscreen platform once, silenced. The
+// LLVMFuzzerInitialize of targets with widgets (widgets_initialize.cpp) calls it.
+void setUpWidgets();
+
+// The program name and argument count the applications are made with.
+int &argumentCount();
+char **arguments();
 
 // The input as a byte array that owns a copy.
 inline QByteArray bytes(const uint8_t *data, size_t size)

@@ -1,11 +1,11 @@
 // Fuzz target: tool test results and training replies (JSON from the sensor) as the tool page base takes a
 // figure benchmark from them and the tool edit host reads the trained patterns and the pushed result.
+#include "core/jsonparse.h"
 #include "model/configdata.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolpagefactory.h"
 #include "tooledit/toolwidget.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -32,13 +32,6 @@ public:
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
-}
-
 namespace {
 
 // A host without a link or image page, editing a new tool of its one page type.
@@ -62,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static BarePage &page = *new BarePage;
     static HostFixture &fixture = *new HostFixture;
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
-    const QJsonObject result = QJsonDocument::fromJson(input).object();
+    const QJsonObject result = core::parseJson(input).object();
     (void)page.updateBenchmark(result);
     (void)page.updateBenchmark(result.value(QStringLiteral("OriginResult")).toObject());
     page.showJudgeResult(result.value(QStringLiteral("Score")).toInt());

@@ -1,5 +1,7 @@
 // Fuzz target: the tool, ROI, template, OCR and code-reading record readers, each
-// followed by its writer, whose output must read back to the same JSON.
+// followed by its writer. What the writer wrote must read back and write again to the same JSON
+// from its second writing on: Ring, Point and None ROIs are written without "Shape", as the
+// sensor stores them, and so read back once as rotated rectangles.
 #include "core/jsonparse.h"
 #include "model/ocrdata_json.h"
 #include "model/roidata_json.h"
@@ -19,6 +21,16 @@ QJsonValue firstValue(const QJsonDocument &document)
     return document.object();
 }
 
+// Reads and writes value three times; the second and third writings must agree.
+template<typename Read, typename Write> void requireStableWriting(const QJsonValue &value, Read read, Write write)
+{
+    bool changed = false;
+    const auto first = write(read(value, changed));
+    const auto second = write(read(first, changed));
+    if (write(read(second, changed)) != second)
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -28,20 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonValue value = firstValue(document);
     bool changed = false;
     switch (mode % 6) {
-    case 0: {
-        const XStruct::ToolData tool = XStruct::toolDataFromJson(value, changed);
-        const QJsonObject written = XStruct::toolDataToJson(tool);
-        if (XStruct::toolDataToJson(XStruct::toolDataFromJson(written, changed)) != written)
-            __builtin_trap();
+    case 0:
+        requireStableWriting(value, XStruct::toolDataFromJson, XStruct::toolDataToJson);
         break;
-    }
-    case 1: {
-        const XStruct::RoiDataList list = XStruct::roiDataListFromJson(value, changed);
-        const QJsonArray written = XStruct::roiDataListToJson(list);
-        if (XStruct::roiDataListToJson(XStruct::roiDataListFromJson(written, changed)) != written)
-            __builtin_trap();
+    case 1:
+        requireStableWriting(value, XStruct::roiDataListFromJson, XStruct::roiDataListToJson);
         break;
-    }
     case 2:
         XStruct::roiDataToJson(XStruct::roiDataFromJson(value, changed));
         break;

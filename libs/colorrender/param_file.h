@@ -6,6 +6,25 @@
 
 namespace color_render_detail {
 
+// The values the tool's editors can produce, inclusive; the parameter file and the setters refuse others.
+struct Bound
+{
+    int low;
+    int high;
+    bool contains(int value) const { return value >= low && value <= high; }
+};
+constexpr Bound HueBound { 0, 180 };
+// colour picking may record 256 for saturation and value
+constexpr Bound SaturationValueBound { 0, 256 };
+// the erode and dilate buttons step by one; a hundred steps erase any picture
+constexpr Bound CountBound { -100, 100 };
+constexpr Bound FlagBound { 0, 1 };
+// -1 when no morphology button is checked
+constexpr Bound MorphTypeBound { -1, 2 };
+// the size slider runs from 3 to 15; 0 is an absent key
+constexpr Bound MorphSizeBound { 0, 15 };
+constexpr Bound PointsCountBound { 0, 1000000 };
+
 // Largest parameter file read; Save writes well under one kilobyte.
 constexpr std::size_t MaxParamFileBytes = 64 * 1024;
 

@@ -10,28 +10,54 @@ namespace dravel {
 namespace zt_tools {
 namespace color_render {
 
+namespace {
+
+using color_render_detail::Bound;
+
+bool inRange(const threshold_hsv &range)
+{
+    using namespace color_render_detail;
+    return HueBound.contains(range.h_min) && HueBound.contains(range.h_max)
+        && SaturationValueBound.contains(range.s_min) && SaturationValueBound.contains(range.s_max)
+        && SaturationValueBound.contains(range.v_min) && SaturationValueBound.contains(range.v_max);
+}
+
+// Sets a pair of bounds when both lie in the range; the record stays as it was otherwise.
+ErrorCode setPair(int &low, int &high, int newLow, int newHigh, const Bound &bound)
+{
+    if (!bound.contains(newLow) || !bound.contains(newHigh))
+        return BAD_PARAMS;
+    low = newLow;
+    high = newHigh;
+    return SUCCESS;
+}
+
+} // namespace
+
 ErrorCode TrainParams::AddPoint(const cv::Vec3b &rgb)
 {
+    if (!color_render_detail::PointsCountBound.contains(m_pointsCount + 1))
+        return BAD_PARAMS;
     ++m_pointsCount;
     return Segmentation2(rgb, 1, m_range, m_hReverse, m_pointsCount);
 }
 
 ErrorCode TrainParams::DeletePoint(const cv::Vec3b &rgb)
 {
+    if (!color_render_detail::PointsCountBound.contains(m_pointsCount + 1))
+        return BAD_PARAMS;
     ++m_pointsCount;
     return Segmentation2(rgb, -1, m_range, m_hReverse, m_pointsCount);
 }
 
 ErrorCode TrainParams::AddDilate()
 {
-    ++m_count;
-    return SUCCESS;
+    return SetCount(m_count + 1);
 }
 
 ErrorCode TrainParams::AddErode()
 {
-    --m_count;
-    return SUCCESS;
+    return SetCount(m_count - 1);
 }
 
 ErrorCode TrainParams::ResetCount()
@@ -42,6 +68,8 @@ ErrorCode TrainParams::ResetCount()
 
 ErrorCode TrainParams::SetCount(int count)
 {
+    if (!color_render_detail::CountBound.contains(count))
+        return BAD_PARAMS;
     m_count = count;
     return SUCCESS;
 }
@@ -54,6 +82,8 @@ ErrorCode TrainParams::GetCount(int &count) const
 
 ErrorCode TrainParams::SetHSVRange(const threshold_hsv &range)
 {
+    if (!inRange(range))
+        return BAD_PARAMS;
     m_range = range;
     return SUCCESS;
 }
@@ -66,23 +96,17 @@ ErrorCode TrainParams::GetHSVRange(threshold_hsv &range) const
 
 ErrorCode TrainParams::SetHValue(int low, int high)
 {
-    m_range.h_min = low;
-    m_range.h_max = high;
-    return SUCCESS;
+    return setPair(m_range.h_min, m_range.h_max, low, high, color_render_detail::HueBound);
 }
 
 ErrorCode TrainParams::SetSValue(int low, int high)
 {
-    m_range.s_min = low;
-    m_range.s_max = high;
-    return SUCCESS;
+    return setPair(m_range.s_min, m_range.s_max, low, high, color_render_detail::SaturationValueBound);
 }
 
 ErrorCode TrainParams::SetVValue(int low, int high)
 {
-    m_range.v_min = low;
-    m_range.v_max = high;
-    return SUCCESS;
+    return setPair(m_range.v_min, m_range.v_max, low, high, color_render_detail::SaturationValueBound);
 }
 
 ErrorCode TrainParams::SetH_Reverse(bool hReverse)
@@ -123,6 +147,8 @@ ErrorCode TrainParams::GetUseValue(bool &useValue) const
 
 ErrorCode TrainParams::SetMorphFilter(int type, int size)
 {
+    if (!color_render_detail::MorphTypeBound.contains(type) || !color_render_detail::MorphSizeBound.contains(size))
+        return BAD_PARAMS;
     m_morphType = type;
     m_morphSize = size;
     return SUCCESS;
@@ -137,6 +163,8 @@ ErrorCode TrainParams::GetMorphFilter(int &type, int &size) const
 
 ErrorCode TrainParams::SetPointsCount(int pointsCount)
 {
+    if (!color_render_detail::PointsCountBound.contains(pointsCount))
+        return BAD_PARAMS;
     m_pointsCount = pointsCount;
     return SUCCESS;
 }
@@ -181,29 +209,24 @@ ErrorCode TrainParams::Save(const std::string &path) const
 namespace {
 
 // What the tool's editors can produce; a file outside it is refused whole.
-struct Bound
+struct KeyBound
 {
     const char *key;
-    int low;
-    int high;
+    Bound bound;
 };
-const Bound Bounds[] = {
-    { "hsv_range.h_min", 0, 180 },
-    { "hsv_range.h_max", 0, 180 },
-    // colour picking may record 256 for saturation and value
-    { "hsv_range.s_min", 0, 256 },
-    { "hsv_range.s_max", 0, 256 },
-    { "hsv_range.v_min", 0, 256 },
-    { "hsv_range.v_max", 0, 256 },
-    // the erode and dilate buttons step by one; a hundred steps erase any picture
-    { "count_", -100, 100 },
-    { "reverse_", 0, 1 },
-    { "h_reverse", 0, 1 },
-    // -1 when no morphology button is checked
-    { "morph_type", -1, 2 },
-    // the size slider runs from 3 to 15; 0 is an absent key
-    { "morph_size", 0, 15 },
-    { "points_count_", 0, 1000000 },
+const KeyBound Bounds[] = {
+    { "hsv_range.h_min", color_render_detail::HueBound },
+    { "hsv_range.h_max", color_render_detail::HueBound },
+    { "hsv_range.s_min", color_render_detail::SaturationValueBound },
+    { "hsv_range.s_max", color_render_detail::SaturationValueBound },
+    { "hsv_range.v_min", color_render_detail::SaturationValueBound },
+    { "hsv_range.v_max", color_render_detail::SaturationValueBound },
+    { "count_", color_render_detail::CountBound },
+    { "reverse_", color_render_detail::FlagBound },
+    { "h_reverse", color_render_detail::FlagBound },
+    { "morph_type", color_render_detail::MorphTypeBound },
+    { "morph_size", color_render_detail::MorphSizeBound },
+    { "points_count_", color_render_detail::PointsCountBound },
 };
 
 bool readText(const std::string &path, std::string &text)
@@ -227,9 +250,9 @@ ErrorCode TrainParams::Load(const std::string &path)
     std::map<std::string, int> values;
     if (!readText(path, text) || !color_render_detail::readParamFile(text, values))
         return FILE_ERROR;
-    for (const Bound &bound : Bounds) {
-        const auto it = values.find(bound.key);
-        if (it != values.end() && (it->second < bound.low || it->second > bound.high))
+    for (const KeyBound &entry : Bounds) {
+        const auto it = values.find(entry.key);
+        if (it != values.end() && !entry.bound.contains(it->second))
             return BAD_PARAMS;
     }
     // an absent key reads as 0

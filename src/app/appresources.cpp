@@ -1,7 +1,7 @@
 // Registers the shell's pictures and style sheet, which live in a static library.
 #include "app/appresources.h"
 
-#include "discovery/discoveryresources.h"
+#include "devicerecord/devicerecordresources.h"
 
 #include <QtGlobal>
 
@@ -12,6 +12,6 @@ static void registerAppResources()
 
 void initAppResources()
 {
-    static const bool once = (registerAppResources(), initDiscoveryResources(), true);
+    static const bool once = (registerAppResources(), initDeviceRecordResources(), true);
     Q_UNUSED(once)
 }

@@ -8,6 +8,7 @@
 #include "projects/projectmanagepage.h"
 #include "results/formimage.h"
 #include "results/formsaveimagesetting.h"
+#include "sensorsettings/sensorsetting.h"
 #include "tooledit/custrequesthandler.h"
 #include "toolpages/toolpages.h"
 #include "wizard/settingmanagepage.h"
@@ -53,9 +54,9 @@ ICommunicationSettings *KavrinPageFactory::createCommunicationSettings(const Wor
     return nullptr;
 }
 
-ISensorSettings *KavrinPageFactory::createSensorSettings(const WorkspacePageContext &, QWidget *)
+ISensorSettings *KavrinPageFactory::createSensorSettings(const WorkspacePageContext &context, QWidget *parent)
 {
-    return nullptr;
+    return new SensorSetting(context.config, context.hub, parent);
 }
 
 std::shared_ptr<IRequestHandler> KavrinPageFactory::createRequestHandler(const WorkspacePageContext &context)

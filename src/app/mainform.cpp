@@ -12,11 +12,11 @@
 #include "discovery/formequipmentlist.h"
 #include "firmware/formbatchupgradingbase.h"
 #include "model/commondata.h"
+#include "widgets/busymask.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 #include "widgets/repolish.h"
 #include "widgets/toast.h"
-#include "widgets/waitingspinnerwidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -50,14 +50,14 @@ constexpr bool kSystemShadow = true;
 constexpr bool kSystemShadow = false;
 #endif
 
-// The entries of the language menu, in the order of the stored language index.
+// The entries of the language menu, in the order of the stored language index. Each language is named
+// in its own script, whatever the current language: a user who cannot read the current one finds theirs.
 const struct
 {
     const char *name;
     const char *text;
-} languages[] = { { "language_setting_cn", QT_TRANSLATE_NOOP("MainForm", "中文") },
-                  { "language_setting_en", QT_TRANSLATE_NOOP("MainForm", "英文") },
-                  { "language_setting_jp", QT_TRANSLATE_NOOP("MainForm", "日文") } };
+} languages[]
+    = { { "language_setting_cn", "中文" }, { "language_setting_en", "English" }, { "language_setting_jp", "日本語" } };
 
 MainForm::Timing g_timing;
 
@@ -137,8 +137,8 @@ MainForm::~MainForm()
         delete ui->deviceTabWidget->widget(1);
     stopDiscoveryHub();
     delete ui;
-    delete m_spinner;
-    m_spinner = nullptr;
+    delete m_maskBoard;
+    m_maskBoard = nullptr;
     delete m_logService;
     delete m_toast;
     delete m_closableToast;
@@ -148,11 +148,7 @@ void MainForm::createMaskBoard()
 {
     if (m_maskBoard)
         return;
-    m_maskBoard = new QWidget(this);
-    m_maskBoard->setObjectName(QStringLiteral("maskBoard"));
-    m_maskBoard->setStyleSheet(QStringLiteral("#maskBoard {background-color:rgba(10, 10, 10,100);}"));
-    m_maskBoard->setAttribute(Qt::WA_StyledBackground);
-    m_maskBoard->hide();
+    m_maskBoard = new BusyMask(this, QStringLiteral("maskBoard"));
 }
 
 void MainForm::buildHelpMenu(int languageIndex)
@@ -173,7 +169,7 @@ void MainForm::buildHelpMenu(int languageIndex)
     auto *group = new QActionGroup(language);
     group->setExclusive(true);
     for (int index = 0; index < int(std::size(languages)); ++index) {
-        QAction *action = language->addAction(tr(languages[index].text));
+        QAction *action = language->addAction(QString::fromUtf8(languages[index].text));
         action->setObjectName(QLatin1String(languages[index].name));
         action->setCheckable(true);
         action->setChecked(index == languageIndex);
@@ -239,10 +235,6 @@ void MainForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateTexts();
         if (m_helpMenu) {
-            for (const auto &l : languages) {
-                if (auto *action = m_helpMenu->findChild<QAction *>(QLatin1String(l.name)))
-                    action->setText(tr(l.text));
-            }
             if (auto *about = m_helpMenu->findChild<QAction *>(QStringLiteral("about_this")))
                 about->setText(tr("关于"));
             if (auto *batch = m_helpMenu->findChild<QAction *>(QStringLiteral("batch_upgrade")))
@@ -268,8 +260,6 @@ void MainForm::paintEvent(QPaintEvent *event)
 void MainForm::resizeEvent(QResizeEvent *event)
 {
     QFramelessWidget::resizeEvent(event);
-    if (m_maskBoard)
-        m_maskBoard->resize(size());
     if (m_vgrCancelButton)
         m_vgrCancelButton->setGeometry((width() - 100) / 2, height() * 3 / 5, 100, 30);
     if (m_deviceList)
@@ -279,10 +269,6 @@ void MainForm::resizeEvent(QResizeEvent *event)
 void MainForm::showWaitingSpin(const QString &text, bool show)
 {
     createMaskBoard();
-    if (!m_spinner) {
-        m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
-        m_spinner->applyStandardConfiguration();
-    }
     const bool vgr = text == QString::fromUtf8(vgrText);
     if (vgr && !m_vgrCancelButton) {
         m_vgrCancelButton = new QPushButton(tr("断开VGR连接"), this);
@@ -295,11 +281,7 @@ void MainForm::showWaitingSpin(const QString &text, bool show)
         });
     }
     if (show) {
-        m_spinner->setText(text);
-        m_spinner->start();
-        m_maskBoard->setGeometry(0, 0, width(), height());
-        m_maskBoard->show();
-        m_maskBoard->raise();
+        m_maskBoard->showBusy(text);
         if (vgr && m_vgrCancelButton) {
             m_maskBoard->stackUnder(m_vgrCancelButton);
             m_vgrCancelButton->show();
@@ -307,8 +289,7 @@ void MainForm::showWaitingSpin(const QString &text, bool show)
         }
         update();
     } else {
-        m_spinner->stop();
-        m_maskBoard->hide();
+        m_maskBoard->hideBusy();
         if (m_vgrCancelButton)
             m_vgrCancelButton->hide();
     }

@@ -2,7 +2,7 @@
 // the discovered-device list.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "model/deviceinfo.h"
 #include "widgets/qframelesswidget.h"
 #include "widgets/toastlevel.h"
@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -25,7 +26,7 @@ class QPushButton;
 class QThread;
 class QTranslator;
 class Toast;
-class WaitingSpinnerWidget;
+class BusyMask;
 
 namespace Ui {
 class MainForm;
@@ -39,6 +40,7 @@ public:
     static constexpr int KeptCrashDumps = 3;
     static constexpr int BrandingDelayMs = 100;
     static constexpr int MaxDeviceTabs = 12;
+    static constexpr int OfflineToastMs = 5000;
 
     // Waits and attempt counts of every window constructed afterwards; tests shorten them.
     struct Timing
@@ -133,6 +135,8 @@ private:
     void closeRemainingDevices();
     // Removes the tab of the key; the workspace is deleted later, or at once.
     void removeDeviceTab(int index, bool deleteNow);
+    // Lets the device list keep the row of a sensor gone offline while its workspace has unsaved edits.
+    void installOfflineHold();
     // The monitor keeps a reference to each sensor's workspace; null clears it.
     void setMonitorWorkspace(const EquipmentInfo &info, Equipment *workspace);
     // Discovery replies and dropped sensors reach the run monitor's record and settings.
@@ -156,13 +160,13 @@ private:
     CommuniManager *m_hub = nullptr; // the discovery hub, living in m_hubThread
     FormEquipmentlist *m_deviceList = nullptr;
     QStringList m_deviceTabKeys;
+    QSet<QString> m_offlineKept; // sensors gone from the list whose workspaces stay for their unsaved edits
     QHash<QString, EquipmentInfo> m_tabRecords; // the record each device tab was opened for, by its key
     Toast *m_toast = nullptr;
     Toast *m_closableToast = nullptr;
     LogService *m_logService = nullptr;
     QPushButton *m_vgrCancelButton = nullptr;
-    QWidget *m_maskBoard = nullptr;
-    WaitingSpinnerWidget *m_spinner = nullptr;
+    BusyMask *m_maskBoard = nullptr;
     QMenu *m_helpMenu = nullptr;
     QTranslator *m_translator = nullptr;
     QString m_abnormalStatusText;

@@ -54,6 +54,7 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalIdChanged, this, &MainForm::slotOpenScannerIdChanged);
     connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this, &MainForm::slotCloseTabIfOutOfLine,
             Qt::QueuedConnection);
+    installOfflineHold();
     connectRunMonitor();
     m_deviceList->setUnlockPrompt(promptSensorUnlock);
     connect(m_deviceList, &FormEquipmentlist::signalIpChanged, this, &MainForm::slotIpChanged);
@@ -66,7 +67,8 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalDeleteAbnormalProject, this, &MainForm::slotDeleteAbnormalProject);
     m_deviceList->setUpgradeDialogFactory([](const EquipmentInfo &info, QWidget *parent,
                                              std::function<void(QString)> upgradingState) {
-        auto dialog = std::make_unique<FirmUpgrageBox>(info.ip(), QStringList { info.firmware(), info.type() }, parent);
+        auto dialog = std::make_unique<FirmUpgrageBox>(info.ip(),
+                                                       QStringList { info.firmware(), info.type(), info.id() }, parent);
         QObject::connect(dialog.get(), &FirmUpgrageBox::signalUpgradingState, parent, std::move(upgradingState));
         return std::unique_ptr<QDialog>(std::move(dialog));
     });

@@ -78,7 +78,7 @@ void MainForm::waitForReconnect(QString ip)
 
 void MainForm::slotModifyDeviceIpInfo(QStringList IpList, EquipmentInfo info)
 {
-    FormNetworkAdapterConfigure dialog(IpList, info.ipReq(), info.ip(), true, nullptr);
+    FormNetworkAdapterConfigure dialog(IpList, info.ipReq(), info.ip(), info.netMask(), true, nullptr);
     if (ModalExec::exec(&dialog) != QDialog::Accepted)
         return;
     const QJsonObject settings = dialog.result();

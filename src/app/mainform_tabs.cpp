@@ -7,6 +7,7 @@
 #include "core/logger.h"
 #include "discovery/formequipmentlist.h"
 #include "discovery/formsetnetworking.h"
+#include "model/configdata.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 #include "workspace/equipment.h"
@@ -19,6 +20,13 @@
 #include "ui_mainform.h"
 
 namespace {
+
+// A project is created or edited and not yet saved or restored, whether or not the link is up.
+bool hasUnsavedEdits(const Equipment *workspace)
+{
+    const XEnum::ProjectModel model = workspace->config()->getProjectModel();
+    return model == XEnum::ProjectModel::NewProject || model == XEnum::ProjectModel::EditProject;
+}
 
 constexpr int WarningIcon = 1;
 constexpr int QuestionIcon = 2;
@@ -81,9 +89,18 @@ bool MainForm::deferWhileRequestBusy(std::function<void()> retry)
     return true;
 }
 
+void MainForm::installOfflineHold()
+{
+    m_deviceList->setOfflineHold([this](const QString &ip) {
+        Equipment *workspace = workspaceAt(m_deviceTabKeys.indexOf(ip));
+        return workspace && hasUnsavedEdits(workspace);
+    });
+}
+
 void MainForm::removeDeviceTab(int index, bool deleteNow)
 {
     const QString key = m_deviceTabKeys.value(index);
+    m_offlineKept.remove(key);
     if (m_tabRecords.contains(key))
         setMonitorWorkspace(m_tabRecords.take(key), nullptr);
     QWidget *page = ui->deviceTabWidget->widget(index);
@@ -123,13 +140,31 @@ void MainForm::slotOpenScannerIdChanged(EquipmentInfo info)
 
 void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo info)
 {
-    if (m_deviceTabKeys.indexOf(info.ip()) < 1)
+    const int index = m_deviceTabKeys.indexOf(info.ip());
+    if (index < 1)
         return;
+    const QString title
+        = QStringLiteral("%1/%2").arg(info.id().isEmpty() ? QStringLiteral("Sensor") : info.id(), info.ip());
+    Equipment *workspace = workspaceAt(index);
+    if (workspace && hasUnsavedEdits(workspace)) {
+        // Unsaved edits are never dropped by the ageing: the workspace stays, disconnected, until the
+        // user closes it or the sensor comes back.
+        if (!m_offlineKept.contains(info.ip())) {
+            m_offlineKept.insert(info.ip());
+            QLOG_WARN() << "sensor" << info.ip() << "left the device list; its workspace has unsaved edits and stays";
+            showToast(ToastLevels::Warning, tr("设备 %1 已离线，其未保存的编辑仍保留在工作区中").arg(title),
+                      OfflineToastMs);
+        }
+        return;
+    }
     // Replies of a request still running reach its workspace before the tab goes.
     if (deferWhileRequestBusy([this, info] { slotCloseTabIfOutOfLine(info); }))
         return;
+    m_offlineKept.remove(info.ip());
+    QLOG_WARN() << "sensor" << info.ip() << "left the device list: its workspace is closed";
     removeDeviceTab(m_deviceTabKeys.indexOf(info.ip()), false);
     ui->deviceTabWidget->setCurrentIndex(0);
+    showToast(ToastLevels::Warning, tr("设备 %1 已离线，其工作区已关闭").arg(title), OfflineToastMs);
 }
 
 void MainForm::slotOutlineIp(QString ip)
@@ -138,6 +173,9 @@ void MainForm::slotOutlineIp(QString ip)
     if (!workspace || workspace->isConnected())
         return;
     QLOG_DEBUG() << "out ip" << ip;
+    // Edits stay with the workspace while the sensor is away; closing it asks about them.
+    if (hasUnsavedEdits(workspace))
+        return;
     workspace->exitEditMode();
 }
 
@@ -179,7 +217,8 @@ int MainForm::handleEditingDevices(const QString &ip)
         Equipment *workspace = workspaceAt(index);
         if (!workspace || (!ip.isEmpty() && workspace->deviceIp() != ip))
             continue;
-        if (workspace->isEditingProject() != 0) {
+        // A workspace whose sensor has gone keeps its edits too, and is asked about with the others.
+        if (hasUnsavedEdits(workspace)) {
             editing.append(workspace);
             addresses.append(m_deviceTabKeys.value(index));
         }
@@ -191,21 +230,34 @@ int MainForm::handleEditingDevices(const QString &ip)
         this, tr("当前 %1 处于编辑模式，是否保存配置？").arg(addresses.join(QLatin1Char(' '))), QuestionIcon,
         SaveCancelDiscardButtons);
     if (answer == QuestionConfirmed) {
+        QStringList unreachable;
         for (const QPointer<Equipment> &workspace : qAsConst(editing)) {
-            if (workspace && workspace->isEditingProject() != 0)
+            if (!workspace || !hasUnsavedEdits(workspace))
+                continue;
+            if (workspace->isConnected())
                 workspace->slotSaveCurrentProjectConfig();
+            else
+                unreachable.append(workspace->deviceIp());
         }
+        if (!unreachable.isEmpty())
+            DrvMessageBox::showMessage(this, tr("%1 已断开连接，无法保存配置").arg(unreachable.join(QLatin1Char(' '))),
+                                       WarningIcon, OkButton);
         // A save that stopped early has told the user why; its edits must not be dropped by a teardown.
         for (const QPointer<Equipment> &workspace : qAsConst(editing)) {
-            if (workspace && workspace->isEditingProject() != 0)
+            if (workspace && hasUnsavedEdits(workspace))
                 return -2;
         }
         return -1;
     }
     if (answer == QuestionThirdButton) {
         for (const QPointer<Equipment> &workspace : qAsConst(editing)) {
-            if (workspace && workspace->isEditingProject() != 0)
+            if (!workspace || !hasUnsavedEdits(workspace))
+                continue;
+            // Nothing reaches a sensor that has gone; it keeps its own saved project.
+            if (workspace->isConnected())
                 workspace->slotRestoreCurrentProjectConfig(false);
+            else
+                workspace->exitEditMode();
         }
         return -1;
     }

@@ -7,6 +7,6 @@
 
 bool promptSensorUnlock(const AuthorityInfo &lock, QWidget *parent)
 {
-    FormUnlock dialog([&lock](const QString &typed) { return authorityPasswordMatches(lock.Password, typed); }, parent);
+    FormUnlock dialog(lock, parent);
     return ModalExec::exec(&dialog) == QDialog::Accepted && dialog.unlocked;
 }

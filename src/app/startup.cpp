@@ -10,13 +10,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -151,12 +152,11 @@ void initUi(QApplication &application, QWidget &window)
         splash = std::make_unique<QSplashScreen>(splashPicture);
         splash->setCursor(Qt::BlankCursor);
         splash->show();
-        QApplication::processEvents();
-        QElapsedTimer shown;
-        shown.start();
-        // The splash stays without event processing, as the hub's thread starts behind it.
-        while (shown.elapsed() < g_splashMs)
-            QThread::msleep(10);
+        // The event loop runs while the splash shows, so discovery replies are taken and listed
+        // behind it; only the user's input waits for the window.
+        QEventLoop shown;
+        QTimer::singleShot(g_splashMs, &shown, &QEventLoop::quit);
+        shown.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
     window.resize(windowSizeFor(platform::desktopResolution()));

@@ -4,7 +4,6 @@
 #include "core/logger.h"
 #include "core/threadsanitizer.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 DealTaskThread::DealTaskThread(CommportThread *owner, int kind)
@@ -43,7 +42,7 @@ void DealTaskThread::slotDealTask()
         m_owner->dealSendTask();
     else
         m_owner->dealReceiveTask();
-    QCoreApplication::processEvents();
+    // The next task is a queued call of its own, so what arrived meanwhile is taken in between.
     const int left = m_kind == SendKind ? m_owner->sendListSize() : m_owner->receiveListSize();
     if (left > 0)
         Q_EMIT signalDealTask();

@@ -99,10 +99,9 @@ void NetworkAccess::exitWaitLoop(std::mutex &mutex, QPointer<QEventLoop> &loop)
     }
 }
 
-int NetworkAccess::syncRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey,
-                               const int &timeoutMs, const std::function<void()> &send,
-                               const std::function<void(const QJsonObject &)> &onReply,
-                               const std::function<void()> &onTimeout, const std::function<void()> &onFinally)
+int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, QString replyKey, int timeoutMs,
+                               std::function<void()> send, std::function<void(const QJsonObject &)> onReply,
+                               std::function<void()> onTimeout, std::function<void()> onFinally)
 {
     ++m_busyCount;
     QEventLoop loop;

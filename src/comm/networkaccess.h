@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -24,10 +25,12 @@ public:
     // (0: onReply gets the whole message) or timeoutMs passes (-1: onTimeout). onFinally
     // runs once after either. With a null hub only send runs and the result is -1 after
     // the time-out. Runs in the calling thread, which must be able to run an event loop;
-    // the reply is matched in the thread of this object.
-    int syncRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey, const int &timeoutMs,
-                    const std::function<void()> &send, const std::function<void(const QJsonObject &)> &onReply,
-                    const std::function<void()> &onTimeout, const std::function<void()> &onFinally);
+    // the reply is matched in the thread of this object. Everything is taken by value: the caller
+    // may be deleted during the wait, and nothing of it is read afterwards (the callbacks still
+    // run, so a callback touching its owner checks a QPointer first).
+    int syncRequest(std::shared_ptr<CommuniManager> hub, QString replyKey, int timeoutMs, std::function<void()> send,
+                    std::function<void(const QJsonObject &)> onReply, std::function<void()> onTimeout,
+                    std::function<void()> onFinally);
 
     // True while any syncRequest waits. Any thread.
     bool isBusy() const;

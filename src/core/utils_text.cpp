@@ -1,14 +1,16 @@
 // Text conventions of the user interface.
 #include "core/utils_text.h"
 
+#include <QCoreApplication>
+
 QString Utils::stringConflictText(const QString &a, const QString &b, const QString &nameA, const QString &nameB)
 {
     if (a == b)
-        return QStringLiteral("%1与%2冲突").arg(nameA, nameB);
+        return QCoreApplication::translate("Utils", "%1与%2冲突").arg(nameA, nameB);
     if (a.contains(b, Qt::CaseSensitive))
-        return QStringLiteral("%1不能包含%2").arg(nameA, nameB);
+        return QCoreApplication::translate("Utils", "%1不能包含%2").arg(nameA, nameB);
     if (b.contains(a, Qt::CaseSensitive))
-        return QStringLiteral("%1不能被%2包含").arg(nameA, nameB);
+        return QCoreApplication::translate("Utils", "%1不能被%2包含").arg(nameA, nameB);
     return QString();
 }
 

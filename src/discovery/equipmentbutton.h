@@ -1,7 +1,7 @@
 // A push button of a device-list row that holds a copy of its sensor's record.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,8 @@
 // The discovered-device list page: form, table, rows, state icons, tool tip and column fitting.
 #include "discovery/formequipmentlist.h"
 
-#include "discovery/discoveryresources.h"
+#include "devicerecord/devicerecordresources.h"
+#include "discovery/devicestatewords.h"
 #include "discovery/equipmentbutton.h"
 #include "discovery/equipmentlistwidget.h"
 #include "widgets/repolish.h"
@@ -28,7 +29,7 @@ FormEquipmentlist::FormEquipmentlist(QWidget *parent)
     , ui(new Ui::FormEquipmentlist)
 {
     registerEquipmentInfoMetaTypes();
-    initDiscoveryResources();
+    initDeviceRecordResources();
     ui->setupUi(this);
     fetchTexts();
     m_pixUsing.load(QStringLiteral(":/image/resources/image/s_using.png"));
@@ -81,12 +82,14 @@ void FormEquipmentlist::initTable()
     table->verticalHeader()->setHidden(true);
     table->setShowGrid(false);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, 220);
+    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     // Sized to its contents by the table's width cache, not by the header re-measuring every row.
+    // The type and the MAC address are as wide as their texts: a MAC never wraps onto two lines.
     header->setSectionResizeMode(1, QHeaderView::Fixed);
-    ui->twDev->setFittedColumns({ 1 });
+    header->setSectionResizeMode(MacColumn, QHeaderView::Fixed);
+    ui->twDev->setFittedColumns({ 1, MacColumn });
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
     table->setFocusPolicy(Qt::NoFocus);
@@ -200,8 +203,6 @@ void FormEquipmentlist::buildRowWidgets(int row)
     connect(connectButton, &EquipmentButton::signalTextChanged, this,
             [this, connectButton] { onConnectTextChanged(connectButton); });
     enter->hide();
-    // The grouping button belongs to no cell; it lives with the row's operations cell.
-    group->hide();
 
     auto *stateCell = new QWidget(this);
     stateCell->setStyleSheet(QLatin1String(transparentCell));
@@ -227,9 +228,7 @@ void FormEquipmentlist::buildRowWidgets(int row)
 
     table->setCellWidget(row, StateColumn, stateCell);
     table->setCellWidget(row, ConnectColumn, makeButtonCell({ enter, connectButton }));
-    QWidget *operations = makeButtonCell({ ipSet, upgrade, reset });
-    group->setParent(operations);
-    table->setCellWidget(row, OperationsColumn, operations);
+    table->setCellWidget(row, OperationsColumn, makeButtonCell({ ipSet, upgrade, reset, group }));
     ui->twDev->remeasureRow(row);
     // The texts stay as they are: a row built later keeps its blanks until its next update.
     QVector<QString> shown;
@@ -270,7 +269,8 @@ void FormEquipmentlist::updateDeviceRow(int index)
     const QString connectText = m_connectTexts.at(index);
     if (EquipmentButton *connectButton = rowButton(index, ConnectColumn, QStringLiteral("connectBtn"))) {
         connectButton->setEquipmentInfo(device);
-        connectButton->setEnabled(state != m_textOffline && state != m_textUpgrading);
+        const bool held = isHeldOffline(device.ip());
+        connectButton->setEnabled((state != m_textOffline || held) && state != m_textUpgrading);
         connectButton->setText(connectText);
         connectButton->setProperty("myPushButton",
                                    connectText == m_textConnect ? QStringLiteral("in") : QStringLiteral("out"));
@@ -278,7 +278,7 @@ void FormEquipmentlist::updateDeviceRow(int index)
     }
     if (EquipmentButton *enter = rowButton(index, ConnectColumn, QStringLiteral("enterBtn"))) {
         enter->setEquipmentInfo(device);
-        enter->setEnabled(state != m_textOffline);
+        enter->setEnabled(state != m_textOffline || isHeldOffline(device.ip()));
         enter->setVisible(connectText != m_textConnect);
         repolish(enter);
     }
@@ -290,6 +290,10 @@ void FormEquipmentlist::updateDeviceRow(int index)
                 button->setEnabled(enabled);
             }
         }
+        if (EquipmentButton *group = rowButton(index, OperationsColumn, QStringLiteral("groupSetBtn"))) {
+            group->setEquipmentInfo(device);
+            group->setEnabled(m_operableFlags.at(index));
+        }
     }
     if (index < m_abnormalFlags.size()) {
         if (EquipmentButton *reset = rowButton(index, OperationsColumn, QStringLiteral("projectResetBtn"))) {
@@ -300,36 +304,40 @@ void FormEquipmentlist::updateDeviceRow(int index)
     update();
 }
 
-int FormEquipmentlist::firstColumnThatDoesNotFit() const
+QSet<int> FormEquipmentlist::columnsThatDoNotFit() const
 {
     // Text columns count with the width their header and cells need, not the width they have now:
     // a hidden column has width 0 and a stretched one only what is left, and fitting by either
     // flips columns on and off from one resize to the next.
     const EquipmentListWidget *table = ui->twDev;
     int sum = table->columnWidth(OperationsColumn) + table->columnWidth(ConnectColumn);
-    for (int k = 0; k < ConnectColumn; ++k) {
+    for (int k = 0; k < ConnectColumn; ++k)
         sum += table->naturalColumnWidth(k);
-        if (sum >= m_availableWidth)
-            return k;
+    // The order in which text columns give way: the interface, the same for every sensor, first; the
+    // serial number, which tells twin sensors apart, late; the name never.
+    static constexpr int givingWay[] = { 5, 4, 1, 6, 7, StateColumn, 2 };
+    QSet<int> hidden;
+    for (const int column : givingWay) {
+        if (sum < m_availableWidth)
+            break;
+        hidden.insert(column);
+        sum -= table->naturalColumnWidth(column);
     }
-    return -1;
+    return hidden;
 }
 
 void FormEquipmentlist::hideColumnsThatDoNotFit()
 {
-    const int first = firstColumnThatDoesNotFit();
-    if (first < 0)
-        return;
-    for (int c = qMax(first, 1); c < ConnectColumn; ++c)
-        ui->twDev->hideColumn(c);
+    for (const int column : columnsThatDoNotFit())
+        ui->twDev->hideColumn(column);
 }
 
 void FormEquipmentlist::adjustColumns(int width)
 {
     m_availableWidth = width - m_sideMargin;
-    const int first = firstColumnThatDoesNotFit();
+    const QSet<int> hidden = columnsThatDoNotFit();
     for (int c = 0; c < ConnectColumn; ++c)
-        ui->twDev->setColumnHidden(c, first >= 0 && c >= qMax(first, 1));
+        ui->twDev->setColumnHidden(c, hidden.contains(c));
 }
 
 void FormEquipmentlist::applyNarrowScreenColumns()
@@ -337,11 +345,12 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     QTableWidget *table = ui->twDev;
     table->setMouseTracking(true);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, 220);
+    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
+    // The name column takes what the others leave, so that no empty strip stays right of the last column.
     QVector<int> fitted;
-    for (int c = 0; c < ConnectColumn; ++c) {
+    for (int c = 1; c < ConnectColumn; ++c) {
         header->setSectionResizeMode(c, QHeaderView::Fixed);
         fitted.append(c);
     }
@@ -360,25 +369,26 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
     for (int k = 0; k < m_headerLabels.size() && k < texts.size(); ++k) {
         QString value = texts.at(k).toHtmlEscaped();
         if (k == StateColumn) {
-            const QString state = texts.at(k);
-            const auto is = [&state](std::initializer_list<const char *> names) {
-                for (const char *name : names) {
-                    if (state == QString::fromUtf8(name))
-                        return true;
-                }
-                return false;
-            };
             QString colour;
-            if (is({ "使用中", "In use" }))
+            switch (discovery::deviceStateOfText(texts.at(k))) {
+            case discovery::DeviceStateWord::InUse:
                 colour = QStringLiteral("green");
-            else if (is({ "异常", "異常", "Exception" }))
+                break;
+            case discovery::DeviceStateWord::Error:
                 colour = QStringLiteral("orange");
-            else if (is({ "空闲", "無料", "Idle" }))
+                break;
+            case discovery::DeviceStateWord::Idle:
                 colour = QStringLiteral("blue");
-            else if (is({ "已占用", "占有率", "Occupied" }))
+                break;
+            case discovery::DeviceStateWord::Occupied:
                 colour = QStringLiteral("red");
-            else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
+                break;
+            case discovery::DeviceStateWord::Unreachable:
                 colour = QStringLiteral("yellow");
+                break;
+            case discovery::DeviceStateWord::Unknown:
+                break;
+            }
             if (!colour.isEmpty())
                 value = QStringLiteral("<font color='%1'>%2</font>").arg(colour, value);
         }
@@ -393,36 +403,49 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
     QToolTip::showText(mapToGlobal(local), tip, this);
 }
 
+QString FormEquipmentlist::stateTextOf(const QString &shown) const
+{
+    switch (discovery::deviceStateOfText(shown)) {
+    case discovery::DeviceStateWord::InUse:
+        return m_textInUse;
+    case discovery::DeviceStateWord::Error:
+        return m_textAbnormal;
+    case discovery::DeviceStateWord::Idle:
+        return m_textIdle;
+    case discovery::DeviceStateWord::Occupied:
+        return m_textOccupied;
+    case discovery::DeviceStateWord::Unreachable:
+        return m_textUnreachable;
+    case discovery::DeviceStateWord::Unknown:
+        break;
+    }
+    return shown;
+}
+
 void FormEquipmentlist::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    // The states the rows hold are words of the previous language: carry each over to the new one.
+    const QList<QPair<QString, QString *>> previous { { m_textLegacy, &m_textLegacy },
+                                                      { m_textOffline, &m_textOffline },
+                                                      { m_textUpgrading, &m_textUpgrading } };
     fetchTexts();
     ui->twDev->setHorizontalHeaderLabels(m_headerLabels);
-    for (int row = 0; row < ui->twDev->rowCount() && row < m_devices.size(); ++row) {
-        QWidget *stateCell = ui->twDev->cellWidget(row, StateColumn);
-        QLabel *script = stateCell ? stateCell->findChild<QLabel *>(QStringLiteral("labStatusScript")) : nullptr;
-        if (!script)
-            continue;
+    for (int row = 0; row < m_devices.size(); ++row) {
         const QString state = m_devices.at(row).statusText();
-        const auto is = [&state](std::initializer_list<const char *> names) {
-            for (const char *name : names) {
-                if (state == QString::fromUtf8(name))
-                    return true;
-            }
-            return false;
-        };
-        if (is({ "使用中", "In use" }))
-            script->setText(tr("使用中"));
-        else if (is({ "异常", "異常", "Exception" }))
-            script->setText(tr("异常"));
-        else if (is({ "空闲", "無料", "Idle" }))
-            script->setText(tr("空闲"));
-        else if (is({ "已占用", "占有率", "Occupied" }))
-            script->setText(tr("已占用"));
-        else if (is({ "不可达", "アンリーチャブル", "Unreachable" }))
-            script->setText(tr("不可达"));
+        QString now = stateTextOf(state);
+        for (const auto &word : previous) {
+            if (state == word.first)
+                now = *word.second;
+        }
+        m_devices[row].setStatusText(now);
+        if (row < m_rowTexts.size() && m_rowTexts.at(row).size() > StateColumn)
+            m_rowTexts[row][StateColumn] = now;
+        QWidget *stateCell = row < ui->twDev->rowCount() ? ui->twDev->cellWidget(row, StateColumn) : nullptr;
+        if (auto *script = stateCell ? stateCell->findChild<QLabel *>(QStringLiteral("labStatusScript")) : nullptr)
+            script->setText(now);
     }
     ui->retranslateUi(this);
 }

@@ -1,12 +1,13 @@
 // The discovered-device list page: the sensors that discovery found, their states and row buttons.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "model/deviceinfo.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -35,6 +36,8 @@ public:
     static constexpr int ConnectColumn = 8;
     static constexpr int OperationsColumn = 9;
     static constexpr int StateColumn = 3;
+    static constexpr int MacColumn = 6;
+    static constexpr int OperationsColumnWidth = 300; // IP setting, firmware upgrade, factory reset and grouping
     static constexpr int AccessCheckMs = 6000;
 
     // The outcome of one access check.
@@ -86,10 +89,22 @@ public:
     void adjustColumns(int width);
     void applyNarrowScreenColumns();
     QPixmap statusPixmap(const QString &state) const;
+    // The current language's word for a state shown in any language; other texts unchanged.
+    QString stateTextOf(const QString &shown) const;
 
     // The state texts, translated.
     QString inUseText() const { return m_textInUse; }
     QString offlineText() const { return m_textOffline; }
+
+    // Asked, by address, whether a connected sensor that went offline keeps its row: the window keeps a
+    // workspace with unsaved edits open, and the user needs its row to go back to it or to close it.
+    // A held row is not dropped by the ageing, and its enter and disconnect buttons stay usable.
+    using OfflineHold = std::function<bool(const QString &ip)>;
+    void setOfflineHold(OfflineHold hold) { m_offlineHold = std::move(hold); }
+    bool isHeldOffline(const QString &ip) const
+    {
+        return m_offlineHold && m_connectedIps.contains(ip) && m_offlineHold(ip);
+    }
 
 Q_SIGNALS:
     void signalConnectDevices(EquipmentInfo info, bool isConnect);
@@ -125,7 +140,7 @@ private:
     void updateDeviceRow(int index);
     void hideColumnsThatDoNotFit();
     // The first text column that does not fit into the available width; -1 when all fit.
-    int firstColumnThatDoesNotFit() const;
+    QSet<int> columnsThatDoNotFit() const;
     void fetchTexts();
     int indexOfDevice(const EquipmentInfo &info) const;
     QString stateOfReply(const QJsonObject &vObj, const EquipmentInfo &info) const;
@@ -145,6 +160,7 @@ private:
     Ui::FormEquipmentlist *ui;
     QList<EquipmentInfo> m_devices;
     QStringList m_connectedIps;
+    OfflineHold m_offlineHold;
     QVector<QVector<QString>> m_rowTexts;
     QVector<QString> m_connectTexts;
     QVector<bool> m_operableFlags;

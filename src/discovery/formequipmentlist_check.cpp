@@ -30,7 +30,7 @@ LockRead readLockSettings(const QString &ip, int waitMs)
         read.result = FormEquipmentlist::ParamsCheckNotDone;
         return read;
     }
-    if (configuration.outcome == SensorConfigurationRead::TimedOut) {
+    if (configuration.outcome != SensorConfigurationRead::Answered) {
         read.result = FormEquipmentlist::ParamsCheckTimeout;
         return read;
     }

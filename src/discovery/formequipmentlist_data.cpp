@@ -2,7 +2,7 @@
 #include "discovery/formequipmentlist.h"
 
 #include "core/utils_branding.h"
-#include "discovery/localnetwork.h"
+#include "devicerecord/localnetwork.h"
 #include "discovery/screenfacts.h"
 #include "model/xenum.h"
 
@@ -135,6 +135,7 @@ bool FormEquipmentlist::mergeReply(int index, const EquipmentInfo &reply)
     take(stored().groupDeviceNum(), reply.groupDeviceNum(), [&](qint32 v) { stored().setGroupDeviceNum(v); });
     take(stored().groupDeviceSn(), reply.groupDeviceSn(), [&](qint32 v) { stored().setGroupDeviceSn(v); });
     take(stored().groupConnect(), reply.groupConnect(), [&](qint32 v) { stored().setGroupConnect(v); });
+    take(stored().netMask(), reply.netMask(), [&](const QString &v) { stored().setNetMask(v); });
     return changed;
 }
 
@@ -183,6 +184,10 @@ void FormEquipmentlist::ageDevices()
         if (i < m_devices.size() && m_devices.at(i).age() > DropAfterTicks) {
             const EquipmentInfo gone = m_devices.at(i);
             Q_EMIT signalCloseTabIfOutOfLine(gone);
+            if (isHeldOffline(gone.ip())) {
+                ++i;
+                continue;
+            }
             m_connectedIps.removeOne(gone.ip());
             const int index = indexOfDevice(gone);
             if (index < 0) {

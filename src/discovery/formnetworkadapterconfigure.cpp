@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QListView>
 #include <QStyle>
 #include <QThread>
@@ -43,7 +44,8 @@ QString tcpKey(XEnum::TcpKey key)
 } // namespace
 
 FormNetworkAdapterConfigure::FormNetworkAdapterConfigure(const QStringList &deviceIps, const QString &replyIp,
-                                                         const QString &deviceIp, bool autoMatchShown, QWidget *parent)
+                                                         const QString &deviceIp, const QString &deviceMask,
+                                                         bool autoMatchShown, QWidget *parent)
     : QFramelessDialog(parent, false, false, false)
     , ui(new Ui::FormNetworkAdapterConfigure)
     , m_deviceIps(deviceIps)
@@ -55,16 +57,22 @@ FormNetworkAdapterConfigure::FormNetworkAdapterConfigure(const QStringList &devi
     framelessHelper()->setTitleBar(ui->framless_titleBar);
     ui->comboCopy->setView(new QListView(ui->comboCopy));
     ui->pb_close->hide();
-    ui->rdDhcp->setChecked(true);
-    ui->groupBoxStaticIp->hide();
+    // The sensor's own settings: DHCP is chosen only by the user's click.
+    ui->rdStatic->setChecked(true);
+    ui->groupBoxStaticIp->show();
     ui->ipAddr->setHostMode();
     NetworkAdapterInfo::instance().getAdapterList(m_adapterSnapshot);
     ui->comboCopy->addItem(tr("从电脑复制网络配置"));
     setMoreRowsVisible(false);
     ui->pbAutoSet->setVisible(autoMatchShown);
+    fillEditors(m_deviceIp, deviceMask, QString());
+    fitHeightToContents();
     placeDialogOverParent(this, parent);
 
-    connect(ui->rdStatic, &QRadioButton::toggled, ui->groupBoxStaticIp, &QWidget::setVisible);
+    connect(ui->rdStatic, &QRadioButton::toggled, this, [this](bool on) {
+        ui->groupBoxStaticIp->setVisible(on);
+        fitHeightToContents();
+    });
     connect(ui->pushButton_moreSetting, &QPushButton::clicked, this, [this] { setMoreRowsVisible(!m_moreShown); });
     connect(ui->comboCopy, &NetworkAdapterComboBox::clicked, this, &FormNetworkAdapterConfigure::refillFromSnapshot);
     connect(ui->comboCopy, QOverload<int>::of(&QComboBox::activated), this,
@@ -85,6 +93,15 @@ void FormNetworkAdapterConfigure::setMoreRowsVisible(bool visible)
     for (QWidget *widget : { static_cast<QWidget *>(ui->label_5), static_cast<QWidget *>(ui->gateAddr),
                              static_cast<QWidget *>(ui->label_6), static_cast<QWidget *>(ui->dnsAddr) })
         widget->setVisible(visible);
+    fitHeightToContents();
+}
+
+void FormNetworkAdapterConfigure::fitHeightToContents()
+{
+    // The DHCP mode and the hidden rows leave no empty band: the dialog is as tall as what it shows.
+    if (layout())
+        layout()->activate();
+    resize(width(), minimumSizeHint().height());
 }
 
 void FormNetworkAdapterConfigure::fillAdapterEntries(const QJsonArray &adapters)
@@ -226,7 +243,8 @@ void FormNetworkAdapterConfigure::confirm()
 QJsonObject FormNetworkAdapterConfigure::configureNetAdapter()
 {
     const QString ip = addressmatch::canonicalAddress(ui->ipAddr->getIP());
-    if (NetworkAdapterInfo::instance().isIpInUse(ip)
+    // The sensor itself answers at its own address: keeping it is no conflict.
+    if (ip != addressmatch::canonicalAddress(m_deviceIp) && NetworkAdapterInfo::instance().isIpInUse(ip)
         && !confirmed(tr("检测到网络上存在相同的IP,继续设置会产生冲突，是否设置？")))
         return QJsonObject { { netKey(XEnum::DeviceNetKey::Net), QLatin1String(kAbandoned) } };
 

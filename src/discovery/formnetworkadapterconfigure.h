@@ -20,9 +20,11 @@ class FormNetworkAdapterConfigure : public QFramelessDialog
     Q_OBJECT
 public:
     // deviceIps: the address of every listed device (the free-address search skips them);
-    // replyIp: the PC address the device answered discovery on; deviceIp: the device's address.
+    // replyIp: the PC address the device answered discovery on; deviceIp and deviceMask: the
+    // device's address and subnet mask, which the dialog starts with in static mode, so that a
+    // look at the settings confirmed at once changes nothing.
     FormNetworkAdapterConfigure(const QStringList &deviceIps, const QString &replyIp, const QString &deviceIp,
-                                bool autoMatchShown, QWidget *parent = nullptr);
+                                const QString &deviceMask, bool autoMatchShown, QWidget *parent = nullptr);
     ~FormNetworkAdapterConfigure() override;
 
     QJsonObject result() const { return m_result; }
@@ -35,6 +37,7 @@ protected:
 
 private:
     void setMoreRowsVisible(bool visible);
+    void fitHeightToContents();
     void fillAdapterEntries(const QJsonArray &adapters);
     void refillFromSnapshot();
     void copyFromAdapter(int index);

@@ -1,7 +1,7 @@
 // The device grouping dialog: a host sensor and up to two members, sent as one group set-up datagram.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "widgets/qframelessdialog.h"
 
 #include <QList>

@@ -3,6 +3,7 @@
 
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
+#include "comm/portstatus.h"
 #include "core/logger.h"
 #include "model/networkadapterinfo.h"
 
@@ -19,15 +20,34 @@ QJsonObject linkHubParam()
                            QJsonObject { { comm::key::csMode(), 1 }, { comm::key::hasUdp(), 0 } } } };
 }
 
-// One message of the temporary hub; true when it was the configuration answer.
-bool onMessage(const QJsonObject &message, CommuniManager &hub, const QString &ip, SensorConfigurationRead &read)
+// The link's own reports that it closed or can no longer send.
+bool isLinkFailure(int code)
+{
+    return code == comm::status::socketError || code == comm::status::writeFailed
+        || code == comm::status::writeWhileNotConnected || code == comm::status::sendWhileNotConnected
+        || code == comm::status::sendWithoutSocket;
+}
+
+// One message of the temporary hub; true when it ends the read (the configuration answer, or the open link lost).
+bool onMessage(const QJsonObject &message, CommuniManager &hub, const QString &ip, bool &linkOpen,
+               SensorConfigurationRead &read)
 {
     const QString order = message.value(comm::key::order()).toString();
+    if (order == comm::order::push() && linkOpen) {
+        const int code = message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt();
+        if (!isLinkFailure(code))
+            return false;
+        QLOG_WARN() << "configuration read: link lost" << ip
+                    << message.value(comm::key::messageInfo()).toObject().value(comm::key::msg()).toString();
+        read.outcome = SensorConfigurationRead::LinkLost;
+        return true;
+    }
     if (order == comm::order::response()) {
         const QJsonObject info = message.value(comm::key::communiInfo()).toObject();
         if (info.value(comm::key::connectInfo()).toInt() != 1 || !message.contains(comm::key::messageInfo()))
             return false;
         if (message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt() == 0) {
+            linkOpen = true;
             hub.slotControlToCommuniManager(
                 QJsonObject { { comm::key::order(), comm::order::transmit() },
                               { comm::key::content(),
@@ -67,23 +87,24 @@ SensorConfigurationRead readSensorConfiguration(const QString &ip, int waitMs)
     }
     auto hub = std::make_unique<CommuniManager>(linkHubParam());
     QEventLoop loop;
-    bool answered = false;
+    bool ended = false;
+    bool linkOpen = false;
     {
         // Receives the hub's messages in this thread; its end drops those still queued for the read.
         QObject replyContext;
         QObject::connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, &replyContext,
                          [&](QJsonObject message) {
-                             if (answered || !onMessage(message, *hub, ip, read))
+                             if (ended || !onMessage(message, *hub, ip, linkOpen, read))
                                  return;
-                             answered = true;
+                             ended = true;
                              loop.quit();
                          });
         QTimer::singleShot(waitMs, &replyContext, [&] { loop.quit(); });
         hub->connectToDevice(local, ip, 0);
-        if (!answered)
+        if (!ended)
             loop.exec();
     }
-    if (!answered)
+    if (!ended)
         read.outcome = SensorConfigurationRead::TimedOut;
     return read;
 }

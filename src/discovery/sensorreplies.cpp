@@ -3,7 +3,7 @@
 #include "discovery/sensorreplies.h"
 
 #include "core/utils_json.h"
-#include "discovery/localnetwork.h"
+#include "devicerecord/localnetwork.h"
 #include "model/xenum.h"
 
 DeviceInfo deviceInfoFromConfiguration(const QJsonObject &concreteReply, bool &hasProjectIndexList)

@@ -79,6 +79,15 @@ FirmUpgrageBox::FirmUpgrageBox(QString ip, QStringList info, QWidget *parent)
         m_firmware = info.at(0);
         m_deviceType = info.at(1);
     }
+    m_deviceName = info.value(2);
+    showDevice();
+}
+
+void FirmUpgrageBox::showDevice()
+{
+    // The dialog names the sensor it will update: a user who opened it from a list of twins checks here.
+    ui->label_device->setText(tr("传感器：%1（%2），固件版本：%3")
+                                  .arg(m_deviceName.isEmpty() ? m_deviceType : m_deviceName, m_ip, m_firmware));
 }
 
 FirmUpgrageBox::~FirmUpgrageBox()
@@ -139,9 +148,30 @@ void FirmUpgrageBox::confirmUpgrade()
         showBox(tr("文件不存在"), WarningIcon);
         return;
     }
+    // A package that cannot upgrade this sensor is refused before the user is asked about it.
+    if (!checkPackage(path))
+        return;
     if (DrvMessageBox::showMessage(this, tr("确认是否对：%1 进行固件升级").arg(m_ip), QuestionIcon, 1, QString(), true))
         return;
     startUpgrade(path);
+}
+
+bool FirmUpgrageBox::checkPackage(const QString &path)
+{
+    QVector<PackFileEntry> entries;
+    QStringList models;
+    m_packageType.clear();
+    if (!PackProcess::instance().readBinaryFile(path, entries, m_packageType, models, false)) {
+        ui->progress_text->setText(tr("升级文件错误，请使用正确的升级文件!"));
+        return false;
+    }
+    const QString model = models.value(0);
+    m_deviceType = compatibleType(model, m_deviceType);
+    if (m_deviceType.compare(model, Qt::CaseInsensitive) != 0) {
+        ui->progress_text->setText(tr("文件类型（%1）与设备（%2）不匹配!").arg(model, m_deviceType));
+        return false;
+    }
+    return true;
 }
 
 bool FirmUpgrageBox::makeTemporaryFolder(const QString &path)
@@ -173,20 +203,6 @@ void FirmUpgrageBox::startUpgrade(const QString &path)
         ui->progress_text->setText(tr("复制固件到临时文件夹获取失败！"));
         return;
     }
-    QVector<PackFileEntry> entries;
-    QStringList models;
-    m_packageType.clear();
-    if (!PackProcess::instance().readBinaryFile(path, entries, m_packageType, models, false)) {
-        ui->progress_text->setText(tr("升级文件错误，请使用正确的升级文件!"));
-        return;
-    }
-    const QString model = models.value(0);
-    m_deviceType = compatibleType(model, m_deviceType);
-    if (m_deviceType.compare(model, Qt::CaseInsensitive) != 0) {
-        ui->progress_text->setText(tr("文件类型（%1）与设备（%2）不匹配!").arg(model, m_deviceType));
-        return;
-    }
-
     ui->pushButton_upgrade->setEnabled(false);
     ui->pushButton_browers->setEnabled(false);
     ui->pb_close->setEnabled(false);

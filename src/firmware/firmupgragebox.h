@@ -39,7 +39,7 @@ public:
     static void setTiming(const Timing &timing);
     static Timing timing();
 
-    // info: the sensor's firmware version and type, when it holds both.
+    // info: the sensor's firmware version and type, when it holds both, then its name, when known.
     FirmUpgrageBox(QString ip, QStringList info, QWidget *parent = nullptr);
     ~FirmUpgrageBox() override;
 
@@ -67,8 +67,11 @@ private Q_SLOTS:
     bool checkSpace();
 
 private:
+    void showDevice();
     void chooseFile();
     void confirmUpgrade();
+    // Reads the package and checks that it fits the sensor; false (with the reason shown) when not.
+    bool checkPackage(const QString &path);
     void startUpgrade(const QString &path);
     bool makeTemporaryFolder(const QString &path);
     void connectUpgradeLink();
@@ -84,6 +87,7 @@ private:
     const Timing m_timing;
     QString m_ip;
     QString m_deviceType;
+    QString m_deviceName; // the name the device list shows; empty when unknown
     QString m_firmware;
     QString m_packagePath;
     QString m_packageType;

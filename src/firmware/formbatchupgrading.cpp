@@ -1,7 +1,7 @@
 // One sensor's row of the batch upgrade dialog: selection, state, identity and upgrade progress.
 #include "firmware/formbatchupgrading.h"
 
-#include "discovery/discoveryresources.h"
+#include "devicerecord/devicerecordresources.h"
 
 #include <QStyle>
 
@@ -12,7 +12,7 @@ FormBatchUpgrading::FormBatchUpgrading(EquipmentInfo device, QWidget *parent)
     , ui(new Ui::FormBatchUpgrading)
     , m_device(std::move(device))
 {
-    initDiscoveryResources();
+    initDeviceRecordResources();
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
     m_pixUsing = QPixmap(QStringLiteral(":/image/resources/image/s_using.png"));

@@ -1,7 +1,7 @@
 // One sensor's row of the batch upgrade dialog: selection, state, identity and upgrade progress.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <QPixmap>
 #include <QWidget>

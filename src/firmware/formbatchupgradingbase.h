@@ -2,7 +2,7 @@
 // at most ten workers at once and one data transfer at a time.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "widgets/qframelessdialog.h"
 
 #include <QJsonObject>

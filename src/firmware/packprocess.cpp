@@ -10,6 +10,22 @@
 
 namespace {
 
+constexpr int MaxLoggedStartBytes = 16;
+
+// At most max bytes as printable text: every byte outside printable ASCII, and the backslash, as \xNN.
+QString escapedBytes(const QByteArray &bytes, int max)
+{
+    QString text;
+    for (const char c : bytes.left(max)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\')
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 #define PACK_DEBUG()                                                                                                   \
     qDebug().noquote() << QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hh_mm_ss_zzz"))               \
                        << "firmware/packprocess" << __LINE__ << "PackProcess::readBinaryFile"
@@ -17,13 +33,14 @@ namespace {
 // Packet bytes are copied through a buffer of this size, so no file is ever held whole.
 constexpr qint64 CopyChunk = 64 * 1024;
 
-// Sequential reads that never pass the end of the package.
+// Sequential reads that never pass the end of the package. Counts are compared as 64-bit values: a package
+// may be larger than 2 GiB.
 class PackageStream
 {
 public:
-    explicit PackageStream(QFile &file)
+    explicit PackageStream(QIODevice &file)
         : m_file(file)
-        , m_left(file.size())
+        , m_left(file.size() - file.pos())
     { }
 
     qint64 left() const { return m_left; }
@@ -46,10 +63,11 @@ public:
         return qint64(count) <= m_left;
     }
 
+    // A string; false when it is longer than the cap.
     bool readBytes(QByteArray &out)
     {
         quint32 count = 0;
-        if (!readCount(count))
+        if (!readCount(count) || qint64(count) > PackProcess::MaxStringBytes)
             return false;
         out.resize(int(count));
         return count == 0 || readRaw(out.data(), count);
@@ -74,7 +92,7 @@ public:
     }
 
 private:
-    QFile &m_file;
+    QIODevice &m_file;
     qint64 m_left;
 };
 
@@ -131,6 +149,12 @@ bool PackProcess::readBinaryFile(const QString &path, QVector<PackFileEntry> &en
         PACK_DEBUG() << "out! file open err!file=" << path;
         return false;
     }
+    return readPackage(package, path, entries, type, headers, extract);
+}
+
+bool PackProcess::readPackage(QIODevice &package, const QString &path, QVector<PackFileEntry> &entries, QString &type,
+                              QStringList &headers, bool extract) const
+{
     PackageStream stream(package);
 
     QByteArray start(StartWordsSize, '\0');
@@ -140,7 +164,9 @@ bool PackProcess::readBinaryFile(const QString &path, QVector<PackFileEntry> &en
     const int nul = start.indexOf('\0');
     const QString startText = QString::fromLatin1(nul < 0 ? start : start.left(nul));
     if (nul < 0 || startText != QLatin1String(startWords())) {
-        PACK_DEBUG() << "strStartWords err! strStartWords=" << startText << " type=" << type;
+        // The file is outside input: only its first bytes go into the log, and escaped.
+        PACK_DEBUG() << "strStartWords err! first bytes=" << escapedBytes(start, MaxLoggedStartBytes)
+                     << " type=" << type;
         return false;
     }
 

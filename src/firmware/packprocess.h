@@ -14,12 +14,16 @@
 #include <QStringList>
 #include <QVector>
 
+class QIODevice;
+
 class PackProcess
 {
 public:
     // The key character shared with the packing tool.
     static constexpr char ScrambleKey = 'Z';
     static constexpr int StartWordsSize = 100;
+    // Longest string (type, header, entry text) a package may hold; a longer one refuses the package.
+    static constexpr qint64 MaxStringBytes = 64 * 1024;
     static const char *startWords() { return "dravelupgrade"; }
 
     // The one shared reader; it holds no state, so any thread may use it at once.
@@ -29,11 +33,14 @@ public:
     // five header strings to headers; type gets the package type as soon as it is read. With
     // extract, writes every packed file into the package's own folder under the last component
     // of its entry name. False when the package cannot be opened, its start words or type are
-    // wrong, any part is cut short, an entry name is no plain file name (empty, ".", "..", the
-    // package itself), an output file cannot be written, or a file's MD5 differs from its entry.
-    // Outputs keep what was read before a failure; files already written stay.
+    // wrong, any part is cut short, a string is longer than MaxStringBytes, an entry name is no plain file name (empty,
+    // ".", "..", the package itself), an output file cannot be written, or a file's MD5 differs from its entry. Outputs
+    // keep what was read before a failure; files already written stay.
     bool readBinaryFile(const QString &path, QVector<PackFileEntry> &entries, QString &type, QStringList &headers,
                         bool extract) const;
+    // The same from a package already open for reading; path names it (its folder and file name).
+    bool readPackage(QIODevice &package, const QString &path, QVector<PackFileEntry> &entries, QString &type,
+                     QStringList &headers, bool extract) const;
 
     // Unscrambles one text: each character's Latin-1 code XOR ScrambleKey.
     void decodeText(const QString &in, QString &out) const;

@@ -7,7 +7,7 @@
 // and signalUpgradeEnd. Everything after construction runs in the worker's thread.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <QJsonObject>
 #include <QObject>

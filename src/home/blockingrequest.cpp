@@ -11,31 +11,40 @@ int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &r
                     const QString &timeoutText, const RequestSteps &steps)
 {
     bool refused = false;
+    // Copies: the steps may belong to an object that the wait sees deleted.
+    const RequestSteps own = steps;
+    const QString timeout = timeoutText;
+    const bool guarded = !own.owner.isNull();
+    const auto ownerGone = [&own, guarded] { return guarded && own.owner.isNull(); };
     const int result = NetworkAccess::instance()->syncRequest(
         hub, replyKey, timeoutMs,
-        [&steps] {
-            if (steps.send)
-                steps.send();
+        [&own] {
+            if (own.send)
+                own.send();
         },
-        [&steps, &refused](const QJsonObject &reply) {
+        [&own, &refused, &ownerGone](const QJsonObject &reply) {
+            if (ownerGone())
+                return;
             const QString refusal = sensorRefusalText(reply);
             if (!refusal.isEmpty()) {
                 refused = true;
-                if (steps.onFailure)
-                    steps.onFailure(refusal);
+                if (own.onFailure)
+                    own.onFailure(refusal);
                 return;
             }
-            if (steps.onReply)
-                steps.onReply(reply.value(QStringLiteral("Content")).toObject());
+            if (own.onReply)
+                own.onReply(reply.value(QStringLiteral("Content")).toObject());
         },
-        [&steps, &timeoutText] {
-            if (steps.onFailure)
-                steps.onFailure(timeoutText);
+        [&own, &timeout, &ownerGone] {
+            if (!ownerGone() && own.onFailure)
+                own.onFailure(timeout);
         },
-        [&steps] {
-            if (steps.onFinally)
-                steps.onFinally();
+        [&own, &ownerGone] {
+            if (!ownerGone() && own.onFinally)
+                own.onFinally();
         });
+    if (ownerGone())
+        return -1;
     return refused ? -1 : result;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,8 @@ struct RequestSteps
     // The time-out text after a time-out; the sensor's text (see sensorRefusalText) after a refusal.
     std::function<void(const QString &text)> onFailure;
     std::function<void()> onFinally; // after either
+    // When set: the object the steps after the wait belong to; deleted during the wait, none of them runs.
+    QPointer<QObject> owner;
 };
 
 // Waits in a nested event loop of the calling thread (NetworkAccess::syncRequest) for a reply of hub

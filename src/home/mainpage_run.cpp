@@ -235,6 +235,7 @@ void MainPage::requestRunOnce(QWidget *view)
     if (m_running)
         return;
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this, view] {
         if (m_equipment) {
             m_equipment->setResultShowStatus(true);
@@ -258,6 +259,7 @@ void MainPage::requestRunCycle(QWidget *view)
     if (warnIfThresholdsUnsaved(view) || !checkProject(view))
         return;
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this, view] {
         showMask(view, tr("启动中"), true);
         QLOG_INFO() << "continus running is start....";
@@ -278,6 +280,7 @@ void MainPage::requestStopRun(QWidget *view)
     if (!m_running)
         return;
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this, view] {
         showMask(view, tr("停止中"), true);
         sendRequest(XEnum::OrderKey::StopRun, projectContent());
@@ -322,6 +325,7 @@ void MainPage::enterEditing(const QString &question, const QString &stopSpinnerT
         return;
     bool stopped = false;
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this, &stopSpinnerText] {
         showSpinner(stopSpinnerText, true);
         sendRequest(XEnum::OrderKey::StopRun, projectContent());
@@ -341,6 +345,7 @@ void MainPage::enterEditing(const QString &question, const QString &stopSpinnerT
 void MainPage::requestEdit(const std::function<void()> &enter, bool spinner)
 {
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this, spinner] {
         if (spinner)
             showSpinner(tr("请求中"), true);

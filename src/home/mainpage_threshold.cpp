@@ -64,6 +64,7 @@ void MainPage::on_pushButton_adjustThreshold_clicked()
         if (!checkProject(messageParent()))
             return;
         home::RequestSteps steps;
+        steps.owner = this;
         steps.send = [this] { sendRequest(XEnum::OrderKey::StopRun, projectContent()); };
         steps.onReply = [this](const QJsonObject &) { showStoppedState(); };
         steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
@@ -80,6 +81,7 @@ void MainPage::on_pushButton_adjustThreshold_clicked()
         const QJsonObject content
             = thresholdContent(m_config->currentProjectConfig(), m_config->getCurrentProjectUuid(), true);
         home::RequestSteps steps;
+        steps.owner = this;
         steps.send = [this, &content] { sendRequest(XEnum::OrderKey::MainRunParamUpdate, content); };
         steps.onReply = [this](const QJsonObject &) {
             ui->pushButton_adjustThreshold->setText(tr("调整阈值"));
@@ -101,6 +103,7 @@ void MainPage::slotAdjustThresholdCancel()
     const QJsonObject content = thresholdContent(restore, restore.Uuid, false);
     bool answered = false;
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this, &content] { sendRequest(XEnum::OrderKey::MainRunParamUpdate, content); };
     steps.onReply = [this, &answered](const QJsonObject &) {
         answered = true;
@@ -166,6 +169,7 @@ void MainPage::updateToolThreshold(const QString &toolUuid, XEnum::ThresholdKey 
     content.insert(key(XEnum::RequestParamKey::MainRunToolParams), entries);
     content.insert(XEnum::toQString(XEnum::MessageKey::SaveToFile), false);
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this, &content] { sendRequest(XEnum::OrderKey::MainRunParamUpdate, content); };
     steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
     home::blockingRequest(m_hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs, tr("修改阈值请求超时"),
@@ -211,6 +215,7 @@ void MainPage::editToolFromCard(QWidget *widget)
         if (!checkProject(messageParent()))
             return;
         home::RequestSteps steps;
+        steps.owner = this;
         steps.send = [this] { sendRequest(XEnum::OrderKey::StopRun, projectContent()); };
         steps.onReply = [this](const QJsonObject &) { showStoppedState(); };
         steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };

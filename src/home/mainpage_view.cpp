@@ -99,6 +99,7 @@ void MainPage::requestStatisticsClear(QWidget *view)
     if (!checkProject(view))
         return;
     home::RequestSteps steps;
+    steps.owner = this;
     steps.send = [this] { sendRequest(XEnum::OrderKey::StatisticsClear, projectContent()); };
     steps.onReply = [this](const QJsonObject &) {
         for (QString &text : m_statisticsTexts)

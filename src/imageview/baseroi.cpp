@@ -4,6 +4,7 @@
 #include "imageview/controlitem.h"
 #include "imageview/roiitemhost.h"
 
+#include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>

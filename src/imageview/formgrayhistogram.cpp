@@ -4,6 +4,7 @@
 #include "imageview/roiitemsresources.h"
 #include "ui_formgrayhistogram.h"
 
+#include <QGraphicsLayout>
 #include <QMouseEvent>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarSeries>

@@ -12,10 +12,36 @@
 #include <QSizeF>
 #include <QString>
 
+// The view's own drawing settings, kept by the view in one struct and copied whole into every
+// render job's state.
+struct RenderSettings
+{
+    QString curUuid; // the tool being edited; its result is drawn last
+    QString outputString;
+    QFont resultFont;
+    QFont baseFont;
+    double zoomFactor = 1.0;
+    float textScale = 1.0f;
+    int arrowSize = 10;
+    int fontSize = 16;
+    bool roiHover = false;
+    int circleSelectIndex = 0;
+    int widthTargetFirst = 0;
+    int widthTargetSecond = 0;
+    // Overlay colours: arrow heads, OK, NG, benchmark, fixed benchmark, largest blob, template
+    QColor arrowColor { 250, 173, 20 };
+    QColor okColor { 0, 153, 51 };
+    QColor ngColor { 255, 0, 0 };
+    QColor benchmarkColor { 250, 173, 20 };
+    QColor fixedBenchmarkColor { 255, 0, 0 };
+    QColor maxBlobColor { 50, 200, 30 };
+    QColor templColor { 0, 255, 51 };
+};
+
 // Taken on the GUI thread (RoiGraphicsView::takeRenderState), then owned by one job: nothing in
 // it is shared with the GUI thread except through Qt's implicitly shared, thread-safe copies.
 // The overlay painters may change the per-job fields at the end while they draw.
-struct RenderState
+struct RenderState : RenderSettings
 {
     quint64 jobNumber = 0;
 
@@ -27,28 +53,9 @@ struct RenderState
     PaintItemMap liveItems;
     QList<PaintItem> editItems;
 
-    // View state
-    QString curUuid; // the tool being edited; its result is drawn last
-    QString outputString;
-    QFont resultFont;
-    QFont baseFont;
+    // View geometry
     QSizeF sceneSize;
-    double zoomFactor = 1.0;
     float renderFactor = 1.0f;
-    float textScale = 1.0f;
-    int arrowSize = 10;
-    int fontSize = 16;
-    bool roiHover = false;
-    int circleSelectIndex = 0;
-    int widthTargetFirst = 0;
-    int widthTargetSecond = 0;
-    QColor arrowColor;
-    QColor okColor;
-    QColor ngColor;
-    QColor benchmarkColor;
-    QColor fixedBenchmarkColor;
-    QColor maxBlobColor;
-    QColor templColor;
 
     // Device and settings
     QString deviceModel;

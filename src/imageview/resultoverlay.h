@@ -13,12 +13,20 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 
 namespace ResultOverlay {
 
-template<typename E> QString key(E k)
+// The key's name, made once per enum: overlays look up several keys for every entry they draw.
+template<typename E> const QString &key(E k)
 {
-    return XEnum::toQString(k);
+    static const std::unordered_map<int32_t, QString> names = [] {
+        std::unordered_map<int32_t, QString> made;
+        for (const auto &entry : XEnum::tables<E>().valueToName)
+            made.emplace(entry.first, QString::fromStdString(entry.second));
+        return made;
+    }();
+    return names.at(static_cast<int32_t>(k));
 }
 
 template<typename E> bool has(const QJsonObject &object, E k)

@@ -9,6 +9,33 @@
 
 #include <QGraphicsSceneMouseEvent>
 
+namespace {
+
+// The smallest selectable OCR or multi-class item holding the point, or null.
+BaseRoi *addedItemAt(const QGraphicsScene &scene, const QPointF &scenePos)
+{
+    BaseRoi *smallest = nullptr;
+    qreal smallestArea = 0;
+    for (QGraphicsItem *under : scene.items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        auto *item = dynamic_cast<BaseRoi *>(under);
+        if (!item || under->type() == BaseRoi::ControlItemType || !item->isVisible()
+            || !(item->flags() & QGraphicsItem::ItemIsSelectable))
+            continue;
+        const XStruct::DrawRoiParam p = item->drawParam();
+        if (!p.isOcrResult && !p.isMultiClsRoi)
+            continue;
+        const QRectF outline = item->mapRectToScene(item->boundingRect());
+        const qreal area = outline.width() * outline.height();
+        if (!smallest || area < smallestArea) {
+            smallest = item;
+            smallestArea = area;
+        }
+    }
+    return smallest;
+}
+
+} // namespace
+
 QRectF RoiGraphicsScene::readOutRect(BaseRoi *item) const
 {
     const QRectF inScene = item->mapRectToScene(item->boundingRect());
@@ -71,12 +98,15 @@ void RoiGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         }
     }
 
-    BaseRoi *hit = nullptr;
+    // An OCR or multi-class box lies inside the tool ROI, which stacks above it: the box takes the press.
+    BaseRoi *hit = addedItemAt(*this, event->scenePos());
+    const bool addedItemHit = hit != nullptr;
     for (QGraphicsItem *under : items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (hit)
+            break;
         if (under->type() == BaseRoi::ControlItemType)
             continue;
-        if ((hit = dynamic_cast<BaseRoi *>(under)))
-            break;
+        hit = dynamic_cast<BaseRoi *>(under);
     }
     if (hit) {
         const XStruct::DrawRoiParam p = hit->drawParam();
@@ -100,7 +130,24 @@ void RoiGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             showReadOut(true, hit);
         }
     }
+    if (!addedItemHit) {
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    // The scene hands the press to the topmost item that takes the button: the items above the box (the tool ROI
+    // and its handles) decline it for this one press, so the box is selected and dragged.
+    QList<QPair<QGraphicsItem *, Qt::MouseButtons>> muted;
+    for (QGraphicsItem *under : items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (under == hit)
+            break;
+        if (hit->isAncestorOf(under) || under->acceptedMouseButtons() == Qt::NoButton)
+            continue;
+        muted.append({ under, under->acceptedMouseButtons() });
+        under->setAcceptedMouseButtons(Qt::NoButton);
+    }
     QGraphicsScene::mousePressEvent(event);
+    for (const auto &item : qAsConst(muted))
+        item.first->setAcceptedMouseButtons(item.second);
 }
 
 void RoiGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)

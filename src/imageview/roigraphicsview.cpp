@@ -4,8 +4,9 @@
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "imageview/imageviewresources.h"
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsscene.h"
-#include "imageview/taskqueue.h"
+#include "imageview/savethread.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QScopedValueRollback>
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -50,13 +50,19 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
     const int width = m_imageSize.width();
     const int height = m_imageSize.height();
     if (width >= 1920)
-        m_textScale = float(std::max(height / 1200.0, width / 1920.0));
-    m_baseFont.setPointSize(int(m_textScale * 26));
+        m_settings.textScale = float(std::max(height / 1200.0, width / 1920.0));
+    m_settings.baseFont.setPointSize(int(m_settings.textScale * 26));
 
     m_backgroundTile = QPixmap(QStringLiteral(":/image/resources/image/default-image.png"));
     viewport()->setCursor(Qt::ArrowCursor);
 
-    startSaveThread();
+    // The pool is shared by the whole program: render jobs, save jobs and the loading tasks.
+    QThreadPool::globalInstance()->setMaxThreadCount(MaxPoolThreads);
+    m_renderScheduler = std::make_unique<RenderScheduler>(
+        [this] { return takeRenderState(); }, [this](const RenderState &state) { return paintResult(state); });
+    connect(m_renderScheduler.get(), &RenderScheduler::signalRendered, this, &RoiGraphicsView::showRendered);
+    m_saveThread = std::make_unique<SaveThread>();
+    connect(m_saveThread.get(), &SaveThread::signalSaveFinished, this, &RoiGraphicsView::signalSaveFinished);
 
     m_magnifier = new QLabel();
     m_magnifier->setFixedSize(100, 100);
@@ -87,44 +93,11 @@ void RoiGraphicsView::connectScene()
             &RoiGraphicsView::signalOcrSelectedItemChanged);
 }
 
-void RoiGraphicsView::startSaveThread()
-{
-    // The pool is shared by the whole program: render jobs, save jobs and the loading tasks.
-    QThreadPool::globalInstance()->setMaxThreadCount(MaxPoolThreads);
-    m_saveQueue = new TaskQueue();
-    m_saveThread = new QThread();
-    connect(m_saveThread, &QThread::started, m_saveQueue, &TaskQueue::processTasks);
-    connect(m_saveQueue, &TaskQueue::signalSaveFinished, this, &RoiGraphicsView::signalSaveFinished);
-    m_saveQueue->moveToThread(m_saveThread);
-    m_saveThread->start(QThread::InheritPriority);
-}
-
-void RoiGraphicsView::stopSaveThread()
-{
-    // No event loop runs here: queued calls must not reach a view that is half destroyed.
-    m_saveQueue->stop();
-    m_saveThread->quit();
-    m_saveThread->wait();
-    m_saveQueue->jobs().waitForAll();
-    delete m_saveQueue;
-    m_saveQueue = nullptr;
-    delete m_saveThread;
-    m_saveThread = nullptr;
-}
-
 RoiGraphicsView::~RoiGraphicsView()
 {
-    stopSaveThread();
-    // Only this view's own jobs: the pool is shared with other views and the loading tasks.
-    m_renderJobs.waitForAll();
-    {
-        QMutexLocker locker(&m_watcherMutex);
-        for (const WatcherSlot &slot : qAsConst(m_watchers)) {
-            slot.watcher->disconnect();
-            delete slot.watcher;
-        }
-        m_watchers.clear();
-    }
+    m_saveThread.reset();
+    // Waits for this view's own render jobs only: the pool is shared with other views and the loading tasks.
+    m_renderScheduler.reset();
     {
         QMutexLocker locker(&m_paintItemMutex);
         m_liveItems.clear();
@@ -142,20 +115,24 @@ bool RoiGraphicsView::isSaveThreadRunning() const
 
 // --- Picture ------------------------------------------------------------------------------------------
 
-void RoiGraphicsView::replacePicture(const QPixmap &pixmap)
+void RoiGraphicsView::replacePicture(const QImage &image)
 {
     if (m_pictureBusy)
         return;
     QScopedValueRollback<bool> busy(m_pictureBusy, true);
-    m_pix = pixmap;
-    const QImage image = m_pix.toImage();
     QMutexLocker locker(&m_pictureMutex);
     m_sourceImage = image;
 }
 
+QPixmap RoiGraphicsView::currentPixmap() const
+{
+    const QImage image = currentImage();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
 void RoiGraphicsView::setImage(const QImage &image)
 {
-    replacePicture(QPixmap::fromImage(image));
+    replacePicture(image);
     asyncPaintResult();
     Q_EMIT signalSendImage(image.copy());
     emitPosAndColor();
@@ -176,11 +153,7 @@ void RoiGraphicsView::setRawImageData(const QByteArray &raw)
                      << raw.size() << pixels;
         return;
     }
-    {
-        QMutexLocker locker(&m_pictureMutex);
-        m_sourceImage = image;
-    }
-    replacePicture(QPixmap::fromImage(image));
+    replacePicture(image);
     Q_EMIT signalSendImage(currentImage().copy());
     emitPosAndColor();
     asyncPaintResult();
@@ -211,8 +184,8 @@ void RoiGraphicsView::showTemplateImage()
 
 void RoiGraphicsView::clearImage()
 {
-    m_outputString.clear();
-    replacePicture(QPixmap());
+    m_settings.outputString.clear();
+    replacePicture(QImage());
     asyncPaintResult();
 }
 
@@ -225,7 +198,7 @@ QImage RoiGraphicsView::currentImage() const
 QPixmap RoiGraphicsView::renderedPixmap() const
 {
     QMutexLocker locker(&m_renderedMutex);
-    return m_renderedPixmap;
+    return m_rendered.isNull() ? QPixmap() : QPixmap::fromImage(m_rendered);
 }
 
 void RoiGraphicsView::emitPosAndColor()
@@ -243,8 +216,8 @@ void RoiGraphicsView::setZoomFactor(double scale)
 {
     if (!(scale > 0))
         return;
-    m_zoomFactor = scale;
-    m_resultFont.setPixelSize(int(16 / scale));
+    m_settings.zoomFactor = scale;
+    m_settings.resultFont.setPixelSize(int(16 / scale));
     m_scene->setZoomFactor(scale);
     setTransform(QTransform::fromScale(scale, scale));
     asyncPaintResult();
@@ -252,12 +225,12 @@ void RoiGraphicsView::setZoomFactor(double scale)
 
 float RoiGraphicsView::getRenderFactor() const
 {
-    return float((3.0 - m_zoomFactor) * double(m_renderBaseScale) / 3.0);
+    return float((3.0 - m_settings.zoomFactor) * double(m_renderBaseScale) / 3.0);
 }
 
 void RoiGraphicsView::setFontSize(int size)
 {
-    m_fontSize = size;
+    m_settings.fontSize = size;
     CommonData::instance().setOcrFontSize(size);
     CommonData::instance().save();
 }
@@ -265,6 +238,12 @@ void RoiGraphicsView::setFontSize(int size)
 // --- Device results and state -------------------------------------------------------------------------
 
 void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
+                                    const QJsonObject &content, const QJsonArray &outputArray)
+{
+    setParsedData(data, outputs, picture.toImage(), content, outputArray);
+}
+
+void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outputs, const QImage &picture,
                                     const QJsonObject &content, const QJsonArray &outputArray)
 {
     Q_UNUSED(outputArray)
@@ -303,7 +282,7 @@ void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outpu
         ++m_resultSerial;
     }
     m_resultContent = content;
-    m_outputString = content.value(XEnum::toQString(XEnum::RunResultKey::OutputString)).toString();
+    m_settings.outputString = content.value(XEnum::toQString(XEnum::RunResultKey::OutputString)).toString();
     m_imageRenameString = content.value(XEnum::toQString(XEnum::RunResultKey::ImageRenameString)).toString();
     asyncPaintResult();
 }
@@ -337,20 +316,20 @@ void RoiGraphicsView::clearResult(bool repaint)
 
 void RoiGraphicsView::setCurUuid(const QString &uuid)
 {
-    m_curUuid = uuid;
+    m_settings.curUuid = uuid;
     asyncPaintResult();
 }
 
 void RoiGraphicsView::setCircleSelectIndex(int index)
 {
-    m_circleSelectIndex = index;
+    m_settings.circleSelectIndex = index;
     asyncPaintResult();
 }
 
 void RoiGraphicsView::setWidthTargetIndex(int first, int second)
 {
-    m_widthTargetFirst = first;
-    m_widthTargetSecond = second;
+    m_settings.widthTargetFirst = first;
+    m_settings.widthTargetSecond = second;
     asyncPaintResult();
 }
 
@@ -395,12 +374,12 @@ bool RoiGraphicsView::isPrepareDrawRoi() const
 
 void RoiGraphicsView::hoverEnterRoi()
 {
-    m_roiHover = true;
+    m_settings.roiHover = true;
     asyncPaintResult();
 }
 
 void RoiGraphicsView::hoverLevelRoi()
 {
-    m_roiHover = false;
+    m_settings.roiHover = false;
     asyncPaintResult();
 }

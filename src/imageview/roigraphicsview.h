@@ -1,7 +1,6 @@
 // The image view: the device picture, zoom, the ROI scene and the off-thread rendering of results.
 #pragma once
 
-#include "imageview/jobcounter.h"
 #include "imageview/paintitem.h"
 #include "imageview/renderstate.h"
 #include "imageview/roiitemhost.h"
@@ -14,7 +13,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFutureWatcher>
 #include <QGraphicsView>
 #include <QImage>
 #include <QJsonArray>
@@ -51,21 +49,20 @@ class TrainParams;
 class BaseRoi;
 class ConfigData;
 class QLabel;
-class QThread;
+class RenderScheduler;
 class RoiGraphicsScene;
-class TaskQueue;
+class SaveThread;
 
 // The picture and every result overlay are rendered in the global thread pool into one image of
 // the picture's size, which the view paints as the scene background; the ROIs are live items of
 // the scene above it.
 //
-// Threads: every public operation, the event handlers, showPaintResult and the destruction run on
-// the GUI thread. A render job runs in the pool and reads only the RenderState copied for it when
-// it was scheduled (takeRenderState). Five mutexes, each held only to copy or replace one thing:
-// m_pictureMutex (m_sourceImage), m_watcherMutex (the render watchers), m_resultMutex
-// (m_resultJson), m_paintItemMutex (the three paint-item maps) and m_renderedMutex
-// (m_renderedPixmap). Only showPaintResult holds two at once: the watcher lock, then the picture
-// lock and the rendered-picture lock one after the other.
+// Threads: every public operation, the event handlers, showRendered and the destruction run on
+// the GUI thread. A render job runs in the pool (RenderScheduler) and reads only the RenderState
+// copied for it when it was scheduled (takeRenderState). Four mutexes, each held only to copy or
+// replace one thing: m_pictureMutex (m_sourceImage), m_resultMutex (m_resultJson),
+// m_paintItemMutex (the three paint-item maps) and m_renderedMutex (m_rendered). None is held
+// while another is taken. Saving runs in the SaveThread the view owns.
 class RoiGraphicsView : public QGraphicsView, public RoiViewHooks
 {
     Q_OBJECT
@@ -82,28 +79,32 @@ public:
     QImage rawDataToImage(const QByteArray &raw) const;
     void showTemplateImage();
     void clearImage();
-    QPixmap currentPixmap() const { return m_pix; }
+    QPixmap currentPixmap() const;
     QImage currentImage() const;
     // The output of the last render shown.
     QPixmap renderedPixmap() const;
 
     // --- Zoom and scale -----------------------------------------------------------------------------
     void setZoomFactor(double scale);
-    double zoomFactor() const { return m_zoomFactor; }
-    float textScale() const { return m_textScale; }
+    double zoomFactor() const { return m_settings.zoomFactor; }
+    float textScale() const { return m_settings.textScale; }
     float renderBaseScale() const { return m_renderBaseScale; }
-    QFont resultTextFont() const { return m_resultFont; }
+    QFont resultTextFont() const { return m_settings.resultFont; }
     void setFontSize(int size);
-    int fontSize() const override { return m_fontSize; }
+    int fontSize() const override { return m_settings.fontSize; }
 
     // --- Results and state ----------------------------------------------------------------------------
     void setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
                        const QJsonObject &content, const QJsonArray &outputArray);
+    // The same with the picture as it came from the parser: it is kept as it is, and converted for
+    // drawing in the render job, off the GUI thread.
+    void setParsedData(const QString &data, const QJsonArray &outputs, const QImage &picture,
+                       const QJsonObject &content, const QJsonArray &outputArray);
     void setResultShowStatus(bool show);
     bool resultShowStatus() const { return m_bResultShowStatus; }
     void clearResult(bool repaint);
-    void clearOutputString() { m_outputString.clear(); }
-    QString outputString() const { return m_outputString; }
+    void clearOutputString() { m_settings.outputString.clear(); }
+    QString outputString() const { return m_settings.outputString; }
     QJsonObject resultContent() const { return m_resultContent; }
     void repaintResult() { asyncPaintResult(); }
     void setCircleSelectIndex(int index);
@@ -116,7 +117,7 @@ public:
     void showAllRoi(bool show);
     RoiGraphicsScene *roiScene() const { return m_scene; }
     QSizeF ocrItemSize() const { return m_ocrItemSize; }
-    bool isRoiHovered() const { return m_roiHover; }
+    bool isRoiHovered() const { return m_settings.roiHover; }
     bool isOfflineTestMode() const { return m_offlineTest; }
     // Emits signalSenPosAndColor for the last mouse position.
     void emitPosAndColor();
@@ -242,7 +243,7 @@ public:
 
     // --- Test seams -----------------------------------------------------------------------------------
     // Called at the start of every render job scheduled afterwards, in its pool thread.
-    void setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook) { m_renderHook = std::move(hook); }
+    void setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook);
     int renderWatcherCount() const;
     int lastWatcherIndex() const;
     quint64 lastScheduledJob() const;
@@ -263,16 +264,13 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void signalColorPicked(QRgb rgbValue, bool isAdd);
-    void signalSetParam(QString name, QPixmap pix);
     void signalSaveFinished(int index, bool success);
     void signalSendAlgRoi(QRectF, bool);
     void signalSenPosAndColor(QPoint, QColor, bool);
-    void signalAdjustRecinfoWidgetPos(QRect);
     void signalSendImage(QImage);
     void signalRoiDataChanged();
     void signalShowResultNumber(int result_number);
     void signalShowArea(double, double);
-    void signalUpdatePos(QPoint pos);
     void signalUpdateSample();
     void signalOcrItemCountChanged(int count);
     void signalOcrSelectedItemChanged(int count);
@@ -299,18 +297,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
-private Q_SLOTS:
-    void showPaintResult();
-
 private:
-    using RenderWatcher = QFutureWatcher<QImage>;
-    struct WatcherSlot
-    {
-        RenderWatcher *watcher = nullptr;
-        quint64 job = 0;
-        bool delivered = false; // its job's finished signal has been handled
-    };
-
+    // The picture of the newest render job finished; from the scheduler.
+    void showRendered(const QImage &image);
     void connectScene();
     // The scene position of a view point as a whole pixel (nearest).
     QPoint scenePixel(const QPoint &viewPoint) const;
@@ -323,15 +312,10 @@ private:
     template<class Train>
     bool renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw, bool needsTwoChannels, Train train,
                            cv::Mat &outMask);
-    void startSaveThread();
-    void stopSaveThread();
     bool queueSave(int index, int resultType, const QImage &picture, const QJsonObject &result,
                    const QString &renameString);
-    // Replaces m_pix and the source image, unless the picture-busy flag is set.
-    void replacePicture(const QPixmap &pixmap);
-    // Under m_watcherMutex.
-    RenderWatcher *newWatcher();
-    void startRenderJob(WatcherSlot &slot, RenderState state);
+    // Replaces the picture, unless the picture-busy flag is set.
+    void replacePicture(const QImage &image);
     // True for the one render job that first draws this result for this edited tool, never for a save.
     bool claimOnceSignals(RenderState &state) const;
     // The result number, area and colour signals of one entry.
@@ -352,15 +336,10 @@ private:
     void paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
     void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
 
-    // Template previews and overlay colours
+    // Template previews
     const QString m_templBlobPoints = QStringLiteral("templ-blob-points");
     const QString m_templMatchPoints = QStringLiteral("templ-match-points");
     const QString m_templFullMatchPoints = QStringLiteral("templ-full-match-points");
-    QColor m_templColor { 0, 255, 51 };
-    QColor m_maxBlobColor { 50, 200, 30 };
-    QFont m_baseFont;
-    bool m_roiHover = false;
-    float m_textScale = 1.0f;
     const int m_defaultCrossLen = 100;
 
     // Paint items; guarded by m_paintItemMutex
@@ -376,18 +355,7 @@ private:
     bool m_offlineTest = false;
     bool m_onlineTesting = true;
 
-    // Overlay colours: arrow heads, OK, NG, benchmark, fixed benchmark
-    QColor m_arrowColor { 250, 173, 20 };
-    QColor m_okColor { 0, 153, 51 };
-    QColor m_ngColor { 255, 0, 0 };
-    QColor m_benchmarkColor { 250, 173, 20 };
-    QColor m_fixedBenchmarkColor { 255, 0, 0 };
-    double m_zoomFactor = 1.0;
-    int m_arrowSize = 10;
-    QFont m_resultFont;
-
     // The picture
-    QPixmap m_pix;
     QImage m_sourceImage; // guarded by m_pictureMutex
     QPoint m_lastMousePos { -1, -1 };
 
@@ -399,37 +367,28 @@ private:
     bool m_bResultShowStatus = true;
     QString m_resultData;
     QJsonArray m_resultOutputs;
-    QString m_outputString;
     QJsonObject m_resultContent;
     QString m_imageRenameString;
 
     RoiGraphicsScene *m_scene = nullptr; // owned
-    QString m_curUuid;
     const QSize m_imageSize;
 
     mutable QMutex m_pictureMutex;
-    mutable QMutex m_watcherMutex;
     mutable QMutex m_resultMutex;
     mutable QMutex m_paintItemMutex;
     mutable QMutex m_renderedMutex;
 
-    // Rendering; guarded by m_watcherMutex
-    QVector<WatcherSlot> m_watchers; // at most MaxRenderWatchers, owned
-    int m_lastWatcherIndex = 0;
-    quint64 m_lastJobNumber = 0;
-    quint64 m_lastShownJob = 0;
-    JobCounter m_renderJobs; // this view's render jobs still running in the pool
-    std::function<void(quint64)> m_renderHook;
+    std::unique_ptr<RenderScheduler> m_renderScheduler;
 
     // Saving
-    TaskQueue *m_saveQueue = nullptr; // owned; lives in m_saveThread
-    QThread *m_saveThread = nullptr; // owned
+    std::unique_ptr<SaveThread> m_saveThread;
     bool m_renameEnabled = false;
     int m_renameSeparator = 0;
     dravel::om::ImageRenameFormatDataList m_renameItems;
 
     std::shared_ptr<ConfigData> m_config;
-    QPixmap m_renderedPixmap; // guarded by m_renderedMutex
+    RenderSettings m_settings; // what every render job draws with, copied whole into its state
+    QImage m_rendered; // the last render shown; guarded by m_renderedMutex
     QPixmap m_backgroundTile;
     bool m_pictureBusy = false;
     bool m_intakeBusy = false;
@@ -437,11 +396,7 @@ private:
     QSizeF m_ocrItemSize { 0, 0 };
     QJsonObject m_ocrResult;
     QJsonObject m_sampleInfo;
-    int m_fontSize = 16;
     bool m_centerCross = false;
-    int m_circleSelectIndex = 0;
-    int m_widthTargetFirst = 0;
-    int m_widthTargetSecond = 0;
     float m_renderBaseScale = 1.0f;
     // The result and edited tool whose once-only signals were sent; guarded by m_resultMutex
     mutable quint64 m_onceSerial = 0;

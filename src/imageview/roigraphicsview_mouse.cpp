@@ -67,7 +67,7 @@ void RoiGraphicsView::mousePressEvent(QMouseEvent *event)
 
 void RoiGraphicsView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_pix.isNull())
+    if (currentImage().isNull())
         return;
     m_lastMousePos = scenePixel(event->pos());
     emitPosAndColor();

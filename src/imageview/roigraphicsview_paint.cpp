@@ -3,6 +3,7 @@
 
 #include "core/logger.h"
 #include "core/utils_drawing.h"
+#include "imageview/resultoverlay.h"
 #include "model/xenum.h"
 
 #include <QMutexLocker>
@@ -31,9 +32,9 @@ int truncated(double value)
     return int(value);
 }
 
-QString key(XEnum::RoiKey k)
+const QString &key(XEnum::RoiKey k)
 {
-    return XEnum::toQString(k);
+    return ResultOverlay::key(k);
 }
 
 bool hasAll(const QJsonObject &object, std::initializer_list<XEnum::RoiKey> keys)
@@ -135,7 +136,7 @@ QImage RoiGraphicsView::paintResult(RenderState state) const
 
 QVector<QJsonObject> RoiGraphicsView::resultEntriesInDrawingOrder(const QJsonArray &list, const QString &toolUuid)
 {
-    const QString uuidKey = XEnum::toQString(XEnum::RequestParamKey::ToolUuid);
+    const QString uuidKey = ResultOverlay::key(XEnum::RequestParamKey::ToolUuid);
     QVector<QJsonObject> entries;
     entries.reserve(list.size());
     int edited = -1;
@@ -155,20 +156,21 @@ QVector<QJsonObject> RoiGraphicsView::resultEntriesInDrawingOrder(const QJsonArr
 void RoiGraphicsView::paintDeviceResult(QPainter *painter, RenderState &state) const
 {
     const QJsonObject &result = state.result;
-    if (state.deviceModel == XEnum::toQString(XEnum::DeviceModel::MZA)) {
-        const bool isPreview = result.value(XEnum::toQString(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
+    if (state.deviceModel == ResultOverlay::key(XEnum::DeviceModel::MZA)) {
+        const bool isPreview = result.value(ResultOverlay::key(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
         const bool hasImage
-            = result.value(XEnum::toQString(XEnum::RunResultKey::HasImage)).toString() == QLatin1String("Yes");
+            = result.value(ResultOverlay::key(XEnum::RunResultKey::HasImage)).toString() == QLatin1String("Yes");
         if (!isPreview && !hasImage)
             return;
     }
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setFont(state.resultFont);
-    QLOG_DEBUG() << "resultObj" << result;
-    const QJsonValue list = result.value(XEnum::toQString(XEnum::ToolResultKey::ResultList));
+    const QJsonValue list = result.value(ResultOverlay::key(XEnum::ToolResultKey::ResultList));
     if (!list.isArray())
         return;
+    // The whole result is not logged: at a few hundred entries its text alone outweighs the drawing.
+    QLOG_DEBUG() << "result entries drawn:" << list.toArray().size();
     for (const QJsonObject &entry : resultEntriesInDrawingOrder(list.toArray(), state.curUuid))
         paintToolResult(painter, entry, state);
 }
@@ -176,8 +178,8 @@ void RoiGraphicsView::paintDeviceResult(QPainter *painter, RenderState &state) c
 void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
 {
     using T = XEnum::ToolType;
-    const auto str = [&entry](auto k) { return entry.value(XEnum::toQString(k)).toString(); };
-    const auto flag = [&entry](auto k) { return entry.value(XEnum::toQString(k)).toBool(false); };
+    const auto str = [&entry](auto k) { return entry.value(ResultOverlay::key(k)).toString(); };
+    const auto flag = [&entry](auto k) { return entry.value(ResultOverlay::key(k)).toBool(false); };
 
     state.searchRoiArrows = false;
     painter->setRenderHint(QPainter::Antialiasing);
@@ -187,9 +189,9 @@ void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entr
     const QString toolType = str(XEnum::AlgKey::ToolType);
     const QString uuid = str(XEnum::RequestParamKey::ToolUuid);
     const bool ok = str(XEnum::RunResultKey::Success) == QLatin1String("OK");
-    const int resultNum = entry.value(XEnum::toQString(XEnum::ToolResultKey::ResultNum)).toInt(0);
-    const double area = entry.value(XEnum::toQString(XEnum::ToolResultKey::Area)).toDouble(0);
-    const double relativeArea = entry.value(XEnum::toQString(XEnum::ToolResultKey::RelativeArea)).toDouble(0);
+    const int resultNum = entry.value(ResultOverlay::key(XEnum::ToolResultKey::ResultNum)).toInt(0);
+    const double area = entry.value(ResultOverlay::key(XEnum::ToolResultKey::Area)).toDouble(0);
+    const double relativeArea = entry.value(ResultOverlay::key(XEnum::ToolResultKey::RelativeArea)).toDouble(0);
     const bool edited = uuid == state.curUuid;
 
     const bool wasBold = state.resultFont.weight() > 57;
@@ -204,8 +206,8 @@ void RoiGraphicsView::paintToolResult(QPainter *painter, const QJsonObject &entr
     if (!state.forSave) {
         const bool extend = flag(XEnum::AlgKey::Extend1) || flag(XEnum::AlgKey::Extend2);
         const bool crop = flag(XEnum::AlgKey::needCrop) || flag(XEnum::SampleClassifierKey::NeedCrop);
-        const bool autoParam = entry.contains(XEnum::toQString(XEnum::CameraKey::Exposure))
-            && entry.contains(XEnum::toQString(XEnum::CameraKey::Gain));
+        const bool autoParam = entry.contains(ResultOverlay::key(XEnum::CameraKey::Exposure))
+            && entry.contains(ResultOverlay::key(XEnum::CameraKey::Gain));
         static const QString cropKey = QStringLiteral("CropJsonObject");
         if (crop) {
             if (entry.contains(cropKey) && claimOnceSignals(state)) {
@@ -348,7 +350,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
     if (mirror)
         angle = -angle;
 
-    if (name == XEnum::toQString(XEnum::RoiShape::RotatedRect)) {
+    if (name == ResultOverlay::key(XEnum::RoiShape::RotatedRect)) {
         if (!hasAll(shape, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }) || !hasAngle)
             return;
         const QRectF rect(number(shape, K::RoiLeftTopX), number(shape, K::RoiLeftTopY), number(shape, K::RoiWidth),
@@ -365,7 +367,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
                               Utils::rotatePoint(rect.topRight(), centre, angle));
             Utils::drawTextAlongLine(painter, line, text, true);
         }
-    } else if (name == XEnum::toQString(XEnum::RoiShape::Rect)) {
+    } else if (name == ResultOverlay::key(XEnum::RoiShape::Rect)) {
         if (!hasAll(shape, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
             return;
         const QRectF rect(number(shape, K::RoiLeftTopX), number(shape, K::RoiLeftTopY), number(shape, K::RoiWidth),
@@ -373,7 +375,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
         painter->drawRect(rect);
         if (hasText)
             Utils::drawTextAlongLine(painter, QLineF(rect.topLeft(), rect.topRight()), text, true);
-    } else if (name == XEnum::toQString(XEnum::RoiShape::Circle)) {
+    } else if (name == ResultOverlay::key(XEnum::RoiShape::Circle)) {
         if (!hasAll(shape, { K::CenterX, K::CenterY, K::Radius }))
             return;
         const double cx = number(shape, K::CenterX);
@@ -382,7 +384,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
         painter->drawEllipse(QRect(truncated(cx - r), truncated(cy - r), truncated(2 * r), truncated(2 * r)));
         if (hasText)
             Utils::drawTextAlongLine(painter, QLineF(cx - r, cy - r, cx + r, cy - r), text, true);
-    } else if (name == XEnum::toQString(XEnum::RoiShape::LineSegment)) {
+    } else if (name == ResultOverlay::key(XEnum::RoiShape::LineSegment)) {
         if (!hasAll(shape, { K::StartX, K::StartY, K::EndX, K::EndY }))
             return;
         const QLineF line(number(shape, K::StartX), number(shape, K::StartY), number(shape, K::EndX),
@@ -391,9 +393,9 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
             QLine(truncated(line.x1()), truncated(line.y1()), truncated(line.x2()), truncated(line.y2())));
         if (hasText)
             Utils::drawTextAlongLine(painter, line, text, true);
-    } else if (name == XEnum::toQString(XEnum::RoiShape::RotatedCross)
-               || name == XEnum::toQString(XEnum::RoiShape::Cross)) {
-        const bool rotated = name == XEnum::toQString(XEnum::RoiShape::RotatedCross);
+    } else if (name == ResultOverlay::key(XEnum::RoiShape::RotatedCross)
+               || name == ResultOverlay::key(XEnum::RoiShape::Cross)) {
+        const bool rotated = name == ResultOverlay::key(XEnum::RoiShape::RotatedCross);
         if (!hasAll(shape, { K::CenterX, K::CenterY }) || (rotated && !hasAngle))
             return;
         const QPointF centre(number(shape, K::CenterX), number(shape, K::CenterY));
@@ -411,7 +413,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
                 painter, QLineF(Utils::rotatePoint(left, centre, turn), Utils::rotatePoint(right, centre, turn)), text,
                 true);
         }
-    } else if (name == XEnum::toQString(XEnum::RoiShape::Point)) {
+    } else if (name == ResultOverlay::key(XEnum::RoiShape::Point)) {
         if (!hasAll(shape, { K::CenterX, K::CenterY }))
             return;
         painter->drawPoint(QPoint(truncated(number(shape, K::CenterX)), truncated(number(shape, K::CenterY))));
@@ -422,8 +424,8 @@ void RoiGraphicsView::getRoiPainterPath(const QJsonObject &roi, QPainterPath &pa
 {
     using K = XEnum::RoiKey;
     const QString name = roi.value(key(K::Shape)).toString();
-    const bool rotated = name == XEnum::toQString(XEnum::RoiShape::RotatedRect);
-    if (rotated || name == XEnum::toQString(XEnum::RoiShape::Rect)) {
+    const bool rotated = name == ResultOverlay::key(XEnum::RoiShape::RotatedRect);
+    if (rotated || name == ResultOverlay::key(XEnum::RoiShape::Rect)) {
         double angle = 0;
         if (!hasAll(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight })
             || (rotated && !readAngle(roi, angle)))
@@ -440,7 +442,7 @@ void RoiGraphicsView::getRoiPainterPath(const QJsonObject &roi, QPainterPath &pa
             turn.translate(-centre.x(), -centre.y());
             path = turn.map(path);
         }
-    } else if (name == XEnum::toQString(XEnum::RoiShape::Circle)) {
+    } else if (name == ResultOverlay::key(XEnum::RoiShape::Circle)) {
         if (!hasAll(roi, { K::CenterX, K::CenterY, K::Radius }))
             return;
         const QPointF centre(number(roi, K::CenterX), number(roi, K::CenterY));
@@ -454,9 +456,9 @@ void RoiGraphicsView::getRoiPainterPath(const QJsonObject &roi, QPainterPath &pa
 
 bool RoiGraphicsView::readCircle(const QJsonObject &object, std::array<double, 3> &circle)
 {
-    const QString pointX = XEnum::toQString(XEnum::PointKey::pointX);
-    const QString pointY = XEnum::toQString(XEnum::PointKey::pointY);
-    const QString radius = XEnum::toQString(XEnum::ToolResultKey::radius);
+    const QString pointX = ResultOverlay::key(XEnum::PointKey::pointX);
+    const QString pointY = ResultOverlay::key(XEnum::PointKey::pointY);
+    const QString radius = ResultOverlay::key(XEnum::ToolResultKey::radius);
     if (object.contains(pointX) && object.contains(pointY) && object.contains(radius)) {
         circle = { object.value(pointX).toDouble(), object.value(pointY).toDouble(), object.value(radius).toDouble() };
         return true;
@@ -474,7 +476,7 @@ void RoiGraphicsView::paintCrossMark(QPainter *painter, double x, double y, cons
     using K = XEnum::RoiKey;
     const QJsonObject shape { { key(K::CenterX), x },
                               { key(K::CenterY), y },
-                              { key(K::Shape), XEnum::toQString(XEnum::RoiShape::RotatedCross) },
+                              { key(K::Shape), ResultOverlay::key(XEnum::RoiShape::RotatedCross) },
                               { key(K::AngleDegree), 45 },
                               { key(K::Text), text } };
     painter->setPen(QPen(QColor(255, 140, 0), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

@@ -100,7 +100,7 @@ std::vector<cv::Point2f> RoiGraphicsView::maskPoints(const cv::Mat &mask)
 
 QPen RoiGraphicsView::previewPen(int width) const
 {
-    return QPen(QBrush(m_templColor, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return QPen(QBrush(m_settings.templColor, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 void RoiGraphicsView::storePointItem(const QString &name, const QPen &pen, std::vector<cv::Point2f> points,

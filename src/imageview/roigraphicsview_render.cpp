@@ -1,7 +1,8 @@
-// The image view's render scheduling in the thread pool and its drawing on screen.
+// The image view: the state its render jobs draw, the pictures they hand back and the drawing on screen.
 #include "imageview/roigraphicsview.h"
 
 #include "core/logger.h"
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsscene.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
@@ -10,26 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
-
-constexpr int MaxRenderWatchers = 10;
-
-// Ends one counted job however the job leaves.
-class JobScope
-{
-public:
-    explicit JobScope(JobCounter &counter)
-        : m_counter(counter)
-    { }
-    ~JobScope() { m_counter.end(); }
-    JobScope(const JobScope &) = delete;
-    JobScope &operator=(const JobScope &) = delete;
-
-private:
-    JobCounter &m_counter;
-};
 
 // A font that shares nothing with the original: copies of one font share caches that the text
 // engine changes without a lock, so a job in another thread gets its own.
@@ -45,6 +28,9 @@ QFont unsharedFont(const QFont &font)
 RenderState RoiGraphicsView::takeRenderState() const
 {
     RenderState state;
+    static_cast<RenderSettings &>(state) = m_settings;
+    state.resultFont = unsharedFont(m_settings.resultFont);
+    state.baseFont = unsharedFont(m_settings.baseFont);
     {
         QMutexLocker locker(&m_pictureMutex);
         state.source = m_sourceImage;
@@ -60,27 +46,8 @@ RenderState RoiGraphicsView::takeRenderState() const
         state.editItems = m_editItems.values();
     }
     state.imageSize = m_imageSize;
-    state.curUuid = m_curUuid;
-    state.outputString = m_outputString;
-    state.resultFont = unsharedFont(m_resultFont);
-    state.baseFont = unsharedFont(m_baseFont);
     state.sceneSize = m_scene ? m_scene->sceneRect().size() : QSizeF(m_imageSize);
-    state.zoomFactor = m_zoomFactor;
     state.renderFactor = getRenderFactor();
-    state.textScale = m_textScale;
-    state.arrowSize = m_arrowSize;
-    state.fontSize = m_fontSize;
-    state.roiHover = m_roiHover;
-    state.circleSelectIndex = m_circleSelectIndex;
-    state.widthTargetFirst = m_widthTargetFirst;
-    state.widthTargetSecond = m_widthTargetSecond;
-    state.arrowColor = m_arrowColor;
-    state.okColor = m_okColor;
-    state.ngColor = m_ngColor;
-    state.benchmarkColor = m_benchmarkColor;
-    state.fixedBenchmarkColor = m_fixedBenchmarkColor;
-    state.maxBlobColor = m_maxBlobColor;
-    state.templColor = m_templColor;
     if (m_config) {
         state.deviceModel = m_config->deviceInfo().model;
         state.editingToolType = m_config->editingToolType();
@@ -93,115 +60,53 @@ RenderState RoiGraphicsView::takeRenderState() const
     return state;
 }
 
-RoiGraphicsView::RenderWatcher *RoiGraphicsView::newWatcher()
-{
-    auto *watcher = new RenderWatcher();
-    connect(watcher, &RenderWatcher::finished, this, &RoiGraphicsView::showPaintResult);
-    m_watchers.append(WatcherSlot { watcher, 0, false });
-    return watcher;
-}
-
-void RoiGraphicsView::startRenderJob(WatcherSlot &slot, RenderState state)
-{
-    state.jobNumber = ++m_lastJobNumber;
-    slot.job = state.jobNumber;
-    slot.delivered = false;
-    m_renderJobs.begin();
-    const auto hook = m_renderHook;
-    // Runs in the pool: reads only its own state; the counter ends last, after which the view may go.
-    slot.watcher->setFuture(QtConcurrent::run([this, hook, state = std::move(state)]() {
-        JobScope scope(m_renderJobs);
-        if (hook)
-            hook(state.jobNumber);
-        return paintResult(state);
-    }));
-}
-
 void RoiGraphicsView::asyncPaintResult()
 {
-    RenderState state = takeRenderState();
-    QMutexLocker locker(&m_watcherMutex);
-    if (m_watchers.isEmpty()) {
-        newWatcher();
-        m_lastWatcherIndex = 0;
-        startRenderJob(m_watchers.first(), std::move(state));
-        return;
-    }
-    int index = -1;
-    for (int i = 0; i < m_watchers.size(); ++i) {
-        if (i != m_lastWatcherIndex && m_watchers.at(i).delivered) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0 && m_watchers.size() < MaxRenderWatchers) {
-        newWatcher();
-        index = m_watchers.size() - 1;
-    }
-    if (index < 0) {
-        // All busy: the oldest-placed job loses its watcher; it runs on, but its picture is never shown.
-        index = m_lastWatcherIndex == 0 ? 1 : 0;
-    }
-    m_lastWatcherIndex = index;
-    startRenderJob(m_watchers[index], std::move(state));
+    m_renderScheduler->schedule();
 }
 
-void RoiGraphicsView::showPaintResult()
+void RoiGraphicsView::showRendered(const QImage &image)
 {
-    auto *watcher = dynamic_cast<RenderWatcher *>(sender());
-    QMutexLocker locker(&m_watcherMutex);
-    const auto slot = std::find_if(m_watchers.begin(), m_watchers.end(),
-                                   [watcher](const WatcherSlot &s) { return watcher && s.watcher == watcher; });
-    // A finished signal of a job the watcher no longer watches may still arrive: the current job decides.
-    if (slot == m_watchers.end() || !watcher->future().isFinished()) {
-        QLOG_DEBUG() << "null watcher";
-        return;
-    }
-    if (slot->delivered)
-        return;
-    slot->delivered = true;
-    if (slot->job < m_lastShownJob)
-        return;
-    m_lastShownJob = slot->job;
-
     bool noPicture = false;
     {
         QMutexLocker pictureLocker(&m_pictureMutex);
         noPicture = m_sourceImage.isNull();
     }
-    const QPixmap rendered = noPicture ? QPixmap() : QPixmap::fromImage(watcher->future().result());
     {
         QMutexLocker renderedLocker(&m_renderedMutex);
-        m_renderedPixmap = rendered;
+        m_rendered = noPicture ? QImage() : image;
     }
-    m_scene->setSceneRect(0, 0, m_imageSize.width(), m_imageSize.height());
+    const QRectF pictureRect(0, 0, m_imageSize.width(), m_imageSize.height());
+    if (m_scene->sceneRect() != pictureRect)
+        m_scene->setSceneRect(pictureRect);
     viewport()->update();
     if (m_bResultShowStatus)
         show();
 }
 
+void RoiGraphicsView::setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook)
+{
+    m_renderScheduler->setHook(std::move(hook));
+}
+
 int RoiGraphicsView::renderWatcherCount() const
 {
-    QMutexLocker locker(&m_watcherMutex);
-    return m_watchers.size();
+    return m_renderScheduler->watcherCount();
 }
 
 int RoiGraphicsView::lastWatcherIndex() const
 {
-    QMutexLocker locker(&m_watcherMutex);
-    return m_lastWatcherIndex;
+    return m_renderScheduler->lastWatcherIndex();
 }
 
 quint64 RoiGraphicsView::lastScheduledJob() const
 {
-    QMutexLocker locker(&m_watcherMutex);
-    return m_lastJobNumber;
+    return m_renderScheduler->lastScheduledJob();
 }
 
 quint64 RoiGraphicsView::lastShownJob() const
 {
-    QMutexLocker locker(&m_watcherMutex);
-    return m_lastShownJob;
+    return m_renderScheduler->lastShownJob();
 }
 
 // --- On screen ----------------------------------------------------------------------------------------
@@ -218,8 +123,12 @@ void RoiGraphicsView::paintEvent(QPaintEvent *event)
 void RoiGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     Q_UNUSED(rect)
-    const QPixmap rendered = renderedPixmap();
-    painter->drawPixmap(0, 0, rendered);
+    QImage rendered;
+    {
+        QMutexLocker locker(&m_renderedMutex);
+        rendered = m_rendered;
+    }
+    painter->drawImage(0, 0, rendered);
 
     double radius = 0;
     bool restoring = false;
@@ -235,7 +144,7 @@ void RoiGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
         const int width = m_imageSize.width();
         const int height = m_imageSize.height();
         painter->save();
-        painter->setPen(QPen(m_ngColor));
+        painter->setPen(QPen(m_settings.ngColor));
         painter->drawLine(width / 2, 0, width / 2, height);
         painter->drawLine(0, height / 2, width, height / 2);
         painter->restore();

@@ -1,7 +1,7 @@
 // The image view: turning a save request into its raw and rendered save tasks for the save queue.
 #include "core/logger.h"
 #include "imageview/roigraphicsview.h"
-#include "imageview/taskqueue.h"
+#include "imageview/savethread.h"
 #include "model/commondata.h"
 #include "model/xenum.h"
 
@@ -30,12 +30,13 @@ int RoiGraphicsView::filesPerSaveRequest()
 
 void RoiGraphicsView::setSaveImageCount(int limit)
 {
-    m_saveQueue->setLimit(limit);
+    m_saveThread->setLimit(limit);
 }
 
 bool RoiGraphicsView::requestSaveImage(int index, int resultType)
 {
-    if (m_pix.isNull()) {
+    const QPixmap shown = currentPixmap();
+    if (shown.isNull()) {
         QLOG_DEBUG() << "m_pix.isNull()";
         return false;
     }
@@ -44,7 +45,8 @@ bool RoiGraphicsView::requestSaveImage(int index, int resultType)
         QMutexLocker locker(&m_resultMutex);
         result = m_resultJson;
     }
-    return queueSave(index, resultType, m_pix.toImage(), result, m_imageRenameString);
+    // Through the screen's pixel format, as the picture was always saved.
+    return queueSave(index, resultType, shown.toImage(), result, m_imageRenameString);
 }
 
 bool RoiGraphicsView::requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content)
@@ -95,10 +97,10 @@ bool RoiGraphicsView::queueSave(int index, int resultType, const QImage &picture
         task.raw = false;
         tasks.append(task);
     }
-    return !tasks.isEmpty() && m_saveQueue->addTasks(tasks);
+    return !tasks.isEmpty() && m_saveThread->addTasks(tasks);
 }
 
 int RoiGraphicsView::pendingSaveCount() const
 {
-    return m_saveQueue->pendingCount();
+    return m_saveThread->pendingCount();
 }

@@ -131,16 +131,17 @@ void RoiGraphicsView::setOcrResult(const QJsonObject &result, bool mode)
 {
     m_ocrResult = result;
     m_ocrResultMode = mode;
-    if (m_pix.isNull())
+    const QPixmap shown = currentPixmap();
+    if (shown.isNull())
         return;
-    QPixmap copy = m_pix.scaled(m_imageSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap copy = shown.scaled(m_imageSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter painter(&copy);
     paintOcrResult(&painter);
     paintCommunicationResult(&painter, takeRenderState());
     painter.end();
     {
         QMutexLocker locker(&m_renderedMutex);
-        m_renderedPixmap = copy;
+        m_rendered = copy.toImage();
     }
     viewport()->update();
 }
@@ -149,7 +150,7 @@ void RoiGraphicsView::paintOcrResult(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setFont(m_resultFont);
+    painter->setFont(m_settings.resultFont);
     Q_EMIT signalClearRoi();
     using R = XEnum::ToolResultKey;
     if (!has(m_ocrResult, R::ResultList))

@@ -5,6 +5,7 @@
 #include "imageview/jobcounter.h"
 
 #include <QDir>
+#include <QSaveFile>
 
 namespace {
 
@@ -121,8 +122,12 @@ bool SaveImage::write(const QDateTime &now)
     QDir().mkpath(folder);
     const QString extension = extensionFor(m_task.saveFormat);
     const QString path = makeFilePath(folder, m_task, now) + extension;
-    // An unknown format writes nothing and says so.
-    if (extension.isEmpty() || !m_task.picture.save(path, extension.mid(1).toUpper().toLatin1().constData())) {
+    // An unknown format writes nothing and says so. The picture goes to a temporary name in the same folder and
+    // takes its own name only once it is written whole: a full disk leaves no broken picture behind.
+    QSaveFile file(path);
+    if (extension.isEmpty() || !file.open(QIODevice::WriteOnly)
+        || !m_task.picture.save(&file, extension.mid(1).toUpper().toLatin1().constData()) || !file.commit()) {
+        file.cancelWriting();
         QLOG_ERROR() << "save image failed:" << path;
         return false;
     }

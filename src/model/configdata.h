@@ -82,7 +82,8 @@ public:
     bool authorityPasswordMatches(const QString &candidate) const;
     QJsonObject &groupNet() { return m_groupNet; }
     void setGroupNet(const QJsonObject &groupNet) { m_groupNet = groupNet; }
-    bool &imagePreview() { return m_imagePreview; }
+    bool imagePreview() const { return m_imagePreview; }
+    void setImagePreview(bool preview) { m_imagePreview = preview; }
     ModelDetailInfo &modelDetail() { return m_modelDetail; }
     bool &onlineTest() { return m_onlineTest; }
     const QString &getDeviceTempProjectPath() const { return m_deviceTempProjectPath; }
@@ -93,7 +94,8 @@ public:
     QString &deviceAddress() { return m_deviceAddress; }
     QString &deviceMask() { return m_deviceMask; }
     QString &deviceGateway() { return m_deviceGateway; }
-    int &deviceAddressMode() { return m_deviceAddressMode; }
+    int deviceAddressMode() const { return m_deviceAddressMode; }
+    void setDeviceAddressMode(int mode) { m_deviceAddressMode = mode; }
     QList<std::shared_ptr<QObject>> &getListMember() { return m_listMember; }
 
     // --- Edit and run state ----------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 #include "core/jsonparse.h"
 #include "core/logger.h"
-#include "discovery/deviceitem.h"
+#include "devicerecord/deviceitem.h"
 #include "model/xenum.h"
 #include "monitor/monitordata.h"
 #include "monitor/monitordragdropitem.h"

@@ -1,7 +1,7 @@
 // The monitor settings dialog: discovered devices as tiles and the grid of monitor slots.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <QDialog>
 #include <QImage>

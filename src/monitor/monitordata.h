@@ -1,7 +1,7 @@
 // The process-wide record of the run monitor: discovered devices, their workspaces and slots.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 #include "workspace/equipment.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "ui_monitordragdropitem.h"
 
 #include "core/logger.h"
-#include "discovery/deviceitem.h"
+#include "devicerecord/deviceitem.h"
 #include "monitor/monitordata.h"
 #include "widgets/drvmessagebox.h"
 

@@ -1,7 +1,7 @@
 // One slot of the monitor settings grid: the device placed at one monitor position.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // What a discovery reply means for a device tile of the monitor settings.
 #include "monitor/monitorreply.h"
 
-#include "discovery/localnetwork.h"
+#include "devicerecord/localnetwork.h"
 #include "model/xenum.h"
 
 namespace {

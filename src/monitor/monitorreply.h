@@ -1,7 +1,7 @@
 // What a discovery reply means for a device tile of the monitor settings.
 #pragma once
 
-#include "discovery/equipmentinfo.h"
+#include "devicerecord/equipmentinfo.h"
 
 #include <QJsonObject>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The run monitor as the workspaces see it.
 #include "monitor/monitorservices.h"
 
-#include "discovery/deviceitem.h"
+#include "devicerecord/deviceitem.h"
 #include "monitor/formmonitorsetting.h"
 #include "monitor/monitordata.h"
 #include "monitor/monitorwindow.h"

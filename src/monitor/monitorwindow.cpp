@@ -5,10 +5,8 @@
 #include "monitor/formmonitorsetting.h"
 #include "monitor/monitordata.h"
 #include "monitor/singlepage.h"
-#include "widgets/waitingspinnerwidget.h"
+#include "widgets/busymask.h"
 #include "workspace/equipment.h"
-
-#include <QResizeEvent>
 
 MonitorWindow::MonitorWindow(QWidget *parent)
     : QWidget(parent)
@@ -76,35 +74,24 @@ void MonitorWindow::showEvent(QShowEvent *event)
     buildPages();
 }
 
-void MonitorWindow::resizeEvent(QResizeEvent *event)
+QWidget *MonitorWindow::maskBoard() const
 {
-    QWidget::resizeEvent(event);
-    if (m_maskBoard)
-        m_maskBoard->resize(event->size());
+    return m_maskBoard;
+}
+
+WaitingSpinnerWidget *MonitorWindow::spinner() const
+{
+    return m_maskBoard ? m_maskBoard->spinner() : nullptr;
 }
 
 void MonitorWindow::showMaskBoard(const QString &text, bool show)
 {
-    if (!m_maskBoard) {
-        m_maskBoard = new QWidget(this);
-        m_maskBoard->setObjectName(QStringLiteral("maskBoard"));
-        m_maskBoard->setStyleSheet(QStringLiteral("#maskBoard {background-color:rgba(10, 10, 10,100);}"));
-        m_maskBoard->setAttribute(Qt::WA_StyledBackground);
-        m_maskBoard->hide();
-    }
-    if (!m_spinner) {
-        m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
-        m_spinner->applyStandardConfiguration();
-    }
+    if (!m_maskBoard)
+        m_maskBoard = new BusyMask(this, QStringLiteral("maskBoard"));
     if (show) {
-        m_spinner->setText(text);
-        m_spinner->start();
-        m_maskBoard->raise();
-        m_maskBoard->setGeometry(0, 0, width(), height());
-        m_maskBoard->show();
+        m_maskBoard->showBusy(text);
         repaint();
     } else {
-        m_spinner->stop();
-        m_maskBoard->hide();
+        m_maskBoard->hideBusy();
     }
 }

@@ -11,6 +11,7 @@ class MonitorWindow;
 }
 
 class SinglePage;
+class BusyMask;
 class WaitingSpinnerWidget;
 
 class MonitorWindow : public QWidget
@@ -24,8 +25,8 @@ public:
 
     SinglePage *page(int index) const;
     int builtViewCount() const { return m_builtViewCount; }
-    QWidget *maskBoard() const { return m_maskBoard; }
-    WaitingSpinnerWidget *spinner() const { return m_spinner; }
+    QWidget *maskBoard() const;
+    WaitingSpinnerWidget *spinner() const;
 
 public Q_SLOTS:
     void slotMonitorSettingChanged();
@@ -34,7 +35,6 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void clearPages();
@@ -43,6 +43,5 @@ private:
     Ui::MonitorWindow *ui;
     std::array<SinglePage *, MaxPages> m_pages {};
     int m_builtViewCount = 0;
-    QWidget *m_maskBoard = nullptr;
-    WaitingSpinnerWidget *m_spinner = nullptr;
+    BusyMask *m_maskBoard = nullptr;
 };

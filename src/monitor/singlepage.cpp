@@ -15,6 +15,7 @@
 #include "widgets/repolish.h"
 #include "workspace/equipment.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QListView>
@@ -300,4 +301,11 @@ void SinglePage::openMonitorSettings()
     dialog->move(x, y);
     ModalExec::exec(dialog);
     Q_EMIT signalMonitorSettingChanged();
+}
+
+void SinglePage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }

@@ -139,14 +139,18 @@ ProjectArchive::Result ProjectArchive::write(const QString &stagingFolder, const
 }
 
 ProjectArchive::Result ProjectArchive::read(const QString &archivePath, const QString &extractionFolder,
-                                            const QByteArray &passPhrase)
+                                            const QByteArray &passPhrase, const Limits &limits)
 {
     Utils::removeDir(extractionFolder);
+    if (QFileInfo(archivePath).size() > limits.maxBytes) {
+        QLOG_WARN() << "refused archive above" << limits.maxBytes << "bytes:" << archivePath;
+        return failure(Status::Damaged);
+    }
     const QString zipPath = QDir(extractionFolder).filePath(QStringLiteral("temporary.projs"));
     FileEncryption cipher;
     cipher.setPaths(archivePath, zipPath).setKey(passPhrase).setAesParams(AesLevel, AesMode, AesPadding);
     if (cipher.decryptFile() != 0) {
-        QFile::remove(zipPath);
+        Utils::removeDir(extractionFolder);
         return failure(Status::Damaged);
     }
 
@@ -156,8 +160,11 @@ ProjectArchive::Result ProjectArchive::read(const QString &archivePath, const QS
     // First pass: every name and kind is checked before the first byte is written.
     QList<QPair<QString, bool>> entries; // name, is folder
     if (!refused) {
-        if (zip.getEntriesCount() > MaxEntries)
+        if (zip.getEntriesCount() > limits.maxEntries) {
+            QLOG_WARN() << "refused archive of" << zip.getEntriesCount() << "entries";
             refused = true;
+        }
+        qint64 declared = 0;
         for (bool more = !refused && zip.goToFirstFile(); more; more = zip.goToNextFile()) {
             QuaZipFileInfo64 info;
             if (!zip.getCurrentFileInfo(&info) || !isSafeEntryName(info.name) || isLinkOrSpecial(info)
@@ -167,12 +174,22 @@ ProjectArchive::Result ProjectArchive::read(const QString &archivePath, const QS
                 refused = true;
                 break;
             }
+            // Declared sizes are checked here, before the first byte is written; the running count below
+            // guards against sizes that lie.
+            const quint64 size = info.uncompressedSize;
+            declared += qint64(qMin<quint64>(size, quint64(limits.maxBytes) + 1));
+            if (entries.size() >= limits.maxEntries || declared > limits.maxBytes
+                || (size > 0 && (size - 1) / quint64(MaxCompressionRatio) >= info.compressedSize)) {
+                QLOG_WARN() << "refused archive entry by size:" << info.name << size << info.compressedSize;
+                refused = true;
+                break;
+            }
             entries.append(qMakePair(info.name, info.name.endsWith(QLatin1Char('/'))));
         }
         refused = refused || zip.getZipError() != UNZ_OK;
     }
     // Second pass: extraction, entry by entry, as plain files and folders.
-    qint64 budget = MaxExtractedBytes;
+    qint64 budget = limits.maxBytes;
     int index = 0;
     for (bool more = !refused && zip.goToFirstFile(); more && !refused; more = zip.goToNextFile(), ++index) {
         const QString &name = entries.at(index).first;

@@ -32,9 +32,19 @@ struct Result
     QStringList files;
 };
 
-// Largest total of extracted bytes and number of entries an archive may hold.
+// Largest total of extracted bytes (and largest archive file) and number of entries an archive may hold. A
+// project has at most 200 template slots, each a folder with the template picture and a tool's pattern and mask;
+// with the project folder, its .cfg and the calibration files that stays below 1024 entries.
 constexpr qint64 MaxExtractedBytes = qint64(2) << 30;
-constexpr int MaxEntries = 100000;
+constexpr int MaxEntries = 1024;
+// Largest ratio of an entry's uncompressed to its compressed size; zip bombs reach a thousand.
+constexpr qint64 MaxCompressionRatio = 200;
+
+struct Limits
+{
+    qint64 maxBytes = MaxExtractedBytes;
+    int maxEntries = MaxEntries;
+};
 
 // Packs every file below stagingFolder (entry names relative to it) into zipPath, then encrypts the ZIP into
 // archivePath. The ZIP is deleted once the archive is written.
@@ -44,7 +54,11 @@ Result write(const QString &stagingFolder, const QString &zipPath, const QString
 // Decrypts archivePath into "<extractionFolder>/temporary.projs" and extracts its entries into
 // extractionFolder, which is emptied first. An entry name that is absolute, holds a drive letter, a backslash
 // or a ".." component, or that is a link, refuses the whole archive: the extraction folder is then removed.
-Result read(const QString &archivePath, const QString &extractionFolder, const QByteArray &passPhrase);
+// So does an archive file above limits.maxBytes (before it is decrypted), more than limits.maxEntries entries,
+// declared sizes summing above limits.maxBytes or an entry compressed more than MaxCompressionRatio to one
+// (all before anything is extracted), and more bytes extracted than declared allows.
+Result read(const QString &archivePath, const QString &extractionFolder, const QByteArray &passPhrase,
+            const Limits &limits = Limits());
 
 // True when name may be extracted below a folder: relative, "/" separated, no "..", no drive, no control
 // characters.

@@ -259,8 +259,8 @@ void ProjectImportAndExport::exportOne(QString uuid, QString targetPath)
     ProjectConfig project;
     m_config->parseProjectConfig(received, project);
     if (!answered || project.Uuid.isEmpty() || !Utils::isPathSafeUuid(uuid)) {
-        QLOG_WARN() << "GetProject failed" << uuid;
-        fail(tr("导出失败, 文件拉取出错1"));
+        QLOG_WARN() << "GetProject failed" << uuid << (answered ? "unusable project" : "no answer");
+        fail(answered ? tr("导出失败, 文件拉取出错1") : tr("%1：传感器未应答").arg(tr("导出失败, 文件拉取出错1")));
         return;
     }
     for (XStruct::TemplateData &templ : project.TemplateList) {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QUuid>
 
 namespace {
@@ -230,6 +231,8 @@ bool ProjectImportAndExport::uploadFiles(ProjectConfig &project, const QString &
 void ProjectImportAndExport::importOne(QString targetPath, int serialNum)
 {
     QLOG_INFO() << "import project from" << targetPath << "at" << serialNum;
+    // The decrypted files are removed as the import ends, however it ends.
+    const auto removeExtracted = qScopeGuard([] { Utils::removeDir(extractionFolder()); });
     const ProjectArchive::Result extracted = ProjectArchive::read(targetPath, extractionFolder(), core::passPhrase());
     if (extracted.status == ProjectArchive::Status::Empty) {
         Q_EMIT finished(tr("导入失败，方案文件为空"), false);

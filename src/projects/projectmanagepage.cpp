@@ -13,15 +13,16 @@
 #include "projects/projectpagestyle.h"
 #include "projects/projectsresources.h"
 #include "projects/schemeitems.h"
+#include "widgets/busymask.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/qframelesshelper.h"
-#include "widgets/waitingspinnerwidget.h"
 #include "workspace/equipment.h"
 #include "workspace/replycheck.h"
 
 #include "ui_projectmanagepage.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QThread>
 
 namespace {
@@ -48,10 +49,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     setMovable(false);
     framelessHelper()->setTitleBar(ui->framless_titleBar);
 
-    m_maskBoard = new QWidget(this);
-    m_maskBoard->setObjectName(QStringLiteral("maskBoard"));
-    m_maskBoard->setStyleSheet(QStringLiteral("#maskBoard {background-color:rgba(10, 10, 10,100);}"));
-    m_maskBoard->hide();
+    m_maskBoard = new BusyMask(this, QStringLiteral("maskBoard"));
 
     const QString image = QStringLiteral(":/image/resources/image/icon_%1_%2.svg");
     m_exportIcon = QIcon(image.arg("export", "default"));
@@ -87,6 +85,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
                 if (SchemeItems *row = rowWidget(previous))
                     row->setHighlighted(false);
             });
+    connect(ui->listWidget_items, &QListWidget::itemSelectionChanged, this, &ProjectManagePage::updateItemActions);
     connect(ui->cb_project_sort, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { updateData(); });
     connect(ui->radioButton_ascend, &QRadioButton::toggled, this, [this] { updateData(); });
     connect(ui->radioButton_descend, &QRadioButton::toggled, this, [this] { updateData(); });
@@ -102,6 +101,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     connect(m_config.get(), &ConfigData::signalProjectIndexChanged, this, &ProjectManagePage::updateProjectItem);
     connect(m_config.get(), &ConfigData::signalLoadDataDone, this, &ProjectManagePage::initData);
     connect(ui->pb_project_export, &QPushButton::clicked, this, &ProjectManagePage::exportSelected);
+    updateItemActions();
     createWorker();
 }
 
@@ -226,6 +226,18 @@ void ProjectManagePage::updateData()
         ui->cb_current_project->addItem(projectTitle(project), project.Uuid);
     }
     ui->cb_current_project->setCurrentIndex(currentIndex);
+    updateItemActions();
+}
+
+void ProjectManagePage::updateItemActions()
+{
+    // In batch mode delete and export act on the checked rows; otherwise every item button needs a
+    // selected row that holds a project.
+    const bool batch = ui->pb_batch->isChecked();
+    const bool selected = batch || !selectedProjects().isEmpty();
+    for (QPushButton *button :
+         { ui->pb_project_export, ui->pb_project_copy, ui->pb_project_delete, ui->pb_project_edit })
+        button->setEnabled(selected);
 }
 
 void ProjectManagePage::updateProjectItem(ProjectIndex project)
@@ -299,6 +311,7 @@ void ProjectManagePage::setBatchMode(bool on)
     }
     ui->pb_project_edit->setVisible(!on);
     ui->pb_project_copy->setVisible(!on);
+    updateItemActions();
 }
 
 QWidget *ProjectManagePage::selectedItemWidget() const
@@ -347,25 +360,10 @@ void ProjectManagePage::showWaitingSpin(const QString &text, bool show)
         m_equipment->showWaitingSpin(text, show);
         return;
     }
-    if (!m_maskBoard) {
-        m_maskBoard = new QWidget(this);
-        m_maskBoard->setObjectName(QStringLiteral("maskBoard"));
-        m_maskBoard->setStyleSheet(QStringLiteral("#maskBoard {background-color:rgba(10, 10, 10,100);}"));
-    }
-    if (!m_spinner) {
-        m_spinner = new WaitingSpinnerWidget(m_maskBoard, true, true);
-        m_spinner->applyStandardConfiguration();
-    }
-    if (show) {
-        m_spinner->setText(text);
-        m_spinner->start();
-        m_maskBoard->setGeometry(0, 0, width(), height());
-        m_maskBoard->show();
-        m_maskBoard->raise();
-    } else {
-        m_spinner->stop();
-        m_maskBoard->hide();
-    }
+    if (show)
+        m_maskBoard->showBusy(text);
+    else
+        m_maskBoard->hideBusy();
 }
 
 bool ProjectManagePage::isProjectRunning() const
@@ -391,6 +389,7 @@ ProjectManagePage::Outcome ProjectManagePage::request(XEnum::OrderKey order, QJs
     Outcome outcome;
     const QString key = awaitedKey.isEmpty() ? XEnum::toQString(XEnum::RequestParamKey::ProjectUuid) : awaitedKey;
     const QJsonObject envelope = m_config->makeRequestEnvelope(std::move(content), XEnum::toQString(order));
+    const QPointer<ProjectManagePage> alive(this);
     NetworkAccess::instance()->syncRequest(
         m_communi, key, timeoutMs,
         [this, &busyText, &envelope] {
@@ -407,6 +406,7 @@ ProjectManagePage::Outcome ProjectManagePage::request(XEnum::OrderKey order, QJs
                 outcome.ok = true;
         },
         [&outcome, &timeoutText] { outcome.failure = timeoutText; }, [] {});
+    outcome.pageGone = !alive;
     return outcome;
 }
 
@@ -420,6 +420,8 @@ bool ProjectManagePage::stopBeforeChange(const QString &question, const QString 
         XEnum::OrderKey::StopRun,
         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_config->getCurrentProjectUuid() } },
         m_stopTimeoutMs, tr("请等待"), timeoutText);
+    if (stopped.pageGone)
+        return false;
     showWaitingSpin(QString(), false);
     if (!stopped.ok) {
         showMessage(stopped.failure, WarningIcon, OkButton);
@@ -436,6 +438,8 @@ int ProjectManagePage::checkStorageInfo()
         XEnum::OrderKey::GetStorageInfo,
         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_config->getCurrentProjectUuid() } },
         m_stopTimeoutMs / 10, tr("请等待"), tr("获取磁盘空间超时"), XEnum::toQString(XEnum::MessageKey::StorageInfo));
+    if (storage.pageGone)
+        return -1;
     showWaitingSpin(QString(), false);
     if (!storage.ok) {
         QLOG_WARN() << "request failed";

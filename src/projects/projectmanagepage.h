@@ -15,15 +15,16 @@
 
 #include <memory>
 
+class BusyMask;
 class CommuniManager;
 class ConfigData;
 class Equipment;
 class ProjectImportAndExport;
+class QEventLoop;
 class QListWidgetItem;
 class QProgress;
 class QThread;
 class SchemeItems;
-class WaitingSpinnerWidget;
 
 namespace Ui {
 class ProjectManagePage;
@@ -57,6 +58,8 @@ public:
     int showMessage(const QString &text, int icon, int buttons);
     void showWaitingSpin(const QString &text, bool show);
     QWidget *selectedItemWidget() const;
+    // Enables the item buttons (export, copy, delete, edit) only while they have a project to act on.
+    void updateItemActions();
     QList<ProjectIndex> selectedProjects() const;
 
     // Archive runs: one project at a time through the worker in its own thread.
@@ -99,6 +102,7 @@ private:
         bool ok = false;
         QJsonObject content;
         QString failure;
+        bool pageGone = false; // the page was deleted during the wait: touch nothing of it
     };
     Outcome request(XEnum::OrderKey order, QJsonObject content, int timeoutMs, const QString &busyText,
                     const QString &timeoutText, const QString &awaitedKey = QString());
@@ -116,7 +120,9 @@ private:
     void createWorker();
     void onWorkerFinished(const QString &text, bool success);
     // Waits, events running, until the worker has answered its last request.
-    void waitForIdleWorker();
+    // Both wait in a nested loop; false when the page was deleted meanwhile (touch nothing of it then).
+    bool waitForIdleWorker();
+    bool waitForWorker(QEventLoop &loop);
     void retranslate();
 
     Ui::ProjectManagePage *ui;
@@ -125,8 +131,7 @@ private:
     QPointer<Equipment> m_equipment;
     int m_requestTimeoutMs = 180000;
     int m_stopTimeoutMs = 180000;
-    QWidget *m_maskBoard = nullptr;
-    WaitingSpinnerWidget *m_spinner = nullptr;
+    BusyMask *m_maskBoard = nullptr;
     QIcon m_exportIcon, m_exportHoverIcon, m_copyIcon, m_copyHoverIcon;
     QIcon m_deleteIcon, m_deleteHoverIcon, m_editIcon, m_editHoverIcon;
 

@@ -10,6 +10,7 @@
 #include "projects/importprojectdialog.h"
 #include "projects/projectimportandexport.h"
 #include "projects/projectnamedialog.h"
+#include "widgets/dialogplacement.h"
 #include "widgets/modalexec.h"
 #include "widgets/qprogress.h"
 #include "workspace/equipment.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -34,6 +36,12 @@ constexpr int OkCancelButtons = 1;
 constexpr int OkSkipButtons = 5;
 constexpr int DetailsOkButtons = 6;
 const QSize ProgressSize(400, 200);
+
+// Progress windows open centred over the main window, as the kit's dialogs do.
+void placeOverMainWindow(QWidget *progress, QWidget *workspace, QWidget *page)
+{
+    placeDialogOverParent(progress, workspace ? workspace->window() : page->window());
+}
 
 } // namespace
 
@@ -70,13 +78,22 @@ void ProjectManagePage::onWorkerFinished(const QString &text, bool success)
     Q_EMIT signalWorkerIdle();
 }
 
-void ProjectManagePage::waitForIdleWorker()
+bool ProjectManagePage::waitForIdleWorker()
 {
     if (!m_workerBusy)
-        return;
+        return true;
     QEventLoop loop;
     connect(this, &ProjectManagePage::signalWorkerIdle, &loop, &QEventLoop::quit);
+    return waitForWorker(loop);
+}
+
+bool ProjectManagePage::waitForWorker(QEventLoop &loop)
+{
+    const QPointer<ProjectManagePage> alive(this);
+    // A page deleted during the wait never reports its worker idle: its end ends the wait.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
+    return !alive.isNull();
 }
 
 QString ProjectManagePage::exportFileName(const ProjectIndex &project)
@@ -107,6 +124,8 @@ void ProjectManagePage::exportSelected()
                                         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid),
                                                         m_config->getCurrentProjectUuid() } },
                                         m_stopTimeoutMs, tr("请等待"), tr("停止任务请求超时"));
+        if (stopped.pageGone)
+            return;
         showWaitingSpin(QString(), false);
         if (!stopped.ok) {
             showMessage(stopped.failure, WarningIcon, OkButton);
@@ -154,14 +173,17 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         return;
     }
 
-    QProgress progress(pIndexList.size(), ProgressSize, this);
-    progress.show();
+    // On the heap: deleting the page during a wait deletes its children, this one too.
+    const QPointer<QProgress> progress = new QProgress(pIndexList.size(), ProgressSize, this);
+    placeOverMainWindow(progress, m_equipment, this);
+    progress->show();
     QStringList errors;
     for (int i = 0; i < pIndexList.size(); ++i) {
-        progress.setProgress(i + 1);
-        progress.setTitle(tr("正在导出方案:%1").arg(projectTitle(pIndexList.at(i))));
+        progress->setProgress(i + 1);
+        progress->setTitle(tr("正在导出方案:%1").arg(projectTitle(pIndexList.at(i))));
         // A late result of the previous project must not be taken for this one.
-        waitForIdleWorker();
+        if (!waitForIdleWorker())
+            return;
         m_workerBusy = true;
         m_resultArrived = false;
         QEventLoop loop;
@@ -171,8 +193,8 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         connect(this, &ProjectManagePage::signalWorkerIdle, &loop, &QEventLoop::quit);
         Q_EMIT exportOps(pIndexList.at(i).Uuid, paths.at(i));
         timer.start(m_requestTimeoutMs);
-        if (!m_resultArrived)
-            loop.exec();
+        if (!m_resultArrived && !waitForWorker(loop))
+            return;
         QString note;
         if (!m_resultArrived)
             note = tr("导出超时");
@@ -181,7 +203,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         if (!note.isEmpty())
             errors.append(QStringLiteral("%1: %2").arg(paths.at(i), note));
     }
-    progress.close();
+    delete progress.data();
     if (errors.isEmpty())
         showMessage(tr("导出成功"), SuccessIcon, OkButton);
     else
@@ -216,6 +238,7 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
     if (!m_progressImport) {
         QLOG_DEBUG() << "reset m_progressImport";
         m_progressImport = new QProgress(files.size(), ProgressSize, this);
+        placeOverMainWindow(m_progressImport, m_equipment, this);
     }
     ProjectImportAndExport *worker = m_worker.get();
     // The worker's signals arrive as posted calls; they are posted to this context, whose end drops any
@@ -223,7 +246,8 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
     QObject run;
     connect(worker, &ProjectImportAndExport::startImport, &run, [this, &counter](QString name, int serial) {
         m_progressImport->setProgress(counter);
-        m_progressImport->setTitle(tr("正在导入: %1\n方案序号: P%2").arg(name).arg(serial, 3, 10, QLatin1Char('0')));
+        m_progressImport->setTitle(
+            tr("正在导入: %1\n方案序号: P%2").arg(name, QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'))));
     });
     connect(worker, &ProjectImportAndExport::sigProjectNameRepeat, &run,
             [this](ProjectIndex existing) { onProjectNameRepeat(existing); });
@@ -237,7 +261,8 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
             QLOG_WARN() << "checkStorageInfo fail";
             return;
         }
-        waitForIdleWorker();
+        if (!waitForIdleWorker())
+            return;
         m_workerBusy = true;
         m_resultArrived = false;
         QEventLoop loop;
@@ -245,8 +270,8 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
         Q_EMIT importOps(file.first, file.second);
         QCoreApplication::processEvents();
         // The worker ends every file with finished.
-        if (!m_resultArrived)
-            loop.exec();
+        if (!m_resultArrived && !waitForWorker(loop))
+            return;
         if (!m_resultSuccess)
             failures[m_resultText].append(file.first);
         ++counter;

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QUuid>
 
@@ -67,6 +68,8 @@ void ProjectManagePage::newProject()
     const QString uuid = QUuid::createUuid().toString();
     const Outcome created = request(XEnum::OrderKey::NewProject, uuidContent(uuid), m_requestTimeoutMs, tr("请等待"),
                                     tr("新建方案请求超时"));
+    if (created.pageGone)
+        return;
     if (!created.ok) {
         showWaitingSpin(QString(), false);
         showMessage(created.failure, WarningIcon, OkButton);
@@ -113,6 +116,13 @@ void ProjectManagePage::slotCopyItem(QWidget *widget)
     }
     // A reload during the nested wait of the storage request may delete the row.
     QPointer<SchemeItems> row = qobject_cast<SchemeItems *>(widget);
+    if (!row) {
+        QLOG_WARN() << "toolItem is null";
+        return;
+    }
+    // Nothing goes to the sensor for a copy that cannot run.
+    if (row->projectIndex().Uuid.isEmpty())
+        return;
     if (checkStorageInfo() != 0)
         return;
     if (!row) {
@@ -155,6 +165,8 @@ void ProjectManagePage::slotCopyItem(QWidget *widget)
     content.insert(XEnum::toQString(XEnum::ProjectKey::CopyUuid), source.Uuid);
     const Outcome copied
         = request(XEnum::OrderKey::CopyProject, content, m_requestTimeoutMs, tr("拷贝中"), tr("拷贝超时"));
+    if (copied.pageGone)
+        return;
     if (copied.ok)
         m_config->updateProjectIndex(copy, true);
     showWaitingSpin(QString(), false);
@@ -196,28 +208,34 @@ void ProjectManagePage::deleteSelected()
         if (showMessage(question, QuestionIcon, OkCancelButtons) != 0)
             return;
     }
+    const QPointer<ProjectManagePage> alive(this);
     slotDeleteItem(projects, autoSwitch);
-    ui->pb_batch->setChecked(false);
+    if (alive)
+        ui->pb_batch->setChecked(false);
 }
 
 void ProjectManagePage::slotDeleteItem(QList<ProjectIndex> pIndexList, bool autoSwitch)
 {
-    QProgress progress(pIndexList.size(), ProgressSize, this);
-    progress.show();
+    // On the heap: deleting the page during a wait deletes its children, this one too.
+    const QPointer<QProgress> progress = new QProgress(pIndexList.size(), ProgressSize, this);
+    progress->show();
     QStringList failed;
     bool wasCurrent = false;
     for (int i = 0; i < pIndexList.size(); ++i) {
         const ProjectIndex &project = pIndexList.at(i);
         if (!isValidUuid(project.Uuid)) {
             QLOG_WARN() << "invalid uuid:" << project.Uuid;
+            delete progress.data();
             return;
         }
         if (project.Uuid == m_config->getCurrentProjectUuid())
             wasCurrent = true;
-        progress.setProgress(i + 1);
-        progress.setTitle(tr("正在删除方案:%1").arg(projectTitle(project)));
+        progress->setProgress(i + 1);
+        progress->setTitle(tr("正在删除方案:%1").arg(projectTitle(project)));
         const Outcome deleted = request(XEnum::OrderKey::DeleteProject, uuidContent(project.Uuid), m_requestTimeoutMs,
                                         QString(), QString());
+        if (deleted.pageGone)
+            return;
         if (deleted.ok) {
             m_config->removeProjectIndex(project.Uuid);
             removeProjectItem(project.Uuid);
@@ -225,7 +243,7 @@ void ProjectManagePage::slotDeleteItem(QList<ProjectIndex> pIndexList, bool auto
             failed.append(projectTitle(project));
         }
     }
-    progress.close();
+    delete progress.data();
     if (!failed.isEmpty())
         showMessage(tr("%1个方案删除失败:\n%2").arg(failed.size()).arg(failed.join(QLatin1Char('\n'))), WarningIcon,
                     OkButton);
@@ -255,6 +273,8 @@ void ProjectManagePage::slotActiveItem(QString uuid)
 
     const Outcome switched = request(XEnum::OrderKey::SwitchProject, uuidContent(uuid), m_requestTimeoutMs,
                                      tr("请等待"), tr("切换方案超时"));
+    if (switched.pageGone)
+        return;
     if (!switched.ok) {
         showWaitingSpin(QString(), false);
         showMessage(switched.failure, WarningIcon, OkButton);
@@ -285,6 +305,8 @@ void ProjectManagePage::slotActiveItem(QString uuid)
                        working.HardWare.OutLine[size_t(line)].ActiveLevelType);
         const Outcome reset = request(XEnum::OrderKey::OutlineActiveLevelChanged, content, m_requestTimeoutMs,
                                       QString(), tr("重置输出超时"));
+        if (reset.pageGone)
+            return;
         showWaitingSpin(QString(), false);
         if (!reset.ok)
             showMessage(reset.failure, WarningIcon, OkButton);
@@ -319,6 +341,8 @@ void ProjectManagePage::slotEditItem(QWidget *widget)
 
     const Outcome edited = request(XEnum::OrderKey::EditProject, uuidContent(uuid), m_requestTimeoutMs, tr("请等待"),
                                    tr("请求编辑当前方案超时"));
+    if (edited.pageGone)
+        return;
     if (!edited.ok) {
         showWaitingSpin(QString(), false);
         showMessage(edited.failure, WarningIcon, OkButton);
@@ -370,6 +394,8 @@ void ProjectManagePage::slotSwitchSettingItem(QWidget *widget)
     QLOG_DEBUG() << "UpdateSwitchConfig:" << content;
     const Outcome updated = request(XEnum::OrderKey::UpdateSwitchConfig, content, m_requestTimeoutMs, tr("请等待"),
                                     tr("更新方案参数超时"));
+    if (updated.pageGone)
+        return;
     if (updated.ok) {
         m_config->updateProjectIndex(project, true);
         if (project.Uuid == m_config->getCurrentProjectUuid())

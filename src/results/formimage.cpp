@@ -7,6 +7,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "results/imagewidget.h"
 #include "results/ngkeepprocessor.h"
 #include "results/offlinetestresultmanager.h"
 #include "results/resultsresources.h"
@@ -15,13 +16,20 @@
 #include "widgets/formunlock.h"
 #include "workspace/equipment.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListView>
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 const QString FormImage::TemplateImageId = QStringLiteral("templateimage");
 
@@ -193,6 +201,10 @@ void FormImage::createResultLabels()
     m_okNgLabel = new QLabel(this);
     m_okNgLabel->setObjectName(QStringLiteral("ImageView_OK_NG"));
     m_okNgLabel->setGeometry(0, ToolbarHeight + 1, 109, 40);
+    // The overlays sit outside the page's layout; a fixed size keeps a result's new text or state
+    // from invalidating that layout.
+    m_okNgLabel->setFixedSize(m_okNgLabel->size());
+    m_okNgLabel->setScaledContents(true);
     m_okNgLabel->hide();
 
     m_measureResult = new QWidget(this);
@@ -203,6 +215,7 @@ void FormImage::createResultLabels()
     m_resultNumberLabel = new QLabel(this);
     m_resultNumberLabel->setObjectName(QStringLiteral("ImageView_Result_No"));
     m_resultNumberLabel->setGeometry(1, 90, m_resultNumberLabel->width(), 40);
+    m_resultNumberLabel->setFixedSize(m_resultNumberLabel->size());
     m_resultNumberLabel->setContentsMargins(5, 0, 0, 0);
     m_resultNumberLabel->hide();
 
@@ -212,6 +225,8 @@ void FormImage::createResultLabels()
     m_areaLabel->setContentsMargins(5, 0, 0, 0);
     m_areaLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_areaLabel->setWordWrap(false);
+    // The read-out's background follows its "filled" state; the sheet is set once.
+    m_areaLabel->setStyleSheet(QStringLiteral("QLabel[filled=\"true\"] { background-color: #121820; }"));
 }
 
 void FormImage::createSwatches()
@@ -220,6 +235,7 @@ void FormImage::createSwatches()
         auto *swatch = new QWidget(this);
         auto *row = new QHBoxLayout(swatch);
         auto *titleLabel = new QLabel(title, swatch);
+        titleLabel->setObjectName(QStringLiteral("swatchTitle"));
         titleLabel->setStyleSheet(QStringLiteral("color:black;"));
         colourLabel = new QLabel(swatch);
         colourLabel->setObjectName(labelName);
@@ -232,6 +248,34 @@ void FormImage::createSwatches()
     };
     m_referenceSwatch = makeSwatch(tr("参考色"), QStringLiteral("ImageView_Reference_rgb"), 170, m_referenceRgbLabel);
     m_testSwatch = makeSwatch(tr("测试色"), QStringLiteral("ImageView_Result_rgb"), 230, m_testRgbLabel);
+}
+
+void FormImage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !ui)
+        return;
+    const QString deviceName = ui->label_deviceNameAndIp->text();
+    ui->retranslateUi(this);
+    ui->label_deviceNameAndIp->setText(deviceName);
+    if (auto *title = m_referenceSwatch->findChild<QLabel *>(QStringLiteral("swatchTitle")))
+        title->setText(tr("参考色"));
+    if (auto *title = m_testSwatch->findChild<QLabel *>(QStringLiteral("swatchTitle")))
+        title->setText(tr("测试色"));
+    m_templateTile->setLabel(tr("主控图"));
+    m_lockBanner->setText(tr("密码锁定中"));
+    ui->pushButton_lock->setToolTip(ui->pushButton_lock->isChecked() ? tr("解锁") : tr("锁定"));
+    if (m_currentImageId == TemplateImageId)
+        ui->selectedOfflineImageNameLabel->setText(tr("选中图像:主控图"));
+    else
+        ui->selectedOfflineImageNameLabel->setText(tr("选中图像:%1").arg(QFileInfo(m_currentImageId).fileName()));
+    if (m_resultNumber >= 0)
+        m_resultNumberLabel->setText(tr("检测个数：%1").arg(m_resultNumber));
+    m_saveCountLabel->setText(tr("  %1 张图片").arg(m_saveCount));
+    showArea(m_shownArea.first, m_shownArea.second);
+    const bool statusShown = !ui->label_status->isHidden();
+    refreshStatusLabels();
+    ui->label_status->setHidden(!statusShown);
 }
 
 void FormImage::setupTemplateTile()
@@ -404,34 +448,22 @@ void FormImage::mouseDoubleClickEvent(QMouseEvent *event)
 void FormImage::readjustPlayWin()
 {
     QLOG_DEBUG() << "auto_resize_image" << m_autoFit;
-    if (!m_autoFit)
+    if (!m_autoFit || !m_view)
         return;
-    const QRect area = m_view->geometry();
+    // The largest scale of the zoom list, up to 100 %, at which the whole picture shows in the view.
+    const QSize area = m_view->size();
     const double w = m_imageSize.width();
     const double h = m_imageSize.height();
-
-    double scale = m_scale;
-    int steps = 0;
-    while ((w * scale >= area.width() || h * scale >= area.height()) && scale > m_zoomMin) {
+    double scale = m_zoomMax;
+    while (scale > m_zoomMin + StepTolerance && (w * scale > area.width() || h * scale > area.height()))
         scale -= m_zoomStep;
-        ++steps;
+    scale = std::max(scale, m_zoomMin);
+    if (std::abs(scale - m_scale) > StepTolerance) {
+        m_scale = scale;
+        m_view->setZoomFactor(m_scale);
     }
-    if (steps > 0) {
-        m_scale = scale + m_zoomStep;
-        on_pushButton_zoomout_clicked();
-    } else {
-        double value = m_scale;
-        while (value <= 1 - m_zoomStep && (value + m_zoomStep) * w < area.width()
-               && (value + m_zoomStep) * h < area.height()) {
-            value += m_zoomStep;
-            ++steps;
-        }
-        if (steps > 0) {
-            m_scale = value - m_zoomStep;
-            on_pushButton_zoomin_clicked();
-        }
-    }
-    m_autoFit = true;
+    selectRateEntry(m_scale);
+    placeOverlays();
 }
 
 void FormImage::placeOverlays()

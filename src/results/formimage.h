@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
+#include <QPair>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -168,9 +169,6 @@ public Q_SLOTS:
     void setThumbnailWidgetEnable(bool enable);
 
 Q_SIGNALS:
-    void signalSetWidgetsEnable(int nIndex);
-    void signalSetMonitor(int index);
-    void signalStatusMessage(QString vMessage, int vTimeMS, bool vTipsType);
     void signalSaveImageForOrbeam(QString vSavePath, QString vName);
     void signalSendAlgRoi(QRectF, bool);
     void signalUpdateImageSavingState();
@@ -197,6 +195,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
     void readjustPlayWin();
@@ -319,9 +318,12 @@ private:
     int m_saveTarget = 0; // results the running save waits for; 0 when none runs
     int m_saveRequested = 0;
     int m_saveCount = 0;
+    int m_resultNumber = -1; // the shown count of found items, -1 while none is shown
+    QPair<double, double> m_shownArea { -1, -1 }; // relative area, area; -1 when not shown
     int m_filesPerResult = 2;
     QMap<int, int> m_filesWritten; // request index -> files written so far
     QTimer *m_timedSaveTimer = nullptr;
     QTimer *m_diskCheckTimer = nullptr;
     int m_shownResultType = 0; // the type of the result on show: NG while a kept NG is shown
+    QVector<MeaRes> m_shownMeasures; // what the measurement list shows
 };

@@ -15,6 +15,7 @@
 #include "ui_formimage.h"
 #include "widgets/formunlock.h"
 #include "widgets/modalexec.h"
+#include "widgets/repolish.h"
 #include "workspace/equipment.h"
 
 #include <QElapsedTimer>
@@ -44,8 +45,10 @@ void FormImage::connectView()
     connect(view, &RoiGraphicsView::signalShowResultNumber, this, [this](int number) {
         if (number == -1) {
             m_resultNumberLabel->hide();
+            m_resultNumber = -1;
             return;
         }
+        m_resultNumber = number;
         m_resultNumberLabel->setText(tr("检测个数：%1").arg(number));
         m_resultNumberLabel->show();
     });
@@ -305,19 +308,22 @@ void FormImage::updateSwatches()
         m_referenceSwatch->hide();
         return;
     }
+    // The swatches are restyled only when their colour changes.
     if (m_resultRgb[0] > 255)
-        m_testRgbLabel->setStyleSheet(
-            QStringLiteral("border-width: 1px;border-style: solid;border-color: rgb(120, 120, 120);"));
+        setStyleSheetIfChanged(
+            m_testRgbLabel, QStringLiteral("border-width: 1px;border-style: solid;border-color: rgb(120, 120, 120);"));
     else
-        m_testRgbLabel->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                                          .arg(m_resultRgb[0])
-                                          .arg(m_resultRgb[1])
-                                          .arg(m_resultRgb[2]));
+        setStyleSheetIfChanged(m_testRgbLabel,
+                               QStringLiteral("background-color: rgb(%1, %2, %3);")
+                                   .arg(m_resultRgb[0])
+                                   .arg(m_resultRgb[1])
+                                   .arg(m_resultRgb[2]));
     m_testSwatch->show();
-    m_referenceRgbLabel->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                                           .arg(m_referenceRgb[0])
-                                           .arg(m_referenceRgb[1])
-                                           .arg(m_referenceRgb[2]));
+    setStyleSheetIfChanged(m_referenceRgbLabel,
+                           QStringLiteral("background-color: rgb(%1, %2, %3);")
+                               .arg(m_referenceRgb[0])
+                               .arg(m_referenceRgb[1])
+                               .arg(m_referenceRgb[2]));
     m_referenceSwatch->show();
 }
 
@@ -357,9 +363,7 @@ void FormImage::askUnlock()
 {
     ui->pushButton_lock->setChecked(true);
     if (!m_unlockDialog) {
-        std::shared_ptr<ConfigData> config = m_config;
-        m_unlockDialog
-            = new FormUnlock([config](const QString &typed) { return config->authorityPasswordMatches(typed); }, this);
+        m_unlockDialog = new FormUnlock(m_config, this);
         connect(m_unlockDialog, &FormUnlock::sigUnlock, this, [this] {
             ui->pushButton_lock->setChecked(false);
             ui->pushButton_lock->setToolTip(tr("锁定"));

@@ -14,6 +14,7 @@
 #include "widgets/filechooser.h"
 #include "workspace/equipment.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -67,9 +68,10 @@ void FormImage::slotOpenOfflineImages()
     const OfflineImageLoad loaded = loadOfflineImages(paths, knownIds, m_imageSize);
     Q_EMIT signalShowWattingSpin(QString(), false);
     if (!loaded.ok) {
-        DrvMessageBox::showMessage(this,
-                                   tr("导入图像分辨率必须为%1×%2").arg(m_imageSize.width()).arg(m_imageSize.height()),
-                                   1, 0, tr("警告"), true);
+        const QString text = loaded.failure == OfflineImageLoad::Damaged
+            ? tr("图像文件无法读取或不完整: %1").arg(QDir::toNativeSeparators(loaded.failedPath))
+            : tr("导入图像分辨率必须为%1×%2").arg(m_imageSize.width()).arg(m_imageSize.height());
+        DrvMessageBox::showMessage(this, text, 1, 0, tr("警告"), true);
         return;
     }
     QVector<OfflineImageInfo> images;

@@ -20,6 +20,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ResultOk = 1;
@@ -64,7 +66,7 @@ void FormImage::slotGetParsedData(QImage image, QString data, QJsonObject conten
     m_ngKeep->updateKeepState();
     const QJsonArray shownOutputs = m_ngKeep->takeOutputs();
     const QJsonObject shownResult = m_ngKeep->takeResult();
-    const QPixmap shownPicture = QPixmap::fromImage(m_ngKeep->takeImage());
+    const QImage shownPicture = m_ngKeep->takeImage();
     m_shownResultType = m_ngKeep->showedKept() ? ResultNg : common.getCurrentResultType();
 
     m_view->setParsedData(QString(), QJsonArray(), shownPicture, shownResult, shownOutputs);
@@ -74,9 +76,7 @@ void FormImage::slotGetParsedData(QImage image, QString data, QJsonObject conten
 
 void FormImage::setBadgeStatus(const QString &status)
 {
-    m_okNgLabel->setScaledContents(true);
-    m_okNgLabel->setProperty("status", status);
-    repolish(m_okNgLabel);
+    setStyleState(m_okNgLabel, "status", status);
     m_okNgLabel->show();
 }
 
@@ -136,7 +136,6 @@ void FormImage::refreshStatusLabels()
         parts << tr("位置：-,-");
     ui->label_status->setText(QLatin1Char(' ') + parts.join(QString(8, QLatin1Char(' '))));
     ui->label_status->show();
-    QLOG_DEBUG() << parts;
     ui->label_runStatus->setText(m_linkState != 0 ? tr("网络断开,重连中...") : tr("网络连接正常"));
     updateSwatches();
 }
@@ -145,8 +144,7 @@ void FormImage::slotChangeRunStatus(int iRunStatus)
 {
     m_linkState = iRunStatus;
     refreshStatusLabels();
-    ui->label_runStatus->setProperty("bRunStatus", iRunStatus == 0);
-    repolish(ui->label_runStatus);
+    setStyleState(ui->label_runStatus, "bRunStatus", iRunStatus == 0);
     if (iRunStatus == 0) {
         ui->label_runStatus->hide();
     } else {
@@ -159,23 +157,33 @@ void FormImage::showArea(double relativeArea, double area)
 {
     if (m_timeCost.totalCost <= 0)
         return;
-    if (relativeArea != -1) {
-        m_areaLabel->setStyleSheet(QStringLiteral("background-color: #121820;"));
-        m_areaLabel->setText(tr(" 相对面积：%1").arg(relativeArea, 0, 'g', 6));
-    } else if (area != -1) {
-        m_areaLabel->setStyleSheet(QStringLiteral("background-color: #121820;"));
-        m_areaLabel->setText(tr(" 面积：%1").arg(area, 0, 'g', 6));
-    } else {
-        m_areaLabel->clear();
-        m_areaLabel->setStyleSheet(QStringLiteral("background-color: none;"));
-    }
-    m_areaLabel->setFixedWidth(m_areaLabel->fontMetrics().horizontalAdvance(m_areaLabel->text()) + 5);
+    m_shownArea = { relativeArea, area };
+    QString text;
+    if (relativeArea != -1)
+        text = tr(" 相对面积：%1").arg(relativeArea, 0, 'g', 6);
+    else if (area != -1)
+        text = tr(" 面积：%1").arg(area, 0, 'g', 6);
+    setStyleState(m_areaLabel, "filled", !text.isEmpty());
+    // Only a changed text changes the label's size.
+    if (text == m_areaLabel->text())
+        return;
+    m_areaLabel->setText(text);
+    m_areaLabel->setFixedWidth(m_areaLabel->fontMetrics().horizontalAdvance(text) + 5);
     m_areaLabel->adjustSize();
-    m_areaLabel->update();
 }
 
 void FormImage::updateMeasureResults(const QVector<MeaRes> &results, bool visible)
 {
+    // The list is rebuilt only when what it shows changed.
+    const bool same = m_shownMeasures.size() == results.size()
+        && std::equal(results.begin(), results.end(), m_shownMeasures.begin(), [](const MeaRes &a, const MeaRes &b) {
+                          return a.measureName == b.measureName && a.success == b.success;
+                      });
+    if (same && m_measureResult->layout()) {
+        m_measureResult->setVisible(visible);
+        return;
+    }
+    m_shownMeasures = results;
     QLOG_DEBUG() << "meaResList.size() is:" << results.size();
     if (QLayout *old = m_measureResult->layout()) {
         while (QLayoutItem *item = old->takeAt(0)) {
@@ -264,7 +272,7 @@ void FormImage::hideResultLabels()
 void FormImage::clearAreaLabel()
 {
     m_areaLabel->clear();
-    m_areaLabel->setStyleSheet(QStringLiteral("background-color: none;"));
+    setStyleState(m_areaLabel, "filled", false);
 }
 
 void FormImage::resetDisplay()

@@ -76,6 +76,15 @@ ImageWidget::ImageWidget(QWidget *parent, const QString &label, bool operable)
     }
 }
 
+void ImageWidget::setLabel(const QString &label)
+{
+    m_label = label;
+    if (!m_textLabel)
+        return;
+    m_textLabel->setText(label);
+    setToolTip(label);
+}
+
 void ImageWidget::setImage(const QPixmap &pixmap, const QString &imageId)
 {
     m_pictureLabel->setPixmap(pixmap);

@@ -24,6 +24,8 @@ public:
     ImageWidget(QWidget *parent, const QString &label, bool operable);
 
     void setImage(const QPixmap &pixmap, const QString &imageId);
+    // Renames a labelled tile (after a language switch).
+    void setLabel(const QString &label);
     QPixmap pixmap() const;
     QString imageId() const { return m_imageId; }
     void setSelected(bool selected);

@@ -1,13 +1,26 @@
 // Loads offline test pictures in the global thread pool while the GUI thread keeps running.
 #include "results/offlineimageloader.h"
 
+#include "results/picturecompleteness.h"
+
+#include <QBuffer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
+
+OfflineImageLoad refused(OfflineImageLoad::Failure failure, const QString &path)
+{
+    OfflineImageLoad load;
+    load.ok = false;
+    load.failure = failure;
+    load.failedPath = path;
+    return load;
+}
 
 // Runs in a pool thread; touches only its arguments.
 OfflineImageLoad readFiles(const QStringList &paths, const QStringList &knownIds, QSize deviceSize)
@@ -17,18 +30,27 @@ OfflineImageLoad readFiles(const QStringList &paths, const QStringList &knownIds
     for (const QString &path : paths) {
         if (seen.contains(path))
             continue;
-        QImageReader reader(path);
-        if (reader.size() != deviceSize) {
-            load.ok = false;
-            load.files.clear();
-            return load;
-        }
+        QFile file(path);
+        QImageReader header(&file);
+        const QSize size = header.size();
+        if (!size.isValid())
+            return refused(OfflineImageLoad::Damaged, path);
+        if (size != deviceSize)
+            return refused(OfflineImageLoad::WrongSize, path);
+        // Of the device's size: small enough to be checked and decoded from memory.
+        file.close();
+        if (!file.open(QIODevice::ReadOnly))
+            return refused(OfflineImageLoad::Damaged, path);
+        QByteArray bytes = file.readAll();
+        if (!results::isPictureComplete(bytes))
+            return refused(OfflineImageLoad::Damaged, path);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
         QImage image = reader.read();
-        if (image.isNull() || image.size() != deviceSize) {
-            load.ok = false;
-            load.files.clear();
-            return load;
-        }
+        if (image.isNull())
+            return refused(OfflineImageLoad::Damaged, path);
+        if (image.size() != deviceSize)
+            return refused(OfflineImageLoad::WrongSize, path);
         seen.insert(path);
         load.files.append({ path, image });
     }

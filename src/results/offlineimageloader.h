@@ -15,11 +15,15 @@ struct OfflineImageFile
 
 struct OfflineImageLoad
 {
+    enum Failure { None, WrongSize, Damaged };
     bool ok = true; // false: a file was unreadable or not of the device size; nothing is to be added
+    Failure failure = None;
+    QString failedPath; // the file that refused the choice
     QVector<OfflineImageFile> files; // new pictures in the order chosen, without known or repeated paths
 };
 
 // Reads the files in one pool task and waits for it in a local event loop. Each file's size is
 // read from its header before it is decoded, so a wrong-sized file is refused without decoding
-// it. GUI thread.
+// it. A file the decoder cannot read, or one cut short (its decoder would show the missing part
+// grey or black), is refused as Damaged. GUI thread.
 OfflineImageLoad loadOfflineImages(const QStringList &paths, const QStringList &knownIds, QSize deviceSize);

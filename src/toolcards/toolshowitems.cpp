@@ -3,16 +3,20 @@
 
 #include "model/configdata.h"
 #include "toolcards/toolcardsresources.h"
+#include "toolcards/toolresourcemanager.h"
 #include "ui_toolshowitems.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
+#include "widgets/repolish.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,10 +32,21 @@ const char *const SelectedStyle
     = "QWidget#ToolShowItems{border:3px solid green;border-radius:10px;background-color:#262C33;}";
 const char *const UnselectedStyle
     = "QWidget#ToolShowItems{border:3px solid transparent;border-radius:10px;background-color:#262C33;}";
-const char *const OkStyle = "border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/SettingPages/"
-                            "ok.png) 35 72 35 72 round round;";
-const char *const NgStyle = "border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/SettingPages/"
-                            "ng.png) 35 72 35 72 round round;";
+// The verdict badge and the score follow the "ok" property; the sheets are set once, so a
+// result restyles a card only when its verdict changes.
+const char *const VerdictStyle
+    = "QWidget[ok=\"true\"] { border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/"
+      "SettingPages/ok.png) 35 72 35 72 round round; }"
+      "QWidget[ok=\"false\"] { border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/"
+      "SettingPages/ng.png) 35 72 35 72 round round; }";
+const char *const ScoreStyle = "QLabel[ok=\"true\"] { color: #00ff00; } QLabel[ok=\"false\"] { color: #ff0000; }";
+
+void showScore(QLabel *label, const QString &score, bool ok)
+{
+    setStyleSheetIfChanged(label, QString::fromLatin1(ScoreStyle));
+    setStyleState(label, "ok", ok);
+    label->setText(score);
+}
 
 bool is(int type, std::initializer_list<Type> types)
 {
@@ -40,6 +55,12 @@ bool is(int type, std::initializer_list<Type> types)
             return true;
     }
     return false;
+}
+
+// value within low … high; low when the range is empty.
+int clamped(int value, int low, int high)
+{
+    return value > high ? qMax(low, high) : qMax(low, value);
 }
 
 // BlobHasOrNot always, and the area tools measured on absolute areas, use number editors.
@@ -73,10 +94,17 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
 
     setPassTexts();
 
+    // A copy: a type without an entry gets an empty one there, and no picture.
+    QMap<int, ToolResourceInfo> catalogue = ToolResourceManager::instance()->getToolResourceMap();
+    const QPixmap icon(catalogue[m_tool.Type].icon);
     ui->label_pic->setText(QString());
+    ui->label_pic->setPixmap(icon.isNull() ? QPixmap() : icon.scaled(40, 40, Qt::IgnoreAspectRatio));
     ui->label_pic->setScaledContents(true);
     ui->label_runtime->setText(QStringLiteral("--"));
-    ui->widget_ok_ng->setStyleSheet(NgStyle);
+    ui->widget_ok_ng->setProperty("ok", false);
+    ui->widget_ok_ng->setStyleSheet(VerdictStyle);
+    // The name comes from the sensor or an imported archive: shown literally, never as markup.
+    ui->label_name->setTextFormat(Qt::PlainText);
     ui->label_name->setText(m_tool.Name);
     ui->pb_item_show_edit->setStyleSheet(
         QStringLiteral("border-image: url(:/image/resources/image/icon_edit_default.svg);"
@@ -232,8 +260,9 @@ void ToolShowItems::buildDoubleSlider()
     } else {
         m_doubleSlider->setRange(1, m_tool.CounterSearchMax);
     }
-    m_doubleSlider->setMinValue(low);
-    m_doubleSlider->setMaxValue(high);
+    // A record's limit outside the slider's range is shown at the range's end; the record keeps it.
+    m_doubleSlider->setMinValue(clamped(low, m_doubleSlider->minimum(), m_doubleSlider->maximum()));
+    m_doubleSlider->setMaxValue(clamped(high, m_doubleSlider->minimum(), m_doubleSlider->maximum()));
     // Connected after the values are set, so that building the card reports nothing.
     connect(m_doubleSlider, &DoubleSlider::minValueChanged, m_lowTimer, qOverload<>(&QTimer::start));
     connect(m_doubleSlider, &DoubleSlider::maxValueChanged, m_highTimer, qOverload<>(&QTimer::start));
@@ -276,7 +305,7 @@ void ToolShowItems::buildSingleSlider()
     }
     m_singleSlider->setReversed(reversed);
     if (type != int(Type::ScanCode))
-        m_singleSlider->setValue(value);
+        m_singleSlider->setValue(clamped(value, m_singleSlider->minimum(), m_singleSlider->maximum()));
     connect(m_singleSlider, &SingleSlider::valueChanged, m_singleTimer, qOverload<>(&QTimer::start));
     if (type == int(Type::OffsetCompensation))
         ui->pageSingle->setEnabled(false);
@@ -305,21 +334,18 @@ int ToolShowItems::currentPage() const
 
 void ToolShowItems::updateResult(const ToolRes &result)
 {
-    ui->widget_ok_ng->setStyleSheet(result.ok ? OkStyle : NgStyle);
-    const QString colourStyle = QStringLiteral("QLabel{color:%1;}").arg(result.ok ? "#00ff00" : "#ff0000");
+    setStyleState(ui->widget_ok_ng, "ok", result.ok);
     const QString score = QString::number(result.currentScoreTimes.score);
     switch (currentPage()) {
     case DoubleSliderPage:
-        ui->label_runtime->setStyleSheet(colourStyle);
-        ui->label_runtime->setText(score);
+        showScore(ui->label_runtime, score, result.ok);
         break;
     case SingleSliderExPage:
         ui->label_runtime->clear();
         break;
     case NumberEditorPage:
         if (m_resultLabel) {
-            m_resultLabel->setStyleSheet(colourStyle);
-            m_resultLabel->setText(score);
+            showScore(m_resultLabel, score, result.ok);
         }
         break;
     default:
@@ -329,8 +355,7 @@ void ToolShowItems::updateResult(const ToolRes &result)
                  Type::EdgeHasOrNot })) {
             ui->label_runtime->clear();
         } else if (!is(m_tool.Type, { Type::ScanCode, Type::CharIdentify })) {
-            ui->label_runtime->setStyleSheet(colourStyle);
-            ui->label_runtime->setText(score);
+            showScore(ui->label_runtime, score, result.ok);
             m_singleSlider->setMeasuredValue(result.currentScoreTimes.score);
         }
         break;
@@ -340,12 +365,12 @@ void ToolShowItems::updateResult(const ToolRes &result)
 void ToolShowItems::setTimeCost(const ToolCost &cost)
 {
     m_timeCost = cost;
-    ui->lb_algorCost->setText(QStringLiteral("%1 ms").arg(QString::number(cost.algorCost).right(5)));
+    ui->lb_algorCost->setText(QStringLiteral("%1 ms").arg(QString::number(cost.algorCost)));
 }
 
 void ToolShowItems::setOkNgStyle(const QString &result)
 {
-    ui->widget_ok_ng->setStyleSheet(result == QLatin1String("OK") ? OkStyle : NgStyle);
+    setStyleState(ui->widget_ok_ng, "ok", result == QLatin1String("OK"));
 }
 
 void ToolShowItems::setCodeResultText(int mode, int low, int high)

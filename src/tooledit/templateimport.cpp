@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -13,7 +14,18 @@
 QString TemplateImport::readRawBase64(const QString &file, QSize size, bool colour, Error &error)
 {
     error = Error::None;
-    const QImage image(file);
+    QImageReader reader(file);
+    reader.setAutoTransform(false);
+    const QSize declared = reader.size();
+    if (!declared.isValid()) {
+        error = Error::Unreadable;
+        return QString();
+    }
+    if (declared != size || size.width() > LargestSensorSize.width() || size.height() > LargestSensorSize.height()) {
+        error = Error::Size;
+        return QString();
+    }
+    const QImage image = reader.read();
     QLOG_DEBUG() << "isGrayscale:" << image.isGrayscale();
     if (image.isNull()) {
         error = Error::Unreadable;

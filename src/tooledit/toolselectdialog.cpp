@@ -68,8 +68,8 @@ ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWid
         // A type without a page could not be edited once added.
         if (!pages.contains(type))
             continue;
-        const ToolResource resource = resourceOf(type);
-        auto *item = new ToolItem(resource.iconPath, resource.name, type, this);
+        const ToolResourceInfo resource = resourceOf(type);
+        auto *item = new ToolItem(resource.icon, resource.name, type, this);
         placeToolItem(type, item);
         connect(item, &ToolItem::signalMouseClicked, this, [this](int chosen) { done(chosen); });
         connect(item, &ToolItem::signalMouseEnter, this, &ToolSelectDialog::onToolItemHovered);
@@ -97,11 +97,11 @@ void ToolSelectDialog::setWorkspaceConfig(std::shared_ptr<ConfigData> config)
         m_config = std::move(config);
 }
 
-ToolResource ToolSelectDialog::resourceOf(int toolType)
+ToolResourceInfo ToolSelectDialog::resourceOf(int toolType)
 {
     auto found = m_resources.find(toolType);
     if (found == m_resources.end())
-        found = m_resources.insert(toolType, ToolResource());
+        found = m_resources.insert(toolType, ToolResourceInfo());
     return *found;
 }
 
@@ -129,7 +129,7 @@ QGridLayout *ToolSelectDialog::gridOfGroup(int group) const
 
 void ToolSelectDialog::placeToolItem(int toolType, ToolItem *item)
 {
-    QGridLayout *grid = gridOfGroup(resourceOf(toolType).group);
+    QGridLayout *grid = gridOfGroup(resourceOf(toolType).category);
     if (!grid) {
         item->hide();
         return;
@@ -167,10 +167,10 @@ void ToolSelectDialog::initGroupTabs()
 
 void ToolSelectDialog::showToolDetail(int toolType)
 {
-    const ToolResource resource = resourceOf(toolType);
+    const ToolResourceInfo resource = resourceOf(toolType);
     ui->label_tool_image->setScaledContents(true);
     ui->label_tool_title->setText(resource.name);
-    ui->label_tool_image->setStyleSheet(QStringLiteral("border-image:url(%1)").arg(resource.picturePath));
+    ui->label_tool_image->setStyleSheet(QStringLiteral("border-image:url(%1)").arg(resource.picture));
     ui->label_tool_description->setText(resource.description);
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/deviceinfo.h"
-#include "tooledit/toolresourcemanager.h"
+#include "toolcards/toolresourcemanager.h"
 #include "widgets/qframelessdialog.h"
 
 #include <memory>
@@ -43,11 +43,11 @@ private Q_SLOTS:
 private:
     void placeToolItem(int toolType, ToolItem *item);
     QGridLayout *gridOfGroup(int group) const;
-    ToolResource resourceOf(int toolType);
+    ToolResourceInfo resourceOf(int toolType);
 
     Ui::ToolSelectDialog *ui;
     std::shared_ptr<ConfigData> m_config;
-    QMap<int, ToolResource> m_resources;
+    QMap<int, ToolResourceInfo> m_resources;
     QButtonGroup *m_tabGroup = nullptr;
     QList<ToolItem *> m_tiles;
 };

@@ -5,7 +5,7 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "tooledit/toolresourcemanager.h"
+#include "toolcards/toolresourcemanager.h"
 #include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
 
@@ -91,8 +91,8 @@ void ToolWidget::setToolIcon(QLabel *label, int toolType)
 {
     if (!label)
         return;
-    const ToolResource entry = ToolResourceManager::instance()->getToolResourceMap().value(toolType);
-    const QPixmap icon(entry.iconPath);
+    const ToolResourceInfo entry = ToolResourceManager::instance()->getToolResourceMap().value(toolType);
+    const QPixmap icon(entry.icon);
     label->setPixmap(icon.isNull() ? QPixmap()
                                    : icon.scaled(icon_size, icon_size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }

@@ -11,7 +11,8 @@
 #include <QUrl>
 
 DialogSaveN::DialogSaveN(QWidget *parent)
-    : QFramelessDialog(parent, false, true, true)
+    // Without the painted shadow: its translucent window would leave the body unpainted, white on a dark theme.
+    : QFramelessDialog(parent, false, false, true)
     , ui(new Ui::DialogSaveN)
     , m_closeTimer(new QTimer(this))
 {

@@ -1,6 +1,7 @@
 // The busy spinner: a ring of rounded bars with a bright head and a fading tail, text in the middle.
 #include "widgets/waitingspinnerwidget.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
@@ -98,6 +99,23 @@ bool WaitingSpinnerWidget::isTimerActive() const
     return m_timer->isActive();
 }
 
+QFont WaitingSpinnerWidget::captionFont() const
+{
+    // The caption stays inside the ring: a long word ("Checking", 「読み込み中」) gets a smaller font
+    // instead of running across the spokes.
+    constexpr int LargestPoints = 10;
+    constexpr int SmallestPoints = 6;
+    constexpr int Margin = 4;
+    const int room = 2 * (m_innerRadius - Margin);
+    QFont font;
+    for (int points = LargestPoints; points >= SmallestPoints; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(m_text) <= room)
+            break;
+    }
+    return font;
+}
+
 void WaitingSpinnerWidget::updateSize()
 {
     const int size = (m_innerRadius + m_lineLength) * 2;
@@ -176,9 +194,7 @@ void WaitingSpinnerWidget::paintEvent(QPaintEvent *event)
     painter.fillRect(rect(), Qt::transparent);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
-    QFont font;
-    font.setPointSize(10);
-    painter.setFont(font);
+    painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 

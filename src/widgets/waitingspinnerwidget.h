@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 class QTimer;
@@ -36,6 +37,8 @@ public:
     int lineWidth() const { return m_lineWidth; }
     int innerRadius() const { return m_innerRadius; }
     QString text() const { return m_text; }
+    // The font the text is drawn in: the largest that keeps it inside the ring.
+    QFont captionFont() const;
     int currentCounter() const { return m_currentCounter; }
     int timerInterval() const;
     bool isTimerActive() const;

@@ -4,12 +4,15 @@
 #include "comm/communimanager.h"
 #include "comm/heartbeatworker.h"
 #include "comm/imagedataanalysis.h"
+#include "comm/latestresult.h"
 #include "core/logger.h"
 #include "core/utils_wait.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/networkadapterinfo.h"
+#include "model/xenum.h"
 #include "ui_equipment.h"
+#include "widgets/busymask.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/menubar.h"
@@ -23,7 +26,6 @@
 #include "workspace/workspacepages.h"
 
 #include <QEvent>
-#include <QResizeEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -69,8 +71,9 @@ Equipment::Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, Q
     m_reconnectTimer->setInterval(m_timing.firstReconnectMs);
     connect(m_reconnectTimer, &QTimer::timeout, this, &Equipment::reconnectStep);
 
-    QTimer::singleShot(m_timing.previewButtonDelayMs, this,
-                       [this] { Q_EMIT signalHideImagePreviewBtn(device_info_.model != QLatin1String("MZA")); });
+    QTimer::singleShot(m_timing.previewButtonDelayMs, this, [this] {
+        Q_EMIT signalHideImagePreviewBtn(device_info_.model != XEnum::toQString(XEnum::DeviceModel::MZA));
+    });
 }
 
 void Equipment::createLink()
@@ -150,6 +153,8 @@ Equipment::~Equipment()
     disconnect(m_hub.get(), nullptr, nullptr, nullptr);
     if (m_parser)
         disconnect(m_parser.get(), nullptr, nullptr, nullptr);
+    if (m_resultRelay)
+        disconnect(m_resultRelay, nullptr, nullptr, nullptr);
     // The workspace's own connections to the image page; the page's connections to the workspace end with it.
     if (m_imagePage)
         disconnect(this, nullptr, m_imagePage->widget(), nullptr);
@@ -246,22 +251,9 @@ void Equipment::showMaskBoard(bool show)
             m_maskBoard->hide();
         return;
     }
-    if (!m_maskBoard) {
-        m_maskBoard = new QWidget(this);
-        m_maskBoard->setObjectName(QStringLiteral("MaskBoard"));
-        m_maskBoard->setStyleSheet(QStringLiteral("#MaskBoard {background-color:rgba(10, 10, 10,100);}"));
-        m_maskBoard->setAttribute(Qt::WA_StyledBackground);
-    }
-    m_maskBoard->setGeometry(0, 0, width(), height());
-    m_maskBoard->raise();
-    m_maskBoard->show();
-}
-
-void Equipment::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_maskBoard)
-        m_maskBoard->resize(event->size());
+    if (!m_maskBoard)
+        m_maskBoard = new BusyMask(this, QStringLiteral("MaskBoard"), false);
+    m_maskBoard->showBusy();
 }
 
 void Equipment::changeEvent(QEvent *event)

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class BusyMask;
 class CommuniManager;
 class ConfigData;
 class HeartBeatWorker;
@@ -34,6 +35,7 @@ class ISaveImageSettings;
 class ISensorSettings;
 class ISettingWizard;
 class IWorkspaceHost;
+class LatestResultRelay;
 class ImageDataAnalysis;
 class MenuBar;
 class QSplitter;
@@ -200,7 +202,6 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createLink();
@@ -240,6 +241,7 @@ private:
     QThread *m_heartbeatThread = nullptr;
     std::shared_ptr<IRequestHandler> m_requestHandler;
     std::shared_ptr<ImageDataAnalysis> m_parser;
+    LatestResultRelay *m_resultRelay = nullptr; // child; lets only the newest result wait for the pages
     std::shared_ptr<WorkspacePageFactory> m_factory;
 
     int m_connectionState = -1;
@@ -251,7 +253,7 @@ private:
     bool m_closing = false; // set by the teardown: messages still queued then are not handled
     QTimer *m_reconnectTimer = nullptr;
     QTimer *m_projectListTimer = nullptr;
-    QWidget *m_maskBoard = nullptr;
+    BusyMask *m_maskBoard = nullptr;
 
     // Pages: the image page has no parent and is deleted at teardown; the others are children of the workspace.
     IImagePage *m_imagePage = nullptr;

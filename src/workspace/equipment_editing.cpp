@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QStackedWidget>
 #include <QUuid>
 
 namespace {
@@ -226,7 +227,7 @@ void Equipment::slotProjectConfigSaveAs()
 
     // The export is judged by its own result, however long it took.
     IProjectExporter::Result exported;
-    exported.text = QStringLiteral("未知异常");
+    exported.text = tr("未知异常");
     std::unique_ptr<IProjectExporter> exporter
         = m_factory ? m_factory->createProjectExporter({ m_config, m_hub, this, imageSize() }) : nullptr;
     showWaitingSpin(tr("导出中"), true);

@@ -3,6 +3,7 @@
 
 #include "comm/communimanager.h"
 #include "comm/imagedataanalysis.h"
+#include "comm/latestresult.h"
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
@@ -25,6 +26,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +54,9 @@ void Equipment::createPages()
     if (m_factory)
         m_imagePage = m_factory->createImagePage(context);
     m_parser = std::make_shared<ImageDataAnalysis>(imageSize(), m_config);
+    m_resultRelay = new LatestResultRelay(this);
+    connect(m_parser.get(), &ImageDataAnalysis::signalParsedDataTransform, m_resultRelay, &LatestResultRelay::offer,
+            Qt::DirectConnection);
 
     auto *outerFrame = new QFrame(this);
     bareVerticalLayout(this)->addWidget(outerFrame);
@@ -60,7 +66,6 @@ void Equipment::createPages()
     m_horizontalSplitter = bareSplitter(Qt::Horizontal, this);
     auto *leftFrame = new QFrame(m_horizontalSplitter);
     auto *rightFrame = new QFrame(m_horizontalSplitter);
-    rightFrame->setMaximumWidth(450);
     m_horizontalSplitter->addWidget(leftFrame);
     m_horizontalSplitter->addWidget(rightFrame);
     m_horizontalSplitter->setSizes({ 30000, 10000 });
@@ -81,6 +86,12 @@ void Equipment::createPages()
     m_pageStack->addWidget(m_homePage ? m_homePage->widget() : new QWidget(m_pageStack));
     m_pageStack->addWidget(m_settingWizard ? m_settingWizard->widget() : new QWidget(m_pageStack));
     m_pageStack->setCurrentIndex(0);
+    // The page column takes a quarter of the width, at most 450 px, but never less than its pages need:
+    // a narrower column would cut off the buttons at its right edge.
+    constexpr int PageColumnWidth = 450;
+    constexpr int NarrowestPageColumn = 400;
+    rightFrame->setMaximumWidth(std::max(PageColumnWidth, m_pageStack->minimumSizeHint().width()));
+    rightFrame->setMinimumWidth(std::max(NarrowestPageColumn, m_pageStack->minimumSizeHint().width()));
 
     m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, nullptr);
     outerSplitter->addWidget(m_menuBar);
@@ -114,17 +125,15 @@ void Equipment::connectPages()
     connect(m_menuBar, &MenuBar::signalProjectConfigSaveAs, this, &Equipment::slotProjectConfigSaveAs);
     connect(m_menuBar, &MenuBar::signalRestoreProjectConfig, this, [this] { slotRestoreCurrentProjectConfig(true); });
 
-    // The parser reports from its worker thread; the workspace forwards in the GUI thread.
+    // The parser reports from its worker thread; the relay hands the newest result to the GUI thread.
     ImageDataAnalysis *parser = m_parser.get();
-    connect(
-        parser, &ImageDataAnalysis::signalParsedDataTransform, this,
-        [this](QImage image, QString imageData, QJsonObject content, QJsonArray outputs, bool projectResult) {
-            if (m_imagePage)
-                m_imagePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
-            if (m_homePage)
-                m_homePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
-        },
-        Qt::QueuedConnection);
+    connect(m_resultRelay, &LatestResultRelay::signalParsedDataTransform, this,
+            [this](QImage image, QString imageData, QJsonObject content, QJsonArray outputs, bool projectResult) {
+                if (m_imagePage)
+                    m_imagePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+                if (m_homePage)
+                    m_homePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+            });
     connect(
         parser, &ImageDataAnalysis::signalSetCalibImage, this,
         [this](QImage image) {
@@ -231,6 +240,14 @@ void Equipment::resetImageView()
 
 void Equipment::placeDialog(QWidget *dialog)
 {
+    // A dialog taller or wider than the program's window shrinks to it, down to what its layout needs.
+    constexpr int WindowMargin = 20;
+    if (const QWidget *top = window()) {
+        const QSize room = top->size() - QSize(WindowMargin, WindowMargin);
+        const QSize fitted = dialog->size().boundedTo(room).expandedTo(dialog->minimumSizeHint());
+        if (fitted != dialog->size())
+            dialog->resize(fitted);
+    }
     placeDialogOverParent(dialog, this);
 }
 
@@ -299,14 +316,12 @@ void Equipment::bindMonitorPage(IMonitorPage *page)
     m_monitorPage = page;
     m_monitorPageWidget = page->widget();
     QWidget *pageWidget = page->widget();
-    connect(
-        m_parser.get(), &ImageDataAnalysis::signalParsedDataTransform, pageWidget,
-        [this, pageWidget](QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
-                           bool projectResult) {
-            if (m_monitorPage && m_monitorPageWidget == pageWidget)
-                m_monitorPage->slotGetParsedData(image, imageData, content, outputs, projectResult);
-        },
-        Qt::QueuedConnection);
+    connect(m_resultRelay, &LatestResultRelay::signalParsedDataTransform, pageWidget,
+            [this, pageWidget](QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+                               bool projectResult) {
+                if (m_monitorPage && m_monitorPageWidget == pageWidget)
+                    m_monitorPage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+            });
     page->bindWorkspace(this);
 }
 

@@ -17,6 +17,7 @@
 #include "workspace/settingwizard.h"
 #include "workspace/workspacehost.h"
 
+#include <QDialog>
 #include <QRegion>
 #include <QTimer>
 
@@ -168,6 +169,9 @@ void Equipment::handleSwitchProject(const ProjectConfig *project)
         m_projectListTimer->start(m_timing.projectListRefreshMs);
     if (IRoiView *view = imageView())
         view->setResultShowStatus(false);
+    // The old project's badge and area go with its result.
+    if (m_imagePage)
+        m_imagePage->clearResultLabels();
 }
 
 void Equipment::handleModeState(int runningMode, int runningState)
@@ -219,7 +223,7 @@ void Equipment::slotImagePreview(bool isPreview)
         showToast(ToastLevels::Success, tr("预览已开启，系统会根据网络带宽为你配置对应的预览帧率"), 3000);
     else
         showToast(ToastLevels::Info, tr("预览已关闭"), 3000);
-    m_config->imagePreview() = isPreview;
+    m_config->setImagePreview(isPreview);
     queueRequest(QJsonObject { { XEnum::toQString(XEnum::DeviceConfigKey::ImagePreviewInfo),
                                  QJsonObject { { XEnum::toQString(XEnum::ImagePreviewKey::IsPreview), isPreview } } } },
                  XEnum::OrderKey::ImagePreviewInfo);

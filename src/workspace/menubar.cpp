@@ -7,6 +7,7 @@
 #include "widgets/dialogplacement.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
+#include "widgets/toastlevel.h"
 #include "workspace/equipment.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -116,7 +117,8 @@ void MenuBar::setTemplateReady(bool ready)
 {
     if (!m_workspace)
         return;
-    for (QPushButton *button : { ui->pushButton_save_project, ui->pushButton_project_save_as }) {
+    // Save tells why it refuses itself (onSaveClicked); save-as warns through the workspace.
+    for (QPushButton *button : { ui->pushButton_project_save_as }) {
         if (ready) {
             disconnect(button, &QPushButton::clicked, m_workspace, &Equipment::slotBtnUnableWarning);
         } else {
@@ -155,8 +157,12 @@ void MenuBar::onExitEditClicked()
 
 void MenuBar::onSaveClicked()
 {
-    if (!m_workspace || !m_workspace->hasTemplateImage())
+    if (!m_workspace)
         return;
+    if (!m_workspace->hasTemplateImage()) {
+        m_workspace->showToast(ToastLevels::Warning, tr("没有设置模板图，无法保存方案，请先完成模板注册"), 3000);
+        return;
+    }
     if (m_config->getIsToolEditing() && refuse(tr("请先完成工具配置后再保存您的方案！")))
         return;
     if (m_config->getIsOutputEditing() && refuse(tr("请先完成当前输出配置后再保存您的方案！")))
@@ -198,8 +204,7 @@ void MenuBar::commitTitle()
 {
     const QString text = ui->lineEdit_title_text->text();
     if (!m_config->isProjectNameUnique(text, false)) {
-        // Fixed text of the system, shown untranslated.
-        DrvMessageBox::showMessage(m_workspace, QStringLiteral("已有同名方案"), 1, 0);
+        DrvMessageBox::showMessage(m_workspace, tr("已有同名方案"), 1, 0);
         ui->pushButton_title_icon->setChecked(true);
         return;
     }

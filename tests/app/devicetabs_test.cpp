@@ -1,16 +1,22 @@
 // Connecting to an emulated sensor from the main window: the workspace tab, the failures that leave
 // no tab, the fallback to a second local address, the tab limit, disconnecting and closing with
-// unsaved edits.
+// unsaved edits, a link lost during the connection check, and memory over connect and close cycles.
 #include "sensornetworkfixture.h"
 
+#include "app/kavrinpages.h"
 #include "comm/networkaccess.h"
 #include "model/configdata.h"
 #include "support/collecting_destination.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace kavrin::test {
 namespace {
@@ -153,6 +159,56 @@ TEST_F(DeviceTabsTest, aRefusedFirstLocalAddressFallsBackToTheSecond)
     EXPECT_EQ(workspace(1)->connectionState(), 1);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return log->contains("check use next network ip \"127.0.0.2\""); }, 2000));
+}
+
+// A window whose connection check waits as long as the program's does: a check that hangs shows.
+class LongCheckTest : public SensorNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        SensorNetworkTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        MainForm::Timing timing = MainForm::timing();
+        timing.connectionCheckMs = 60000;
+        MainForm::setTiming(timing);
+        window = std::make_unique<MainForm>();
+        window->resize(1440, 900);
+        window->show();
+        tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
+        ASSERT_NE(tabs, nullptr);
+    }
+};
+
+TEST_F(LongCheckTest, aLinkClosedHalfWayThroughTheConfigurationEndsTheCheckAndAllowsANewConnect)
+{
+    // The first Get is cut off by the sensor closing the link half-way through its answer; later ones are
+    // answered as ever.
+    int gets = 0;
+    emulator::SensorEmulator *s = sensor.get();
+    emulator::WorkspaceResponder *r = responder.get();
+    r->setSilent("Get");
+    sensor->setOrderResponder("Get", [s, r, &gets](int, const QJsonObject &) {
+        if (gets++ == 0)
+            s->closeMidFrame(QJsonObject { { "Order", "Get" }, { "ConcreteReply", r->configuration() } });
+        else
+            r->setSilent("Get", false);
+        return QList<emulator::Reply>();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    window->slotConnectDevice(sensorRecord(), true);
+    // Far below the check's 60 s wait: the closed link ended it.
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(gets, 1);
+    EXPECT_TRUE(toasts().contains(paramError)) << toasts().join('|').toStdString();
+    EXPECT_EQ(window->deviceTabKeys(), QStringList { "DeviceManager" });
+    EXPECT_FALSE(maskShown());
+
+    window->slotConnectDevice(sensorRecord(), true);
+    EXPECT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
+    EXPECT_GE(gets, 2) << "the sensor is contacted again";
 }
 
 TEST_F(DeviceTabsTest, theLoggedConfigurationHidesTheLockPassword)
@@ -308,6 +364,64 @@ TEST_F(DeviceTabsTest, tabsClosedDuringABlockingRequestGoOnceItHasEnded)
     QTest::qWait(100);
     EXPECT_EQ(readerGone.count(), 1);
     EXPECT_EQ(sensorGone.count(), 1);
+}
+
+} // namespace
+} // namespace kavrin::test
+
+namespace kavrin::test {
+namespace {
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// The program's own pages, as a workspace of the running program has them.
+class WorkspaceCyclesTest : public SensorNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        SensorNetworkTest::SetUp();
+        installKavrinPages();
+    }
+
+    void connectAndClose()
+    {
+        window->slotConnectDevice(sensorRecord(), true);
+        ASSERT_EQ(window->deviceTabKeys().size(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 10000)) << "the configuration loads";
+        window->slotConnectDevice(sensorRecord(), false);
+        ASSERT_EQ(window->deviceTabKeys().size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChildren<Equipment *>().isEmpty(); }, 10000));
+        // What the closed workspace left to later deletion goes now.
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(20);
+        }
+    }
+};
+
+TEST_F(WorkspaceCyclesTest, twentyConnectCloseCyclesKeepResidentMemoryBounded)
+{
+    connectAndClose();
+    ASSERT_FALSE(HasFatalFailure());
+    malloc_trim(0);
+    const qint64 first = residentBytes();
+    ASSERT_GT(first, 0);
+    for (int cycle = 1; cycle < 20; ++cycle) {
+        connectAndClose();
+        ASSERT_FALSE(HasFatalFailure()) << "cycle " << cycle;
+    }
+    malloc_trim(0);
+    const qint64 growth = residentBytes() - first;
+    // A workspace with its pages takes several megabytes; nineteen kept ones would pass this many times over.
+    EXPECT_LT(growth, qint64(16) << 20) << "resident memory grew by " << growth / 1024 << " KiB";
 }
 
 } // namespace

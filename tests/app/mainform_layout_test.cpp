@@ -151,16 +151,24 @@ TEST_F(MainFormLayoutTest, deviceListShowsTheColumnsThatFitAndKeepsThemAcrossRes
                                    .toStdString();
 
         const QList<int> shown = shownColumns(window);
-        // Name, type, address and state fit everywhere; the two button columns always show.
-        for (int c : { 0, 1, 2, 3, FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn })
+        // Name, address, state and the serial number, which tells twin sensors apart, fit everywhere; the
+        // two button columns always show.
+        for (int c : { 0, 2, 3, 7, FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn })
             EXPECT_TRUE(shown.contains(c)) << at << ": column " << c;
-        if (screen.window.width() >= 1440)
+        // The operations hold four buttons since grouping joined them: a 1440 window drops one column.
+        if (screen.window.width() >= 1920)
             EXPECT_EQ(shown.size(), FormEquipmentlist::ColumnCount) << at;
-        // Hidden columns are the last text columns, and what shows fits without a scroll bar.
-        for (int i = 1; i < shown.size() && shown.at(i) < FormEquipmentlist::ConnectColumn; ++i)
-            EXPECT_EQ(shown.at(i), shown.at(i - 1) + 1) << at;
+        else if (screen.window.width() >= 1440)
+            EXPECT_GE(shown.size(), FormEquipmentlist::ColumnCount - 1) << at;
+        // The interface gives way first, and what shows fits without a scroll bar or an empty strip.
+        if (shown.size() < FormEquipmentlist::ColumnCount)
+            EXPECT_FALSE(shown.contains(5)) << at;
         auto *table = window.findChild<EquipmentListWidget *>(QStringLiteral("twDev"));
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << at;
+        int used = 0;
+        for (int c : shown)
+            used += table->columnWidth(c);
+        EXPECT_GE(used, table->viewport()->width() - 2) << at << ": an empty strip right of the last column";
 
         // The same window size shows the same columns, whatever sizes came before.
         for (const QSize other : { QSize(1920, 1080), QSize(1024, 768), QSize(1600, 900), screen.window }) {

@@ -1,5 +1,6 @@
 // Main window frame: logo scaling, maximise button state, waiting mask, language switch and menu.
 #include "app/mainform.h"
+#include "builttranslations.h"
 #include "core/programfolder.h"
 #include "discovery/devicelistfixture.h"
 #include "model/commondata.h"
@@ -17,28 +18,9 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 
-namespace {
+#include <utility>
 
-// Puts the build's combined translation files into the program folder until it goes out of scope.
-class BuiltTranslations
-{
-public:
-    BuiltTranslations()
-    {
-        QDir().mkpath(folder());
-        for (const char *language : { "zh", "en", "jp" }) {
-            const QString name = QStringLiteral("translator_%1.qm").arg(QLatin1String(language));
-            EXPECT_TRUE(QFile::copy(QStringLiteral(KAVRIN_TRANSLATIONS_DIR "/") + name, folder() + "/" + name))
-                << name.toStdString();
-        }
-    }
-    ~BuiltTranslations() { QDir(folder()).removeRecursively(); }
-
-private:
-    static QString folder() { return core::programFolder() + "/resource/translations"; }
-};
-
-} // namespace
+using kavrin::test::BuiltTranslations;
 
 TEST(MainFormTest, scalesTheConfiguredLogoToTheTitleBarHeight)
 {
@@ -158,7 +140,40 @@ TEST(MainFormTest, languageMenuShowsChineseTextsInEnglishAndJapanese)
         EXPECT_EQ(devices->text(), QString::fromUtf8(c.button)) << c.action;
         EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.header)) << c.action;
         EXPECT_EQ(about->text(), QString::fromUtf8(c.about)) << c.action;
+        // Each language keeps its own name, so a reader of none of the others still finds theirs.
+        for (const auto &own :
+             { std::pair { "language_setting_cn", "中文" }, std::pair { "language_setting_en", "English" },
+               std::pair { "language_setting_jp", "日本語" } })
+            EXPECT_EQ(window.findChild<QAction *>(own.first)->text(), QString::fromUtf8(own.second)) << c.action;
     }
+}
+
+TEST(MainFormTest, deviceStatesTakeTheWordsOfEachLanguageAcrossSwitches)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    devicelist::installPcAdapters();
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    window.deviceList()->slotRcvDataFromUdp(devicelist::Sensor().reply());
+    const auto shownState = [&window] {
+        auto *label = window.findChild<QLabel *>("labStatusScript");
+        return label ? label->text() : QString();
+    };
+    ASSERT_EQ(shownState(), QStringLiteral("空闲"));
+    const struct
+    {
+        int index;
+        const char *idle;
+    } cases[] = { { 2, "待機中" }, { 1, "Idle" }, { 2, "待機中" }, { 0, "空闲" } };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window.switchLanguage(c.index, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // The row's state follows at once, before the sensor answers again.
+        EXPECT_EQ(shownState(), QString::fromUtf8(c.idle)) << c.index;
+        EXPECT_EQ(window.deviceList()->rowTexts().value(0).value(3), QString::fromUtf8(c.idle));
+    }
+    platform::setAdapterSourceForTesting({});
 }
 
 TEST(MainFormTest, sensorsFoundAfterSwitchingToEnglishOfferConnect)

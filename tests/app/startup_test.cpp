@@ -1,5 +1,6 @@
 // Start-up: window size per desktop, branding file failures and their messages, the build's
-// sealed branding file, stylesheet choice and the about box's texts and link.
+// sealed branding file, stylesheet choice, the splash and the about box's texts and link.
+#include "app/appresources.h"
 #include "app/formabout.h"
 #include "app/startup.h"
 #include "core/fileencryption.h"
@@ -10,12 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QSplashScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -204,4 +211,52 @@ TEST_F(StartupTest, aboutBoxShowsBrandingVersionOrTheWindowsOrTheDebugText)
             EXPECT_EQ(box.findChild<QLabel *>("lbInfoCN")->textFormat(), Qt::PlainText);
         }
     }
+}
+
+namespace {
+
+// Runs the work a moment after the splash appears, as discovery replies arrive behind it.
+class AfterSplashShows : public QObject
+{
+public:
+    explicit AfterSplashShows(std::function<void()> work)
+        : m_work(std::move(work))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QSplashScreen *>(watched) && m_work)
+            QTimer::singleShot(50, std::exchange(m_work, {}));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+TEST_F(StartupTest, theEventLoopRunsWhileTheSplashShows)
+{
+    initAppResources();
+    Utils::instance().applyConfig(fullBranding(startup::builtInName()));
+    startup::setSplashMillisecondsForTesting(1000);
+    // Work that arrives once the splash is up must run while the splash shows, not after the
+    // window appears.
+    QWidget window;
+    bool ran = false;
+    bool windowShown = true;
+    AfterSplashShows arrival([&] {
+        ran = true;
+        windowShown = window.isVisible();
+    });
+    qApp->installEventFilter(&arrival);
+    startup::initUi(*qApp, window);
+    qApp->removeEventFilter(&arrival);
+    startup::setSplashMillisecondsForTesting(2000);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(windowShown) << "the work waited for the splash to end";
+    EXPECT_TRUE(window.isVisible());
 }

@@ -1,60 +1,21 @@
 // The translation files of every library: each text the sources mark for translation has a finished
-// English and Japanese entry, and no file keeps unfinished, vanished or stale entries.
+// English and Japanese entry, no file keeps unfinished, vanished or stale entries, one text keeps one
+// rendering within a library, and renderings known to mislead users stay out.
+#include "support/tsentries.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 
-struct Entry
-{
-    QString context;
-    QString source;
-    QString translation;
-    QString type; // empty when finished; "unfinished", "vanished" or "obsolete" otherwise
-};
-
-// Every message of a .ts file; an empty list when the file cannot be read.
-QList<Entry> readTs(const QString &path, QString *error = nullptr)
-{
-    QList<Entry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Entry entry;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            entry = Entry { context, QString(), QString(), QString() };
-        } else if (name == QLatin1String("source")) {
-            entry.source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            entries.append(entry);
-        }
-    }
-    if (xml.hasError() && error)
-        *error = xml.errorString();
-    return entries;
-}
+using Entry = kavrin::test::TsEntry;
+using kavrin::test::readTs;
 
 QString sourceRoot()
 {
@@ -160,4 +121,90 @@ TEST(TranslationFiles, everyMarkedTextHasEnglishAndJapanese)
         }
     }
     EXPECT_GE(librariesWithTexts, 4) << "app, discovery, model and widgets all have texts";
+}
+
+namespace {
+
+// Every finished entry of one language in one library, by source text.
+QMap<QString, QList<Entry>> entriesBySource(const QString &lib, const char *language)
+{
+    QMap<QString, QList<Entry>> bySource;
+    const QDir folder(QStringLiteral("%1/%2/translations").arg(sourceRoot(), lib));
+    for (const QString &file :
+         folder.entryList({ QStringLiteral("*_%1.ts").arg(QLatin1String(language)) }, QDir::Files, QDir::Name)) {
+        for (const Entry &e : readTs(folder.filePath(file)))
+            bySource[e.source].append(e);
+    }
+    return bySource;
+}
+
+} // namespace
+
+// A user reads one word for one text on neighbouring screens. The one source text whose word follows
+// the control's job: 关闭 closes a dialog on a button ("Close") and names a switch state elsewhere ("Off").
+TEST(TranslationFiles, oneSourceTextHasOneTranslationWithinALibrary)
+{
+    const QSet<QString> wordsByJob { QStringLiteral("关闭") };
+    for (const QString &lib : libraries()) {
+        for (const char *language : { "en", "jp" }) {
+            const QMap<QString, QList<Entry>> bySource = entriesBySource(lib, language);
+            for (auto it = bySource.constBegin(); it != bySource.constEnd(); ++it) {
+                if (wordsByJob.contains(it.key()))
+                    continue;
+                QSet<QString> distinct;
+                QStringList renderings;
+                for (const Entry &e : it.value()) {
+                    distinct.insert(e.translation);
+                    renderings << QStringLiteral("[%1] \"%2\"").arg(e.context, e.translation);
+                }
+                EXPECT_EQ(distinct.size(), 1)
+                    << lib.toStdString() << " (" << language << "): \"" << it.key().toStdString() << "\" is rendered "
+                    << renderings.join(QStringLiteral(", ")).toStdString();
+            }
+        }
+    }
+}
+
+// Renderings that read as a different thing to a native user, for the contexts where they were found.
+TEST(TranslationFiles, knownMisleadingRenderingsStayOut)
+{
+    const struct
+    {
+        const char *lib;
+        const char *language;
+        const char *context; // empty: every context of the library
+        const char *source;
+        const char *forbidden;
+        const char *why;
+    } cases[] = {
+        { "discovery", "jp", "FormEquipmentlist", "空闲", "無料", "a device state, not \"free of charge\"" },
+        { "discovery", "jp", "FormEquipmentlist", "已占用", "占有率", "a device state, not \"occupancy rate\"" },
+        { "discovery", "jp", "FormEquipmentlist", "不可达", "アンリーチャブル", "a transliteration no user reads" },
+        { "firmware", "jp", "FormBatchUpgrading", "空闲", "無料", "a device state, not \"free of charge\"" },
+        { "firmware", "jp", "FormBatchUpgrading", "已占用", "占有率", "a device state, not \"occupancy rate\"" },
+        { "projects", "en", "ImportDetailDialog", "关闭", "Off", "the button closes the dialog" },
+        { "projects", "jp", "ImportDetailDialog", "关闭", "オフ", "the button closes the dialog" },
+        { "widgets", "en", "MessageBox", "关闭", "Off", "the button closes the box" },
+        { "widgets", "jp", "MessageBox", "关闭", "オフ", "the button closes the box" },
+        { "widgets", "jp", "DialogSaveN", "确认", "確認", "an OK button reads OK" },
+        { "home", "jp", "", "停止运行", "運転停止", "one verb for running: 実行" },
+        { "home", "jp", "", "开始运行", "運転開始", "one verb for running: 実行" },
+        { "tooledit", "jp", "", "灰度分类", "濃淡分類", "gray is グレー in every tool name" },
+        { "tooledit", "jp", "", "颜色识别", "色認識", "color is カラー in every tool name" },
+        { "home", "en", "", "导入方案", "Import project", "the dialog imports several projects" },
+        { "app", "en", "", "存图设置", "Image saving", "pictures are saved, one word" },
+    };
+    for (const auto &c : cases) {
+        const QMap<QString, QList<Entry>> bySource = entriesBySource(QLatin1String(c.lib), c.language);
+        const QList<Entry> entries = bySource.value(QString::fromUtf8(c.source));
+        EXPECT_FALSE(entries.isEmpty()) << c.lib << " (" << c.language << ") no longer holds \"" << c.source
+                                        << "\": move the case to where the text lives";
+        for (const Entry &e : entries) {
+            if (*c.context && e.context != QLatin1String(c.context))
+                continue;
+            EXPECT_NE(e.translation, QString::fromUtf8(c.forbidden))
+                << c.lib << " (" << c.language << ") [" << e.context.toStdString() << "] \"" << c.source
+                << "\": " << c.why;
+        }
+    }
 }

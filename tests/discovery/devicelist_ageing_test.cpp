@@ -40,6 +40,28 @@ TEST_F(DeviceListTest, silentSensorGoesOfflineOnTheFourthTickAndIsDroppedOnTheNi
     EXPECT_EQ(table()->rowCount(), 0);
 }
 
+TEST_F(DeviceListTest, aSensorWhoseWorkspaceStaysKeepsItsRowWhileHeld)
+{
+    Sensor s;
+    send(s);
+    list->slotRcvConnectedItem(list->equipmentList().first());
+    bool held = true;
+    list->setOfflineHold([&held](const QString &ip) { return held && ip == QLatin1String("192.0.2.11"); });
+    tick(24);
+    ASSERT_EQ(table()->rowCount(), 1);
+    EXPECT_EQ(state(0), QStringLiteral("离线"));
+    EXPECT_EQ(list->connectedIps(), QStringList { QStringLiteral("192.0.2.11") });
+    // The way back to the workspace and out of it stay open.
+    EXPECT_TRUE(button(0, "connectBtn")->isEnabled());
+    EXPECT_TRUE(button(0, "enterBtn")->isEnabled());
+    EXPECT_FALSE(button(0, "ipSetBtn")->isEnabled());
+
+    held = false;
+    tick(1);
+    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_TRUE(list->connectedIps().isEmpty());
+}
+
 TEST_F(DeviceListTest, replyBeforeRemovalBringsTheSensorBack)
 {
     Sensor s;

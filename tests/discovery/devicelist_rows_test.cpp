@@ -41,21 +41,24 @@ TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
         const char *what;
         QJsonValue status;
         QJsonObject extra;
-        bool connect, ipSet, reset;
+        bool connect, ipSet, reset, group;
     } cases[] = {
-        { "idle", 0, {}, true, true, false },
-        { "occupied", 5, {}, true, false, false },
-        { "abnormal", -1, {}, true, true, true },
+        { "idle", 0, {}, true, true, false, true },
+        { "occupied", 5, {}, true, false, false, false },
+        { "abnormal", -1, {}, true, true, true, true },
+        // The grouping button follows the operable flag alone: a group host regroups.
         { "group host",
           0,
           { { "bGroupEn", true }, { "bGroupHost", true }, { "iGroupConnect", 0 } },
           true,
           false,
-          false },
+          false,
+          true },
         { "connected group member",
           0,
           { { "bGroupEn", true }, { "bGroupHost", false }, { "iGroupConnect", 1 } },
           true,
+          false,
           false,
           false },
         { "free group member",
@@ -63,7 +66,8 @@ TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
           { { "bGroupEn", true }, { "bGroupHost", false }, { "iGroupConnect", 0 } },
           true,
           true,
-          false },
+          false,
+          true },
     };
     int row = 0;
     for (const auto &c : cases) {
@@ -76,6 +80,8 @@ TEST_F(DeviceListTest, rowButtonsFollowStateGroupAndAbnormalFlags)
         EXPECT_EQ(button(row, "ipSetBtn")->isEnabled(), c.ipSet) << c.what;
         EXPECT_EQ(button(row, "firmwareUpgradeBtn")->isEnabled(), c.ipSet) << c.what;
         EXPECT_EQ(button(row, "projectResetBtn")->isEnabled(), c.reset) << c.what;
+        EXPECT_EQ(button(row, "groupSetBtn")->isEnabled(), c.group) << c.what;
+        EXPECT_FALSE(button(row, "groupSetBtn")->isHidden()) << c.what;
         EXPECT_FALSE(button(row, "enterBtn")->isVisible()) << c.what;
         EXPECT_EQ(button(row, "connectBtn")->property("myPushButton").toString(), QStringLiteral("in"));
         ++row;
@@ -117,7 +123,7 @@ TEST_F(DeviceListTest, toolTipShowsSensorTextLiterally)
     EXPECT_TRUE(tip.contains(QStringLiteral("型号:&lt;img src=x&gt;"))) << tip.toStdString();
 }
 
-TEST_F(DeviceListTest, narrowWindowsHideColumnsFromTheSerialNumberDown)
+TEST_F(DeviceListTest, narrowWindowsHideTheInterfaceFirstAndKeepTheSerialNumberLong)
 {
     Sensor s;
     send(s);
@@ -130,11 +136,18 @@ TEST_F(DeviceListTest, narrowWindowsHideColumnsFromTheSerialNumberDown)
     for (int c = 0; c < FormEquipmentlist::ColumnCount; ++c)
         EXPECT_FALSE(t->isColumnHidden(c)) << c;
     list->adjustColumns(all + 44);
-    EXPECT_TRUE(t->isColumnHidden(7));
-    EXPECT_FALSE(t->isColumnHidden(6));
+    EXPECT_TRUE(t->isColumnHidden(5)) << "the interface is the same for every sensor";
+    for (int c : { 0, 1, 2, 3, 4, 6, 7 })
+        EXPECT_FALSE(t->isColumnHidden(c)) << c;
     list->adjustColumns(all + 44); // a hidden column still counts with its own width
-    EXPECT_TRUE(t->isColumnHidden(7));
-    EXPECT_FALSE(t->isColumnHidden(6));
+    EXPECT_TRUE(t->isColumnHidden(5));
+    EXPECT_FALSE(t->isColumnHidden(4));
+    // Narrower: the firmware, the type and the MAC address give way before the serial number.
+    list->adjustColumns(all + 44 - t->naturalColumnWidth(5) - t->naturalColumnWidth(4) - t->naturalColumnWidth(1));
+    for (int c : { 5, 4, 1, 6 })
+        EXPECT_TRUE(t->isColumnHidden(c)) << c;
+    for (int c : { 0, 2, 3, 7 })
+        EXPECT_FALSE(t->isColumnHidden(c)) << c;
     list->adjustColumns(200);
     EXPECT_FALSE(t->isColumnHidden(0));
     for (int c = 1; c < 8; ++c)

@@ -66,9 +66,11 @@ protected:
     void TearDown() override { ModalExec::setAnswerProviderForTesting({}); }
 
     void open(const QStringList &deviceIps = { "192.168.1.88" }, const QString &replyIp = "192.168.1.10",
-              const QString &deviceIp = "192.168.1.88", bool autoMatchShown = true)
+              const QString &deviceIp = "192.168.1.88", bool autoMatchShown = true,
+              const QString &deviceMask = "255.255.255.0")
     {
-        dialog = std::make_unique<FormNetworkAdapterConfigure>(deviceIps, replyIp, deviceIp, autoMatchShown);
+        dialog
+            = std::make_unique<FormNetworkAdapterConfigure>(deviceIps, replyIp, deviceIp, deviceMask, autoMatchShown);
         accepted = std::make_unique<QSignalSpy>(dialog.get(), &QDialog::accepted);
         rejected = std::make_unique<QSignalSpy>(dialog.get(), &QDialog::rejected);
         dialog->show();
@@ -127,9 +129,9 @@ protected:
 
 } // namespace
 
-TEST_F(IpConfigDialogTest, startsInDhcpModeWithThePlaceholderAndTheStaticRowsHidden)
+TEST_F(IpConfigDialogTest, startsInStaticModeWithTheSensorsOwnAddressAndTheMoreRowsHidden)
 {
-    open();
+    open({ "192.168.1.88" }, "192.168.1.10", "192.168.1.88", true, "255.255.0.0");
     EXPECT_EQ(dialog->objectName(), "FormNetworkAdapterConfigure");
     EXPECT_EQ(dialog->size(), QSize(394, 530));
     EXPECT_EQ(dialog->property("dialog_type").toString(), "exec");
@@ -137,8 +139,10 @@ TEST_F(IpConfigDialogTest, startsInDhcpModeWithThePlaceholderAndTheStaticRowsHid
     EXPECT_EQ(child<QLabel>("label_7")->text(), " 配置     ");
     EXPECT_EQ(child<QWidget>("framless_titleBar")->height(), 40);
     EXPECT_TRUE(child<QPushButton>("pb_close")->isHidden());
-    EXPECT_TRUE(child<QRadioButton>("rdDhcp")->isChecked());
-    EXPECT_TRUE(child<QGroupBox>("groupBoxStaticIp")->isHidden());
+    EXPECT_TRUE(child<QRadioButton>("rdStatic")->isChecked());
+    EXPECT_FALSE(child<QGroupBox>("groupBoxStaticIp")->isHidden());
+    EXPECT_EQ(editor("ipAddr")->getIP(), "192.168.1.88");
+    EXPECT_EQ(editor("maskAddr")->getIP(), "255.255.0.0");
     for (const char *name : { "label_5", "gateAddr", "label_6", "dnsAddr" })
         EXPECT_TRUE(child<QWidget>(name)->isHidden()) << name;
     for (const char *name : { "groupBox", "rdStatic", "pbAutoSet", "label", "label_2", "pushButton_moreSetting",
@@ -150,6 +154,20 @@ TEST_F(IpConfigDialogTest, startsInDhcpModeWithThePlaceholderAndTheStaticRowsHid
 
     open({}, "", "", false);
     EXPECT_TRUE(child<QPushButton>("pbAutoSet")->isHidden());
+}
+
+// A look at the settings cannot change them: the sensor answering at its own address is no conflict.
+TEST_F(IpConfigDialogTest, confirmingAtOnceSendsTheSensorsOwnStaticSettings)
+{
+    ping->answer({ "192.168.1.88" });
+    open();
+    click("pbOK");
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join('|').toStdString();
+    EXPECT_EQ(accepted->count(), 1);
+    EXPECT_EQ(net().value("DHCP"), 0);
+    EXPECT_EQ(net().value("Ipaddr"), "192.168.1.88");
+    EXPECT_EQ(net().value("Mask"), "255.255.255.0");
+    EXPECT_EQ(net().value("Gateway"), "192.168.1.88");
 }
 
 TEST_F(IpConfigDialogTest, modeAndMoreButtonsShowAndHideTheirRows)
@@ -184,8 +202,9 @@ TEST_F(IpConfigDialogTest, emptySnapshotLeavesTheListEmptyUntilAnAutoMatchListsA
     open();
     Q_EMIT combo()->clicked();
     EXPECT_EQ(combo()->count(), 0);
+    const QStringList before = editorTexts();
     Q_EMIT combo()->activated(0);
-    EXPECT_EQ(editor("dnsAddr")->getIP(), ""); // no entries: picking copies nothing
+    EXPECT_EQ(editorTexts(), before); // no entries: picking copies nothing
 
     adapters.set(pcAdapters());
     click("pbAutoSet");
@@ -280,9 +299,9 @@ TEST_F(IpConfigDialogTest, autoMatchWithoutAdaptersWarnsAndPingsNothing)
 TEST_F(IpConfigDialogTest, staticModeRefusesEmptyFieldsIncludingTheHiddenGatewayAndDns)
 {
     open();
-    click("rdStatic");
     editor("ipAddr")->setIP("192.168.1.20");
-    editor("maskAddr")->setIP("255.255.255.0");
+    editor("gateAddr")->clear();
+    editor("dnsAddr")->clear();
     click("pbOK");
     EXPECT_EQ(boxTexts(), QStringList { kEmptyField });
     EXPECT_EQ(accepted->count(), 0);
@@ -335,17 +354,17 @@ TEST_F(IpConfigDialogTest, gatewayOnAnotherPrefixIsAskedAndCancelKeepsTheDialogO
 TEST_F(IpConfigDialogTest, dhcpModeChecksNothingAndSendsTheEditorsAsTheyAre)
 {
     open();
-    editor("maskAddr")->setIP("255.255.255.0");
+    click("rdDhcp");
+    editor("dnsAddr")->setIP("1.2.3");
     click("pbOK");
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(accepted->count(), 1);
-    EXPECT_EQ(dialog->result(),
-              (QJsonObject { { "Net",
-                               QJsonObject { { "DHCP", 1 },
-                                             { "DNS", "" },
-                                             { "Gateway", "" },
-                                             { "Ipaddr", "" },
-                                             { "Mask", "255.255.255.0" } } } }));
+    const QJsonObject sent = net();
+    EXPECT_EQ(sent.keys(), (QStringList { "DHCP", "DNS", "Gateway", "Ipaddr", "Mask" }));
+    EXPECT_EQ(sent.value("DHCP"), 1);
+    EXPECT_EQ(sent.value("Ipaddr"), "192.168.1.88");
+    EXPECT_EQ(sent.value("Mask"), "255.255.255.0");
+    EXPECT_EQ(sent.value("DNS"), editor("dnsAddr")->getIP()); // incomplete, and not refused
 }
 
 TEST_F(IpConfigDialogTest, addressConflictAsksAndADeclineClosesWithError)

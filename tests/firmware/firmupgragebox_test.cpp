@@ -142,6 +142,8 @@ TEST_F(FirmUpgrageBoxTest, refusesPackagesThatDoNotFitBeforeAnythingIsSent)
             EXPECT_EQ(timings.ping->attempts, pings + 1);
         } else {
             EXPECT_EQ(run.progressText(), c.text) << qPrintable(c.name);
+            // Checked before the user is asked to confirm the upgrade.
+            EXPECT_TRUE(answers.messages().isEmpty()) << qPrintable(answers.messages().join('|'));
             EXPECT_EQ(run.finished.count(), 0);
             EXPECT_TRUE(run.child<QPushButton>("pushButton_upgrade")->isEnabled());
             EXPECT_TRUE(run.child<QPushButton>("pb_close")->isEnabled());

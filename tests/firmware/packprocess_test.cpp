@@ -129,6 +129,33 @@ TEST_F(PackProcessTest, refusesWrongStartWordsAndTypes)
                                                         missing.headers, false));
 }
 
+namespace {
+
+QStringList captured;
+
+void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    captured.append(message);
+}
+
+} // namespace
+
+TEST_F(PackProcessTest, aWrongStartLogsOnlyItsFirstSixteenBytesEscaped)
+{
+    QByteArray bytes("\x01\x02line\nbreak\\\x7f");
+    bytes += QByteArray(200, 'z');
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    const ReadResult r = read(bytes, false);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(r.ok);
+    const QStringList lines = captured.filter(QStringLiteral("strStartWords err!"));
+    ASSERT_EQ(lines.size(), 1) << captured.join('|').toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("first bytes= \\x01\\x02line\\x0abreak\\x5c\\x7fzz ")))
+        << lines.first().toStdString();
+    EXPECT_FALSE(lines.first().contains(QStringLiteral("zzz"))) << lines.first().toStdString();
+}
+
 TEST_F(PackProcessTest, entryCountOfZeroOrBelowMeansNoEntries)
 {
     for (int count : { 0, -1, -32768 }) {
@@ -216,6 +243,61 @@ TEST_F(PackProcessTest, byteCountBeyondTheEndIsRefusedWithoutReading)
     // The type's byte count claims 2 GiB.
     bytes[100] = char(0x7F);
     EXPECT_FALSE(read(bytes, false).ok);
+}
+
+// A package that claims to be far larger than it is: its first bytes are real, the rest reads as zeros. The
+// reader sees byte counts of 2^31 and more fit in what is left, as they would in a package of many gigabytes.
+class FakedSizePackage : public QIODevice
+{
+public:
+    FakedSizePackage(QByteArray head, qint64 size)
+        : m_head(std::move(head))
+        , m_size(size)
+    { }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, m_size - pos());
+        for (qint64 i = 0; i < n; ++i) {
+            const qint64 at = pos() + i;
+            data[i] = at < m_head.size() ? m_head.at(int(at)) : '\0';
+        }
+        return qMax<qint64>(n, 0);
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_size;
+};
+
+TEST_F(PackProcessTest, byteCountsOfTwoGibibytesAndMoreAreComparedWholeAndStringsCappedAt64KiB)
+{
+    const QByteArray whole = buildPackage(twoFiles());
+    const auto withTypeCount = [&whole](quint32 count) {
+        QByteArray bytes = whole.left(100);
+        for (int shift : { 24, 16, 8, 0 })
+            bytes.append(char((count >> shift) & 0xFF));
+        return bytes;
+    };
+    const qint64 fiveGiB = qint64(5) << 30;
+    for (const quint32 count : { 0x80000000u, 0xFFFFFFFFu }) {
+        FakedSizePackage package(withTypeCount(count), fiveGiB);
+        ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+        ReadResult r;
+        r.ok = PackProcess::instance().readPackage(package, dir.filePath("pkg.gta"), r.entries, r.type, r.headers,
+                                                   false);
+        EXPECT_FALSE(r.ok) << std::hex << count;
+        EXPECT_LT(package.pos(), 1 << 20) << "read on past a refused count " << std::hex << count;
+    }
+    // A text of exactly 64 KiB is still read.
+    PackageSpec spec = twoFiles();
+    spec.headers = QStringList { QString(64 * 1024, 'h'), "", "", "", "" };
+    EXPECT_TRUE(read(buildPackage(spec), false).ok);
+    spec.headers[0].append('h');
+    EXPECT_FALSE(read(buildPackage(spec), false).ok);
 }
 
 TEST_F(PackProcessTest, fileWhoseMd5DiffersFromItsEntryIsRefused)

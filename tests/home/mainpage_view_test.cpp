@@ -141,7 +141,9 @@ TEST_F(MainPageViewTest, toolResultsOfCharacterAndCodeToolsReachTheirCards)
     page()->refreshPage();
     const QList<ToolShowItems *> cards = page()->toolCards();
     ASSERT_EQ(cards.size(), 2);
-    auto okNg = [](ToolShowItems *card) { return card->findChild<QWidget *>("widget_ok_ng")->styleSheet(); };
+    // The badge's sheet selects the OK or NG picture by its "ok" property.
+    auto shownOk
+        = [](ToolShowItems *card) { return card->findChild<QWidget *>("widget_ok_ng")->property("ok").toBool(); };
     auto tips = [](ToolShowItems *card) { return card->findChild<QLabel *>("label_tips")->text(); };
 
     const QJsonArray results {
@@ -155,13 +157,13 @@ TEST_F(MainPageViewTest, toolResultsOfCharacterAndCodeToolsReachTheirCards)
         QJsonObject { { "AlgType", "BlobCounter" }, { "Success", "OK" }, { "ToolUuid", tools()[1].Uuid } },
     };
     page()->slotGetParsedData(QImage(), QString(), QJsonObject { { "ResultList", results } }, QJsonArray(), true);
-    EXPECT_TRUE(okNg(cards[0]).contains("ok.png"));
-    EXPECT_TRUE(okNg(cards[1]).contains("ng.png")) << "the BlobCounter entry must not change the code card";
+    EXPECT_TRUE(shownOk(cards[0]));
+    EXPECT_FALSE(shownOk(cards[1])) << "the BlobCounter entry must not change the code card";
     EXPECT_EQ(tips(cards[1]), "码数量在2-5个范围内OK");
 
     // Content without a result list changes nothing.
     page()->slotGetParsedData(QImage(), QString(), QJsonObject { { "Other", 1 } }, QJsonArray(), true);
-    EXPECT_TRUE(okNg(cards[0]).contains("ok.png"));
+    EXPECT_TRUE(shownOk(cards[0]));
 }
 
 TEST_F(MainPageViewTest, adjustingSendsLiveUpdatesSavesAndBlocksRuns)

@@ -20,6 +20,9 @@ TEST(StatisticsText, ratesRoundHalfUpForTemplatesAndShowTwoDecimalsForProjects)
         { 5, 5, "100%", "100.00%" },
         { 1, 3, "33%", "33.33%" },
         { 9'000'000'000'000'000'000ULL, 18'000'000'000'000'000'000ULL, "50%", "50.00%" },
+        // A sensor reporting more NG than runs: NG counts at most the total.
+        { 8, 7, "100%", "100.00%" },
+        { ~0ULL, 1, "100%", "100.00%" },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(::testing::Message() << row.ng << "/" << row.total);

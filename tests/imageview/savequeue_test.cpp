@@ -13,6 +13,8 @@
 #include <QThreadPool>
 
 #include <pthread.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <time.h>
 
 namespace {
@@ -149,6 +151,52 @@ TEST(SaveJob, writesTheFileOrReportsWhyNot)
     }
     const QString ok = SaveImage::folderFor(folder.path(), QDate::currentDate(), 1);
     EXPECT_EQ(QDir(ok).entryList(QDir::Files).size(), 1) << "only the png case writes";
+}
+
+TEST(SaveJob, aWriteThatFailsHalfWayLeavesNoFileBehind)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A picture whose BMP file is about 700 KB, with detail everywhere.
+    QImage big(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < big.height(); ++y) {
+        for (int x = 0; x < big.width(); ++x)
+            big.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    }
+    const auto save = [&](int index, const QImage &picture) {
+        SaveTask t = task(index);
+        t.savePath = folder.path();
+        t.saveFormat = 1; // BMP
+        t.picture = picture;
+        SaveImage job(t, nullptr);
+        job.setAutoDelete(false);
+        bool success = false;
+        QObject::connect(&job, &SaveImage::signalSaveFinished, [&](int, bool ok) { success = ok; });
+        job.run();
+        return success;
+    };
+    // The disk fills at 100 KB: a small picture fits, the big one is cut off by the failing write.
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool smallSaved = save(1, task(1).picture);
+    const bool bigSaved = save(2, big);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(smallSaved);
+    EXPECT_FALSE(bigSaved);
+    const QDir ok(SaveImage::folderFor(folder.path(), QDate::currentDate(), 1));
+    const QStringList files = ok.entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+    EXPECT_TRUE(files.first().contains("000001")) << "the small picture: " << files.first().toStdString();
+    EXPECT_EQ(QImage(ok.filePath(files.first())).size(), QSize(8, 6));
+    // With room again, the big picture is written whole.
+    EXPECT_TRUE(save(3, big));
+    EXPECT_EQ(ok.entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 namespace {

@@ -78,7 +78,7 @@ TEST(CommunicationJson, netMaskGatewayAndDhcpComeFromTheDeviceNotTheRecord)
     ConfigData config(QStringLiteral("10.0.0.2"));
     config.deviceMask() = QStringLiteral("255.255.255.0");
     config.deviceGateway() = QStringLiteral("10.0.0.1");
-    config.deviceAddressMode() = 0;
+    config.setDeviceAddressMode(0);
     CommunicationConfig record;
     record.Net.Mask = QStringLiteral("1.1.1.1");
     record.Net.Gateway = QStringLiteral("2.2.2.2");

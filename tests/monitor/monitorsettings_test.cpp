@@ -1,7 +1,7 @@
 // The monitor record and settings dialog: discovery replies to device tiles, the slot grid and its content.
 #include "monitorfixture.h"
 
-#include "discovery/deviceitem.h"
+#include "devicerecord/deviceitem.h"
 #include "monitor/formmonitorsetting.h"
 #include "monitor/monitordragdropitem.h"
 #include "monitor/monitorreply.h"

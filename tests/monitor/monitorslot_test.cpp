@@ -1,7 +1,7 @@
 // Monitor slots: device drops, refusals, swaps between slots, clearing, and foreign drag data.
 #include "monitorfixture.h"
 
-#include "discovery/deviceitem.h"
+#include "devicerecord/deviceitem.h"
 #include "monitor/monitordragdropitem.h"
 
 #include <QDataStream>

@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <tuple>
+
 namespace {
 
 const QByteArray Phrase = "quartzfable";
@@ -139,6 +144,123 @@ TEST(ProjectArchiveTest, archiveWithoutFilesIsEmpty)
     writeArchive(work.filePath("e.zip"), work.filePath("e.projs"), { { "abc/", QByteArray(), 0040000 } });
     EXPECT_EQ(ProjectArchive::read(work.filePath("e.projs"), work.filePath("in"), Phrase).status,
               ProjectArchive::Status::Empty);
+}
+
+namespace {
+
+// Counts the writes that pass a file size limit: with the limit set low, a count of 0 shows that nothing large
+// was written while it held.
+volatile sig_atomic_t oversizedWrites = 0;
+
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oversizedWrites = 0;
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = signal(SIGXFSZ, [](int) { oversizedWrites = oversizedWrites + 1; });
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_before {};
+    sighandler_t m_handler = nullptr;
+};
+
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint32 state = 12345;
+    for (char &c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = char(state >> 24);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(ProjectArchiveTest, sizeRatioAndEntryLimitsRefuseBeforeAnythingIsExtracted)
+{
+    QTemporaryDir work;
+    const auto archiveOf
+        = [&work](const QString &name, const QList<std::tuple<QString, QByteArray, quint32>> &entries) {
+              const QString path = work.filePath(name + ".projs");
+              writeArchive(work.filePath(name + ".zip"), path, entries);
+              return path;
+          };
+    const auto cfg = std::make_tuple(QStringLiteral("abc/abc.cfg"), QByteArray("{}"), RegularFile);
+    // 100 KiB that pack about twenty to one, as pictures with plain areas do.
+    const QByteArray picture = noise(4096).repeated(25);
+    QList<std::tuple<QString, QByteArray, quint32>> crowd { cfg };
+    for (int i = 0; i < ProjectArchive::MaxEntries; ++i)
+        crowd.append({ QStringLiteral("abc/e%1").arg(i), QByteArray(), RegularFile });
+    ProjectArchive::Limits lowered;
+    lowered.maxBytes = 250 * 1024;
+    lowered.maxEntries = 3;
+
+    const struct
+    {
+        const char *name;
+        QString archive;
+        ProjectArchive::Limits limits;
+    } cases[] = {
+        // 8 MiB of zeros packs into a few kilobytes: a ratio of about a thousand.
+        { "zip bomb", archiveOf("bomb", { cfg, { "abc/zeros.bin", QByteArray(8 << 20, '\0'), RegularFile } }),
+          ProjectArchive::Limits() },
+        { "declared sizes above the lowered budget",
+          archiveOf("big",
+                    { cfg,
+                      { "abc/a.bmp", picture, RegularFile },
+                      { "abc/b.bmp", picture, RegularFile },
+                      { "abc/c.bmp", picture, RegularFile } }),
+          [&] {
+              ProjectArchive::Limits l;
+              l.maxBytes = 250 * 1024;
+              return l;
+          }() },
+        { "more entries than a project holds", archiveOf("crowd", crowd), ProjectArchive::Limits() },
+        { "more entries than the lowered count",
+          archiveOf(
+              "four",
+              { cfg, { "abc/1", "1", RegularFile }, { "abc/2", "2", RegularFile }, { "abc/3", "3", RegularFile } }),
+          lowered },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString extraction = work.filePath("data/projs_in");
+        ProjectArchive::Status status;
+        {
+            // Room for the decrypted ZIP, which is no larger than the archive, and for nothing the size of an entry.
+            FileSizeLimit limit(QFileInfo(c.archive).size() + 4096);
+            status = ProjectArchive::read(c.archive, extraction, Phrase, c.limits).status;
+        }
+        EXPECT_EQ(status, ProjectArchive::Status::Damaged);
+        EXPECT_EQ(oversizedWrites, 0) << "an entry was being written";
+        EXPECT_FALSE(QFileInfo::exists(extraction));
+    }
+
+    // The archive file itself is refused above the budget before it is decrypted, however little it holds.
+    const QString small = archiveOf("small", { cfg });
+    ProjectArchive::Limits tiny;
+    tiny.maxBytes = QFileInfo(small).size() - 1;
+    EXPECT_EQ(ProjectArchive::read(small, work.filePath("in"), Phrase, tiny).status, ProjectArchive::Status::Damaged);
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("in")));
+    tiny.maxBytes += 1;
+    EXPECT_EQ(ProjectArchive::read(small, work.filePath("in"), Phrase, tiny).status, ProjectArchive::Status::Ok);
+    // A project's worth of pictures and a full count of entries still read.
+    EXPECT_EQ(ProjectArchive::read(cases[1].archive, work.filePath("in"), Phrase).status, ProjectArchive::Status::Ok);
+    crowd.removeLast();
+    EXPECT_EQ(ProjectArchive::read(archiveOf("full", crowd), work.filePath("in"), Phrase).status,
+              ProjectArchive::Status::Ok);
 }
 
 // --- Migration -----------------------------------------------------------------------------------------------

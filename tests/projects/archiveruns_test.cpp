@@ -8,11 +8,14 @@
 #include "projects/importprojectdialog.h"
 #include "projects/projectarchive.h"
 #include "projects/projectimportandexport.h"
+#include "widgets/qprogress.h"
 
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace kavrin::test;
 
@@ -95,6 +98,8 @@ protected:
     {
         shownDetails.clear();
         answer = [this, files, newName](const ModalRequest &request) {
+            if (watchBoxes)
+                watchBoxes(request);
             if (auto *dialog = qobject_cast<ImportProjectDialog *>(request.dialog)) {
                 dialog->chooseFiles(files);
                 dialog->findChild<QPushButton *>("pushButton_ok")->click();
@@ -119,6 +124,7 @@ protected:
 
     QTemporaryDir files;
     QString shownDetails;
+    std::function<void(const ModalRequest &)> watchBoxes; // sees every box of an import first
 };
 
 } // namespace
@@ -162,6 +168,25 @@ TEST_F(ArchiveRunsTest, exportedProjectImportsBackAsANewProjectAfterTheClashes)
     EXPECT_EQ(responder->files().value(newFolder + "src.bmp"), TemplateBytes);
     ASSERT_NE(rowOfSerial(2), nullptr);
     EXPECT_EQ(rowOfSerial(2)->projectIndex().Name, QStringLiteral("seven-b"));
+}
+
+TEST_F(ArchiveRunsTest, progressTitleShowsANameHoldingPlaceholdersAsTyped)
+{
+    const QString archive = files.filePath("seven");
+    exportSeven(archive);
+    ASSERT_EQ(boxes.last(), QString::fromUtf8("导出成功"));
+    // The progress window's texts as the run's last box (its summary) shows.
+    QStringList titles;
+    watchBoxes = [this, &titles](const ModalRequest &) {
+        titles.clear();
+        for (QProgress *progress : page->findChildren<QProgress *>()) {
+            for (QLabel *label : progress->findChildren<QLabel *>())
+                titles << label->text();
+        }
+    };
+    importFiles({ archive + ".projs" }, "a%2b%1");
+    ASSERT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
+    EXPECT_TRUE(titles.contains(QString::fromUtf8("正在导入: a%2b%1\n方案序号: P002"))) << qPrintable(titles.join('|'));
 }
 
 TEST_F(ArchiveRunsTest, exportsGoOnWhileTheSensorKeepsTalking)
@@ -208,6 +233,8 @@ TEST_F(ArchiveRunsTest, failedImportsAreSummedUpByReason)
                                 "导入失败，非法文件或文件已损坏:\n%1\n\n%2:\n%3\n\n")
                   .arg(garbage, modelText, archive));
     EXPECT_EQ(sensor->receivedWithOrder("UpdateProject").size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ProjectImportAndExport::extractionFolder()))
+        << "the decrypted files of a failed import are removed as it ends";
 }
 
 TEST_F(ArchiveRunsTest, importDialogChecksTheChoiceAndTheProjectLimit)
@@ -366,13 +393,161 @@ TEST_F(ArchiveRunsTest, exportFailuresAreListedWithTheirPathsAndTheOthersStillEx
     responder->setSilent("GetProject");
     boxes.clear();
     select("{e8}");
+    // The progress window opens centred over the main window, not in a corner of the screen.
+    QRect progressPlace;
+    QTimer::singleShot(100, page, [this, &progressPlace] {
+        if (QWidget *progress = page->findChild<QProgress *>())
+            progressPlace = progress->frameGeometry();
+    });
     page->exportSelected();
-    EXPECT_EQ(boxes.last(), QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件拉取出错1").arg(target));
+    EXPECT_EQ(boxes.last(),
+              QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件拉取出错1：传感器未应答").arg(target));
+    const QRect mainWindow = workspace->window()->frameGeometry();
+    ASSERT_FALSE(progressPlace.isNull());
+    EXPECT_LE((progressPlace.center() - mainWindow.center()).manhattanLength(), 2)
+        << progressPlace.x() << "," << progressPlace.y() << " over " << mainWindow.x() << "," << mainWindow.y();
     responder->setSilent("GetProject", false);
     page->setArchiveRequestTimeoutMs(EventWaitMs / 6);
     boxes.clear();
     page->exportSelected();
     EXPECT_EQ(boxes.last(), QString::fromUtf8("1个方案导出失败:\n%1.projs: 导出失败, 文件加密出错").arg(target));
+}
+
+TEST_F(ArchiveRunsTest, exportPacksOnlyTheRequestedProjectAndFailsWhenTheCfgCannotBeWritten)
+{
+    // A folder left by an interrupted export, and an answer about another project ahead of the right one.
+    const QString leftover = ProjectImportAndExport::stagingFolder() + "/0badf00d";
+    QDir().mkpath(leftover);
+    QFile stale(leftover + "/0badf00d.cfg");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("{\"Uuid\": \"{0badf00d}\", \"Name\": \"stale\"}");
+    stale.close();
+    kavrin::emulator::SensorEmulator *s = sensor.get();
+    sensor->setOrderResponder("GetProject", [s](int, const QJsonObject &) {
+        s->push(QJsonObject { { "Order", "GetProject" },
+                              { "ProjectConfig", QJsonObject { { "Uuid", "{p1}" }, { "Name", "one" } } },
+                              { "MessageInfo", QJsonObject { { "Msgcode", 0 }, { "Msg", "" } } } });
+        return QList<kavrin::emulator::Reply>(); // the sensor's own answer follows
+    });
+    const QString archive = files.filePath("seven");
+    exportSeven(archive);
+    ASSERT_EQ(boxes.last(), QString::fromUtf8("导出成功"));
+    QTemporaryDir look;
+    ASSERT_EQ(ProjectArchive::read(archive + ".projs", look.path(), core::passPhrase()).status,
+              ProjectArchive::Status::Ok);
+    QStringList folders = QDir(look.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(folders, QStringList { Utils::plainUuid(SevenUuid) });
+    QFile cfg(look.filePath(Utils::plainUuid(SevenUuid) + "/" + Utils::plainUuid(SevenUuid) + ".cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(cfg.readAll()).object().value("Name").toString(), QStringLiteral("seven"));
+
+    // The .cfg's place is taken by a folder while the files are pulled: the export fails and leaves nothing.
+    const QString cfgPath
+        = QStringLiteral("%1/%2/%2.cfg").arg(ProjectImportAndExport::stagingFolder(), Utils::plainUuid(SevenUuid));
+    sensor->setOrderResponder("GetTemplateImage", [cfgPath](int, const QJsonObject &) {
+        QDir().mkpath(cfgPath);
+        return QList<kavrin::emulator::Reply>();
+    });
+    boxes.clear();
+    const QString failed = files.filePath("failed");
+    exportSeven(failed);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().contains(QString::fromUtf8("导出失败, 文件写入出错"))) << qPrintable(boxes.last());
+    EXPECT_FALSE(QFileInfo::exists(failed + ".projs"));
+    EXPECT_FALSE(QFileInfo::exists(ProjectImportAndExport::stagingFolder()));
+}
+
+TEST_F(ArchiveRunsTest, importUploadsInWireOrderIntoTheProjectsOwnFolder)
+{
+    const QString archive = files.filePath("seven");
+    exportSeven(archive);
+    ASSERT_EQ(boxes.last(), QString::fromUtf8("导出成功"));
+
+    // The archive is opened and given a mask and a hand-eye file; its paths point outside the project.
+    QTemporaryDir look;
+    ASSERT_EQ(ProjectArchive::read(archive + ".projs", look.path(), core::passPhrase()).status,
+              ProjectArchive::Status::Ok);
+    QFile::remove(look.filePath("temporary.projs"));
+    const QString plain = Utils::plainUuid(SevenUuid);
+    const QString projectFolder = look.filePath(plain);
+    const QString templateFolder = projectFolder + "/" + Utils::plainUuid(TemplateUuid);
+    QFile cfgFile(projectFolder + "/" + plain + ".cfg");
+    ASSERT_TRUE(cfgFile.open(QIODevice::ReadOnly));
+    QJsonObject cfg = QJsonDocument::fromJson(cfgFile.readAll()).object();
+    cfgFile.close();
+    QJsonArray templates = cfg.value("TemplateList").toArray();
+    QJsonObject templ = templates.at(0).toObject();
+    QJsonArray elements = templ.value("ElementList").toArray();
+    QJsonObject element = elements.at(0).toObject();
+    QJsonArray tools = element.value("ToolDataList").toArray();
+    QJsonObject tool = tools.at(0).toObject();
+    element.insert("SrcSavePath", "/etc/cron.d/src.bmp");
+    tool.insert("PatternPath", "/usr/scanner/projects/../../../etc/pattern.bmp");
+    tool.insert("CorrMaskPath", "/root/mask.bmp");
+    tools[0] = tool;
+    element.insert("ToolDataList", tools);
+    elements[0] = element;
+    templ.insert("ElementList", elements);
+    templates[0] = templ;
+    cfg.insert("TemplateList", templates);
+    QJsonObject calibration = cfg.value("Calibration").toObject();
+    calibration.insert("HandEyeTransFormFilePath", deviceFolder(SevenUuid) + "handeye.txt");
+    cfg.insert("Calibration", calibration);
+    ASSERT_TRUE(cfgFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    cfgFile.write(QJsonDocument(cfg).toJson());
+    cfgFile.close();
+    for (const auto &[path, bytes] : { std::make_pair(templateFolder + "/mask.bmp", QByteArray("mask bytes")),
+                                       std::make_pair(projectFolder + "/handeye.txt", QByteArray("hand-eye")) }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QString crafted = files.filePath("crafted.projs");
+    ASSERT_EQ(ProjectArchive::write(look.path(), files.filePath("crafted.zip"), crafted, core::passPhrase()).status,
+              ProjectArchive::Status::Ok);
+
+    sensor->clearReceived();
+    importFiles({ crafted }, "seven-b");
+    ASSERT_EQ(boxes.last(), QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入成功！")) << qPrintable(shownDetails);
+
+    QStringList wire;
+    for (const kavrin::emulator::ReceivedMessage &message : sensor->received()) {
+        const QJsonObject &json = message.json;
+        const QString order = json.value("Order").toString();
+        if (order == "UpdateProject")
+            wire << order;
+        else if (order == "ImportProjectFiles")
+            for (const char *key : { "SrcSavePath", "PatternPath", "CorrMaskPath" })
+                if (json.contains(key))
+                    wire << QString::fromLatin1(key) + (json.value("Calibration").toBool() ? " hand-eye" : "") + " "
+                            + json.value(key).toString();
+    }
+    const QString newUuid = sensor->receivedWithOrder("UpdateProject").value(0).value("Uuid").toString();
+    const QString newFolder = deviceFolder(newUuid);
+    const QString newTemplateFolder = newFolder + Utils::plainUuid(TemplateUuid) + "/";
+    EXPECT_EQ(wire,
+              (QStringList { "SrcSavePath " + newTemplateFolder + "src.bmp",
+                             "PatternPath " + newTemplateFolder + "pattern.bmp",
+                             "CorrMaskPath " + newTemplateFolder + "mask.bmp",
+                             "SrcSavePath hand-eye " + newFolder + "handeye.txt", "UpdateProject" }));
+    EXPECT_EQ(responder->files().value(newTemplateFolder + "mask.bmp"), QByteArray("mask bytes"));
+}
+
+TEST_F(ArchiveRunsTest, anUpdateAnswerWithoutProjectIndexEndsTheImport)
+{
+    const QString archive = files.filePath("seven");
+    exportSeven(archive);
+    ASSERT_EQ(boxes.last(), QString::fromUtf8("导出成功"));
+    sensor->setOrderResponder("UpdateProject", [](int, const QJsonObject &request) {
+        return QList<kavrin::emulator::Reply> { { QJsonObject {
+            { "Order", "UpdateProject" },
+            { "ProjectUuid", request.value("Uuid") },
+            { "MessageInfo", QJsonObject { { "Msgcode", 0 }, { "Msg", "" } } } } } };
+    });
+    importFiles({ archive + ".projs" }, "seven-b");
+    EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入失败！")))
+        << qPrintable(boxes.join('|'));
+    EXPECT_TRUE(shownDetails.contains(QString::fromUtf8("方案配置导入设备失败:\n"))) << qPrintable(shownDetails);
 }
 
 TEST(ExportFileNameTest, projectNamesCannotLeaveTheChosenFolder)

@@ -2,6 +2,9 @@
 // delete, switch, edit and switch settings, with time-outs and refusals.
 #include "projectworkspacefixture.h"
 
+#include <QPointer>
+#include <QTimer>
+
 using namespace kavrin::test;
 
 TEST_F(ProjectOperationsTest, storageCheckNeedsMoreThan200MiBAndAnAnswer)
@@ -197,6 +200,23 @@ TEST_F(ProjectOperationsTest, timedOutDeleteKeepsTheProject)
     EXPECT_EQ(row("{p1}")->projectIndex().Name, QStringLiteral("one"));
 }
 
+TEST_F(ProjectOperationsTest, aPageDeletedDuringTheDeleteWaitIsNotTouchedAfterIt)
+{
+    // The sensor stays silent; the workspace closes, and takes the page with it, while the request waits.
+    responder->setSilent("DeleteProject");
+    select("{p1}");
+    QPointer<ProjectManagePage> alive(page);
+    QTimer::singleShot(50, [this] {
+        delete workspace;
+        workspace = nullptr;
+    });
+    page->deleteSelected();
+    EXPECT_TRUE(alive.isNull());
+    // Only the question came before the wait: no failure box for a page that is gone.
+    EXPECT_EQ(boxes, QStringList { QString::fromUtf8("是否删除方案[P001:one]？") });
+    page = nullptr;
+}
+
 TEST_F(ProjectOperationsTest, deletingTheCurrentProjectSwitchesToTheLowestRemainingOne)
 {
     setRunning();
@@ -262,4 +282,43 @@ TEST_F(ProjectOperationsTest, switchSettingsSendWhatTheFormHolds)
     row("{p5}")->findChild<QPushButton *>("pb_outside_comm_switch")->click();
     EXPECT_EQ(boxes.last(), QString::fromUtf8("设备返回错误码:4"));
     EXPECT_EQ(config->getProjectIndexList().at(2).ProjectSwitch.Type, 0);
+}
+
+TEST_F(ProjectOperationsTest, itemButtonsNeedASelectedProjectAndSendNothingWithoutOne)
+{
+    const QStringList names { "pb_project_export", "pb_project_copy", "pb_project_delete", "pb_project_edit" };
+    const auto enabled = [this, &names] {
+        QList<bool> states;
+        for (const QString &name : names)
+            states.append(page->findChild<QPushButton *>(name)->isEnabled());
+        return states;
+    };
+    const QList<bool> none { false, false, false, false };
+    const QList<bool> all { true, true, true, true };
+
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+    EXPECT_EQ(enabled(), none);
+    select("{p1}");
+    EXPECT_EQ(enabled(), all);
+    // An empty slot holds no project to act on.
+    SchemeItems *slot = rowOfSerial(3);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->projectIndex().Uuid.isEmpty());
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemWidget(list->item(i)) == slot)
+            list->setCurrentItem(list->item(i));
+    }
+    EXPECT_EQ(enabled(), none);
+    // Batch mode acts on the checked rows.
+    page->findChild<QPushButton *>("pb_batch")->click();
+    EXPECT_TRUE(page->findChild<QPushButton *>("pb_project_delete")->isEnabled());
+    page->findChild<QPushButton *>("pb_batch")->click();
+
+    // A copy of an empty slot, or of no row, does not even ask for the storage.
+    page->slotCopyItem(slot);
+    page->slotCopyItem(nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(receivedOrders(), QStringList());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }

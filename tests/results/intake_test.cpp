@@ -164,3 +164,58 @@ TEST_F(IntakeTest, offlineResultsAreStoredPerImageAndShownWithRedAndBlueSwapped)
     EXPECT_EQ(shownPixel(), QColor(255, 0, 0)) << "the template picture is shown as received";
     EXPECT_EQ(page->offlineResults()->getTestResult(FormImage::TemplateImageId).resultType, 1);
 }
+
+namespace {
+
+// Counts the style sheet changes and layout requests of the widgets it watches.
+class RestyleCounter : public QObject
+{
+public:
+    int restyles = 0;
+    int layoutRequests = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            ++restyles;
+        if (event->type() == QEvent::LayoutRequest)
+            ++layoutRequests;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+TEST_F(IntakeTest, anUnchangedResultRestylesRebuildsAndLaysOutNothing)
+{
+    const QVector<MeaRes> measures { { {}, 0, "gap", true }, { {}, 0, "width", false } };
+    const auto oneResult = [&] {
+        page->updateOkNgResult(true);
+        page->updateMeasureResults(measures, true);
+        page->setTimeCost(ToolCost { 20, 0, 10, 5, 0 });
+        Q_EMIT page->view()->signalShowArea(-1, 1234.5);
+        Q_EMIT page->view()->signalShowResultNumber(3);
+        QCoreApplication::processEvents();
+    };
+    oneResult();
+    auto *list = child<QWidget>("Measure_Result");
+    const QList<QLabel *> rows = list->findChildren<QLabel *>();
+    ASSERT_FALSE(rows.isEmpty());
+
+    RestyleCounter counter;
+    for (QWidget *watched : { static_cast<QWidget *>(page.get()), child<QWidget>("ImageView_OK_NG"),
+                              child<QWidget>("ImageView_Result_area"), child<QWidget>("ImageView_Result_No"), list })
+        watched->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i)
+        oneResult();
+    EXPECT_EQ(counter.restyles, 0);
+    EXPECT_EQ(counter.layoutRequests, 0);
+    EXPECT_EQ(list->findChildren<QLabel *>(), rows) << "the measurement list was rebuilt";
+
+    // A changed verdict changes the badge's state; a changed list is rebuilt.
+    page->updateOkNgResult(false);
+    EXPECT_EQ(child<QLabel>("ImageView_OK_NG")->property("status").toString(), QStringLiteral("ng"));
+    page->updateMeasureResults({ { {}, 0, "gap", false } }, true);
+    EXPECT_EQ(list->findChildren<QLabel *>().size(), 2);
+}

@@ -102,13 +102,59 @@ TEST_F(OfflineTest, oneWrongFileRefusesTheWholeChoice)
         file.write("\x89PNG not really a picture");
     }
     const QString missing = folder.filePath("missing.jpg");
-    for (const QString &bad : { wrongSize, broken, missing }) {
+    const QString damaged = QStringLiteral("警告|图像文件无法读取或不完整: %1");
+    const QPair<QString, QString> cases[] = { { wrongSize, QStringLiteral("警告|导入图像分辨率必须为64×48") },
+                                              { broken, damaged.arg(broken) },
+                                              { missing, damaged.arg(missing) } };
+    for (const auto &[bad, message] : cases) {
         SCOPED_TRACE(bad.toStdString());
         messages.clear();
         open({ good, bad, writePicture("late.png", DeviceSize) });
-        EXPECT_EQ(messages, QStringList({ QStringLiteral("警告|导入图像分辨率必须为64×48") }));
+        EXPECT_EQ(messages, QStringList({ message }));
         EXPECT_TRUE(stripIds().isEmpty()) << "not even the pictures read before the bad one";
         EXPECT_FALSE(page->isOfflineTestMode());
+    }
+}
+
+TEST_F(OfflineTest, picturesCutShortAreRefusedNamingTheFile)
+{
+    // A picture with detail in every row, so that half of its file holds only part of its pixels.
+    QImage picture(DeviceSize, QImage::Format_RGB32);
+    for (int y = 0; y < DeviceSize.height(); ++y) {
+        for (int x = 0; x < DeviceSize.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    }
+    for (const char *format : { "jpg", "bmp" }) {
+        const QString whole = folder.filePath(QStringLiteral("whole.%1").arg(format));
+        ASSERT_TRUE(picture.save(whole));
+        QFile file(whole);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString half = folder.filePath(QStringLiteral("half.%1").arg(format));
+        QFile cut(half);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() / 2));
+        cut.close();
+
+        const struct
+        {
+            QString path;
+            bool loads;
+        } rows[] = { { whole, true }, { half, false } };
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.path.toStdString());
+            const OfflineImageLoad load = loadOfflineImages({ row.path }, {}, DeviceSize);
+            EXPECT_EQ(load.ok, row.loads);
+            if (!row.loads) {
+                EXPECT_EQ(load.failure, OfflineImageLoad::Damaged);
+                EXPECT_EQ(load.failedPath, row.path);
+                EXPECT_TRUE(load.files.isEmpty());
+            }
+        }
+        messages.clear();
+        open({ half });
+        EXPECT_EQ(messages, QStringList({ QStringLiteral("警告|图像文件无法读取或不完整: %1").arg(half) }));
+        EXPECT_TRUE(stripIds().isEmpty());
     }
 }
 

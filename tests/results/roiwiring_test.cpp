@@ -170,10 +170,14 @@ TEST_F(RoiWiringTest, addedItemsSitInsideTheMovedToolRegionAndDeleteThroughTheSc
         drag(QPointF(175, 160), QPointF(195, 190));
         ASSERT_EQ(view()->toolRoiBoundingRect().topLeft(), QPointF(120, 130));
 
-        if (c.toolType == CharIdentify)
+        // The area-edit mode: the tool region and the added boxes can be selected and moved.
+        if (c.toolType == CharIdentify) {
             page->slotIsSelectableOcr(true, true);
-        else
+            page->slotIsMovableOcr(true);
+        } else {
             page->slotIsSelectableMultiCls(true, true);
+            page->slotIsMovableMultiCls(true);
+        }
         ASSERT_TRUE(add->isVisible());
         QSignalSpy counted(page.get(), &FormImage::signalOcrCountChanged);
         add->click();
@@ -186,11 +190,20 @@ TEST_F(RoiWiringTest, addedItemsSitInsideTheMovedToolRegionAndDeleteThroughTheSc
         EXPECT_EQ(page->multiClsRois().size(), c.toolType == MultiClassification ? 1 : 0);
         EXPECT_EQ(counted.count(), c.toolType == CharIdentify ? 1 : 0);
 
-        // The new item lies under the tool region, which stacks above it; move the region off it to reach it.
-        drag(QPointF(140, 245), QPointF(140, 445));
-        ASSERT_EQ(view()->toolRoiBoundingRect().top(), 330);
-        click(QPointF(item.shapeParams[0] + 5, item.shapeParams[1] + 5));
+        // The new item lies inside the tool region, which stacks above it: a press inside the item takes the item.
+        const QRectF toolRegion = view()->toolRoiBoundingRect();
+        const QPointF inside(item.shapeParams[0] + 5, item.shapeParams[1] + 5);
+        click(inside);
         EXPECT_TRUE(remove->isVisible()) << "the scene's selection reaches the page";
+        drag(inside, inside + QPointF(-20, 10));
+        EXPECT_EQ(view()->toolRoiBoundingRect(), toolRegion) << "the tool region stays where it was";
+        const QVector<XStruct::RoiData> moved = records();
+        ASSERT_EQ(moved.size(), 2);
+        const XStruct::RoiData &movedItem
+            = moved.first().isOcrResult || moved.first().isMultiClsRoi ? moved.first() : moved.last();
+        EXPECT_LT(movedItem.shapeParams[0], item.shapeParams[0]) << "the item went left with the drag";
+        EXPECT_GT(movedItem.shapeParams[1], item.shapeParams[1]) << "and down";
+        EXPECT_TRUE(remove->isVisible()) << "the dragged item stays selected";
         remove->click();
         ASSERT_EQ(records().size(), 1);
         EXPECT_FALSE(records().first().isOcrResult || records().first().isMultiClsRoi);

@@ -2,6 +2,7 @@
 // and the records of ROIs made or moved on the page's view reach the setting wizard.
 #include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
+#include "model/configdata.h"
 #include "platform/net/adapters.h"
 #include "results/formimage.h"
 #include "support/emulator/sensoremulator.h"
@@ -230,6 +231,22 @@ TEST_F(SensorResultTest, pushedPictureShowsWithItsBadgeAndTimings)
     EXPECT_TRUE(badge->isVisible());
     EXPECT_EQ(badge->property("status").toString(), QStringLiteral("ok"));
     EXPECT_TRUE(page()->findChild<QLabel *>("Label_FormImage")->text().startsWith(QStringLiteral(" 总体耗时: 12 ms")));
+}
+
+TEST_F(SensorResultTest, aProjectSwitchTakesTheBadgeAwayWithTheResult)
+{
+    QSignalSpy taken(page(), &FormImage::signalGetResult);
+    responder->pushResult();
+    ASSERT_TRUE(taken.wait(3000));
+    auto *badge = page()->findChild<QLabel *>("ImageView_OK_NG");
+    ASSERT_TRUE(badge->isVisible());
+
+    ProjectConfig other = workspace->config()->currentProjectConfig();
+    other.Uuid = QStringLiteral("{2b2b2b2b-0000-4000-8000-000000000002}");
+    XStruct::ResultBack switched = XStruct::makeResultBack();
+    switched.project = &other;
+    workspace->onRequestResult(XEnum::OrderKey::SwitchProject, switched);
+    EXPECT_FALSE(badge->isVisible());
 }
 
 TEST_F(SensorResultTest, lockingTellsTheMainWindowAndShowsTheBanner)

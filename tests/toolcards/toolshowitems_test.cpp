@@ -5,11 +5,14 @@
 #include "widgets/editablenumberwidget.h"
 #include "widgets/singleslider.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,37 @@ TEST_F(ToolCardTest, kindChoosesPageLimitsAndPassText)
     EXPECT_EQ(tips(*codeCard), "码存在OK");
 }
 
+TEST_F(ToolCardTest, limitsOutsideTheSliderRangeShowAtItsEndsAndStayInTheRecord)
+{
+    // An area tool on the template picture: percentages 0 to 200, and a record holding pixel areas.
+    XStruct::ToolData area;
+    area.Type = int(Type::BlobGrayArea);
+    area.UseMainImage = true;
+    area.AreaLow = 8192;
+    area.AreaHigh = 32768;
+    auto areaCard = card(area);
+    auto *range = areaCard->findChild<DoubleSlider *>();
+    EXPECT_EQ(range->minValue(), 200);
+    EXPECT_EQ(range->maxValue(), 200);
+    EXPECT_EQ(areaCard->toolData().AreaLow, 8192);
+    EXPECT_EQ(areaCard->toolData().AreaHigh, 32768);
+
+    XStruct::ToolData below;
+    below.Type = int(Type::CircleLocate);
+    below.EdgeThreshold = -5;
+    EXPECT_EQ(card(below)->findChild<SingleSlider *>()->value(), 1);
+
+    // A counter whose right limit lies beyond what it searches for.
+    XStruct::ToolData counter;
+    counter.Type = int(Type::FigureCounter);
+    counter.CounterSearchMax = 3;
+    counter.CounterConditionLeft = 2;
+    counter.CounterConditionRight = 4;
+    auto counterCard = card(counter);
+    EXPECT_EQ(counterCard->findChild<DoubleSlider *>()->minValue(), 2);
+    EXPECT_EQ(counterCard->findChild<DoubleSlider *>()->maxValue(), 3);
+}
+
 TEST_F(ToolCardTest, sliderReportsOnceAfterItStandsStillAndEditorsAtOnce)
 {
     ToolShowItems::setSliderDelayForTesting(40);
@@ -140,15 +174,205 @@ TEST_F(ToolCardTest, clickNeedsReleaseWhereItWasPressedAndResultsShowScoreAndTim
     result.currentScoreTimes.score = 8;
     item->updateResult(result);
     EXPECT_EQ(item->findChild<QLabel *>("label_runtime")->text(), "8");
-    EXPECT_TRUE(item->findChild<QWidget *>("widget_ok_ng")->styleSheet().contains("ok.png"));
+    EXPECT_TRUE(item->findChild<QWidget *>("widget_ok_ng")->property("ok").toBool());
+    EXPECT_EQ(item->findChild<QLabel *>("label_runtime")->property("ok"), true);
     ToolCost cost;
     cost.algorCost = 123456;
     item->setTimeCost(cost);
-    EXPECT_EQ(item->findChild<QLabel *>("lb_algorCost")->text(), "23456 ms");
+    EXPECT_EQ(item->findChild<QLabel *>("lb_algorCost")->text(), "123456 ms")
+        << "the whole time, never its last digits";
 
     QSignalSpy edits(item.get(), &ToolShowItems::signalEditItem);
     item->findChild<QPushButton *>("pb_item_show_edit")->click();
     EXPECT_EQ(edits.count(), 1);
+}
+
+// Counts the style sheet changes of the widgets it watches.
+class RestyleCounter : public QObject
+{
+public:
+    int restyles = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+            ++restyles;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(ToolCardTest, aResultRestylesTheCardOnlyWhenItsVerdictChanges)
+{
+    XStruct::ToolData tool;
+    tool.Type = int(Type::FigureCounter);
+    auto item = card(tool);
+    item->show();
+    ToolRes result;
+    result.ok = true;
+    result.currentScoreTimes.score = 8;
+    item->updateResult(result);
+    RestyleCounter counter;
+    auto *badge = item->findChild<QWidget *>("widget_ok_ng");
+    auto *score = item->findChild<QLabel *>("label_runtime");
+    badge->installEventFilter(&counter);
+    score->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        result.currentScoreTimes.score = 8 + i;
+        item->updateResult(result);
+        item->setOkNgStyle(QStringLiteral("OK"));
+    }
+    EXPECT_EQ(counter.restyles, 0);
+    EXPECT_EQ(score->text(), "12");
+
+    result.ok = false;
+    item->updateResult(result);
+    EXPECT_FALSE(badge->property("ok").toBool());
+    EXPECT_EQ(score->property("ok"), false);
+}
+
+// One row per kind of card: the threshold page it shows, its pass text, and what its threshold control offers.
+TEST_F(ToolCardTest, everyKindOfToolShowsItsOwnPageAndLimits)
+{
+    struct Case
+    {
+        Type type;
+        int page;
+        const char *tips; // null: the form's "存在即为OK"
+        bool tipsShown;
+        int low, high; // of the page's control: slider range or the editors' maxima
+        int value; // the single slider's value, or the double slider's low handle; -1 not checked
+        bool mainImage = true;
+    };
+    XStruct::ToolData base;
+    base.CounterConditionLeft = 2;
+    base.CounterConditionRight = 9;
+    base.CounterSearchMax = 40;
+    base.WidthThresholdLeft = 11;
+    base.WidthThresholdRight = 33;
+    base.Similarity = 70;
+    base.EdgeThreshold = 120;
+    base.ScoreThreshold = 55;
+    base.Sensitivity = 30;
+    base.TargetNumLow = 4;
+    base.AreaLow = 6;
+    const int area = 1280 * 1024;
+    const Case cases[] = {
+        { Type::FigureCounter, 1, "OK描述：2~9", true, 1, 40, 2 },
+        { Type::EdgeCounter, 1, "OK描述：2~9", true, 1, 40, 2 },
+        { Type::WidthDetection, 1, "OK描述：11~33", true, 0, 200, 11 },
+        { Type::ShapeFindBlob, 1, nullptr, true, 0, 100, 4 },
+        { Type::BlobGrayArea, 1, nullptr, true, 0, 200, 6 },
+        { Type::BlobGrayArea, 3, nullptr, true, area, area, -1, false },
+        { Type::ColorShapeAreaBlob, 3, nullptr, true, area, area, -1, false },
+        { Type::BlobHasOrNot, 3, nullptr, true, area, 10000000, -1 },
+        { Type::FigureDetect, 0, nullptr, true, 0, 100, 70 },
+        { Type::CircleCorrect, 0, nullptr, true, 1, 255, 120 },
+        { Type::ShapeFindCircle, 0, nullptr, true, 0, 100, 55 },
+        { Type::EdgeHasOrNot, 0, nullptr, true, 0, 100, 30 },
+        { Type::CharIdentify, 0, nullptr, false, 0, 100, -1 },
+        { Type::MeasureTool, 3, nullptr, true, 0, 0, -1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.type));
+        XStruct::ToolData tool = base;
+        tool.Type = int(c.type);
+        tool.UseMainImage = c.mainImage;
+        auto item = card(tool);
+        item->show();
+        EXPECT_EQ(item->currentPage(), c.page);
+        EXPECT_EQ(tips(*item), c.tips ? QString::fromUtf8(c.tips) : QStringLiteral("存在即为OK"));
+        EXPECT_EQ(item->findChild<QLabel *>("label_tips")->isVisible(), c.tipsShown);
+        if (c.page == ToolShowItems::DoubleSliderPage) {
+            auto *range = item->findChild<DoubleSlider *>();
+            EXPECT_EQ(range->minimum(), c.low);
+            EXPECT_EQ(range->maximum(), c.high);
+            EXPECT_EQ(range->minValue(), c.value);
+        } else if (c.page == ToolShowItems::SingleSliderPage) {
+            auto *slider = item->findChild<SingleSlider *>();
+            EXPECT_EQ(slider->minimum(), c.low);
+            EXPECT_EQ(slider->maximum(), c.high);
+            if (c.value >= 0) {
+                EXPECT_EQ(slider->value(), c.value);
+            }
+        } else {
+            const QList<EditableNumberWidget *> editors = item->findChildren<EditableNumberWidget *>();
+            if (c.low == 0) {
+                EXPECT_TRUE(editors.isEmpty()) << "only the area tools have editors";
+                continue;
+            }
+            ASSERT_EQ(editors.size(), 2);
+            EXPECT_EQ(editors[0]->maximum(), c.low);
+            EXPECT_EQ(editors[1]->maximum(), c.high);
+            EXPECT_FALSE(editors[0]->isEnabled());
+            item->setThresholdWidgetEnabled(true);
+            EXPECT_TRUE(editors[0]->isEnabled());
+            EXPECT_TRUE(editors[1]->isEnabled());
+        }
+    }
+}
+
+TEST_F(ToolCardTest, showsTheCatalogueIconAndTheNameLiterally)
+{
+    XStruct::ToolData tool;
+    tool.Type = int(Type::FigureHasOrNot);
+    tool.Name = QStringLiteral("<b>A</b>");
+    auto item = card(tool);
+    auto *name = item->findChild<QLabel *>("label_name");
+    EXPECT_EQ(name->text(), "<b>A</b>");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    const QPixmap icon = item->findChild<QLabel *>("label_pic")->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(icon.size(), QSize(40, 40));
+
+    XStruct::ToolData unlisted;
+    unlisted.Type = int(Type::FigureLocate);
+    auto plain = card(unlisted);
+    EXPECT_TRUE(plain->findChild<QLabel *>("label_pic")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+TEST_F(ToolCardTest, resultsColourTheScoreWhereThePageShowsIt)
+{
+    struct Case
+    {
+        Type type;
+        bool ok;
+        const char *runtime; // label_runtime afterwards
+        const char *colour;
+    };
+    const Case cases[] = {
+        { Type::BlobCounter, false, "42", "#ff0000" },
+        { Type::FigureHasOrNot, true, "42", "#00ff00" },
+        { Type::ShapeFindLine, true, "", nullptr },
+        { Type::CharIdentify, true, "--", nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.type));
+        XStruct::ToolData tool;
+        tool.Type = int(c.type);
+        auto item = card(tool);
+        ToolRes result;
+        result.ok = c.ok;
+        result.currentScoreTimes.score = 42;
+        item->updateResult(result);
+        auto *runtime = item->findChild<QLabel *>("label_runtime");
+        EXPECT_EQ(runtime->text(), QString::fromUtf8(c.runtime));
+        if (c.colour) {
+            EXPECT_TRUE(runtime->styleSheet().contains(QLatin1String(c.colour)));
+        }
+        EXPECT_EQ(item->findChild<QWidget *>("widget_ok_ng")->styleSheet().contains("ok.png"), c.ok);
+    }
+
+    XStruct::ToolData presence;
+    presence.Type = int(Type::BlobHasOrNot);
+    auto editors = card(presence);
+    ToolRes result;
+    result.ok = true;
+    result.currentScoreTimes.score = 512;
+    editors->updateResult(result);
+    const QList<QLabel *> labels = editors->findChild<QWidget *>("page_numEdit")->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *label) { return label->text() == "512"; }));
+    editors->setOkNgStyle(QStringLiteral("NG"));
+    EXPECT_TRUE(editors->findChild<QWidget *>("widget_ok_ng")->styleSheet().contains("ng.png"));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "app/appresources.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTranslator>
+#include <QtTest/QTest>
 
 namespace kittest {
 
@@ -36,6 +38,14 @@ inline bool installTranslation(const QString &language)
         return false;
     QApplication::installTranslator(current);
     return true;
+}
+
+// Shows the widget and saves its picture as folder/name.png; false when the file cannot be written.
+inline bool saveGrab(QWidget *widget, const QString &folder, const QString &name)
+{
+    widget->show();
+    QTest::qWaitForWindowExposed(widget->window());
+    return widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace kittest

@@ -53,7 +53,8 @@ TEST(DialogSaveN, formButtonsAndCloseTimerCloseTheNotice)
     EXPECT_EQ(dialog.objectName(), "DialogSaveN");
     EXPECT_EQ(dialog.framelessHelper()->titleBar()->objectName(), "framless_titleBar");
     EXPECT_FALSE(dialog.framelessHelper()->isResizable());
-    EXPECT_NE(dialog.framelessHelper()->shadowPainter(), nullptr);
+    // No painted shadow: its translucent window would leave the body unpainted on the dark theme.
+    EXPECT_EQ(dialog.framelessHelper()->shadowPainter(), nullptr);
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pbCheck"))->text(), "查看");
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pbOK"))->text(), "确认");
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("pb_close"))->property("menu_type").toString(), "close");

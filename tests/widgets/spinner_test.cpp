@@ -1,9 +1,11 @@
-// Configuration, animation and painting of the waiting spinner and the process indicator.
+// Configuration, animation and painting of the waiting spinner, its mask and the process indicator.
+#include "widgets/busymask.h"
 #include "widgets/qprocessindicator.h"
 #include "widgets/waitingspinnerwidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 
@@ -48,6 +50,22 @@ TEST(WaitingSpinner, standardConfigurationFadesTheTailOverFourteenBars)
         EXPECT_NEAR(spinner.lineColorAt(d).alphaF(), 0.15, 0.005) << d;
 }
 
+// The captions of the waiting masks in their longest languages stay inside the ring of spokes.
+TEST(WaitingSpinner, captionFitsInsideTheRing)
+{
+    WaitingSpinnerWidget spinner(nullptr, true, true);
+    spinner.applyStandardConfiguration();
+    const int ring = 2 * spinner.innerRadius();
+    for (const char *caption : { "检查中", "Checking", "Loading", "Connecting", "読み込み中", "確認中" }) {
+        spinner.setText(QString::fromUtf8(caption));
+        const QFont font = spinner.captionFont();
+        EXPECT_LT(QFontMetrics(font).horizontalAdvance(spinner.text()), ring) << caption;
+        EXPECT_GE(font.pointSize(), 6) << caption;
+    }
+    spinner.setText(QStringLiteral("OK"));
+    EXPECT_EQ(spinner.captionFont().pointSize(), 10) << "a short caption keeps the full size";
+}
+
 TEST(WaitingSpinner, roundnessIsClampedToPercent)
 {
     WaitingSpinnerWidget spinner;
@@ -85,6 +103,37 @@ TEST(WaitingSpinner, startCentresAndDisablesTheParentStopUndoesIt)
     parent.setEnabled(false);
     spinner.stop(); // stopping a stopped spinner only hides it and re-enables the parent
     EXPECT_TRUE(parent.isEnabled());
+}
+
+TEST(BusyMask, coversItsParentOnTopAndFollowsItsSize)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    BusyMask mask(&parent, QStringLiteral("maskBoard"));
+    QWidget later(&parent); // made after the mask: shown busy, the mask is still on top
+    later.show();
+    ASSERT_NE(mask.spinner(), nullptr);
+    EXPECT_TRUE(mask.isHidden());
+
+    mask.showBusy(QStringLiteral("启动中"));
+    EXPECT_TRUE(mask.isVisible());
+    EXPECT_EQ(mask.geometry(), QRect(0, 0, 400, 300));
+    EXPECT_EQ(parent.children().last(), &mask);
+    EXPECT_TRUE(mask.spinner()->isSpinning());
+    EXPECT_EQ(mask.spinner()->text(), QStringLiteral("启动中"));
+    parent.resize(640, 480);
+    EXPECT_EQ(mask.size(), QSize(640, 480));
+
+    mask.hideBusy();
+    EXPECT_TRUE(mask.isHidden());
+    EXPECT_FALSE(mask.spinner()->isSpinning());
+
+    BusyMask dimOnly(&parent, QStringLiteral("MaskBoard"), false);
+    EXPECT_EQ(dimOnly.spinner(), nullptr);
+    dimOnly.showBusy();
+    EXPECT_TRUE(dimOnly.isVisible());
+    EXPECT_EQ(dimOnly.size(), QSize(640, 480));
 }
 
 TEST(WaitingSpinner, counterWrapsAroundTheRing)

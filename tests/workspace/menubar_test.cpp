@@ -95,12 +95,14 @@ TEST_F(MenuBarTest, withoutTemplateImageOnlyExitEditWorksAndTheOthersWarn)
     QSignalSpy saved(bar, &MenuBar::signalSaveProjectConfig);
     QSignalSpy restored(bar, &MenuBar::signalRestoreProjectConfig);
     workspace->setHasTemplateImage(false);
+    factory->log.clear();
     click("pushButton_save_project");
     click("pushButton_project_save_as");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes.size() == 2; }, 2000));
-    EXPECT_EQ(boxes,
-              (QStringList { "没有设置模板图，无法进一步操作，请先完成模板注册",
-                             "没有设置模板图，无法进一步操作，请先完成模板注册" }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes.size() == 1; }, 2000));
+    EXPECT_EQ(boxes, QStringList { "没有设置模板图，无法进一步操作，请先完成模板注册" });
+    // Save says why in a toast of its own, once.
+    EXPECT_EQ(factory->log.calls.filter("host.showToast"),
+              QStringList { "host.showToast(2,没有设置模板图，无法保存方案，请先完成模板注册,3000)" });
     EXPECT_EQ(saved.count(), 0);
     click("pushButton_exit_edit_project");
     EXPECT_EQ(restored.count(), 1);

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>方案管理</source>
-        <translation>Projects</translation>
+        <translation>Project management</translation>
     </message>
     <message>
         <source>通信设置</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>存图设置</source>
-        <translation>Image saving</translation>
+        <translation>Picture saving</translation>
     </message>
     <message>
         <source>异常</source>
-        <translation>Exception</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>关于</source>
@@ -47,20 +47,8 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>中文</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <source>英文</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>日文</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
         <source>批量固件升级</source>
-        <translation>Batch firmware upgrade</translation>
+        <translation>Batch firmware update</translation>
     </message>
     <message>
         <source>配置文件不存在，切换语言失败！</source>
@@ -141,6 +129,18 @@
     <message>
         <source>是否关闭程序</source>
         <translation>Close the program?</translation>
+    </message>
+    <message>
+        <source>设备 %1 已离线，其未保存的编辑仍保留在工作区中</source>
+        <translation>Sensor %1 is offline. Its unsaved edits stay in its workspace.</translation>
+    </message>
+    <message>
+        <source>设备 %1 已离线，其工作区已关闭</source>
+        <translation>Sensor %1 is offline. Its workspace was closed.</translation>
+    </message>
+    <message>
+        <source>%1 已断开连接，无法保存配置</source>
+        <translation>%1 is disconnected. The configuration cannot be saved.</translation>
     </message>
 </context>
 <context>

@@ -47,18 +47,6 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>中文</source>
-        <translation>中国語</translation>
-    </message>
-    <message>
-        <source>英文</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>日文</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
         <source>批量固件升级</source>
         <translation>ファームウェア一括更新</translation>
     </message>
@@ -100,7 +88,7 @@
     </message>
     <message>
         <source>是否确认退出当前设备连接: %1</source>
-        <translation>デバイスとの接続を終了しますか: %1</translation>
+        <translation>デバイスとの接続を終了しますか：%1</translation>
     </message>
     <message>
         <source>IP/网关不能为127段</source>
@@ -124,7 +112,7 @@
     </message>
     <message>
         <source>修改设备IP失败: %1</source>
-        <translation>デバイスのIPの変更に失敗しました: %1</translation>
+        <translation>デバイスのIPの変更に失敗しました：%1</translation>
     </message>
     <message>
         <source>离线模式下当前操作不可执行</source>
@@ -141,6 +129,18 @@
     <message>
         <source>是否关闭程序</source>
         <translation>プログラムを終了しますか</translation>
+    </message>
+    <message>
+        <source>设备 %1 已离线，其未保存的编辑仍保留在工作区中</source>
+        <translation>センサー %1 がオフラインです。未保存の編集はワークスペースに残っています。</translation>
+    </message>
+    <message>
+        <source>设备 %1 已离线，其工作区已关闭</source>
+        <translation>センサー %1 がオフラインです。ワークスペースを閉じました。</translation>
+    </message>
+    <message>
+        <source>%1 已断开连接，无法保存配置</source>
+        <translation>%1 は切断されています。設定を保存できません。</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>固件升级</source>
-        <translation>Upgrade</translation>
+        <translation>Update firmware</translation>
     </message>
     <message>
         <source>组网配置</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Reset</translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Return</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>连接</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>异常</source>
-        <translation>Exception</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>空闲</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>已占用</source>
-        <translation>Occupied</translation>
+        <translation>In use elsewhere</translation>
     </message>
     <message>
         <source>不可达</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>升级中</source>
-        <translation>Upgrading</translation>
+        <translation>Updating</translation>
     </message>
     <message>
         <source>连接</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>返回</source>
-        <translation>Return</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>名称</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>状态</source>
-        <translation>State</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>固件版本</source>
@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>固件升级</source>
-        <translation>Upgrade</translation>
+        <translation>Update firmware</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Reset</translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <source>组网配置</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>型号:%1</source>
-        <translation>Model:%1</translation>
+        <translation>Model: %1</translation>
     </message>
     <message>
         <source>未定义</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>当前设备已被其他连接占用,请先断开该连接再重试!</source>
-        <translation>The device is occupied by another connection. Disconnect it first and try again!</translation>
+        <translation>The device is in use elsewhere. Disconnect it there first and try again!</translation>
     </message>
     <message>
         <source>设备与本机不在同一网段,请修改设备或者本机IP地址后使用!</source>
@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>当前设备系统版本过低,请先升级设备!</source>
-        <translation>The device firmware is too old. Please upgrade the device first!</translation>
+        <translation>The device firmware is too old. Please update the device first!</translation>
     </message>
     <message>
         <source>当前设备异常,请重启设备之后再重试!</source>
-        <translation>The device is abnormal. Restart it and try again!</translation>
+        <translation>The device reports an error. Restart it and try again!</translation>
     </message>
     <message>
         <source>请确认是否清除所有方案?</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>固件升级</source>
-        <translation>FW更新</translation>
+        <translation>ファームウェア更新</translation>
     </message>
     <message>
         <source>组网配置</source>
@@ -52,19 +52,19 @@
     </message>
     <message>
         <source>空闲</source>
-        <translation>無料</translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>已占用</source>
-        <translation>占有率</translation>
+        <translation>他で使用中</translation>
     </message>
     <message>
         <source>不可达</source>
-        <translation>アンリーチャブル</translation>
+        <translation>到達不能</translation>
     </message>
     <message>
         <source>不可达 </source>
-        <translation>アンリーチャブル </translation>
+        <translation>到達不能 </translation>
     </message>
     <message>
         <source>离线</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>固件升级</source>
-        <translation>FW更新</translation>
+        <translation>ファームウェア更新</translation>
     </message>
     <message>
         <source>恢复出厂</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>型号:%1</source>
-        <translation>型番:%1</translation>
+        <translation>型番：%1</translation>
     </message>
     <message>
         <source>未定义</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>当前设备已被其他连接占用,请先断开该连接再重试!</source>
-        <translation>このデバイスは他の接続に使用されています。先に切断してから再試行してください!</translation>
+        <translation>このデバイスは他で使用中です。先にその接続を切断してから再試行してください!</translation>
     </message>
     <message>
         <source>设备与本机不在同一网段,请修改设备或者本机IP地址后使用!</source>
@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>当前设备系统版本过低,请先升级设备!</source>
-        <translation>デバイスのシステムバージョンが古すぎます。先にデバイスをアップグレードしてください!</translation>
+        <translation>デバイスのファームウェアが古すぎます。先にファームウェアを更新してください!</translation>
     </message>
     <message>
         <source>当前设备异常,请重启设备之后再重试!</source>
-        <translation>デバイスに異常があります。再起動してから再試行してください!</translation>
+        <translation>デバイスが異常です。再起動してから再試行してください!</translation>
     </message>
     <message>
         <source>请确认是否清除所有方案?</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>确认</source>
-        <translation>確認</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>   设备名称   </source>

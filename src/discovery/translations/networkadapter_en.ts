@@ -7,12 +7,12 @@
         <location filename="../formnetworkadapterconfigure.ui" line="6"/>
         <location filename="../formnetworkadapterconfigure.ui" line="32"/>
         <source>IP配置</source>
-        <translation>IP Configuration</translation>
+        <translation>IP configuration</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="70"/>
         <source>设定方式</source>
-        <translation>Setting Mode</translation>
+        <translation>Method</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="75"/>
@@ -22,17 +22,17 @@
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="82"/>
         <source>使用静态IP</source>
-        <translation>Use Static IP</translation>
+        <translation>Use static IP</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="98"/>
         <source>静态IP配置</source>
-        <translation>Static IP Configuration</translation>
+        <translation>Static IP configuration</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="111"/>
         <source>一键匹配</source>
-        <translation>Auto Match</translation>
+        <translation>Auto-fill</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="120"/>
@@ -42,12 +42,12 @@
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="143"/>
         <source>IP地址</source>
-        <translation>IP Address</translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="155"/>
         <source>子网掩码</source>
-        <translation>Subnet Mask</translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="167"/>
@@ -57,12 +57,12 @@
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="173"/>
         <source>默认网关</source>
-        <translation>Default Gateway</translation>
+        <translation>Default gateway</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="185"/>
         <source>DNS Server</source>
-        <translation>DNS Server</translation>
+        <translation>DNS server</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="223"/>
@@ -72,7 +72,7 @@
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="230"/>
         <source>确认</source>
-        <translation>Confirm</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.cpp" line="62"/>
@@ -84,12 +84,12 @@
         <location filename="../formnetworkadapterconfigure.cpp" line="144"/>
         <location filename="../formnetworkadapterconfigure.cpp" line="159"/>
         <source>自动匹配失败，请手动设置</source>
-        <translation>Auto match failed, please set it manually</translation>
+        <translation>Auto-fill failed, please set it manually</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.cpp" line="151"/>
         <source>匹配中</source>
-        <translation>Matching</translation>
+        <translation>Auto-filling</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.cpp" line="209"/>

@@ -32,7 +32,7 @@
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="111"/>
         <source>一键匹配</source>
-        <translation>ワンクリック照合</translation>
+        <translation>自動設定</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="120"/>
@@ -72,7 +72,7 @@
     <message>
         <location filename="../formnetworkadapterconfigure.ui" line="230"/>
         <source>确认</source>
-        <translation>確認</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.cpp" line="62"/>
@@ -84,12 +84,12 @@
         <location filename="../formnetworkadapterconfigure.cpp" line="144"/>
         <location filename="../formnetworkadapterconfigure.cpp" line="159"/>
         <source>自动匹配失败，请手动设置</source>
-        <translation>自動照合に失敗しました。手動で設定してください</translation>
+        <translation>自動設定に失敗しました。手動で設定してください</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.cpp" line="151"/>
         <source>匹配中</source>
-        <translation>照合中</translation>
+        <translation>自動設定中</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.cpp" line="209"/>

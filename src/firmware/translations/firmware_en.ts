@@ -5,31 +5,31 @@
     <name>FirmUpgrageBox</name>
     <message>
         <source>固件升级</source>
-        <translation>Firmware Upgrade</translation>
+        <translation>Firmware update</translation>
     </message>
     <message>
         <source>升级文件</source>
-        <translation>Upgrade file</translation>
+        <translation>Update file</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation>Upgrade</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>升级固件期间，请勿断开相机或切断电源!</source>
-        <translation>Do not disconnect the camera or switch off its power while the firmware is upgraded!</translation>
+        <translation>Do not disconnect the camera or switch off its power while the firmware is updated!</translation>
     </message>
     <message>
         <source>请选择固件升级文件</source>
-        <translation>Please choose a firmware upgrade file</translation>
+        <translation>Please choose a firmware update file</translation>
     </message>
     <message>
         <source>upgrade file(*.gta)</source>
-        <translation>upgrade file(*.gta)</translation>
+        <translation>update file(*.gta)</translation>
     </message>
     <message>
         <source>无法升级，文件大小大于450MB,请重新选择固件升级包!</source>
-        <translation>Cannot upgrade: the file is larger than 450MB. Please choose another firmware upgrade package!</translation>
+        <translation>Cannot update: the file is larger than 450 MB. Please choose another firmware update package!</translation>
     </message>
     <message>
         <source>文件不能为空</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>确认是否对：%1 进行固件升级</source>
-        <translation>Upgrade the firmware of %1?</translation>
+        <translation>Update the firmware of %1?</translation>
     </message>
     <message>
         <source>临时文件夹获取失败！</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>升级文件错误，请使用正确的升级文件!</source>
-        <translation>Invalid upgrade file, please use a correct upgrade file!</translation>
+        <translation>Invalid update file, please use a correct update file!</translation>
     </message>
     <message>
         <source>文件类型（%1）与设备（%2）不匹配!</source>
@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>检测到设备磁盘余量不足，如果此时对相机进行升级可能导致设备异常！</source>
-        <translation>The device is low on disk space; upgrading the camera now may leave the device in an abnormal state!</translation>
+        <translation>The device is low on disk space; updating the camera now may leave the device in an abnormal state!</translation>
     </message>
     <message>
         <source>请连接设备后，进入方案管理，对已有方案进行导出备份，并在清理方案后，再尝试升级设备。</source>
-        <translation>Please connect to the device, open project management, export the existing projects as a backup, remove projects, and then try the upgrade again.</translation>
+        <translation>Please connect to the device, open project management, export the existing projects as a backup, remove projects, and then try the update again.</translation>
     </message>
     <message>
         <source>此升级包不属于此设备</source>
-        <translation>This upgrade package is not for this device</translation>
+        <translation>This update package is not for this device</translation>
     </message>
     <message>
         <source>更新失败！当前设备网络断开，请重新操作！</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>固件升级失败，升级超时!</source>
-        <translation>Firmware upgrade failed: the upgrade timed out!</translation>
+        <translation>Firmware update failed: the update timed out!</translation>
     </message>
     <message>
         <source>更新失败,失败码:</source>
@@ -110,6 +110,10 @@
     <message>
         <source>更新成功,设备已经重启,请重启完成后重新连接!</source>
         <translation>Update succeeded. The device is restarting; please reconnect once it has restarted!</translation>
+    </message>
+    <message>
+        <source>传感器：%1（%2），固件版本：%3</source>
+        <translation>Sensor: %1 (%2), firmware: %3</translation>
     </message>
 </context>
 <context>
@@ -120,7 +124,7 @@
     </message>
     <message>
         <source>异常</source>
-        <translation>Abnormal</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>空闲</source>
@@ -128,7 +132,7 @@
     </message>
     <message>
         <source>已占用</source>
-        <translation>Occupied</translation>
+        <translation>In use elsewhere</translation>
     </message>
     <message>
         <source>不可达</source>
@@ -143,7 +147,7 @@
     <name>FormBatchUpgradingBase</name>
     <message>
         <source>批量固件升级</source>
-        <translation>Batch firmware upgrade</translation>
+        <translation>Batch firmware update</translation>
     </message>
     <message>
         <source>文件路径：</source>
@@ -155,7 +159,7 @@
     </message>
     <message>
         <source>升级</source>
-        <translation>Upgrade</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>状态</source>
@@ -175,7 +179,7 @@
     </message>
     <message>
         <source>固件版本</source>
-        <translation>Firmware version</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>升级进度</source>
@@ -183,11 +187,11 @@
     </message>
     <message>
         <source>升级状态</source>
-        <translation>Upgrade status</translation>
+        <translation>Update status</translation>
     </message>
     <message>
         <source>请选择固件升级文件</source>
-        <translation>Please choose a firmware upgrade file</translation>
+        <translation>Please choose a firmware update file</translation>
     </message>
     <message>
         <source>All files(*.*)</source>
@@ -195,15 +199,15 @@
     </message>
     <message>
         <source>请选择正确的升级固件!</source>
-        <translation>Please choose a valid firmware upgrade package!</translation>
+        <translation>Please choose a valid firmware update package!</translation>
     </message>
     <message>
         <source>无法升级，文件大小大于1G,请重新选择固件升级包!</source>
-        <translation>Cannot upgrade: the file is larger than 1G. Please choose another firmware upgrade package!</translation>
+        <translation>Cannot update: the file is larger than 1 GB. Please choose another firmware update package!</translation>
     </message>
     <message>
         <source>请先选择需要升级的设备!</source>
-        <translation>Please select the devices to upgrade first!</translation>
+        <translation>Please select the devices to update first!</translation>
     </message>
     <message>
         <source>请打开正确的文件！!</source>
@@ -219,15 +223,15 @@
     </message>
     <message>
         <source>等待升级</source>
-        <translation>Waiting to upgrade</translation>
+        <translation>Waiting to update</translation>
     </message>
     <message>
         <source>升级完成! 有设备升级失败,请检查!</source>
-        <translation>Upgrade finished! Some devices failed to upgrade, please check!</translation>
+        <translation>Update finished! Some devices failed to update, please check!</translation>
     </message>
     <message>
         <source>升级完成!</source>
-        <translation>Upgrade finished!</translation>
+        <translation>Update finished!</translation>
     </message>
 </context>
 <context>
@@ -246,7 +250,7 @@
     </message>
     <message>
         <source>请使用正确的升级文件!</source>
-        <translation>Please use a valid upgrade file!</translation>
+        <translation>Please use a valid update file!</translation>
     </message>
     <message>
         <source>T4文件类型（%1）与设备（%2）不匹配!</source>
@@ -268,7 +272,7 @@
         <source>检测到设备磁盘余量不足！
 请连接设备后，对已有方案进行导出备份并清理方案后，再尝试升级设备。</source>
         <translation>The device does not have enough free storage!
-Please connect to the device, export the existing projects as a backup and remove projects, then try the upgrade again.</translation>
+Please connect to the device, export the existing projects as a backup and remove projects, then try the update again.</translation>
     </message>
     <message>
         <source>更新即将完成，请耐心等待!</source>
@@ -276,7 +280,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>固件升级失败，升级超时!</source>
-        <translation>Firmware upgrade failed: the upgrade timed out!</translation>
+        <translation>Firmware update failed: the update timed out!</translation>
     </message>
     <message>
         <source>更新失败,失败码:</source>
@@ -288,15 +292,15 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级mcu uboot...</source>
-        <translation>Upgrading mcu uboot...</translation>
+        <translation>Updating mcu uboot...</translation>
     </message>
     <message>
         <source>升级子程序初始化完成</source>
-        <translation>Upgrade program initialised</translation>
+        <translation>Update program initialized</translation>
     </message>
     <message>
         <source>升级文件准备完毕</source>
-        <translation>Upgrade files ready</translation>
+        <translation>Update files ready</translation>
     </message>
     <message>
         <source>清除原文件</source>
@@ -304,7 +308,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级子程序开始升级</source>
-        <translation>Upgrade program started upgrading</translation>
+        <translation>Update program started updating</translation>
     </message>
     <message>
         <source>解压文件</source>
@@ -316,23 +320,23 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级image</source>
-        <translation>Upgrading image</translation>
+        <translation>Updating image</translation>
     </message>
     <message>
         <source>升级dtb</source>
-        <translation>Upgrading dtb</translation>
+        <translation>Updating dtb</translation>
     </message>
     <message>
         <source>升级uboot</source>
-        <translation>Upgrading uboot</translation>
+        <translation>Updating uboot</translation>
     </message>
     <message>
         <source>升级ext4</source>
-        <translation>Upgrading ext4</translation>
+        <translation>Updating ext4</translation>
     </message>
     <message>
         <source>升级mcu uboot</source>
-        <translation>Upgrading mcu uboot</translation>
+        <translation>Updating mcu uboot</translation>
     </message>
     <message>
         <source>固件和设备匹配成功</source>
@@ -340,7 +344,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级包解析错误</source>
-        <translation>Upgrade package parse error</translation>
+        <translation>Update package parse error</translation>
     </message>
     <message>
         <source>配置信息解析错误</source>
@@ -348,7 +352,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级包类型错误</source>
-        <translation>Wrong upgrade package type</translation>
+        <translation>Wrong update package type</translation>
     </message>
     <message>
         <source>MD5校验错误14</source>
@@ -356,7 +360,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>T1类型升级包中文件数目不为1</source>
-        <translation>A T1 upgrade package must hold exactly one file</translation>
+        <translation>A T1 update package must hold exactly one file</translation>
     </message>
     <message>
         <source>文件缺失</source>
@@ -384,23 +388,23 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>ota_update执行image升级失败</source>
-        <translation>ota_update failed to upgrade image</translation>
+        <translation>ota_update failed to update image</translation>
     </message>
     <message>
         <source>dtb升级失败</source>
-        <translation>dtb upgrade failed</translation>
+        <translation>dtb update failed</translation>
     </message>
     <message>
         <source>uboot升级进程启动失败</source>
-        <translation>uboot upgrade process failed to start</translation>
+        <translation>uboot update process failed to start</translation>
     </message>
     <message>
         <source>uboot升级失败</source>
-        <translation>uboot upgrade failed</translation>
+        <translation>uboot update failed</translation>
     </message>
     <message>
         <source>ext4升级失败</source>
-        <translation>ext4 upgrade failed</translation>
+        <translation>ext4 update failed</translation>
     </message>
     <message>
         <source>rpmsg拷贝失败</source>
@@ -424,27 +428,27 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>mcu uboot升级进程启动失败</source>
-        <translation>mcu uboot upgrade process failed to start</translation>
+        <translation>mcu uboot update process failed to start</translation>
     </message>
     <message>
         <source>mcu uboot升级失败</source>
-        <translation>mcu uboot upgrade failed</translation>
+        <translation>mcu uboot update failed</translation>
     </message>
     <message>
         <source>升级包类型不是T1</source>
-        <translation>The upgrade package is not of type T1</translation>
+        <translation>The update package is not of type T1</translation>
     </message>
     <message>
         <source>升级包和设备类型不符1</source>
-        <translation>Upgrade package does not match the device type 1</translation>
+        <translation>Update package does not match the device type 1</translation>
     </message>
     <message>
         <source>升级包和设备类型不符2</source>
-        <translation>Upgrade package does not match the device type 2</translation>
+        <translation>Update package does not match the device type 2</translation>
     </message>
     <message>
         <source>升级包和设备类型不符3</source>
-        <translation>Upgrade package does not match the device type 3</translation>
+        <translation>Update package does not match the device type 3</translation>
     </message>
     <message>
         <source>上位机版本太老，请使用最新版本上位机进行此操作</source>
@@ -468,19 +472,19 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级包不是此设备类型3</source>
-        <translation>The upgrade package is not for this device type 3</translation>
+        <translation>The update package is not for this device type 3</translation>
     </message>
     <message>
         <source>升级包不是此设备类型2</source>
-        <translation>The upgrade package is not for this device type 2</translation>
+        <translation>The update package is not for this device type 2</translation>
     </message>
     <message>
         <source>升级包不是此设备类型1</source>
-        <translation>The upgrade package is not for this device type 1</translation>
+        <translation>The update package is not for this device type 1</translation>
     </message>
     <message>
         <source>找不到升级表</source>
-        <translation>Upgrade table not found</translation>
+        <translation>Update table not found</translation>
     </message>
     <message>
         <source>RPMSG拷贝失败</source>
@@ -508,7 +512,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>已有升级动作进行中</source>
-        <translation>An upgrade is already running</translation>
+        <translation>An update is already running</translation>
     </message>
     <message>
         <source>拷贝文件失败</source>
@@ -528,7 +532,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级包类型为空</source>
-        <translation>The upgrade package type is empty</translation>
+        <translation>The update package type is empty</translation>
     </message>
     <message>
         <source>MD5校验错误--</source>
@@ -536,7 +540,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>未找到升级文件/MD5码为空</source>
-        <translation>Upgrade file not found / MD5 empty</translation>
+        <translation>Update file not found / MD5 empty</translation>
     </message>
     <message>
         <source>(ntohl非法输入响应码)</source>
@@ -548,7 +552,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>(请打开正确的升级文件.tar / .bz2)</source>
-        <translation>(please open a valid upgrade file .tar / .bz2)</translation>
+        <translation>(please open a valid update file .tar / .bz2)</translation>
     </message>
     <message>
         <source>(未找到本机IP)</source>
@@ -560,7 +564,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>(打开升级文件失败)</source>
-        <translation>(failed to open the upgrade file)</translation>
+        <translation>(failed to open the update file)</translation>
     </message>
     <message>
         <source>(打开数据连接失败)</source>
@@ -588,7 +592,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>(Socket初始化失败,请将设备和电脑ip及子网掩码设置为同一网段)</source>
-        <translation>(socket initialisation failed; please put the device and the PC in the same subnet)</translation>
+        <translation>(socket initialization failed; please put the device and the PC in the same subnet)</translation>
     </message>
     <message>
         <source>(建立tcp连接失败,请将设备和电脑ip及子网掩码设置为同一网段)</source>
@@ -600,7 +604,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>更新失败,失败码:%1,%2</source>
-        <translation>Update failed, error code:%1,%2</translation>
+        <translation>Update failed, error code: %1, %2</translation>
     </message>
     <message>
         <source>开始连接设备!</source>
@@ -608,7 +612,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>此升级包不属于此设备</source>
-        <translation>This upgrade package is not for this device</translation>
+        <translation>This update package is not for this device</translation>
     </message>
     <message>
         <source>更新失败！当前设备网络断开，请重新操作！</source>
@@ -619,15 +623,15 @@ Please connect to the device, export the existing projects as a backup and remov
     <name>UpgradeStatusText</name>
     <message>
         <source>检查升级文件...</source>
-        <translation>Checking the upgrade file...</translation>
+        <translation>Checking the update file...</translation>
     </message>
     <message>
         <source>解析升级文件...</source>
-        <translation>Parsing the upgrade file...</translation>
+        <translation>Parsing the update file...</translation>
     </message>
     <message>
         <source>开始升级...</source>
-        <translation>Starting the upgrade...</translation>
+        <translation>Starting the update...</translation>
     </message>
     <message>
         <source>备份文件...</source>
@@ -655,19 +659,19 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级image...</source>
-        <translation>Upgrading image...</translation>
+        <translation>Updating image...</translation>
     </message>
     <message>
         <source>升级dtb...</source>
-        <translation>Upgrading dtb...</translation>
+        <translation>Updating dtb...</translation>
     </message>
     <message>
         <source>升级uboot...</source>
-        <translation>Upgrading uboot...</translation>
+        <translation>Updating uboot...</translation>
     </message>
     <message>
         <source>升级ext4...</source>
-        <translation>Upgrading ext4...</translation>
+        <translation>Updating ext4...</translation>
     </message>
     <message>
         <source>传输文件...</source>
@@ -679,19 +683,19 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>已建立连接，继续升级中...</source>
-        <translation>Connected, continuing the upgrade...</translation>
+        <translation>Connected, continuing the update...</translation>
     </message>
     <message>
         <source>开始执行升级规则表内容</source>
-        <translation>Running the upgrade rule table</translation>
+        <translation>Running the update rule table</translation>
     </message>
     <message>
         <source>执行升级规则表完成</source>
-        <translation>Upgrade rule table done</translation>
+        <translation>Update rule table done</translation>
     </message>
     <message>
         <source>开始执行新的读表升级操作</source>
-        <translation>Starting the new table-driven upgrade</translation>
+        <translation>Starting the new table-driven update</translation>
     </message>
     <message>
         <source>ota_update返回值错误</source>
@@ -711,7 +715,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>升级包类型错误</source>
-        <translation>Wrong upgrade package type</translation>
+        <translation>Wrong update package type</translation>
     </message>
     <message>
         <source>MD5记录文件缺失</source>
@@ -719,7 +723,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>未找到升级文件/MD5码为空</source>
-        <translation>Upgrade file not found / MD5 empty</translation>
+        <translation>Update file not found / MD5 empty</translation>
     </message>
     <message>
         <source>配置信息解析错误</source>
@@ -743,7 +747,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>已有升级动作进行中</source>
-        <translation>An upgrade is already running</translation>
+        <translation>An update is already running</translation>
     </message>
     <message>
         <source>文件缺失</source>
@@ -767,7 +771,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>T1类型升级包中文件数目不为1</source>
-        <translation>A T1 upgrade package must hold exactly one file</translation>
+        <translation>A T1 update package must hold exactly one file</translation>
     </message>
     <message>
         <source>文件大小错误</source>
@@ -779,7 +783,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>找不到升级表</source>
-        <translation>Upgrade table not found</translation>
+        <translation>Update table not found</translation>
     </message>
     <message>
         <source>连接失败，请重试!</source>
@@ -787,7 +791,7 @@ Please connect to the device, export the existing projects as a backup and remov
     </message>
     <message>
         <source>更新失败,失败码:%1,%2</source>
-        <translation>Update failed, error code:%1,%2</translation>
+        <translation>Update failed, error code: %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -105,11 +105,15 @@
     </message>
     <message>
         <source>更新失败,失败码:</source>
-        <translation>更新失敗、エラーコード:</translation>
+        <translation>更新失敗、エラーコード：</translation>
     </message>
     <message>
         <source>更新成功,设备已经重启,请重启完成后重新连接!</source>
         <translation>更新に成功しました。デバイスは再起動中です。再起動が完了したら再接続してください!</translation>
+    </message>
+    <message>
+        <source>传感器：%1（%2），固件版本：%3</source>
+        <translation>センサー：%1（%2）、ファームウェア：%3</translation>
     </message>
 </context>
 <context>
@@ -124,11 +128,11 @@
     </message>
     <message>
         <source>空闲</source>
-        <translation>アイドル</translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>已占用</source>
-        <translation>占有中</translation>
+        <translation>他で使用中</translation>
     </message>
     <message>
         <source>不可达</source>
@@ -143,7 +147,7 @@
     <name>FormBatchUpgradingBase</name>
     <message>
         <source>批量固件升级</source>
-        <translation>一括ファームウェア更新</translation>
+        <translation>ファームウェア一括更新</translation>
     </message>
     <message>
         <source>文件路径：</source>
@@ -175,7 +179,7 @@
     </message>
     <message>
         <source>固件版本</source>
-        <translation>ファームウェアバージョン</translation>
+        <translation>ファームウェア</translation>
     </message>
     <message>
         <source>升级进度</source>
@@ -211,11 +215,11 @@
     </message>
     <message>
         <source>临时文件夹获取失败！!</source>
-        <translation>一時フォルダの作成に失敗しました!</translation>
+        <translation>一時フォルダーの作成に失敗しました!</translation>
     </message>
     <message>
         <source>复制固件到临时文件夹获取失败！!</source>
-        <translation>ファームウェアを一時フォルダにコピーできませんでした!</translation>
+        <translation>ファームウェアを一時フォルダーにコピーできませんでした!</translation>
     </message>
     <message>
         <source>等待升级</source>
@@ -280,7 +284,7 @@
     </message>
     <message>
         <source>更新失败,失败码:</source>
-        <translation>更新失敗、エラーコード:</translation>
+        <translation>更新失敗、エラーコード：</translation>
     </message>
     <message>
         <source>更新成功,设备已经重启,请重启完成后重新连接!</source>
@@ -600,7 +604,7 @@
     </message>
     <message>
         <source>更新失败,失败码:%1,%2</source>
-        <translation>更新失敗、エラーコード:%1,%2</translation>
+        <translation>更新失敗、エラーコード：%1,%2</translation>
     </message>
     <message>
         <source>开始连接设备!</source>
@@ -787,7 +791,7 @@
     </message>
     <message>
         <source>更新失败,失败码:%1,%2</source>
-        <translation>更新失敗、エラーコード:%1,%2</translation>
+        <translation>更新失敗、エラーコード：%1,%2</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>导入方案</source>
-        <translation>Import project</translation>
+        <translation>Import projects</translation>
     </message>
     <message>
         <source>数据清零</source>
-        <translation>Clear data</translation>
+        <translation>Reset counters</translation>
     </message>
     <message>
         <source>总数：</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>运行模板</source>
-        <translation>Running template</translation>
+        <translation>Template in use</translation>
     </message>
     <message>
         <source>总数： </source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>请先导入离线图像!</source>
-        <translation>Load offline images first!</translation>
+        <translation>Open offline images first!</translation>
     </message>
     <message>
         <source>启动中</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>请确认是否将所有统计数据清零?</source>
-        <translation>Clear all statistics?</translation>
+        <translation>Reset all counters?</translation>
     </message>
     <message>
         <source>统计数据清零请求超时</source>
-        <translation>The statistics clear request timed out</translation>
+        <translation>The counter reset request timed out</translation>
     </message>
     <message>
         <source>是否暂停运行任务并进行阈值调节？</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>数据清零</source>
-        <translation>データクリア</translation>
+        <translation>カウンタリセット</translation>
     </message>
     <message>
         <source>总数：</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>停止运行</source>
-        <translation>運転停止</translation>
+        <translation>実行停止</translation>
     </message>
     <message>
         <source>编辑</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>运行模板</source>
-        <translation>実行テンプレート</translation>
+        <translation>使用中のテンプレート</translation>
     </message>
     <message>
         <source>总数： </source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>开始运行</source>
-        <translation>運転開始</translation>
+        <translation>実行開始</translation>
     </message>
     <message>
         <source>当前方案ID参数错误</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>请先导入离线图像!</source>
-        <translation>先にオフライン画像を読み込んでください!</translation>
+        <translation>先にオフライン画像を開いてください!</translation>
     </message>
     <message>
         <source>启动中</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>请确认是否将所有统计数据清零?</source>
-        <translation>すべての統計データをクリアしますか?</translation>
+        <translation>すべてのカウンタをリセットしますか?</translation>
     </message>
     <message>
         <source>统计数据清零请求超时</source>
-        <translation>統計データのクリア要求がタイムアウトしました</translation>
+        <translation>カウンタリセット要求がタイムアウトしました</translation>
     </message>
     <message>
         <source>是否暂停运行任务并进行阈值调节？</source>

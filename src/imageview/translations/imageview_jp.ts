@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>面积: %1 角度: %2</source>
-        <translation>面積: %1 角度: %2</translation>
+        <translation>面積：%1 角度：%2</translation>
     </message>
     <message>
         <source>面积</source>
@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>面积: %1</source>
-        <translation>面積: %1</translation>
+        <translation>面積：%1</translation>
     </message>
     <message>
         <source>得分: %1</source>
-        <translation>スコア: %1</translation>
+        <translation>スコア：%1</translation>
     </message>
     <message>
         <source>源1</source>

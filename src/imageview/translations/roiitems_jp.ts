@@ -16,23 +16,23 @@
     </message>
     <message>
         <source>宽度: %1</source>
-        <translation>幅: %1</translation>
+        <translation>幅：%1</translation>
     </message>
     <message>
         <source>高度: %1</source>
-        <translation>高さ: %1</translation>
+        <translation>高さ：%1</translation>
     </message>
     <message>
         <source>面积: %1</source>
-        <translation>面積: %1</translation>
+        <translation>面積：%1</translation>
     </message>
     <message>
         <source>半径: %1</source>
-        <translation>半径: %1</translation>
+        <translation>半径：%1</translation>
     </message>
     <message>
         <source>多边形边数: %1       </source>
-        <translation>多角形の辺数: %1       </translation>
+        <translation>多角形の辺数：%1       </translation>
     </message>
     <message>
         <source>中心点坐标X: %1</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>角度: %1</source>
-        <translation>角度: %1</translation>
+        <translation>角度：%1</translation>
     </message>
 </context>
 </TS>

@@ -129,19 +129,19 @@
     </message>
     <message>
         <source>图案定位</source>
-        <translation>Pattern locate</translation>
+        <translation>Pattern location</translation>
     </message>
     <message>
         <source>圆定位</source>
-        <translation>Circle locate</translation>
+        <translation>Circle location</translation>
     </message>
     <message>
         <source>圆查找</source>
-        <translation>Circle find</translation>
+        <translation>Find circle</translation>
     </message>
     <message>
         <source>直线查找</source>
-        <translation>Line find</translation>
+        <translation>Find line</translation>
     </message>
     <message>
         <source>斑点检测</source>
@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>灰度分类</source>
-        <translation>Grey classification</translation>
+        <translation>Gray classification</translation>
     </message>
     <message>
         <source>灰度面积</source>
-        <translation>Grey area</translation>
+        <translation>Gray area</translation>
     </message>
     <message>
         <source>圆修正</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>字符识别</source>
-        <translation>Character identification</translation>
+        <translation>Character recognition (OCR)</translation>
     </message>
     <message>
         <source>读码</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>颜色面积</source>
-        <translation>Colour area</translation>
+        <translation>Color area</translation>
     </message>
     <message>
         <source>颜色识别</source>
-        <translation>Colour recognition</translation>
+        <translation>Color recognition</translation>
     </message>
     <message>
         <source>异常识别</source>

@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>圆查找</source>
-        <translation>円検索</translation>
+        <translation>円検出</translation>
     </message>
     <message>
         <source>直线查找</source>
-        <translation>直線検索</translation>
+        <translation>直線検出</translation>
     </message>
     <message>
         <source>斑点检测</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>读码</source>
-        <translation>コード読取</translation>
+        <translation>コード読み取り</translation>
     </message>
     <message>
         <source>颜色面积</source>

@@ -5,78 +5,78 @@
     <name>FormMonitorSetting</name>
     <message>
         <source>监控设置</source>
-        <translation>Monitor Settings</translation>
+        <translation>Monitor settings</translation>
     </message>
     <message>
         <source>1画面</source>
-        <translation>1 View</translation>
+        <translation>1 view</translation>
     </message>
     <message>
         <source>2画面</source>
-        <translation>2 Views</translation>
+        <translation>2 views</translation>
     </message>
     <message>
         <source>4画面</source>
-        <translation>4 Views</translation>
+        <translation>4 views</translation>
     </message>
     <message>
         <source>6画面</source>
-        <translation>6 Views</translation>
+        <translation>6 views</translation>
     </message>
     <message>
         <source>9画面</source>
-        <translation>9 Views</translation>
+        <translation>9 views</translation>
     </message>
     <message>
         <source>12画面</source>
-        <translation>12 Views</translation>
+        <translation>12 views</translation>
     </message>
 </context>
 <context>
     <name>Imageviewer</name>
     <message>
         <source>运行结果</source>
-        <translation>Run Result</translation>
+        <translation>Run result</translation>
     </message>
     <message>
         <source>检测区域中心点X</source>
-        <translation>Detection Area Center X</translation>
+        <translation>Detection area center X</translation>
     </message>
     <message>
         <source>检测区域中心点Y</source>
-        <translation>Detection Area Center Y</translation>
+        <translation>Detection area center Y</translation>
     </message>
     <message>
         <source>检测区域宽度</source>
-        <translation>Detection Area Width</translation>
+        <translation>Detection area width</translation>
     </message>
     <message>
         <source>检测区域高度</source>
-        <translation>Detection Area Height</translation>
+        <translation>Detection area height</translation>
     </message>
     <message>
         <source>检测区域角度</source>
-        <translation>Detection Area Angle</translation>
+        <translation>Detection area angle</translation>
     </message>
     <message>
         <source>匹配框中心点X</source>
-        <translation>Match Box Center X</translation>
+        <translation>Match box center X</translation>
     </message>
     <message>
         <source>匹配框中心点Y</source>
-        <translation>Match Box Center Y</translation>
+        <translation>Match box center Y</translation>
     </message>
     <message>
         <source>匹配框宽度</source>
-        <translation>Match Box Width</translation>
+        <translation>Match box width</translation>
     </message>
     <message>
         <source>匹配框高度</source>
-        <translation>Match Box Height</translation>
+        <translation>Match box height</translation>
     </message>
     <message>
         <source>匹配框角度</source>
-        <translation>Match Box Angle</translation>
+        <translation>Match box angle</translation>
     </message>
     <message>
         <source>分数</source>
@@ -88,55 +88,55 @@
     </message>
     <message>
         <source>斑点个数</source>
-        <translation>Blob Count</translation>
+        <translation>Blob count</translation>
     </message>
     <message>
         <source>斑点矩形中心点X</source>
-        <translation>Blob Box Center X</translation>
+        <translation>Blob box center X</translation>
     </message>
     <message>
         <source>斑点矩形中心点Y</source>
-        <translation>Blob Box Center Y</translation>
+        <translation>Blob box center Y</translation>
     </message>
     <message>
         <source>斑点矩形宽度</source>
-        <translation>Blob Box Width</translation>
+        <translation>Blob box width</translation>
     </message>
     <message>
         <source>斑点矩形高度</source>
-        <translation>Blob Box Height</translation>
+        <translation>Blob box height</translation>
     </message>
     <message>
         <source>解码内容</source>
-        <translation>Decoded Content</translation>
+        <translation>Decoded content</translation>
     </message>
     <message>
         <source>码类型</source>
-        <translation>Code Type</translation>
+        <translation>Code type</translation>
     </message>
     <message>
         <source>码内容长度</source>
-        <translation>Code Content Length</translation>
+        <translation>Code content length</translation>
     </message>
     <message>
         <source>码定位中心点坐标X</source>
-        <translation>Code Center X</translation>
+        <translation>Code center X</translation>
     </message>
     <message>
         <source>码定位中心点坐标Y</source>
-        <translation>Code Center Y</translation>
+        <translation>Code center Y</translation>
     </message>
     <message>
         <source>码定位顶点坐标</source>
-        <translation>Code Corner Points</translation>
+        <translation>Code corner points</translation>
     </message>
     <message>
         <source>码定位角度</source>
-        <translation>Code Angle</translation>
+        <translation>Code angle</translation>
     </message>
     <message>
         <source>识别结果</source>
-        <translation>Recognition Result</translation>
+        <translation>Recognition result</translation>
     </message>
 </context>
 <context>
@@ -150,15 +150,15 @@
     <name>SinglePage</name>
     <message>
         <source>OK率</source>
-        <translation>OK Rate</translation>
+        <translation>OK rate</translation>
     </message>
     <message>
         <source>NG数量</source>
-        <translation>NG Count</translation>
+        <translation>NG count</translation>
     </message>
     <message>
         <source>检测总数</source>
-        <translation>Total Checks</translation>
+        <translation>Total checks</translation>
     </message>
     <message>
         <source>耗时(ms)</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>切换方案</source>
-        <translation>Switch Project</translation>
+        <translation>Switch project</translation>
     </message>
     <message>
         <source>主界面</source>
-        <translation>Main Window</translation>
+        <translation>Main window</translation>
     </message>
 </context>
 </TS>

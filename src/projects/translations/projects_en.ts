@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Off</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>%1:
@@ -98,9 +98,9 @@
 导入失败的具体情况:
 %4</source>
         <translation>
-Tried:%1
-Succeeded:%2
-Failed:%3
+Tried: %1
+Succeeded: %2
+Failed: %3
 
 
 Failures:
@@ -194,7 +194,7 @@ Failures:
     </message>
     <message>
         <source>智能定位</source>
-        <translation>Smart location</translation>
+        <translation>Smart positioning</translation>
     </message>
     <message>
         <source>复制方案</source>
@@ -281,7 +281,7 @@ Please enter another name!</translation>
     </message>
     <message>
         <source>方案名称需要重新命名，主动取消导入</source>
-        <translation>The project must be renamed; import cancelled</translation>
+        <translation>The project must be renamed; import canceled</translation>
     </message>
     <message>
         <source>导入配置模板文件超时</source>
@@ -331,6 +331,10 @@ Please enter another name!</translation>
         <source>方案配置导入设备输出模块不兼容，需重新配置</source>
         <translation>The output settings of the imported project are not compatible and must be set again</translation>
     </message>
+    <message>
+        <source>%1：传感器未应答</source>
+        <translation>%1: the sensor did not answer</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManagePage</name>
@@ -376,7 +380,7 @@ Please enter another name!</translation>
     </message>
     <message>
         <source>批量操作</source>
-        <translation>Batch</translation>
+        <translation>Select several</translation>
     </message>
     <message>
         <source>按序号显示</source>
@@ -420,7 +424,7 @@ If needed, export projects before deleting them.</translation>
     </message>
     <message>
         <source>当前方案ID参数错误</source>
-        <translation>Invalid project ID</translation>
+        <translation>The current project ID is invalid</translation>
     </message>
     <message>
         <source>%1-copy</source>
@@ -470,11 +474,11 @@ If needed, export projects before deleting them.</translation>
     </message>
     <message>
         <source>是否停止运行当前方案？</source>
-        <translation>Stop the running project?</translation>
+        <translation>Stop running the current project?</translation>
     </message>
     <message>
         <source>停止任务请求超时</source>
-        <translation>Stop request timed out</translation>
+        <translation>The stop request timed out</translation>
     </message>
     <message>
         <source>切换方案超时</source>
@@ -494,7 +498,7 @@ If needed, export projects before deleting them.</translation>
     </message>
     <message>
         <source>请求编辑当前方案超时</source>
-        <translation>Edit request timed out</translation>
+        <translation>The edit request timed out</translation>
     </message>
     <message>
         <source>更新方案参数超时</source>

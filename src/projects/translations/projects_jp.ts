@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>触发源</source>
-        <translation>トリガソース</translation>
+        <translation>トリガーソース</translation>
     </message>
     <message>
         <source>触发信号</source>
-        <translation>トリガ信号</translation>
+        <translation>トリガー信号</translation>
     </message>
     <message>
         <source>上升沿</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>オフ</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1:
@@ -98,12 +98,12 @@
 导入失败的具体情况:
 %4</source>
         <translation>
-インポート総数:%1
-成功数:%2
-失敗数:%3
+インポート総数：%1
+成功数：%2
+失敗数：%3
 
 
-失敗の詳細:
+失敗の詳細：
 %4</translation>
     </message>
 </context>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>project (*.projs)</source>
-        <translation>project (*.projs)</translation>
+        <translation>プロジェクト (*.projs)</translation>
     </message>
     <message>
         <source>请选择需要导入的方案！</source>
@@ -331,6 +331,10 @@
         <source>方案配置导入设备输出模块不兼容，需重新配置</source>
         <translation>インポートしたプロジェクトの出力設定は互換性がないため、再設定が必要です</translation>
     </message>
+    <message>
+        <source>%1：传感器未应答</source>
+        <translation>%1：センサーが応答しません</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManagePage</name>
@@ -420,7 +424,7 @@
     </message>
     <message>
         <source>当前方案ID参数错误</source>
-        <translation>プロジェクトIDが不正です</translation>
+        <translation>現在のプロジェクトIDが不正です</translation>
     </message>
     <message>
         <source>%1-copy</source>
@@ -460,17 +464,17 @@
     </message>
     <message>
         <source>正在删除方案:%1</source>
-        <translation>プロジェクト削除中:%1</translation>
+        <translation>プロジェクト削除中：%1</translation>
     </message>
     <message>
         <source>%1个方案删除失败:
 %2</source>
-        <translation>%1個のプロジェクトを削除できませんでした:
+        <translation>%1個のプロジェクトを削除できませんでした：
 %2</translation>
     </message>
     <message>
         <source>是否停止运行当前方案？</source>
-        <translation>実行中のプロジェクトを停止しますか？</translation>
+        <translation>現在のプロジェクトの実行を停止しますか？</translation>
     </message>
     <message>
         <source>停止任务请求超时</source>
@@ -510,7 +514,7 @@
     </message>
     <message>
         <source>正在导出方案:%1</source>
-        <translation>プロジェクトをエクスポート中:%1</translation>
+        <translation>プロジェクトをエクスポート中：%1</translation>
     </message>
     <message>
         <source>导出超时</source>
@@ -523,34 +527,34 @@
     <message>
         <source>%1个方案导出失败:
 %2</source>
-        <translation>%1個のプロジェクトをエクスポートできませんでした:
+        <translation>%1個のプロジェクトをエクスポートできませんでした：
 %2</translation>
     </message>
     <message>
         <source>正在导入: %1
 方案序号: P%2</source>
-        <translation>インポート中: %1
-プロジェクト番号: P%2</translation>
+        <translation>インポート中：%1
+プロジェクト番号：P%2</translation>
     </message>
     <message>
         <source>尝试导入方案数量:%1
 所有方案均导入成功！</source>
-        <translation>インポートしたプロジェクト数:%1
+        <translation>インポートしたプロジェクト数：%1
 すべてインポートしました！</translation>
     </message>
     <message>
         <source>尝试导入方案数量:%1
 所有方案均导入失败！</source>
-        <translation>インポートしたプロジェクト数:%1
+        <translation>インポートしたプロジェクト数：%1
 すべてのインポートに失敗しました！</translation>
     </message>
     <message>
         <source>尝试导入方案数量:%1
 成功数量:%2
 失败数量:%3</source>
-        <translation>インポートしたプロジェクト数:%1
-成功数:%2
-失敗数:%3</translation>
+        <translation>インポートしたプロジェクト数：%1
+成功数：%2
+失敗数：%3</translation>
     </message>
     <message>
         <source>方案列表中已经存在一个命名相同的方案！
@@ -592,7 +596,7 @@
     </message>
     <message>
         <source>切换配置:未启用</source>
-        <translation>切替設定:無効</translation>
+        <translation>切替設定：無効</translation>
     </message>
 </context>
 </TS>

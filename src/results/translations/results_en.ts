@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>NG保持</source>
-        <translation>NG keep</translation>
+        <translation>Hold last NG</translation>
     </message>
     <message>
         <source>参考色</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>网络连接正常</source>
-        <translation>Link up</translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source> 相对面积：%1</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>打开NG保持功能,将在方案运行时常显示最新的NG图片。请确认是否继续操作。</source>
-        <translation>With NG keep on, the latest NG picture stays on screen while the project runs. Continue?</translation>
+        <translation>With hold last NG on, the latest NG picture stays on screen while the project runs. Continue?</translation>
     </message>
     <message>
         <source>提示</source>
@@ -235,6 +235,10 @@
     <message>
         <source>  %1 张图片</source>
         <translation>  %1 pictures</translation>
+    </message>
+    <message>
+        <source>图像文件无法读取或不完整: %1</source>
+        <translation>The picture file cannot be read or is incomplete: %1</translation>
     </message>
 </context>
 <context>
@@ -288,7 +292,7 @@
     </message>
     <message>
         <source>存图类型</source>
-        <translation>Pictures saved</translation>
+        <translation>Picture type</translation>
     </message>
     <message>
         <source>原图+结果渲染图</source>
@@ -308,7 +312,7 @@
     </message>
     <message>
         <source>保存结果类型</source>
-        <translation>Results saved</translation>
+        <translation>Save for results</translation>
     </message>
     <message>
         <source>ALL</source>
@@ -340,7 +344,7 @@
     </message>
     <message>
         <source>存图数量</source>
-        <translation>How many</translation>
+        <translation>Number of pictures</translation>
     </message>
     <message>
         <source>无限制</source>
@@ -360,7 +364,7 @@
     </message>
     <message>
         <source>按周期保存</source>
-        <translation>Keep by period</translation>
+        <translation>Keep only recent pictures</translation>
     </message>
     <message>
         <source>过去1小时</source>
@@ -408,7 +412,7 @@
     </message>
     <message>
         <source>按周期保存：</source>
-        <translation>Keep by period: </translation>
+        <translation>Keep only recent pictures: </translation>
     </message>
     <message>
         <source>打开开关后，系统将按照设置的周期时间循环存图。</source>
@@ -464,7 +468,7 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>Open Directory</translation>
+        <translation>Open folder</translation>
     </message>
     <message>
         <source>参数不能为空</source>

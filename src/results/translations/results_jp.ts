@@ -162,23 +162,23 @@
     </message>
     <message>
         <source>选中图像:%1</source>
-        <translation>選択画像:%1</translation>
+        <translation>選択画像：%1</translation>
     </message>
     <message>
         <source>选中图像:主控图</source>
-        <translation>選択画像:マスター画像</translation>
+        <translation>選択画像：マスター画像</translation>
     </message>
     <message>
         <source>总体耗时: %1 ms</source>
-        <translation>全体時間: %1 ms</translation>
+        <translation>全体時間：%1 ms</translation>
     </message>
     <message>
         <source>总算法耗时: %1 ms</source>
-        <translation>アルゴリズム時間: %1 ms</translation>
+        <translation>アルゴリズム時間：%1 ms</translation>
     </message>
     <message>
         <source>采图耗时: %1 ms</source>
-        <translation>撮像時間: %1 ms</translation>
+        <translation>撮像時間：%1 ms</translation>
     </message>
     <message>
         <source>位置：%1,%2</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>存储图像的硬盘，仅剩余%1%容量可用:</source>
-        <translation>画像保存先ディスクの空き容量は残り%1%です:</translation>
+        <translation>画像保存先ディスクの空き容量は残り%1%です：</translation>
     </message>
     <message>
         <source>图片已保存</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>存储图像的硬盘已满:</source>
-        <translation>画像保存先ディスクがいっぱいです:</translation>
+        <translation>画像保存先ディスクがいっぱいです：</translation>
     </message>
     <message>
         <source>存图参数为0, 无法进行连续存图</source>
@@ -235,6 +235,10 @@
     <message>
         <source>  %1 张图片</source>
         <translation>  %1 枚</translation>
+    </message>
+    <message>
+        <source>图像文件无法读取或不完整: %1</source>
+        <translation>画像ファイルを読み込めないか、不完全です: %1</translation>
     </message>
 </context>
 <context>
@@ -256,7 +260,7 @@
     </message>
     <message>
         <source>存图预览</source>
-        <translation>保存画像プレビュー</translation>
+        <translation>保存画像</translation>
     </message>
     <message>
         <source>基本设置</source>
@@ -360,7 +364,7 @@
     </message>
     <message>
         <source>按周期保存</source>
-        <translation>期間で保存</translation>
+        <translation>保存期間を限定</translation>
     </message>
     <message>
         <source>过去1小时</source>
@@ -408,7 +412,7 @@
     </message>
     <message>
         <source>按周期保存：</source>
-        <translation>期間で保存：</translation>
+        <translation>保存期間を限定：</translation>
     </message>
     <message>
         <source>打开开关后，系统将按照设置的周期时间循环存图。</source>
@@ -464,7 +468,7 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>フォルダを開く</translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>参数不能为空</source>
@@ -479,7 +483,7 @@
     <name>ImageWidget</name>
     <message>
         <source>图像路径:%1</source>
-        <translation>画像パス:%1</translation>
+        <translation>画像パス：%1</translation>
     </message>
 </context>
 <context>

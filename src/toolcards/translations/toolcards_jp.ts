@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP">
+<TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
     <name>ToolShowItems</name>
     <message>
@@ -18,6 +18,173 @@
     <message>
         <source>码数量在%1-%2个范围内OK</source>
         <translation>コード数%1-%2個の範囲内OK</translation>
+    </message>
+</context>
+<context>
+    <name>ToolResourceManager</name>
+    <message>
+        <source>图案有无</source>
+        <translation>パターン有無</translation>
+    </message>
+    <message>
+        <source>图案有无：通过图案匹配判断目标是否存在。</source>
+        <translation>パターン有無：パターンマッチングで対象の有無を判定します。</translation>
+    </message>
+    <message>
+        <source>斑点有无</source>
+        <translation>ブロブ有無</translation>
+    </message>
+    <message>
+        <source>斑点有无：通过检测满足灰度/颜色范围的最大斑点面积判断目标是否存在。</source>
+        <translation>ブロブ有無：グレー/カラー範囲を満たす最大ブロブの面積で対象の有無を判定します。</translation>
+    </message>
+    <message>
+        <source>边缘有无</source>
+        <translation>エッジ有無</translation>
+    </message>
+    <message>
+        <source>边缘有无：通过对比度设置检测是否存在边缘。</source>
+        <translation>エッジ有無：コントラスト設定でエッジの有無を検出します。</translation>
+    </message>
+    <message>
+        <source>圆有无</source>
+        <translation>円有無</translation>
+    </message>
+    <message>
+        <source>圆有无：通过对比度设置检测是否存在满足直径范围的圆。</source>
+        <translation>円有無：コントラスト設定で直径範囲を満たす円の有無を検出します。</translation>
+    </message>
+    <message>
+        <source>图案计数</source>
+        <translation>パターンカウント</translation>
+    </message>
+    <message>
+        <source>图案计数：通过图案匹配检测目标并进行统计。</source>
+        <translation>パターンカウント：パターンマッチングで対象を検出し、数を数えます。</translation>
+    </message>
+    <message>
+        <source>斑点计数</source>
+        <translation>ブロブカウント</translation>
+    </message>
+    <message>
+        <source>斑点计数：检测满足面积范围的所有斑点并进行统计。</source>
+        <translation>ブロブカウント：面積範囲を満たすすべてのブロブを検出し、数を数えます。</translation>
+    </message>
+    <message>
+        <source>边缘计数</source>
+        <translation>エッジカウント</translation>
+    </message>
+    <message>
+        <source>边缘计数：通过对比度设置检测边缘并进行统计。</source>
+        <translation>エッジカウント：コントラスト設定でエッジを検出し、数を数えます。</translation>
+    </message>
+    <message>
+        <source>宽度检测</source>
+        <translation>幅検出</translation>
+    </message>
+    <message>
+        <source>宽度检测: 通过边缘对比度设置检测目标宽度。</source>
+        <translation>幅検出：エッジのコントラスト設定で対象の幅を検出します。</translation>
+    </message>
+    <message>
+        <source>斑点检测</source>
+        <translation>ブロブ検出</translation>
+    </message>
+    <message>
+        <source>斑点检测：检测满足面积范围的所有斑点，并返回它们的位置和角度。</source>
+        <translation>ブロブ検出：面積範囲を満たすすべてのブロブを検出し、その位置と角度を返します。</translation>
+    </message>
+    <message>
+        <source>灰度面积</source>
+        <translation>グレー面積</translation>
+    </message>
+    <message>
+        <source>灰度面积：通过统计满足灰度范围的像素检测目标面积。</source>
+        <translation>グレー面積：グレー範囲を満たす画素を数えて対象の面積を検出します。</translation>
+    </message>
+    <message>
+        <source>颜色面积</source>
+        <translation>カラー面積</translation>
+    </message>
+    <message>
+        <source>颜色面积：通过统计满足颜色范围的像素检测目标面积。</source>
+        <translation>カラー面積：カラー範囲を満たす画素を数えて対象の面積を検出します。</translation>
+    </message>
+    <message>
+        <source>图案检测</source>
+        <translation>パターン検出</translation>
+    </message>
+    <message>
+        <source>图案检测：通过图案匹配检测目标位置、角度。</source>
+        <translation>パターン検出：パターンマッチングで対象の位置と角度を検出します。</translation>
+    </message>
+    <message>
+        <source>读码</source>
+        <translation>コード読み取り</translation>
+    </message>
+    <message>
+        <source>读码支持读取画面中一个或者多个一维码或二维码。支持读取包括CODE128、CODE39、EAN等常见类型的一维码；支持读取QR、DM等常见类型的二维码。</source>
+        <translation>コード読み取りは、画像内の1つまたは複数の1次元コード・2次元コードを読み取ります。CODE128、CODE39、EANなどの一般的な1次元コードと、QR、DMなどの一般的な2次元コードに対応します。</translation>
+    </message>
+    <message>
+        <source>字符识别</source>
+        <translation>文字認識</translation>
+    </message>
+    <message>
+        <source>字符识别：通过注册字符样本进行学习，对字符内容进行识别读取和正确性校验。</source>
+        <translation>文字認識：登録した文字サンプルから学習し、文字を読み取って正しさを検証します。</translation>
+    </message>
+    <message>
+        <source>异常识别</source>
+        <translation>異常認識</translation>
+    </message>
+    <message>
+        <source>异常识别：通过注册正常、异常样本进行学习，对指定区域目标进行不良识别。</source>
+        <translation>異常認識：登録した正常・異常サンプルから学習し、指定領域の対象の不良を認識します。</translation>
+    </message>
+    <message>
+        <source>颜色识别</source>
+        <translation>カラー認識</translation>
+    </message>
+    <message>
+        <source>颜色识别：通过对比参考色，统计颜色容错范围内的像素平均颜色ID，并计算与参考目标的相似度。</source>
+        <translation>カラー認識：基準色と比較し、色許容範囲内の画素の平均カラーIDを求め、基準対象との類似度を計算します。</translation>
+    </message>
+    <message>
+        <source>圆查找</source>
+        <translation>円検出</translation>
+    </message>
+    <message>
+        <source>圆查找：通过边缘卡尺定位圆心，并输出直径等参数。</source>
+        <translation>円検出：エッジキャリパーで円の中心を求め、直径などを出力します。</translation>
+    </message>
+    <message>
+        <source>直线查找</source>
+        <translation>直線検出</translation>
+    </message>
+    <message>
+        <source>直线查找：通过边缘卡尺定位直线，并输出直线角度等参数。</source>
+        <translation>直線検出：エッジキャリパーで直線を求め、その角度などを出力します。</translation>
+    </message>
+    <message>
+        <source>圆修正</source>
+        <translation>円補正</translation>
+    </message>
+    <message>
+        <source>圆修正: 通过圆心位置对目标定位进行修正。</source>
+        <translation>円補正：円の中心位置で対象の位置決めを補正します。</translation>
+    </message>
+    <message>
+        <source>直线修正</source>
+        <translation>直線補正</translation>
+    </message>
+    <message>
+        <source>直线修正:通过直线角度对目标定位进行修正。</source>
+        <translation>直線補正：直線の角度で対象の位置決めを補正します。</translation>
+    </message>
+    <message>
+        <source>位置修正</source>
+        <translation>位置補正</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>CustRequestHandler</name>
     <message>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>模板编辑</source>
-        <translation>Template Edit</translation>
+        <translation>Template edit</translation>
     </message>
     <message>
         <source>模板区域</source>
-        <translation>Template Area</translation>
+        <translation>Template area</translation>
     </message>
     <message>
         <source>矩形</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>轮廓编辑</source>
-        <translation>Contour Edit</translation>
+        <translation>Contour edit</translation>
     </message>
     <message>
         <source>取消</source>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>工具大小</source>
-        <translation>Tool Size</translation>
+        <translation>Tool size</translation>
     </message>
     <message>
         <source>重置</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>位置修正</source>
-        <translation>Position Correction</translation>
+        <translation>Position correction</translation>
     </message>
     <message>
         <source>位置修正：在使用位置修正工具时，处理时间会变长。在轮廓工具中，会对搜索范围进行位置修正。在修正后的搜索范围内，搜索对象物品的轮廓并进行判断处理。如果位置修正失败，则位置修正工具的判断结果为NG。此外，各判断工具不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。请重新设定位置修正，或重新决定对象物品的位置精度。</source>
-        <translation>Position correction: using the position correction tool makes processing take longer. Contour tools have their search range corrected for position; within the corrected search range the contour of the target is searched and judged. If position correction fails, the judgement of the position correction tool is NG, and the judgement tools do not judge on their own. The cause of the failure can be checked in the position correction judgement output. Set up position correction again, or decide the positioning accuracy of the target again.</translation>
+        <translation>Position correction: using the position correction tool makes processing take longer. Contour tools have their search range corrected for position; within the corrected search range the contour of the target is searched and judged. If position correction fails, the judgment of the position correction tool is NG, and the judgment tools do not judge on their own. The cause of the failure can be checked in the position correction judgment output. Set up position correction again, or decide the positioning accuracy of the target again.</translation>
     </message>
     <message>
         <source>[请选择目标定位工具]</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>图案定位</source>
-        <translation>Pattern Locate</translation>
+        <translation>Pattern location</translation>
     </message>
     <message>
         <source>图案定位：通过图案匹配定位多个目标的位置、角度。</source>
-        <translation>Pattern locate: finds the position and angle of several targets by pattern matching.</translation>
+        <translation>Pattern location: finds the position and angle of several targets by pattern matching.</translation>
     </message>
     <message>
         <source>[请选择检测分类工具]</source>
@@ -169,19 +169,19 @@
     </message>
     <message>
         <source>灰度分类</source>
-        <translation>Grey Classification</translation>
+        <translation>Gray classification</translation>
     </message>
     <message>
         <source>灰度分类: 通过分析检测区域的灰度特征进行分类识别。</source>
-        <translation>Grey classification: classifies by analysing the grey-level features of the detection region.</translation>
+        <translation>Gray classification: classifies by analyzing the gray-level features of the detection region.</translation>
     </message>
     <message>
         <source>灰度面积</source>
-        <translation>Grey Area</translation>
+        <translation>Gray area</translation>
     </message>
     <message>
         <source>灰度面积: 通过统计检测区域的灰度面积进行分类识别。</source>
-        <translation>Grey area: classifies by counting the grey area of the detection region.</translation>
+        <translation>Gray area: classifies by counting the gray area of the detection region.</translation>
     </message>
     <message>
         <source>方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>打开图像</source>
-        <translation>Open Image</translation>
+        <translation>Open images</translation>
     </message>
     <message>
         <source>图像文件(*.png *.jpg *.bmp)</source>
@@ -237,15 +237,15 @@
     </message>
     <message>
         <source>导入图像分辨率必须为%1×%2</source>
-        <translation>The imported image must be %1×%2</translation>
+        <translation>Imported images must be %1×%2 pixels</translation>
     </message>
     <message>
         <source>彩色相机不可导入灰度图片！</source>
-        <translation>A colour camera cannot import a greyscale image!</translation>
+        <translation>A color camera cannot import a grayscale image!</translation>
     </message>
     <message>
         <source>黑白相机不可导入彩色图片！</source>
-        <translation>A monochrome camera cannot import a colour image!</translation>
+        <translation>A monochrome camera cannot import a color image!</translation>
     </message>
     <message>
         <source>警告</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>暂停查看</source>
-        <translation>Pause and View</translation>
+        <translation>Pause and view</translation>
     </message>
     <message>
         <source>测试中</source>
@@ -316,11 +316,11 @@
     </message>
     <message>
         <source>单次运行</source>
-        <translation>Run Once</translation>
+        <translation>Run once</translation>
     </message>
     <message>
         <source>测试运行</source>
-        <translation>Test Run</translation>
+        <translation>Test run</translation>
     </message>
     <message>
         <source>取消</source>
@@ -328,15 +328,15 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>在线测试</source>
-        <translation>Online Test</translation>
+        <translation>Online test</translation>
     </message>
     <message>
         <source>测试离线图片</source>
-        <translation>Test Offline Images</translation>
+        <translation>Test offline images</translation>
     </message>
     <message>
         <source>运行</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>请先导入离线图像!</source>
-        <translation>Please import offline images first!</translation>
+        <translation>Open offline images first!</translation>
     </message>
     <message>
         <source>启动中</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>请先选中一张离线图像!</source>
-        <translation>Please select an offline image first!</translation>
+        <translation>Select an offline image first!</translation>
     </message>
     <message>
         <source>警告</source>
@@ -421,93 +421,6 @@
     <message>
         <source>停止中</source>
         <translation>Stopping</translation>
-    </message>
-</context>
-<context>
-    <name>ToolResourceManager</name>
-    <message>
-        <source>图案有无</source>
-        <translation>Pattern Presence</translation>
-    </message>
-    <message>
-        <source>斑点有无</source>
-        <translation>Blob Presence</translation>
-    </message>
-    <message>
-        <source>边缘有无</source>
-        <translation>Edge Presence</translation>
-    </message>
-    <message>
-        <source>圆有无</source>
-        <translation>Circle Presence</translation>
-    </message>
-    <message>
-        <source>图案计数</source>
-        <translation>Pattern Count</translation>
-    </message>
-    <message>
-        <source>斑点计数</source>
-        <translation>Blob Count</translation>
-    </message>
-    <message>
-        <source>边缘计数</source>
-        <translation>Edge Count</translation>
-    </message>
-    <message>
-        <source>宽度检测</source>
-        <translation>Width Detection</translation>
-    </message>
-    <message>
-        <source>斑点检测</source>
-        <translation>Blob Detection</translation>
-    </message>
-    <message>
-        <source>灰度面积</source>
-        <translation>Grey Area</translation>
-    </message>
-    <message>
-        <source>颜色面积</source>
-        <translation>Colour Area</translation>
-    </message>
-    <message>
-        <source>图案检测</source>
-        <translation>Pattern Detection</translation>
-    </message>
-    <message>
-        <source>读码</source>
-        <translation>Code Reading</translation>
-    </message>
-    <message>
-        <source>字符识别</source>
-        <translation>Character Recognition</translation>
-    </message>
-    <message>
-        <source>异常识别</source>
-        <translation>Anomaly Recognition</translation>
-    </message>
-    <message>
-        <source>颜色识别</source>
-        <translation>Colour Recognition</translation>
-    </message>
-    <message>
-        <source>圆查找</source>
-        <translation>Circle Find</translation>
-    </message>
-    <message>
-        <source>直线查找</source>
-        <translation>Line Find</translation>
-    </message>
-    <message>
-        <source>圆修正</source>
-        <translation>Circle Correction</translation>
-    </message>
-    <message>
-        <source>直线修正</source>
-        <translation>Line Correction</translation>
-    </message>
-    <message>
-        <source>位置修正</source>
-        <translation>Position Correction</translation>
     </message>
 </context>
 <context>

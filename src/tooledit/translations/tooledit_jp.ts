@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>该型号:%1暂未定义工具类型,无法添加工具</source>
-        <translation>機種:%1 にはツール種別が未定義のため、ツールを追加できません</translation>
+        <translation>機種：%1 にはツール種別が未定義のため、ツールを追加できません</translation>
     </message>
     <message>
         <source>没有设置模板，无法添加工具，请返回上一步添加模板</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>一个方案只允许添加%1个读码工具！</source>
-        <translation>1つのプロジェクトに追加できるコード読取ツールは%1個までです！</translation>
+        <translation>1つのプロジェクトに追加できるコード読み取りツールは%1個までです！</translation>
     </message>
     <message>
         <source>一个方案最多添加%1个字符识别工具！</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>工具大小</source>
@@ -169,19 +169,19 @@
     </message>
     <message>
         <source>灰度分类</source>
-        <translation>濃淡分類</translation>
+        <translation>グレー分類</translation>
     </message>
     <message>
         <source>灰度分类: 通过分析检测区域的灰度特征进行分类识别。</source>
-        <translation>濃淡分類：検出領域の濃淡特徴を解析して分類します。</translation>
+        <translation>グレー分類：検出領域のグレー特徴を解析して分類します。</translation>
     </message>
     <message>
         <source>灰度面积</source>
-        <translation>濃淡面積</translation>
+        <translation>グレー面積</translation>
     </message>
     <message>
         <source>灰度面积: 通过统计检测区域的灰度面积进行分类识别。</source>
-        <translation>濃淡面積：検出領域の濃淡面積を集計して分類します。</translation>
+        <translation>グレー面積：検出領域のグレー面積を集計して分類します。</translation>
     </message>
     <message>
         <source>方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>导入图像分辨率必须为%1×%2</source>
-        <translation>インポートする画像の解像度は%1×%2である必要があります</translation>
+        <translation>読み込む画像の解像度は%1×%2である必要があります</translation>
     </message>
     <message>
         <source>彩色相机不可导入灰度图片！</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>单次运行</source>
-        <translation>単発実行</translation>
+        <translation>1回実行</translation>
     </message>
     <message>
         <source>测试运行</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>在线测试</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>停止运行</source>
-        <translation>停止</translation>
+        <translation>実行停止</translation>
     </message>
     <message>
         <source>等待中</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>请先导入离线图像!</source>
-        <translation>先にオフライン画像をインポートしてください！</translation>
+        <translation>先にオフライン画像を開いてください!</translation>
     </message>
     <message>
         <source>启动中</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>请先选中一张离线图像!</source>
-        <translation>先にオフライン画像を1枚選択してください！</translation>
+        <translation>先にオフライン画像を1枚選択してください!</translation>
     </message>
     <message>
         <source>警告</source>
@@ -421,93 +421,6 @@
     <message>
         <source>停止中</source>
         <translation>停止中</translation>
-    </message>
-</context>
-<context>
-    <name>ToolResourceManager</name>
-    <message>
-        <source>图案有无</source>
-        <translation>パターン有無</translation>
-    </message>
-    <message>
-        <source>斑点有无</source>
-        <translation>ブロブ有無</translation>
-    </message>
-    <message>
-        <source>边缘有无</source>
-        <translation>エッジ有無</translation>
-    </message>
-    <message>
-        <source>圆有无</source>
-        <translation>円有無</translation>
-    </message>
-    <message>
-        <source>图案计数</source>
-        <translation>パターンカウント</translation>
-    </message>
-    <message>
-        <source>斑点计数</source>
-        <translation>ブロブカウント</translation>
-    </message>
-    <message>
-        <source>边缘计数</source>
-        <translation>エッジカウント</translation>
-    </message>
-    <message>
-        <source>宽度检测</source>
-        <translation>幅検出</translation>
-    </message>
-    <message>
-        <source>斑点检测</source>
-        <translation>ブロブ検出</translation>
-    </message>
-    <message>
-        <source>灰度面积</source>
-        <translation>グレー面積</translation>
-    </message>
-    <message>
-        <source>颜色面积</source>
-        <translation>カラー面積</translation>
-    </message>
-    <message>
-        <source>图案检测</source>
-        <translation>パターン検出</translation>
-    </message>
-    <message>
-        <source>读码</source>
-        <translation>コード読取</translation>
-    </message>
-    <message>
-        <source>字符识别</source>
-        <translation>文字認識</translation>
-    </message>
-    <message>
-        <source>异常识别</source>
-        <translation>異常認識</translation>
-    </message>
-    <message>
-        <source>颜色识别</source>
-        <translation>色認識</translation>
-    </message>
-    <message>
-        <source>圆查找</source>
-        <translation>円検索</translation>
-    </message>
-    <message>
-        <source>直线查找</source>
-        <translation>直線検索</translation>
-    </message>
-    <message>
-        <source>圆修正</source>
-        <translation>円補正</translation>
-    </message>
-    <message>
-        <source>直线修正</source>
-        <translation>直線補正</translation>
-    </message>
-    <message>
-        <source>位置修正</source>
-        <translation>位置補正</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>确认</source>
-        <translation>確認</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

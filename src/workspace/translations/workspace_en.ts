@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>Equipment</name>
     <message>
@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>停止任务请求超时</source>
-        <translation>The request to stop the task timed out</translation>
+        <translation>The stop request timed out</translation>
     </message>
     <message>
         <source>是否退出编辑</source>
-        <translation>Exit editing?</translation>
+        <translation>Exit edit?</translation>
     </message>
     <message>
         <source>退出编辑请求超时</source>
-        <translation>The exit-edit request timed out</translation>
+        <translation>The exit edit request timed out</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Save File</translation>
+        <translation>Save file</translation>
     </message>
     <message>
         <source>project (*.projs)</source>
@@ -79,6 +79,10 @@
         <source>预览已关闭</source>
         <translation>Preview is off</translation>
     </message>
+    <message>
+        <source>未知异常</source>
+        <translation>Unknown error</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -88,7 +92,7 @@
     </message>
     <message>
         <source>退出编辑</source>
-        <translation>Exit Edit</translation>
+        <translation>Exit edit</translation>
     </message>
     <message>
         <source>保存</source>
@@ -96,19 +100,19 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>Save As</translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>IO设置</source>
-        <translation>IO Settings</translation>
+        <translation>IO settings</translation>
     </message>
     <message>
         <source>视图设置</source>
-        <translation>View Settings</translation>
+        <translation>View settings</translation>
     </message>
     <message>
         <source>运行监控</source>
-        <translation>Run Monitor</translation>
+        <translation>Run monitor</translation>
     </message>
     <message>
         <source>请先完成工具配置后再保存您的方案！</source>
@@ -125,6 +129,14 @@
     <message>
         <source>未完成训练设置,训练特征值为空</source>
         <translation>Training is not complete; the trained features are empty</translation>
+    </message>
+    <message>
+        <source>已有同名方案</source>
+        <translation>A project with this name already exists</translation>
+    </message>
+    <message>
+        <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
+        <translation>No template image is set, so the project cannot be saved. Register a template first.</translation>
     </message>
 </context>
 <context>

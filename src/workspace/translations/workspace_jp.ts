@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>停止任务请求超时</source>
-        <translation>タスク停止要求がタイムアウトしました</translation>
+        <translation>停止要求がタイムアウトしました</translation>
     </message>
     <message>
         <source>是否退出编辑</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>检测到以下配置已被损坏，请重新配置:%1</source>
-        <translation>次の設定が破損しています。設定し直してください:%1</translation>
+        <translation>次の設定が破損しています。設定し直してください：%1</translation>
     </message>
     <message>
         <source>预览已开启，系统会根据网络带宽为你配置对应的预览帧率</source>
@@ -78,6 +78,10 @@
     <message>
         <source>预览已关闭</source>
         <translation>プレビューをオフにしました</translation>
+    </message>
+    <message>
+        <source>未知异常</source>
+        <translation>不明な異常</translation>
     </message>
 </context>
 <context>
@@ -108,7 +112,7 @@
     </message>
     <message>
         <source>运行监控</source>
-        <translation>運転監視</translation>
+        <translation>実行モニター</translation>
     </message>
     <message>
         <source>请先完成工具配置后再保存您的方案！</source>
@@ -125,6 +129,14 @@
     <message>
         <source>未完成训练设置,训练特征值为空</source>
         <translation>学習設定が完了していません。学習特徴量が空です</translation>
+    </message>
+    <message>
+        <source>已有同名方案</source>
+        <translation>同じ名前のプロジェクトがすでにあります</translation>
+    </message>
+    <message>
+        <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
+        <translation>テンプレート画像が設定されていないため、プロジェクトを保存できません。先にテンプレートを登録してください。</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,9 @@
 
 #include <QTemporaryDir>
 
+#include <climits>
 #include <fstream>
+#include <functional>
 
 namespace cr = zt_tools::color_render;
 
@@ -228,14 +230,14 @@ TEST(ColorPicking, deletingNarrowsHueAndMovesTheNearerBoundToTheColour)
     cr::TrainParams params;
     params.SetPointsCount(3);
     params.SetHValue(found.h_min, found.h_max - 1);
-    params.SetSValue(hsv[1] - 50, hsv[1] + 100);
+    params.SetSValue(hsv[1] - 50, hsv[1] + 80); // within the 0 to 256 that the setters take
     params.SetVValue(hsv[2] - 100, hsv[2] + 30);
     ASSERT_EQ(params.DeletePoint(colour), cr::SUCCESS);
     cr::threshold_hsv range = rangeOf(params);
     EXPECT_EQ(range.h_min, 0);
     EXPECT_EQ(range.h_max, 0);
     EXPECT_EQ(range.s_min, hsv[1]);
-    EXPECT_EQ(range.s_max, hsv[1] + 100);
+    EXPECT_EQ(range.s_max, hsv[1] + 80);
     EXPECT_EQ(range.v_min, hsv[2] - 100);
     EXPECT_EQ(range.v_max, hsv[2]);
     int points = 0;
@@ -507,4 +509,54 @@ TEST(ColorParams, loadRefusesValuesTheEditorsCannotSet)
     int count = 0;
     params.GetCount(count);
     EXPECT_EQ(count, -100);
+}
+
+TEST(ColorParams, settersRefuseWhatLoadRefusesAndKeepTheRecord)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<cr::ErrorCode(cr::TrainParams &)> set;
+    };
+    const Case refused[] = {
+        { "SetCount(INT_MIN)", [](cr::TrainParams &p) { return p.SetCount(INT_MIN); } },
+        { "SetCount(101)", [](cr::TrainParams &p) { return p.SetCount(101); } },
+        { "SetMorphFilter(1, 40001)", [](cr::TrainParams &p) { return p.SetMorphFilter(1, 40001); } },
+        { "SetMorphFilter(1, -1)", [](cr::TrainParams &p) { return p.SetMorphFilter(1, -1); } },
+        { "SetMorphFilter(3, 5)", [](cr::TrainParams &p) { return p.SetMorphFilter(3, 5); } },
+        { "SetPointsCount(-1)", [](cr::TrainParams &p) { return p.SetPointsCount(-1); } },
+        { "SetPointsCount(1000001)", [](cr::TrainParams &p) { return p.SetPointsCount(1000001); } },
+        { "SetHValue(0, 181)", [](cr::TrainParams &p) { return p.SetHValue(0, 181); } },
+        { "SetSValue(-1, 10)", [](cr::TrainParams &p) { return p.SetSValue(-1, 10); } },
+        { "SetVValue(0, 257)", [](cr::TrainParams &p) { return p.SetVValue(0, 257); } },
+        { "SetHSVRange(v_max 257)",
+          [](cr::TrainParams &p) {
+              return p.SetHSVRange(cr::threshold_hsv { 0, 180, 0, 256, 0, 257 });
+          } },
+        { "SetHSVRange(h_min INT_MIN)",
+          [](cr::TrainParams &p) {
+              return p.SetHSVRange(cr::threshold_hsv { INT_MIN, 1, 0, 1, 0, 1 });
+          } },
+    };
+    for (const Case &c : refused) {
+        cr::TrainParams params = knownParams();
+        EXPECT_EQ(c.set(params), cr::BAD_PARAMS) << c.what;
+        expectKnownParams(params, c.what);
+    }
+
+    // The erode and dilate buttons stop at the bounds a file may hold.
+    cr::TrainParams params;
+    ASSERT_EQ(params.SetCount(100), cr::SUCCESS);
+    EXPECT_EQ(params.AddDilate(), cr::BAD_PARAMS);
+    ASSERT_EQ(params.SetCount(-100), cr::SUCCESS);
+    EXPECT_EQ(params.AddErode(), cr::BAD_PARAMS);
+    int count = 0;
+    params.GetCount(count);
+    EXPECT_EQ(count, -100);
+
+    // The edges of every range are taken.
+    EXPECT_EQ(params.SetHSVRange(cr::threshold_hsv { 0, 180, 0, 256, 0, 256 }), cr::SUCCESS);
+    EXPECT_EQ(params.SetMorphFilter(-1, 15), cr::SUCCESS);
+    EXPECT_EQ(params.SetMorphFilter(2, 0), cr::SUCCESS);
+    EXPECT_EQ(params.SetPointsCount(1000000), cr::SUCCESS);
 }

@@ -1,6 +1,7 @@
 // Standalone sensor emulator: starts emulated sensors from command-line options.
 #include "support/emulator/discoveryresponder.h"
 #include "support/emulator/emulatornetwork.h"
+#include "support/emulator/sensorconfiguration.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/upgradescript.h"
 #include "support/emulator/workspaceresponder.h"
@@ -177,6 +178,8 @@ int main(int argc, char **argv)
         auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
         // The default configuration and the run and edit answers; scripted replies cover the other orders.
         workspaces.push_back(std::make_unique<WorkspaceResponder>(*sensor));
+        workspaces.back()->configuration()
+            = kavrin::emulator::demoConfiguration(one.identity, workspaces.back()->imageSize());
         for (auto it = scripted.begin(); it != scripted.end(); ++it)
             sensor->setReply(it.key(), it.value().toObject());
         sensor->setHeartbeatInterval(parser.value(heartbeat).toInt());

@@ -19,14 +19,23 @@ struct DefaultProject
     static const char *const TemplateUuid;
     static const char *const FirstToolUuid;
     static const char *const SecondToolUuid;
+    static const char *const AreaToolUuid;
 };
 
-// One project "Default" (a template with two tools) that is current, a grey camera of imageSize,
-// unlocked authority, preview off and a static network configuration.
+// One project "Default" (a template with two tools, its picture on the sensor) that is current, a grey camera of
+// imageSize, unlocked authority, preview off and a static network configuration.
 QJsonObject defaultConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
 
-// A project as a sensor describes it: uuid, name, one template with the given tools (uuid, name, type).
+// The default configuration as the standalone emulator shows it: its project's template holds tools of
+// three families (presence, counting and area) with their limits and pattern files.
+QJsonObject demoConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
+
+// A project as a sensor describes it: uuid, name, one template with the given tools (uuid, name, type)
+// and its picture at templatePicturePath.
 QJsonObject projectObject(const QString &uuid, const QString &name, const QString &templateUuid,
                           const QList<QJsonObject> &tools);
+
+// Where the sensor keeps the template picture of a project's template.
+QString templatePicturePath(const QString &projectUuid, const QString &templateUuid);
 
 } // namespace kavrin::emulator

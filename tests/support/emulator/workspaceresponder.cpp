@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kavrin::emulator {
 
 namespace {
@@ -92,15 +94,6 @@ QByteArray WorkspaceResponder::resultPicture(const QSize &size, int n)
             pixels[y * size.width() + x] = char((x + y + n * 8) & 0xFF);
     }
     return pixels;
-}
-
-void WorkspaceResponder::pushResult()
-{
-    const QJsonObject result { { "HasImage", "Yes" },     { "HasResult", "Yes" },
-                               { "ProjectResult", true }, { "ImageID", QString::number(++m_resultCount) },
-                               { "TotalCost", 12 },       { "AlgorCost", 8 },
-                               { "CaptureCost", 3 } };
-    m_sensor.push(result, resultPicture(m_imageSize, m_resultCount));
 }
 
 QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
@@ -227,12 +220,19 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_configuration.insert("CurrentProjectId", project.value("Uuid").toString());
             reply.insert("ProjectUuid", currentProjectUuid());
         }
+    } else if (order == QLatin1String("AuthorityInfo")) {
+        // The sensor keeps its lock and orientation; the next configuration read and access check report them.
+        if (!refused)
+            m_configuration.insert("AuthorityInfo", request.value("AuthorityInfo").toObject());
+    } else if (order == QLatin1String("SyncSystemTime")) {
+        if (!refused)
+            m_syncedClockMs = qint64(request.value("TimeMSec").toDouble());
     } else if (respondToProjectOrder(order, request, refused, reply)) {
         // answered by the project operations
     } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")
-               && order != QLatin1String("ImagePreviewInfo") && order != QLatin1String("AuthorityInfo")
-               && order != QLatin1String("StatisticsClear") && order != QLatin1String("SetLightValue")
-               && order != QLatin1String("EditProject") && order != QLatin1String("MainRunParamUpdate")) {
+               && order != QLatin1String("ImagePreviewInfo") && order != QLatin1String("StatisticsClear")
+               && order != QLatin1String("SetLightValue") && order != QLatin1String("EditProject")
+               && order != QLatin1String("MainRunParamUpdate")) {
         return {};
     }
     const QByteArray tail = m_replyTail;

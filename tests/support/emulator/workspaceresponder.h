@@ -9,16 +9,17 @@
 // Answers carry the request's Order, the current "ProjectUuid" and "MessageInfo" {"Msgcode", "Msg"}; single runs
 // (MainRunOnce, online or with "OfflineImageData") also carry "AlgorResType";
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
-// with a grey picture (binary tail) is pushed every resultIntervalMs. Tool tests ("AlgorTemplateSourceOnce",
-// "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's single test such as "AlgorExistOnce",
-// "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed "AlgorithmTestResultUpdate";
-// "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their answers carry the tool's trained
-// pattern in "ResultList". "NewTemplateImage" stores the
-// file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it;
-// "CopyTool" copies a stored tool file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
+// with a grey picture (binary tail), one entry per tool and the run statistics is pushed every resultIntervalMs. Tool
+// tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
+// single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
+// "AlgorithmTestResultUpdate"; "AlgorTemplateSourceCycle" and the other cyclic tool tests push one every
+// resultIntervalMs until "StopRun"; their answers carry the tool's trained pattern in "ResultList". "NewTemplateImage"
+// stores the file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes
+// it; "CopyTool" copies a stored tool file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
 // ("TargetToolFile"), both answering with "ToolUuid"; "GetTemplateImage" answers with the request's uuids and the file
 // at "ImagePath" as binary tail (none when absent). A configuration push is pushReport("Get", {{"ConcreteReply",
-// configuration()}}).
+// configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
+// turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs).
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QRect>
 #include <QSet>
 #include <QSize>
 #include <QStringList>
@@ -47,6 +49,8 @@ public:
     QJsonObject &configuration() { return m_configuration; }
     QString currentProjectUuid() const;
     QSize imageSize() const { return m_imageSize; }
+    // The PC clock of the last "SyncSystemTime" in ms since the epoch; 0 before any.
+    qint64 syncedClockMs() const { return m_syncedClockMs; }
 
     void setSilent(const QString &order, bool silent = true);
     void setRefused(const QString &order, int code, const QString &message);
@@ -84,8 +88,12 @@ public:
     // Sets the running state and pushes ModeState.
     void setRunning(int model, int state);
 
-    // Pushes one result with a picture of imageSize (grey, one byte per pixel).
+    // Pushes one result with a picture of imageSize (grey, one byte per pixel): the project's result,
+    // one entry per tool of the current template with what its overlay draws, the timings and the
+    // run statistics. Every fourth result is NG (its first tool fails).
     void pushResult();
+    // Where the result entry of a current tool draws, by the tool's place in its template.
+    QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
     // Pushes a sensor-started report: {"Order": order, ...fields}.
@@ -105,6 +113,7 @@ private:
 
     SensorEmulator &m_sensor;
     QSize m_imageSize;
+    qint64 m_syncedClockMs = 0;
     QJsonObject m_configuration;
     QSet<QString> m_silent;
     QMap<QString, QPair<int, QString>> m_refused;
@@ -112,6 +121,9 @@ private:
     int m_runningState = 0;
     int m_resultIntervalMs = 500;
     int m_resultCount = 0;
+    // Run statistics since the start: per project, and per tool uuid its totals and NG counts.
+    QMap<QString, QPair<quint64, quint64>> m_projectCounts;
+    QMap<QString, QPair<quint64, quint64>> m_toolCounts;
     qint64 m_availableStorage = qint64(4) << 30;
     QMap<QString, QJsonObject> m_projects; // saved project configurations by uuid, besides the current one
     QMap<QString, QByteArray> m_files;

@@ -151,9 +151,13 @@ bool WorkspaceResponder::respondToArchiveOrder(const QString &order, const QJson
         for (const char *field : { "ProjectUuid", "TemplateUuid", "ToolUuid" })
             reply.insert(field, request.value(field));
         // A file the sensor does not have is answered without a picture.
-        const auto file = m_files.constFind(request.value("ImagePath").toString());
+        const QString path = request.value("ImagePath").toString();
+        const auto file = m_files.constFind(path);
         if (!refused && file != m_files.constEnd())
             m_replyTail = *file;
+        // Every template the sensor lists was taught on one of its own pictures.
+        else if (!refused && path.endsWith(QLatin1String("/template.raw")))
+            m_replyTail = resultPicture(m_imageSize, 0);
         return true;
     }
     if (order == QLatin1String("ImportProjectFiles")) {

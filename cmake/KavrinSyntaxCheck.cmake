@@ -1,0 +1,31 @@
+# Writes a ninja file that compiles every source of src/, libs/, tests/ and benchmarks/ of a build
+# tree with -fsyntax-only, from its compile_commands.json (see scripts/syntaxcheck).
+#   cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> -P KavrinSyntaxCheck.cmake
+cmake_minimum_required(VERSION 3.19)
+if(NOT ROOT OR NOT BUILD OR NOT OUT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> -P KavrinSyntaxCheck.cmake")
+endif()
+file(READ "${BUILD}/compile_commands.json" commands)
+string(JSON count LENGTH "${commands}")
+set(ninja "rule syntax\n  command = $cmd && touch $out\n  description = syntax $in\n")
+set(checked 0)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  file(RELATIVE_PATH relative "${ROOT}" "${file}")
+  if(NOT relative MATCHES "^(src|libs|tests|benchmarks)/")
+    continue() # generated files of the build tree
+  endif()
+  string(JSON command GET "${commands}" ${i} command)
+  # Compile to nothing: no object, no dependency file.
+  string(REGEX REPLACE " -o [^ ]+" "" command "${command}")
+  string(REGEX REPLACE " -MD| -MT [^ ]+| -MF [^ ]+" "" command "${command}")
+  string(REPLACE " -c " " -fsyntax-only " command "${command}")
+  string(REPLACE "$" "$$" command "${command}")
+  string(MAKE_C_IDENTIFIER "${relative}" stamp)
+  string(APPEND ninja "build ${stamp}_${i}.ok: syntax ${file}\n  cmd = ${command}\n")
+  math(EXPR checked "${checked} + 1")
+endforeach()
+file(MAKE_DIRECTORY "${OUT}")
+file(WRITE "${OUT}/build.ninja" "${ninja}")
+message(STATUS "${checked} sources to check")

@@ -1,0 +1,96 @@
+// Tests of an address against the PC's own IPv4 addresses and subnets.
+#include "devicerecord/localnetwork.h"
+
+#include "platform/net/adapters.h"
+
+#include <QHostAddress>
+#include <QStringList>
+#include <QVector>
+
+namespace {
+
+const quint32 loopback = 0x7F000001u;
+
+QString dotted(quint32 address)
+{
+    return QHostAddress(address).toString();
+}
+
+// The four octets of a dotted quad; false unless it has exactly four numbers 0..255.
+bool octets(const QString &text, quint32 &out)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    quint32 value = 0;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const uint octet = part.toUInt(&ok);
+        if (!ok || octet > 255)
+            return false;
+        value = (value << 8) | octet;
+    }
+    out = value;
+    return true;
+}
+
+quint32 maskOfPrefix(int prefix)
+{
+    return prefix <= 0 ? 0u : prefix >= 32 ? 0xFFFFFFFFu : ~((1u << (32 - prefix)) - 1u);
+}
+
+QVector<platform::AdapterFacts> adapters()
+{
+    QVector<platform::AdapterFacts> list;
+    if (!platform::adaptersAddresses(list))
+        list.clear();
+    return list;
+}
+
+bool hasAddress(const platform::AdapterFacts &adapter, const QString &ip)
+{
+    for (const platform::Ipv4Entry &entry : adapter.ipv4) {
+        if (entry.address != 0 && entry.address != loopback && dotted(entry.address) == ip)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isLocalIpAddress(const QString &ip)
+{
+    if (ip.isEmpty())
+        return false;
+    const QVector<platform::AdapterFacts> list = adapters();
+    for (const platform::AdapterFacts &adapter : list) {
+        if (hasAddress(adapter, ip))
+            return true;
+    }
+    return false;
+}
+
+bool isSameSubnetAsLocal(const QString &deviceIp, const QString &netMask, const QString &ipReq)
+{
+    if (netMask.isEmpty()) {
+        const int lastDot = deviceIp.lastIndexOf(QLatin1Char('.'));
+        return lastDot >= 0 && isLocalIpAddress(ipReq) && ipReq.startsWith(deviceIp.left(lastDot + 1));
+    }
+    quint32 device = 0;
+    quint32 deviceMask = 0;
+    if (!octets(deviceIp, device) || !octets(netMask, deviceMask))
+        return false;
+    const QVector<platform::AdapterFacts> list = adapters();
+    for (const platform::AdapterFacts &adapter : list) {
+        if (!hasAddress(adapter, ipReq))
+            continue;
+        for (const platform::Ipv4Entry &entry : adapter.ipv4) {
+            if (entry.prefixLength < 0)
+                continue;
+            const quint32 entryMask = maskOfPrefix(entry.prefixLength);
+            if ((device & deviceMask) == (entry.address & entryMask))
+                return true;
+        }
+    }
+    return false;
+}

@@ -1,4 +1,0 @@
-// Registers the device list's pictures, which live in a static library.
-#pragma once
-
-void initDiscoveryResources();

@@ -1,0 +1,313 @@
+// The connected workspace in three languages: at 1366×768 every control of the home page and of the image
+// toolbar lies inside the window and is tall enough for its text, and a language switch leaves no text of
+// the previous language on the workspace, its open dialogs or the main window. Grabs go to KAVRIN_GALLERY_DIR.
+#include "app/appresources.h"
+#include "app/kavrinpages.h"
+#include "builttranslations.h"
+#include "discovery/formnetworkadapterconfigure.h"
+#include "firmware/firmupgragebox.h"
+#include "model/commondata.h"
+#include "projects/importdetaildialog.h"
+#include "sensornetworkfixture.h"
+#include "support/tsentries.h"
+#include "widgets/dialogsaven.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+
+#include <QTableWidget>
+#include <algorithm>
+
+namespace kavrin::test {
+namespace {
+
+const char *const languageNames[] = { "zh", "en", "jp" };
+
+class WorkspaceLanguageTest : public SensorNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        SensorNetworkTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // A sensor with the picture size of the small models, pushing results with a picture.
+        responder.reset();
+        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(1280, 1024));
+        installKavrinPages();
+        initAppResources();
+        QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
+        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+        translations = std::make_unique<BuiltTranslations>();
+
+        window->resize(1366, 768);
+        window->slotConnectDevice(sensorRecord(), true);
+        ASSERT_NE(workspace(1), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 5000));
+        responder->pushResult();
+        image = window->findChild<QWidget *>(QStringLiteral("FormImage"));
+        home = window->findChild<QWidget *>(QStringLiteral("MainPage"));
+        ASSERT_TRUE(image && home);
+        QLabel *status
+            = image->findChild<QLabel *>(QStringLiteral("Label_FormImage")); // the status line, renamed by the page
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return status->isVisible(); }, 5000)) << "no result reached the page";
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            window->switchLanguage(0, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        qApp->setStyleSheet(QString());
+        SensorNetworkTest::TearDown();
+        translations.reset();
+        CommonData::instance().setLanguageIndex(0);
+    }
+
+    void switchTo(int language)
+    {
+        ASSERT_TRUE(window->switchLanguage(language, false)) << languageNames[language];
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<BuiltTranslations> translations;
+    QWidget *image = nullptr;
+    QWidget *home = nullptr;
+};
+
+// The part of a widget the user can see along one axis: the window, narrowed by every scroll area around it.
+QRect visibleArea(QWidget *widget, QWidget *window)
+{
+    QRect area = window->rect();
+    for (QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (auto *scroll = qobject_cast<QAbstractScrollArea *>(p)) {
+            const QWidget *viewport = scroll->viewport();
+            const QRect shown(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+            // Scrolled content may lie below the fold; it must not lie beside it unless it scrolls sideways.
+            if (!scroll->horizontalScrollBar()->isVisible()) {
+                area.setLeft(std::max(area.left(), shown.left()));
+                area.setRight(std::min(area.right(), shown.right()));
+            }
+            return area;
+        }
+    }
+    return area;
+}
+
+QString shownText(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return QString();
+}
+
+QString describe(QWidget *w)
+{
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), shownText(w));
+}
+
+// Buttons, inputs and boxes shown inside a page.
+QList<QWidget *> controlsOf(QWidget *page)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QAbstractSpinBox *>(w)) {
+            if (w->parentWidget() && qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+                continue; // the spin box's own editor
+            controls.append(w);
+        }
+    }
+    return controls;
+}
+
+TEST_F(WorkspaceLanguageTest, homePageAndImageToolbarFitAt1366x768InEveryLanguage)
+{
+    QWidget *toolbar = image->findChild<QWidget *>(QStringLiteral("widget_image_toolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    for (int language = 0; language < 3; ++language) {
+        switchTo(language);
+        QTest::qWait(600); // the page fits the picture after a pause
+        const QString name = QString::fromLatin1(languageNames[language]);
+        for (QWidget *page : { home, toolbar }) {
+            for (QWidget *w : controlsOf(page)) {
+                const QRect at(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+                const QRect area = visibleArea(w, window.get());
+                EXPECT_TRUE(at.left() >= area.left() && at.right() <= area.right())
+                    << name.toStdString() << ": " << describe(w).toStdString() << " at " << at.x() << "," << at.y()
+                    << " " << at.width() << "x" << at.height() << " outside " << area.left() << ".." << area.right();
+                if (!shownText(w).isEmpty() || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w))
+                    EXPECT_GE(w->height(), w->fontMetrics().height())
+                        << name.toStdString() << ": " << describe(w).toStdString() << " is " << w->height()
+                        << " px tall for text of " << w->fontMetrics().height() << " px";
+            }
+        }
+        // The picture opens fitted into the view, not cropped at 100 %.
+        auto *zoom = toolbar->findChild<QComboBox *>(QStringLiteral("comboBox_rate"));
+        ASSERT_NE(zoom, nullptr);
+        EXPECT_NE(zoom->currentText(), QStringLiteral("100%")) << name.toStdString();
+        const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+        if (!gallery.isEmpty()) {
+            const QString path = QDir(gallery).filePath(QStringLiteral("workspace_1366x768_%1.png").arg(name));
+            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        }
+    }
+}
+
+// The dialogs named in the look review, grabbed in each language at the 1366×768 window for a look by eye.
+TEST_F(WorkspaceLanguageTest, grabsTheWorkspaceDialogs)
+{
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (gallery.isEmpty())
+        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    for (int language = 0; language < 3; ++language) {
+        switchTo(language);
+        const QString suffix = QStringLiteral("_%1.png").arg(QLatin1String(languageNames[language]));
+        const auto grab = [&](QWidget *dialog, const QString &name) {
+            dialog->show();
+            QTest::qWait(50);
+            EXPECT_TRUE(dialog->grab().save(QDir(gallery).filePath(name + suffix))) << name.toStdString();
+            dialog->hide();
+        };
+        // The workspace places and opens these; the grab answers the modal run.
+        answer = [&](const ModalRequest &request) {
+            if (request.dialog)
+                grab(request.dialog, request.dialog->objectName());
+            return 0;
+        };
+        workspace(1)->showProjectManager();
+        workspace(1)->showImageSaveSettings();
+        answer = nullptr;
+        FormNetworkAdapterConfigure ip({ SensorIp }, PcIp, SensorIp, true, window.get());
+        grab(&ip, QStringLiteral("ipdialog_dhcp"));
+        ip.findChild<QRadioButton *>(QStringLiteral("rdStatic"))->setChecked(true);
+        grab(&ip, QStringLiteral("ipdialog_static"));
+        FirmUpgrageBox firmware(SensorIp, { QStringLiteral("V3.2.1"), QStringLiteral("MXC"), identity.name },
+                                window.get());
+        grab(&firmware, QStringLiteral("firmware"));
+        DialogSaveN saved(window.get());
+        grab(&saved, QStringLiteral("savednotice"));
+        ImportDetailDialog details({ { QStringLiteral("a.projs"), 1 } }, {}, window.get());
+        grab(&details, QStringLiteral("importdetails"));
+    }
+}
+
+// The texts one language shows, by source text, read from every library's translation files.
+struct LanguageTexts
+{
+    QMap<QString, QString> zh, en, jp; // source -> shown text; the last context wins, as renderings agree
+
+    const QMap<QString, QString> &of(int language) const { return language == 1 ? en : language == 2 ? jp : zh; }
+};
+
+LanguageTexts languageTexts()
+{
+    LanguageTexts texts;
+    const QDir src(QStringLiteral(KAVRIN_SOURCE_DIR "/src"));
+    for (const QString &lib : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(src.filePath(lib + QStringLiteral("/translations")));
+        for (const QString &file : folder.entryList({ QStringLiteral("*.ts") }, QDir::Files)) {
+            QMap<QString, QString> &target = file.endsWith(QLatin1String("_en.ts")) ? texts.en : texts.jp;
+            for (const TsEntry &e : readTs(folder.filePath(file))) {
+                target.insert(e.source, e.translation);
+                texts.zh.insert(e.source, e.source);
+            }
+        }
+    }
+    return texts;
+}
+
+// A toast tells of the moment it came from and goes by itself.
+bool inToast(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("Toast"))
+            return true;
+    }
+    return false;
+}
+
+// Every text a user reads on these windows now: labels, buttons, group titles, table headers.
+QStringList shownTexts(const QList<QWidget *> &windows)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString &text) {
+        const QString trimmed = text.trimmed();
+        if (!trimmed.isEmpty())
+            texts.append(trimmed);
+    };
+    for (QWidget *top : windows) {
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.prepend(top);
+        for (QWidget *w : widgets) {
+            if (!w->isVisible() || inToast(w))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                add(label->text());
+            else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                add(button->text());
+            else if (auto *group = qobject_cast<QGroupBox *>(w))
+                add(group->title());
+            else if (auto *table = qobject_cast<QTableWidget *>(w)) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    if (table->horizontalHeaderItem(c) && !table->isColumnHidden(c))
+                        add(table->horizontalHeaderItem(c)->text());
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+TEST_F(WorkspaceLanguageTest, aLanguageSwitchLeavesNoTextOfThePreviousLanguage)
+{
+    const LanguageTexts texts = languageTexts();
+    ASSERT_FALSE(texts.en.isEmpty());
+    // A dialog that stays open across the switch: the picture-saving settings, shown beside the workspace.
+    QWidget *settings = nullptr;
+    for (QWidget *w : workspace(1)->findChildren<QWidget *>(QStringLiteral("FormSaveImageSetting")))
+        settings = w;
+    ASSERT_NE(settings, nullptr);
+    settings->show();
+
+    // The emulated sensor's project is called "Default", an English word of the interface too.
+    const QString projectName = workspace(1)->config()->currentProjectConfig().Name;
+    int previous = 0;
+    for (const int language : { 1, 2, 0, 2, 1, 0 }) {
+        switchTo(language);
+        const QMap<QString, QString> &before = texts.of(previous);
+        const QMap<QString, QString> &now = texts.of(language);
+        const QSet<QString> nowTexts(now.cbegin(), now.cend());
+        for (const QString &shown : shownTexts({ window.get(), settings })) {
+            if (nowTexts.contains(shown) || shown == projectName)
+                continue; // the same word in both languages, a word of this language, or the sensor's data
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                EXPECT_FALSE(it.value().trimmed() == shown && now.value(it.key()).trimmed() != shown)
+                    << languageNames[previous] << " -> " << languageNames[language] << ": \"" << shown.toStdString()
+                    << "\" (source \"" << it.key().toStdString() << "\") is still shown";
+            }
+        }
+        previous = language;
+    }
+}
+
+} // namespace
+} // namespace kavrin::test

@@ -1,0 +1,100 @@
+// Grabs the sensor settings dialog, the unlock dialog and a tool result card of each threshold page to PNG
+// files for a look by eye (set KAVRIN_GALLERY_DIR), with the program's style sheet, once per language.
+#include "appstyle.h"
+
+#include "model/configdata.h"
+#include "sensorsettings/sensorsetting.h"
+#include "toolcards/toolshowitems.h"
+#include "widgets/formunlock.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void save(QWidget *widget, const QString &folder, const QString &name)
+{
+    EXPECT_TRUE(kittest::saveGrab(widget, folder, name)) << QDir(folder).filePath(name).toStdString();
+}
+
+} // namespace
+
+TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
+{
+    const QString root = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (root.isEmpty())
+        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QString::fromLatin1(language)));
+        const QString folder = QDir(root).filePath(QString::fromLatin1(language));
+        QDir().mkpath(folder);
+
+        auto config = std::make_shared<ConfigData>(QStringLiteral("192.0.2.7"));
+        DeviceInfo device;
+        device.model = QStringLiteral("MXC");
+        device.img_width = 1280;
+        device.img_height = 1024;
+        config->setDeviceInfo(device);
+        AuthorityInfo lock;
+        lock.IsOpenLock = true;
+        config->setAuthorityInfo(lock);
+        SensorSetting settings(config, nullptr);
+        save(&settings, folder, QStringLiteral("sensorsetting_no_password"));
+        settings.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abc"));
+        settings.findChild<QLineEdit *>("lineEdit_ConfirmPassword")->setText(QStringLiteral("abcdef"));
+        save(&settings, folder, QStringLiteral("sensorsetting_notes"));
+        settings.close();
+
+        lock.Password = QStringLiteral("abcdef");
+        FormUnlock unlock(lock);
+        unlock.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abcdeg"));
+        unlock.slotCheckPassword();
+        save(&unlock, folder, QStringLiteral("formunlock_wrong"));
+        unlock.close();
+
+        QWidget list;
+        list.setStyleSheet(QStringLiteral("background:#1B222B;"));
+        auto *column = new QVBoxLayout(&list);
+        struct Card
+        {
+            XEnum::ToolType type;
+            const char *name;
+            bool mainImage;
+        };
+        for (const Card &c : { Card { XEnum::ToolType::FigureHasOrNot, "图案有无1", true },
+                               Card { XEnum::ToolType::BlobCounter, "斑点计数1", true },
+                               Card { XEnum::ToolType::BlobHasOrNot, "斑点有无1", true },
+                               Card { XEnum::ToolType::ScanCode, "<b>读码1</b>", true },
+                               Card { XEnum::ToolType::ColorShapeAreaBlob, "颜色面积1", false } }) {
+            XStruct::ToolData tool;
+            tool.Type = int(c.type);
+            tool.Name = QString::fromUtf8(c.name);
+            tool.UseMainImage = c.mainImage;
+            tool.CounterConditionLeft = 1;
+            tool.CounterConditionRight = 10;
+            tool.TargetNumHigh = 60;
+            tool.Similarity = 70;
+            tool.AreaHigh = 5000;
+            tool.AbsAreaHigh = 5000;
+            auto *card = new ToolShowItems(config, tool, QString(), &list);
+            card->setFixedSize(390, 106);
+            card->setThresholdWidgetEnabled(true);
+            ToolRes result;
+            result.ok = c.type != XEnum::ToolType::BlobCounter;
+            result.currentScoreTimes.score = 87;
+            card->updateResult(result);
+            ToolCost cost;
+            cost.algorCost = 123456;
+            card->setTimeCost(cost);
+            card->setSelected(c.type == XEnum::ToolType::FigureHasOrNot);
+            column->addWidget(card);
+        }
+        save(&list, folder, QStringLiteral("tool_cards"));
+    }
+}

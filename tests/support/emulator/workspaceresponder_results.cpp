@@ -1,0 +1,165 @@
+// Emulated sensor side of a workspace: the results it pushes while a project runs, with statistics.
+#include "support/emulator/workspaceresponder.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace kavrin::emulator {
+
+namespace {
+
+// Tool types as the sensor numbers and names them.
+constexpr int FigureHasOrNot = 3;
+constexpr int FigureCounter = 4;
+constexpr int BlobGrayArea = 21;
+
+QString typeName(int type)
+{
+    switch (type) {
+    case FigureHasOrNot:
+        return QStringLiteral("FigureHasOrNot");
+    case FigureCounter:
+        return QStringLiteral("FigureCounter");
+    case BlobGrayArea:
+        return QStringLiteral("BlobGrayArea");
+    default:
+        return QStringLiteral("None");
+    }
+}
+
+QJsonObject rectShape(const QRect &box)
+{
+    return QJsonObject { { "Shape", "Rect" },
+                         { "RoiLeftTopX", box.x() },
+                         { "RoiLeftTopY", box.y() },
+                         { "RoiWidth", box.width() },
+                         { "RoiHeight", box.height() } };
+}
+
+QJsonObject foundRecord(const QRect &box)
+{
+    return QJsonObject { { "RenderInfo", QJsonObject { { "Status", true }, { "Roi", rectShape(box) } } } };
+}
+
+// The tools of the current template's first element.
+QJsonArray currentTools(const QJsonObject &project)
+{
+    const QString current = project.value("CurrentTemplateId").toString();
+    for (const QJsonValue &templ : project.value("TemplateList").toArray()) {
+        const QJsonObject object = templ.toObject();
+        if (object.value("Uuid").toString() != current)
+            continue;
+        const QJsonArray elements = object.value("ElementList").toArray();
+        return elements.isEmpty() ? QJsonArray() : elements.first().toObject().value("ToolDataList").toArray();
+    }
+    return QJsonArray();
+}
+
+QJsonObject counts(quint64 total, quint64 ng)
+{
+    return QJsonObject { { "TotalCount", QString::number(total) }, { "NgCount", QString::number(ng) } };
+}
+
+void insertAll(QJsonObject &into, const QJsonObject &from)
+{
+    for (auto it = from.begin(); it != from.end(); ++it)
+        into.insert(it.key(), it.value());
+}
+
+} // namespace
+
+QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
+{
+    const int cell = m_imageSize.width() / qMax(1, toolCount);
+    return QRect(index * cell + cell / 4, m_imageSize.height() / 4, qMax(2, cell / 2),
+                 qMax(2, m_imageSize.height() / 2));
+}
+
+void WorkspaceResponder::pushResult()
+{
+    const int n = ++m_resultCount;
+    const bool ng = n % 4 == 0;
+    const QJsonObject project = m_configuration.value("CurrentProjectConfig").toObject();
+    const QString projectUuid = project.value("Uuid").toString();
+    const QString templateUuid = project.value("CurrentTemplateId").toString();
+    const QJsonArray tools = currentTools(project);
+
+    QJsonArray entries;
+    QJsonArray toolStatistics;
+    for (int i = 0; i < tools.size(); ++i) {
+        const QJsonObject tool = tools.at(i).toObject();
+        const QString uuid = tool.value("Uuid").toString();
+        const int type = tool.value("Type").toInt();
+        const bool toolOk = !(ng && i == 0);
+        const QRect box = toolResultBox(i, tools.size());
+        QJsonObject entry { { "ToolType", typeName(type) },
+                            { "ToolUuid", uuid },
+                            { "Success", toolOk ? "OK" : "NG" },
+                            { "SearchRoiInfo", QJsonObject { { "Roi", rectShape(box.adjusted(-1, -1, 1, 1)) } } } };
+        int score = toolOk ? 90 - n % 7 : 35;
+        if (type == FigureHasOrNot) {
+            entry.insert("ResultNum", toolOk ? 1 : 0);
+            entry.insert("ResultList", toolOk ? QJsonArray { foundRecord(box) } : QJsonArray());
+        } else if (type == FigureCounter) {
+            const int half = box.width() / 2;
+            entry.insert("ResultNum", 2);
+            entry.insert("ResultList",
+                         QJsonArray { foundRecord(QRect(box.x(), box.y(), half, box.height())),
+                                      foundRecord(QRect(box.x() + half, box.y(), box.width() - half, box.height())) });
+            score = 2;
+        } else if (type == BlobGrayArea) {
+            // The area relative to the template's: 100 % on the template picture itself.
+            const int area = box.width() * box.height();
+            entry.insert("UseMainImage", tool.value("UseMainImage").toBool());
+            entry.insert("Area", area);
+            entry.insert("RelativeArea", 100);
+            entry.insert("BoundingRect", rectShape(box));
+            score = tool.value("UseMainImage").toBool() ? 100 : area;
+        }
+        entries.append(entry);
+
+        QPair<quint64, quint64> &toolCount = m_toolCounts[uuid];
+        ++toolCount.first;
+        toolCount.second += toolOk ? 0 : 1;
+        QJsonObject record { { "Uuid", uuid },
+                             { "OK", toolOk },
+                             { "Cost",
+                               QJsonObject { { "TotalCost", 4 + i },
+                                             { "AlgorCost", 3 + i },
+                                             { "AlgorAllCost", 3 + i },
+                                             { "CaptureCost", 1 },
+                                             { "BaseImgCost", 0 } } },
+                             { "CurrentScoreTimes",
+                               QJsonObject { { "Score", score }, { "Times", QString::number(n) } } } };
+        insertAll(record, counts(toolCount.first, toolCount.second));
+        toolStatistics.append(record);
+    }
+
+    QPair<quint64, quint64> &projectCount = m_projectCounts[projectUuid];
+    ++projectCount.first;
+    projectCount.second += ng ? 1 : 0;
+    QJsonObject templateRecord { { "Uuid", templateUuid }, { "OK", !ng }, { "ToolResList", toolStatistics } };
+    insertAll(templateRecord, counts(projectCount.first, projectCount.second));
+    QJsonObject projectRecord { { "Uuid", projectUuid }, { "TemplateResList", QJsonArray { templateRecord } } };
+    insertAll(projectRecord, counts(projectCount.first, projectCount.second));
+
+    const QJsonObject result { { "HasImage", "Yes" },
+                               { "HasResult", "Yes" },
+                               { "ProjectResult", !ng },
+                               { "ImageID", QString::number(n) },
+                               { "TotalCost", 12 },
+                               { "AlgorCost", 8 },
+                               { "CaptureCost", 3 },
+                               { "ResultList", entries },
+                               { "ScoreCostStatistics",
+                                 QJsonObject { { "Order", "StatisticsUpdate" },
+                                               { "StatisticsUpdate", QJsonArray { projectRecord } } } } };
+    QByteArray picture = resultPicture(m_imageSize, n);
+    // A sensor set to turn its pictures delivers them rotated by 180 degrees: one grey byte per pixel, reversed.
+    if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool())
+        std::reverse(picture.begin(), picture.end());
+    m_sensor.push(result, picture);
+}
+
+} // namespace kavrin::emulator
