@@ -151,10 +151,13 @@ TEST_F(MainFormLayoutTest, deviceListShowsTheColumnsThatFitAndKeepsThemAcrossRes
                                    .toStdString();
 
         const QList<int> shown = shownColumns(window);
-        // Name, address, state and the serial number, which tells twin sensors apart, fit everywhere; the
-        // two button columns always show.
-        for (int c : { 0, 2, 3, 7, FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn })
+        // Name, address and state fit everywhere, and the serial number, which tells twin sensors apart,
+        // from 1366 on; the two button columns always show.
+        for (int c : { 0, 2, 3, FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn })
             EXPECT_TRUE(shown.contains(c)) << at << ": column " << c;
+        // Below 1366 the four row operations leave no room for the serial number.
+        if (screen.window.width() >= 1366)
+            EXPECT_TRUE(shown.contains(7)) << at << ": the serial number";
         // The operations hold four buttons since grouping joined them: a 1440 window drops one column.
         if (screen.window.width() >= 1920)
             EXPECT_EQ(shown.size(), FormEquipmentlist::ColumnCount) << at;

@@ -196,7 +196,8 @@ TEST_F(WorkspaceLanguageTest, grabsTheWorkspaceDialogs)
         workspace(1)->showProjectManager();
         workspace(1)->showImageSaveSettings();
         answer = nullptr;
-        FormNetworkAdapterConfigure ip({ SensorIp }, PcIp, SensorIp, true, window.get());
+        FormNetworkAdapterConfigure ip({ SensorIp }, PcIp, SensorIp, QStringLiteral("255.255.255.0"), true,
+                                       window.get());
         grab(&ip, QStringLiteral("ipdialog_dhcp"));
         ip.findChild<QRadioButton *>(QStringLiteral("rdStatic"))->setChecked(true);
         grab(&ip, QStringLiteral("ipdialog_static"));

@@ -133,7 +133,9 @@ TEST_F(IpConfigDialogTest, startsInStaticModeWithTheSensorsOwnAddressAndTheMoreR
 {
     open({ "192.168.1.88" }, "192.168.1.10", "192.168.1.88", true, "255.255.0.0");
     EXPECT_EQ(dialog->objectName(), "FormNetworkAdapterConfigure");
-    EXPECT_EQ(dialog->size(), QSize(394, 530));
+    // The form's width; the height fits what the mode shows, never more than the form's.
+    EXPECT_EQ(dialog->width(), 394);
+    EXPECT_LE(dialog->height(), 530);
     EXPECT_EQ(dialog->property("dialog_type").toString(), "exec");
     EXPECT_EQ(dialog->windowTitle(), "IP配置");
     EXPECT_EQ(child<QLabel>("label_7")->text(), " 配置     ");

@@ -358,8 +358,9 @@ TEST_F(ToolCardTest, resultsColourTheScoreWhereThePageShowsIt)
         EXPECT_EQ(runtime->text(), QString::fromUtf8(c.runtime));
         if (c.colour) {
             EXPECT_TRUE(runtime->styleSheet().contains(QLatin1String(c.colour)));
+            EXPECT_EQ(runtime->property("ok").toBool(), c.ok);
         }
-        EXPECT_EQ(item->findChild<QWidget *>("widget_ok_ng")->styleSheet().contains("ok.png"), c.ok);
+        EXPECT_EQ(item->findChild<QWidget *>("widget_ok_ng")->property("ok").toBool(), c.ok);
     }
 
     XStruct::ToolData presence;

@@ -85,7 +85,7 @@ TEST(IpConfigOnThisPc, listsTheAdaptersAndAutoMatchesAnAddressNobodyAnswersAt)
         return 1;
     });
 
-    FormNetworkAdapterConfigure dialog({ "192.168.1.88" }, "192.168.1.10", "192.168.1.88", true);
+    FormNetworkAdapterConfigure dialog({ "192.168.1.88" }, "192.168.1.10", "192.168.1.88", "255.255.255.0", true);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     grab(dialog.frameGeometry(), "start");

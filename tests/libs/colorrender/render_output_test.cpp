@@ -221,35 +221,30 @@ TEST(RenderOutput, roisWithoutPixelsInThePictureGiveAnEmptyMask)
 
 TEST(RenderOutput, rejectsBadInputWithAnErrorAndAnEmptyResult)
 {
-    const cv::Mat good = randomScene(16, 8, 5).yuyv;
     Settings s;
-    Settings badMorph;
-    badMorph.morphType = 3;
-    Settings negativeSize;
-    negativeSize.morphType = 1;
-    negativeSize.morphSize = -3;
     struct Case
     {
         const char *what;
         cv::Mat image;
-        Settings settings;
         cr::ErrorCode expected;
     };
     const std::vector<Case> cases = {
-        { "empty image", cv::Mat(), s, cr::EMPTY_IMAGE },
-        { "three channels", cv::Mat(8, 16, CV_8UC3, cv::Scalar::all(100)), s, cr::BAD_IMAGE },
-        { "one channel", cv::Mat(8, 16, CV_8UC1, cv::Scalar::all(100)), s, cr::BAD_IMAGE },
-        { "odd width", cv::Mat(8, 15, CV_8UC2, cv::Scalar::all(100)), s, cr::BAD_IMAGE },
-        { "unknown morphology", good, badMorph, cr::BAD_PARAMS },
-        { "negative morphology size", good, negativeSize, cr::BAD_PARAMS },
+        { "empty image", cv::Mat(), cr::EMPTY_IMAGE },
+        { "three channels", cv::Mat(8, 16, CV_8UC3, cv::Scalar::all(100)), cr::BAD_IMAGE },
+        { "one channel", cv::Mat(8, 16, CV_8UC1, cv::Scalar::all(100)), cr::BAD_IMAGE },
+        { "odd width", cv::Mat(8, 15, CV_8UC2, cv::Scalar::all(100)), cr::BAD_IMAGE },
     };
     for (const Case &c : cases) {
         kbase::XImage out(cv::Mat(2, 2, CV_8UC1, cv::Scalar(1)), cv::Mat(), 0);
         const cr::ErrorCode rc
-            = cr::GetRenderOutput(kbase::XImage(c.image, cv::Mat(), 0), paramsOf(c.settings), rect(0, 0, 8, 8), out);
+            = cr::GetRenderOutput(kbase::XImage(c.image, cv::Mat(), 0), paramsOf(s), rect(0, 0, 8, 8), out);
         EXPECT_EQ(rc, c.expected) << c.what;
         EXPECT_TRUE(out.getImage().empty()) << c.what;
     }
+    // Bad morphology never reaches a render: the setter refuses it and keeps the record as it was.
+    cr::TrainParams p;
+    EXPECT_EQ(p.SetMorphFilter(3, 3), cr::BAD_PARAMS) << "unknown morphology";
+    EXPECT_EQ(p.SetMorphFilter(1, -3), cr::BAD_PARAMS) << "negative morphology size";
 }
 
 TEST(RenderOutput, parallelRowsGiveTheSameMaskAsOneThread)
