@@ -24,6 +24,7 @@ class ConfigData;
 class IToolImagePage;
 class DoubleSlider;
 class QLabel;
+class RoiGraphicsView;
 class QTimer;
 class SingleSlider;
 
@@ -193,6 +194,10 @@ public:
     std::shared_ptr<ConfigData> config() const { return m_config; }
     std::shared_ptr<CommuniManager> link() const { return m_link; }
     IToolImagePage *imagePage() const { return m_imagePage; }
+    // The image page's own view for the calls IToolRoiView does not carry; null without one.
+    RoiGraphicsView *roiGraphicsView() const;
+    // True when the working project holds the page's template.
+    bool templateInProject() const;
     // The ROIs now in the image view; empty without a view.
     XStruct::RoiDataList readRoiList() const;
     // Type and Level of this page, Time := now in whole UTC seconds.

@@ -11,6 +11,22 @@
 #include <QLabel>
 #include <QTimer>
 
+RoiGraphicsView *ToolWidget::roiGraphicsView() const
+{
+    return m_imagePage ? m_imagePage->roiGraphicsView() : nullptr;
+}
+
+bool ToolWidget::templateInProject() const
+{
+    if (!m_config)
+        return false;
+    for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
+        if (templ.Uuid == template_uuid)
+            return true;
+    }
+    return false;
+}
+
 XStruct::RoiDataList ToolWidget::readRoiList() const
 {
     XStruct::RoiDataList list;

@@ -6,6 +6,7 @@
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/edgeroi.h"
 #include "widgets/editablenumberwidget.h"
 #include "widgets/singleslider.h"
 
@@ -110,10 +111,7 @@ void EdgeToolPage::onceTestHandler()
     writeBack(current_tool_data, rois);
     if (current_tool_data.Uuid.isEmpty())
         current_tool_data.Uuid = tool_uuid;
-    bool inProject = false;
-    for (const XStruct::TemplateData &templ : config()->currentProjectConfig().TemplateList)
-        inProject = inProject || templ.Uuid == template_uuid;
-    if (!inProject)
+    if (!templateInProject())
         return;
     storeToolRecord(current_tool_data);
     sendTest(current_tool_data, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce));
@@ -167,19 +165,7 @@ bool EdgeToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 {
     Q_UNUSED(roiType)
     QLOG_DEBUG() << metaObject()->className() << "::getDefaultToolRoi";
-    const QSize size = imagePage() ? imagePage()->imageSize() : QSize();
-    out = XStruct::RoiData();
-    out.shape = int(XEnum::RoiShape::RotatedRect);
-    // The ROI factory draws edge lines for rectangles of this tag; the edge and width pages share it.
-    out.algType = XEnum::toQString(XEnum::ToolType::EdgeHasOrNot);
-    out.isSearchArea = false;
-    out.isExclude = false;
-    out.spareFlag1 = true;
-    const int w = size.width();
-    const int h = size.height();
-    out.shapeParams = {
-        double((w - w / 4) / 2), double((h - h / 4) / 2), double(w / 4), double(h / 4), default_roi_angle, 0, 0, 0, 0, 0
-    };
+    out = centredEdgeRoi(imagePage() ? imagePage()->imageSize() : QSize(), default_roi_angle);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "tooledit/toolpagefactory.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
+#include "toolpages/widthdetection.h"
 
 namespace {
 
@@ -21,4 +22,5 @@ void registerToolPages()
 {
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeCounter), creator<EdgeCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeHasOrNot), creator<EdgeHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
 }

@@ -1,5 +1,5 @@
 // The edge count and edge presence pages, and the shared page steps, on a real host over the emulated sensor.
-#include "pagefixture.h"
+#include "support/toolpage/pagehostfixture.h"
 
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
@@ -18,18 +18,6 @@ namespace {
 const int edgeCounter = int(XEnum::ToolType::EdgeCounter);
 const int edgeHasOrNot = int(XEnum::ToolType::EdgeHasOrNot);
 
-// The one tool of a request's test project.
-QJsonObject sentTool(const QJsonObject &request)
-{
-    const QJsonArray templates = request.value("TestContent").toObject().value("TemplateList").toArray();
-    for (const QJsonValue &templ : templates) {
-        const QJsonArray elements = templ.toObject().value("ElementList").toArray();
-        if (templ.toObject().value("Uuid").toString() == "T2" && !elements.isEmpty())
-            return elements.first().toObject().value("ToolDataList").toArray().first().toObject();
-    }
-    return {};
-}
-
 } // namespace
 
 class EdgePagesTest : public PageHostTest
@@ -37,11 +25,6 @@ class EdgePagesTest : public PageHostTest
 protected:
     EdgeCounter *counter() { return static_cast<EdgeCounter *>(host->toolPage(edgeCounter)); }
     EdgeHasOrNot *presence() { return static_cast<EdgeHasOrNot *>(host->toolPage(edgeHasOrNot)); }
-    QList<QJsonObject> waitFor(const QString &order, int count = 1)
-    {
-        QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(order).size() >= count; }, 3000);
-        return side->sensor.receivedWithOrder(order);
-    }
 };
 
 TEST_F(EdgePagesTest, sharedStepsFindStampAndStoreTheRunsRecords)
@@ -209,7 +192,7 @@ TEST_F(EdgePagesTest, loadShowsClampedValuesAndConfirmWritesThemBack)
         odd.FilterResult = 2;
         odd.CounterConditionRight = 150;
         host->updateWindows(type, odd);
-        imagePage.view.rois = odd.RoiDataList;
+        imagePage.setRois(odd.RoiDataList);
         host->toolPage(type)->confirm();
         EXPECT_EQ(workingTool("tool-22")->FilterResult, 1);
         if (type == edgeCounter)

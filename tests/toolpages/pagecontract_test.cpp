@@ -1,5 +1,5 @@
 // What every registered tool page owes the tool edit host, checked over the whole page table.
-#include "pagefixture.h"
+#include "support/toolpage/pagehostfixture.h"
 
 #include <QSignalSpy>
 
@@ -49,7 +49,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         EXPECT_EQ(names.at(2).at(0).toString(), "grey-30.png");
 
         // An offline run the page cannot send (no ROI) ends a single run at once.
-        imagePage.view.rois.clear();
+        imagePage.setRois({});
         page->current_image_only = true;
         QSignalSpy finished(page, &ToolWidget::signalOfflineOnceTestRunFinished);
         EXPECT_FALSE(page->runOfflineOnce(greyImage(20)));
@@ -62,8 +62,8 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         XStruct::ToolData fresh;
         fresh.Type = type;
         host->updateWindows(type, fresh);
-        if (imagePage.view.rois.isEmpty())
-            imagePage.view.rois = { toolRoi() };
+        if (imagePage.rois().isEmpty())
+            imagePage.setRois({ toolRoi() });
         QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
         page->restartLiveTest();
         QTest::qWait(page->live_test_delay_ms + 150);

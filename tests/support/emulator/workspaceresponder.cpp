@@ -126,6 +126,8 @@ void WorkspaceResponder::pushTestResult(const QString &toolUuid)
                          { "CaptureCost", 3 }, { "Score", m_testScore }, { "OriginResult", origin } };
     if (origin.contains("WidthEdgeValue"))
         result.insert("WidthEdgeValue", origin.value("WidthEdgeValue"));
+    for (auto it = m_testFields.constBegin(); it != m_testFields.constEnd(); ++it)
+        result.insert(it.key(), it.value());
     pushReport(QStringLiteral("AlgorithmTestResultUpdate"), QJsonObject { { "AlgorithmTestResultUpdate", result } });
 }
 

@@ -12,10 +12,11 @@
 // with a grey picture (binary tail), one entry per tool and the run statistics is pushed every resultIntervalMs. Tool
 // tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
 // single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
-// "AlgorithmTestResultUpdate"; "AlgorTemplateSourceCycle" and the other cyclic tool tests push one every
-// resultIntervalMs until "StopRun"; their answers carry the tool's trained pattern in "ResultList". "NewTemplateImage"
-// stores the file and answers with its "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes
-// it; "CopyTool" copies a stored tool file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
+// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it);
+// "AlgorTemplateSourceCycle" and the other cyclic tool tests push one every resultIntervalMs until "StopRun"; their
+// answers carry the tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
+// "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it; "CopyTool" copies a stored tool
+// file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
 // ("TargetToolFile"), both answering with "ToolUuid"; "GetTemplateImage" answers with the request's uuids and the file
 // at "ImagePath" as binary tail (none when absent). A configuration push is pushReport("Get", {{"ConcreteReply",
 // configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
@@ -61,6 +62,8 @@ public:
     // The OriginResult of the next pushed test results (its ToolUuid and Score are filled in); also their
     // WidthEdgeValue when it holds one.
     void setTestOriginResult(const QJsonObject &origin) { m_testOrigin = origin; }
+    // Keys that replace those of the next pushed test results, such as "AlgorCost" or a width tool's "ResultList".
+    void setTestResultFields(const QJsonObject &fields) { m_testFields = fields; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
     // Stores a file as if a project had put it there ("CopyTool" copies and "DeleteTool" removes files).
@@ -133,6 +136,7 @@ private:
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
     QJsonObject m_testOrigin;
+    QJsonObject m_testFields;
     int m_testResultDelayMs = 20;
     int m_testScore = 80;
     int m_testsOutstanding = 0;
