@@ -1,4 +1,5 @@
-// The tool pages' view interface over a real RoiGraphicsView: each call forwarded to the view member of the same meaning.
+// The tool pages' view interface over a real RoiGraphicsView: each call forwarded to the view member of the same
+// meaning.
 #include "tooledit/roigraphicsviewadapter.h"
 
 #include "imageview/roigraphicsview.h"

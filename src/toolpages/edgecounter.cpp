@@ -27,7 +27,7 @@ EdgeCounter::EdgeCounter(std::shared_ptr<ConfigData> config, std::shared_ptr<Com
             [this] { orderCountRange(true); });
     connect(ui->widget_countRange2, &EditableNumberWidget::signalValueFinished, this,
             [this] { orderCountRange(false); });
-    applySmallScreenStyle(ui->scrollArea);
+    styleToolPageScrollArea(ui->scrollArea);
 }
 
 EdgeCounter::~EdgeCounter()

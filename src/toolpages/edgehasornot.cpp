@@ -19,7 +19,7 @@ EdgeHasOrNot::EdgeHasOrNot(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     setForm({ ui->label_title_text, ui->widget_sensitivity, ui->comboBox_filter_polarity, ui->pushButton_filter_ok,
               ui->pushButton_filter_ng, ui->widget_algorithm_timeout, ui->lb_algorCost });
     connect(ui->edgeRecogStrategyComboBox, &QComboBox::currentTextChanged, this, &ToolWidget::restartLiveTest);
-    applySmallScreenStyle(ui->scrollArea);
+    styleToolPageScrollArea(ui->scrollArea);
 }
 
 EdgeHasOrNot::~EdgeHasOrNot()

@@ -13,7 +13,7 @@ XStruct::RoiData centredEdgeRoi(QSize picture, double angle)
     roi.spareFlag1 = true;
     const int w = picture.width();
     const int h = picture.height();
-    roi.shapeParams = { double((w - w / 4) / 2), double((h - h / 4) / 2), double(w / 4), double(h / 4), angle, 0, 0,
-                        0, 0, 0 };
+    roi.shapeParams
+        = { double((w - w / 4) / 2), double((h - h / 4) / 2), double(w / 4), double(h / 4), angle, 0, 0, 0, 0, 0 };
     return roi;
 }

@@ -78,8 +78,8 @@ WidthDetection::WidthDetection(std::shared_ptr<ConfigData> config, std::shared_p
             });
     connect(ui->pushButton_width_more, &QPushButton::clicked, this, [this] { moveEdge(true); });
     connect(ui->pushButton_width_less, &QPushButton::clicked, this, [this] { moveEdge(false); });
-    applySmallScreenStyle(ui->scrollArea_main);
-    applySmallScreenStyle(ui->scrollArea_edge_setting);
+    styleToolPageScrollArea(ui->scrollArea_main);
+    styleToolPageScrollArea(ui->scrollArea_edge_setting);
     showMainView(true);
 }
 
@@ -176,8 +176,8 @@ void WidthDetection::widthEditFinished(bool lowEdited, int value)
     else
         slider->setMaxValue(value);
     slider->update();
-    const bool crossed = lowEdited ? ui->widget_width_numberEdit_2->value() < value
-                                   : value < ui->widget_width_numberEdit_1->value();
+    const bool crossed
+        = lowEdited ? ui->widget_width_numberEdit_2->value() < value : value < ui->widget_width_numberEdit_1->value();
     if (crossed) {
         const QSignalBlocker blockSlider(slider);
         const QSignalBlocker blockLow(ui->widget_width_numberEdit_1);

@@ -37,7 +37,10 @@ class WidthDetectionTest : public PageHostTest
 {
 protected:
     WidthDetection *page() { return static_cast<WidthDetection *>(host->toolPage(widthType)); }
-    WidthDetection *open(bool withRoi = true) { return static_cast<WidthDetection *>(openExisting(widthType, withRoi)); }
+    WidthDetection *open(bool withRoi = true)
+    {
+        return static_cast<WidthDetection *>(openExisting(widthType, withRoi));
+    }
     DoubleSlider *widthSlider()
     {
         return qobject_cast<DoubleSlider *>(
@@ -197,7 +200,8 @@ TEST_F(WidthDetectionTest, loadShowsTheRecordAndConfirmWritesItBack)
     odd.WidthThresholdRight = 250;
     odd.WidthEdgeValue = 33.5;
     host->updateWindows(widthType, odd);
-    XStruct::ToolData *working = side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList.data() + 1;
+    XStruct::ToolData *working
+        = side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList.data() + 1;
     working->WidthEdgeAdjustIndex = 7;
     working->edgeStrategy = 3;
     imagePage.setRois(odd.RoiDataList);
@@ -350,8 +354,9 @@ TEST_F(WidthDetectionTest, pushedResultShowsItsScoreInStrictColoursTimeAndWidth)
         SCOPED_TRACE(value);
         side->responder->setTestScore(value);
         side->responder->setTestOriginResult(QJsonObject { { "WidthEdgeValue", 41.5 } });
-        side->responder->setTestResultFields(QJsonObject {
-            { "AlgorCost", 123456 }, { "ResultList", QJsonArray { vertical(0), vertical(40), vertical(0), vertical(40) } } });
+        side->responder->setTestResultFields(
+            QJsonObject { { "AlgorCost", 123456 },
+                          { "ResultList", QJsonArray { vertical(0), vertical(40), vertical(0), vertical(40) } } });
         score->clear();
         width->onceTestHandler();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !score->text().isEmpty(); }, 3000));
