@@ -5,10 +5,10 @@
 #include "app/kavrinpages.h"
 #include "model/xenum.h"
 #include "support/emulator/sensorconfiguration.h"
-#include "tooledit/tooleditpage.h"
 #include "tooledit/defaulttoolpage.h"
-#include "tooledit/toolwidget.h"
+#include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
+#include "tooledit/toolwidget.h"
 #include "wizard/settingmanagepage.h"
 
 #include <QLabel>
