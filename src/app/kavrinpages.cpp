@@ -10,6 +10,7 @@
 #include "results/formsaveimagesetting.h"
 #include "sensorsettings/sensorsetting.h"
 #include "tooledit/custrequesthandler.h"
+#include "toolpages/toolpages.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
@@ -75,5 +76,6 @@ IMonitorServices *KavrinPageFactory::monitorServices()
 
 void installKavrinPages()
 {
+    registerToolPages();
     WorkspacePageFactory::install(std::make_shared<KavrinPageFactory>());
 }
