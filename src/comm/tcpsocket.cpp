@@ -6,7 +6,6 @@
 #include "comm/portstatus.h"
 #include "core/logger.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -216,7 +215,7 @@ void TcpSocket::sendFile(const QJsonObject &message)
         ++packets;
         if (packets % 100 == 0) {
             QThread::msleep(2);
-            QCoreApplication::processEvents();
+            pauseFileSend();
         }
         const int len = m_writer.buildPacket(piece, int(got), plan.packetCount, packets - 1, 0);
         if (!writeAll(m_writer.packet(), len)) {
@@ -231,6 +230,17 @@ void TcpSocket::sendFile(const QJsonObject &message)
             break;
     }
     QLOG_INFO() << "send end! filesize=" << size << " sendlen=" << sent;
+}
+
+// The pause drains what the socket holds and reads what the sensor sent (a reply ends the send),
+// without running this thread's other events in the middle of a slot.
+void TcpSocket::pauseFileSend()
+{
+    // A wait that ends on its time-out is reported as a socket error; here it only ends the pause.
+    m_filePausing = true;
+    while (bytesToWrite() > 0 && waitForBytesWritten(m_connectTimeoutMs)) { }
+    waitForReadyRead(0);
+    m_filePausing = false;
 }
 
 void TcpSocket::emitSyntheticHeartbeat()
@@ -288,6 +298,8 @@ void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
 
 void TcpSocket::socketErr(QAbstractSocket::SocketError socketError)
 {
+    if (m_filePausing && socketError == QAbstractSocket::SocketTimeoutError)
+        return;
     if (!sender()) {
         QLOG_INFO() << "sender is null!";
         return;

@@ -63,6 +63,7 @@ private:
     void emitSyntheticHeartbeat();
     void countMultiPacket();
     bool writeAll(const char *data, int len);
+    void pauseFileSend();
     void sendFile(const QJsonObject &message);
 
     const int m_kind;
@@ -74,6 +75,7 @@ private:
     FrameWriter m_writer;
     FrameReader m_reader;
     bool m_fileSending = false;
+    bool m_filePausing = false;
     QJsonObject m_syntheticHeartbeat;
     QElapsedTimer m_sinceHeartbeat;
     int m_multiPacketCount = 0;
