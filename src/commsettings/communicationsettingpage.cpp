@@ -25,6 +25,11 @@
 
 using namespace commsettings;
 
+static void registerCommSettingsResources()
+{
+    Q_INIT_RESOURCE(commsettings);
+}
+
 namespace {
 
 constexpr int MessageWarning = 1;
@@ -54,6 +59,8 @@ CommunicationSettingPage::CommunicationSettingPage(std::shared_ptr<ConfigData> c
     , m_startChars(specialStartChars())
     , m_endChars(specialEndChars())
 {
+    static const bool registered = (registerCommSettingsResources(), true);
+    Q_UNUSED(registered)
     ui->setupUi(this);
     initForm();
     updateWindow();
@@ -112,20 +119,28 @@ void CommunicationSettingPage::initForm()
     for (QRadioButton *&radio : m_switches)
         radio = new QRadioButton();
 
+    auto framing = [](QComboBox *combo, QLineEdit *edit, QLabel *tips, auto key, const QStringList &chars) {
+        return Framing { combo, edit, tips, XEnum::toQString(key), &chars };
+    };
+    using Tcp = XEnum::TcpKey;
+    using Serial = XEnum::SerialKey;
+    using Modbus = XEnum::ModbusKey;
     m_groups = { {
-        { ui->combobox_start_char, ui->lineedit_start_input, ui->label_start_tips, ui->combobox_end_char,
-          ui->lineedit_end_output, ui->label_end_tips, ui->radioButton_rtn_ack, XEnum::DeviceNetKey::Net,
-          XEnum::toQString(XEnum::TcpKey::StartChar), XEnum::toQString(XEnum::TcpKey::EndChar),
-          XEnum::toQString(XEnum::TcpKey::RtnACKEnable) },
-        { ui->combobox_serial_start_char, ui->lineedit_serial_start_input, ui->label_serial_start_tips,
-          ui->combobox_serial_end_char, ui->lineedit_serial_end_output, ui->label_serial_end_tips,
-          ui->radioButton_serial_ack, XEnum::DeviceNetKey::Serial, XEnum::toQString(XEnum::SerialKey::SerialStartChar),
-          XEnum::toQString(XEnum::SerialKey::SerialEndChar), XEnum::toQString(XEnum::SerialKey::SerialRtnACK) },
-        { ui->combobox_modbustcp_start_char, ui->lineedit_modbustcp_start_input, ui->label_modbustcp_start_tips,
-          ui->combobox_modbustcp_end_char, ui->lineedit_modbustcp_end_output, ui->label_modbustcp_end_tips,
+        { framing(ui->combobox_start_char, ui->lineedit_start_input, ui->label_start_tips, Tcp::StartChar,
+                  m_startChars),
+          framing(ui->combobox_end_char, ui->lineedit_end_output, ui->label_end_tips, Tcp::EndChar, m_endChars),
+          ui->radioButton_rtn_ack, XEnum::DeviceNetKey::Net, XEnum::toQString(Tcp::RtnACKEnable) },
+        { framing(ui->combobox_serial_start_char, ui->lineedit_serial_start_input, ui->label_serial_start_tips,
+                  Serial::SerialStartChar, m_startChars),
+          framing(ui->combobox_serial_end_char, ui->lineedit_serial_end_output, ui->label_serial_end_tips,
+                  Serial::SerialEndChar, m_endChars),
+          ui->radioButton_serial_ack, XEnum::DeviceNetKey::Serial, XEnum::toQString(Serial::SerialRtnACK) },
+        { framing(ui->combobox_modbustcp_start_char, ui->lineedit_modbustcp_start_input, ui->label_modbustcp_start_tips,
+                  Modbus::ModbusTcpStartChar, m_startChars),
+          framing(ui->combobox_modbustcp_end_char, ui->lineedit_modbustcp_end_output, ui->label_modbustcp_end_tips,
+                  Modbus::ModbusTcpEndChar, m_endChars),
           ui->radioButton_modbus_tcp_ack, XEnum::DeviceNetKey::ModbusNet,
-          XEnum::toQString(XEnum::ModbusKey::ModbusTcpStartChar), XEnum::toQString(XEnum::ModbusKey::ModbusTcpEndChar),
-          XEnum::toQString(XEnum::ModbusKey::ModbusTcpReturnACK) },
+          XEnum::toQString(Modbus::ModbusTcpReturnACK) },
     } };
 }
 
@@ -139,14 +154,15 @@ void CommunicationSettingPage::initConnections()
         connect(edit, &QLineEdit::editingFinished, this, &Page::sendTcpLinkParams);
     connect(ui->radioButton_tcp_filter_char, &QRadioButton::clicked, this, &Page::OnRadioButtonTcpFilterCharChanged);
     for (const TextGroup &group : m_groups) {
-        connect(group.startCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        connect(group.start.combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &Page::OnStarCharComboxChanged);
-        connect(group.endCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &Page::OnEndCharComboboxChanged);
+        connect(group.end.combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &Page::OnEndCharComboboxChanged);
         connect(group.ack, &QRadioButton::clicked, this, &Page::OnRadioButtonReturnACKChanged);
-        connect(group.startEdit, &QLineEdit::textChanged, this, &Page::OnLineEditStartInputTextChanged);
-        connect(group.startEdit, &QLineEdit::editingFinished, this, &Page::OnLineEditStartInputChanged);
-        connect(group.endEdit, &QLineEdit::textChanged, this, &Page::OnLineEditEndOutputTextChanged);
-        connect(group.endEdit, &QLineEdit::editingFinished, this, &Page::OnLineEditEndOutputChanged);
+        connect(group.start.edit, &QLineEdit::textChanged, this, &Page::OnLineEditStartInputTextChanged);
+        connect(group.start.edit, &QLineEdit::editingFinished, this, &Page::OnLineEditStartInputChanged);
+        connect(group.end.edit, &QLineEdit::textChanged, this, &Page::OnLineEditEndOutputTextChanged);
+        connect(group.end.edit, &QLineEdit::editingFinished, this, &Page::OnLineEditEndOutputChanged);
     }
     for (QLineEdit *edit : { ui->lineEdit_modbus_tcp_ack_addr, ui->lineEdit_modbus_tcp_ack_len })
         connect(edit, &QLineEdit::editingFinished, this, &Page::OnLineEditAckParamChanged);

@@ -73,19 +73,22 @@ private Q_SLOTS:
     void OnLineEditAckParamChanged();
 
 private:
-    // The start, end and acknowledgement widgets of one text protocol and the keys they write.
+    // The start or the end of a text protocol's output: a special character or a free text, never both.
+    struct Framing
+    {
+        QComboBox *combo;
+        QLineEdit *edit;
+        QLabel *tips;
+        QString key;
+        const QStringList *chars; // what the combo's items stand for
+    };
+    // The framing and acknowledgement widgets of one text protocol and the keys they write.
     struct TextGroup
     {
-        QComboBox *startCombo;
-        QLineEdit *startEdit;
-        QLabel *startTips;
-        QComboBox *endCombo;
-        QLineEdit *endEdit;
-        QLabel *endTips;
+        Framing start;
+        Framing end;
         QRadioButton *ack;
         XEnum::DeviceNetKey section;
-        QString startKey;
-        QString endKey;
         QString ackKey;
     };
 
@@ -115,14 +118,19 @@ private:
     void sendSection(XEnum::DeviceNetKey section, const QJsonObject &keys, bool debugLine);
     // Updates the stored record from {"Communication": sections} and queues it as "CommuniSet".
     void applyAndSend(const QJsonObject &sections);
+    // The group whose acknowledgement switch the widget is; nullptr when none.
     const TextGroup *groupOf(const QObject *widget) const;
+    // The group and framing half the widget belongs to; nullptr when none.
+    const Framing *framingOf(const QObject *widget, const TextGroup **group) const;
+    void specialCharChosen(int index);
+    void framingTextChanged(const QString &text);
+    void framingTextCommitted();
     void applyTcpFilterState(bool filter);
     void showModbusTcpClient(bool client);
     void showRegisterTable(bool on);
 
     // Loading.
-    void loadStartChar(const TextGroup &group, const QString &value);
-    void loadEndChar(const TextGroup &group, const QString &value);
+    void loadFraming(const Framing &framing, const QString &value);
     void loadSerial(const QJsonObject &section);
     void loadNet(const QJsonObject &communication);
     void loadModbusTcp(const QJsonObject &section);

@@ -20,7 +20,6 @@ namespace {
 constexpr int TcpClientItem = 0;
 constexpr int TcpServerItem = 1;
 constexpr int ServerItem = 0; // "Server" of the Modbus type combos
-constexpr int TipsLength = 20;
 
 template<typename E> QString key(E value)
 {
@@ -37,9 +36,23 @@ int number(const QLineEdit *edit)
 const CommunicationSettingPage::TextGroup *CommunicationSettingPage::groupOf(const QObject *widget) const
 {
     for (const TextGroup &group : m_groups) {
-        if (widget == group.startCombo || widget == group.startEdit || widget == group.endCombo
-            || widget == group.endEdit || widget == group.ack)
+        if (widget == group.ack)
             return &group;
+    }
+    return nullptr;
+}
+
+const CommunicationSettingPage::Framing *CommunicationSettingPage::framingOf(const QObject *widget,
+                                                                             const TextGroup **group) const
+{
+    for (const TextGroup &g : m_groups) {
+        for (const Framing *half : { &g.start, &g.end }) {
+            if (widget == half->combo || widget == half->edit) {
+                if (group)
+                    *group = &g;
+                return half;
+            }
+        }
     }
     return nullptr;
 }
@@ -53,79 +66,75 @@ void CommunicationSettingPage::sendSection(XEnum::DeviceNetKey section, const QJ
     applyAndSend(sections);
 }
 
+void CommunicationSettingPage::specialCharChosen(int index)
+{
+    const TextGroup *group = nullptr;
+    const Framing *framing = framingOf(sender(), &group);
+    if (m_loading || !framing)
+        return;
+    // Clearing a text first sends the empty text (its handler commits it), then the special character goes.
+    if (index != 0) {
+        framing->edit->clear();
+        framing->edit->setReadOnly(true);
+    } else {
+        framing->edit->setReadOnly(false);
+    }
+    sendSection(group->section, { { framing->key, framing->chars->value(index) } }, false);
+}
+
+void CommunicationSettingPage::framingTextChanged(const QString &text)
+{
+    const Framing *framing = framingOf(sender(), nullptr);
+    if (m_loading || !framing)
+        return;
+    if (!text.isEmpty()) {
+        framing->tips->setVisible(text.size() >= FramingTipsLength);
+        framing->combo->setEnabled(false);
+        return;
+    }
+    framing->tips->hide();
+    framing->combo->setEnabled(true);
+    // The validator refuses an empty text, so the edit never reports one itself.
+    Q_EMIT framing->edit->editingFinished();
+}
+
+void CommunicationSettingPage::framingTextCommitted()
+{
+    const TextGroup *group = nullptr;
+    const Framing *framing = framingOf(sender(), &group);
+    if (m_loading || !framing)
+        return;
+    sendSection(group->section, { { framing->key, framing->edit->text() } }, false);
+}
+
 void CommunicationSettingPage::OnStarCharComboxChanged(int index)
 {
-    const TextGroup *group = groupOf(sender());
-    if (m_loading || !group)
-        return;
-    if (index != 0) {
-        group->startEdit->clear();
-        group->startEdit->setReadOnly(true);
-    } else {
-        group->startEdit->setReadOnly(false);
-    }
-    sendSection(group->section, { { group->startKey, m_startChars.value(index) } }, false);
+    specialCharChosen(index);
 }
 
 void CommunicationSettingPage::OnEndCharComboboxChanged(int index)
 {
-    const TextGroup *group = groupOf(sender());
-    if (m_loading || !group)
-        return;
-    if (index != 0) {
-        group->endEdit->clear();
-        group->endEdit->setReadOnly(true);
-    } else {
-        group->endEdit->setReadOnly(false);
-    }
-    sendSection(group->section, { { group->endKey, m_endChars.value(index) } }, false);
+    specialCharChosen(index);
 }
 
 void CommunicationSettingPage::OnLineEditStartInputTextChanged(const QString &text)
 {
-    const TextGroup *group = groupOf(sender());
-    if (m_loading || !group)
-        return;
-    if (!text.isEmpty()) {
-        group->startTips->setVisible(text.size() >= TipsLength);
-        group->startCombo->setEnabled(false);
-        return;
-    }
-    group->startTips->hide();
-    group->startCombo->setEnabled(true);
-    // The validator refuses an empty text, so the edit never reports one itself.
-    Q_EMIT group->startEdit->editingFinished();
+    framingTextChanged(text);
 }
 
 void CommunicationSettingPage::OnLineEditEndOutputTextChanged(const QString &text)
 {
-    const TextGroup *group = groupOf(sender());
-    if (m_loading || !group)
-        return;
-    if (!text.isEmpty()) {
-        group->endTips->setVisible(text.size() >= TipsLength);
-        group->endCombo->setEnabled(false);
-        return;
-    }
-    group->endTips->hide();
-    group->endCombo->setEnabled(true);
-    Q_EMIT group->endEdit->editingFinished();
+    framingTextChanged(text);
 }
 
 void CommunicationSettingPage::OnLineEditStartInputChanged()
 {
-    const TextGroup *group = groupOf(sender());
-    if (m_loading || !group)
-        return;
-    sendSection(group->section, { { group->startKey, group->startEdit->text() } }, false);
+    framingTextCommitted();
 }
 
 void CommunicationSettingPage::OnLineEditEndOutputChanged()
 {
-    const TextGroup *group = groupOf(sender());
-    if (m_loading || !group)
-        return;
-    sendSection(group->section, { { group->endKey, group->endEdit->text() } }, false);
+    framingTextCommitted();
 }
 
 void CommunicationSettingPage::OnRadioButtonReturnACKChanged()

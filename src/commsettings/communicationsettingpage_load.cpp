@@ -19,7 +19,6 @@ namespace {
 
 constexpr int TcpClientType = 0;
 constexpr int TcpServerType = 1;
-constexpr int TipsLength = 20;
 
 template<typename E> QString key(E value)
 {
@@ -92,39 +91,23 @@ void CommunicationSettingPage::loadCommunication(const QJsonObject &communicatio
     loadFieldBuses(communication);
 }
 
-void CommunicationSettingPage::loadStartChar(const TextGroup &group, const QString &value)
+void CommunicationSettingPage::loadFraming(const Framing &framing, const QString &value)
 {
-    if (value == m_startChars.value(1)) {
-        group.startCombo->setCurrentIndex(1);
-        group.startEdit->clear();
-        group.startEdit->setReadOnly(true);
-        group.startCombo->setEnabled(true);
-        group.startTips->hide();
-        return;
-    }
-    group.startCombo->setCurrentIndex(0);
-    group.startEdit->setText(value);
-    group.startEdit->setReadOnly(false);
-    group.startCombo->setEnabled(value.isEmpty());
-    group.startTips->setVisible(value.size() >= TipsLength);
-}
-
-void CommunicationSettingPage::loadEndChar(const TextGroup &group, const QString &value)
-{
-    const int special = m_endChars.indexOf(value);
+    const int special = framing.chars->indexOf(value);
     if (special > 0) {
-        group.endCombo->setCurrentIndex(special);
-        group.endEdit->clear();
-        group.endEdit->setReadOnly(true);
-        group.endCombo->setEnabled(true);
-        group.endTips->hide();
+        framing.combo->setCurrentIndex(special);
+        framing.edit->clear();
+        framing.edit->setReadOnly(true);
+        framing.combo->setEnabled(true);
+        framing.tips->hide();
         return;
     }
-    group.endCombo->setCurrentIndex(0);
-    group.endEdit->setText(value);
-    group.endEdit->setReadOnly(false);
-    group.endCombo->setEnabled(value.isEmpty());
-    group.endTips->setVisible(value.size() >= TipsLength);
+    // A free text, or none.
+    framing.combo->setCurrentIndex(0);
+    framing.edit->setText(value);
+    framing.edit->setReadOnly(false);
+    framing.combo->setEnabled(value.isEmpty());
+    framing.tips->setVisible(value.size() >= FramingTipsLength);
 }
 
 void CommunicationSettingPage::loadSerial(const QJsonObject &s)
@@ -137,8 +120,8 @@ void CommunicationSettingPage::loadSerial(const QJsonObject &s)
     selectItem(ui->combobox_check, itemOfParity(intOf(s, K::Parity)));
     ui->radioButton_serial_ack->setChecked(boolOf(s, K::SerialRtnACK));
     const TextGroup &serial = m_groups[1];
-    loadStartChar(serial, textOf(s, K::SerialStartChar));
-    loadEndChar(serial, textOf(s, K::SerialEndChar));
+    loadFraming(serial.start, textOf(s, K::SerialStartChar));
+    loadFraming(serial.end, textOf(s, K::SerialEndChar));
 }
 
 void CommunicationSettingPage::loadNet(const QJsonObject &communication)
@@ -155,9 +138,9 @@ void CommunicationSettingPage::loadNet(const QJsonObject &communication)
         ui->radioButton_tcp_filter_char->setChecked(filter);
         const TextGroup &tcp = m_groups[0];
         QLOG_DEBUG() << "tcp strStartChar:" << textOf(net, K::StartChar);
-        loadStartChar(tcp, textOf(net, K::StartChar));
+        loadFraming(tcp.start, textOf(net, K::StartChar));
         QLOG_DEBUG() << "tcp strEndChar:" << textOf(net, K::EndChar);
-        loadEndChar(tcp, textOf(net, K::EndChar));
+        loadFraming(tcp.end, textOf(net, K::EndChar));
         applyTcpFilterState(filter);
         ui->radioButton_rtn_ack->setChecked(boolOf(net, K::RtnACKEnable));
     } else if (type == TcpClientType) {
@@ -208,8 +191,8 @@ void CommunicationSettingPage::loadModbusTcp(const QJsonObject &s)
 
     ui->radioButton_modbus_tcp_ack->setChecked(boolOf(s, K::ModbusTcpReturnACK));
     const TextGroup &modbus = m_groups[2];
-    loadStartChar(modbus, textOf(s, K::ModbusTcpStartChar));
-    loadEndChar(modbus, textOf(s, K::ModbusTcpEndChar));
+    loadFraming(modbus.start, textOf(s, K::ModbusTcpStartChar));
+    loadFraming(modbus.end, textOf(s, K::ModbusTcpEndChar));
 }
 
 void CommunicationSettingPage::loadFieldBuses(const QJsonObject &communication)

@@ -52,6 +52,9 @@ constexpr int LinkNoneActive = 100;
 // The link selector that goes with a TCP/IP status: 4 for a stored TCP client, else 0 (also without "Net").
 int linkSelector(const QJsonObject &communication);
 
+// A free start or end text of this length or more shows its hint (the field holds at most 20).
+constexpr int FramingTipsLength = 20;
+
 // What the special start and end character items stand for, by item index.
 const QStringList &specialStartChars();
 const QStringList &specialEndChars();

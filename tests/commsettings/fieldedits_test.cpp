@@ -234,6 +234,19 @@ TEST_F(FieldEditTest, otherFieldBusSectionsSendEveryKeyOfTheirPage)
     EXPECT_EQ(json(lastSent()), R"({"Profinet":{"ProfinetBuffer":64,"ProfinetName":"cam-1","ProfinetTimeout":300}})");
 }
 
+TEST_F(FieldEditTest, valuesLoadedAsTheNearestItemAreSavedAsThatItem)
+{
+    page->loadCommunication(parse(R"({"ModbusNet":{"NetMasterSlave":2,"ps_status_addrtype":"Coils"},)"
+                                  R"("ModbusSerial":{"SerialMasterSlave":2},"Fins":{"FinsTcpUdp":"tcp"}})"));
+    finish("lineEdit_tcp_device_id", "1");
+    EXPECT_EQ(lastSent().value("ModbusNet").toObject().value("NetMasterSlave"), QJsonValue(1));
+    EXPECT_EQ(lastSent().value("ModbusNet").toObject().value("ps_status_addrtype"), QJsonValue("InputRegisters"));
+    finish("lineEdit_serial_device_id", "2");
+    EXPECT_EQ(lastSent().value("ModbusSerial").toObject().value("SerialMasterSlave"), QJsonValue(1));
+    finish("lineEdit_fins_port", "9600");
+    EXPECT_EQ(lastSent().value("Fins").toObject().value("FinsTcpUdp"), QJsonValue("Udp"));
+}
+
 TEST_F(FieldEditTest, etherNetIpSizesAreCorrectedIntoTheirRange)
 {
     struct Case

@@ -2,6 +2,7 @@
 // KAVRIN_GALLERY_DIR), and a language change that re-labels the list, the menu and the fields but keeps values.
 #include "appstyle.h"
 #include "commsettingsfixture.h"
+#include "results/resultsresources.h"
 
 #include <QDir>
 #include <QMenu>
@@ -19,6 +20,7 @@ TEST_F(CommSettingsTest, grabsEveryProtocolPage)
     if (root.isEmpty())
         GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
     ASSERT_TRUE(kittest::applyAppStyleSheet());
+    initResultsResources(); // the add and delete icons
     storeStatuses(parse(R"({"Serial":{"SerialStatus":1,"Baudrate":115200,"Databits":8,"Stopbits":1,"Parity":3,
         "SerialEndChar":"\r\n"},"Net":{"TcpStatus":2,"TcpType":1,"Port":8500,"StartChar":"START"},
         "ModbusNet":{"ModbusTcpStatus":1,"NetMasterSlave":1,"modbusParamType":1},"ModbusSerial":{"ModbusRtuStatus":1},

@@ -143,6 +143,30 @@ TEST_F(CommunicationTableTest, switchingSendsOneStatusRequestThatTheRecordAlread
     }
 }
 
+TEST(CommunicationStatusRules, linkSelectorAndStatusesReadBadValuesSafely)
+{
+    // The record always writes "Net"; settings without it, or with a type that is no integer, give the server's 0.
+    const std::pair<const char *, int> links[] = {
+        { R"({"Net":{"TcpType":0}})", 4 },   { R"({"Net":{"TcpType":1}})", 0 },
+        { R"({"Net":{"TcpType":2}})", 0 },   { R"({"Net":{}})", 0 },
+        { R"({"Serial":{}})", 0 },           { R"({"Net":{"TcpType":"0"}})", 0 },
+        { R"({"Net":{"TcpType":0.5}})", 0 }, { R"({"Net":7})", 0 },
+    };
+    for (const auto &[communication, link] : links)
+        EXPECT_EQ(commsettings::linkSelector(parse(communication)), link) << communication;
+
+    const std::pair<const char *, int> statuses[] = {
+        { R"({"ModbusNet":{"ModbusTcpStatus":2}})", 2 },
+        { R"({"ModbusNet":{"ModbusTcpStatus":"2"}})", 0 },
+        { R"({"ModbusNet":{}})", 0 },
+        { R"({"ModbusSerial":{"ModbusTcpStatus":2}})", 0 },
+        { R"({"ModbusNet":[2]})", 0 },
+    };
+    for (const auto &[communication, status] : statuses)
+        EXPECT_EQ(commsettings::storedStatus(parse(communication), commsettings::Protocol::ModbusTcp), status)
+            << communication;
+}
+
 TEST_F(CommunicationTableTest, switchingOnAnotherRowShowsItsPageAndKeepsTheCurrentRow)
 {
     storeStatuses(parse(R"({"Serial":{"SerialStatus":1},"Fins":{"finsStatus":1}})"));
