@@ -65,8 +65,10 @@ CommunicationSettingPage::CommunicationSettingPage(std::shared_ptr<ConfigData> c
     initForm();
     updateWindow();
     initConnections();
+    // Compact scroll bars on small screens; the list stays transparent, or its light labels would sit on white.
     if (CommonData::instance().isSmallScreen())
-        ui->listwidget_protocol_type->setStyleSheet(ScrollBarStyleSheet);
+        ui->listwidget_protocol_type->setStyleSheet(QStringLiteral("QListWidget{background-color:transparent;}")
+                                                    + ScrollBarStyleSheet);
 }
 
 CommunicationSettingPage::~CommunicationSettingPage()
