@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "commsettings/communicationsettingpage.h"
 #include "home/homepagefactory.h"
 #include "monitor/monitorservices.h"
 #include "projects/projectimportandexport.h"
@@ -49,9 +50,10 @@ ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *parent)
     return new FormSaveImageSetting(parent);
 }
 
-ICommunicationSettings *KavrinPageFactory::createCommunicationSettings(const WorkspacePageContext &, QWidget *)
+ICommunicationSettings *KavrinPageFactory::createCommunicationSettings(const WorkspacePageContext &context,
+                                                                       QWidget *parent)
 {
-    return nullptr;
+    return new CommunicationSettingPage(context.config, context.hub, parent);
 }
 
 ISensorSettings *KavrinPageFactory::createSensorSettings(const WorkspacePageContext &context, QWidget *parent)

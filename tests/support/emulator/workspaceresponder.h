@@ -20,7 +20,8 @@
 // ("TargetToolFile"), both answering with "ToolUuid"; "GetTemplateImage" answers with the request's uuids and the file
 // at "ImagePath" as binary tail (none when absent). A configuration push is pushReport("Get", {{"ConcreteReply",
 // configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
-// turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs).
+// turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs);
+// "CommuniSet" writes the keys it carries into the sections of the kept "Communication" settings.
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -111,6 +112,8 @@ private:
     QJsonObject answer(const QString &order) const;
     // The project operations (new, copy, delete, switch, edit, switch settings, storage); false for other orders.
     bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
+    // "CommuniSet"; false for other orders.
+    bool respondToCommunicationOrder(const QString &order, const QJsonObject &request, bool refused);
     // The archive transfers (GetProject, GetTemplateImage, ImportProjectFiles, UpdateProject).
     bool respondToArchiveOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
 
