@@ -125,7 +125,7 @@ protected:
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(32, 24));
         host = std::make_unique<WizardHost>(log);
         DeviceInfo info;
-        info.name = QStringLiteral("KV-Sensor");
+        info.name = QStringLiteral("Line-Sensor");
         info.model = QStringLiteral("KV-100");
         info.img_width = 32;
         info.img_height = 24;
