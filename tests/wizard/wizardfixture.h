@@ -126,7 +126,7 @@ protected:
         host = std::make_unique<WizardHost>(log);
         DeviceInfo info;
         info.name = QStringLiteral("Line-Sensor");
-        info.model = QStringLiteral("KV-100");
+        info.model = QStringLiteral("MXT-100");
         info.img_width = 32;
         info.img_height = 24;
         info.channels = 1;
