@@ -330,7 +330,7 @@ TEST_F(DeviceTabsTest, tabsClosedDuringABlockingRequestGoOnceItHasEnded)
 {
     emulator::SensorIdentity otherIdentity = identity;
     otherIdentity.name = QStringLiteral("Line-Reader");
-    otherIdentity.serialNumber = QStringLiteral("KV0002");
+    otherIdentity.serialNumber = QStringLiteral("SN0002");
     otherIdentity.mac = QStringLiteral("00:1a:2b:3c:4d:02");
     emulator::SensorEmulator other(otherIdentity, QHostAddress("127.0.0.12"));
     ASSERT_TRUE(other.start()) << qPrintable(other.errorString());

@@ -259,8 +259,8 @@ protected:
         other.setId("Line-Reader");
         other.setIp("127.0.0.12");
         other.setMac("00:1a:2b:3c:4d:02");
-        other.setSerialNumber("KV0002");
-        other.setExSerialNumber("EX-KV0002");
+        other.setSerialNumber("SN0002");
+        other.setExSerialNumber("EX-SN0002");
         return { host, other };
     }
 
@@ -296,10 +296,10 @@ TEST_F(GroupingTest, oneTickedCandidateSendsTheGroupWithTheHostFirst)
     EXPECT_EQ(groupDatagrams().first().value("Content").toObject(),
               (QJsonObject { { "Method", "EstablishGroup" },
                              { "strGroupHostIp", SensorIp },
-                             { "strGroupId", "EX-KV0001" },
+                             { "strGroupId", "EX-SN0001" },
                              { "iGroupType", 1 },
                              { "iGroupCodeNum", 0 },
-                             { "strGroupDeviceList", "EX-KV0001;EX-KV0002" },
+                             { "strGroupDeviceList", "EX-SN0001;EX-SN0002" },
                              { "strGroupDeviceNoList", "0;1" },
                              { "strGroupDeviceIPList", "127.0.0.11;127.0.0.12" } }));
 }
@@ -314,7 +314,7 @@ TEST_F(GroupingTest, noTickedMemberDissolvesTheGroup)
     EXPECT_EQ(groupDatagrams().first().value("Content").toObject(),
               (QJsonObject { { "Method", "EstablishGroup" },
                              { "strGroupHostIp", "" },
-                             { "strGroupId", "EX-KV0001" },
+                             { "strGroupId", "EX-SN0001" },
                              { "iGroupType", 1 },
                              { "iGroupCodeNum", 0 },
                              { "strGroupDeviceList", "" },
@@ -350,19 +350,19 @@ TEST_F(GroupingTest, gallery)
 
     EquipmentInfo chosen = sensorRecord();
     chosen.setGroupEn(true);
-    chosen.setGroupId("EX-KV0001");
+    chosen.setGroupId("EX-SN0001");
     chosen.setGroupConnect(1);
     chosen.setGroupHost(true);
     QList<EquipmentInfo> listed = devices();
     listed[0] = chosen;
     listed[1].setGroupEn(true);
-    listed[1].setGroupId("EX-KV0001");
+    listed[1].setGroupId("EX-SN0001");
     listed[1].setGroupDeviceSn(1);
     listed[1].setGroupConnect(1);
     EquipmentInfo third = listed[1];
     third.setId("Line-Camera");
     third.setIp("127.0.0.13");
-    third.setExSerialNumber("EX-KV0003");
+    third.setExSerialNumber("EX-SN0003");
     third.setGroupEn(false);
     third.setGroupConnect(0);
     listed.append(third);

@@ -93,8 +93,8 @@ protected:
         ping->answer({ SensorIp });
 
         identity.name = QStringLiteral("Line-Sensor");
-        identity.serialNumber = QStringLiteral("KV0001");
-        identity.exSerialNumber = QStringLiteral("EX-KV0001");
+        identity.serialNumber = QStringLiteral("SN0001");
+        identity.exSerialNumber = QStringLiteral("EX-SN0001");
         identity.mac = QStringLiteral("00:1a:2b:3c:4d:01");
         identity.model = QStringLiteral("MXC");
         sensor = std::make_unique<emulator::SensorEmulator>(identity, QHostAddress(SensorIp));

@@ -182,7 +182,7 @@ TEST_F(DeviceListTest, columnWidthsFollowChangedAddedAndRemovedRows)
     const int wide = t->naturalColumnWidth(1);
     QTRY_COMPARE(t->columnWidth(1), wide); // the fitted type column follows within one turn
 
-    b.extra = QJsonObject { { "realType", QStringLiteral("KV-1") } };
+    b.extra = QJsonObject { { "realType", QStringLiteral("MXT-1") } };
     send(b);
     agreesWithTheTable();
     const int narrow = t->naturalColumnWidth(1);

@@ -225,7 +225,7 @@ protected:
     void openConnected()
     {
         DeviceInfo info;
-        info.name = QStringLiteral("KV-Sensor");
+        info.name = QStringLiteral("Line-Sensor");
         info.model = QStringLiteral("MXT-100");
         info.img_width = 32;
         info.img_height = 24;

@@ -172,7 +172,7 @@ protected:
         host = std::make_unique<LockRecordingHost>();
 
         DeviceInfo info;
-        info.name = QStringLiteral("KV-Sensor");
+        info.name = QStringLiteral("Line-Sensor");
         info.model = QStringLiteral("MXT-100");
         info.img_width = PictureSize.width();
         info.img_height = PictureSize.height();

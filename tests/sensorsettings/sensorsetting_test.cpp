@@ -105,7 +105,7 @@ TEST_F(SensorSettingFormTest, opensInTheStoredStateAndHidesOrientationOnFixedMod
     EXPECT_FALSE(child<QLineEdit>(off.get(), "lineEdit_ConfirmPassword")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(off.get(), "pushButton_Cancel")->isEnabled());
 
-    for (const char *model : { "KV-mza20", "MZC-1", "xmZa" }) {
+    for (const char *model : { "LX-mza20", "MZC-1", "xmZa" }) {
         auto fixed = make(false, QString(), QString::fromLatin1(model));
         fixed->show();
         EXPECT_FALSE(child<QWidget>(fixed.get(), "widget_2")->isVisible()) << model;

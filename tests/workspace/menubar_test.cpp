@@ -163,7 +163,7 @@ TEST_F(MenuBarTest, barShowsOnlyInTheWizardAndTheDeviceTitleHasADefaultName)
     EXPECT_TRUE(titleEdit->isHidden());
 
     bar->refreshDeviceTitle();
-    EXPECT_TRUE(factory->log.has("image.setDeviceNameAndIp(KV-Sensor/127.0.0.1)"));
+    EXPECT_TRUE(factory->log.has("image.setDeviceNameAndIp(Line-Sensor/127.0.0.1)"));
     DeviceInfo nameless = deviceInfo();
     nameless.name.clear();
     workspace->config()->setDeviceInfo(nameless);

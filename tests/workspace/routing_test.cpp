@@ -132,7 +132,7 @@ TEST_F(RoutingTest, getReportRestoresThePagesInOrderAndSetsTheSensorsMode)
                                  "projects.updateData()",
                                  "wizard.refreshPage()",
                                  "home.refreshPage()",
-                                 "image.setDeviceNameAndIp(KV-Sensor/127.0.0.1)",
+                                 "image.setDeviceNameAndIp(Line-Sensor/127.0.0.1)",
                                  "image.exitToolEditMode()",
                                  "handler.SwitchRunMode",
                                  "host.showWaitingSpin(,0)" };

@@ -105,7 +105,7 @@ protected:
     static DeviceInfo deviceInfo()
     {
         DeviceInfo info;
-        info.name = QStringLiteral("KV-Sensor");
+        info.name = QStringLiteral("Line-Sensor");
         info.model = QStringLiteral("MXT-100");
         info.img_width = 32;
         info.img_height = 24;

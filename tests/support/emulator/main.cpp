@@ -79,7 +79,7 @@ int main(int argc, char **argv)
                                QStringLiteral("First address; generated sensors count up from it (default 127.0.0.2)."),
                                QStringLiteral("ip"), QStringLiteral("127.0.0.2"));
     QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Sensor name."), QStringLiteral("text"),
-                            QStringLiteral("KV-Sensor"));
+                            QStringLiteral("Line-Sensor"));
     QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number."), QStringLiteral("text"),
                               QStringLiteral("SN00000000"));
     QCommandLineOption mac(QStringLiteral("mac"), QStringLiteral("MAC address; the last byte counts up."),

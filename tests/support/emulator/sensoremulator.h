@@ -34,7 +34,7 @@ namespace kavrin::emulator {
 // What a sensor tells about itself in discovery answers.
 struct SensorIdentity
 {
-    QString name = QStringLiteral("KV-Sensor");
+    QString name = QStringLiteral("Line-Sensor");
     QString serialNumber = QStringLiteral("SN0000000001");
     QString exSerialNumber;
     QString mac = QStringLiteral("00:11:22:33:44:55");
