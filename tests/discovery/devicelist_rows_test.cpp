@@ -15,7 +15,7 @@ TEST_F(DeviceListTest, newRowShowsBlankFramedTextsUntilItsFirstUpdate)
     Sensor s;
     send(s);
     ASSERT_EQ(table()->rowCount(), 1);
-    const QStringList expected { "Sensor-1", "MXT-100",  "192.0.2.11",        "",
+    const QStringList expected { "Sensor-1", "MXT-100", "192.0.2.11",        "",
                                  "V1.0",     "Network", "00:11:22:33:44:01", "SN0001" };
     for (int c = 0; c < 8; ++c) {
         if (c != FormEquipmentlist::StateColumn) {
