@@ -1,7 +1,8 @@
-// Camera and output steps that show nothing and keep the working project's records, and the step makers' table.
+// The output step that shows nothing and keeps the working project's records, and the step makers' table.
 #include "wizard/plainsteps.h"
 
 #include "model/configdata.h"
+#include "wizard/camerasettingpage.h"
 
 namespace {
 
@@ -18,31 +19,6 @@ WizardStepFactory::OutputCreator &outputCreator()
 }
 
 } // namespace
-
-PlainCameraStep::PlainCameraStep(std::shared_ptr<ConfigData> config, QWidget *parent)
-    : ISettingPage(parent)
-    , m_config(std::move(config))
-{ }
-
-CameraData PlainCameraStep::getCameraConfig()
-{
-    return m_config->currentProjectConfig().Camera;
-}
-
-TriggerData PlainCameraStep::getTriggerConfig()
-{
-    return m_config->currentProjectConfig().Trigger;
-}
-
-XStruct::CalibrationConfig PlainCameraStep::getCalibrationConfig()
-{
-    return m_config->currentProjectConfig().Calibration;
-}
-
-CommuniInputData PlainCameraStep::getCommuniInputConfig()
-{
-    return m_config->currentProjectConfig().CommuniInput;
-}
 
 PlainOutputStep::PlainOutputStep(std::shared_ptr<ConfigData> config, QWidget *parent)
     : ISettingPage(parent)
@@ -73,10 +49,10 @@ ICameraStep *WizardStepFactory::createCamera(std::shared_ptr<ConfigData> config,
                                              FormImage *imagePage, QWidget *parent)
 {
     if (cameraCreator()) {
-        if (ICameraStep *step = cameraCreator()(config, std::move(hub), imagePage, parent))
+        if (ICameraStep *step = cameraCreator()(config, hub, imagePage, parent))
             return step;
     }
-    return new PlainCameraStep(std::move(config), parent);
+    return new CameraSettingPage(std::move(config), std::move(hub), imagePage, parent);
 }
 
 IOutputStep *WizardStepFactory::createOutput(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,

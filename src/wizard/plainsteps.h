@@ -1,31 +1,8 @@
-// Camera and output steps that show nothing and keep the working project's records as they are.
+// The output step that shows nothing and keeps the working project's records as they are.
 #pragma once
 
 #include "wizard/wizardsteps.h"
 #include "workspace/isettingpage.h"
-
-// Stands in for the camera page until its library installs it: every record comes from the working project.
-class PlainCameraStep : public ISettingPage, public ICameraStep
-{
-    Q_OBJECT
-public:
-    PlainCameraStep(std::shared_ptr<ConfigData> config, QWidget *parent);
-
-    ISettingPage *page() override { return this; }
-    void setEquipment(Equipment *) override { }
-    void refreshPage() override { }
-    bool checkSettings() override { return true; }
-    CameraData getCameraConfig() override;
-    TriggerData getTriggerConfig() override;
-    XStruct::CalibrationConfig getCalibrationConfig() override;
-    CommuniInputData getCommuniInputConfig() override;
-    // Sends nothing: -1.
-    int setLightValue(int) override { return -1; }
-    void onAutoParamState(int) override { }
-
-private:
-    std::shared_ptr<ConfigData> m_config;
-};
 
 // Stands in for the output page until its library installs it: the IO lines and the hand-eye fields stay.
 class PlainOutputStep : public ISettingPage, public IOutputStep

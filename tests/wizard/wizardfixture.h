@@ -105,10 +105,12 @@ protected:
         fast.projectListRefreshMs = 10;
         Equipment::setTiming(fast);
         WorkspacePageFactory::install(std::make_shared<WizardPages>());
-        WizardStepFactory::setCameraCreator([this](auto, auto, FormImage *, QWidget *parent) {
-            camera = new RecordingCameraStep(log, parent);
-            return camera;
-        });
+        if (recordingCamera) {
+            WizardStepFactory::setCameraCreator([this](auto, auto, FormImage *, QWidget *parent) {
+                camera = new RecordingCameraStep(log, parent);
+                return camera;
+            });
+        }
         WizardStepFactory::setOutputCreator([this](auto, auto, FormImage *, QWidget *parent) {
             output = new RecordingOutputStep(log, parent);
             return output;
@@ -123,13 +125,14 @@ protected:
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(32, 24));
         host = std::make_unique<WizardHost>(log);
         DeviceInfo info;
-        info.name = QStringLiteral("KV-Sensor");
-        info.model = QStringLiteral("KV-100");
+        info.name = QStringLiteral("Line-Sensor");
+        info.model = QStringLiteral("MXT-100");
         info.img_width = 32;
         info.img_height = 24;
         info.channels = 1;
         info.sizeTimes = 1.0;
-        workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, false, host.get());
+        beforeConnect();
+        workspace = new Equipment(QStringLiteral("127.0.0.1"), deviceModel, info, false, host.get());
         workspace->resize(1366, 768);
         wizard = dynamic_cast<SettingManagePage *>(workspace->settingWizard());
         ASSERT_NE(wizard, nullptr);
@@ -219,6 +222,12 @@ protected:
         button(name)->click();
         QCoreApplication::processEvents();
     }
+
+    // Fixtures of the real camera page clear it before SetUp; the device model the workspace is made with.
+    bool recordingCamera = true;
+    int deviceModel = 0;
+    // Runs before the workspace is made and loads the sensor's configuration (change responder->configuration()).
+    virtual void beforeConnect() { }
 
     QStringList log;
     QStringList boxes;

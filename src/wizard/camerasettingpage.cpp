@@ -1,0 +1,436 @@
+// The camera page: construction, the rate-limited parameter requests, one-key adjustment, white balance and the
+// search region.
+#include "wizard/camerasettingpage.h"
+
+#include "ui_camerasettingpage.h"
+
+#include "comm/communimanager.h"
+#include "core/logger.h"
+#include "imageview/roigraphicsview.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "model/roidata.h"
+#include "model/sharedconstants.h"
+#include "results/formimage.h"
+#include "workspace/equipment.h"
+
+#include <QEvent>
+#include <QJsonDocument>
+#include <QListView>
+#include <QRegExpValidator>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString cameraKey(XEnum::CameraKey key)
+{
+    return XEnum::toQString(key);
+}
+
+// The trigger-string pattern as the sensor and stored projects know it; its "_-+" reads as the range "+-_".
+const QString TriggerStringPattern = QStringLiteral("^[A-Za-z0-9`~!@#$%^&*()_-+=<>,.\\/]+$");
+
+} // namespace
+
+CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                                     FormImage *imagePage, QWidget *parent)
+    : ISettingPage(parent)
+    , ui(new Ui::CameraSettingPage)
+    , m_config(std::move(config))
+    , m_hub(std::move(hub))
+    , m_imagePage(imagePage)
+    , m_triggerStringRegExp(TriggerStringPattern, Qt::CaseSensitive)
+{
+    ui->setupUi(this);
+    adjustForm();
+
+    // The lens correction section keeps its defaults until the correction is wired in.
+    ui->lineEdit_calibration_length->setText(QString::number(m_boardCountDefault));
+    ui->lineEdit_calibration_width->setText(QString::number(m_boardCountDefault));
+    ui->widget_calibration_timeOut->setMaximum(m_calibTimeoutMax);
+    ui->widget_calibration_timeOut->setValue(m_calibTimeoutDefault);
+    ui->lineEdit_CommuniInput->setValidator(
+        new QRegExpValidator(QRegExp(QStringLiteral("\\s{0}|^[xyzrXYZR,，]*"), Qt::CaseSensitive), this));
+    ui->lineEdit_string_text->setValidator(new QRegExpValidator(m_triggerStringRegExp, this));
+    ui->lineEdit_string_text_hex->setValidator(new QRegExpValidator(m_triggerStringRegExp, this));
+
+    m_isReady = false;
+    ui->label_framerate->hide();
+    ui->widget_framerate->hide();
+    if (m_config->modelDetail().series.contains(XEnum::toQString(XEnum::DeviceModel::MXB), Qt::CaseInsensitive)) {
+        ui->label_calibration_setting->hide();
+        ui->widget_calibration->hide();
+    }
+
+    createTimers();
+    connectParameterControls();
+    connectLightControls();
+    connectTriggerControls();
+
+    m_lightEdits = { ui->lineEditL1, ui->lineEditL2, ui->lineEditL3, ui->lineEditL4, ui->lineEditL5, ui->lineEditL6 };
+    m_lightSwitches = { ui->radioButton_light1_mxc, ui->radioButton_light2_mxc, ui->radioButton_light3_mxc,
+                        ui->radioButton_light4_mxc, ui->radioButton_light5_mxc, ui->radioButton_light6_mxc };
+    m_fourLightButtons = { ui->pushButton_mzc_4_topleft, ui->pushButton_mzc_4_topright, ui->pushButton_mzc_4_downleft,
+                           ui->pushButton_mzc_4_downright };
+    m_sixLightButtons = { ui->pushButton_mzc_6_topleft,  ui->pushButton_mzc_6_topmid,  ui->pushButton_mzc_6_topright,
+                          ui->pushButton_mzc_6_downleft, ui->pushButton_mzc_6_downmid, ui->pushButton_mzc_6_downright };
+    for (QRadioButton *lightSwitch : m_lightSwitches)
+        lightSwitch->setAutoExclusive(false);
+
+    // The page paints its own background; the sections lie on it, so that the page stays visible to the
+    // wizard's on-screen test.
+    ui->scrollArea->viewport()->setAutoFillBackground(false);
+    if (CommonData::instance().isSmallScreen())
+        ui->scrollArea->setStyleSheet(ScrollBarStyleSheet);
+    installWheelFilter(this, this);
+}
+
+CameraSettingPage::~CameraSettingPage()
+{
+    delete ui;
+}
+
+void CameraSettingPage::adjustForm()
+{
+    ui->widget_brightness->show();
+    ui->widget_focus->hide();
+    ui->widget_light_control->hide();
+    ui->pushButton_export_calibration_file->hide();
+    ui->widget_fps->setMinimum(ui->horizontalSlider_fps->minimum());
+    ui->widget_fps->setMaximum(ui->horizontalSlider_fps->maximum());
+    for (QComboBox *combo : { ui->comboBox_outer_trig_type, ui->comboBox_trig_channel, ui->comboBox_trig_style })
+        combo->setView(new QListView(combo));
+    ui->widget_io_trig->hide();
+    for (EditableNumberWidget *delay :
+         { ui->widget_inner_trigger_delay_time, ui->widget_io_delay, ui->widget_string_delay }) {
+        delay->setMinimum(0);
+        delay->setMaximum(10000);
+    }
+    for (QRadioButton *button : { ui->radioButton_light_switch, ui->radioButton_position_light, ui->radioButton_optical,
+                                  ui->radioButton_perspective })
+        button->setAutoExclusive(false);
+
+    {
+        const QSignalBlocker blocker(ui->spinBox_gamma);
+        if (isColourCamera()) {
+            ui->horizontalSlider_gamma->setMinimum(50);
+            ui->spinBox_gamma->setDecimals(2);
+            ui->spinBox_gamma->setSingleStep(0.01);
+        } else {
+            ui->horizontalSlider_gamma->setMinimum(10);
+            ui->spinBox_gamma->setDecimals(1);
+            ui->spinBox_gamma->setSingleStep(0.1);
+        }
+    }
+    const QString model = m_config->deviceInfo().model;
+    QLOG_DEBUG() << "model type:" << model;
+    if (model == XEnum::toQString(XEnum::DeviceModel::MZA) || model == XEnum::toQString(XEnum::DeviceModel::MZC))
+        ui->widget_gamma->hide();
+}
+
+void CameraSettingPage::createTimers()
+{
+    // Named after their members, so that a test can drive them.
+    const auto sendOne = [this](QTimer *&timer, const char *name, bool repeating, auto send) {
+        timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(name));
+        timer->setInterval(m_sendDelay);
+        timer->setSingleShot(!repeating);
+        connect(timer, &QTimer::timeout, this, send);
+    };
+    sendOne(m_exposureTimer, "exposureTimer", true, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::Exposure), ui->horizontalSliderExposure->value() } });
+        m_exposureTimer->stop();
+    });
+    sendOne(m_gainTimer, "gainTimer", false, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::Gain), ui->widget_gain->value() } });
+    });
+    sendOne(m_lightTimer, "lightTimer", false, [this] { sendLights(); });
+    sendOne(m_focusTimer, "focusTimer", false, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::Focus), getCameraConfig().Focus } });
+    });
+    sendOne(m_frameRateTimer, "frameRateTimer", false, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::FrameRate), ui->horizontalSlider_fps->value() } });
+    });
+    sendOne(m_delayTimer, "delayTimer", false, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::Delay), ui->widget_photo_delay->value() } });
+    });
+    sendOne(m_lightTriggerTimer, "lightTriggerTimer", false, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::GpioOutEnable), ui->radioButton_lightSourceEnable->isChecked() } });
+    });
+    sendOne(m_triggerSourceTimer, "triggerSourceTimer", false, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::TriggerSource), ui->comboBox_trig_channel_2->currentIndex() } });
+    });
+    sendOne(m_gammaTimer, "gammaTimer", true, [this] {
+        sendCamera({ { cameraKey(XEnum::CameraKey::Gamma), ui->horizontalSlider_gamma->value() } });
+        m_gammaTimer->stop();
+    });
+}
+
+void CameraSettingPage::setSendDelayForTesting(int ms)
+{
+    m_sendDelay = ms;
+    for (QTimer *timer : { m_exposureTimer, m_gainTimer, m_lightTimer, m_focusTimer, m_frameRateTimer, m_delayTimer,
+                           m_lightTriggerTimer, m_triggerSourceTimer, m_gammaTimer })
+        timer->setInterval(ms);
+}
+
+void CameraSettingPage::connectParameterControls()
+{
+    connect(ui->horizontalSliderFocus, &QSlider::valueChanged, this, [this](int value) {
+        if (!m_isReady)
+            return;
+        m_focusTimer->start();
+        const QSignalBlocker blocker(ui->widget_focus_pos);
+        ui->widget_focus_pos->setValue(value);
+    });
+    connect(ui->widget_gain, &EditableNumberWidget::signalValueChanged, this, [this] { debounce(m_gainTimer); });
+    connect(ui->widget_photo_delay, &EditableNumberWidget::signalValueChanged, this,
+            [this] { debounce(m_delayTimer); });
+    connect(ui->radioButton_lightSourceEnable, &QRadioButton::clicked, this, [this](bool checked) {
+        QLOG_DEBUG() << "光源触发" << checked;
+        debounce(m_lightTriggerTimer);
+    });
+    connect(ui->comboBox_trig_channel_2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
+        QLOG_DEBUG() << "Light Source" << index;
+        debounce(m_triggerSourceTimer);
+    });
+    connect(ui->widget_exposure_time, &EditableNumberWidget::signalValueFinished, ui->horizontalSliderExposure,
+            &QSlider::setValue);
+    connect(ui->widget_fps, &EditableNumberWidget::signalValueFinished, ui->horizontalSlider_fps, &QSlider::setValue);
+    connect(ui->widget_focus_pos, &EditableNumberWidget::signalValueFinished, ui->horizontalSliderFocus,
+            &QSlider::setValue);
+    connect(ui->spinBox_gamma, &QDoubleSpinBox::editingFinished, this, [this] {
+        const double value = std::clamp(ui->spinBox_gamma->value(), isColourCamera() ? 0.5 : 0.1, 4.0);
+        if (value != ui->spinBox_gamma->value())
+            ui->spinBox_gamma->setValue(value);
+        ui->horizontalSlider_gamma->setValue(int(value * 100 + 0.1));
+    });
+
+    connect(ui->pushButton_brightness, &QPushButton::clicked, this, [this] { showGroup(ui->widget_brightness); });
+    connect(ui->pushButton_focus, &QPushButton::clicked, this, [this] { showGroup(ui->widget_focus); });
+    connect(ui->pushButton_light, &QPushButton::clicked, this, [this] { showGroup(ui->widget_light_control); });
+    connect(ui->pushButton_auto, &QPushButton::clicked, this, &CameraSettingPage::runAutoParam);
+    connect(ui->pushButton_adjust_whitebalance, &QPushButton::clicked, this, &CameraSettingPage::runWhiteBalance);
+    connect(ui->pushButton_draw_roi, &QPushButton::clicked, this, &CameraSettingPage::drawSearchRoi);
+}
+
+void CameraSettingPage::showGroup(QWidget *group)
+{
+    for (QWidget *each : { ui->widget_brightness, ui->widget_focus, ui->widget_light_control })
+        each->setVisible(each == group);
+}
+
+void CameraSettingPage::throttle(QTimer *timer)
+{
+    if (m_isReady && !timer->isActive())
+        timer->start();
+}
+
+void CameraSettingPage::debounce(QTimer *timer)
+{
+    if (m_isReady)
+        timer->start();
+}
+
+void CameraSettingPage::on_horizontalSliderExposure_valueChanged(int value)
+{
+    const QSignalBlocker blocker(ui->widget_exposure_time);
+    ui->widget_exposure_time->setValue(value);
+    throttle(m_exposureTimer);
+}
+
+void CameraSettingPage::on_horizontalSlider_fps_valueChanged(int value)
+{
+    const QSignalBlocker blocker(ui->widget_fps);
+    ui->widget_fps->setValue(value);
+    throttle(m_frameRateTimer);
+}
+
+void CameraSettingPage::on_horizontalSlider_gamma_valueChanged(int value)
+{
+    {
+        const QSignalBlocker blocker(ui->spinBox_gamma);
+        ui->spinBox_gamma->setValue(value * m_gammaScale);
+    }
+    if (m_isReady && !m_gammaTimer->isActive()) {
+        QLOG_DEBUG() << "gamma set";
+    }
+    throttle(m_gammaTimer);
+}
+
+void CameraSettingPage::sendOrder(const QJsonObject &content, XEnum::OrderKey order)
+{
+    const QJsonObject envelope = m_config->makeRequestEnvelope(content, XEnum::toQString(order));
+    QLOG_DEBUG() << "camera request" << QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    m_hub->slotControlToCommuniManager(envelope);
+}
+
+void CameraSettingPage::sendCamera(const QJsonObject &values)
+{
+    sendOrder({ { QStringLiteral("Camera"), values } }, XEnum::OrderKey::Set);
+}
+
+void CameraSettingPage::setEquipment(Equipment *workspace)
+{
+    if (workspace)
+        m_equipment = workspace;
+}
+
+bool CameraSettingPage::isColourCamera() const
+{
+    return m_config->deviceInfo().channels == 3;
+}
+
+CameraData CameraSettingPage::getCameraConfig()
+{
+    CameraData camera;
+    camera.Exposure = ui->horizontalSliderExposure->value();
+    camera.Gain = ui->widget_gain->value();
+    camera.FrameRate = ui->horizontalSlider_fps->value();
+    camera.Delay = ui->widget_photo_delay->value();
+    camera.GpioOutEnable = ui->radioButton_lightSourceEnable->isChecked();
+    camera.TriggerSource = ui->comboBox_trig_channel_2->currentIndex();
+    camera.Gamma = ui->horizontalSlider_gamma->value();
+    if (!m_equipment)
+        return camera;
+    camera.Focus = ui->horizontalSliderFocus->value();
+    int lights = 0;
+    switch (XEnum::DeviceModel(m_equipment->deviceModel())) {
+    case XEnum::DeviceModel::MXC:
+    case XEnum::DeviceModel::MXCE:
+    case XEnum::DeviceModel::MZA:
+    case XEnum::DeviceModel::MZC:
+        lights = 4;
+        break;
+    case XEnum::DeviceModel::MXD:
+    case XEnum::DeviceModel::MZB:
+        lights = 6;
+        break;
+    default:
+        for (size_t i = 0; i < 4; ++i)
+            camera.FlashLight[i] = 1;
+        camera.FlashLightEn.fill(ui->radioButton_light_switch->isChecked());
+        break;
+    }
+    for (int i = 0; i < lights; ++i) {
+        camera.FlashLight[size_t(i)] = m_lightEdits[size_t(i)]->text().toInt(); // 0 when not a number
+        camera.FlashLightEn[size_t(i)] = m_lightSwitches[size_t(i)]->isChecked();
+    }
+    const int position = ui->radioButton_position_light->isChecked() ? 1 : 0;
+    camera.PositionLight = { position, position };
+    return camera;
+}
+
+void CameraSettingPage::sendLights()
+{
+    const CameraData camera = getCameraConfig();
+    QJsonObject values;
+    for (size_t i = 0; i < 6; ++i) {
+        values.insert(QStringLiteral("FlashLight%1").arg(i + 1), camera.FlashLight[i]);
+        values.insert(QStringLiteral("FlashLightEn%1").arg(i + 1), camera.FlashLightEn[i]);
+    }
+    values.insert(cameraKey(XEnum::CameraKey::PositionLight1), camera.PositionLight[0]);
+    values.insert(cameraKey(XEnum::CameraKey::PositionLight2), camera.PositionLight[1]);
+    sendCamera(values);
+}
+
+int CameraSettingPage::setLightValue(int on)
+{
+    sendOrder({ { QStringLiteral("LightValue"), on != 0 ? 1 : 0 } }, XEnum::OrderKey::SetLightValue);
+    return 0;
+}
+
+void CameraSettingPage::resetGamma()
+{
+    ui->horizontalSlider_gamma->setValue(m_config->defaultGamma());
+    sendCamera({ { cameraKey(XEnum::CameraKey::Gamma), ui->horizontalSlider_gamma->value() } });
+}
+
+void CameraSettingPage::runAutoParam()
+{
+    if (!m_equipment)
+        return;
+    m_equipment->showWaitingSpin(tr("调节中"), true);
+    resetGamma();
+    m_isAutoAdjusting = true;
+
+    QJsonObject content;
+    content.insert(XEnum::toQString(XEnum::AutoParamKey::AE_Enable), true);
+    content.insert(XEnum::toQString(XEnum::AutoParamKey::AF_Enable), m_config->deviceInfo().lens_type >= 0);
+    RoiGraphicsView *view = m_imagePage ? m_imagePage->view() : nullptr;
+    if (view) {
+        QVector<XStruct::RoiData> rois;
+        view->getRoiDataList(rois);
+        if (!rois.isEmpty()) {
+            // Geometry slots of a rectangle: left, top, width, height, angle.
+            const XStruct::RoiData &roi = rois.last();
+            QJsonObject geometry;
+            const XEnum::RoiKey keys[]
+                = { XEnum::RoiKey::RoiLeftTopX, XEnum::RoiKey::RoiLeftTopY, XEnum::RoiKey::RoiWidth,
+                    XEnum::RoiKey::RoiHeight, XEnum::RoiKey::AngleDegree };
+            for (size_t i = 0; i < 5; ++i)
+                geometry.insert(XEnum::toQString(keys[i]), roi.shapeParams[i]);
+            content.insert(XEnum::toQString(XEnum::AutoParamKey::ROI), geometry);
+        }
+    }
+    QLOG_DEBUG() << "run at" << QJsonDocument(content).toJson(QJsonDocument::Compact);
+    sendOrder(content, XEnum::OrderKey::AutoParam);
+}
+
+void CameraSettingPage::runWhiteBalance()
+{
+    QLOG_DEBUG() << "run white balance adjust";
+    resetGamma();
+    m_isAutoAdjusting = true;
+    sendOrder({ { XEnum::toQString(XEnum::AutoParamKey::AE_Enable), true },
+                { XEnum::toQString(XEnum::AutoParamKey::AF_Enable), false } },
+              XEnum::OrderKey::WhiteBalance);
+}
+
+void CameraSettingPage::drawSearchRoi()
+{
+    RoiGraphicsView *view = m_imagePage ? m_imagePage->view() : nullptr;
+    if (!view)
+        return;
+    view->showRoi(true, false, false);
+    view->setResultShowStatus(true);
+    const QSize size = m_imagePage->imageSize();
+    const int w = size.width();
+    const int h = size.height();
+    XStruct::RoiData roi;
+    roi.algType = XEnum::toQString(XEnum::SearchRoiKey::SearchRoi);
+    roi.shape = int(XEnum::RoiShape::Rect);
+    roi.shapeParams[0] = (w - w / 4) / 2;
+    roi.shapeParams[1] = (h - h / 4) / 2;
+    roi.shapeParams[2] = w / 4;
+    roi.shapeParams[3] = h / 4;
+    roi.shapeParams[4] = 0;
+    view->setRoiInformation(roi);
+    view->setSceneFlag(false);
+}
+
+void CameraSettingPage::hideEvent(QHideEvent *event)
+{
+    ISettingPage::hideEvent(event);
+    if (RoiGraphicsView *view = m_imagePage ? m_imagePage->view() : nullptr) {
+        view->clearScene();
+        view->cancelDrawRoi();
+    }
+}
+
+void CameraSettingPage::paintEvent(QPaintEvent *event)
+{
+    paintPageBackground(this);
+    ISettingPage::paintEvent(event);
+}
+
+void CameraSettingPage::changeEvent(QEvent *event)
+{
+    ISettingPage::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

@@ -1,0 +1,212 @@
+// The camera page's trigger and communication-input controls, their collectors and the check before the step is
+// left.
+#include "wizard/camerasettingpage.h"
+
+#include "ui_camerasettingpage.h"
+
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "widgets/toastlevel.h"
+#include "workspace/equipment.h"
+
+void CameraSettingPage::connectTriggerControls()
+{
+    connect(ui->pushButton_inner_trigger, &QPushButton::clicked, this, [this] {
+        ui->widget_inner_trigger->show();
+        ui->widget_outer_trigger->hide();
+        ui->widget_communiInput->hide();
+    });
+    connect(ui->pushButton_outer_trigger, &QPushButton::clicked, this, &CameraSettingPage::onOuterTriggerClicked);
+    connect(ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CameraSettingPage::onOuterTriggerModeChanged);
+    connect(ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (index == 0 && m_equipment)
+            fillAvailableIoLines();
+    });
+    connect(ui->radioButton_use_hex, &QRadioButton::clicked, this, [this](bool hex) {
+        QLOG_DEBUG() << "set use hex string trigger" << hex;
+        ui->label_string_trig_text->setVisible(!hex);
+        ui->lineEdit_string_text->setVisible(!hex);
+        ui->label_string_trig_text_hex->setVisible(hex);
+        ui->lineEdit_string_text_hex->setVisible(hex);
+    });
+    const auto checkTrigger = [this](const QString &text) {
+        QString error;
+        toastCheck(m_config->checkTriggerString(text, QString(), error), error);
+    };
+    connect(ui->lineEdit_string_text, &QLineEdit::editingFinished, this,
+            [this, checkTrigger] { checkTrigger(ui->lineEdit_string_text->text()); });
+    connect(ui->lineEdit_string_text_hex, &QLineEdit::editingFinished, this, [this, checkTrigger] {
+        QLOG_DEBUG() << "check hex text";
+        checkTrigger(ui->lineEdit_string_text_hex->text());
+    });
+    connect(ui->radioButton_CommuniInput, &QRadioButton::clicked, this, [this](bool on) {
+        ui->lineEdit_CommuniInput->setVisible(on);
+        ui->label_scripts->setVisible(on);
+    });
+    connect(ui->lineEdit_CommuniInput, &QLineEdit::editingFinished, this, [this] {
+        QString error;
+        toastCheck(m_config->checkCommuniInput(ui->lineEdit_CommuniInput->text().trimmed(), error), error);
+    });
+}
+
+void CameraSettingPage::showToast(const QString &text, int timeoutMs)
+{
+    if (m_equipment)
+        m_equipment->showToast(ToastLevels::Error, text, timeoutMs);
+}
+
+void CameraSettingPage::toastCheck(int result, const QString &error)
+{
+    if (result != 0)
+        showToast(error, 3000);
+}
+
+void CameraSettingPage::onOuterTriggerClicked()
+{
+    ui->widget_inner_trigger->hide();
+    ui->widget_outer_trigger->show();
+    ui->widget_communiInput->show();
+    if (visibleRegion().isEmpty())
+        return;
+    int index = ui->comboBox_outer_trig_type->currentIndex();
+    QLOG_DEBUG() << "outer_trigger_index:" << index;
+    if (m_triggerConfig.Type == 0) {
+        index = 0;
+        QLOG_DEBUG() << "outer trigger index:" << index;
+    }
+    ui->comboBox_outer_trig_type->setCurrentIndex(index);
+    onOuterTriggerModeChanged(index);
+    m_triggerConfig.Type = index + 1;
+    updateTriggerWidgets(getTriggerConfig());
+}
+
+void CameraSettingPage::onOuterTriggerModeChanged(int index)
+{
+    QLOG_DEBUG() << "onOuterTriggerModeChanged" << index;
+    if (index == 0) {
+        ui->widget_string_trig->hide();
+        ui->widget_io_trig->show();
+        ui->widget_communiInput->hide();
+    } else if (index == 1) {
+        ui->widget_string_trig->show();
+        const bool hex = ui->radioButton_use_hex->isChecked();
+        ui->label_string_trig_text_hex->setVisible(hex);
+        ui->lineEdit_string_text_hex->setVisible(hex);
+        ui->label_string_trig_text->setVisible(!hex);
+        ui->lineEdit_string_text->setVisible(!hex);
+        ui->widget_io_trig->hide();
+        ui->widget_communiInput->show();
+    }
+}
+
+void CameraSettingPage::fillAvailableIoLines()
+{
+    const QStringList lines = m_config->getAvailableTriggerIoLines();
+    ui->comboBox_trig_channel->clear();
+    ui->comboBox_trig_channel->addItems(lines);
+    if (lines.isEmpty())
+        showToast(tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 10000);
+}
+
+TriggerData CameraSettingPage::getTriggerConfig()
+{
+    TriggerData trigger;
+    if (ui->pushButton_inner_trigger->isChecked()) {
+        trigger.Type = 0;
+        trigger.ContinutesDelayTime = ui->widget_inner_trigger_delay_time->value();
+    } else {
+        trigger.Type = ui->comboBox_outer_trig_type->currentIndex() + 1;
+    }
+    trigger.IoDelayTime = ui->widget_io_delay->value();
+    const QString line = ui->comboBox_trig_channel->currentText();
+    trigger.IoIndex = line.isEmpty() ? -1 : int(m_config->getIoInputLines().indexOf(line));
+    trigger.IoSource = ui->comboBox_trig_style->currentIndex();
+    trigger.StringDelayTime = ui->widget_string_delay->value();
+    trigger.StringText = ui->lineEdit_string_text->text();
+    trigger.HexStringText = ui->lineEdit_string_text_hex->text();
+    trigger.UseHex = ui->radioButton_use_hex->isChecked();
+    return trigger;
+}
+
+CommuniInputData CameraSettingPage::getCommuniInputConfig()
+{
+    CommuniInputData input;
+    input.FuncEn = ui->radioButton_CommuniInput->isChecked() ? 1 : 0;
+    input.InputString
+        = ui->lineEdit_CommuniInput->text().trimmed().replace(QStringLiteral("，"), QStringLiteral(",")).toUpper();
+    return input;
+}
+
+XStruct::CalibrationConfig CameraSettingPage::getCalibrationConfig()
+{
+    XStruct::CalibrationConfig calibration = m_calibrationConfig;
+    calibration.Length = ui->lineEdit_calibration_length->text().toInt();
+    calibration.Width = ui->lineEdit_calibration_width->text().toInt();
+    calibration.Actual = ui->lineEdit_actual_size->text().toInt();
+    calibration.Optical = ui->radioButton_optical->isChecked();
+    calibration.Perspective = ui->radioButton_perspective->isChecked();
+    calibration.IsStandard = ui->radioButton_calibCustom->isChecked();
+    calibration.TimeOut = ui->widget_calibration_timeOut->value();
+    return calibration;
+}
+
+bool CameraSettingPage::checkCalibrationParams()
+{
+    if (!m_equipment)
+        return false;
+    const int rows = ui->lineEdit_calibration_length->text().toInt();
+    const int cols = ui->lineEdit_calibration_width->text().toInt();
+    const int cell = ui->lineEdit_actual_size->text().toInt();
+    if (rows < m_boardRowsMin || rows > m_boardRowsMax) {
+        showToast(tr("标定板规格有效值：行[%1-%2]").arg(m_boardRowsMin).arg(m_boardRowsMax), 3000);
+        return false;
+    }
+    if (cols < m_boardColsMin || cols > m_boardColsMax) {
+        showToast(tr("标定板规格有效值：列[%1-%2]").arg(m_boardColsMin).arg(m_boardColsMax), 3000);
+        return false;
+    }
+    if (cell < m_cellSizeMin || cell > m_cellSizeMax) {
+        showToast(tr("单元格大小有效值：[%1-%2]").arg(m_cellSizeMin).arg(m_cellSizeMax), 3000);
+        return false;
+    }
+    ui->pushButton_preview_calibration->setText(tr("预览矫正"));
+    ui->pushButton_run_calibration->setEnabled(true);
+    m_equipment->requestImageCapture();
+    return true;
+}
+
+bool CameraSettingPage::checkSettings()
+{
+    if (!m_equipment)
+        return false;
+    const TriggerData trigger = getTriggerConfig();
+    const CameraData camera = getCameraConfig();
+    QLOG_DEBUG() << "light trigger enabled" << camera.GpioOutEnable;
+    QString error;
+    if (trigger.Type == 1) {
+        if (ui->comboBox_trig_channel->currentText().isEmpty()) {
+            showToast(tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 3000);
+            return false;
+        }
+    } else if (trigger.Type == 2) {
+        const QString text = trigger.UseHex ? trigger.HexStringText : trigger.StringText;
+        if (text.isEmpty()) {
+            showToast(tr("触发字符串不可为空"), 3000);
+            return false;
+        }
+        if (m_config->checkTriggerString(text, QString(), error) != 0) {
+            showToast(error, 3000);
+            return false;
+        }
+    } else if (camera.GpioOutEnable
+               && m_config->checkLightTriggerConflict(camera.TriggerSource, QString(), error) != 0) {
+        showToast(error, 3000);
+        return false;
+    }
+    if (m_config->checkCommuniInput(getCommuniInputConfig().InputString, error) != 0) {
+        showToast(error, 3000);
+        return false;
+    }
+    return checkCalibrationParams();
+}
