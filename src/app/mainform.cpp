@@ -80,7 +80,6 @@ MainForm::MainForm(QWidget *parent)
 {
     initAppResources();
     registerEquipmentInfoMetaTypes();
-    m_abnormalStatusText = tr("异常");
     const QString folder = core::programFolder();
     m_translationZh = QStringLiteral("%1/resource/translations/translator_zh.qm").arg(folder);
     m_translationEn = QStringLiteral("%1/resource/translations/translator_en.qm").arg(folder);

@@ -92,7 +92,6 @@ public:
     QStringList deviceTabKeys() const { return m_deviceTabKeys; }
     QString versionText() const { return m_versionText; }
     QString versionDate() const { return m_versionDate; }
-    QString abnormalStatusText() const { return m_abnormalStatusText; }
 
 Q_SIGNALS:
     void signalConnectedItem(EquipmentInfo info);
@@ -169,7 +168,6 @@ private:
     BusyMask *m_maskBoard = nullptr;
     QMenu *m_helpMenu = nullptr;
     QTranslator *m_translator = nullptr;
-    QString m_abnormalStatusText;
     QString m_translationZh;
     QString m_translationEn;
     QString m_translationJp;

@@ -5,6 +5,7 @@
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "core/logger.h"
+#include "discovery/devicestatewords.h"
 #include "discovery/formnetworkadapterconfigure.h"
 #include "discovery/sensorreplies.h"
 #include "widgets/drvmessagebox.h"
@@ -97,7 +98,8 @@ void MainForm::slotModifyDeviceIpInfo(QStringList IpList, EquipmentInfo info)
     const int reply = watcher.result();
 
     if (reply == 0) {
-        if (info.statusText() != abnormalStatusText())
+        // The state is a word of the language the list was filled in, which may have changed since.
+        if (discovery::deviceStateOfText(info.statusText()) != discovery::DeviceStateWord::Error)
             waitForReconnect(newIp);
         QToast::instance()->showTip(0, tr("修改设备IP成功!"));
         showWaitingSpin(QString(), false);

@@ -4,10 +4,8 @@
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "core/logger.h"
-#include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/projecttitle.h"
-#include "model/sharedconstants.h"
 #include "projects/customlistwidgetitem.h"
 #include "projects/projectimportandexport.h"
 #include "projects/projectpagestyle.h"
@@ -22,6 +20,7 @@
 #include "ui_projectmanagepage.h"
 
 #include <QEvent>
+#include <QListWidget>
 #include <QPointer>
 #include <QThread>
 
@@ -69,8 +68,8 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     ui->cb_project_sort->addItem(tr("按序号显示"), int(CustomListWidgetItem::SerialRole));
     ui->cb_project_sort->addItem(tr("按创建时间显示"), int(CustomListWidgetItem::TimeRole));
     ui->checkBox_all->hide();
-    if (CommonData::instance().isSmallScreen())
-        ui->listWidget_items->setStyleSheet(ScrollBarStyleSheet);
+    // The rows are as wide as the list: they follow its width, less the scroll bar when it shows.
+    ui->listWidget_items->viewport()->installEventFilter(this);
 
     connect(ui->pb_close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->pushButton_new, &QPushButton::clicked, this, &ProjectManagePage::newProject);
@@ -145,6 +144,8 @@ void ProjectManagePage::retranslate()
 
 bool ProjectManagePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->listWidget_items->viewport() && event->type() == QEvent::Resize)
+        fitRowsToWidth();
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         const bool hover = event->type() == QEvent::HoverEnter;
         if (watched == ui->pb_project_export)
@@ -195,6 +196,20 @@ void ProjectManagePage::addRow(const ProjectIndex &project)
     item->setData(CustomListWidgetItem::TimeRole, int(project.Time));
     ui->listWidget_items->addItem(item);
     ui->listWidget_items->setItemWidget(item, row);
+    fitRowsToWidth();
+}
+
+void ProjectManagePage::fitRowsToWidth()
+{
+    QListWidget *list = ui->listWidget_items;
+    const int width = list->viewport()->width() - 2 * list->spacing();
+    if (width <= 0)
+        return;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        if (item->sizeHint().width() != width)
+            item->setSizeHint(QSize(width, item->sizeHint().height()));
+    }
 }
 
 void ProjectManagePage::updateData()

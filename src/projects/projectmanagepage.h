@@ -114,6 +114,7 @@ private:
     bool isCycleRunning() const;
     bool isValidUuid(const QString &uuid) const;
     void addRow(const ProjectIndex &project);
+    void fitRowsToWidth();
     void removeProjectItem(const QString &uuid);
     SchemeItems *rowWidget(QListWidgetItem *item) const;
     void placeSwitchForm(QWidget *form) const;

@@ -15,7 +15,9 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QLayout>
 #include <QRegExpValidator>
+#include <QSizePolicy>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -61,10 +63,7 @@ FormSaveImageSetting::~FormSaveImageSetting()
 void FormSaveImageSetting::fillWidgets()
 {
     const CommonData &common = CommonData::instance();
-    ui->stackedWidget_saveImage->setCurrentWidget(ui->page_savePicSetting);
-    ui->pushButton_savePicSetting->setStyleSheet(QLatin1String(ActiveStyle));
-    ui->pushButton_locationPicPreview->setStyleSheet(QLatin1String(InactiveStyle));
-    clearPreviewList();
+    showSettingsPage(ui->page_savePicSetting);
     m_timeGroup = new QButtonGroup(this);
     m_timeGroup->addButton(ui->radioButton_captureImageTimeDefault, 0);
     m_timeGroup->addButton(ui->radioButton_captureImageTime, 1);
@@ -97,6 +96,27 @@ void FormSaveImageSetting::fillWidgets()
     ui->listWidget_images->setMovement(QListView::Static);
     m_pageControl->setFocus();
     setTips();
+}
+
+void FormSaveImageSetting::showSettingsPage(QWidget *page)
+{
+    const bool settings = page == ui->page_savePicSetting;
+    ui->stackedWidget_saveImage->setCurrentWidget(page);
+    ui->pushButton_savePicSetting->setStyleSheet(QLatin1String(settings ? ActiveStyle : InactiveStyle));
+    ui->pushButton_locationPicPreview->setStyleSheet(QLatin1String(settings ? InactiveStyle : ActiveStyle));
+    clearPreviewList();
+    // The dialog is as tall as the page it shows: the hidden page gives up its height, both keep their width so
+    // the page buttons stay where they are.
+    for (QWidget *each : { ui->page_savePicSetting, ui->page_locationPicPreview })
+        each->setSizePolicy(QSizePolicy::Preferred, each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    ui->stackedWidget_saveImage->layout()->invalidate();
+    ui->stackedWidget_saveImage->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    const QPoint centre = geometry().center();
+    resize(width(), sizeHint().height());
+    if (isVisible())
+        move(x(), centre.y() - height() / 2);
 }
 
 void FormSaveImageSetting::setTips()

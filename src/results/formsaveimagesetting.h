@@ -55,6 +55,8 @@ protected:
 
 private:
     void fillWidgets();
+    // Shows one of the two pages, marks its button and fits the dialog's height to it.
+    void showSettingsPage(QWidget *page);
     void setupPeriodClearing();
     void connectWidgets();
     void setTips();

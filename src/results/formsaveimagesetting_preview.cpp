@@ -88,22 +88,12 @@ void FormSaveImageSetting::showPage(int page)
 
 void FormSaveImageSetting::on_pushButton_savePicSetting_clicked()
 {
-    ui->stackedWidget_saveImage->setCurrentWidget(ui->page_savePicSetting);
-    ui->pushButton_savePicSetting->setStyleSheet(QStringLiteral(
-        "border:1px solid #006DB2;color:#E3E3E3;background-color:#006DB2;border-radius:5px;height:32px;"));
-    ui->pushButton_locationPicPreview->setStyleSheet(QStringLiteral(
-        "border:1px solid transparent;background-color:#121820;border-radius:5px;height:32px;color:#E3E3E3;"));
-    clearPreviewList();
+    showSettingsPage(ui->page_savePicSetting);
 }
 
 void FormSaveImageSetting::on_pushButton_locationPicPreview_clicked()
 {
-    ui->stackedWidget_saveImage->setCurrentWidget(ui->page_locationPicPreview);
-    ui->pushButton_locationPicPreview->setStyleSheet(QStringLiteral(
-        "border:1px solid #006DB2;color:#E3E3E3;background-color:#006DB2;border-radius:5px;height:32px;"));
-    ui->pushButton_savePicSetting->setStyleSheet(QStringLiteral(
-        "border:1px solid transparent;background-color:#121820;border-radius:5px;height:32px;color:#E3E3E3;"));
-    clearPreviewList();
+    showSettingsPage(ui->page_locationPicPreview);
     showLoading(tr("加载中"));
     const bool exists = collectPreviewFiles();
     m_pageControl->setData(exists ? m_previewFiles.size() : 0, 1, PageSize);

@@ -20,7 +20,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
@@ -158,6 +160,14 @@ TEST_F(WorkspaceLanguageTest, homePageAndImageToolbarFitAt1366x768InEveryLanguag
                     EXPECT_GE(w->height(), w->fontMetrics().height())
                         << name.toStdString() << ": " << describe(w).toStdString() << " is " << w->height()
                         << " px tall for text of " << w->fontMetrics().height() << " px";
+                // A button is as wide as its text and icon, so no word is cut.
+                if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()) {
+                    const int needed = button->fontMetrics().horizontalAdvance(button->text())
+                        + (button->icon().isNull() ? 0 : button->iconSize().width());
+                    EXPECT_GE(button->contentsRect().width(), needed)
+                        << name.toStdString() << ": " << describe(w).toStdString() << " is " << button->width()
+                        << " px wide for " << needed << " px of text and icon";
+                }
             }
         }
         // The picture opens fitted into the view, not cropped at 100 %.
@@ -172,42 +182,74 @@ TEST_F(WorkspaceLanguageTest, homePageAndImageToolbarFitAt1366x768InEveryLanguag
     }
 }
 
-// The dialogs named in the look review, grabbed in each language at the 1366×768 window for a look by eye.
-TEST_F(WorkspaceLanguageTest, grabsTheWorkspaceDialogs)
+// The dialogs named in the look review, in each language at the 1366×768 and 1920×1080 windows: the project
+// management dialog no taller than the window with its rows as wide as its list, and the picture-saving dialog
+// no taller than the page it shows. Grabbed for a look by eye when KAVRIN_GALLERY_DIR is set.
+TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
 {
     const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (gallery.isEmpty())
-        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
-    for (int language = 0; language < 3; ++language) {
-        switchTo(language);
-        const QString suffix = QStringLiteral("_%1.png").arg(QLatin1String(languageNames[language]));
-        const auto grab = [&](QWidget *dialog, const QString &name) {
-            dialog->show();
-            QTest::qWait(50);
-            EXPECT_TRUE(dialog->grab().save(QDir(gallery).filePath(name + suffix))) << name.toStdString();
-            dialog->hide();
-        };
-        // The workspace places and opens these; the grab answers the modal run.
-        answer = [&](const ModalRequest &request) {
-            if (request.dialog)
-                grab(request.dialog, request.dialog->objectName());
-            return 0;
-        };
-        workspace(1)->showProjectManager();
-        workspace(1)->showImageSaveSettings();
-        answer = nullptr;
-        FormNetworkAdapterConfigure ip({ SensorIp }, PcIp, SensorIp, QStringLiteral("255.255.255.0"), true,
-                                       window.get());
-        grab(&ip, QStringLiteral("ipdialog_dhcp"));
-        ip.findChild<QRadioButton *>(QStringLiteral("rdStatic"))->setChecked(true);
-        grab(&ip, QStringLiteral("ipdialog_static"));
-        FirmUpgrageBox firmware(SensorIp, { QStringLiteral("V3.2.1"), QStringLiteral("MXC"), identity.name },
-                                window.get());
-        grab(&firmware, QStringLiteral("firmware"));
-        DialogSaveN saved(window.get());
-        grab(&saved, QStringLiteral("savednotice"));
-        ImportDetailDialog details({ { QStringLiteral("a.projs"), 1 } }, {}, window.get());
-        grab(&details, QStringLiteral("importdetails"));
+    for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+        window->resize(screen.width(), screen.height());
+        for (int language = 0; language < 3; ++language) {
+            switchTo(language);
+            const std::string at = QStringLiteral("%1x%2 %3")
+                                       .arg(screen.width())
+                                       .arg(screen.height())
+                                       .arg(QLatin1String(languageNames[language]))
+                                       .toStdString();
+            const QString suffix = QStringLiteral("_%1x%2_%3.png")
+                                       .arg(screen.width())
+                                       .arg(screen.height())
+                                       .arg(QLatin1String(languageNames[language]));
+            const auto grab = [&](QWidget *dialog, const QString &name) {
+                dialog->show();
+                QTest::qWait(50);
+                if (!gallery.isEmpty())
+                    EXPECT_TRUE(dialog->grab().save(QDir(gallery).filePath(name + suffix))) << name.toStdString();
+            };
+            answer = [&](const ModalRequest &request) {
+                QWidget *dialog = request.dialog;
+                if (!dialog)
+                    return 0;
+                grab(dialog, dialog->objectName());
+                EXPECT_LE(dialog->height(), window->height()) << at << ": " << dialog->objectName().toStdString();
+                if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listWidget_items"))) {
+                    for (int i = 0; i < list->count(); ++i) {
+                        const QRect row = list->visualItemRect(list->item(i));
+                        EXPECT_GE(row.right(), list->viewport()->width() - 2 * list->spacing() - 1)
+                            << at << ": row " << i << " ends at " << row.right() << " in a list "
+                            << list->viewport()->width() << " px wide";
+                    }
+                    EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << at;
+                }
+                if (auto *settings = dialog->findChild<QWidget *>(QStringLiteral("page_savePicSetting"));
+                    settings && settings->isVisible()) {
+                    auto *last = dialog->findChild<QWidget *>(QStringLiteral("groupBox_captureImageSetting"));
+                    const int below = dialog->height() - last->mapTo(dialog, QPoint(0, last->height())).y();
+                    EXPECT_LE(below, 60) << at << ": " << below << " px empty below the settings";
+                }
+                dialog->hide();
+                return 0;
+            };
+            workspace(1)->showProjectManager();
+            workspace(1)->showImageSaveSettings();
+            answer = nullptr;
+            if (gallery.isEmpty())
+                continue;
+            FormNetworkAdapterConfigure ip({ SensorIp }, PcIp, SensorIp, QStringLiteral("255.255.255.0"), true,
+                                           window.get());
+            grab(&ip, QStringLiteral("ipdialog_dhcp"));
+            ip.findChild<QRadioButton *>(QStringLiteral("rdStatic"))->setChecked(true);
+            grab(&ip, QStringLiteral("ipdialog_static"));
+            FirmUpgrageBox firmware(SensorIp, { QStringLiteral("V3.2.1"), QStringLiteral("MXC"), identity.name },
+                                    window.get());
+            grab(&firmware, QStringLiteral("firmware"));
+            DialogSaveN saved(window.get());
+            grab(&saved, QStringLiteral("savednotice"));
+            ImportDetailDialog details({ { QStringLiteral("a.projs"), 1 } }, {}, window.get());
+            grab(&details, QStringLiteral("importdetails"));
+            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(QStringLiteral("workspace") + suffix)));
+        }
     }
 }
 
@@ -306,6 +348,13 @@ TEST_F(WorkspaceLanguageTest, aLanguageSwitchLeavesNoTextOfThePreviousLanguage)
                     << "\" (source \"" << it.key().toStdString() << "\") is still shown";
             }
         }
+        // The device list behind the workspace names the sensor's state in the new language too.
+        const auto states = window->deviceList()->findChildren<QLabel *>(QStringLiteral("labStatusScript"));
+        EXPECT_FALSE(states.isEmpty());
+        for (QLabel *state : states)
+            EXPECT_TRUE(nowTexts.contains(state->text()))
+                << languageNames[previous] << " -> " << languageNames[language] << ": device state \""
+                << state->text().toStdString() << "\"";
         previous = language;
     }
 }

@@ -99,10 +99,18 @@ TEST_F(LookTest, savingSettingsDialogWithItsPreview)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QImage settings = dialog.grab().toImage();
+    // The dialog is as tall as the page it shows: no empty band below the settings, the whole preview list.
+    auto *last = dialog.findChild<QWidget *>("groupBox_captureImageSetting");
+    EXPECT_LE(dialog.height() - last->mapTo(&dialog, QPoint(0, last->height())).y(), 60);
+    const int width = dialog.width();
     dialog.findChild<QPushButton *>("pushButton_locationPicPreview")->click();
     QTest::qWait(800);
     const QImage preview = dialog.grab().toImage();
-    EXPECT_EQ(dialog.size(), QSize(841, 656));
+    auto *list = dialog.findChild<QWidget *>("listWidget_images");
+    EXPECT_TRUE(dialog.rect().contains(QRect(list->mapTo(&dialog, QPoint(0, 0)), list->size())));
+    EXPECT_EQ(dialog.width(), width);
+    dialog.findChild<QPushButton *>("pushButton_savePicSetting")->click();
+    EXPECT_NEAR(dialog.height(), settings.height() / settings.devicePixelRatio(), 4);
     const QString dir = qEnvironmentVariable("KAVRIN_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);
