@@ -37,8 +37,8 @@ void CameraSettingPage::setUpCalibration()
     connect(m_calibrationThread, &QThread::finished, m_calibrationHandler, &QObject::deleteLater);
     connect(this, &CameraSettingPage::signalRunCalibration, m_calibrationHandler, &CalibrationHandler::slotRun,
             Qt::QueuedConnection);
-    connect(this, &CameraSettingPage::signalPreviewCalibration, m_calibrationHandler,
-            &CalibrationHandler::slotPreview, Qt::QueuedConnection);
+    connect(this, &CameraSettingPage::signalPreviewCalibration, m_calibrationHandler, &CalibrationHandler::slotPreview,
+            Qt::QueuedConnection);
     connect(m_calibrationThread, &QThread::finished, m_calibrationThread, &QObject::deleteLater);
     m_calibrationThread->start(QThread::InheritPriority);
 
@@ -49,9 +49,9 @@ void CameraSettingPage::setUpCalibration()
     const QRegExp boardCount(BoardCountPattern, Qt::CaseSensitive);
     ui->lineEdit_calibration_length->setValidator(new QRegExpValidator(boardCount, this));
     ui->lineEdit_calibration_width->setValidator(new QRegExpValidator(boardCount, this));
-    ui->lineEdit_actual_size->setValidator(
-        new QRegExpValidator(QRegExp(CellSizePattern, Qt::CaseSensitive), this));
-    for (QLineEdit *edit : { ui->lineEdit_calibration_length, ui->lineEdit_calibration_width, ui->lineEdit_actual_size })
+    ui->lineEdit_actual_size->setValidator(new QRegExpValidator(QRegExp(CellSizePattern, Qt::CaseSensitive), this));
+    for (QLineEdit *edit :
+         { ui->lineEdit_calibration_length, ui->lineEdit_calibration_width, ui->lineEdit_actual_size })
         connect(edit, &QLineEdit::editingFinished, this, &CameraSettingPage::checkCalibrationParams);
 
     connect(ui->radioButton_calibCustom, &QRadioButton::clicked, this,
@@ -166,9 +166,9 @@ void CameraSettingPage::runCalibration()
     m_equipment->stopRequest(false);
     if (!self || !m_equipment)
         return;
-    const QMetaObject::Connection answer =
-        connect(m_calibrationHandler, &CalibrationHandler::signalGetPreviewInfo, this,
-                &CameraSettingPage::onRunCalibrationAnswer, Qt::QueuedConnection);
+    const QMetaObject::Connection answer
+        = connect(m_calibrationHandler, &CalibrationHandler::signalGetPreviewInfo, this,
+                  &CameraSettingPage::onRunCalibrationAnswer, Qt::QueuedConnection);
     const QImage image = getRealtimeImage();
     if (!self)
         return;
@@ -196,8 +196,7 @@ void CameraSettingPage::runCalibration()
     }
 }
 
-void CameraSettingPage::onRunCalibrationAnswer(const XStruct::CalibrationConfig &info, int state,
-                                               const QString &text)
+void CameraSettingPage::onRunCalibrationAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text)
 {
     ui->label_result_preview->setText(text);
     endCalibrationWait();
@@ -238,9 +237,9 @@ void CameraSettingPage::previewCalibration()
     m_equipment->stopRequest(false);
     if (!self || !m_equipment)
         return;
-    const QMetaObject::Connection answer =
-        connect(m_calibrationHandler, &CalibrationHandler::signalGetPreviewInfo, this,
-                &CameraSettingPage::onPreviewCalibrationAnswer, Qt::QueuedConnection);
+    const QMetaObject::Connection answer
+        = connect(m_calibrationHandler, &CalibrationHandler::signalGetPreviewInfo, this,
+                  &CameraSettingPage::onPreviewCalibrationAnswer, Qt::QueuedConnection);
     const QImage image = getRealtimeImage();
     if (!self)
         return;
@@ -292,14 +291,13 @@ void CameraSettingPage::onPreviewCalibrationAnswer(const XStruct::CalibrationCon
         const DeviceInfo device = m_config->deviceInfo();
         const qint64 expected = qint64(device.img_width) * device.img_height;
         // The path comes from the project: only a picture of ours, of the device image's size, is read.
-        const QByteArray picture =
-            path.isEmpty() ? QByteArray() : CalibrationHandler::readCorrectedPicture(path, expected);
+        const QByteArray picture
+            = path.isEmpty() ? QByteArray() : CalibrationHandler::readCorrectedPicture(path, expected);
         if (picture.size() != expected) {
             QLOG_DEBUG() << "image_data.size is wrong" << picture.size();
         }
         if (m_imagePage && m_imagePage->view())
-            m_imagePage->view()->setImage(
-                Utils::rawImageToQImage(picture, device.img_height, device.img_width, 1.0));
+            m_imagePage->view()->setImage(Utils::rawImageToQImage(picture, device.img_height, device.img_width, 1.0));
     }
     ui->pushButton_preview_calibration->setText(tr("退出预览"));
     ui->pushButton_run_calibration->setEnabled(true);

@@ -52,7 +52,8 @@ public:
     QImage shownImage() const { return imagePage()->view()->currentImage(); }
     static QString correctedFile()
     {
-        return CalibrationHandler::outputFolder() + QLatin1Char('/') + QString(Project).remove('{').remove('}').remove('-');
+        return CalibrationHandler::outputFolder() + QLatin1Char('/')
+            + QString(Project).remove('{').remove('}').remove('-');
     }
     QString previewText() const { return child<QPushButton>("pushButton_preview_calibration")->text(); }
     bool runEnabled() const { return child<QPushButton>("pushButton_run_calibration")->isEnabled(); }
@@ -106,21 +107,34 @@ TEST_F(CameraCalibrationTest, runAndPreviewFollowTheWorkersAnswerAndShowOnlyAGoo
     const CalibrationCase cases[] = {
         { "a run, then its preview", runThenPreview, {}, "退出预览", true, 1, Shown::Corrected },
         { "a run alone", [](CameraCalibrationTest &t) { t.run(); }, {}, "退出预览", false, 1, Shown::Unchecked },
-        { "preview before any run", [](CameraCalibrationTest &t) { t.preview(); }, { "toast(相机未标定)" },
-          "预览矫正", true, 0, Shown::Unchanged },
+        { "preview before any run",
+          [](CameraCalibrationTest &t) { t.preview(); },
+          { "toast(相机未标定)" },
+          "预览矫正",
+          true,
+          0,
+          Shown::Unchanged },
         { "a refused run, then a preview",
           [](CameraCalibrationTest &t) {
               t.calibration->setCalibrationError(3);
               t.run();
               t.preview();
           },
-          { "toast(矫正失败,错误代码:3)", "toast(相机未标定)" }, "预览矫正", true, 0, Shown::Unchanged },
+          { "toast(矫正失败,错误代码:3)", "toast(相机未标定)" },
+          "预览矫正",
+          true,
+          0,
+          Shown::Unchanged },
         { "a run whose picture never comes",
           [](CameraCalibrationTest &t) {
               t.calibration->setSendPicture(false);
               t.run();
           },
-          { "toast(矫正失败,错误代码:-1)" }, "预览矫正", true, 0, Shown::Unchanged },
+          { "toast(矫正失败,错误代码:-1)" },
+          "预览矫正",
+          true,
+          0,
+          Shown::Unchanged },
         { "a corrected file of the wrong size",
           [](CameraCalibrationTest &t) {
               t.run();
@@ -131,7 +145,11 @@ TEST_F(CameraCalibrationTest, runAndPreviewFollowTheWorkersAnswerAndShowOnlyAGoo
               t.preview();
               t.preview();
           },
-          {}, "退出预览", true, 1, Shown::Empty },
+          {},
+          "退出预览",
+          true,
+          1,
+          Shown::Empty },
         { "a project naming a file outside the output folder",
           [outside](CameraCalibrationTest &t) {
               QFile file(outside);
@@ -141,7 +159,11 @@ TEST_F(CameraCalibrationTest, runAndPreviewFollowTheWorkersAnswerAndShowOnlyAGoo
               t.useCalibration(outside);
               t.preview();
           },
-          {}, "退出预览", true, 1, Shown::Empty },
+          {},
+          "退出预览",
+          true,
+          1,
+          Shown::Empty },
     };
     for (const CalibrationCase &row : cases) {
         SCOPED_TRACE(row.name);
