@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "commsettings/communicationsettingpage.h"
 #include "home/homepagefactory.h"
 #include "monitor/monitorservices.h"
 #include "projects/projectimportandexport.h"
@@ -10,6 +11,7 @@
 #include "results/formsaveimagesetting.h"
 #include "sensorsettings/sensorsetting.h"
 #include "tooledit/custrequesthandler.h"
+#include "toolpages/toolpages.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
@@ -48,9 +50,10 @@ ISaveImageSettings *KavrinPageFactory::createSaveImageSettings(QWidget *parent)
     return new FormSaveImageSetting(parent);
 }
 
-ICommunicationSettings *KavrinPageFactory::createCommunicationSettings(const WorkspacePageContext &, QWidget *)
+ICommunicationSettings *KavrinPageFactory::createCommunicationSettings(const WorkspacePageContext &context,
+                                                                       QWidget *parent)
 {
-    return nullptr;
+    return new CommunicationSettingPage(context.config, context.hub, parent);
 }
 
 ISensorSettings *KavrinPageFactory::createSensorSettings(const WorkspacePageContext &context, QWidget *parent)
@@ -75,5 +78,6 @@ IMonitorServices *KavrinPageFactory::monitorServices()
 
 void installKavrinPages()
 {
+    registerToolPages();
     WorkspacePageFactory::install(std::make_shared<KavrinPageFactory>());
 }

@@ -15,6 +15,7 @@
 #include <opencv2/core/mat.hpp>
 
 class ImagePageSignals;
+class RoiGraphicsView;
 
 // The image view as the tool pages drive it. Every operation runs in the GUI thread.
 class IToolRoiView
@@ -67,6 +68,9 @@ public:
     virtual ~IToolImagePage() = default;
     // Null when the page has no view; every caller checks.
     virtual IToolRoiView *imageView() = 0;
+    // The page's own view for the page calls the interface above does not carry; null when there is
+    // none (test doubles without a view). Every caller checks.
+    virtual RoiGraphicsView *roiGraphicsView() { return nullptr; }
     virtual QSize imageSize() const = 0;
     // True when the view exists and holds at least one ROI to run.
     virtual bool checkRoiInfo() = 0;

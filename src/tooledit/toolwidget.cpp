@@ -1,7 +1,9 @@
 // Base of every tool parameter page: defaults, sliders, the tool icon, ROI outlines and the benchmark update.
 #include "tooledit/toolwidget.h"
 
+#include "comm/communimanager.h"
 #include "core/logger.h"
+#include "model/configdata.h"
 #include "model/xenum.h"
 #include "toolcards/toolresourcemanager.h"
 #include "widgets/doubleslider.h"
@@ -50,6 +52,14 @@ template<typename Slider> void replaceSlider(Slider *&slider, QWidget *container
 
 ToolWidget::ToolWidget(QWidget *parent)
     : QWidget(parent)
+{ }
+
+ToolWidget::ToolWidget(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
+                       IToolImagePage *imagePage, QWidget *parent)
+    : QWidget(parent)
+    , m_config(std::move(config))
+    , m_link(std::move(link))
+    , m_imagePage(imagePage)
 { }
 
 ToolWidget::~ToolWidget()

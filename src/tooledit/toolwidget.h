@@ -21,8 +21,10 @@
 
 class CommuniManager;
 class ConfigData;
+class IToolImagePage;
 class DoubleSlider;
 class QLabel;
+class RoiGraphicsView;
 class QTimer;
 class SingleSlider;
 
@@ -43,6 +45,9 @@ class ToolWidget : public QWidget
 
 public:
     explicit ToolWidget(QWidget *parent = nullptr);
+    // The page context every page creator gets: the device model, the link and the image page (not owned).
+    ToolWidget(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,
+               QWidget *parent = nullptr);
     ~ToolWidget() override;
 
     // --- The edited tool ---------------------------------------------------------------------------
@@ -184,6 +189,43 @@ public:
     bool uploadCorrMask(const std::shared_ptr<ConfigData> &config, const std::shared_ptr<CommuniManager> &link,
                         const cv::Mat &mask);
     void setOfflineImages(const QVector<OfflineImageInfo> &images);
+
+    // --- Shared page steps (pages built with the page context) -----------------------------------
+    std::shared_ptr<ConfigData> config() const { return m_config; }
+    std::shared_ptr<CommuniManager> link() const { return m_link; }
+    IToolImagePage *imagePage() const { return m_imagePage; }
+    // The image page's own view for the calls IToolRoiView does not carry; null without one.
+    RoiGraphicsView *roiGraphicsView() const;
+    // True when the working project holds the page's template.
+    bool templateInProject() const;
+    // The ROIs now in the image view; empty without a view.
+    XStruct::RoiDataList readRoiList() const;
+    // Type and Level of this page, Time := now in whole UTC seconds.
+    void stampRecord(XStruct::ToolData &record) const;
+    // Sets the working project's CurrentTemplateId to the page's template and returns the records with
+    // the page's tool uuid in the first element of that template (templates without elements hold none).
+    QVector<XStruct::ToolData *> runToolRecords();
+    // Replaces the record of the same uuid in the page template's first element, or appends it there.
+    void storeToolRecord(const XStruct::ToolData &record);
+    // ToolUuid and TestContent (the working project reduced to record), plus extra keys, under order.
+    QJsonObject testContent(const XStruct::ToolData &record, const QJsonObject &extra = {});
+    void sendTest(const XStruct::ToolData &record, const QString &order, const QJsonObject &extra = {});
+    // One offline run: PosCorrectConfig/PosCorrectToolUuid when asked, OfflineImageData, then
+    // offline_ready := false and the send under "AlgorOfflineOnceTestRun".
+    void sendOfflineTest(const XStruct::ToolData &record, const OfflineImageInfo &image, bool withPosCorrect,
+                         const QJsonObject &extra = {});
+    // True when updateOnceTestHandler would send: the page's template in the working project holds a
+    // record with the page's tool uuid, and the view holds a ROI.
+    bool canRepeatTest();
+    // Creates live_test_timer (single shot, live_test_delay_ms) calling liveTestTimeout.
+    void createLiveTestTimer();
+    // Restarts the live re-test only while widgets_ready; connect parameter changes here.
+    void restartLiveTest();
+    // The live re-test at time-out: no ROI, nothing; Cycle, cycle test; offline mode with a cycle
+    // running, update only; else ask the host for a repeat when one would be sent.
+    virtual void liveTestTimeout();
+    // The title label shows the name as plain text.
+    static void setTitleLabel(QLabel *label, const QString &name);
     QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }
 
 Q_SIGNALS:
@@ -202,6 +244,9 @@ private:
     // Sends the image at offline_image_index while the cycle runs and no run is outstanding.
     void continueOfflineCycle();
 
+    std::shared_ptr<ConfigData> m_config;
+    std::shared_ptr<CommuniManager> m_link;
+    IToolImagePage *m_imagePage = nullptr;
     QMutex data_mutex; // held for the whole of getTemporaryProject
     QVector<OfflineImageInfo> m_offlineImages;
     bool m_offlineCycleActive = false;

@@ -1,5 +1,5 @@
 // The offline cycle against the emulated sensor: image order, one request at a time, stop, retries, and two hosts.
-#include "toolfixture.h"
+#include "support/toolpage/toolfixture.h"
 
 using namespace kavrin::test;
 

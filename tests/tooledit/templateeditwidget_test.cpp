@@ -1,5 +1,6 @@
 // Template edit panel on a recording view: entering, cancelling, edge erasing and the tool-ROI change test.
-#include "testtoolpage.h"
+#include "support/toolpage/recordingimagepage.h"
+#include "support/toolpage/testtoolpage.h"
 
 #include "tooledit/templateeditwidget.h"
 

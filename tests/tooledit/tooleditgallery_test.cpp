@@ -1,6 +1,7 @@
 // Gallery: the template edit panel and the tool edit host with the program's style sheet, in every language and two
 // screens.
-#include "testtoolpage.h"
+#include "support/toolpage/recordingimagepage.h"
+#include "support/toolpage/testtoolpage.h"
 #include "widgets/appstyle.h"
 
 #include "model/configdata.h"

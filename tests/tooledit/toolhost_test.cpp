@@ -1,5 +1,5 @@
 // Tool edit host against the emulated sensor: opening a tool, confirm, cancel and the end of an edit.
-#include "hostfixture.h"
+#include "support/toolpage/hostfixture.h"
 
 #include "model/toolnames.h"
 #include "tooledit/toolsettingpage.h"

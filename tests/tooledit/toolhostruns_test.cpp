@@ -1,6 +1,6 @@
 // Tool edit host against the emulated sensor: the test button, offline runs, training requests, results and the
 // online test panel.
-#include "hostfixture.h"
+#include "support/toolpage/hostfixture.h"
 
 using namespace kavrin::test;
 

@@ -1,5 +1,5 @@
 // The tool list against the emulated sensor: adding through the dialog, copying and deleting tools, and the step host.
-#include "hostfixture.h"
+#include "support/toolpage/hostfixture.h"
 
 #include "core/utils_text.h"
 #include "model/xenum_tools.h"

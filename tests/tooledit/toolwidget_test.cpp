@@ -1,6 +1,6 @@
 // Tool page base without a sensor: the temporary project, the position-correction lookup, ROI outlines,
 // the benchmark, the algorithm time, sliders, icons and the offline result bookkeeping.
-#include "toolfixture.h"
+#include "support/toolpage/toolfixture.h"
 
 #include "widgets/singleslider.h"
 

@@ -1,5 +1,5 @@
 // Correction-mask upload against the emulated sensor: the stored file and the five fields, and every way it fails.
-#include "toolfixture.h"
+#include "support/toolpage/toolfixture.h"
 
 #include <QCryptographicHash>
 #include <QTimer>

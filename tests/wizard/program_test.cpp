@@ -3,7 +3,7 @@
 // tool's page.
 #include "wizardfixture.h"
 
-#include "testtoolpage.h"
+#include "support/toolpage/testtoolpage.h"
 
 #include "model/xenum.h"
 #include "results/formimage.h"

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,6 +13,24 @@
 namespace kavrin::emulator {
 
 namespace {
+
+// The tool test orders answered by one pushed result, and those pushing results until "StopRun".
+bool isSingleToolTest(const QString &order)
+{
+    static const QStringList orders {
+        "AlgorTemplateSourceOnce",   "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun",   "AlgorExistOnce",
+        "AlgorWidthDetectionFormat", "AlgorBlobFormat",          "AlgorTemplateCircleFormat", "AlgorCharIdentifyOnce",
+        "AlgorCharIdentifyTrain",    "AlgorScanCodeOnce",        "AlgorColorRecognition"
+    };
+    return orders.contains(order);
+}
+
+bool isCycleToolTest(const QString &order)
+{
+    static const QStringList orders { "AlgorTemplateSourceCycle", "AlgorExistCycle", "AlgorCharIdentifyCycle",
+                                      "AlgorScanCodeCycle" };
+    return orders.contains(order);
+}
 
 // Running models and states as the sensor reports them.
 enum RunMode { ModeNone = 0, ModeImageCapture = 1, ModeMainRun = 3 };
@@ -100,11 +119,15 @@ QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
 
 void WorkspaceResponder::pushTestResult(const QString &toolUuid)
 {
-    const QJsonObject result {
-        { "Success", 1 },         { "TotalCost", 12 },
-        { "AlgorCost", 8 },       { "CaptureCost", 3 },
-        { "Score", m_testScore }, { "OriginResult", QJsonObject { { "ToolUuid", toolUuid }, { "Score", m_testScore } } }
-    };
+    QJsonObject origin = m_testOrigin;
+    origin.insert("ToolUuid", toolUuid);
+    origin.insert("Score", m_testScore);
+    QJsonObject result { { "Success", 1 },     { "TotalCost", 12 },      { "AlgorCost", 8 },
+                         { "CaptureCost", 3 }, { "Score", m_testScore }, { "OriginResult", origin } };
+    if (origin.contains("WidthEdgeValue"))
+        result.insert("WidthEdgeValue", origin.value("WidthEdgeValue"));
+    for (auto it = m_testFields.constBegin(); it != m_testFields.constEnd(); ++it)
+        result.insert(it.key(), it.value());
     pushReport(QStringLiteral("AlgorithmTestResultUpdate"), QJsonObject { { "AlgorithmTestResultUpdate", result } });
 }
 
@@ -140,8 +163,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_testCycleTimer->stop();
             setRunning(ModeNone, StateStop);
         }
-    } else if (order == QLatin1String("AlgorTemplateSourceOnce") || order == QLatin1String("AlgorTemplateDisplayOnce")
-               || order == QLatin1String("AlgorOfflineOnceTestRun")) {
+    } else if (isSingleToolTest(order)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             const QString tool = request.value("ToolUuid").toString();
@@ -151,7 +173,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
                 pushTestResult(tool);
             });
         }
-    } else if (order == QLatin1String("AlgorTemplateSourceCycle")) {
+    } else if (isCycleToolTest(order)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();
@@ -207,6 +229,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
     } else if (order == QLatin1String("SyncSystemTime")) {
         if (!refused)
             m_syncedClockMs = qint64(request.value("TimeMSec").toDouble());
+    } else if (respondToCommunicationOrder(order, request, refused)) {
+        // answered as every settings request
     } else if (respondToProjectOrder(order, request, refused, reply)) {
         // answered by the project operations
     } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")

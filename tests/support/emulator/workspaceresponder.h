@@ -10,15 +10,18 @@
 // (MainRunOnce, online or with "OfflineImageData") also carry "AlgorResType";
 // run requests change the running state, which is pushed as "ModeState" before the answer; while a cycle runs a result
 // with a grey picture (binary tail), one entry per tool and the run statistics is pushed every resultIntervalMs. Tool
-// tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun") are answered by one pushed
-// "AlgorithmTestResultUpdate"; "AlgorTemplateSourceCycle" pushes one every resultIntervalMs until "StopRun"; their
+// tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
+// single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
+// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it);
+// "AlgorTemplateSourceCycle" and the other cyclic tool tests push one every resultIntervalMs until "StopRun"; their
 // answers carry the tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
 // "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it; "CopyTool" copies a stored tool
 // file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
 // ("TargetToolFile"), both answering with "ToolUuid"; "GetTemplateImage" answers with the request's uuids and the file
 // at "ImagePath" as binary tail (none when absent). A configuration push is pushReport("Get", {{"ConcreteReply",
 // configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
-// turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs).
+// turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs);
+// "CommuniSet" writes the keys it carries into the sections of the kept "Communication" settings.
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -57,6 +60,11 @@ public:
     void setTestResultDelayMs(int ms) { m_testResultDelayMs = ms; }
     // The Score of the next pushed test results.
     void setTestScore(int score) { m_testScore = score; }
+    // The OriginResult of the next pushed test results (its ToolUuid and Score are filled in); also their
+    // WidthEdgeValue when it holds one.
+    void setTestOriginResult(const QJsonObject &origin) { m_testOrigin = origin; }
+    // Keys that replace those of the next pushed test results, such as "AlgorCost" or a width tool's "ResultList".
+    void setTestResultFields(const QJsonObject &fields) { m_testFields = fields; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
     // Stores a file as if a project had put it there ("CopyTool" copies and "DeleteTool" removes files).
@@ -104,6 +112,8 @@ private:
     QJsonObject answer(const QString &order) const;
     // The project operations (new, copy, delete, switch, edit, switch settings, storage); false for other orders.
     bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
+    // "CommuniSet"; false for other orders.
+    bool respondToCommunicationOrder(const QString &order, const QJsonObject &request, bool refused);
     // The archive transfers (GetProject, GetTemplateImage, ImportProjectFiles, UpdateProject).
     bool respondToArchiveOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
 
@@ -128,6 +138,8 @@ private:
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
+    QJsonObject m_testOrigin;
+    QJsonObject m_testFields;
     int m_testResultDelayMs = 20;
     int m_testScore = 80;
     int m_testsOutstanding = 0;

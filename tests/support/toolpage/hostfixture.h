@@ -1,9 +1,11 @@
 // A tool edit host on a real hub linked to the emulated sensor, with a recording workspace, image page and pages.
+//
 #pragma once
 
-#include "toolfixture.h"
+#include "support/toolpage/recordingworkspace.h"
+#include "support/toolpage/toolfixture.h"
 
-#include "comm/networkaccess.h"
+#include "tooledit/custrequesthandler.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolpagefactory.h"
@@ -14,54 +16,6 @@
 #include <QTimer>
 
 namespace kavrin::test {
-
-// The workspace's part: records what the host asks and stops the sensor over the link as the workspace does.
-class RecordingWorkspace : public IToolEditWorkspace
-{
-public:
-    RecordingWorkspace(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link)
-        : m_config(std::move(config))
-        , m_link(std::move(link))
-    { }
-    QWidget *messageParent() override { return nullptr; }
-    void showToast(const QString &text) override { calls << "toast:" + text; }
-    void showWaitingSpin(const QString &text, bool show) override
-    {
-        calls << QStringLiteral("spin(%1,%2)").arg(text).arg(show);
-        spinning = show;
-    }
-    int stopRun(bool quiet) override
-    {
-        calls << QStringLiteral("stopRun(%1)").arg(quiet);
-        return NetworkAccess::instance()->syncRequest(
-            m_link, "ProjectUuid", stopTimeoutMs,
-            [this] {
-                m_link->slotControlToCommuniManager(m_config->makeRequestEnvelope(
-                    QJsonObject { { "ProjectUuid", m_config->getCurrentProjectUuid() } }, "StopRun"));
-            },
-            [](const QJsonObject &) {}, [] {}, [] {});
-    }
-    void setMenuBarEnabled(bool enabled) override { calls << QStringLiteral("menuBar(%1)").arg(enabled); }
-    int setLightValue(bool on) override
-    {
-        calls << QStringLiteral("light(%1)").arg(on);
-        return 0;
-    }
-    void enterTemplateStep() override { calls << "enterTemplateStep"; }
-    void showMainPage() override { calls << "showMainPage"; }
-    void resetImageView() override { calls << "resetImageView"; }
-    int deviceModel() const override { return model; }
-    void saveCurrentProjectConfig() override { calls << "saveCurrentProjectConfig"; }
-
-    QStringList calls;
-    bool spinning = false;
-    int model = 0;
-    int stopTimeoutMs = 1500;
-
-private:
-    std::shared_ptr<ConfigData> m_config;
-    std::shared_ptr<CommuniManager> m_link;
-};
 
 // A page of the online test panel's tools, recording what the host drives directly.
 class HookedToolPage : public TestToolPage, public IToolPageHooks
@@ -98,6 +52,7 @@ protected:
             });
         }
         side->page.reset(); // the host's pages take the results from here on
+        prepareImagePage();
         workspace = std::make_unique<RecordingWorkspace>(side->config, side->runner->hub);
         host = std::make_unique<ToolEditPage>(side->config, side->runner->hub, &imagePage);
         host->setWorkspace(workspace.get());
@@ -111,18 +66,16 @@ protected:
                 const QJsonObject content = message.value("Content").toObject();
                 if (content.value("Order").toString() != QLatin1String("AlgorithmTestResultUpdate") || !host)
                     return;
-                const QJsonObject pushed = content.value("AlgorithmTestResultUpdate").toObject();
-                XStruct::AlgorithmTestResult result;
-                result.Success = pushed.value("Success").toInt();
-                result.TotalCost = pushed.value("TotalCost").toInt();
-                result.AlgorCost = pushed.value("AlgorCost").toInt();
-                result.CaptureCost = pushed.value("CaptureCost").toInt();
-                result.Score = pushed.value("Score").toInt();
-                result.OriginResult = pushed.value("OriginResult").toObject();
+                // Parsed as the program's request handler parses it.
+                const XStruct::AlgorithmTestResult result
+                    = CustRequestHandler::parseTestResult(content.value("AlgorithmTestResultUpdate").toObject(), true);
                 host->updateTestResult(result);
             },
             Qt::QueuedConnection);
     }
+
+    // Runs before the host is made (it connects to the image page's view then).
+    virtual void prepareImagePage() { }
 
     void TearDown() override
     {

@@ -1,5 +1,5 @@
 // A small tool page that follows the test request contract.
-#include "testtoolpage.h"
+#include "support/toolpage/testtoolpage.h"
 
 #include "model/xenum.h"
 

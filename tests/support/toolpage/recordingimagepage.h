@@ -1,70 +1,20 @@
-// A small tool page that follows the test request contract, and a recording image page and view.
+// The tool pages' image page and view for tests: recording stand-ins, or a real view behind the recording page.
 #pragma once
 
-#include "comm/communimanager.h"
-#include "model/configdata.h"
+#include "imageview/roigraphicsview.h"
 #include "tooledit/imagepagesignals.h"
+#include "tooledit/roigraphicsviewadapter.h"
 #include "tooledit/toolimagepage.h"
-#include "tooledit/toolwidget.h"
 
+#include <QImage>
+#include <QObject>
 #include <QStringList>
 
 #include <memory>
 
+class ConfigData;
+
 namespace kavrin::test {
-
-// Sends its tests through its own ConfigData and hub, as every page does.
-class TestToolPage : public ToolWidget
-{
-public:
-    TestToolPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
-                 IToolImagePage *imagePage = nullptr);
-
-    void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
-                       bool isNewTool) override;
-    void syncWithRoiList() override { }
-    void onceTestHandler() override { sendTest(QStringLiteral("AlgorTemplateSourceOnce")); }
-    void updateOnceTestHandler() override { sendTest(QStringLiteral("AlgorTemplateSourceOnce")); }
-    void cycleTestHandler() override;
-    // Writes the record, with the view's ROIs, into the working project.
-    void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override
-    {
-        current_tool_data = record;
-        calls << "updateToolData";
-    }
-    void setEditEnabled(bool enabled) override { edit_enabled = enabled; }
-    void initUiState() override { }
-    void setEdgeWidth(double width) override { calls << QStringLiteral("setEdgeWidth(%1)").arg(width); }
-    void updateToolResult(QJsonObject result) override
-    {
-        calls << QStringLiteral("updateToolResult(%1)").arg(result.value("ToolUuid").toString());
-    }
-    void updateResultInfo(const XStruct::AlgorithmTestResult &) override { calls << "updateResultInfo"; }
-    void setRunControlsEnabled(bool enabled) override { runControlsEnabled = enabled; }
-    bool isTrainRequired() override { return trainRequired; }
-    // A search area and a rectangular tool ROI of the image page's size.
-    bool getDefaultSearchRoi(XStruct::RoiData &out) override;
-    bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
-    // As most pages do, a result first ends the offline single run.
-    void showJudgeResult(int score) override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
-
-    // When false the page has nothing to send (no ROI yet) and leaves offline_ready set.
-    bool canSend = true;
-    int offlineRequests = 0; // calls of offlineOnceTestRequest, sent or not
-    QList<int> scores;
-    QStringList calls; // result and record calls, in order
-    bool trainRequired = true;
-    bool runControlsEnabled = true;
-
-private:
-    void sendTest(const QString &order, const QJsonObject &extra = QJsonObject());
-
-    std::shared_ptr<ConfigData> m_config;
-    std::shared_ptr<CommuniManager> m_link;
-    IToolImagePage *m_imagePage;
-};
 
 // Records every call of the view as text; the ROI list and mask it holds are plain values.
 class RecordingRoiView : public QObject, public IToolRoiView
@@ -134,6 +84,9 @@ public:
     QJsonObject lastResult;
 };
 
+// The image page as the tool pages and hosts see it. By default its view is the RecordingRoiView above; after
+// useRealView() it is a real RoiGraphicsView (showing the template picture at the picture size), reached through
+// imageView() and roiGraphicsView(), so pages see real ROI lists and overlays. Every call of the page is recorded.
 class RecordingImagePage : public QObject, public IToolImagePage
 {
     Q_OBJECT
@@ -141,9 +94,25 @@ public:
     explicit RecordingImagePage(bool withView = true)
         : m_withView(withView)
     { }
-    IToolRoiView *imageView() override { return m_withView ? &view : nullptr; }
-    QSize imageSize() const override { return QSize(320, 240); }
-    bool checkRoiInfo() override { return m_withView && !view.rois.isEmpty(); }
+    ~RecordingImagePage() override;
+
+    // The device picture size the page reports (imageSize); 320 x 240 at start. Set it before useRealView().
+    void setPictureSize(QSize size) { m_pictureSize = size; }
+    // The template picture: shown by a real view and offered as the selected template tile. A grey picture of the
+    // picture size when none is set.
+    void setTemplatePicture(const QImage &picture);
+    QImage templatePicture() const;
+    // Replaces the recording view by a real RoiGraphicsView over config (its size is the picture size).
+    void useRealView(std::shared_ptr<ConfigData> config);
+    RoiGraphicsView *realView() const { return m_realView.get(); }
+    // The ROIs now in the view, and replacing them, in either kind of view.
+    XStruct::RoiDataList rois();
+    void setRois(const XStruct::RoiDataList &list);
+
+    IToolRoiView *imageView() override;
+    RoiGraphicsView *roiGraphicsView() override { return m_realView.get(); }
+    QSize imageSize() const override { return m_pictureSize; }
+    bool checkRoiInfo() override { return imageView() && !rois().isEmpty(); }
     void setThumbnailWidgetEnable(bool enable) override { calls << QStringLiteral("thumbnails(%1)").arg(enable); }
     void showTemplateImage() override { calls << "showTemplateImage"; }
     void clearImageSelection() override { calls << "clearImageSelection"; }
@@ -158,7 +127,7 @@ public:
     {
         calls << QStringLiteral("timeCost(%1,%2,%3)").arg(cost.totalCost).arg(cost.algorCost).arg(cost.captureCost);
     }
-    OfflineImageInfo selectedTemplateImage() const override { return OfflineImageInfo(); }
+    OfflineImageInfo selectedTemplateImage() const override;
     void setOcrInteraction(bool, bool, bool) override { calls << "ocrInteractionOff"; }
     void setMultiClsInteraction(bool, bool, bool) override { calls << "multiClsInteractionOff"; }
     ImagePageSignals *signalSource() override { return &relay; }
@@ -169,6 +138,10 @@ public:
 
 private:
     bool m_withView;
+    QSize m_pictureSize { 320, 240 };
+    QImage m_templatePicture;
+    std::unique_ptr<RoiGraphicsView> m_realView;
+    std::unique_ptr<RoiGraphicsViewAdapter> m_realAdapter;
 };
 
 } // namespace kavrin::test

@@ -6,7 +6,8 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
-#include "testtoolpage.h"
+#include "support/toolpage/recordingimagepage.h"
+#include "support/toolpage/testtoolpage.h"
 #include "widgets/modalexec.h"
 
 #include <QHostAddress>

@@ -1,0 +1,178 @@
+// The steps every tool page shares: ROI list, stamp, the run's tool records, the sends and the live re-test.
+#include "tooledit/toolwidget.h"
+
+#include "comm/communimanager.h"
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "tooledit/toolimagepage.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QTimer>
+
+RoiGraphicsView *ToolWidget::roiGraphicsView() const
+{
+    return m_imagePage ? m_imagePage->roiGraphicsView() : nullptr;
+}
+
+bool ToolWidget::templateInProject() const
+{
+    if (!m_config)
+        return false;
+    for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
+        if (templ.Uuid == template_uuid)
+            return true;
+    }
+    return false;
+}
+
+XStruct::RoiDataList ToolWidget::readRoiList() const
+{
+    XStruct::RoiDataList list;
+    if (m_imagePage) {
+        if (IToolRoiView *view = m_imagePage->imageView())
+            view->getRoiDataList(list);
+    }
+    return list;
+}
+
+void ToolWidget::stampRecord(XStruct::ToolData &record) const
+{
+    record.Type = tool_type;
+    record.Level = tool_level;
+    record.Time = quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
+}
+
+QVector<XStruct::ToolData *> ToolWidget::runToolRecords()
+{
+    QVector<XStruct::ToolData *> records;
+    if (!m_config)
+        return records;
+    ProjectConfig &project = m_config->currentProjectConfig();
+    project.CurrentTemplateId = template_uuid;
+    for (XStruct::TemplateData &templ : project.TemplateList) {
+        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
+            continue;
+        for (XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
+            if (tool.Uuid == tool_uuid)
+                records.append(&tool);
+        }
+    }
+    return records;
+}
+
+void ToolWidget::storeToolRecord(const XStruct::ToolData &record)
+{
+    if (!m_config)
+        return;
+    ProjectConfig &project = m_config->currentProjectConfig();
+    project.CurrentTemplateId = template_uuid;
+    for (XStruct::TemplateData &templ : project.TemplateList) {
+        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
+            continue;
+        XStruct::ToolDataList &tools = templ.ElementList.first().ToolDataList;
+        bool stored = false;
+        for (XStruct::ToolData &tool : tools) {
+            if (tool.Uuid == record.Uuid) {
+                tool = record;
+                stored = true;
+            }
+        }
+        if (!stored)
+            tools.append(record);
+    }
+}
+
+QJsonObject ToolWidget::testContent(const XStruct::ToolData &record, const QJsonObject &extra)
+{
+    QJsonObject content = extra;
+    content.insert(XEnum::toQString(XEnum::RequestParamKey::ToolUuid), tool_uuid);
+    content.insert(XEnum::toQString(XEnum::RequestParamKey::TestContent),
+                   m_config->projectConfigToJson(getTemporaryProject(record, m_config->currentProjectConfig())));
+    return content;
+}
+
+void ToolWidget::sendTest(const XStruct::ToolData &record, const QString &order, const QJsonObject &extra)
+{
+    if (!m_config || !m_link)
+        return;
+    const QJsonObject content = testContent(record, extra);
+    QLOG_DEBUG() << metaObject()->className() << "send" << order;
+    m_link->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
+}
+
+void ToolWidget::sendOfflineTest(const XStruct::ToolData &record, const OfflineImageInfo &image, bool withPosCorrect,
+                                 const QJsonObject &extra)
+{
+    if (!m_config || !m_link)
+        return;
+    QJsonObject content = extra;
+    if (withPosCorrect) {
+        QString posCorrectUuid;
+        content.insert(QStringLiteral("PosCorrectConfig"),
+                       getPositionCorrectConfig(m_config, m_config->currentProjectConfig(), posCorrectUuid));
+        content.insert(QStringLiteral("PosCorrectToolUuid"), posCorrectUuid);
+    }
+    content = testContent(record, content);
+    constructOfflineCommandJson(content, image.pixmap, m_config->deviceInfo().channels == 3);
+    offline_ready = false;
+    QLOG_INFO() << "Start request:" << image.imageId;
+    m_link->slotControlToCommuniManager(
+        m_config->makeRequestEnvelope(content, XEnum::toQString(XEnum::OrderKey::AlgorOfflineOnceTestRun)));
+}
+
+bool ToolWidget::canRepeatTest()
+{
+    if (readRoiList().isEmpty() || !m_config)
+        return false;
+    for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
+        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
+            continue;
+        for (const XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
+            if (tool.Uuid == tool_uuid)
+                return true;
+        }
+    }
+    return false;
+}
+
+void ToolWidget::createLiveTestTimer()
+{
+    if (live_test_timer)
+        return;
+    live_test_timer = new QTimer();
+    live_test_timer->setSingleShot(true);
+    live_test_timer->setInterval(live_test_delay_ms);
+    connect(live_test_timer, &QTimer::timeout, this, &ToolWidget::liveTestTimeout);
+}
+
+void ToolWidget::restartLiveTest()
+{
+    if (widgets_ready && live_test_timer)
+        live_test_timer->start(live_test_delay_ms);
+}
+
+void ToolWidget::liveTestTimeout()
+{
+    if (readRoiList().isEmpty() || !m_config)
+        return;
+    if (m_config->getRunningState() == int(XEnum::RunState::Cycle)) {
+        cycleTestHandler();
+    } else if (offline_test_mode && m_config->getIsCycleRunning()) {
+        updateOnceTestHandler();
+    } else if (canRepeatTest()) {
+        Q_EMIT signalTestAlgorithmParameterChanged();
+    } else {
+        // A new tool is not in the working project until its first single test.
+        QLOG_DEBUG() << metaObject()->className() << "live re-test skipped: tool not in the project";
+    }
+}
+
+void ToolWidget::setTitleLabel(QLabel *label, const QString &name)
+{
+    if (!label)
+        return;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(name);
+}

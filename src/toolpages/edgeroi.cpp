@@ -1,0 +1,19 @@
+// The default tool ROI of the edge and width pages.
+#include "toolpages/edgeroi.h"
+
+#include "model/xenum.h"
+
+XStruct::RoiData centredEdgeRoi(QSize picture, double angle)
+{
+    XStruct::RoiData roi;
+    roi.shape = int(XEnum::RoiShape::RotatedRect);
+    roi.algType = XEnum::toQString(XEnum::ToolType::EdgeHasOrNot);
+    roi.isSearchArea = false;
+    roi.isExclude = false;
+    roi.spareFlag1 = true;
+    const int w = picture.width();
+    const int h = picture.height();
+    roi.shapeParams
+        = { double((w - w / 4) / 2), double((h - h / 4) / 2), double(w / 4), double(h / 4), angle, 0, 0, 0, 0, 0 };
+    return roi;
+}

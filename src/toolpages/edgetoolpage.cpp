@@ -1,0 +1,200 @@
+// The edge count and edge presence pages' shared steps.
+#include "toolpages/edgetoolpage.h"
+
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "tooledit/algorithmtestresult.h"
+#include "tooledit/toolimagepage.h"
+#include "toolpages/edgeroi.h"
+#include "widgets/editablenumberwidget.h"
+#include "widgets/singleslider.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+EdgeToolPage::EdgeToolPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
+                           IToolImagePage *imagePage, QWidget *parent)
+    : ToolWidget(std::move(config), std::move(link), imagePage, parent)
+{
+    createLiveTestTimer();
+}
+
+void EdgeToolPage::setForm(const Form &form)
+{
+    m_form = form;
+    m_form.timeout->setMinimum(timeout_min_ms);
+    m_form.timeout->setMaximum(timeout_max_ms);
+    setTitleLabel(m_form.title, tool_name);
+    connect(m_form.timeout, &EditableNumberWidget::signalValueFinished, this, &ToolWidget::restartLiveTest);
+    connect(m_form.polarity, &QComboBox::currentTextChanged, this, &ToolWidget::restartLiveTest);
+    connect(m_form.ok, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
+    connect(m_form.ng, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
+}
+
+void EdgeToolPage::updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
+                                 bool isNewTool)
+{
+    QLOG_DEBUG() << metaObject()->className() << "::updateWindows";
+    is_new_tool = isNewTool;
+    widgets_ready = false;
+    current_tool_data = record;
+    template_uuid = templateUuid;
+    tool_uuid = toolUuid;
+    if (!m_sensitivitySlider) {
+        createSingleSlider(m_sensitivitySlider, m_form.sensitivity);
+        connect(m_sensitivitySlider, &SingleSlider::valueChanged, this, &ToolWidget::restartLiveTest);
+    }
+    m_sensitivitySlider->setHandleHeight(12);
+    m_sensitivitySlider->setHandleWidth(8);
+    m_sensitivitySlider->setSingleStep(1);
+    m_sensitivitySlider->setBarHeight(5);
+    m_sensitivitySlider->setRange(0, 100);
+    m_sensitivitySlider->setValue(0);
+    m_sensitivitySlider->setValue(record.Sensitivity);
+    // Any judgement other than NG loads as OK, so no earlier tool's choice survives.
+    if (record.FilterResult == 0)
+        m_form.ng->setChecked(true);
+    else
+        m_form.ok->setChecked(true);
+    tool_name = record.Name;
+    setTitleLabel(m_form.title, tool_name);
+    m_form.polarity->setCurrentIndex(record.Polarity);
+    m_form.timeout->setValue(record.Timeout);
+    loadPageFields(record);
+    widgets_ready = true;
+    Q_EMIT signalButtonsVisible(true, true);
+}
+
+void EdgeToolPage::syncWithRoiList()
+{
+    readRoiList();
+}
+
+int EdgeToolPage::filterResult() const
+{
+    if (m_form.ng->isChecked())
+        return 0;
+    return m_form.ok->isChecked() ? 1 : 2;
+}
+
+void EdgeToolPage::writeBack(XStruct::ToolData &record, XStruct::RoiDataList rois)
+{
+    record.Sensitivity = m_sensitivitySlider ? m_sensitivitySlider->value() : record.Sensitivity;
+    record.Polarity = m_form.polarity->currentIndex();
+    record.FilterResult = filterResult();
+    record.Timeout = m_form.timeout->value();
+    writePageFields(record);
+    record.RoiDataList = std::move(rois);
+}
+
+void EdgeToolPage::confirm()
+{
+    QLOG_DEBUG() << metaObject()->className() << "::confirm";
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords())
+        writeBack(*record, rois);
+}
+
+void EdgeToolPage::onceTestHandler()
+{
+    QLOG_DEBUG() << metaObject()->className() << "::onceTestHandler";
+    // The single test runs without a ROI too; the tool is then sent with an empty list.
+    const XStruct::RoiDataList rois = readRoiList();
+    runToolRecords();
+    stampRecord(current_tool_data);
+    writeBack(current_tool_data, rois);
+    if (current_tool_data.Uuid.isEmpty())
+        current_tool_data.Uuid = tool_uuid;
+    if (!templateInProject())
+        return;
+    storeToolRecord(current_tool_data);
+    sendTest(current_tool_data, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce));
+}
+
+void EdgeToolPage::updateOnceTestHandler()
+{
+    QLOG_DEBUG() << metaObject()->className() << "::updateOnceTestHandler";
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        writeBack(*record, rois);
+        if (offline_test_mode && config()->getIsCycleRunning())
+            continue; // the running offline cycle tests its next image with these values
+        sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce));
+    }
+}
+
+void EdgeToolPage::cycleTestHandler()
+{
+    QLOG_DEBUG() << metaObject()->className() << "::cycleTestHandler";
+    if (offline_test_mode) {
+        offlineCycleTestRun();
+        return;
+    }
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        stampRecord(*record);
+        writeBack(*record, rois);
+        sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorExistCycle));
+    }
+}
+
+void EdgeToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
+{
+    QLOG_DEBUG() << metaObject()->className() << "::offlineOnceTestRequest";
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        stampRecord(*record);
+        writeBack(*record, rois);
+        sendOfflineTest(*record, image, true);
+    }
+}
+
+bool EdgeToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
+{
+    Q_UNUSED(roiType)
+    QLOG_DEBUG() << metaObject()->className() << "::getDefaultToolRoi";
+    out = centredEdgeRoi(imagePage() ? imagePage()->imageSize() : QSize(), default_roi_angle);
+    return true;
+}
+
+void EdgeToolPage::updateResultInfo(const XStruct::AlgorithmTestResult &result)
+{
+    m_form.algorCost->setText(algorithmTimeText(result.AlgorCost));
+}
+
+void EdgeToolPage::showJudgeResult(int score)
+{
+    Q_UNUSED(score)
+    onOfflineOnceTestFinished();
+}
+
+void EdgeToolPage::setEditEnabled(bool enabled)
+{
+    edit_enabled = enabled;
+}
+
+void EdgeToolPage::updateToolData(const XStruct::ToolData &record)
+{
+    current_tool_data = record;
+}
+
+void EdgeToolPage::changeEvent(QEvent *event)
+{
+    ToolWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateForm();
+        setTitleLabel(m_form.title, tool_name);
+    }
+}

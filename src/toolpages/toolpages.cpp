@@ -1,0 +1,26 @@
+// The page table entries of the edge count, edge presence and width detection pages.
+#include "toolpages/toolpages.h"
+
+#include "model/xenum.h"
+#include "tooledit/toolpagefactory.h"
+#include "toolpages/edgecounter.h"
+#include "toolpages/edgehasornot.h"
+#include "toolpages/widthdetection.h"
+
+namespace {
+
+template<typename Page> ToolPageFactory::Creator creator()
+{
+    return [](std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage) {
+        return std::make_shared<Page>(std::move(config), std::move(link), imagePage);
+    };
+}
+
+} // namespace
+
+void registerToolPages()
+{
+    ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeCounter), creator<EdgeCounter>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeHasOrNot), creator<EdgeHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
+}

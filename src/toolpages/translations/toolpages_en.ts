@@ -1,0 +1,233 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>EdgeCounter</name>
+    <message>
+        <source>边缘计数</source>
+        <translation>Edge count</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeHasOrNot</name>
+    <message>
+        <source>边缘有无</source>
+        <translation>Edge presence</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection strategy</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>Nearest the center</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>WidthDetection</name>
+    <message>
+        <source>宽度测量</source>
+        <translation>Width detection</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>Recognition strategy</translation>
+    </message>
+    <message>
+        <source>宽度相似</source>
+        <translation>Closest to the reference width</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>Nearest the center</translation>
+    </message>
+    <message>
+        <source>靠近两边</source>
+        <translation>Nearest the sides</translation>
+    </message>
+    <message>
+        <source>边缘设置</source>
+        <translation>Edge settings</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>宽度设置</source>
+        <translation>Width range</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>边缘选择</source>
+        <translation>Edge selection</translation>
+    </message>
+    <message>
+        <source>边缘1</source>
+        <translation>Edge 1</translation>
+    </message>
+    <message>
+        <source>边缘2</source>
+        <translation>Edge 2</translation>
+    </message>
+    <message>
+        <source>宽度+</source>
+        <translation>Width +</translation>
+    </message>
+    <message>
+        <source>宽度-</source>
+        <translation>Width -</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>识别策略需设置为宽度相似才能使用此功能。</source>
+        <translation>Set the recognition strategy to &quot;Closest to the reference width&quot; to use this function.</translation>
+    </message>
+    <message>
+        <source>已到达最后的边缘</source>
+        <translation>The last edge has been reached</translation>
+    </message>
+</context>
+</TS>

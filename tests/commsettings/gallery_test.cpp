@@ -1,0 +1,73 @@
+// The dialog in the program's style and languages: every protocol page grabbed to PNG for a look by eye (set
+// KAVRIN_GALLERY_DIR), and a language change that re-labels the list, the menu and the fields but keeps values.
+#include "appstyle.h"
+#include "commsettingsfixture.h"
+#include "results/resultsresources.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+
+namespace kavrin::test {
+namespace {
+
+const char *const Pages[] = { "page_serial", "page_tcp", "page_modbus_tcp", "page_rtu",  "page_mc",
+                              "page_fins",   "page_eip", "page_profinet",   "page_empty" };
+
+TEST_F(CommSettingsTest, grabsEveryProtocolPage)
+{
+    const QString root = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (root.isEmpty())
+        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    initResultsResources(); // the add and delete icons
+    storeStatuses(parse(R"({"Serial":{"SerialStatus":1,"Baudrate":115200,"Databits":8,"Stopbits":1,"Parity":3,
+        "SerialEndChar":"\r\n"},"Net":{"TcpStatus":2,"TcpType":1,"Port":8500,"StartChar":"START"},
+        "ModbusNet":{"ModbusTcpStatus":1,"NetMasterSlave":1,"modbusParamType":1},"ModbusSerial":{"ModbusRtuStatus":1},
+        "MelsecNet":{"mcStatus":1,"NetHostIp":"192.168.3.39"},"Fins":{"finsStatus":1},
+        "EtherNetIp":{"EipStatus":1,"EipInputSize":200,"EipOutputSize":1400},
+        "Profinet":{"profinetStatus":1,"ProfinetName":"kv-cam-1"}})"));
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QString::fromLatin1(language)));
+        const QString folder = QDir(root).filePath(QString::fromLatin1(language));
+        QDir().mkpath(folder);
+        open();
+        for (const char *name : Pages) {
+            child<QStackedWidget>("stackedWidget")->setCurrentWidget(child<QWidget>(name));
+            EXPECT_TRUE(kittest::saveGrab(page.get(), folder, QStringLiteral("commsettings_%1").arg(name)));
+        }
+        page.reset();
+    }
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+}
+
+TEST_F(CommSettingsTest, aLanguageChangeRelabelsButKeepsEveryValue)
+{
+    storeStatuses(parse(R"({"Serial":{"SerialStatus":1,"Parity":3},"Net":{"TcpStatus":2,"TcpType":1,"Port":8500},)"
+                        R"("EtherNetIp":{"EipStatus":1,"EipInputSize":640}})"));
+    open();
+    child<QComboBox>("combobox_serial_end_char")->setCurrentIndex(3);
+    clearSent();
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("en")));
+    QCoreApplication::processEvents();
+
+    EXPECT_NE(visibleRows().first(), "串口模式");
+    EXPECT_NE(child<QPushButton>("pushbutton_add_protocol")->menu()->actions().first()->text(), "串口通信");
+    EXPECT_NE(child<QLabel>("label_baudrate")->text(), "波特率");
+    EXPECT_NE(child<QComboBox>("combobox_serial_end_char")->itemText(3), "回车+换行");
+    EXPECT_EQ(child<QComboBox>("combobox_serial_end_char")->currentIndex(), 3);
+    EXPECT_EQ(child<QComboBox>("combobox_check")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>("combobox_tcp_type")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>("lineedit_tcp_port")->text(), "8500");
+    EXPECT_EQ(child<QLineEdit>("lineEdit_Eip_inputsize")->text(), "640");
+    EXPECT_EQ(child<QLineEdit>("lineedit_link_ip")->text(), "192.0.2.7");
+    EXPECT_TRUE(sent().isEmpty());
+
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleRows(), (QStringList { "串口模式", "TCP/IP通信", "EthernetIp通信" }));
+    EXPECT_EQ(child<QComboBox>("combobox_serial_end_char")->itemText(3), "回车+换行");
+}
+
+} // namespace
+} // namespace kavrin::test

@@ -1,0 +1,74 @@
+// What every registered tool page owes the tool edit host, checked over the whole page table.
+#include "support/toolpage/pagehostfixture.h"
+
+#include <QSignalSpy>
+
+namespace kavrin::test {
+
+TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
+{
+    ASSERT_FALSE(realTypes.isEmpty());
+    for (int type : qAsConst(realTypes)) {
+        SCOPED_TRACE(type);
+        ToolWidget *page = host->toolPage(type);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->tool_type, type);
+        EXPECT_GT(page->tool_level, 0);
+        page->live_test_delay_ms = 50;
+
+        // Loading sends nothing, arms the page and shows the name as text.
+        side->sensor.clearReceived();
+        openExisting(type, true, QStringLiteral("<b>A</b>"));
+        QTest::qWait(100);
+        EXPECT_EQ(testRequests(), 0);
+        EXPECT_TRUE(page->widgets_ready);
+        auto *title = child<QLabel>(page, "label_title_text");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), "<b>A</b>");
+        EXPECT_EQ(title->textFormat(), Qt::PlainText);
+
+        XStruct::AlgorithmTestResult result;
+        result.AlgorCost = 123456;
+        page->updateResultInfo(result);
+        auto *cost = child<QLabel>(page, "lb_algorCost");
+        ASSERT_NE(cost, nullptr);
+        EXPECT_EQ(cost->text(), "123456");
+
+        // A three-image offline cycle advances on each result.
+        page->offline_test_mode = true;
+        page->setOfflineImages({ greyImage(10), greyImage(20), greyImage(30) });
+        page->offline_image_index = 0;
+        page->current_image_only = false;
+        QSignalSpy names(page, &ToolWidget::signalCurrentRunImageID);
+        page->startCycleTest();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return names.count() >= 3; }, 5000));
+        page->stopOfflineCycleTest();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->offline_ready; }, 3000));
+        EXPECT_EQ(names.at(0).at(0).toString(), "grey-10.png");
+        EXPECT_EQ(names.at(1).at(0).toString(), "grey-20.png");
+        EXPECT_EQ(names.at(2).at(0).toString(), "grey-30.png");
+
+        // An offline run the page cannot send (no ROI) ends a single run at once.
+        imagePage.setRois({});
+        page->current_image_only = true;
+        QSignalSpy finished(page, &ToolWidget::signalOfflineOnceTestRunFinished);
+        EXPECT_FALSE(page->runOfflineOnce(greyImage(20)));
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_TRUE(page->offline_ready);
+        page->offline_test_mode = false;
+        page->current_image_only = false;
+
+        // The live re-test of a new tool that is not in the project yet asks for nothing.
+        XStruct::ToolData fresh;
+        fresh.Type = type;
+        host->updateWindows(type, fresh);
+        if (imagePage.rois().isEmpty())
+            imagePage.setRois({ toolRoi() });
+        QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
+        page->restartLiveTest();
+        QTest::qWait(page->live_test_delay_ms + 150);
+        EXPECT_EQ(repeat.count(), 0);
+    }
+}
+
+} // namespace kavrin::test
