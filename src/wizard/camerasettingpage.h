@@ -110,6 +110,11 @@ private:
     // The local wait of run and preview: ends by the answer handlers or after the long request time-out.
     CalibrationWait waitForCalibrationAnswer();
     void endCalibrationWait();
+    // Waits for the answer that answer connects, then hides the spinner; a time-out fails with timeoutText.
+    void finishCalibrationWait(const QMetaObject::Connection &answer, const QString &spinText,
+                               const QString &timeoutText);
+    // The error toast of a failed correction or preview, then live capture again.
+    void failCalibration(const QString &text);
     // Ends a waiting run or preview and the worker's thread.
     void shutDownCalibration();
     // Starts the timer only when it is idle (a slider drag sends at most once per interval).

@@ -157,6 +157,26 @@ CameraSettingPage::CalibrationWait CameraSettingPage::waitForCalibrationAnswer()
     return timer.isActive() ? CalibrationWait::Answered : CalibrationWait::TimedOut;
 }
 
+void CameraSettingPage::failCalibration(const QString &text)
+{
+    showToast(text, ToastMs);
+    if (m_equipment)
+        m_equipment->requestImageCapture();
+}
+
+void CameraSettingPage::finishCalibrationWait(const QMetaObject::Connection &answer, const QString &spinText,
+                                              const QString &timeoutText)
+{
+    const CalibrationWait end = waitForCalibrationAnswer();
+    if (end == CalibrationWait::PageGone)
+        return;
+    disconnect(answer);
+    if (m_equipment)
+        m_equipment->showWaitingSpin(spinText, false);
+    if (end == CalibrationWait::TimedOut)
+        failCalibration(timeoutText);
+}
+
 void CameraSettingPage::runCalibration()
 {
     if (!m_equipment)
@@ -174,26 +194,14 @@ void CameraSettingPage::runCalibration()
         return;
     if (image.isNull() || !m_equipment) {
         disconnect(answer);
-        showToast(tr("矫正失败:获取实时图像失败,请重试"), ToastMs);
-        if (m_equipment)
-            m_equipment->requestImageCapture();
+        failCalibration(tr("矫正失败:获取实时图像失败,请重试"));
         return;
     }
     // A deep copy: the matrix crosses to the worker's thread while the image page may replace its image.
     const cv::Mat mat = Utils::qImageToMat(image).clone();
     m_equipment->showWaitingSpin(tr("矫正中"), true);
     Q_EMIT signalRunCalibration(getCalibrationConfig(), mat);
-    const CalibrationWait end = waitForCalibrationAnswer();
-    if (end == CalibrationWait::PageGone)
-        return;
-    disconnect(answer);
-    if (m_equipment)
-        m_equipment->showWaitingSpin(tr("矫正中"), false);
-    if (end == CalibrationWait::TimedOut) {
-        showToast(tr("矫正失败,请重试"), ToastMs);
-        if (m_equipment)
-            m_equipment->requestImageCapture();
-    }
+    finishCalibrationWait(answer, tr("矫正中"), tr("矫正失败,请重试"));
 }
 
 void CameraSettingPage::onRunCalibrationAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text)
@@ -201,11 +209,9 @@ void CameraSettingPage::onRunCalibrationAnswer(const XStruct::CalibrationConfig 
     ui->label_result_preview->setText(text);
     endCalibrationWait();
     if (state != 0) {
-        showToast(tr("矫正失败,错误代码:%1").arg(state), ToastMs);
         m_calibrationConfig.PixelToWorldEnable = false;
         m_calibrationConfig.Features.clear();
-        if (m_equipment)
-            m_equipment->requestImageCapture();
+        failCalibration(tr("矫正失败,错误代码:%1").arg(state));
         return;
     }
     ui->pushButton_preview_calibration->setText(tr("退出预览"));
@@ -229,8 +235,7 @@ void CameraSettingPage::previewCalibration()
         return;
     }
     if (m_calibrationConfig.Features.isEmpty()) {
-        showToast(tr("相机未标定"), ToastMs);
-        m_equipment->requestImageCapture();
+        failCalibration(tr("相机未标定"));
         return;
     }
     const QPointer<CameraSettingPage> self(this);
@@ -246,9 +251,7 @@ void CameraSettingPage::previewCalibration()
     if (image.isNull() || !m_equipment) {
         QLOG_DEBUG() << "get realtime_image";
         disconnect(answer);
-        showToast(tr("预览失败:获取实时图像失败,请重试"), ToastMs);
-        if (m_equipment)
-            m_equipment->requestImageCapture();
+        failCalibration(tr("预览失败:获取实时图像失败,请重试"));
         return;
     }
     const cv::Mat mat = Utils::qImageToMat(image).clone();
@@ -257,17 +260,7 @@ void CameraSettingPage::previewCalibration()
     if (!self)
         return;
     Q_EMIT signalPreviewCalibration(m_calibrationConfig, mat);
-    const CalibrationWait end = waitForCalibrationAnswer();
-    if (end == CalibrationWait::PageGone)
-        return;
-    disconnect(answer);
-    if (m_equipment)
-        m_equipment->showWaitingSpin(tr("等待中"), false);
-    if (end == CalibrationWait::TimedOut) {
-        showToast(tr("矫正预览失败"), ToastMs);
-        if (m_equipment)
-            m_equipment->requestImageCapture();
-    }
+    finishCalibrationWait(answer, tr("等待中"), tr("矫正预览失败"));
 }
 
 void CameraSettingPage::onPreviewCalibrationAnswer(const XStruct::CalibrationConfig &info, int state,
@@ -275,9 +268,7 @@ void CameraSettingPage::onPreviewCalibrationAnswer(const XStruct::CalibrationCon
 {
     endCalibrationWait();
     if (state != 0) {
-        showToast(tr("矫正失败,错误代码:%1").arg(state), ToastMs);
-        if (m_equipment)
-            m_equipment->requestImageCapture();
+        failCalibration(tr("矫正失败,错误代码:%1").arg(state));
         return;
     }
     ui->label_result_preview->setText(text);
