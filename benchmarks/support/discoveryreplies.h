@@ -35,9 +35,9 @@ inline QJsonObject discoveryReply(int n)
                                 { "SerialNumber", QStringLiteral("SN%1").arg(n, 6, 10, QLatin1Char('0')) },
                                 { "Id", QStringLiteral("Sensor-%1").arg(n) },
                                 { "Firmware", "V1.0.%1" },
-                                { "realType", "KV-100" },
+                                { "realType", "MXT-100" },
                                 { "NetMask", "255.255.0.0" },
-                                { "ModelDetail", "KV-ABC-DEF" },
+                                { "ModelDetail", "MXT-ABC-DEF" },
                                 { "Status", 0 } };
     return QJsonObject { { "Order", "DeviceSearch" }, { "Content", content }, { "Ip_req", "10.1.0.1" } };
 }

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectFailure { "unknownModel",
                          [](SensorNetworkTest &t) {
                              t.responder->configuration()
-                                 = withDeviceField(t.responder->configuration(), "Model", "KV-100");
+                                 = withDeviceField(t.responder->configuration(), "Model", "MXT-100");
                          },
                          paramError, QString() },
         ConnectFailure { "noConfigurationInTime", [](SensorNetworkTest &t) { t.responder->setSilent("Get"); },

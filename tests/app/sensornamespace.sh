@@ -9,7 +9,7 @@
 # answer; "stop" on standard input silences them; end of input ends all.
 set -euo pipefail
 emulator=$1
-spec=${2:-address=192.0.2.11,name=E2E-Sensor,serial=E2E0001,mac=00:1a:2b:3c:4d:21,model=KV-100}
+spec=${2:-address=192.0.2.11,name=E2E-Sensor,serial=E2E0001,mac=00:1a:2b:3c:4d:21,model=MXT-100}
 unshare --net -- sleep infinity &
 holder=$!
 for _ in $(seq 50); do

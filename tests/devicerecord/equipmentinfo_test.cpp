@@ -38,8 +38,8 @@ TEST(EquipmentInfoTest, readsEveryFieldOfAFullReply)
                                 { "SerialNumber", "SN1" },
                                 { "Id", "Line 3" },
                                 { "Type", "Scanner" },
-                                { "realType", "KV-100" },
-                                { "ModelDetail", "KV-ABC-DEF" },
+                                { "realType", "MXT-100" },
+                                { "ModelDetail", "MXT-ABC-DEF" },
                                 { "strGroupId", "G1" },
                                 { "strGroupHostIp", "192.0.2.20" },
                                 { "bGroupEn", true },
@@ -57,8 +57,8 @@ TEST(EquipmentInfoTest, readsEveryFieldOfAFullReply)
     EXPECT_EQ(info.serialNumber(), "SN1");
     EXPECT_EQ(info.id(), "Line 3");
     EXPECT_EQ(info.type(), "Scanner");
-    EXPECT_EQ(info.realType(), "KV-100");
-    EXPECT_EQ(info.modelDetail(), "KV-ABC-DEF");
+    EXPECT_EQ(info.realType(), "MXT-100");
+    EXPECT_EQ(info.modelDetail(), "MXT-ABC-DEF");
     EXPECT_EQ(info.groupId(), "G1");
     EXPECT_EQ(info.groupHostIp(), "192.0.2.20");
     EXPECT_TRUE(info.isGroupEn());

@@ -15,7 +15,7 @@ TEST_F(DeviceListTest, newRowShowsBlankFramedTextsUntilItsFirstUpdate)
     Sensor s;
     send(s);
     ASSERT_EQ(table()->rowCount(), 1);
-    const QStringList expected { "Sensor-1", "KV-100",  "192.0.2.11",        "",
+    const QStringList expected { "Sensor-1", "MXT-100",  "192.0.2.11",        "",
                                  "V1.0",     "Network", "00:11:22:33:44:01", "SN0001" };
     for (int c = 0; c < 8; ++c) {
         if (c != FormEquipmentlist::StateColumn) {
@@ -175,7 +175,7 @@ TEST_F(DeviceListTest, columnWidthsFollowChangedAddedAndRemovedRows)
     b.ip = QStringLiteral("192.0.2.12");
     b.mac = QStringLiteral("00:11:22:33:44:02");
     b.serial = QStringLiteral("SN0002");
-    b.extra = QJsonObject { { "realType", QStringLiteral("KV-100-WITH-A-VERY-LONG-MODEL-NAME") } };
+    b.extra = QJsonObject { { "realType", QStringLiteral("MXT-100-WITH-A-VERY-LONG-MODEL-NAME") } };
     send(b);
     send(b); // the first update drops the blanks around the texts
     agreesWithTheTable();
@@ -188,7 +188,7 @@ TEST_F(DeviceListTest, columnWidthsFollowChangedAddedAndRemovedRows)
     const int narrow = t->naturalColumnWidth(1);
     EXPECT_LT(narrow, wide);
 
-    b.extra = QJsonObject { { "realType", QStringLiteral("KV-100-WITH-A-VERY-LONG-MODEL-NAME") } };
+    b.extra = QJsonObject { { "realType", QStringLiteral("MXT-100-WITH-A-VERY-LONG-MODEL-NAME") } };
     send(b);
     agreesWithTheTable();
     const int wideAgain = t->naturalColumnWidth(1);

@@ -53,7 +53,7 @@ struct Sensor
     {
         QJsonObject content { { "Method", "BroadcastInfo" }, { "Ip", ip },           { "Mac", mac },
                               { "SerialNumber", serial },    { "Id", name },         { "Firmware", "V1.0" },
-                              { "realType", "KV-100" },      { "NetMask", netMask }, { "ModelDetail", "KV-ABC-DEF" } };
+                              { "realType", "MXT-100" },      { "NetMask", netMask }, { "ModelDetail", "MXT-ABC-DEF" } };
         if (!status.isUndefined())
             content.insert(QStringLiteral("Status"), status);
         for (auto it = extra.begin(); it != extra.end(); ++it)

@@ -284,7 +284,7 @@ inline QJsonObject discoveryReply(const QString &ip, const QString &type)
                              { "Id", "Line-1" },
                              { "Firmware", "V1.0" },
                              { "Type", type },
-                             { "realType", "KV-100" },
+                             { "realType", "MXT-100" },
                              { "NetMask", "255.255.255.0" },
                              { "Status", 0 } } } };
 }

@@ -67,7 +67,7 @@ protected:
         const QJsonObject templ { { "Uuid", TemplateUuid },
                                   { "Name", "模板1" },
                                   { "ElementList", QJsonArray { element } } };
-        const QJsonObject device { { "Model", "KV-100" },
+        const QJsonObject device { { "Model", "MXT-100" },
                                    { "Version", "2.3.0" },
                                    { "ImageResolutionWidth", 32 },
                                    { "ImageResolutionHeight", 24 } };
@@ -145,7 +145,7 @@ TEST_F(ArchiveRunsTest, exportedProjectImportsBackAsANewProjectAfterTheClashes)
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
     const QJsonObject saved = QJsonDocument::fromJson(cfg.readAll()).object();
     EXPECT_EQ(saved.value("Name").toString(), QStringLiteral("seven"));
-    EXPECT_EQ(saved.value("DeviceInfo").toObject().value("Model").toString(), QStringLiteral("KV-100"));
+    EXPECT_EQ(saved.value("DeviceInfo").toObject().value("Model").toString(), QStringLiteral("MXT-100"));
     QFile pattern(folder + "/" + Utils::plainUuid(TemplateUuid) + "/pattern.bmp");
     ASSERT_TRUE(pattern.open(QIODevice::ReadOnly));
     EXPECT_EQ(pattern.readAll(), PatternBytes);
@@ -220,14 +220,14 @@ TEST_F(ArchiveRunsTest, failedImportsAreSummedUpByReason)
     DeviceInfo info = config->deviceInfo();
     const QString exportedModel = info.model;
     ASSERT_FALSE(exportedModel.isEmpty());
-    info.model = QStringLiteral("KV-200");
+    info.model = QStringLiteral("MXT-200");
     config->setDeviceInfo(info);
 
     boxes.clear();
     importFiles({ garbage, archive });
     answer = nullptr;
     EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:2\n所有方案均导入失败！")));
-    const QString modelText = QString::fromUtf8("机型不匹配，当前机型为KV-200，导入方案的机型为%1").arg(exportedModel);
+    const QString modelText = QString::fromUtf8("机型不匹配，当前机型为MXT-200，导入方案的机型为%1").arg(exportedModel);
     EXPECT_EQ(shownDetails,
               QString::fromUtf8("\n导入总数:2\n成功数量:0\n失败数量:2\n\n\n导入失败的具体情况:\n"
                                 "导入失败，非法文件或文件已损坏:\n%1\n\n%2:\n%3\n\n")

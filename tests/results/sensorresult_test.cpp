@@ -173,7 +173,7 @@ protected:
 
         DeviceInfo info;
         info.name = QStringLiteral("KV-Sensor");
-        info.model = QStringLiteral("KV-100");
+        info.model = QStringLiteral("MXT-100");
         info.img_width = PictureSize.width();
         info.img_height = PictureSize.height();
         info.channels = 1;

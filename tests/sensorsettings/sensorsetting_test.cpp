@@ -38,7 +38,7 @@ const QString MismatchNote = QStringLiteral("密码不一致");
 class SensorSettingFormTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<SensorSetting> make(bool openLock, const QString &password, const QString &model = "KV-100")
+    std::unique_ptr<SensorSetting> make(bool openLock, const QString &password, const QString &model = "MXT-100")
     {
         AuthorityInfo info;
         info.IsOpenLock = openLock;

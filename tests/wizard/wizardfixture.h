@@ -125,8 +125,8 @@ protected:
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(32, 24));
         host = std::make_unique<WizardHost>(log);
         DeviceInfo info;
-        info.name = QStringLiteral("KV-Sensor");
-        info.model = QStringLiteral("KV-100");
+        info.name = QStringLiteral("Line-Sensor");
+        info.model = QStringLiteral("MXT-100");
         info.img_width = 32;
         info.img_height = 24;
         info.channels = 1;

@@ -106,7 +106,7 @@ protected:
     {
         DeviceInfo info;
         info.name = QStringLiteral("KV-Sensor");
-        info.model = QStringLiteral("KV-100");
+        info.model = QStringLiteral("MXT-100");
         info.img_width = 32;
         info.img_height = 24;
         info.channels = 1;

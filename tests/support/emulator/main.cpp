@@ -87,7 +87,7 @@ int main(int argc, char **argv)
     QCommandLineOption firmware(QStringLiteral("firmware"), QStringLiteral("Firmware version."), QStringLiteral("text"),
                                 QStringLiteral("V1.0.0"));
     QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model name."), QStringLiteral("text"),
-                             QStringLiteral("KV-100"));
+                             QStringLiteral("MXT-100"));
     QCommandLineOption sensorSpec(
         QStringLiteral("sensor"),
         QStringLiteral("One sensor: address=..,name=..,serial=..,mac=..,firmware=..,model=..,"

@@ -39,7 +39,7 @@ struct SensorIdentity
     QString exSerialNumber;
     QString mac = QStringLiteral("00:11:22:33:44:55");
     QString firmware = QStringLiteral("V1.0.0");
-    QString model = QStringLiteral("KV-100"); // the model name ("realType")
+    QString model = QStringLiteral("MXT-100"); // the model name ("realType")
     QString type = QStringLiteral("Sensor");
     QString modelDetail;
     QString netMask = QStringLiteral("255.0.0.0");
