@@ -3,7 +3,10 @@
 
 #include <QImage>
 
+#include <memory>
+
 class FormImage;
+class LockedImage;
 
 // Read and cleared from the worker's thread while the GUI thread stores the sensor's picture:
 // implementations lock.
@@ -16,17 +19,15 @@ public:
     virtual void clearCalibImage() = 0;
 };
 
-// The image page as the source: it keeps the picture under its own lock. The page must outlive
-// the worker's runs (the camera page waits for its worker's thread before it goes).
+// The image page as the source: the worker shares the page's locked picture, so it may go on
+// reading after the workspace has deleted the page. Made in the GUI thread.
 class FormImageCalibSource : public CalibImageSource
 {
 public:
-    explicit FormImageCalibSource(FormImage *page)
-        : m_page(page)
-    { }
+    explicit FormImageCalibSource(FormImage *page);
     QImage calibImage() const override;
     void clearCalibImage() override;
 
 private:
-    FormImage *m_page;
+    std::shared_ptr<LockedImage> m_store;
 };

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
@@ -335,20 +334,17 @@ void FormImage::setMeasureResultVisible(bool visible)
 
 QImage FormImage::calibImage() const
 {
-    QMutexLocker locker(&m_calibMutex);
-    return m_calibImage.copy();
+    return m_calibImage->copy();
 }
 
 void FormImage::clearCalibImage()
 {
-    QMutexLocker locker(&m_calibMutex);
-    m_calibImage = QImage();
+    m_calibImage->clear();
 }
 
 void FormImage::slotSetCalibImage(QImage image)
 {
-    QMutexLocker locker(&m_calibMutex);
-    m_calibImage = image;
+    m_calibImage->set(image);
 }
 
 bool FormImage::isSaving()

@@ -3,6 +3,7 @@
 // the editing aids and the lock.
 #pragma once
 
+#include "core/lockedimage.h"
 #include "imageview/baseroi.h"
 #include "imageview/roiformhooks.h"
 #include "model/codedatainfo.h"
@@ -18,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QMutex>
 #include <QPair>
 #include <QPixmap>
 #include <QPoint>
@@ -83,6 +83,8 @@ public:
     // A copy taken under a lock: the calibration worker reads it from its own thread.
     QImage calibImage() const;
     void clearCalibImage();
+    // The store behind calibImage(), for a reader that may outlive the page.
+    std::shared_ptr<LockedImage> calibImageStore() const { return m_calibImage; }
     double scaleFactor() const override { return m_scale; }
     bool isOfflineTestMode() const { return m_offlineMode; }
     bool isToolEditMode() const { return m_toolEditMode; }
@@ -265,8 +267,8 @@ private:
     FormGrayHistogram *m_grayHistogram = nullptr;
     QPointer<Equipment> m_equipment;
     QImage m_currentImage;
-    QImage m_calibImage; // guarded by m_calibMutex
-    mutable QMutex m_calibMutex;
+    // Shared with the calibration worker, which may still read it while the workspace deletes this page.
+    std::shared_ptr<LockedImage> m_calibImage = std::make_shared<LockedImage>();
     QString m_currentImageData;
     double m_scale = 1.0;
     QMap<int, double> m_rateTable;

@@ -47,11 +47,7 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
     ui->setupUi(this);
     adjustForm();
 
-    // The lens correction section keeps its defaults until the correction is wired in.
-    ui->lineEdit_calibration_length->setText(QString::number(m_boardCountDefault));
-    ui->lineEdit_calibration_width->setText(QString::number(m_boardCountDefault));
-    ui->widget_calibration_timeOut->setMaximum(m_calibTimeoutMax);
-    ui->widget_calibration_timeOut->setValue(m_calibTimeoutDefault);
+    setUpCalibration();
     ui->lineEdit_CommuniInput->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("\\s{0}|^[xyzrXYZR,，]*"), Qt::CaseSensitive), this));
     ui->lineEdit_string_text->setValidator(new QRegExpValidator(m_triggerStringRegExp, this));
@@ -90,6 +86,7 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
 
 CameraSettingPage::~CameraSettingPage()
 {
+    shutDownCalibration();
     delete ui;
 }
 

@@ -1,6 +1,7 @@
 // The wizard's camera step: camera, light and trigger controls that the sensor follows at once.
 #pragma once
 
+#include "core/utils_image.h"
 #include "model/calibrationconfig.h"
 #include "model/projectparts.h"
 #include "model/xenum.h"
@@ -13,14 +14,18 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
+class CalibrationHandler;
 class QEvent;
+class QEventLoop;
 class QHideEvent;
 class QLineEdit;
 class QPaintEvent;
 class QPushButton;
 class QRadioButton;
 class QShowEvent;
+class QThread;
 class QTimer;
 
 namespace Ui {
@@ -57,6 +62,12 @@ public:
     void updateTriggerWidgets(const TriggerData &trigger);
     // The board check of the lens correction: toasts the first value out of range.
     bool checkCalibrationParams();
+    // The live image a lens correction works on; a running sensor is stopped first. Null without one.
+    QImage getRealtimeImage();
+    // "畸变标定": corrects the lens distortion on the live image and waits for the worker's answer.
+    void runCalibration();
+    // "预览矫正" shows the corrected picture of the last run; "退出预览" returns to the live view.
+    void previewCalibration();
 
     void runAutoParam();
     void runWhiteBalance();
@@ -65,6 +76,8 @@ public:
     // Tests: the interval of the nine send timers and the wait of the capture restart.
     void setSendDelayForTesting(int ms);
     void setRequestTimeoutForTesting(int ms) { m_requestTimeoutMs = ms; }
+    // Tests: the page's wait for the correction and the stop before it, and the worker's own bounds.
+    void setCalibrationTimeoutsForTesting(int pageWaitMs, int workerMs);
     bool isReady() const { return m_isReady; }
     bool isAutoAdjusting() const { return m_isAutoAdjusting; }
 
@@ -73,6 +86,10 @@ public Q_SLOTS:
     void on_horizontalSlider_fps_valueChanged(int value);
     void on_horizontalSlider_gamma_valueChanged(int value);
     void onOuterTriggerModeChanged(int index);
+
+Q_SIGNALS:
+    void signalRunCalibration(XStruct::CalibrationConfig info, cv::Mat in_mat);
+    void signalPreviewCalibration(XStruct::CalibrationConfig info, cv::Mat in_mat);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,6 +103,20 @@ private:
     void connectParameterControls();
     void connectLightControls();
     void connectTriggerControls();
+    void setUpCalibration();
+    void onRunCalibrationAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text);
+    void onPreviewCalibrationAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text);
+    enum class CalibrationWait { Answered, TimedOut, PageGone };
+    // The local wait of run and preview: ends by the answer handlers or after the long request time-out.
+    CalibrationWait waitForCalibrationAnswer();
+    void endCalibrationWait();
+    // Waits for the answer that answer connects, then hides the spinner; a time-out fails with timeoutText.
+    void finishCalibrationWait(const QMetaObject::Connection &answer, const QString &spinText,
+                               const QString &timeoutText);
+    // The error toast of a failed correction or preview, then live capture again.
+    void failCalibration(const QString &text);
+    // Ends a waiting run or preview and the worker's thread.
+    void shutDownCalibration();
     // Starts the timer only when it is idle (a slider drag sends at most once per interval).
     void throttle(QTimer *timer);
     // Restarts the timer (one request after the last change).
@@ -129,6 +160,10 @@ private:
     bool m_isAutoAdjusting = false;
     TriggerData m_triggerConfig;
     XStruct::CalibrationConfig m_calibrationConfig;
+    QThread *m_calibrationThread = nullptr;
+    CalibrationHandler *m_calibrationHandler = nullptr;
+    std::mutex m_calibrationWaitMutex;
+    QPointer<QEventLoop> m_calibrationWaitLoop;
     const int m_boardRowsMin = 1;
     const int m_boardRowsMax = 50;
     const int m_boardColsMin = 1;

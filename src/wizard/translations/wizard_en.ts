@@ -279,6 +279,50 @@
         <source>触发字符串不可为空</source>
         <translation>The trigger string must not be empty</translation>
     </message>
+    <message>
+        <source>暂停中</source>
+        <translation>Pausing</translation>
+    </message>
+    <message>
+        <source>获取实时模板图像超时</source>
+        <translation>Getting the live template picture timed out</translation>
+    </message>
+    <message>
+        <source>矫正失败:获取实时图像失败,请重试</source>
+        <translation>Correction failed: could not get the live picture, please try again</translation>
+    </message>
+    <message>
+        <source>矫正中</source>
+        <translation>Correcting</translation>
+    </message>
+    <message>
+        <source>矫正失败,请重试</source>
+        <translation>Correction failed, please try again</translation>
+    </message>
+    <message>
+        <source>矫正失败,错误代码:%1</source>
+        <translation>Correction failed, error code: %1</translation>
+    </message>
+    <message>
+        <source>退出预览</source>
+        <translation>Exit preview</translation>
+    </message>
+    <message>
+        <source>相机未标定</source>
+        <translation>The camera is not calibrated</translation>
+    </message>
+    <message>
+        <source>预览失败:获取实时图像失败,请重试</source>
+        <translation>Preview failed: could not get the live picture, please try again</translation>
+    </message>
+    <message>
+        <source>等待中</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>矫正预览失败</source>
+        <translation>Correction preview failed</translation>
+    </message>
 </context>
 <context>
     <name>SettingManagePage</name>

@@ -279,6 +279,50 @@
         <source>触发字符串不可为空</source>
         <translation>トリガー文字列を空にすることはできません</translation>
     </message>
+    <message>
+        <source>暂停中</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>获取实时模板图像超时</source>
+        <translation>ライブテンプレート画像の取得がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>矫正失败:获取实时图像失败,请重试</source>
+        <translation>補正に失敗しました：ライブ画像を取得できません。再試行してください</translation>
+    </message>
+    <message>
+        <source>矫正中</source>
+        <translation>補正中</translation>
+    </message>
+    <message>
+        <source>矫正失败,请重试</source>
+        <translation>補正に失敗しました。再試行してください</translation>
+    </message>
+    <message>
+        <source>矫正失败,错误代码:%1</source>
+        <translation>補正に失敗しました。エラーコード：%1</translation>
+    </message>
+    <message>
+        <source>退出预览</source>
+        <translation>プレビュー終了</translation>
+    </message>
+    <message>
+        <source>相机未标定</source>
+        <translation>カメラがキャリブレーションされていません</translation>
+    </message>
+    <message>
+        <source>预览失败:获取实时图像失败,请重试</source>
+        <translation>プレビューに失敗しました：ライブ画像を取得できません。再試行してください</translation>
+    </message>
+    <message>
+        <source>等待中</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>矫正预览失败</source>
+        <translation>補正プレビューに失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>SettingManagePage</name>
