@@ -35,10 +35,6 @@
         <translation>Picture saving</translation>
     </message>
     <message>
-        <source>异常</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>关于</source>
         <translation>About</translation>
     </message>

@@ -35,10 +35,6 @@
         <translation>画像保存設定</translation>
     </message>
     <message>
-        <source>异常</source>
-        <translation>異常</translation>
-    </message>
-    <message>
         <source>关于</source>
         <translation>バージョン情報</translation>
     </message>
