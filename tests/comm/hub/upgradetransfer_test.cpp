@@ -152,7 +152,9 @@ TEST_F(UpgradeTransferTest, announcesThePackageAndStreamsItInEqualPacketsWithout
 
 TEST_F(UpgradeTransferTest, sensorMessageStopsTheStreamAtTheNextPause)
 {
-    constexpr int PacketCount = 5000;
+    // Larger than what the kernel's socket buffers hold between the two ends, so the stream cannot
+    // end before the sensor has read its first packets however late the sensor gets to run.
+    constexpr int PacketCount = 20000;
     const QString path = writeFile("big.upg", qint64(PacketCount) * 1300);
     HubRunner runner(HubRunner::workspaceParam());
     connectLink(runner, 1);
