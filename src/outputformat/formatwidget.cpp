@@ -11,9 +11,14 @@
 
 #include "model/xenum_core.h"
 
+#include "workspace/isettingpage.h"
+
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QRegExpValidator>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -26,7 +31,8 @@ namespace {
 
 BtnReuseBody takeOverButtons(int page)
 {
-    return BtnReuseBody { FormatWidget::tr("取消"), FormatWidget::tr("确定"), true, page };
+    return BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
+                          QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true, page };
 }
 
 void holdOnly(QWidget *container, QWidget *editor)
@@ -43,13 +49,20 @@ void holdOnly(QWidget *container, QWidget *editor)
 FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::FormatWidget)
-    , m_addMeasureText(tr("添加测量"))
-    , m_deleteMeasureText(tr("删除测量"))
-    , m_statusStatisticsName(tr("状态统计").toStdString())
-    , m_resultFilterNames { tr("仅OK"), tr("仅NG"), tr("全部") }
-    , m_priorityNames { tr("坐标优先"), tr("角度优先") }
-    , m_positionOrderNames { tr("左上到右下"), tr("左下到右上"), tr("右上到左下"), tr("右下到左上") }
-    , m_sizeOrderNames { tr("从小到大"), tr("从大到小") }
+    , m_addMeasureText(QCoreApplication::translate("dravel::om::FormatWidget", "添加测量"))
+    , m_deleteMeasureText(QCoreApplication::translate("dravel::om::FormatWidget", "删除测量"))
+    , m_statusStatisticsName(QCoreApplication::translate("dravel::om::FormatWidget", "状态统计").toStdString())
+    , m_resultFilterNames { QCoreApplication::translate("dravel::om::FormatWidget", "仅OK"),
+                            QCoreApplication::translate("dravel::om::FormatWidget", "仅NG"),
+                            QCoreApplication::translate("dravel::om::FormatWidget", "全部") }
+    , m_priorityNames { QCoreApplication::translate("dravel::om::FormatWidget", "坐标优先"),
+                        QCoreApplication::translate("dravel::om::FormatWidget", "角度优先") }
+    , m_positionOrderNames { QCoreApplication::translate("dravel::om::FormatWidget", "左上到右下"),
+                             QCoreApplication::translate("dravel::om::FormatWidget", "左下到右上"),
+                             QCoreApplication::translate("dravel::om::FormatWidget", "右上到左下"),
+                             QCoreApplication::translate("dravel::om::FormatWidget", "右下到左上") }
+    , m_sizeOrderNames { QCoreApplication::translate("dravel::om::FormatWidget", "从小到大"),
+                         QCoreApplication::translate("dravel::om::FormatWidget", "从大到小") }
     , m_outputItemNames { XEnum::toQString(XEnum::OutputItem::CustomString),
                           XEnum::toQString(XEnum::OutputItem::ProjectResultOutput),
                           XEnum::toQString(XEnum::OutputItem::CarriageReturn),
@@ -63,6 +76,13 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     applyDialogFlags(this, asDialog);
     m_fixedTabCount = ui->tabWidgetOutStatus->count();
     ui->tabWidgetOutStatus->tabBar()->hide();
+    ui->tabWidgetOutStatus->setDocumentMode(true);
+    // The page paints the dark page background; the scroll areas show it through.
+    for (QScrollArea *area : findChildren<QScrollArea *>()) {
+        area->setFrameShape(QFrame::NoFrame);
+        area->viewport()->setAutoFillBackground(false);
+        area->widget()->setAutoFillBackground(false);
+    }
 
     setupStateTable();
     setupToolTable();
@@ -85,8 +105,7 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     for (QMenu *&menu : m_compensationMenus)
         menu = new QMenu(this);
 
-    connect(ui->pushButton_basic_setting, &QPushButton::clicked, this,
-            [this] { showTopPage(ui->page_basic_setting); });
+    connect(ui->pushButton_basic_setting, &QPushButton::clicked, this, [this] { showTopPage(ui->page_basic_setting); });
     connect(ui->pushButton_extension_setting_1, &QPushButton::clicked, this,
             [this] { showTopPage(ui->page_extension_setting_1); });
     connect(ui->pushButton_extension_setting_2, &QPushButton::clicked, this,
@@ -183,9 +202,8 @@ int FormatWidget::currentStateTabIndex() const
 
 bool FormatWidget::isCoordinateSourceMissing() const
 {
-    const QString none = tr("无");
-    return ui->label_tool_x->text() == none || ui->label_tool_y->text() == none
-        || ui->label_tool_angle->text() == none;
+    const QString none = QCoreApplication::translate("dravel::om::FormatWidget", "无");
+    return ui->label_tool_x->text() == none || ui->label_tool_y->text() == none || ui->label_tool_angle->text() == none;
 }
 
 bool FormatWidget::isTeachingPositionMissing(const FormatView &view) const
@@ -238,6 +256,11 @@ void FormatWidget::slotStateChange(FormatView *view)
     ui->cboxOutputState->clear();
     for (const std::string &id : view->outputFormatView()->viewData().stateSet)
         ui->cboxOutputState->addItem(QString::fromStdString(id));
+}
+
+void FormatWidget::paintEvent(QPaintEvent *)
+{
+    ISettingPage::paintPageBackground(this);
 }
 
 void FormatWidget::resizeEvent(QResizeEvent *event)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QMenu;
+class QPaintEvent;
 class QRegExpValidator;
 class QResizeEvent;
 
@@ -121,6 +122,7 @@ Q_SIGNALS:
     void signalOutConfigEditing(bool editing);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "ui_formatwidget.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -50,7 +51,11 @@ void setupListTable(QTableWidget *table)
 void FormatWidget::setupStateTable()
 {
     QTableWidget *table = ui->tableWidget_format_list;
-    setupTable(table, { tr("状态"), tr("定义"), tr("编辑"), tr("删除") },
+    setupTable(table,
+               { QCoreApplication::translate("dravel::om::FormatWidget", "状态"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "定义"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
                { { 36, QHeaderView::Fixed },
                  { 190, QHeaderView::Stretch },
                  { 62, QHeaderView::Fixed },
@@ -72,13 +77,22 @@ void FormatWidget::setupOutputFormatTable()
                                         { 65, QHeaderView::Stretch }, { 50, QHeaderView::Stretch },
                                         { 65, QHeaderView::Stretch }, { 30, QHeaderView::Stretch } };
     setupTable(ui->tableWidget_output_format_list,
-               { tr("工具"), tr("数据项"), tr("数据位"), tr("分隔符"), tr("坐标系"), tr("删除") }, columns);
+               { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "数据项"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "数据位"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "分隔符"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "坐标系"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
+               columns);
     setupListTable(ui->tableWidget_output_format_list);
 }
 
 void FormatWidget::setupExtensionToolTable()
 {
-    setupTable(ui->tableWidget_ExtensionTool, { tr("工具"), tr("编辑"), tr("删除") },
+    setupTable(ui->tableWidget_ExtensionTool,
+               { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
                { { 120, QHeaderView::Stretch }, { 100, QHeaderView::Stretch }, { 100, QHeaderView::Stretch } });
     setupListTable(ui->tableWidget_ExtensionTool);
 }

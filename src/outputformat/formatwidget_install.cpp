@@ -52,8 +52,8 @@ void FormatWidget::installFormatView(FormatView &view)
     track(connect(this, &FormatWidget::signalSetCalibMode, this, [this](int mode) { m_calibMode = mode; }));
 
     track(connect(m_customWidget, &CustomWidget::signalShowPrevNextButton, this, [this](bool visible) {
-        for (QPushButton *button : { ui->pushButton_basic_setting, ui->pushButton_extension_setting_1,
-                                     ui->pushButton_extension_setting_2 })
+        for (QPushButton *button :
+             { ui->pushButton_basic_setting, ui->pushButton_extension_setting_1, ui->pushButton_extension_setting_2 })
             button->setEnabled(visible);
         Q_EMIT signalBtnSetVisible(visible);
     }));

@@ -10,31 +10,40 @@
 namespace dravel::om {
 
 // The IO line controls and their handlers.
-void FormatWidget::installIoConnections(FormatView &) { }
+void FormatWidget::installIoConnections(FormatView &)
+{ }
 
 // The basic tab's switches and combo boxes, the state rows and the state tabs.
-void FormatWidget::installOutputStates(FormatView &) { }
+void FormatWidget::installOutputStates(FormatView &)
+{ }
 
 // The edit and delete buttons of one state row.
-void FormatWidget::installStateItemView(int, FormatView &) { }
+void FormatWidget::installStateItemView(int, FormatView &)
+{ }
 
 // The output format list of the chosen output mode.
-void FormatWidget::installByOutputMode(int) { }
+void FormatWidget::installByOutputMode(int)
+{ }
 
 // The measurement tool pair and its range table.
-void FormatWidget::installMeasureToolTable(FormatView &) { }
+void FormatWidget::installMeasureToolTable(FormatView &)
+{ }
 
 // The output format list editor and its insert menu.
-void FormatWidget::installOutputFormatPage(FormatView &) { }
+void FormatWidget::installOutputFormatPage(FormatView &)
+{ }
 
 // The list of measurements or status tools.
-void FormatWidget::installExtensionToolPage(FormatView &) { }
+void FormatWidget::installExtensionToolPage(FormatView &)
+{ }
 
 // The compensation sources, photo position and teaching pose read-outs.
-void FormatWidget::installCompensationView(FormatView &) { }
+void FormatWidget::installCompensationView(FormatView &)
+{ }
 
 // The robot teaching pose editors.
-void FormatWidget::installTeachingView(FormatView &) { }
+void FormatWidget::installTeachingView(FormatView &)
+{ }
 
 void FormatWidget::clearExtensionToolTable()
 {

@@ -379,9 +379,36 @@
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
+</context>
+<context>
+    <name>dravel::om::FormatWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>添加测量</source>
+        <translation>Add measurement</translation>
+    </message>
     <message>
         <source>删除测量</source>
         <translation>Delete measurement</translation>
+    </message>
+    <message>
+        <source>状态统计</source>
+        <translation>Status statistics</translation>
+    </message>
+    <message>
+        <source>仅OK</source>
+        <translation>OK only</translation>
+    </message>
+    <message>
+        <source>仅NG</source>
+        <translation>NG only</translation>
     </message>
     <message>
         <source>全部</source>
@@ -418,6 +445,10 @@
     <message>
         <source>从大到小</source>
         <translation>Descending</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
     </message>
     <message>
         <source>状态</source>

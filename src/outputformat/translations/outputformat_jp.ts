@@ -379,9 +379,36 @@
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
+</context>
+<context>
+    <name>dravel::om::FormatWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>添加测量</source>
+        <translation>測定を追加</translation>
+    </message>
     <message>
         <source>删除测量</source>
         <translation>測定を削除</translation>
+    </message>
+    <message>
+        <source>状态统计</source>
+        <translation>状態統計</translation>
+    </message>
+    <message>
+        <source>仅OK</source>
+        <translation>OKのみ</translation>
+    </message>
+    <message>
+        <source>仅NG</source>
+        <translation>NGのみ</translation>
     </message>
     <message>
         <source>全部</source>
@@ -418,6 +445,10 @@
     <message>
         <source>从大到小</source>
         <translation>降順</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
     </message>
     <message>
         <source>状态</source>
