@@ -106,9 +106,9 @@ TEST_F(FormatPage, formBuildsTheTablesListsAndLimits)
     EXPECT_EQ(items(child<QComboBox>("cboxSource_1")), (QStringList { "点", "线段", "直线", "直线角度" }));
     EXPECT_EQ(items(child<QComboBox>("cbox_extension_unit")), (QStringList { "图像单位", "校准单位" }));
     // Labels that will show tool names and sensor texts never read them as markup.
-    for (const char *name : { "label_tool_x", "label_tool_y", "label_tool_angle", "label_measure_result",
-                              "label_source_1_point_1", "label_source_1_point_2", "label_source_2_point_1",
-                              "label_source_2_point_2" })
+    for (const char *name :
+         { "label_tool_x", "label_tool_y", "label_tool_angle", "label_measure_result", "label_source_1_point_1",
+           "label_source_1_point_2", "label_source_2_point_1", "label_source_2_point_2" })
         EXPECT_EQ(child<QLabel>(name)->textFormat(), Qt::PlainText) << name;
 
     struct Limit

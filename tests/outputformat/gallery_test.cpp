@@ -87,8 +87,7 @@ TEST(OutputFormatGallery, showsEveryTabAloneAndInAWizardSizedWindow)
             page->installFormatView(view);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            grabEveryPage(&window, page, folder,
-                          QStringLiteral("wizard_%1x%2").arg(size.width()).arg(size.height()));
+            grabEveryPage(&window, page, folder, QStringLiteral("wizard_%1x%2").arg(size.width()).arg(size.height()));
         }
     }
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
