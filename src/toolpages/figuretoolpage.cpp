@@ -120,8 +120,7 @@ void FigureToolPage::setForm(const Form &form)
     });
     connect(m_templateEditor, &TemplateEditWidget::signalTemplateEditConfirm, this,
             &FigureToolPage::requestForUpdateTrainMask);
-    connect(m_templateEditor, &TemplateEditWidget::signalTemplateEditCancel, this,
-            [this] { showSubPage(PageMain); });
+    connect(m_templateEditor, &TemplateEditWidget::signalTemplateEditCancel, this, [this] { showSubPage(PageMain); });
     connect(m_templateEditor, &TemplateEditWidget::signalSwitchRoiType, this, &FigureToolPage::onSwitchRoiType);
 
     for (QScrollArea *area : qAsConst(m_form.scrollAreas))

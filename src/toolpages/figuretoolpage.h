@@ -25,8 +25,8 @@ class FigureToolPage : public ToolWidget
 public:
     enum SubPage { PageMain = 0, PageTemplateEdit = 1, PageRunParams = 2, PageFixedBenchmark = 3 };
 
-    FigureToolPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
-                   IToolImagePage *imagePage, QWidget *parent = nullptr);
+    FigureToolPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,
+                   QWidget *parent = nullptr);
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
