@@ -540,28 +540,27 @@ void FigureToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
     sendOfflineTest(current_tool_data, image, offlineWithPosCorrect());
 }
 
-void FigureToolPage::updateOnceTestHandler()
+void FigureToolPage::sendProjectRecords(const QString &order, bool repeat)
 {
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
     for (XStruct::ToolData *record : runToolRecords()) {
-        writeRunRecord(*record, rois, false);
-        if (offline_test_mode && config()->getIsCycleRunning())
+        writeRunRecord(*record, rois, !repeat);
+        if (repeat && offline_test_mode && config()->getIsCycleRunning())
             continue; // the running offline cycle tests its next image with these values
-        sendTest(*record, key(XEnum::OrderKey::AlgorTemplateSourceOnce));
+        sendTest(*record, order);
     }
+}
+
+void FigureToolPage::updateOnceTestHandler()
+{
+    sendProjectRecords(key(XEnum::OrderKey::AlgorTemplateSourceOnce), true);
 }
 
 void FigureToolPage::displayOnceTestHandler()
 {
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeRunRecord(*record, rois, true);
-        sendTest(*record, key(XEnum::OrderKey::AlgorTemplateDisplayOnce));
-    }
+    sendProjectRecords(key(XEnum::OrderKey::AlgorTemplateDisplayOnce), false);
 }
 
 void FigureToolPage::cycleTestHandler()
@@ -574,13 +573,7 @@ void FigureToolPage::cycleTestHandler()
 
 void FigureToolPage::cycleTestRequest()
 {
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeRunRecord(*record, rois, true);
-        sendTest(*record, key(XEnum::OrderKey::AlgorTemplateSourceCycle));
-    }
+    sendProjectRecords(key(XEnum::OrderKey::AlgorTemplateSourceCycle), false);
 }
 
 void FigureToolPage::showJudgeResult(int score)

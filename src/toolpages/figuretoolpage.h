@@ -100,6 +100,37 @@ protected:
         QList<QScrollArea *> scrollAreas;
         QList<QWidget *> editRows; // enabled by setEditEnabled
     };
+    // The widgets both pattern forms name alike; a page adds its own to the result.
+    template<typename UiForm> static Form sharedForm(UiForm *ui)
+    {
+        Form form;
+        form.title = ui->label_title_text;
+        form.stack = ui->stackedWidget;
+        form.folds = { { ui->foldpushButton_template_setting, ui->widget_template_setting },
+                       { ui->foldpushButton_search_setting, ui->widget_search_setting },
+                       { ui->foldpushButton_run_setting, ui->widget_run_setting } };
+        form.titleHeaders = { ui->foldpushButton_run_params };
+        form.modeButtons = { ui->pushButton_highSpeed, ui->pushButton_standard };
+        form.templateEditEnter = ui->pushButton_template_edit_enter;
+        form.templateEditHost = ui->widget_template_edit;
+        form.followAngleSliderHost = ui->widget_follow_angle_slider;
+        form.followLow = ui->widget_follow_angle_low;
+        form.followHigh = ui->widget_follow_angle_high;
+        form.customEnable = ui->radioButton_custom_params_enable;
+        form.customEdit = ui->pushButton_custom_params_edit;
+        form.similarityHost = ui->widget_similarity_edit;
+        form.score = ui->label_score;
+        form.timeout = ui->widget_algorithm_timeout_edit;
+        form.ignorePolarityLabel = ui->label_ignore_polarity;
+        form.ignorePolarity = ui->radioButton_ignore_polarity;
+        form.vague = ui->comboBox_vague_math;
+        form.sensitivityHost = ui->widget_sensitivity_edit;
+        form.cancelRunParams = ui->pushButton_cancel_run_params;
+        form.confirmRunParams = ui->pushButton_confirm_run_params;
+        form.scrollAreas = { ui->scrollArea_template_setting, ui->scrollArea_template_edit, ui->scrollArea_run_params };
+        form.editRows = { ui->widget_mode_type, ui->widget_template_edit_enter };
+        return form;
+    }
     void setForm(const Form &form);
     // The ROI kind name every ROI of this page carries.
     virtual QString algType() const = 0;
@@ -147,6 +178,9 @@ private:
     void stampTestRecord(XStruct::ToolData &record) const;
     // A project record of a run: the test fields when stamp, the pattern, the widget values and the ROIs.
     void writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool stamp);
+    // The runs on the project's records of the tool (repeat, display, cycle): nothing without a ROI; each record is
+    // written and sent, stamped unless repeat; a repeat sends nothing while an offline cycle runs.
+    void sendProjectRecords(const QString &order, bool repeat);
     // The single tests' record: current_tool_data with everything written, stored in the project.
     bool prepareSingleRecord();
 

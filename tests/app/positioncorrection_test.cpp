@@ -43,7 +43,8 @@ protected:
     {
         responder->setTestOriginResult(
             { { "PatternInfo",
-                QJsonObject { { "Benchmark", QJsonObject { { "CenterX", x }, { "CenterY", y }, { "AngleDegree", angle } } } } } });
+                QJsonObject { { "Benchmark",
+                                QJsonObject { { "CenterX", x }, { "CenterY", y }, { "AngleDegree", angle } } } } } });
     }
 
     static QPointF centreOf(const PaintItem &item)

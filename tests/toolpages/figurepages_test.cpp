@@ -294,8 +294,8 @@ TEST_F(FigurePagesTest, runsSendTheirOrderAndWriteTheRecordAsTheirPreparationSay
 
                 const bool needsRoi = !run.single;
                 const int expected = (setup == NoRoi && needsRoi) || (setup == ToolMissing && !run.single) ? 0
-                    : setup == TwoRecords && !run.single                                                 ? 2
-                                                                                                         : 1;
+                    : setup == TwoRecords && !run.single                                                   ? 2
+                                                                                                           : 1;
                 const QList<QJsonObject> sent = waitFor(QLatin1String(run.order), qMax(expected, 1));
                 QTest::qWait(expected == 0 ? 150 : 0);
                 ASSERT_EQ(side->sensor.receivedWithOrder(QLatin1String(run.order)).size(), expected);
@@ -401,8 +401,8 @@ TEST_F(FigurePagesTest, storedMaskOpensTheEditorOnlyWhenItDecodesToItsSize)
         int bytes;
         const char *handed;
     };
-    for (const Case &c : { Case { "whole", 24, "setMatchPointMask(mask)" },
-                           Case { "short", 10, "setMatchPointMask(empty)" } }) {
+    for (const Case &c :
+         { Case { "whole", 24, "setMatchPointMask(mask)" }, Case { "short", 10, "setMatchPointMask(empty)" } }) {
         SCOPED_TRACE(c.name);
         // A page on a recording view shows what it hands over.
         RecordingImagePage recording;
@@ -411,7 +411,8 @@ TEST_F(FigurePagesTest, storedMaskOpensTheEditorOnlyWhenItDecodesToItsSize)
         page.current_tool_data.MaskWidth = 6;
         page.current_tool_data.MaskHeight = 4;
         page.showSubPage(FigureToolPage::PageTemplateEdit);
-        EXPECT_TRUE(recording.view.calls.contains(QLatin1String(c.handed))) << recording.view.calls.join(' ').toStdString();
+        EXPECT_TRUE(recording.view.calls.contains(QLatin1String(c.handed)))
+            << recording.view.calls.join(' ').toStdString();
     }
 }
 
@@ -465,7 +466,8 @@ TEST_F(FigurePagesTest, pushedBenchmarkMovesTheOffsetRangesAndRestorePutsTheRedC
 
     side->responder->setTestOriginResult(
         { { "PatternInfo",
-            QJsonObject { { "Benchmark", QJsonObject { { "CenterX", 40 }, { "CenterY", 30 }, { "AngleDegree", 5 } } } } } });
+            QJsonObject {
+                { "Benchmark", QJsonObject { { "CenterX", 40 }, { "CenterY", 30 }, { "AngleDegree", 5 } } } } } });
     page->onceTestHandler();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->current_tool_data.BenchmarkX == 40; }, 3000));
     EXPECT_DOUBLE_EQ(offsetX->minimum(), -40);

@@ -1,7 +1,7 @@
 // Gallery: every sub-page of the pattern classification and position correction pages beside a real image view
 // with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in every
 // language and two screens.
-#include "support/toolpage/recordingimagepage.h"
+#include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
 #include "imageview/roigraphicsview.h"
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,23 +40,10 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
         const QString folder = QDir(root).filePath(QStringLiteral("figurepages/%1").arg(QLatin1String(language)));
         QDir().mkpath(folder);
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            RecordingImagePage imagePage;
-            imagePage.setPictureSize(QSize(640, 480));
-            imagePage.useRealView(config);
-            QWidget window;
-            window.setObjectName(QStringLiteral("galleryPage"));
-            window.setAttribute(Qt::WA_StyledBackground);
-            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
-            window.resize(size);
-            auto *layout = new QHBoxLayout(&window);
-            imagePage.realView()->setParent(&window);
-            layout->addWidget(imagePage.realView(), 1);
-            auto *host = new ToolEditPage(config, nullptr, &imagePage, &window);
-            host->setLongRequestTimeoutMs(50);
-            host->setFixedWidth(size.width() * 503 / 1440);
-            layout->addWidget(host);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            GalleryWindow gallery(config, size, QSize(640, 480));
+            ToolEditPage *host = gallery.host;
+            QWidget &window = gallery.window;
+            ASSERT_TRUE(gallery.exposed());
             for (int type : { int(XEnum::ToolType::FigureDetect), int(XEnum::ToolType::PositionCorrection) }) {
                 XStruct::ToolData tool;
                 tool.Type = type;
@@ -91,7 +77,6 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
                 }
                 page->showSubPage(FigureToolPage::PageMain);
             }
-            imagePage.realView()->setParent(nullptr);
         }
     }
     qApp->setStyleSheet(QString());

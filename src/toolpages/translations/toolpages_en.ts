@@ -235,7 +235,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>确定</source>
-        <translation>Confirm</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>确定</source>
-        <translation>Confirm</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>坐标调整</source>

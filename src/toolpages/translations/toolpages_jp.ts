@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>確定</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>確定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>坐标调整</source>
