@@ -177,6 +177,18 @@ TEST_F(FigurePagesTest, modeAndSwitchValuesAsWritten)
         EXPECT_EQ(workingTool("tool-22")->ModeType, c.writtenMode);
         EXPECT_EQ(workingTool("tool-22")->Level, c.writtenLevel);
     }
+    // The checked mode button clicked again stays checked, asks for a training and shows the main page.
+    for (int type : figureTypes) {
+        SCOPED_TRACE(type);
+        FigureToolPage *page = open(type, [](XStruct::ToolData &tool) { tool.ModeType = 1; });
+        page->showSubPage(FigureToolPage::PageRunParams);
+        QSignalSpy train(page, &ToolWidget::signalRequestTrainOnce);
+        auto *standard = child<QPushButton>(page, "pushButton_standard");
+        standard->click();
+        EXPECT_TRUE(standard->isChecked());
+        EXPECT_EQ(train.count(), 1);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
+    }
 }
 
 TEST_F(FigurePagesTest, followAngleEditorsStayOrderedAndDriveTheSlider)
