@@ -1,8 +1,10 @@
-// The page table entries of the edge count, edge presence and width detection pages.
+// The page table entries of the tool parameter pages.
 #include "toolpages/toolpages.h"
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algfigurecounter.h"
+#include "toolpages/algfigurehasornot.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/widthdetection.h"
@@ -23,4 +25,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeCounter), creator<EdgeCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeHasOrNot), creator<EdgeHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureCounter), creator<AlgFigureCounter>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureHasOrNot), creator<AlgFigureHasOrNot>());
 }

@@ -48,8 +48,10 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         EXPECT_EQ(names.at(1).at(0).toString(), "grey-20.png");
         EXPECT_EQ(names.at(2).at(0).toString(), "grey-30.png");
 
-        // An offline run the page cannot send (no ROI) ends a single run at once.
+        // An offline run the page cannot send (no ROI, its template gone: figure pages send without a ROI) ends a
+        // single run at once.
         imagePage.setRois({});
+        page->template_uuid = QStringLiteral("gone");
         page->current_image_only = true;
         QSignalSpy finished(page, &ToolWidget::signalOfflineOnceTestRunFinished);
         EXPECT_FALSE(page->runOfflineOnce(greyImage(20)));
