@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>算法模式</source>
-        <translation>アルゴリズムモード</translation>
+        <translation>処理モード</translation>
     </message>
     <message>
         <source>高速度</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>算法模式</source>
-        <translation>アルゴリズムモード</translation>
+        <translation>処理モード</translation>
     </message>
     <message>
         <source>高速度</source>
