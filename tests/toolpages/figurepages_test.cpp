@@ -287,6 +287,22 @@ TEST_F(FigurePagesTest, runsSendTheirOrderWithThisToolAloneAndUpdateTheRightReco
     }
 }
 
+TEST_F(FigurePagesTest, aTemplateWithoutElementsGetsNoRecordAndNoRequest)
+{
+    FigurePatternPage *page = openFigure(figureHasOrNot);
+    side->config->currentProjectConfig().TemplateList[1].ElementList.clear();
+    side->sensor.clearReceived();
+    page->onceTestHandler();
+    page->offline_test_mode = true;
+    EXPECT_FALSE(page->runOfflineOnce(greyImage(40)));
+    page->offline_test_mode = false;
+    page->displayOnceTestHandler();
+    page->confirm();
+    QTest::qWait(100);
+    EXPECT_EQ(testRequests(), 0);
+    EXPECT_TRUE(side->config->currentProjectConfig().TemplateList[1].ElementList.isEmpty());
+}
+
 TEST_F(FigurePagesTest, aNewToolOpensOnThePatternPageWithTheDefaults)
 {
     for (int type : { figureCounter, figureHasOrNot }) {
