@@ -9,6 +9,7 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/figurepagesresources.h"
 #include "toolpages/toolpagestyle.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
@@ -26,11 +27,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-static void registerFigurePageResources()
-{
-    Q_INIT_RESOURCE(figurepages);
-}
 
 namespace {
 
@@ -57,12 +53,6 @@ template<typename E> QString key(E value)
     return XEnum::toQString(value);
 }
 
-void initFigurePageResources()
-{
-    static const bool once = (registerFigurePageResources(), true);
-    Q_UNUSED(once)
-}
-
 } // namespace
 
 FigurePatternPage::FigurePatternPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
@@ -72,7 +62,7 @@ FigurePatternPage::FigurePatternPage(std::shared_ptr<ConfigData> config, std::sh
     , m_benchmarkPen(overlayPen(1.0, Qt::SolidLine))
     , m_paramTimer(new QTimer(this))
 {
-    initFigurePageResources();
+    initFigurePagesResources();
     tool_level = 2;
     m_paramTimer->setSingleShot(true);
     m_paramTimer->setInterval(live_test_delay_ms);

@@ -7,6 +7,8 @@
 #include "toolpages/algfigurehasornot.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
+#include "toolpages/figuredetect.h"
+#include "toolpages/positioncorrection.h"
 #include "toolpages/widthdetection.h"
 
 namespace {
@@ -27,4 +29,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureCounter), creator<AlgFigureCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureHasOrNot), creator<AlgFigureHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
 }

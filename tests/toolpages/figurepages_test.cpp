@@ -1,12 +1,12 @@
-// The figure counter and figure presence pages on a real host over the emulated sensor: record round trip, runs,
-// pattern editing with the mask upload, the parameter timer and the results.
+// The pattern classification and position correction pages on a real host over the emulated sensor.
 #include "support/toolpage/pagehostfixture.h"
 
 #include "imageview/roigraphicsview.h"
+#include "model/configdata.h"
 #include "tooledit/templateeditwidget.h"
-#include "toolpages/algfigurecounter.h"
-#include "toolpages/algfigurehasornot.h"
+#include "toolpages/figuredetect.h"
 #include "widgets/doubleslider.h"
+#include "widgets/editabledoublewidget.h"
 #include "widgets/editablenumberwidget.h"
 #include "widgets/singleslider.h"
 
@@ -22,22 +22,23 @@ namespace kavrin::test {
 
 namespace {
 
-const int figureCounter = int(XEnum::ToolType::FigureCounter);
-const int figureHasOrNot = int(XEnum::ToolType::FigureHasOrNot);
+const int positionCorrection = int(XEnum::ToolType::PositionCorrection);
+const int figureDetect = int(XEnum::ToolType::FigureDetect);
+const int figureTypes[] = { figureDetect, positionCorrection };
 
-// A search area over the picture and a rotated-rectangle pattern ROI.
-XStruct::RoiDataList figureRois()
+XStruct::RoiData searchRoi()
 {
-    XStruct::RoiData search;
-    search.algType = QStringLiteral("FigureCounter");
-    search.isSearchArea = true;
-    search.shape = int(XEnum::RoiShape::Rect);
-    search.shapeParams = { 10, 10, 300, 220, 0, 0, 0, 0, 0, 0 };
-    XStruct::RoiData pattern;
-    pattern.algType = QStringLiteral("FigureCounter");
-    pattern.shape = int(XEnum::RoiShape::RotatedRect);
-    pattern.shapeParams = { 100, 80, 60, 40, 0, 0, 0, 0, 0, 0 };
-    return { search, pattern };
+    XStruct::RoiData roi;
+    roi.shape = int(XEnum::RoiShape::Rect);
+    roi.isSearchArea = true;
+    roi.shapeParams = { 5, 5, 300, 200, 0, 0, 0, 0, 0, 0 };
+    return roi;
+}
+
+// A mask of the given size as the record stores it.
+QString maskData(int bytes)
+{
+    return QString::fromLatin1(QByteArray(bytes, char(255)).toBase64());
 }
 
 } // namespace
@@ -45,523 +46,537 @@ XStruct::RoiDataList figureRois()
 class FigurePagesTest : public PageHostTest
 {
 protected:
-    FigurePatternPage *figurePage(int type) { return static_cast<FigurePatternPage *>(host->toolPage(type)); }
-
-    // Opens tool "tool-22" of T2 (or a tool of that uuid missing from the project) with the record changed by edit.
-    FigurePatternPage *openFigure(int type, const std::function<void(XStruct::ToolData &)> &edit = {},
-                                  bool withRoi = true, const QString &uuid = QStringLiteral("tool-22"))
+    // Opens tool "tool-22" of T2 as a tool of type with a search area and a tool ROI (unless withRoi is false), after
+    // edit has changed the opened record (the project's record stays as it was).
+    FigureToolPage *open(int type, const std::function<void(XStruct::ToolData &)> &edit = {}, bool withRoi = true)
     {
         XStruct::ToolData tool = *workingTool("tool-22");
-        tool.Uuid = uuid;
         tool.Type = type;
-        tool.RoiDataList = withRoi ? figureRois() : XStruct::RoiDataList();
+        tool.Name = QStringLiteral("Tool 2");
+        tool.RoiDataList.clear();
+        if (withRoi)
+            tool.RoiDataList = { searchRoi(), toolRoi(XEnum::toQString(XEnum::ToolType(type))) };
         if (edit)
             edit(tool);
         host->updateWindows(type, tool);
         imagePage.setRois(tool.RoiDataList);
-        return figurePage(type);
+        return static_cast<FigureToolPage *>(host->toolPage(type));
     }
 
-    EditableNumberWidget *editor(FigurePatternPage *page, const char *name)
+    XStruct::ToolDataList &t2Tools()
     {
-        return child<EditableNumberWidget>(page, name);
+        return side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList;
     }
 
-    const XStruct::ToolData &storedTool() { return *workingTool("tool-22"); }
-    int storedToolCount()
+    PaintItem item(const QString &name) { return imagePage.realView()->liveItems().value(name); }
+    static QPointF centreOf(const PaintItem &item)
     {
-        return side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList.size();
+        return { item.shape.value("CenterX").toDouble(), item.shape.value("CenterY").toDouble() };
     }
 };
 
-TEST_F(FigurePagesTest, recordsMakeTheRoundTripThroughBothPagesWithClampsAndOddValues)
+TEST_F(FigurePagesTest, recordLoadsIntoTheWidgetsAndConfirmWritesItBack)
 {
-    for (int type : { figureCounter, figureHasOrNot }) {
+    for (int type : figureTypes) {
         SCOPED_TRACE(type);
-        side->config->setCurrentProjectConfig(threeTemplateProject());
-        FigurePatternPage *page = openFigure(type, [](XStruct::ToolData &t) {
-            t.ModeType = 2;
-            t.FollowAngleLow = -30;
-            t.FollowAngleHigh = 60;
-            t.CustomParamsEnable = true;
-            t.Similarity = 70;
-            t.IgnorePolarityEnable = true;
-            t.PassLevelCount = 3;
-            t.Sensitivity = 40;
-            t.CounterConditionLeft = 3;
-            t.CounterConditionRight = 7;
-            t.FilterResult = 0;
-            t.Timeout = 1500;
-            t.BenchmarkX = 11.5;
-            t.BenchmarkY = 22.5;
-            t.BenchmarkAngle = 3.0;
-            t.CorrMaskPath = QStringLiteral("/p/m.mask");
-            t.CorrMaskMd5 = QStringLiteral("abc");
-            t.MaskWidth = 4;
-            t.MaskHeight = 2;
-            t.PatternPath = QStringLiteral("/p/t.pattern");
-            t.PatternMd5 = QStringLiteral("p5");
+        FigureToolPage *page = open(type, [](XStruct::ToolData &tool) {
+            tool.ModeType = 0;
+            tool.FollowAngleLow = -30;
+            tool.FollowAngleHigh = 60;
+            tool.CustomParamsEnable = true;
+            tool.Similarity = 70;
+            tool.Timeout = 1234;
+            tool.IgnorePolarityEnable = true; // its switch is hidden, the value survives
+            tool.PassLevelCount = 3;
+            tool.Sensitivity = 40;
+            tool.CorrMaskPath = QStringLiteral("/tmp/m.mask");
+            tool.CorrMaskMd5 = QStringLiteral("mask-md5");
+            tool.CorrMaskData = maskData(6);
+            tool.MaskWidth = 2;
+            tool.MaskHeight = 3;
+            tool.BenchmarkX = 11.5;
+            tool.BenchmarkY = 12.5;
+            tool.BenchmarkAngle = 7;
+            tool.OffsetX = 5;
+            tool.OffsetY = -6;
+            tool.PatternPath = QStringLiteral("/p/pattern");
+            tool.PatternMd5 = QStringLiteral("pattern-md5");
+            tool.Level = 0;
         });
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
         EXPECT_TRUE(child<QPushButton>(page, "pushButton_custom_params_edit")->isVisibleTo(page));
+        EXPECT_FALSE(child<QRadioButton>(page, "radioButton_ignore_polarity")->isVisibleTo(page));
+        EXPECT_EQ(page->followAngleSlider()->minValue(), -30);
+        EXPECT_EQ(page->followAngleSlider()->maxValue(), 60);
         page->confirm();
-        const XStruct::ToolData &stored = storedTool();
-        EXPECT_EQ(stored.ModeType, 2);
+
+        const XStruct::ToolData &stored = *workingTool("tool-22");
+        EXPECT_EQ(stored.ModeType, 0);
         EXPECT_EQ(stored.FollowAngleLow, -30);
         EXPECT_EQ(stored.FollowAngleHigh, 60);
         EXPECT_TRUE(stored.CustomParamsEnable);
         EXPECT_EQ(stored.Similarity, 70);
+        EXPECT_EQ(stored.Timeout, 1234);
         EXPECT_TRUE(stored.IgnorePolarityEnable);
         EXPECT_EQ(stored.PassLevelCount, 3);
         EXPECT_EQ(stored.Sensitivity, 40);
-        EXPECT_EQ(stored.FilterResult, 0);
-        EXPECT_EQ(stored.Timeout, 1500);
+        EXPECT_EQ(stored.CorrMaskPath, "/tmp/m.mask");
+        EXPECT_EQ(stored.CorrMaskMd5, "mask-md5");
+        EXPECT_TRUE(stored.CorrMaskData.isEmpty()) << "the mask data itself is never copied";
+        EXPECT_EQ(stored.MaskWidth, 2);
+        EXPECT_EQ(stored.MaskHeight, 3);
         EXPECT_DOUBLE_EQ(stored.BenchmarkX, 11.5);
-        EXPECT_DOUBLE_EQ(stored.BenchmarkAngle, 3.0);
-        EXPECT_EQ(stored.CorrMaskPath, "/p/m.mask");
-        EXPECT_EQ(stored.MaskWidth, 4);
-        EXPECT_EQ(stored.PatternMd5, "p5");
+        EXPECT_DOUBLE_EQ(stored.BenchmarkY, 12.5);
+        EXPECT_DOUBLE_EQ(stored.BenchmarkAngle, 7);
+        EXPECT_EQ(stored.PatternPath, "/p/pattern");
+        EXPECT_EQ(stored.PatternMd5, "pattern-md5");
+        EXPECT_EQ(stored.Level, type == figureDetect ? 1 : 0);
         EXPECT_EQ(stored.RoiDataList.size(), 2);
-        // Only the counter writes its count range.
-        EXPECT_EQ(stored.CounterConditionLeft, type == figureCounter ? 3 : 1);
-        EXPECT_EQ(stored.CounterConditionRight, type == figureCounter ? 7 : 10);
+        // Only the position correction page keeps a fixed point.
+        EXPECT_DOUBLE_EQ(stored.OffsetX, type == positionCorrection ? 5 : 0);
+        EXPECT_DOUBLE_EQ(stored.OffsetY, type == positionCorrection ? -6 : 0);
 
-        // Out of range: a mode of none (-1), FilterResult 2 keeps NG, editors clamp, sliders keep the value.
-        page = openFigure(type, [](XStruct::ToolData &t) {
-            t.ModeType = 5;
-            t.FilterResult = 2;
-            t.FollowAngleLow = -500;
-            t.FollowAngleHigh = 999;
-            t.Timeout = 0;
-            t.Similarity = 150;
-        });
-        for (const char *mode : { "pushButton_highSpeed", "pushButton_standard", "pushButton_highAccuracy" })
-            EXPECT_FALSE(child<QPushButton>(page, mode)->isChecked()) << mode;
+        // Without a ROI in the view confirm changes nothing.
+        const int before = stored.Similarity;
+        page->similaritySlider()->setValue(before + 1);
+        imagePage.setRois({});
         page->confirm();
-        EXPECT_EQ(storedTool().ModeType, -1);
-        EXPECT_EQ(storedTool().FilterResult, 0);
-        EXPECT_EQ(storedTool().FollowAngleLow, -180);
-        EXPECT_EQ(storedTool().FollowAngleHigh, 180);
-        EXPECT_EQ(storedTool().Timeout, 1);
-        EXPECT_EQ(storedTool().Similarity, 150);
-        openFigure(type, [](XStruct::ToolData &t) { t.Timeout = 9999999; })->confirm();
-        EXPECT_EQ(storedTool().Timeout, 3600000);
+        EXPECT_EQ(workingTool("tool-22")->Similarity, before);
+    }
+}
 
-        // The run parameters: cancel puts the record's values back, confirm keeps the widgets' values.
-        page = openFigure(type, [](XStruct::ToolData &t) {
-            t.Sensitivity = 40;
-            t.PassLevelCount = 1;
-            t.CustomParamsEnable = true;
+TEST_F(FigurePagesTest, modeAndSwitchValuesAsWritten)
+{
+    struct Case
+    {
+        const char *name;
+        int type;
+        int firstMode; // loaded first
+        int secondMode; // then loaded into the same page
+        int level;
+        int writtenMode;
+        int writtenLevel;
+    };
+    const Case cases[] = {
+        { "pattern: a mode without a button keeps the checked one", figureDetect, 0, 2, 5, 0, 1 },
+        { "pattern: -1 keeps it too", figureDetect, 1, -1, 0, 1, 1 },
+        { "correction: high accuracy", positionCorrection, 0, 2, 0, 2, 0 },
+        { "correction: no mode checks none; Level 3 loads switched off", positionCorrection, 1, -1, 3, -1, -1 },
+        { "correction: Level -1 loads switched off", positionCorrection, 1, 1, -1, 1, -1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.type, [&](XStruct::ToolData &tool) { tool.ModeType = c.firstMode; });
+        FigureToolPage *page = open(c.type, [&](XStruct::ToolData &tool) {
+            tool.ModeType = c.secondMode;
+            tool.Level = c.level;
         });
+        if (c.type == positionCorrection) {
+            EXPECT_EQ(child<QRadioButton>(page, "rd_position_correction_switch")->isChecked(), c.level == 0);
+        }
+        page->confirm();
+        EXPECT_EQ(workingTool("tool-22")->ModeType, c.writtenMode);
+        EXPECT_EQ(workingTool("tool-22")->Level, c.writtenLevel);
+    }
+    // The checked mode button clicked again stays checked, asks for a training and shows the main page.
+    for (int type : figureTypes) {
+        SCOPED_TRACE(type);
+        FigureToolPage *page = open(type, [](XStruct::ToolData &tool) { tool.ModeType = 1; });
+        page->showSubPage(FigureToolPage::PageRunParams);
+        QSignalSpy train(page, &ToolWidget::signalRequestTrainOnce);
+        auto *standard = child<QPushButton>(page, "pushButton_standard");
+        standard->click();
+        EXPECT_TRUE(standard->isChecked());
+        EXPECT_EQ(train.count(), 1);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
+    }
+}
+
+TEST_F(FigurePagesTest, followAngleEditorsStayOrderedAndDriveTheSlider)
+{
+    for (int type : figureTypes) {
+        SCOPED_TRACE(type);
+        FigureToolPage *page = open(type, [](XStruct::ToolData &tool) {
+            tool.FollowAngleLow = -10;
+            tool.FollowAngleHigh = 20;
+        });
+        auto *low = child<EditableNumberWidget>(page, "widget_follow_angle_low");
+        auto *high = child<EditableNumberWidget>(page, "widget_follow_angle_high");
+        low->setValue(50);
+        Q_EMIT low->signalValueFinished(50);
+        EXPECT_EQ(low->value(), 20);
+        EXPECT_EQ(page->followAngleSlider()->minValue(), 20);
+        high->setValue(-100);
+        Q_EMIT high->signalValueFinished(-100);
+        EXPECT_EQ(high->value(), 20);
+        EXPECT_EQ(page->followAngleSlider()->maxValue(), 20);
+        low->setValue(-200); // the editors clamp to the angle range
+        Q_EMIT low->signalValueFinished(low->value());
+        EXPECT_EQ(page->followAngleSlider()->minValue(), -180);
+    }
+}
+
+TEST_F(FigurePagesTest, runParametersCancelledAndConfirmed)
+{
+    for (int type : figureTypes) {
+        SCOPED_TRACE(type);
+        FigureToolPage *page = open(type, [](XStruct::ToolData &tool) {
+            tool.Sensitivity = 40;
+            tool.PassLevelCount = 3;
+            tool.IgnorePolarityEnable = true;
+            tool.Similarity = 60;
+        });
+        auto *vague = child<QComboBox>(page, "comboBox_vague_math");
+        auto *ignore = child<QRadioButton>(page, "radioButton_ignore_polarity");
+        QSignalSpy buttons(page, &ToolWidget::signalButtonsVisible);
         child<QPushButton>(page, "pushButton_custom_params_edit")->click();
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageRunParams);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageRunParams);
+        EXPECT_TRUE(side->config->getIsToolParamEditing());
+        ASSERT_EQ(buttons.count(), 1);
+        EXPECT_FALSE(buttons.at(0).at(0).toBool());
+
         page->sensitivitySlider()->setValue(90);
-        child<QComboBox>(page, "comboBox_vague_math")->setCurrentIndex(4);
+        vague->setCurrentIndex(1);
+        ignore->setChecked(false);
         child<QPushButton>(page, "pushButton_cancel_run_params")->click();
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
+        EXPECT_FALSE(side->config->getIsToolParamEditing());
         EXPECT_EQ(page->sensitivitySlider()->value(), 40);
-        EXPECT_EQ(child<QComboBox>(page, "comboBox_vague_math")->currentIndex(), 1);
+        EXPECT_EQ(vague->currentIndex(), 3);
+        EXPECT_TRUE(ignore->isChecked());
+
+        // OK keeps the values on the page; the project's record is written only by confirm and the tests.
+        page->similaritySlider()->setValue(75); // a main-page value, changed before entering
         child<QPushButton>(page, "pushButton_custom_params_edit")->click();
         page->sensitivitySlider()->setValue(90);
+        vague->setCurrentIndex(1);
         child<QPushButton>(page, "pushButton_confirm_run_params")->click();
         EXPECT_EQ(page->current_tool_data.Sensitivity, 90);
+        EXPECT_EQ(page->current_tool_data.PassLevelCount, 1);
+        EXPECT_EQ(workingTool("tool-22")->Sensitivity, XStruct::ToolData().Sensitivity);
+        // The pattern page takes every parameter, the correction page only the three of the sub-page.
+        EXPECT_EQ(page->current_tool_data.Similarity, type == figureDetect ? 75 : 60);
     }
 }
 
-TEST_F(FigurePagesTest, editorsKeepTheirRangesOrdered)
+TEST_F(FigurePagesTest, runsSendTheirOrderAndWriteTheRecordAsTheirPreparationSays)
 {
-    FigurePatternPage *page = openFigure(figureCounter);
-    EditableNumberWidget *low = editor(page, "widget_follow_angle_low");
-    EditableNumberWidget *high = editor(page, "widget_follow_angle_high");
-    low->setValue(100);
-    Q_EMIT low->signalValueFinished(100);
-    EXPECT_EQ(low->value(), 45);
-    EXPECT_EQ(page->followAngleSlider()->minValue(), 45);
-    high->setValue(-90);
-    Q_EMIT high->signalValueFinished(-90);
-    EXPECT_EQ(high->value(), 45);
-    EXPECT_EQ(page->followAngleSlider()->maxValue(), 45);
-
-    struct Case
+    enum Setup { WithRoi, NoRoi, ToolMissing, TwoRecords };
+    struct Run
     {
-        bool firstEdited;
-        int first;
-        int second;
-        int wantFirst;
-        int wantSecond;
+        const char *name;
+        std::function<void(FigureToolPage *)> call;
+        const char *order;
+        bool stamps; // Type, Level, Time and Timeout
+        bool single; // sends current_tool_data and stores it (appending when missing)
     };
-    for (const Case &c : { Case { true, 20, 10, 20, 20 }, Case { false, 10, 5, 5, 5 }, Case { true, 6, 6, 6, 6 },
-                           Case { true, 2, 9, 2, 9 } }) {
-        EditableNumberWidget *first = editor(page, "widget_countRange1");
-        EditableNumberWidget *second = editor(page, "widget_countRange2");
-        first->setValue(c.first);
-        second->setValue(c.second);
-        EditableNumberWidget *edited = c.firstEdited ? first : second;
-        Q_EMIT edited->signalValueFinished(edited->value());
-        EXPECT_EQ(first->value(), c.wantFirst);
-        EXPECT_EQ(second->value(), c.wantSecond);
+    const Run runs[] = {
+        { "once", [](FigureToolPage *p) { p->onceTestHandler(); }, "AlgorTemplateSourceOnce", true, true },
+        { "repeat", [](FigureToolPage *p) { p->updateOnceTestHandler(); }, "AlgorTemplateSourceOnce", false, false },
+        { "display", [](FigureToolPage *p) { p->displayOnceTestHandler(); }, "AlgorTemplateDisplayOnce", true, false },
+        { "cycle", [](FigureToolPage *p) { p->cycleTestHandler(); }, "AlgorTemplateSourceCycle", true, false },
+        { "offline",
+          [](FigureToolPage *p) {
+              p->offline_test_mode = true;
+              p->offlineOnceTestRequest(greyImage(30));
+              p->offline_test_mode = false;
+          },
+          "AlgorOfflineOnceTestRun", true, true },
+    };
+    for (int type : figureTypes) {
+        for (const Run &run : runs) {
+            for (Setup setup : { WithRoi, NoRoi, ToolMissing, TwoRecords }) {
+                SCOPED_TRACE(testing::Message() << type << " " << run.name << " setup " << setup);
+                side->config->setCurrentProjectConfig(threeTemplateProject());
+                t2Tools()[0].Type = positionCorrection == type ? figureDetect : positionCorrection;
+                if (setup == TwoRecords)
+                    t2Tools().append(t2Tools()[1]);
+                FigureToolPage *page = open(
+                    type,
+                    [](XStruct::ToolData &tool) {
+                        tool.Level = -1; // a switched-off correction tool still runs in tests
+                        tool.Timeout = 777;
+                        tool.PatternPath = QStringLiteral("/p/pattern");
+                        tool.Similarity = 66;
+                    },
+                    setup != NoRoi);
+                if (setup == ToolMissing)
+                    t2Tools().removeLast();
+                side->sensor.clearReceived();
+                run.call(page);
+
+                const bool needsRoi = !run.single;
+                const int expected = (setup == NoRoi && needsRoi) || (setup == ToolMissing && !run.single) ? 0
+                    : setup == TwoRecords && !run.single                                                   ? 2
+                                                                                                           : 1;
+                const QList<QJsonObject> sent = waitFor(QLatin1String(run.order), qMax(expected, 1));
+                QTest::qWait(expected == 0 ? 150 : 0);
+                ASSERT_EQ(side->sensor.receivedWithOrder(QLatin1String(run.order)).size(), expected);
+                EXPECT_EQ(testRequests(), expected);
+                if (expected == 0)
+                    continue;
+                const QJsonObject tool = sentTool(sent.first());
+                EXPECT_EQ(sent.first().value("ToolUuid").toString(), "tool-22");
+                EXPECT_EQ(tool.value("Uuid").toString(), "tool-22");
+                EXPECT_EQ(tool.value("Similarity").toInt(), 66); // F
+                EXPECT_EQ(tool.value("RoiDataList").toArray().size(), setup == NoRoi ? 0 : 2); // R
+                // The copied pattern (C): the single tests send current_tool_data, which holds it already.
+                EXPECT_EQ(tool.value("PatternPath").toString(), "/p/pattern");
+                if (run.stamps) { // P
+                    EXPECT_EQ(tool.value("Type").toInt(), type);
+                    EXPECT_EQ(tool.value("Level").toInt(), type == figureDetect ? 1 : 0);
+                    EXPECT_GT(tool.value("Time").toString().toLongLong(), 0);
+                    EXPECT_EQ(tool.value("Timeout").toInt(), 777);
+                } else {
+                    EXPECT_EQ(tool.value("Level").toInt(), 0); // the project's record as it was
+                    EXPECT_EQ(tool.value("Time").toString().toLongLong(), 0);
+                }
+                // Every run writes its record back into the working project; a single test appends a missing one.
+                int written = 0;
+                for (const XStruct::ToolData &record : t2Tools())
+                    written += record.Uuid == "tool-22" && record.Similarity == 66 ? 1 : 0;
+                EXPECT_EQ(written, setup == TwoRecords ? 2 : 1);
+                EXPECT_EQ(side->config->currentProjectConfig().CurrentTemplateId, "T2");
+                const bool offline = QLatin1String(run.order) == QLatin1String("AlgorOfflineOnceTestRun");
+                EXPECT_EQ(sent.first().contains("OfflineImageData"), offline);
+                // Only the judging tools carry the project's correction tool.
+                const bool carries = offline && type == figureDetect;
+                EXPECT_EQ(sent.first().contains("PosCorrectConfig"), carries);
+                if (carries) {
+                    EXPECT_EQ(sent.first().value("PosCorrectToolUuid").toString(), "tool-21");
+                }
+            }
+        }
     }
 }
 
-TEST_F(FigurePagesTest, runsSendTheirOrderWithThisToolAloneAndUpdateTheRightRecord)
+TEST_F(FigurePagesTest, maskUploadTrainsOnlyOnAnAcceptedReply)
 {
     struct Case
     {
-        int type;
-        const char *run;
-        bool roi;
-        bool present;
-        const char *order; // nullptr: nothing is sent
+        const char *name;
+        std::function<void()> arrange;
+        bool trains;
     };
     const Case cases[] = {
-        { figureCounter, "once", true, true, "AlgorTemplateSourceOnce" },
-        { figureCounter, "once", false, true, "AlgorTemplateSourceOnce" },
-        { figureHasOrNot, "once", true, false, "AlgorTemplateSourceOnce" },
-        { figureCounter, "update", true, true, "AlgorTemplateSourceOnce" },
-        { figureHasOrNot, "update", false, true, nullptr },
-        { figureCounter, "update", true, false, nullptr },
-        { figureHasOrNot, "display", true, true, "AlgorTemplateDisplayOnce" },
-        { figureCounter, "display", false, true, nullptr },
-        { figureHasOrNot, "cycle", true, true, "AlgorTemplateSourceCycle" },
-        { figureCounter, "cycle", true, false, nullptr },
-        { figureHasOrNot, "offline", false, false, "AlgorOfflineOnceTestRun" },
+        { "uuid and MD5", [] {}, true },
+        { "refused", [this] { side->responder->setRefused("NewTemplateImage", 3, "full"); }, false },
+        { "without MD5",
+          [this] {
+              side->sensor.setOrderResponder("NewTemplateImage", [](int, const QJsonObject &request) {
+                  return QList<emulator::Reply> { { QJsonObject { { "Order", "NewTemplateImage" },
+                                                                  { "TemplateUuid", request.value("TemplateUuid") } },
+                                                    QByteArray() } };
+              });
+          },
+          false },
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(
-            QStringLiteral("%1 %2 roi %3 present %4").arg(c.type).arg(c.run).arg(c.roi).arg(c.present).toStdString());
-        side->config->setCurrentProjectConfig(threeTemplateProject());
-        side->sensor.clearReceived();
-        const QString uuid = c.present ? QStringLiteral("tool-22") : QStringLiteral("tool-new");
-        FigurePatternPage *page = openFigure(
-            c.type, [](XStruct::ToolData &t) { t.Similarity = 77; }, c.roi, uuid);
-        editor(page, "widget_algorithm_timeout_edit")->setValue(1234);
-        const QString run = QString::fromLatin1(c.run);
-        if (run == "once") {
-            page->onceTestHandler();
-        } else if (run == "update") {
-            page->updateOnceTestHandler();
-        } else if (run == "display") {
-            page->displayOnceTestHandler();
-        } else if (run == "cycle") {
-            page->cycleTestHandler();
-        } else {
-            page->offline_test_mode = true;
-            page->offlineOnceTestRequest(greyImage(40));
-            page->offline_test_mode = false;
-        }
-        if (!c.order) {
-            QTest::qWait(100);
-            EXPECT_EQ(testRequests(), 0);
-            EXPECT_EQ(storedToolCount(), 2);
-            continue;
-        }
-        const QList<QJsonObject> sent = waitFor(QString::fromLatin1(c.order));
-        ASSERT_EQ(sent.size(), 1);
-        EXPECT_EQ(sent.first().value("ToolUuid").toString(), uuid);
-        EXPECT_FALSE(sent.first().contains("PosCorrectConfig"));
-        const QJsonArray tools = sent.first()
-                                     .value("TestContent")
-                                     .toObject()
-                                     .value("TemplateList")
-                                     .toArray()[1]
-                                     .toObject()
-                                     .value("ElementList")
-                                     .toArray()[0]
-                                     .toObject()
-                                     .value("ToolDataList")
-                                     .toArray();
-        ASSERT_EQ(tools.size(), 1);
-        const QJsonObject tool = tools.first().toObject();
-        EXPECT_EQ(tool.value("Uuid").toString(), uuid);
-        EXPECT_EQ(tool.value("Similarity").toInt(), 77);
-        EXPECT_EQ(tool.value("Timeout").toInt(), 1234);
-        EXPECT_EQ(tool.value("RoiDataList").toArray().size(), c.roi ? 2 : 0);
-        // The repeated single test sends the stored Type and Level; every other run stamps this page's.
-        EXPECT_EQ(tool.value("Type").toInt(), run == "update" ? figureCounter : c.type);
-        EXPECT_EQ(tool.value("Level").toInt(), run == "update" ? 0 : 2);
-        // A tool not in the project enters it by its single tests.
-        EXPECT_EQ(storedToolCount(), c.present ? 2 : 3);
-        if (c.present) {
-            EXPECT_EQ(storedTool().Similarity, 77);
+    for (int type : figureTypes) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << type << " " << c.name);
+            side->sensor.setOrderResponder("NewTemplateImage", {});
+            side->responder->setRefused("NewTemplateImage", 0, QString());
+            c.arrange();
+            FigureToolPage *page = open(type, [](XStruct::ToolData &tool) {
+                tool.PatternMd5 = QStringLiteral("trained");
+                tool.CorrMaskMd5 = QStringLiteral("old-md5");
+                tool.CorrMaskPath = QStringLiteral("/old.mask");
+            });
+            side->sensor.clearReceived();
+            boxes.clear();
+            page->showSubPage(FigureToolPage::PageTemplateEdit);
+            ASSERT_EQ(page->currentSubPage(), FigureToolPage::PageTemplateEdit);
+            imagePage.realView()->setMatchPointMask(cv::Mat(4, 6, CV_8UC1, cv::Scalar(255)));
+            page->templateEditor()->findChild<QPushButton *>("pushButton_template_edit_confirm")->click();
+
+            EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), c.trains ? 1 : 0);
+            EXPECT_EQ(side->sensor.receivedWithOrder("NewTemplateImage").size(), 1);
+            EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
+            if (c.trains) {
+                EXPECT_NE(page->current_tool_data.CorrMaskMd5, "old-md5");
+                EXPECT_TRUE(page->current_tool_data.CorrMaskPath.endsWith("tool22.mask"));
+                // The training wrote the whole record, mask members included, into the project.
+                EXPECT_EQ(workingTool("tool-22")->CorrMaskMd5, page->current_tool_data.CorrMaskMd5);
+            } else {
+                EXPECT_EQ(page->current_tool_data.CorrMaskMd5, "old-md5");
+                EXPECT_EQ(page->current_tool_data.CorrMaskPath, "/old.mask");
+                EXPECT_EQ(boxes, QStringList { "corrMask文件上传失败" });
+            }
         }
     }
 }
 
-TEST_F(FigurePagesTest, aTemplateWithoutElementsGetsNoRecordAndNoRequest)
+TEST_F(FigurePagesTest, storedMaskOpensTheEditorOnlyWhenItDecodesToItsSize)
 {
-    FigurePatternPage *page = openFigure(figureHasOrNot);
-    side->config->currentProjectConfig().TemplateList[1].ElementList.clear();
-    side->sensor.clearReceived();
+    struct Case
+    {
+        const char *name;
+        int bytes;
+        const char *handed;
+    };
+    for (const Case &c :
+         { Case { "whole", 24, "setMatchPointMask(mask)" }, Case { "short", 10, "setMatchPointMask(empty)" } }) {
+        SCOPED_TRACE(c.name);
+        // A page on a recording view shows what it hands over.
+        RecordingImagePage recording;
+        FigureDetect page(side->config, side->runner->hub, &recording);
+        page.current_tool_data.CorrMaskData = maskData(c.bytes);
+        page.current_tool_data.MaskWidth = 6;
+        page.current_tool_data.MaskHeight = 4;
+        page.showSubPage(FigureToolPage::PageTemplateEdit);
+        EXPECT_TRUE(recording.view.calls.contains(QLatin1String(c.handed)))
+            << recording.view.calls.join(' ').toStdString();
+    }
+}
+
+TEST_F(FigurePagesTest, benchmarkFromResults)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject benchmark;
+        double x, y, angle;
+    };
+    const double pi = 3.141592653589793;
+    const Case cases[] = {
+        { "within 0.001", { { "CenterX", 0.001 }, { "CenterY", 0.0005 }, { "AngleDegree", -0.001 } }, 0, 0, 0 },
+        { "0.0011 replaces all three",
+          { { "CenterX", 0.0011 }, { "CenterY", 0.0005 }, { "AngleDegree", 0 } },
+          0.0011,
+          0.0005,
+          0 },
+        { "radians only", { { "CenterX", 100 }, { "CenterY", 50 }, { "AngleRad", pi / 2 } }, 100, 50, 90 },
+        { "incomplete", { { "CenterX", 7 }, { "CenterY", 8 } }, 0, 0, 0 },
+        { "missing", {}, 0, 0, 0 },
+    };
+    for (int type : figureTypes) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << type << " " << c.name);
+            FigureToolPage *page = open(type);
+            QJsonObject result { { "Score", 80 } };
+            if (!c.benchmark.isEmpty())
+                result.insert("PatternInfo", QJsonObject { { "Benchmark", c.benchmark } });
+            page->updateToolResult(result);
+            EXPECT_NEAR(page->current_tool_data.BenchmarkX, c.x, 1e-9);
+            EXPECT_NEAR(page->current_tool_data.BenchmarkY, c.y, 1e-9);
+            EXPECT_NEAR(page->current_tool_data.BenchmarkAngle, c.angle, 1e-9);
+        }
+    }
+}
+
+TEST_F(FigurePagesTest, pushedBenchmarkMovesTheOffsetRangesAndRestorePutsTheRedCrossOnTheGreenOne)
+{
+    FigureToolPage *page = open(positionCorrection, [](XStruct::ToolData &tool) {
+        tool.BenchmarkX = 100;
+        tool.BenchmarkY = 60;
+        tool.OffsetX = 10;
+        tool.OffsetY = 20;
+    });
+    auto *offsetX = child<EditableDoubleWidget>(page, "widget_offset_x_edit");
+    auto *offsetY = child<EditableDoubleWidget>(page, "widget_offset_y_edit");
+    EXPECT_DOUBLE_EQ(offsetX->minimum(), -100);
+    EXPECT_DOUBLE_EQ(offsetX->maximum(), 220);
+
+    side->responder->setTestOriginResult(
+        { { "PatternInfo",
+            QJsonObject {
+                { "Benchmark", QJsonObject { { "CenterX", 40 }, { "CenterY", 30 }, { "AngleDegree", 5 } } } } } });
     page->onceTestHandler();
-    page->offline_test_mode = true;
-    EXPECT_FALSE(page->runOfflineOnce(greyImage(40)));
-    page->offline_test_mode = false;
-    page->displayOnceTestHandler();
-    page->confirm();
-    QTest::qWait(100);
-    EXPECT_EQ(testRequests(), 0);
-    EXPECT_TRUE(side->config->currentProjectConfig().TemplateList[1].ElementList.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->current_tool_data.BenchmarkX == 40; }, 3000));
+    EXPECT_DOUBLE_EQ(offsetX->minimum(), -40);
+    EXPECT_DOUBLE_EQ(offsetX->maximum(), 280);
+    EXPECT_DOUBLE_EQ(offsetY->minimum(), -30);
+    EXPECT_DOUBLE_EQ(offsetY->maximum(), 210);
+
+    child<QPushButton>(page, "pushButton_fixed_benchmark_enter")->click();
+    EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageFixedBenchmark);
+    const QString uuid = QStringLiteral("tool-22");
+    EXPECT_EQ(centreOf(item(uuid + "-benchmark")), QPointF(40, 30));
+    EXPECT_EQ(centreOf(item(uuid + "-fix-benchmark")), QPointF(50, 50));
+    EXPECT_EQ(item(uuid + "-fix-benchmark").pen.color(), QColor(255, 0, 0));
+    EXPECT_EQ(item(uuid + "-benchmark").shape.value("Shape").toString(), "RotatedCross");
+    EXPECT_EQ(item(uuid + "-tool-roi").shape.value("Shape").toString(), "RotatedRect");
+
+    offsetX->setValue(-15);
+    Q_EMIT offsetX->signalValueFinished(-15);
+    EXPECT_EQ(centreOf(item(uuid + "-fix-benchmark")), QPointF(25, 50));
+    child<QPushButton>(page, "pushButton_fixed_benchmark_restore")->click();
+    EXPECT_EQ(centreOf(item(uuid + "-fix-benchmark")), centreOf(item(uuid + "-benchmark")));
+    EXPECT_DOUBLE_EQ(page->current_tool_data.OffsetX, 10) << "restore keeps the offsets until confirmed";
+    child<QPushButton>(page, "pushButton_confirm_fixed_benchmark")->click();
+    EXPECT_DOUBLE_EQ(page->current_tool_data.OffsetX, 0);
+    EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
 }
 
-TEST_F(FigurePagesTest, aNewToolOpensOnThePatternPageWithTheDefaults)
+TEST_F(FigurePagesTest, liveTestAndScoreColoursOnlyDuringACycle)
 {
-    for (int type : { figureCounter, figureHasOrNot }) {
+    for (int type : figureTypes) {
         SCOPED_TRACE(type);
-        host->updateWindows(type, XStruct::ToolData());
-        FigurePatternPage *page = figurePage(type);
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageTemplateEdit);
-        EXPECT_TRUE(side->config->getIsToolParamEditing());
-        EXPECT_TRUE(child<QPushButton>(page, "pushButton_standard")->isChecked());
-        EXPECT_EQ(page->followAngleSlider()->minValue(), -45);
-        EXPECT_EQ(editor(page, "widget_follow_angle_high")->value(), 45);
-        EXPECT_EQ(page->similaritySlider()->value(), 50);
-        EXPECT_EQ(page->sensitivitySlider()->value(), 80);
-        EXPECT_EQ(editor(page, "widget_algorithm_timeout_edit")->value(), 2000);
-        EXPECT_EQ(child<QComboBox>(page, "comboBox_vague_math")->currentIndex(), 0);
-        EXPECT_FALSE(child<QRadioButton>(page, "radioButton_custom_params_enable")->isChecked());
-        EXPECT_FALSE(child<QPushButton>(page, "pushButton_custom_params_edit")->isVisibleTo(page));
-        if (type == figureCounter) {
-            EXPECT_EQ(editor(page, "widget_countRange1")->value(), 1);
-            EXPECT_EQ(editor(page, "widget_countRange2")->value(), 10);
+        FigureToolPage *page = open(type, [](XStruct::ToolData &tool) { tool.Similarity = 60; });
+        page->live_test_delay_ms = 100;
+        auto *score = child<QLabel>(page, "label_score");
+
+        // Stopped: edits run nothing, and the score label keeps its text and colour.
+        side->config->setRunningState(int(XEnum::RunState::Stop));
+        side->sensor.clearReceived();
+        page->similaritySlider()->setValue(61);
+        QTest::qWait(250);
+        EXPECT_EQ(testRequests(), 0);
+        const QString text = score->text();
+        page->showJudgeResult(10);
+        EXPECT_EQ(score->text(), text);
+
+        side->config->setRunningState(int(XEnum::RunState::Cycle));
+        for (int v = 0; v < 5; ++v) {
+            page->sensitivitySlider()->setValue(50 + v);
+            QTest::qWait(20);
         }
-        // The default ROIs for the 320 x 240 picture: the search area less 50 pixels, a quarter-size rectangle.
-        const XStruct::RoiDataList rois = imagePage.rois();
-        ASSERT_EQ(rois.size(), 2);
-        EXPECT_TRUE(rois[0].isSearchArea);
-        EXPECT_EQ(rois[0].shape, int(XEnum::RoiShape::Rect));
-        EXPECT_EQ(rois[1].algType, XEnum::toQString(XEnum::ToolType(type)));
-        EXPECT_EQ(rois[1].shape, int(XEnum::RoiShape::RotatedRect));
+        QTest::qWait(350);
+        EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceCycle").size(), 1);
+        EXPECT_EQ(testRequests(), 1);
+        side->config->setRunningState(int(XEnum::RunState::Stop)); // the pushed cycle results colour nothing now
+
+        side->config->setRunningState(int(XEnum::RunState::Cycle));
+        page->showJudgeResult(61);
+        EXPECT_EQ(score->text(), "61");
+        EXPECT_EQ(score->styleSheet(), "QLabel{color:#00ff00;}");
+        page->showJudgeResult(60);
+        EXPECT_EQ(score->styleSheet(), "QLabel{color:#ff0000;}");
+        side->config->setRunningState(int(XEnum::RunState::Stop));
     }
 }
 
-TEST_F(FigurePagesTest, defaultRoisFollowThePictureSize)
+TEST_F(FigurePagesTest, defaultRoisAndTheTemplateShapeSwitch)
 {
-    struct Case
-    {
-        QSize picture;
-        std::array<double, 4> rect;
-        std::array<double, 3> circle;
-        std::array<double, 4> search;
-    };
-    const Case cases[] = {
-        { QSize(1000, 800), { 375, 300, 250, 200 }, { 500, 400, 200 }, { 50, 50, 900, 700 } },
-        { QSize(1001, 801), { 375, 300, 250, 200 }, { 500, 400, 200 }, { 50, 50, 901, 701 } },
-        { QSize(1280, 960), { 480, 360, 320, 240 }, { 640, 480, 240 }, { 50, 50, 1180, 860 } },
-    };
-    FigurePatternPage *page = openFigure(figureHasOrNot);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.picture.width());
-        imagePage.setPictureSize(c.picture);
+    imagePage.setPictureSize(QSize(1280, 960));
+    for (int type : figureTypes) {
+        SCOPED_TRACE(type);
+        FigureToolPage *page = open(type);
         XStruct::RoiData roi;
-        ASSERT_TRUE(page->getDefaultToolRoi(roi, int(XEnum::RoiShape::RotatedRect)));
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(roi.shapeParams[i], c.rect[i]) << i;
-        EXPECT_EQ(roi.shapeParams[4], 0.0);
-        ASSERT_TRUE(page->getDefaultToolRoi(roi, int(XEnum::RoiShape::Circle)));
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(roi.shapeParams[i], c.circle[i]) << i;
         ASSERT_TRUE(page->getDefaultSearchRoi(roi));
         EXPECT_TRUE(roi.isSearchArea);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(roi.shapeParams[i], c.search[i]) << i;
-    }
-    // Another shape: logged, answered with a ROI without geometry.
-    XStruct::RoiData odd;
-    EXPECT_TRUE(page->getDefaultToolRoi(odd, 7));
-    EXPECT_EQ(odd.shape, 7);
-    EXPECT_EQ(odd.shapeParams[2], 0.0);
-}
+        EXPECT_EQ(roi.shape, int(XEnum::RoiShape::Rect));
+        EXPECT_EQ(roi.algType, XEnum::toQString(XEnum::ToolType(type)));
+        EXPECT_EQ(QVector<double>(roi.shapeParams.begin(), roi.shapeParams.begin() + 4),
+                  QVector<double>({ 50, 50, 1180, 860 }));
+        ASSERT_TRUE(page->getDefaultToolRoi(roi, 0));
+        EXPECT_FALSE(roi.isSearchArea || roi.isExclude);
+        EXPECT_EQ(QVector<double>(roi.shapeParams.begin(), roi.shapeParams.begin() + 5),
+                  QVector<double>({ 480, 360, 320, 240, 0 }));
+        ASSERT_TRUE(page->getDefaultToolRoi(roi, 1));
+        EXPECT_EQ(QVector<double>(roi.shapeParams.begin(), roi.shapeParams.begin() + 3),
+                  QVector<double>({ 640, 480, 240 }));
 
-TEST_F(FigurePagesTest, confirmedPatternUploadsItsMaskThenTrainsAndARefusalTrainsNothing)
-{
-    for (bool refused : { false, true }) {
-        SCOPED_TRACE(refused);
-        side->config->setCurrentProjectConfig(threeTemplateProject());
-        side->sensor.clearReceived();
-        if (refused)
-            side->responder->setRefused("NewTemplateImage", 5, "busy");
-        FigurePatternPage *page = openFigure(figureHasOrNot, [](XStruct::ToolData &t) {
-            t.CorrMaskMd5 = QStringLiteral("old");
-            t.PatternMd5 = QStringLiteral("trained");
-        });
-        child<QPushButton>(page, "pushButton_template_edit_enter")->click();
-        ASSERT_EQ(page->currentPage(), FigurePatternPage::PageTemplateEdit);
-        // An erase pass leaves a mask of the pattern ROI's size behind.
-        cv::Mat mask(40, 60, CV_8UC1, cv::Scalar(255));
-        mask.at<uchar>(3, 4) = 0;
-        imagePage.realView()->setMatchPointMask(mask);
-        page->templateEditPanel()->findChild<QPushButton *>("pushButton_template_edit_confirm")->click();
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
-        EXPECT_FALSE(side->config->getIsToolParamEditing());
-        ASSERT_EQ(side->sensor.receivedWithOrder("NewTemplateImage").size(), 1);
-        if (refused) {
-            QTest::qWait(150);
-            EXPECT_TRUE(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").isEmpty());
-            EXPECT_EQ(page->current_tool_data.CorrMaskMd5, "old");
-            EXPECT_TRUE(boxes.contains(QStringLiteral("corrMask文件上传失败")));
-            continue;
-        }
-        const QList<QJsonObject> trained = waitFor("AlgorTemplateSourceOnce");
-        ASSERT_EQ(trained.size(), 1);
-        const QJsonObject tool = sentTool(trained.first());
-        EXPECT_EQ(tool.value("MaskWidth").toInt(), 60);
-        EXPECT_EQ(tool.value("MaskHeight").toInt(), 40);
-        EXPECT_NE(tool.value("CorrMaskMd5").toString(), "old");
-        EXPECT_EQ(page->current_tool_data.CorrMaskMd5, tool.value("CorrMaskMd5").toString());
-    }
-}
-
-// The same host on the recording view, which lists what the page hands it.
-class FigurePagesOnRecordingViewTest : public FigurePagesTest
-{
-protected:
-    void prepareImagePage() override { imagePage.setPictureSize(pictureSize); }
-};
-
-TEST_F(FigurePagesOnRecordingViewTest, storedMaskReachesTheEditorOnlyWhenItFillsItsSize)
-{
-    cv::Mat mask(2, 4, CV_8UC1, cv::Scalar(255));
-    const QString data = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(mask.data), 8).toBase64());
-    for (int width : { 4, 5 }) {
-        SCOPED_TRACE(width);
-        FigurePatternPage *page = openFigure(figureCounter, [&](XStruct::ToolData &t) {
-            t.CorrMaskData = data;
-            t.MaskWidth = width;
-            t.MaskHeight = 2;
-        });
-        imagePage.view.calls.clear();
-        page->switchPage(FigurePatternPage::PageTemplateEdit);
-        EXPECT_EQ(imagePage.view.calls.contains("setMatchPointMask(mask)"), width == 4)
-            << imagePage.view.calls.join(' ').toStdString();
-        page->switchPage(FigurePatternPage::PageMain);
-    }
-}
-
-TEST_F(FigurePagesTest, modeButtonsTrainAndShapeSwitchesReplaceOnlyAnotherShape)
-{
-    FigurePatternPage *page = openFigure(figureCounter, [](XStruct::ToolData &t) { t.PatternMd5 = "trained"; });
-    page->switchPage(FigurePatternPage::PageRunParams);
-    side->sensor.clearReceived();
-    child<QPushButton>(page, "pushButton_highAccuracy")->click();
-    EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
-    const QList<QJsonObject> trained = waitFor("AlgorTemplateSourceOnce");
-    ASSERT_EQ(trained.size(), 1);
-    EXPECT_EQ(sentTool(trained.first()).value("ModeType").toInt(), 2);
-
-    QSignalSpy switched(page, &ToolWidget::signalSwitchDefaultRoiType);
-    page->onSwitchRoiType(int(XEnum::RoiShape::RotatedRect));
-    EXPECT_EQ(switched.count(), 0);
-    page->onSwitchRoiType(int(XEnum::RoiShape::Circle));
-    ASSERT_EQ(switched.count(), 1);
-    const XStruct::RoiDataList rois = imagePage.rois();
-    ASSERT_EQ(rois.size(), 2);
-    EXPECT_EQ(rois[1].shape, int(XEnum::RoiShape::Circle));
-}
-
-TEST_F(FigurePagesTest, parameterTimerSendsOneCycleTestPerBurstOnlyWhileTheSensorRunsACycle)
-{
-    for (int type : { figureCounter, figureHasOrNot }) {
-        SCOPED_TRACE(type);
-        FigurePatternPage *page = openFigure(type);
-        page->live_test_delay_ms = 80;
-        EXPECT_EQ(page->live_test_timer, nullptr);
-        side->sensor.clearReceived();
-
-        side->config->setRunningState(0);
-        page->similaritySlider()->setValue(61);
-        EXPECT_FALSE(page->paramTimer()->isActive());
-
-        side->config->setRunningState(int(XEnum::RunState::Cycle));
-        for (int value : { 62, 63, 64, 65, 66 })
-            page->similaritySlider()->setValue(value);
-        EXPECT_TRUE(page->paramTimer()->isActive());
-        const QList<QJsonObject> sent = waitFor("AlgorTemplateSourceCycle");
-        QTest::qWait(200);
-        EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceCycle").size(), 1);
-        ASSERT_FALSE(sent.isEmpty());
-        EXPECT_EQ(sentTool(sent.first()).value("Similarity").toInt(), 66);
-        side->config->setRunningState(0);
-
-        // A repeated test during an offline cycle updates the project and leaves the sending to the cycle.
-        side->sensor.clearReceived();
-        page->offline_test_mode = true;
-        side->config->setIsCycleRunning(true);
-        page->similaritySlider()->setValue(33);
-        page->updateOnceTestHandler();
-        QTest::qWait(100);
-        EXPECT_EQ(testRequests(), 0);
-        EXPECT_EQ(storedTool().Similarity, 33);
-        page->offline_test_mode = false;
-        side->config->setIsCycleRunning(false);
-    }
-}
-
-TEST_F(FigurePagesTest, judgementColoursTheScoreOnlyDuringACycle)
-{
-    struct Case
-    {
-        int type;
-        int score;
-        const char *colour;
-    };
-    // Count range 3 .. 7 (bounds included); similarity 60 (red only below it).
-    const Case cases[] = {
-        { figureCounter, 3, "#00ff00" },   { figureCounter, 7, "#00ff00" },   { figureCounter, 2, "#ff0000" },
-        { figureCounter, 8, "#ff0000" },   { figureHasOrNot, 60, "#00ff00" }, { figureHasOrNot, 59, "#ff0000" },
-        { figureHasOrNot, 95, "#00ff00" },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.type).arg(c.score).toStdString());
-        FigurePatternPage *page = openFigure(c.type, [](XStruct::ToolData &t) {
-            t.CounterConditionLeft = 3;
-            t.CounterConditionRight = 7;
-            t.Similarity = 60;
-        });
-        auto *score = child<QLabel>(page, "label_score");
-        score->setText(QStringLiteral("100"));
-        score->setStyleSheet(QString());
-        side->config->setRunningState(0);
-        page->showJudgeResult(c.score);
-        EXPECT_EQ(score->text(), "100");
-        side->config->setRunningState(int(XEnum::RunState::Cycle));
-        page->showJudgeResult(c.score);
-        EXPECT_EQ(score->text(), QString::number(c.score));
-        EXPECT_EQ(score->styleSheet(), QStringLiteral("QLabel{color:%1;}").arg(QLatin1String(c.colour)));
-        side->config->setRunningState(0);
-    }
-}
-
-TEST_F(FigurePagesTest, pushedBenchmarkMovesTheCrossAndAResultWithoutOneKeepsIt)
-{
-    for (int type : { figureCounter, figureHasOrNot }) {
-        SCOPED_TRACE(type);
-        FigurePatternPage *page = openFigure(type, [](XStruct::ToolData &t) {
-            t.BenchmarkX = 5;
-            t.BenchmarkY = 6;
-            t.PatternMd5 = QStringLiteral("trained");
-        });
-        RoiGraphicsView *view = imagePage.realView();
-        ASSERT_TRUE(view->liveItems().contains(page->toolRoiItemName()));
-        EXPECT_EQ(view->liveItems().value(page->benchmarkItemName()).shape.value("CenterX").toDouble(), 5.0);
-
-        side->responder->setTestOriginResult(QJsonObject {
-            { "PatternInfo",
-              QJsonObject {
-                  { "Benchmark",
-                    QJsonObject { { "CenterX", 120.0 }, { "CenterY", 90.0 }, { "AngleDegree", 12.0 } } } } } });
-        page->onceTestHandler();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->current_tool_data.BenchmarkX == 120.0; }, 3000));
-        const QJsonObject cross = view->liveItems().value(page->benchmarkItemName()).shape;
-        EXPECT_EQ(cross.value("Shape").toString(), "RotatedCross");
-        EXPECT_EQ(cross.value("CenterY").toDouble(), 90.0);
-        EXPECT_EQ(cross.value("AngleDegree").toDouble(), 12.0);
-
-        side->responder->setTestOriginResult(QJsonObject());
-        side->sensor.clearReceived();
-        page->onceTestHandler();
-        waitFor("AlgorTemplateSourceOnce");
-        QTest::qWait(150);
-        EXPECT_EQ(page->current_tool_data.BenchmarkX, 120.0);
+        // The shape the tool ROI has already keeps the ROIs; the other shape puts the defaults in, search area too.
+        page->showSubPage(FigureToolPage::PageTemplateEdit);
+        QSignalSpy switched(page, &ToolWidget::signalSwitchDefaultRoiType);
+        page->templateEditor()->findChild<QPushButton *>("pushButton_template_shape_rect")->click();
+        EXPECT_EQ(switched.count(), 0);
+        page->templateEditor()->findChild<QPushButton *>("pushButton_template_shape_circle")->click();
+        ASSERT_EQ(switched.count(), 1);
+        const XStruct::RoiDataList rois = imagePage.rois();
+        ASSERT_EQ(rois.size(), 2);
+        EXPECT_DOUBLE_EQ(rois[0].shapeParams[2], 1180);
+        EXPECT_EQ(rois[1].shape, int(XEnum::RoiShape::Circle));
     }
 }
 

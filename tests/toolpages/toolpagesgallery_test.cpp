@@ -41,25 +41,25 @@ TEST(ToolPagesGallery, rendersEveryPageAndTheEdgeSettingView)
         const QString folder = QDir(root).filePath(QStringLiteral("toolpages/%1").arg(QLatin1String(language)));
         QDir().mkpath(folder);
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            GalleryWindow gallery(config, size);
-            ASSERT_TRUE(gallery.exposed);
+            GalleryWindow gallery(config, size, QSize(640, 480));
+            ToolEditPage *host = gallery.host;
+            QWidget &window = gallery.window;
+            ASSERT_TRUE(gallery.exposed());
             for (int type : types) {
                 XStruct::ToolData tool;
                 tool.Type = type;
                 tool.Name = QStringLiteral("<b>%1</b>").arg(type);
-                gallery.host->updateWindows(type, tool);
+                host->updateWindows(type, tool);
                 QTest::qWait(50);
-                EXPECT_TRUE(gallery.save(
-                    folder, QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height())));
+                const QString stem = QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
+                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
             }
             const int width = int(XEnum::ToolType::WidthDetection);
-            gallery.host->updateWindows(width, XStruct::ToolData());
-            gallery.host->toolPage(width)
-                ->findChild<QPushButton *>(QStringLiteral("pushButton_enter_edge_setting"))
-                ->click();
+            host->updateWindows(width, XStruct::ToolData());
+            host->toolPage(width)->findChild<QPushButton *>(QStringLiteral("pushButton_enter_edge_setting"))->click();
             QTest::qWait(50);
-            EXPECT_TRUE(
-                gallery.save(folder, QStringLiteral("width_edge_setting_%1x%2").arg(size.width()).arg(size.height())));
+            const QString stem = QStringLiteral("width_edge_setting_%1x%2").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
         }
     }
     qApp->setStyleSheet(QString());

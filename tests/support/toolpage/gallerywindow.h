@@ -1,25 +1,23 @@
-// A gallery window: a real image view of the picture size beside a tool edit host, as the setting wizard lays them out.
-//
-//     GalleryWindow gallery(config, QSize(1366, 768));
-//     gallery.host->updateWindows(type, tool);
-//     gallery.save(folder, stem);   // grabs the window to folder/stem.png
+// A gallery window for pictures of tool pages: a real image view beside a tool edit host, sized as a screen.
 #pragma once
 
 #include "support/toolpage/recordingimagepage.h"
 
-#include "imageview/roigraphicsview.h"
 #include "tooledit/tooleditpage.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 namespace kavrin::test {
 
-struct GalleryWindow
+class GalleryWindow
 {
-    GalleryWindow(const std::shared_ptr<ConfigData> &config, QSize screen, QSize picture = QSize(640, 480))
+public:
+    // The view shows a grey picture of the device's size; the host takes the width it has in the program.
+    GalleryWindow(const std::shared_ptr<ConfigData> &config, QSize screen, QSize picture)
     {
         imagePage.setPictureSize(picture);
         imagePage.useRealView(config);
@@ -35,20 +33,15 @@ struct GalleryWindow
         host->setFixedWidth(screen.width() * 503 / 1440);
         layout->addWidget(host);
         window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
     }
-
+    // The image page keeps its view: the window must not delete it.
     ~GalleryWindow() { imagePage.realView()->setParent(nullptr); }
 
-    bool save(const QString &folder, const QString &stem)
-    {
-        return window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png")));
-    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
 
-    RecordingImagePage imagePage;
+    RecordingImagePage imagePage; // outlives the window
     QWidget window;
-    ToolEditPage *host = nullptr;
-    bool exposed = false;
+    ToolEditPage *host = nullptr; // owned by the window
 };
 
 } // namespace kavrin::test
