@@ -1,8 +1,10 @@
 // Fuzz target: the stored output configuration reader, as the project loader runs it (parse, read,
 // repair, every failure caught), followed by the writer. What was read must write, read back equal
 // and write again to the same text. Everything read is then converted into the device records and
-// output states a save and the test runs build, and the state views' expressions are built.
+// output states a save and the test runs build, and the state views' expressions are built. Last, the
+// format page's model is built from the record, with the record's own areas as the project's.
 #include "outputmodel/deviceconversion.h"
+#include "outputmodel/formatview.h"
 #include "outputmodel/formatviewdata.h"
 #include "outputmodel/outputstates.h"
 #include "outputmodel/repair.h"
@@ -50,6 +52,32 @@ void convertEverything(const dravel::om::FormatViewData &data)
     }
 }
 
+void buildFormatView(const dravel::om::FormatViewData &data)
+{
+    namespace om = dravel::om;
+    om::FormatViewSources sources;
+    sources.stored = data;
+    if (!data.stateViewDatas.empty()) {
+        sources.okTemplate.setViewData(data.stateViewDatas.front());
+        sources.ngTemplate.setViewData(data.stateViewDatas.back());
+    }
+    sources.devices.setViewData(data.deviceData);
+    sources.extensionTools.setViewData(data.extensionToolData);
+    sources.outputFormat.setViewData(data.outputFormatData);
+    sources.compensation.setViewData(data.compensationViewData);
+    om::FormatView view = om::buildFormatView(sources);
+    view.refreshStateTools();
+    view.setToolRange("", 1, 1.0);
+    view.setIoIndex(data.ioItem.outputIndex.empty() ? std::string() : data.ioItem.outputIndex.back().text);
+    view.setIoCondition("S0");
+    view.setIoDuration(1);
+    const int states = static_cast<int>(view.data().stateItems.size());
+    (void)view.stateDefs(states);
+    view.addState(sources.okTemplate, "new");
+    view.removeState(0);
+    view.storeStateViewData(0, sources.okTemplate);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -67,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!(back == read) || dravel::om::formatViewDataToText(back) != written)
         std::abort();
     convertEverything(read);
+    buildFormatView(read);
     return 0;
 }

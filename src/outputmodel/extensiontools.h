@@ -16,6 +16,7 @@ struct MeasurePoint
     int toolMode = 0;
     int toolBaseType = -1;
     int attrType = 0;
+    bool missing = false; // the point's tool is no longer in the project; never stored
 
     static auto binding()
     {

@@ -45,7 +45,7 @@ struct ToolItem
     ValueRange range {};
     int mode = 0;
     bool isMultiCircle = false;
-    bool available = false; // whether the format view marks its measure key available; never stored
+    bool missing = false; // the tool is no longer in the device's project; set by the format view's build, never stored
     bool isStatusTool = false;
     int targetNumHigh = 1;
     int outputToolType = 0;
@@ -69,6 +69,7 @@ struct DeviceTools
 {
     std::string devIP;
     std::vector<ToolItem> tools;
+    bool missing = false; // the device is no longer in the project; never stored
 
     static auto binding()
     {

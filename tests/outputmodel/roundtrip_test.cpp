@@ -121,15 +121,15 @@ TEST(OutputRoundTrip, unboundMembersNeitherWrittenNorRead)
 {
     om::FormatViewData data = filledRecord();
     data.compensationTransformData.templatePos = { 1, 2, 3 };
-    data.stateViewDatas[0].toolItems[0].available = true;
+    data.stateViewDatas[0].toolItems[0].missing = true;
     const Json json(data);
-    EXPECT_FALSE(json["stateViewDatas"][0]["toolItems"][0].contains("available"));
+    EXPECT_FALSE(json["stateViewDatas"][0]["toolItems"][0].contains("missing"));
 
     om::FormatViewData target;
     target.compensationTransformData.templatePos = { 9 };
     json.get_to(target);
     EXPECT_EQ(target.compensationTransformData.templatePos, std::vector<double> { 9 });
-    EXPECT_FALSE(target.stateViewDatas[0].toolItems[0].available);
+    EXPECT_FALSE(target.stateViewDatas[0].toolItems[0].missing);
 }
 
 TEST(OutputRoundTrip, emptyMapsAreWrittenAsEmptyArrayAndObject)

@@ -264,7 +264,7 @@ TEST(ToolItemBuilders, fillEveryFieldByTheirSource)
     expected.outputToolType = 1;
     EXPECT_EQ(om::toolItemFromMeasure(measure, true), expected);
     EXPECT_FALSE(om::toolItemFromMeasure(measure, false).left);
-    EXPECT_FALSE(om::toolItemFromMeasure(measure, true).available);
+    EXPECT_FALSE(om::toolItemFromMeasure(measure, true).missing);
 
     om::StatusToolData status;
     status.statusToolName = "状态";

@@ -1,0 +1,199 @@
+// The output format page: its pages and tabs, the install cycle over a format view, and its sub-pages.
+#pragma once
+
+#include "outputmodel/customlogic.h"
+#include "outputmodel/extensiontools.h"
+#include "outputmodel/outputformats.h"
+#include "outputmodel/shareditems.h"
+
+#include "model/btnreusebody.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QRegExp>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QMenu;
+class QPaintEvent;
+class QRegExpValidator;
+class QResizeEvent;
+
+namespace Ui {
+class FormatWidget;
+}
+
+namespace dravel::om {
+
+class CustomWidget;
+class FormatView;
+class ImageRenameWidget;
+
+// Created once by the output controller, which runs the install cycle resetNavigation, clearWidgets,
+// installStateViews, installFormatView whenever its displayed view changes. The page never owns the view;
+// the view must outlive the connections of the install until the next clearWidgets.
+class FormatWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Tab numbers of tabWidgetOutStatus; also the page numbers of the button reuse requests.
+    enum Tab {
+        MainTab = 0,
+        ToolPairTab = 1,
+        OutputFormatTab = 2,
+        ExtensionToolTab = 3,
+        MeasureTab = 4,
+        StatusToolTab = 5,
+        CompensationTab = 6,
+        TeachingTab = 7,
+        FirstStateTab = 8,
+    };
+
+    explicit FormatWidget(bool asDialog, QWidget *parent = nullptr);
+    ~FormatWidget() override;
+
+    void resetNavigation();
+    void clearWidgets();
+    void installStateViews(FormatView &view);
+    void installFormatView(FormatView &view);
+    void resetToFirstPage();
+    void returnToCompensationPage(bool unused);
+
+    // 0 on the main and tool pair tabs, the tab on tabs 2 to 7, 8 on every state tab.
+    int currentEditPage() const;
+    // The state whose tab is current (negative off the state tabs).
+    int currentStateTabIndex() const;
+    int compensationMode() const { return m_compensationMode; }
+    int calibMode() const { return m_calibMode; }
+    bool isRunUpdatePending() const { return m_runUpdatePending; }
+    bool isCoordinateSourceMissing() const;
+    bool isTeachingPositionMissing(const FormatView &view) const;
+    // The installed view's output format list, or null before the first install.
+    std::vector<FormatDataItem> *formatListData() const { return m_formatListData; }
+    DeviceTools *currentDevice() const { return m_currentDevice; }
+
+    void setExtensionToolVisible(bool visible);
+    void setCoordinateTransformVisible(bool visible);
+
+    void emitSaveCompensationDataDisplay();
+    void emitClearCompensationDataDisplay();
+    void emitSaveTeachingDataDisplay();
+    void emitClearTeachingDataDisplay();
+    void emitInstallCompensation();
+
+public Q_SLOTS:
+    void slotStateChange(dravel::om::FormatView *view);
+
+Q_SIGNALS:
+    void signalBtnReuseRequest(BtnReuseBody btnReuseBody);
+    void signalBtnTrans(bool show);
+    void signalBtnTestRunOnce(bool run);
+    void signalIOValueChanged(dravel::om::IOItem ioItem);
+    void signalIOIndexChanged();
+    void signalStateChange();
+    void signalBtnSetVisible(bool visible);
+    void signalInstallExtensionTool(bool isMeasure);
+    void signalUpdateToolData(QString uuid, int num);
+    void signalMeasureReplaceAndRun();
+    void signalMeasureRunOnce();
+    void signalOutputFormatReinstall();
+    void signalNumberSortingRunOnce(dravel::om::NumberSortingData data);
+    void signalSaveCompensationDataDisplay();
+    void signalClearCompensationDataDisplay();
+    void signalInstallCompensation();
+    void signalCompensationRunOnce();
+    void signalCompensationTransformRunOnce();
+    void signalSaveTeachingDataDisplay();
+    void signalClearTeachingDataDisplay();
+    void signalTransformOnce();
+    void signalSetCalibMode(int mode);
+    void signalDeleteVisualCompensation();
+    void signalDeleteEndCompensation();
+    void signalShowVisualIcon(bool show);
+    void signalShowEndIcon(bool show);
+    void signalSetImageRename(bool enable, int separator, dravel::om::ImageRenameFormatDataList dataList);
+    void signaleEnableHandEyeTransform();
+    void signalSaveFormatView();
+    void signalOutConfigEditing(bool editing);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Form set-up (formwidget_form.cpp).
+    void setupStateTable();
+    void setupToolTable();
+    void setupOutputFormatTable();
+    void setupExtensionToolTable();
+    void setupNumberEditors();
+
+    // Sub-pages and navigation.
+    void openOutputFormatEditor();
+    void openExtensionTools();
+    void openSubPage(int tab);
+    void showTopPage(QWidget *page);
+    void growResultPreview();
+
+    // Topic installers, filled by their own areas of the page (formatwidget_topics.cpp).
+    void installIoConnections(FormatView &view);
+    void installOutputStates(FormatView &view);
+    void installStateItemView(int row, FormatView &view);
+    void installByOutputMode(int mode);
+    void installMeasureToolTable(FormatView &view);
+    void installOutputFormatPage(FormatView &view);
+    void installExtensionToolPage(FormatView &view);
+    void installCompensationView(FormatView &view);
+    void installTeachingView(FormatView &view);
+    void clearExtensionToolTable();
+
+    // Remembers a connection of the current install, removed by clearWidgets.
+    void track(const QMetaObject::Connection &connection);
+
+    QMenu *m_outputFormatMenu = nullptr;
+    std::array<QMenu *, 4> m_pointMenus {};
+    QMenu *m_extensionMenu = nullptr;
+    std::array<QMenu *, 3> m_compensationMenus {};
+    QRegExpValidator *m_customStringValidator = nullptr;
+    Ui::FormatWidget *ui = nullptr;
+    CustomWidget *m_customWidget = nullptr;
+    ImageRenameWidget *m_imageRenameWidget = nullptr;
+    qint16 m_stateColumnCount = 4;
+    int m_rowHeight = 32;
+    int m_maxVisibleRows = 5;
+    int m_fixedTabCount = 0;
+    QString m_addMeasureText;
+    QString m_deleteMeasureText;
+    double m_toolRangeMax = 10000.0;
+    int m_defaultRangeHigh = 10000;
+    int m_defaultRangeLow = 0;
+    MeasureData m_measureData_display;
+    StatusToolData m_statusTool_display;
+    std::vector<FormatDataItem> *m_formatListData = nullptr;
+    std::vector<CompensationSourceDataItem> m_compensationItems;
+    VisualTeachingData m_visualTeachingDisplay;
+    EndTeachingData m_endTeachingDisplay;
+    bool m_runUpdatePending = false;
+    int m_compensationMode = 0;
+    int m_calibMode = -1;
+    std::string m_statusStatisticsName;
+    int m_maxStatusTools = 150;
+    int m_maxMeasures = 150;
+    QStringList m_resultFilterNames;
+    QStringList m_priorityNames;
+    QStringList m_positionOrderNames;
+    QStringList m_sizeOrderNames;
+    QStringList m_outputItemNames;
+    int m_rangeFigLocLow = 1;
+    int m_rangeFigLocHigh = 100;
+    DeviceTools *m_currentDevice = nullptr;
+    QRegExp m_triggerStringRule;
+    QList<QMetaObject::Connection> m_installConnections;
+};
+
+} // namespace dravel::om

@@ -1,0 +1,116 @@
+// The output format page's table set-ups and number editor limits, made once by the constructor.
+#include "outputformat/formatwidget.h"
+
+#include "ui_formatwidget.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace dravel::om {
+
+namespace {
+
+constexpr int headerHeight = 32;
+
+struct Column
+{
+    int width;
+    QHeaderView::ResizeMode mode;
+};
+
+void setupTable(QTableWidget *table, const QStringList &headers, const std::vector<Column> &columns)
+{
+    table->setColumnCount(static_cast<int>(columns.size()));
+    if (!headers.isEmpty())
+        table->setHorizontalHeaderLabels(headers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setFixedHeight(headerHeight);
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    table->setStyleSheet(QStringLiteral("padding-left:0px;padding-right:0px;padding-top:0px;padding-bottom:0px;"));
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        table->setColumnWidth(i, columns[static_cast<size_t>(i)].width);
+        table->horizontalHeader()->setSectionResizeMode(i, columns[static_cast<size_t>(i)].mode);
+    }
+}
+
+// The list tables also scroll sideways as needed and size themselves to their rows.
+void setupListTable(QTableWidget *table)
+{
+    table->setLineWidth(0);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setGridStyle(Qt::SolidLine);
+}
+
+} // namespace
+
+void FormatWidget::setupStateTable()
+{
+    QTableWidget *table = ui->tableWidget_format_list;
+    setupTable(table,
+               { QCoreApplication::translate("dravel::om::FormatWidget", "状态"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "定义"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
+               { { 36, QHeaderView::Fixed },
+                 { 190, QHeaderView::Stretch },
+                 { 62, QHeaderView::Fixed },
+                 { 56, QHeaderView::Fixed } });
+    table->setColumnCount(m_stateColumnCount);
+    setupListTable(table);
+    table->setFixedHeight(m_rowHeight);
+}
+
+void FormatWidget::setupToolTable()
+{
+    setupTable(ui->tableToolsWd, {},
+               { { 110, QHeaderView::Stretch }, { 110, QHeaderView::Fixed }, { 110, QHeaderView::Fixed } });
+}
+
+void FormatWidget::setupOutputFormatTable()
+{
+    const std::vector<Column> columns { { 65, QHeaderView::Stretch }, { 65, QHeaderView::Stretch },
+                                        { 65, QHeaderView::Stretch }, { 50, QHeaderView::Stretch },
+                                        { 65, QHeaderView::Stretch }, { 30, QHeaderView::Stretch } };
+    setupTable(ui->tableWidget_output_format_list,
+               { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "数据项"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "数据位"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "分隔符"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "坐标系"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
+               columns);
+    setupListTable(ui->tableWidget_output_format_list);
+}
+
+void FormatWidget::setupExtensionToolTable()
+{
+    setupTable(ui->tableWidget_ExtensionTool,
+               { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
+               { { 120, QHeaderView::Stretch }, { 100, QHeaderView::Stretch }, { 100, QHeaderView::Stretch } });
+    setupListTable(ui->tableWidget_ExtensionTool);
+}
+
+void FormatWidget::setupNumberEditors()
+{
+    ui->widget_delay_time->setMinimum(0);
+    ui->widget_delay_time->setMaximum(10000);
+    ui->widget_lasts_interval->setMinimum(0);
+    ui->widget_lasts_interval->setMaximum(100000);
+    for (EditableDoubleWidget *editor : { ui->spRange0, ui->spRange1 }) {
+        editor->setMinimum(0);
+        editor->setMaximum(1000000);
+    }
+    for (EditableDoubleWidget *editor : { ui->widget_measure_range_low, ui->widget_measure_range_high }) {
+        editor->setMinimum(0);
+        editor->setMaximum(10000);
+    }
+}
+
+} // namespace dravel::om
