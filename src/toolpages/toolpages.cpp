@@ -3,6 +3,8 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algfigurecounter.h"
+#include "toolpages/algfigurehasornot.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
@@ -25,6 +27,8 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeCounter), creator<EdgeCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeHasOrNot), creator<EdgeHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureCounter), creator<AlgFigureCounter>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureHasOrNot), creator<AlgFigureHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
 }

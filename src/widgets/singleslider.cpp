@@ -44,6 +44,19 @@ void SingleSlider::setMeasuredValue(int value)
     update();
 }
 
+void SingleSlider::setEndTexts(const QString &low, const QString &high)
+{
+    m_lowText = low;
+    m_highText = high;
+    update();
+}
+
+void SingleSlider::setValueBoxShown(bool shown)
+{
+    m_valueBoxShown = shown;
+    update();
+}
+
 void SingleSlider::setValue(int value)
 {
     m_value = value;
@@ -87,17 +100,19 @@ void SingleSlider::paintEvent(QPaintEvent *)
 
     painter.setFont(QFont(QStringLiteral("Arial"), 10));
     const QFontMetrics metrics(painter.font());
-    const QString minText = QString::number(m_minimum);
-    const QString maxText = QString::number(m_maximum);
+    const QString minText = m_lowText.isEmpty() ? QString::number(m_minimum) : m_lowText;
+    const QString maxText = m_highText.isEmpty() ? QString::number(m_maximum) : m_highText;
     drawText(painter, 8 - (metrics.horizontalAdvance(minText) - m_handleWidth) / 2, 4, minText, textColor());
     drawText(painter, w - 24 - (metrics.horizontalAdvance(maxText) - m_handleWidth + 1) / 2, 4, maxText, textColor(),
              1);
 
-    const int lowerEdge = y0 + (m_handleHeight + m_barHeight) / 2;
-    const QString valueText = QString::number(m_value);
-    drawValueBox(painter, x - (kValueBoxWidth - m_handleWidth) / 2, lowerEdge + kValueBoxOffset);
-    drawText(painter, x - (metrics.horizontalAdvance(valueText) - m_handleWidth) / 2, lowerEdge + kValueTextOffset,
-             valueText, textColor());
+    if (m_valueBoxShown) {
+        const int lowerEdge = y0 + (m_handleHeight + m_barHeight) / 2;
+        const QString valueText = QString::number(m_value);
+        drawValueBox(painter, x - (kValueBoxWidth - m_handleWidth) / 2, lowerEdge + kValueBoxOffset);
+        drawText(painter, x - (metrics.horizontalAdvance(valueText) - m_handleWidth) / 2, lowerEdge + kValueTextOffset,
+                 valueText, textColor());
+    }
 
     painter.setFont(QFont(QStringLiteral("Arial"), 12));
     const QFontMetrics titleMetrics(painter.font());

@@ -30,6 +30,10 @@ public:
     void setReversed(bool reversed);
     // Switches to the measured-value bar for the rest of the widget's life.
     void setMeasuredValue(int value);
+    // Texts drawn at the two ends in place of the range numbers; empty texts bring the numbers back.
+    void setEndTexts(const QString &low, const QString &high);
+    // Whether the value is drawn in a box under the handle (the default).
+    void setValueBoxShown(bool shown);
 
 public Q_SLOTS:
     void setValue(int value);
@@ -62,6 +66,9 @@ private:
     int m_handleHeight = 24;
     int m_handleWidth = 9;
     QString m_label;
+    QString m_lowText;
+    QString m_highText;
+    bool m_valueBoxShown = true;
     bool m_reversed = false;
     int m_measuredValue = -1;
     bool m_measuredMode = false;

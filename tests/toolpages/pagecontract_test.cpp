@@ -61,8 +61,9 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         // An offline run the page cannot send ends a single run at once: one without a ROI, or, on the pattern
         // pages (whose single tests run without a ROI too), one whose template is not in the project.
         imagePage.setRois({});
-        const bool sendsWithoutRoi
-            = type == int(XEnum::ToolType::PositionCorrection) || type == int(XEnum::ToolType::FigureDetect);
+        const bool sendsWithoutRoi = type == int(XEnum::ToolType::PositionCorrection)
+            || type == int(XEnum::ToolType::FigureDetect) || type == int(XEnum::ToolType::FigureCounter)
+            || type == int(XEnum::ToolType::FigureHasOrNot);
         if (sendsWithoutRoi)
             page->template_uuid = QStringLiteral("no-such-template");
         page->current_image_only = true;

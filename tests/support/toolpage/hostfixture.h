@@ -37,9 +37,11 @@ protected:
         ToolPageTest::SetUp();
         if (HasFatalFailure())
             return;
+        // Stand-in pages for the types that have no real page registered.
         for (int type : { 1, 4, 5, 16 }) {
             if (ToolPageFactory::creators().contains(type))
-                continue; // a real page registered before (PageHostTest) keeps its type
+                continue;
+            m_standInTypes.append(type);
             ToolPageFactory::registerPage(type, [this, type](auto config, auto link, IToolImagePage *page) {
                 auto made = std::make_shared<TestToolPage>(config, link, page);
                 made->tool_type = type;
@@ -47,6 +49,9 @@ protected:
             });
         }
         for (int type : { 25, 31 }) {
+            if (ToolPageFactory::creators().contains(type))
+                continue;
+            m_standInTypes.append(type);
             ToolPageFactory::registerPage(type, [type](auto config, auto link, IToolImagePage *page) {
                 auto made = std::make_shared<HookedToolPage>(config, link, page);
                 made->tool_type = type;
@@ -83,8 +88,9 @@ protected:
     {
         host.reset();
         workspace.reset();
-        for (int type : { 1, 4, 5, 16, 25, 31 })
+        for (int type : qAsConst(m_standInTypes))
             ToolPageFactory::registerPage(type, {});
+        m_standInTypes.clear();
         ToolPageTest::TearDown();
     }
 
@@ -119,6 +125,9 @@ protected:
     std::unique_ptr<RecordingWorkspace> workspace;
     std::unique_ptr<ToolEditPage> host;
     QObject hostReceiver;
+
+private:
+    QList<int> m_standInTypes;
 };
 
 } // namespace kavrin::test
