@@ -1,10 +1,16 @@
-// Gallery: the camera step with each light panel, with the program's style sheet, on two screens.
+// Gallery: the camera step with each light panel, with the program's style sheet, on two screens; its lens
+// correction section in every language, with no text cut.
 #include "camerafixture.h"
 
+#include "calibration/calibrationhandler.h"
+#include "support/textfit.h"
 #include "widgets/appstyle.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace kavrin::test {
@@ -20,7 +26,11 @@ struct GalleryCase
 class CameraGalleryTest : public CameraPageTest, public ::testing::WithParamInterface<GalleryCase>
 {
 protected:
-    CameraGalleryTest() { deviceModel = GetParam().model; }
+    CameraGalleryTest()
+    {
+        deviceModel = GetParam().model;
+        heartbeatCheckMs = 5000;
+    }
     void beforeConnect() override
     {
         setDeviceInfo("LightCount", GetParam().lightCount);
@@ -69,6 +79,64 @@ INSTANTIATE_TEST_SUITE_P(Panels, CameraGalleryTest,
                          [](const ::testing::TestParamInfo<GalleryCase> &info) {
                              return std::string(info.param.name);
                          });
+
+class CalibrationGalleryTest : public CameraPageTest
+{
+protected:
+    CalibrationGalleryTest() { heartbeatCheckMs = 5000; }
+};
+
+TEST_F(CalibrationGalleryTest, calibrationSectionShowsEveryTextWholeInEveryLanguage)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    const QString folder = QDir(root).filePath(QStringLiteral("camera"));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    setSavableProject();
+    config().setProjectModel(XEnum::ProjectModel::EditProject);
+    workspace->enterSettingWizard();
+    wizard->resetPage(0);
+    page->refreshPage();
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    // The board edits show, and a result line of a finished run.
+    child<QRadioButton>("radioButton_calibCustom")->setChecked(true);
+    child<QWidget>("widget_calibCustom")->setVisible(true);
+    QWidget *section = child<QWidget>("widget_calibration");
+    QScrollArea *scroll = nullptr;
+    for (QWidget *p = section->parentWidget(); p && !scroll; p = p->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(p);
+    ASSERT_NE(scroll, nullptr);
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        child<QLabel>("label_result_preview")->setText(CalibrationHandler::resultText(88, 0.254321, 1.234567));
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            host->resize(size);
+            workspace->resize(size);
+            QTest::qWait(30);
+            QWidget *title = child<QWidget>("label_calibration_setting");
+            scroll->verticalScrollBar()->setValue(title->mapTo(scroll->widget(), QPoint(0, 0)).y());
+            QTest::qWait(30);
+            const std::string at = QStringLiteral("%1 %2x%3")
+                                       .arg(QLatin1String(language))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toStdString();
+            EXPECT_EQ(cutTexts(section).join('\n').toStdString(), "") << at;
+            EXPECT_LE(section->mapTo(scroll->viewport(), QPoint(section->width(), 0)).x(), scroll->viewport()->width())
+                << at << ": the section is wider than the page";
+            const QString name = QStringLiteral("calibration_%1_%2x%3")
+                                     .arg(QLatin1String(language))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+    qApp->setStyleSheet(QString());
+}
 
 } // namespace
 } // namespace kavrin::test

@@ -9,7 +9,17 @@
 
 using namespace kavrin::test;
 
-TEST_F(WizardTest, galleryShowsEveryStep)
+namespace {
+
+class WizardGalleryTest : public WizardTest
+{
+protected:
+    WizardGalleryTest() { heartbeatCheckMs = 5000; }
+};
+
+} // namespace
+
+TEST_F(WizardGalleryTest, galleryShowsEveryStep)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
