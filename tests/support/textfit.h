@@ -1,5 +1,5 @@
-// Finds texts their widgets cut: a button, switch or one-line label narrower or lower than its text, a wrapped label
-// lower than its lines. For the look tests that run in every language.
+// Finds texts their widgets cut (a button, switch or one-line label narrower or lower than its text, a wrapped label
+// lower than its lines) and controls laid over each other, for the look tests that run in every language.
 #pragma once
 
 #include <QAbstractButton>
@@ -96,6 +96,31 @@ inline QStringList cutTexts(QWidget *root)
             cut.append(why);
     }
     return cut;
+}
+
+// Every pair of shown widgets of one parent inside root whose rectangles overlap, as when a layout is given less
+// room than its contents need. Only for parts without overlays (tool bars, forms).
+inline QStringList overlappingWidgets(QWidget *root)
+{
+    QStringList overlaps;
+    QList<QWidget *> parents = root->findChildren<QWidget *>();
+    parents.prepend(root);
+    for (QWidget *parent : parents) {
+        if (!parent->isVisible())
+            continue;
+        QList<QWidget *> shown;
+        for (QWidget *child : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && !child->isWindow() && child->width() > 0 && child->height() > 0)
+                shown.append(child);
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    overlaps.append(QStringLiteral("%1 over %2").arg(shown[i]->objectName(), shown[j]->objectName()));
+            }
+        }
+    }
+    return overlaps;
 }
 
 } // namespace kavrin::test
