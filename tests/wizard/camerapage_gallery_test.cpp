@@ -23,14 +23,46 @@ struct GalleryCase
     int lightCount;
 };
 
-class CameraGalleryTest : public CameraPageTest, public ::testing::WithParamInterface<GalleryCase>
+// The camera step in an edited project, shown with the program's style sheet; grabs go to the gallery's folder.
+class CameraStepGallery : public CameraPageTest
 {
 protected:
-    CameraGalleryTest()
+    CameraStepGallery()
     {
-        deviceModel = GetParam().model;
+        // Loading a language or grabbing a large window must not cost the link.
         heartbeatCheckMs = 5000;
+        folder = QDir(qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                      : fallback.path())
+                     .filePath(QStringLiteral("camera"));
+        QDir().mkpath(folder);
     }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        CameraPageTest::TearDown();
+    }
+    // Opens the camera step; false when the style sheet cannot be read or the window does not show.
+    bool showCameraStep()
+    {
+        if (!kittest::applyAppStyleSheet())
+            return false;
+        config().setProjectModel(XEnum::ProjectModel::EditProject);
+        workspace->enterSettingWizard();
+        wizard->resetPage(0);
+        page->refreshPage();
+        host->show();
+        return QTest::qWaitForWindowExposed(host.get());
+    }
+    void grab(const QString &name) { EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name + ".png"))); }
+
+    QTemporaryDir fallback;
+    QString folder;
+};
+
+class CameraGalleryTest : public CameraStepGallery, public ::testing::WithParamInterface<GalleryCase>
+{
+protected:
+    CameraGalleryTest() { deviceModel = GetParam().model; }
     void beforeConnect() override
     {
         setDeviceInfo("LightCount", GetParam().lightCount);
@@ -40,36 +72,21 @@ protected:
 
 TEST_P(CameraGalleryTest, showsTheLightPanel)
 {
-    QTemporaryDir fallback;
-    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
-                                                                         : fallback.path();
-    const QString folder = QDir(root).filePath(QStringLiteral("camera"));
-    QDir().mkpath(folder);
-    ASSERT_TRUE(kittest::applyAppStyleSheet());
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
     setSavableProject();
     // Lights 1, 3 and 4 on, the others off.
     project().Camera.FlashLight = { 60, 40, 80, 100, 20, 0 };
     project().Camera.FlashLightEn = { true, false, true, true, false, false };
     project().Camera.PositionLight = { 1, 1 };
-    config().setProjectModel(XEnum::ProjectModel::EditProject);
-    workspace->enterSettingWizard();
-    wizard->resetPage(0);
-    page->refreshPage();
-    host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(showCameraStep());
     child<QPushButton>("pushButton_light")->click();
     for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
         host->resize(size);
         workspace->resize(size);
         QTest::qWait(30);
-        const QString name = QStringLiteral("camera_%1_%2x%3.png")
-                                 .arg(QLatin1String(GetParam().name))
-                                 .arg(size.width())
-                                 .arg(size.height());
-        EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name)));
+        grab(
+            QStringLiteral("camera_%1_%2x%3").arg(QLatin1String(GetParam().name)).arg(size.width()).arg(size.height()));
     }
-    qApp->setStyleSheet(QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, CameraGalleryTest,
@@ -80,27 +97,12 @@ INSTANTIATE_TEST_SUITE_P(Panels, CameraGalleryTest,
                              return std::string(info.param.name);
                          });
 
-class CalibrationGalleryTest : public CameraPageTest
-{
-protected:
-    CalibrationGalleryTest() { heartbeatCheckMs = 5000; }
-};
+using CalibrationGalleryTest = CameraStepGallery;
 
 TEST_F(CalibrationGalleryTest, calibrationSectionShowsEveryTextWholeInEveryLanguage)
 {
-    QTemporaryDir fallback;
-    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
-                                                                         : fallback.path();
-    const QString folder = QDir(root).filePath(QStringLiteral("camera"));
-    QDir().mkpath(folder);
-    ASSERT_TRUE(kittest::applyAppStyleSheet());
     setSavableProject();
-    config().setProjectModel(XEnum::ProjectModel::EditProject);
-    workspace->enterSettingWizard();
-    wizard->resetPage(0);
-    page->refreshPage();
-    host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(showCameraStep());
     // The board edits show, and a result line of a finished run.
     child<QRadioButton>("radioButton_calibCustom")->setChecked(true);
     child<QWidget>("widget_calibCustom")->setVisible(true);
@@ -127,15 +129,13 @@ TEST_F(CalibrationGalleryTest, calibrationSectionShowsEveryTextWholeInEveryLangu
             EXPECT_EQ(cutTexts(section).join('\n').toStdString(), "") << at;
             EXPECT_LE(section->mapTo(scroll->viewport(), QPoint(section->width(), 0)).x(), scroll->viewport()->width())
                 << at << ": the section is wider than the page";
-            const QString name = QStringLiteral("calibration_%1_%2x%3")
-                                     .arg(QLatin1String(language))
-                                     .arg(size.width())
-                                     .arg(size.height());
-            EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+            grab(QStringLiteral("calibration_%1_%2x%3")
+                     .arg(QLatin1String(language))
+                     .arg(size.width())
+                     .arg(size.height()));
         }
     }
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
-    qApp->setStyleSheet(QString());
 }
 
 } // namespace
