@@ -1,10 +1,12 @@
-// The page table entries of the edge count, edge presence and width detection pages.
+// The page table entries of the tool parameter pages.
 #include "toolpages/toolpages.h"
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
+#include "toolpages/figuredetect.h"
+#include "toolpages/positioncorrection.h"
 #include "toolpages/widthdetection.h"
 
 namespace {
@@ -23,4 +25,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeCounter), creator<EdgeCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeHasOrNot), creator<EdgeHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
 }

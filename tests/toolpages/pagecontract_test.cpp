@@ -13,7 +13,12 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         ToolWidget *page = host->toolPage(type);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->tool_type, type);
-        EXPECT_GT(page->tool_level, 0);
+        // The position correction tool is the one that runs at level 0 (before the judging tools).
+        if (type == int(XEnum::ToolType::PositionCorrection)) {
+            EXPECT_EQ(page->tool_level, 0);
+        } else {
+            EXPECT_GT(page->tool_level, 0);
+        }
         page->live_test_delay_ms = 50;
 
         // Loading sends nothing, arms the page and shows the name as text.
@@ -30,9 +35,14 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         XStruct::AlgorithmTestResult result;
         result.AlgorCost = 123456;
         page->updateResultInfo(result);
+        // The pattern pages show no algorithm time.
+        const bool showsCost
+            = type != int(XEnum::ToolType::PositionCorrection) && type != int(XEnum::ToolType::FigureDetect);
         auto *cost = child<QLabel>(page, "lb_algorCost");
-        ASSERT_NE(cost, nullptr);
-        EXPECT_EQ(cost->text(), "123456");
+        ASSERT_EQ(cost != nullptr, showsCost);
+        if (cost) {
+            EXPECT_EQ(cost->text(), "123456");
+        }
 
         // A three-image offline cycle advances on each result.
         page->offline_test_mode = true;
@@ -48,13 +58,19 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         EXPECT_EQ(names.at(1).at(0).toString(), "grey-20.png");
         EXPECT_EQ(names.at(2).at(0).toString(), "grey-30.png");
 
-        // An offline run the page cannot send (no ROI) ends a single run at once.
+        // An offline run the page cannot send ends a single run at once: one without a ROI, or, on the pattern
+        // pages (whose single tests run without a ROI too), one whose template is not in the project.
         imagePage.setRois({});
+        const bool sendsWithoutRoi
+            = type == int(XEnum::ToolType::PositionCorrection) || type == int(XEnum::ToolType::FigureDetect);
+        if (sendsWithoutRoi)
+            page->template_uuid = QStringLiteral("no-such-template");
         page->current_image_only = true;
         QSignalSpy finished(page, &ToolWidget::signalOfflineOnceTestRunFinished);
         EXPECT_FALSE(page->runOfflineOnce(greyImage(20)));
         EXPECT_EQ(finished.count(), 1);
         EXPECT_TRUE(page->offline_ready);
+        page->template_uuid = QStringLiteral("T2");
         page->offline_test_mode = false;
         page->current_image_only = false;
 

@@ -1,6 +1,6 @@
 // Gallery: every registered tool page in the tool edit host beside a real image view, and the width page's edge
 // setting view, with the program's style sheet, in every language and two screens.
-#include "support/toolpage/recordingimagepage.h"
+#include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
 #include "imageview/roigraphicsview.h"
@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,23 +41,10 @@ TEST(ToolPagesGallery, rendersEveryPageAndTheEdgeSettingView)
         const QString folder = QDir(root).filePath(QStringLiteral("toolpages/%1").arg(QLatin1String(language)));
         QDir().mkpath(folder);
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            RecordingImagePage imagePage;
-            imagePage.setPictureSize(QSize(640, 480));
-            imagePage.useRealView(config);
-            QWidget window;
-            window.setObjectName(QStringLiteral("galleryPage"));
-            window.setAttribute(Qt::WA_StyledBackground);
-            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
-            window.resize(size);
-            auto *layout = new QHBoxLayout(&window);
-            imagePage.realView()->setParent(&window);
-            layout->addWidget(imagePage.realView(), 1);
-            auto *host = new ToolEditPage(config, nullptr, &imagePage, &window);
-            host->setLongRequestTimeoutMs(50);
-            host->setFixedWidth(size.width() * 503 / 1440);
-            layout->addWidget(host);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            GalleryWindow gallery(config, size, QSize(640, 480));
+            ToolEditPage *host = gallery.host;
+            QWidget &window = gallery.window;
+            ASSERT_TRUE(gallery.exposed());
             for (int type : types) {
                 XStruct::ToolData tool;
                 tool.Type = type;
@@ -74,7 +60,6 @@ TEST(ToolPagesGallery, rendersEveryPageAndTheEdgeSettingView)
             QTest::qWait(50);
             const QString stem = QStringLiteral("width_edge_setting_%1x%2").arg(size.width()).arg(size.height());
             EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
-            imagePage.realView()->setParent(nullptr);
         }
     }
     qApp->setStyleSheet(QString());
