@@ -41,23 +41,33 @@ protected:
     {
         return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
     }
+
+    // Connects the sensor, answers the add-tool dialog with an edge count tool and the questions with yes, and
+    // opens the wizard on the template step by the home page's template edit.
+    void openTemplateStep()
+    {
+        window->slotConnectDevice(sensorRecord(), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
+        answer = [](const ModalRequest &request) {
+            return request.kind == QLatin1String("ToolSelectDialog") ? int(XEnum::ToolType::EdgeCounter) : 1;
+        };
+        inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
+        wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    }
+
+    SettingManagePage *wizard = nullptr;
 };
 
 TEST_F(ProgramToolStepTest, anEdgeCountToolAddedOnTheToolStepSendsItsFirstTestAndShowsTheAlgorithmTime)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
     const int edgeCounter = int(XEnum::ToolType::EdgeCounter);
-    answer = [edgeCounter](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? edgeCounter : 1;
-    };
     responder->setTestResultFields(QJsonObject { { "AlgorCost", 4321 } });
-
     // The home page's template edit opens the wizard on the template step; "下一步" leads to the tool step.
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    openTemplateStep();
+    if (HasFatalFailure())
+        return;
     wizard->findChild<QPushButton *>("pushButton_next")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
 
@@ -81,16 +91,9 @@ TEST_F(ProgramToolStepTest, anEdgeCountToolAddedOnTheToolStepSendsItsFirstTestAn
 
 TEST_F(ProgramToolStepTest, aRegisteredPictureAndAConfirmedToolAreSavedByFinish)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
-    const int edgeCounter = int(XEnum::ToolType::EdgeCounter);
-    answer = [edgeCounter](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? edgeCounter : 1;
-    };
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    openTemplateStep();
+    if (HasFatalFailure())
+        return;
 
     // A live picture registered as a template ("是否将当前图像设置为模板": confirmed).
     responder->pushResult();
