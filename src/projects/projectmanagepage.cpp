@@ -44,6 +44,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
 {
     initProjectsResources();
     ui->setupUi(this);
+    showBatchText(false);
     setStyleSheet(QLatin1String(ProjectPageStyleSheet));
     setMovable(false);
     framelessHelper()->setTitleBar(ui->framless_titleBar);
@@ -138,7 +139,7 @@ void ProjectManagePage::retranslate()
     ui->retranslateUi(this);
     ui->cb_project_sort->setItemText(0, tr("按序号显示"));
     ui->cb_project_sort->setItemText(1, tr("按创建时间显示"));
-    ui->pb_batch->setText(ui->pb_batch->isChecked() ? tr("取消") : tr("批量操作"));
+    showBatchText(ui->pb_batch->isChecked());
     updateData();
 }
 
@@ -305,9 +306,16 @@ void ProjectManagePage::removeProjectItem(const QString &uuid)
     updateData();
 }
 
-void ProjectManagePage::setBatchMode(bool on)
+void ProjectManagePage::showBatchText(bool on)
 {
     ui->pb_batch->setText(on ? tr("取消") : tr("批量操作"));
+    // 100 px wide, or as wide as a language's longer text: the row may not squeeze it below that.
+    ui->pb_batch->setMinimumWidth(qMax(BatchButtonMinWidth, ui->pb_batch->sizeHint().width()));
+}
+
+void ProjectManagePage::setBatchMode(bool on)
+{
+    showBatchText(on);
     {
         const QSignalBlocker blocker(ui->checkBox_all);
         ui->checkBox_all->setChecked(false);

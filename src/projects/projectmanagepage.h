@@ -95,6 +95,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr int BatchButtonMinWidth = 100;
+
     // What a blocking request came to: a reply (ok), or a failure text (the time-out text, or the
     // sensor's message when it refused).
     struct Outcome
@@ -125,6 +127,7 @@ private:
     bool waitForIdleWorker();
     bool waitForWorker(QEventLoop &loop);
     void retranslate();
+    void showBatchText(bool on);
 
     Ui::ProjectManagePage *ui;
     std::shared_ptr<ConfigData> m_config;

@@ -6,6 +6,7 @@
 #include "ui_formtemplateitem.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,7 +32,7 @@ FormTemplateItem::FormTemplateItem(QSize imageSize, bool deletable, double byteF
     // The border style sheets select this object name.
     setObjectName(QStringLiteral("templeteItem"));
     ui->label_image->setStyleSheet(QStringLiteral("QLabel{font-size:12px;color:#BFBFBF;}"));
-    ui->label_title->setStyleSheet(QStringLiteral("QLabel{font-size:12px;}"));
+    ui->label_title->setStyleSheet(QStringLiteral("QLabel{font-size:12px;padding:0px;}"));
     ui->label_title->setAlignment(Qt::AlignCenter);
     ui->pushbutton_delete->setIcon(QIcon(QStringLiteral(":/image/resources/image/icon_delete_default.png")));
     ui->pushbutton_delete->setStyleSheet(
@@ -61,7 +62,12 @@ void FormTemplateItem::setTemplateInfo(const TemplateImageInfo &info)
     const QPixmap thumbnail = roundedPixmap(picture, QSize(102, 102), 6);
     ui->label_image->setPixmap(thumbnail);
     ui->label_image->move(1, 1);
-    ui->label_title->setText(info.title);
+    // A title longer than the tile ends in an ellipsis and shows whole as the tile's tool tip.
+    ui->label_title->ensurePolished();
+    const int room = width() - contentsMargins().left() - contentsMargins().right();
+    const QString shown = ui->label_title->fontMetrics().elidedText(info.title, Qt::ElideRight, room);
+    ui->label_title->setText(shown);
+    ui->label_title->setToolTip(shown == info.title ? QString() : info.title);
     repaint();
     Q_EMIT signalResetPos();
     Q_EMIT signalTemplateImageConfigured(thumbnail);

@@ -2,9 +2,7 @@
 #include "tooledit/templatesettingpage.h"
 
 #include "core/logger.h"
-#include "model/commondata.h"
 #include "model/configdata.h"
-#include "model/sharedconstants.h"
 #include "tooledit/formtemplateitem.h"
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/templatestepresources.h"
@@ -17,8 +15,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,14 +83,11 @@ TemplateSettingPage::TemplateSettingPage(std::shared_ptr<ConfigData> config, std
                     &TemplateSettingPage::slotSwitchTemplateImage);
         }
     }
-    // The tiles lie on the page's own dark background.
-    QString scrollStyle = QStringLiteral("QScrollArea{background:transparent;border:none;}"
-                                         "QScrollArea > QWidget{background:transparent;}"
-                                         "QWidget#scrollAreaWidgetContents{background:transparent;}");
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen && CommonData::isSmallScreen(screen->size()))
-        scrollStyle += ScrollBarStyleSheet;
-    ui->scrollArea->setStyleSheet(scrollStyle);
+    // The tiles lie on the page's own dark background; the scroll bar is the program's, also on a small screen,
+    // where the wide white bar drew a white block beside a single row of tiles.
+    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"
+                                                 "QScrollArea > QWidget{background:transparent;}"
+                                                 "QWidget#scrollAreaWidgetContents{background:transparent;}"));
     ui->scrollArea->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents->setAutoFillBackground(false);
 }

@@ -14,7 +14,10 @@ GraphicalOption::GraphicalOption(QString text, QString iconPath, QString imagePa
     , m_index(index)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(70, 60);
+    // 70 px wide, or as wide as its caption in a language whose words are longer.
+    setMinimumSize(MinimumWidth, Height);
+    setMaximumHeight(Height);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto *icon = new QLabel(this);
     icon->setFixedSize(32, 32);
@@ -45,6 +48,17 @@ GraphicalOption::GraphicalOption(QString text, QString iconPath, QString imagePa
 void GraphicalOption::setCaption(const QString &text)
 {
     m_textLabel->setText(text);
+    updateGeometry();
+}
+
+QSize GraphicalOption::sizeHint() const
+{
+    return QSize(qMax(MinimumWidth, m_textLabel->sizeHint().width() + 2 * CaptionMargin), Height);
+}
+
+QSize GraphicalOption::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 QString GraphicalOption::caption() const

@@ -16,6 +16,8 @@ public:
     int index() const { return m_index; }
     void setCaption(const QString &text);
     QString caption() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     // A click released over the indicator.
@@ -29,6 +31,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static constexpr int MinimumWidth = 70;
+    static constexpr int Height = 60;
+    static constexpr int CaptionMargin = 4;
+
     bool m_isSelected = false;
     bool m_isHover = false;
     bool m_isPressed = false;

@@ -37,8 +37,11 @@ MenuBar::MenuBar(std::shared_ptr<ConfigData> config, IImagePage *imagePage, std:
         "QPushButton[isUnfolded=true]{image: url(:/image/resources/image/icon_dropUp_withdraw.svg);}"
         "QPushButton[isUnfolded=true]:hover{image: url(:/image/resources/image/icon_dropUp_withdraw_seleceted.svg);}"));
     for (QPushButton *button :
-         { ui->pushButton_exit_edit_project, ui->pushButton_save_project, ui->pushButton_project_save_as })
-        button->setFixedSize(80, 26);
+         { ui->pushButton_exit_edit_project, ui->pushButton_save_project, ui->pushButton_project_save_as }) {
+        // At least 80 px, wider where a language's text needs it.
+        button->setFixedHeight(26);
+        button->setMinimumWidth(80);
+    }
     ui->pushButton_title_icon->setFixedSize(16, 16);
     ui->pushButton_title_icon->setCheckable(true);
     ui->pushButton_title_icon->setChecked(false);

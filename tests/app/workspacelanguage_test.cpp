@@ -9,6 +9,7 @@
 #include "model/commondata.h"
 #include "projects/importdetaildialog.h"
 #include "sensornetworkfixture.h"
+#include "support/textfit.h"
 #include "support/tsentries.h"
 #include "widgets/dialogsaven.h"
 
@@ -221,6 +222,15 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
                             << list->viewport()->width() << " px wide";
                     }
                     EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << at;
+                    // Every caption of the project management dialog whole, the batch button in both states.
+                    auto *batch = dialog->findChild<QPushButton *>(QStringLiteral("pb_batch"));
+                    for (const bool on : { false, true }) {
+                        batch->setChecked(on);
+                        QTest::qWait(20);
+                        EXPECT_EQ(cutTexts(dialog).join('\n').toStdString(), "") << at;
+                        EXPECT_LE(dialog->width(), window->width()) << at;
+                    }
+                    batch->setChecked(false);
                 }
                 if (auto *settings = dialog->findChild<QWidget *>(QStringLiteral("page_savePicSetting"));
                     settings && settings->isVisible()) {

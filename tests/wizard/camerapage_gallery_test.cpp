@@ -1,10 +1,16 @@
-// Gallery: the camera step with each light panel, with the program's style sheet, on two screens.
+// Gallery: the camera step with each light panel, with the program's style sheet, on two screens; its lens
+// correction section in every language, with no text cut.
 #include "camerafixture.h"
 
+#include "calibration/calibrationhandler.h"
+#include "support/textfit.h"
 #include "widgets/appstyle.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace kavrin::test {
@@ -17,7 +23,43 @@ struct GalleryCase
     int lightCount;
 };
 
-class CameraGalleryTest : public CameraPageTest, public ::testing::WithParamInterface<GalleryCase>
+// The camera step in an edited project, shown with the program's style sheet; grabs go to the gallery's folder.
+class CameraStepGallery : public CameraPageTest
+{
+protected:
+    CameraStepGallery()
+    {
+        // Loading a language or grabbing a large window must not cost the link.
+        heartbeatCheckMs = 5000;
+        folder = QDir(qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                      : fallback.path())
+                     .filePath(QStringLiteral("camera"));
+        QDir().mkpath(folder);
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        CameraPageTest::TearDown();
+    }
+    // Opens the camera step; false when the style sheet cannot be read or the window does not show.
+    bool showCameraStep()
+    {
+        if (!kittest::applyAppStyleSheet())
+            return false;
+        config().setProjectModel(XEnum::ProjectModel::EditProject);
+        workspace->enterSettingWizard();
+        wizard->resetPage(0);
+        page->refreshPage();
+        host->show();
+        return QTest::qWaitForWindowExposed(host.get());
+    }
+    void grab(const QString &name) { EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name + ".png"))); }
+
+    QTemporaryDir fallback;
+    QString folder;
+};
+
+class CameraGalleryTest : public CameraStepGallery, public ::testing::WithParamInterface<GalleryCase>
 {
 protected:
     CameraGalleryTest() { deviceModel = GetParam().model; }
@@ -30,36 +72,21 @@ protected:
 
 TEST_P(CameraGalleryTest, showsTheLightPanel)
 {
-    QTemporaryDir fallback;
-    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
-                                                                         : fallback.path();
-    const QString folder = QDir(root).filePath(QStringLiteral("camera"));
-    QDir().mkpath(folder);
-    ASSERT_TRUE(kittest::applyAppStyleSheet());
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
     setSavableProject();
     // Lights 1, 3 and 4 on, the others off.
     project().Camera.FlashLight = { 60, 40, 80, 100, 20, 0 };
     project().Camera.FlashLightEn = { true, false, true, true, false, false };
     project().Camera.PositionLight = { 1, 1 };
-    config().setProjectModel(XEnum::ProjectModel::EditProject);
-    workspace->enterSettingWizard();
-    wizard->resetPage(0);
-    page->refreshPage();
-    host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(showCameraStep());
     child<QPushButton>("pushButton_light")->click();
     for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
         host->resize(size);
         workspace->resize(size);
         QTest::qWait(30);
-        const QString name = QStringLiteral("camera_%1_%2x%3.png")
-                                 .arg(QLatin1String(GetParam().name))
-                                 .arg(size.width())
-                                 .arg(size.height());
-        EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name)));
+        grab(
+            QStringLiteral("camera_%1_%2x%3").arg(QLatin1String(GetParam().name)).arg(size.width()).arg(size.height()));
     }
-    qApp->setStyleSheet(QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, CameraGalleryTest,
@@ -69,6 +96,47 @@ INSTANTIATE_TEST_SUITE_P(Panels, CameraGalleryTest,
                          [](const ::testing::TestParamInfo<GalleryCase> &info) {
                              return std::string(info.param.name);
                          });
+
+using CalibrationGalleryTest = CameraStepGallery;
+
+TEST_F(CalibrationGalleryTest, calibrationSectionShowsEveryTextWholeInEveryLanguage)
+{
+    setSavableProject();
+    ASSERT_TRUE(showCameraStep());
+    // The board edits show, and a result line of a finished run.
+    child<QRadioButton>("radioButton_calibCustom")->setChecked(true);
+    child<QWidget>("widget_calibCustom")->setVisible(true);
+    QWidget *section = child<QWidget>("widget_calibration");
+    QScrollArea *scroll = nullptr;
+    for (QWidget *p = section->parentWidget(); p && !scroll; p = p->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(p);
+    ASSERT_NE(scroll, nullptr);
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        child<QLabel>("label_result_preview")->setText(CalibrationHandler::resultText(88, 0.254321, 1.234567));
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            host->resize(size);
+            workspace->resize(size);
+            QTest::qWait(30);
+            QWidget *title = child<QWidget>("label_calibration_setting");
+            scroll->verticalScrollBar()->setValue(title->mapTo(scroll->widget(), QPoint(0, 0)).y());
+            QTest::qWait(30);
+            const std::string at = QStringLiteral("%1 %2x%3")
+                                       .arg(QLatin1String(language))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toStdString();
+            EXPECT_EQ(cutTexts(section).join('\n').toStdString(), "") << at;
+            EXPECT_LE(section->mapTo(scroll->viewport(), QPoint(section->width(), 0)).x(), scroll->viewport()->width())
+                << at << ": the section is wider than the page";
+            grab(QStringLiteral("calibration_%1_%2x%3")
+                     .arg(QLatin1String(language))
+                     .arg(size.width())
+                     .arg(size.height()));
+        }
+    }
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+}
 
 } // namespace
 } // namespace kavrin::test

@@ -99,7 +99,7 @@ protected:
         fast.reconnectPeriodMs = 200;
         fast.requestTimeoutMs = TimeoutMs;
         fast.stopTimeoutMs = TimeoutMs;
-        fast.heartbeatCheckMs = 40;
+        fast.heartbeatCheckMs = heartbeatCheckMs;
         fast.teardownDelayMs = 50;
         fast.previewButtonDelayMs = 10;
         fast.projectListRefreshMs = 10;
@@ -223,6 +223,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Galleries lengthen it: loading a language or grabbing a large window may stall the event loop longer, and a
+    // workspace that misses heartbeats greys itself out and leaves the wizard.
+    int heartbeatCheckMs = 40;
     // Fixtures of the real camera page clear it before SetUp; the device model the workspace is made with.
     bool recordingCamera = true;
     int deviceModel = 0;

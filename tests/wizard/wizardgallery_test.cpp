@@ -2,14 +2,26 @@
 // on two screens.
 #include "wizardfixture.h"
 
+#include "support/textfit.h"
 #include "widgets/appstyle.h"
 
+#include <QColor>
 #include <QDir>
 #include <QTemporaryDir>
 
 using namespace kavrin::test;
 
-TEST_F(WizardTest, galleryShowsEveryStep)
+namespace {
+
+class WizardGalleryTest : public WizardTest
+{
+protected:
+    WizardGalleryTest() { heartbeatCheckMs = 5000; }
+};
+
+} // namespace
+
+TEST_F(WizardGalleryTest, galleryShowsEveryStep)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
@@ -20,6 +32,8 @@ TEST_F(WizardTest, galleryShowsEveryStep)
     workspace->enterSettingWizard();
     host->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    QWidget *toolbar = workspace->findChild<QWidget *>(QStringLiteral("widget_image_toolbar"));
+    ASSERT_NE(toolbar, nullptr);
     for (const char *language : { "zh", "en", "jp" }) {
         ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
         const QString folder = QDir(root).filePath(QStringLiteral("wizard/%1").arg(QLatin1String(language)));
@@ -33,6 +47,22 @@ TEST_F(WizardTest, galleryShowsEveryStep)
                 const QString name
                     = QStringLiteral("wizard_step%1_%2x%3.png").arg(step).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name)));
+                const std::string at
+                    = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), name).arg(step).toStdString();
+                EXPECT_EQ(cutTexts(workspace).join('\n').toStdString(), "") << at;
+                EXPECT_EQ(overlappingWidgets(toolbar).join('\n').toStdString(), "") << at;
+                // The ROI width captions stand beside their inputs, light on the dark tool bar.
+                for (const auto &[caption, input] : { std::pair { "label_ROI_OK", "comboBox_ROI_OK" },
+                                                      std::pair { "label_ROI_NG", "comboBox_ROI_NG" } }) {
+                    auto *label = toolbar->findChild<QWidget *>(QLatin1String(caption));
+                    auto *box = toolbar->findChild<QWidget *>(QLatin1String(input));
+                    ASSERT_TRUE(label && box);
+                    EXPECT_LE(label->geometry().right(), box->geometry().left()) << at << " " << caption;
+                    EXPECT_TRUE(box->geometry().contains(QPoint(box->x(), label->geometry().center().y())))
+                        << at << " " << caption;
+                }
+                const QImage bar = toolbar->grab().toImage();
+                EXPECT_LT(QColor(bar.pixel(toolbar->width() / 2, 1)).lightness(), 64) << at << ": a light tool bar";
             }
         }
     }
