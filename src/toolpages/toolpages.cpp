@@ -1,8 +1,10 @@
-// The page table entries of the edge count, edge presence and width detection pages.
+// The page table entries of the tool pages built so far.
 #include "toolpages/toolpages.h"
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/circlehasornot.h"
+#include "toolpages/circlelocate.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/widthdetection.h"
@@ -23,4 +25,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeCounter), creator<EdgeCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeHasOrNot), creator<EdgeHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::CircleHasOrNot), creator<CircleHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::CircleLocate), creator<CircleLocate>());
 }
