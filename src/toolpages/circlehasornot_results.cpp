@@ -21,10 +21,7 @@ struct Circle
     double radius = 0;
     double x = 0;
     double y = 0;
-    bool operator==(const Circle &other) const
-    {
-        return radius == other.radius && x == other.x && y == other.y;
-    }
+    bool operator==(const Circle &other) const { return radius == other.radius && x == other.x && y == other.y; }
 };
 
 // A missing key reads as 0.
@@ -80,8 +77,8 @@ void CircleHasOrNot::updateResultInfo(const XStruct::AlgorithmTestResult &result
 
 void CircleHasOrNot::showJudgeResult(int value)
 {
-    const bool inside = ui->widget_diameter_threshold_min->value() <= value
-        && value <= ui->widget_diameter_threshold_max->value();
+    const bool inside
+        = ui->widget_diameter_threshold_min->value() <= value && value <= ui->widget_diameter_threshold_max->value();
     ui->label_diametreScore->setStyleSheet(
         QStringLiteral("QLabel{color:%1;}").arg(inside ? QStringLiteral("#00ff00") : QStringLiteral("#ff0000")));
     ui->label_diametreScore->setText(QString::number(value));

@@ -11,6 +11,7 @@ XStruct::RoiData centredCircleRoi(QSize picture, const QString &algType, int rad
     roi.isExclude = false;
     roi.shape = int(XEnum::RoiShape::Circle);
     roi.spareFlag1 = true;
-    roi.shapeParams = { double(picture.width() / 2), double(picture.height() / 2), double(radius), 0, 0, 0, 0, 0, 0, 0 };
+    roi.shapeParams
+        = { double(picture.width() / 2), double(picture.height() / 2), double(radius), 0, 0, 0, 0, 0, 0, 0 };
     return roi;
 }

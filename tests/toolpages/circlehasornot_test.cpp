@@ -32,7 +32,10 @@ class CircleHasOrNotTest : public PageHostTest
 {
 protected:
     CircleHasOrNot *page() { return static_cast<CircleHasOrNot *>(host->toolPage(circleType)); }
-    CircleHasOrNot *open(bool withRoi = true) { return static_cast<CircleHasOrNot *>(openExisting(circleType, withRoi)); }
+    CircleHasOrNot *open(bool withRoi = true)
+    {
+        return static_cast<CircleHasOrNot *>(openExisting(circleType, withRoi));
+    }
     QPushButton *pageButton(const char *name) { return child<QPushButton>(page(), name); }
     EditableNumberWidget *edit(const char *name) { return child<EditableNumberWidget>(page(), name); }
     DoubleSlider *diameterSlider()
@@ -431,7 +434,8 @@ TEST_F(CircleHasOrNotTest, judgedDiameterCountsBothEndsInsideAndTheTimeShowsWhol
 {
     CircleHasOrNot *circlePage = open();
     auto *score = child<QLabel>(circlePage, "label_diametreScore");
-    for (const auto &value : { qMakePair(80, true), qMakePair(120, true), qMakePair(79, false), qMakePair(121, false) }) {
+    for (const auto &value :
+         { qMakePair(80, true), qMakePair(120, true), qMakePair(79, false), qMakePair(121, false) }) {
         SCOPED_TRACE(value.first);
         side->responder->setTestScore(value.first);
         side->responder->setTestResultFields(QJsonObject { { "AlgorCost", 123456 } });
@@ -482,7 +486,8 @@ TEST_F(CircleHasOrNotTest, excludeViewDrawsAndClearsOneExcludeCircle)
 
 TEST_F(CircleHasOrNotTest, defaultRoiIsACentredCircle)
 {
-    for (const auto &c : { qMakePair(QSize(1280, 1024), QPointF(640, 512)), qMakePair(QSize(1281, 1023), QPointF(640, 511)) }) {
+    for (const auto &c :
+         { qMakePair(QSize(1280, 1024), QPointF(640, 512)), qMakePair(QSize(1281, 1023), QPointF(640, 511)) }) {
         imagePage.setPictureSize(c.first);
         XStruct::RoiData roi;
         ASSERT_TRUE(host->toolPage(circleType)->getDefaultToolRoi(roi, 2));

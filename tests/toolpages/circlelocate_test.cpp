@@ -229,7 +229,8 @@ TEST_F(CircleLocateTest, timerArmsByWidgetAndRunningStateAndABurstGivesOneReques
         bool armsInCycle;
     };
     const Case cases[] = {
-        { "polarity", [&] { child<QComboBox>(locate, "comboBox_circle_polarity")->setCurrentIndex(1 + round); }, true, true },
+        { "polarity", [&] { child<QComboBox>(locate, "comboBox_circle_polarity")->setCurrentIndex(1 + round); }, true,
+          true },
         { "edge threshold", [&] { finishEdit("widget_circle_edge_threshold", 40); }, true, true },
         { "score", [&] { slider("widget_score_threshold_edit")->setValue(70 + round); }, true, true },
         { "overlap", [&] { slider("widget_overlap_ratio_edit")->setValue(-20 + round); }, true, true },
