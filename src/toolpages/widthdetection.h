@@ -7,6 +7,7 @@
 #include <QPointF>
 
 class QButtonGroup;
+class ThresholdRange;
 
 namespace Ui {
 class WidthDetection;
@@ -51,11 +52,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setUpWidthSlider(const XStruct::ToolData &record);
     void setUpSensitivitySlider();
-    // The first item of the width slider's placeholder; created (and wired) when there is none.
-    DoubleSlider *widthSlider() const;
-    void widthEditFinished(bool lowEdited, int value);
     void applyLevelPreset(int level);
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois);
     void sendWidthTest(const XStruct::ToolData &record, int testMethods);
@@ -68,8 +65,7 @@ private:
 
     Ui::WidthDetection *ui;
     SingleSlider *m_sensitivitySlider = nullptr;
-    int m_widthMin = 0;
-    int m_widthMax = 200;
+    ThresholdRange *m_width = nullptr;
     QButtonGroup *m_filterGroup;
     double m_edgeWidth = 0.0;
     QButtonGroup *m_sensitivityLevelGroup;
