@@ -8,7 +8,7 @@
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/circleroi.h"
-#include "toolpages/thresholdrange.h"
+#include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_circlehasornot.h"
 #include "widgets/doubleslider.h"
@@ -106,7 +106,7 @@ void CircleHasOrNot::updateWindows(const XStruct::ToolData &record, const QStrin
     // Another tool's circles must not give this one its reference radius.
     m_circleList = QJsonArray();
     m_curCircleIndex = 0;
-    setUpSensitivitySlider();
+    setUpPageSlider(this, m_sensitivitySlider, ui->widget_edge_sensitivity, 0, 100, 0);
     m_sensitivitySlider->setValue(record.CircleEdgeSensitivity);
     m_diameter->load(record.RadiusThresholdLow, record.RadiusThresholdHigh);
     if (record.FilterResult == 0)
@@ -134,21 +134,6 @@ void CircleHasOrNot::updateWindows(const XStruct::ToolData &record, const QStrin
             ui->pb_high->setChecked(true);
     }
     Q_EMIT signalButtonsVisible(!ui->scrollArea->isHidden(), true);
-}
-
-void CircleHasOrNot::setUpSensitivitySlider()
-{
-    if (!m_sensitivitySlider) {
-        QWidget *container = ui->widget_edge_sensitivity;
-        createSingleSlider(m_sensitivitySlider, container);
-        connect(m_sensitivitySlider, &SingleSlider::valueChanged, this, &ToolWidget::restartLiveTest);
-    }
-    m_sensitivitySlider->setHandleHeight(12);
-    m_sensitivitySlider->setHandleWidth(8);
-    m_sensitivitySlider->setSingleStep(1);
-    m_sensitivitySlider->setBarHeight(5);
-    m_sensitivitySlider->setRange(0, 100);
-    m_sensitivitySlider->setValue(0);
 }
 
 void CircleHasOrNot::syncWithRoiList()

@@ -52,7 +52,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setUpSensitivitySlider();
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
     void sendCircleTest(const XStruct::ToolData &record, int testMethods);
     void applyCircleButtonRule();

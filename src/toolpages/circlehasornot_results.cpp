@@ -6,7 +6,7 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
-#include "toolpages/thresholdrange.h"
+#include "toolpages/pagesliders.h"
 #include "ui_circlehasornot.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/editablenumberwidget.h"

@@ -8,6 +8,7 @@
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/circleroi.h"
+#include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_circlelocate.h"
 #include "widgets/editablenumberwidget.h"
@@ -52,27 +53,8 @@ void CircleLocate::initWindow()
     ui->widget_mode_type->hide();
     ui->widget_circle_edge_threshold->setMinimum(1);
     ui->widget_circle_edge_threshold->setMaximum(255);
-    if (!m_scoreSlider) {
-        QWidget *container = ui->widget_score_threshold_edit;
-        createSingleSlider(m_scoreSlider, container);
-        m_scoreSlider->setHandleHeight(12);
-        m_scoreSlider->setHandleWidth(8);
-        m_scoreSlider->setSingleStep(1);
-        m_scoreSlider->setBarHeight(5);
-    }
-    m_scoreSlider->setRange(0, 100);
-    m_scoreSlider->setValue(50);
-    if (!m_overlapSlider) {
-        QWidget *container = ui->widget_overlap_ratio_edit;
-        createSingleSlider(m_overlapSlider, container);
-        m_overlapSlider->setHandleHeight(12);
-        m_overlapSlider->setHandleWidth(8);
-        m_overlapSlider->setSingleStep(1);
-        m_overlapSlider->setBarHeight(5);
-        m_overlapSlider->setRange(0, 100);
-    }
-    m_overlapSlider->setRange(-50, 50);
-    m_overlapSlider->setValue(0);
+    setUpPageSlider(this, m_scoreSlider, ui->widget_score_threshold_edit, 0, 100, 50);
+    setUpPageSlider(this, m_overlapSlider, ui->widget_overlap_ratio_edit, -50, 50, 0);
     for (EditableNumberWidget *count : { ui->widget_target_num_range_low, ui->widget_target_num_range_high }) {
         count->setMinimum(1);
         count->setMaximum(50);
@@ -140,8 +122,6 @@ void CircleLocate::connectWidgets()
             &ToolWidget::restartLiveTest);
     connect(ui->widget_circle_edge_threshold, &EditableNumberWidget::signalValueFinished, this,
             &ToolWidget::restartLiveTest);
-    connect(m_scoreSlider, &SingleSlider::valueChanged, this, &ToolWidget::restartLiveTest);
-    connect(m_overlapSlider, &SingleSlider::valueChanged, this, &ToolWidget::restartLiveTest);
     connect(ui->pushButton_increase, &QPushButton::clicked, this, [this] {
         m_largerCircle = true;
         restartLiveTest();

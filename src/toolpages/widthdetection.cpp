@@ -8,7 +8,7 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/edgeroi.h"
-#include "toolpages/thresholdrange.h"
+#include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_widthdetection.h"
 #include "widgets/doubleslider.h"
@@ -97,7 +97,7 @@ void WidthDetection::updateWindows(const XStruct::ToolData &record, const QStrin
     template_uuid = templateUuid;
     tool_uuid = toolUuid;
     m_width->load(record.WidthThresholdLeft, record.WidthThresholdRight);
-    setUpSensitivitySlider();
+    setUpPageSlider(this, m_sensitivitySlider, ui->widget_sensitivity, 0, 100, 80);
     setTargetSelecting(false);
     showMainView(true);
     if (RoiGraphicsView *view = roiGraphicsView())
@@ -124,21 +124,6 @@ void WidthDetection::updateWindows(const XStruct::ToolData &record, const QStrin
         ui->pb_mid->setChecked(true);
     else
         ui->pb_high->setChecked(true);
-}
-
-void WidthDetection::setUpSensitivitySlider()
-{
-    if (!m_sensitivitySlider) {
-        QWidget *container = ui->widget_sensitivity;
-        createSingleSlider(m_sensitivitySlider, container);
-        connect(m_sensitivitySlider, &SingleSlider::valueChanged, this, &ToolWidget::restartLiveTest);
-    }
-    m_sensitivitySlider->setHandleHeight(12);
-    m_sensitivitySlider->setHandleWidth(8);
-    m_sensitivitySlider->setSingleStep(1);
-    m_sensitivitySlider->setBarHeight(5);
-    m_sensitivitySlider->setRange(0, 100);
-    m_sensitivitySlider->setValue(80);
 }
 
 void WidthDetection::applyLevelPreset(int level)

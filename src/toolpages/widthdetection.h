@@ -52,7 +52,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setUpSensitivitySlider();
     void applyLevelPreset(int level);
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois);
     void sendWidthTest(const XStruct::ToolData &record, int testMethods);

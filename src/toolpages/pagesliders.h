@@ -1,9 +1,10 @@
-// A threshold range of a tool page: a two-handle slider in its placeholder mirrored by two number editors.
+// The sliders the tool pages share: a threshold range mirrored by two number editors, and single-value sliders.
 #pragma once
 
 #include <QObject>
 
 class DoubleSlider;
+class SingleSlider;
 class EditableNumberWidget;
 class ToolWidget;
 class QWidget;
@@ -42,3 +43,8 @@ private:
 
 // The edge sensitivity a detection level preset puts on the slider: low 60, high 90, any other 80.
 int levelPresetSensitivity(int level);
+
+// Makes a slider in its placeholder on the first call, wired to restart the page's live re-test, and sets its look,
+// range and value on every call.
+void setUpPageSlider(ToolWidget *page, SingleSlider *&slider, QWidget *placeholder, int minimum, int maximum,
+                     int value);

@@ -1,9 +1,10 @@
-// A threshold range of a tool page: a two-handle slider mirrored by two number editors that never cross.
-#include "toolpages/thresholdrange.h"
+// The sliders the tool pages share: a threshold range whose editors never cross, and single-value sliders.
+#include "toolpages/pagesliders.h"
 
 #include "tooledit/toolwidget.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
+#include "widgets/singleslider.h"
 
 #include <QLayout>
 #include <QSignalBlocker>
@@ -91,4 +92,18 @@ void ThresholdRange::editFinished(bool lowEdited, int value)
 int levelPresetSensitivity(int level)
 {
     return level == 0 ? 60 : level == 2 ? 90 : 80;
+}
+
+void setUpPageSlider(ToolWidget *page, SingleSlider *&slider, QWidget *placeholder, int minimum, int maximum, int value)
+{
+    if (!slider) {
+        page->createSingleSlider(slider, placeholder);
+        QObject::connect(slider, &SingleSlider::valueChanged, page, &ToolWidget::restartLiveTest);
+    }
+    slider->setHandleHeight(12);
+    slider->setHandleWidth(8);
+    slider->setSingleStep(1);
+    slider->setBarHeight(5);
+    slider->setRange(minimum, maximum);
+    slider->setValue(value);
 }
