@@ -8,6 +8,7 @@
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/circleroi.h"
+#include "toolpages/pageruns.h"
 #include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_circlehasornot.h"
@@ -181,31 +182,20 @@ void CircleHasOrNot::onceTestHandler()
 {
     QLOG_DEBUG() << "CircleHasOrNot::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
-    const XStruct::RoiDataList rois = readRoiList();
-    runToolRecords();
-    if (!templateInProject())
+    if (!prepareSingleTestRecord(*this, writeBackStep()))
         return;
-    stampRecord(current_tool_data);
-    writeBack(current_tool_data, rois);
     QLOG_DEBUG() << "tool.targetRadiu" << current_tool_data.TargetRadius;
-    if (current_tool_data.Uuid.isEmpty())
-        current_tool_data.Uuid = tool_uuid;
-    storeToolRecord(current_tool_data);
     sendCircleTest(current_tool_data, 0);
 }
 
 void CircleHasOrNot::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "CircleHasOrNot::updateOnceTestHandler";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
-        if (offline_test_mode && config()->getIsCycleRunning())
-            continue; // the running offline cycle tests its next image with these values
+    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, false, writeBackStep());
+    if (offline_test_mode && config()->getIsCycleRunning())
+        return; // the running offline cycle tests its next image with these values
+    for (XStruct::ToolData *record : records)
         sendCircleTest(*record, 0);
-    }
 }
 
 void CircleHasOrNot::cycleTestHandler()
@@ -215,27 +205,20 @@ void CircleHasOrNot::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        stampRecord(*record);
-        writeBack(*record, rois);
+    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
         sendCircleTest(*record, 1);
-    }
 }
 
 void CircleHasOrNot::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "CircleHasOrNot::offlineOnceTestRequest";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        stampRecord(*record);
-        writeBack(*record, rois);
+    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
         sendOfflineTest(*record, image, true);
-    }
+}
+
+RecordWriteBack CircleHasOrNot::writeBackStep() const
+{
+    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
 }
 
 void CircleHasOrNot::setEditEnabled(bool enabled)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
+#include "toolpages/pageruns.h"
 
 #include <QJsonArray>
 
@@ -53,6 +54,7 @@ protected:
 
 private:
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
+    RecordWriteBack writeBackStep() const;
     void sendCircleTest(const XStruct::ToolData &record, int testMethods);
     void applyCircleButtonRule();
     void showView(QWidget *area);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
+#include "toolpages/pageruns.h"
 
 class FoldPushButton;
 
@@ -51,11 +52,8 @@ private:
     // Restarts the parameter timer while the device runs continuously (changes that go out with the next test).
     void restartLiveTestInCycle();
     void writeParams(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
-    // The records of the tool in the project with the pattern and the widgets written in, stamped when asked;
-    // empty when the view holds no ROI.
-    QVector<XStruct::ToolData *> preparedRecords(bool stamp);
-    // Stamps current_tool_data, writes the widgets into it and stores it in the project; false without the template.
-    bool prepareCurrentRecord();
+    // The pattern of current_tool_data and the widgets, written into a record.
+    RecordWriteBack writeBackStep();
 
     Ui::CircleLocate *ui;
     SingleSlider *m_scoreSlider = nullptr;

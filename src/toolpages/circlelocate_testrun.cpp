@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
+#include "toolpages/pageruns.h"
 
 namespace {
 
@@ -14,48 +15,26 @@ QString order(XEnum::OrderKey key)
 
 } // namespace
 
-QVector<XStruct::ToolData *> CircleLocate::preparedRecords(bool stamp)
+RecordWriteBack CircleLocate::writeBackStep()
 {
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return {};
-    QVector<XStruct::ToolData *> records = runToolRecords();
-    for (XStruct::ToolData *record : qAsConst(records)) {
-        record->PatternPath = current_tool_data.PatternPath;
-        record->PatternMd5 = current_tool_data.PatternMd5;
-        writeParams(*record, rois);
-        if (stamp)
-            stampRecord(*record);
-    }
-    return records;
-}
-
-bool CircleLocate::prepareCurrentRecord()
-{
-    // Once and offline once run without a ROI too; the tool is then sent with an empty list.
-    const XStruct::RoiDataList rois = readRoiList();
-    runToolRecords();
-    if (!templateInProject())
-        return false;
-    stampRecord(current_tool_data);
-    writeParams(current_tool_data, rois);
-    if (current_tool_data.Uuid.isEmpty())
-        current_tool_data.Uuid = tool_uuid;
-    storeToolRecord(current_tool_data);
-    return true;
+    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+        record.PatternPath = current_tool_data.PatternPath;
+        record.PatternMd5 = current_tool_data.PatternMd5;
+        writeParams(record, rois);
+    };
 }
 
 void CircleLocate::onceTestHandler()
 {
     QLOG_DEBUG() << "CircleLocate::onceTestHandler";
-    if (prepareCurrentRecord())
+    if (prepareSingleTestRecord(*this, writeBackStep()))
         sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
 
 void CircleLocate::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "CircleLocate::updateOnceTestHandler";
-    for (XStruct::ToolData *record : preparedRecords(false)) {
+    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep())) {
         if (offline_test_mode && config()->getIsCycleRunning())
             return; // the running offline cycle tests its next image with these values
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
@@ -65,7 +44,7 @@ void CircleLocate::updateOnceTestHandler()
 void CircleLocate::displayOnceTestHandler()
 {
     QLOG_DEBUG() << "CircleLocate::displayOnceTestHandler";
-    for (XStruct::ToolData *record : preparedRecords(true))
+    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateDisplayOnce));
 }
 
@@ -76,13 +55,13 @@ void CircleLocate::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    for (XStruct::ToolData *record : preparedRecords(true))
+    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
 }
 
 void CircleLocate::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
-    if (prepareCurrentRecord())
+    if (prepareSingleTestRecord(*this, writeBackStep()))
         sendOfflineTest(current_tool_data, image, true);
 }
 

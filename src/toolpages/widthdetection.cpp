@@ -8,6 +8,7 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/edgeroi.h"
+#include "toolpages/pageruns.h"
 #include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_widthdetection.h"
@@ -170,30 +171,18 @@ void WidthDetection::onceTestHandler()
 {
     QLOG_DEBUG() << "WidthDetection::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
-    const XStruct::RoiDataList rois = readRoiList();
-    runToolRecords();
-    if (!templateInProject())
-        return;
-    stampRecord(current_tool_data);
-    writeBack(current_tool_data, rois);
-    if (current_tool_data.Uuid.isEmpty())
-        current_tool_data.Uuid = tool_uuid;
-    storeToolRecord(current_tool_data);
-    sendWidthTest(current_tool_data, 0);
+    if (prepareSingleTestRecord(*this, writeBackStep()))
+        sendWidthTest(current_tool_data, 0);
 }
 
 void WidthDetection::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "WidthDetection::updateOnceTestHandler";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
-        if (offline_test_mode && config()->getIsCycleRunning())
-            continue; // the running offline cycle tests its next image with these values
+    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, false, writeBackStep());
+    if (offline_test_mode && config()->getIsCycleRunning())
+        return; // the running offline cycle tests its next image with these values
+    for (XStruct::ToolData *record : records)
         sendWidthTest(*record, 0);
-    }
 }
 
 void WidthDetection::cycleTestHandler()
@@ -203,26 +192,21 @@ void WidthDetection::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
+    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
         sendWidthTest(*record, 1);
-    }
 }
 
 void WidthDetection::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "WidthDetection::offlineOnceTestRequest";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
+    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
         sendOfflineTest(*record, image, true,
                         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), 1 } });
-    }
+}
+
+RecordWriteBack WidthDetection::writeBackStep()
+{
+    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
 }
 
 void WidthDetection::setEditEnabled(bool enabled)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
+#include "toolpages/pageruns.h"
 
 #include <QJsonArray>
 #include <QPointF>
@@ -54,6 +55,7 @@ protected:
 private:
     void applyLevelPreset(int level);
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois);
+    RecordWriteBack writeBackStep();
     void sendWidthTest(const XStruct::ToolData &record, int testMethods);
     bool pairValid() const;
     void moveEdge(bool wider);
