@@ -16,8 +16,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Never destroyed: at exit, Qt's own globals may go before them.
-    static std::shared_ptr<ConfigData> &config = *new std::shared_ptr<ConfigData>(
-        std::make_shared<ConfigData>(QStringLiteral("127.0.0.1")));
+    static std::shared_ptr<ConfigData> &config
+        = *new std::shared_ptr<ConfigData>(std::make_shared<ConfigData>(QStringLiteral("127.0.0.1")));
     static CircleHasOrNot &presence = *[] {
         ModalExec::setAnswerProviderForTesting([](const ModalRequest &) { return 1; });
         return new CircleHasOrNot(config, nullptr, nullptr);

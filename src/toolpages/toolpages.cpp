@@ -1,4 +1,4 @@
-// The page table entries of the tool pages built so far.
+// The page table entries of the tool parameter pages.
 #include "toolpages/toolpages.h"
 
 #include "model/xenum.h"
@@ -7,6 +7,8 @@
 #include "toolpages/circlelocate.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
+#include "toolpages/figuredetect.h"
+#include "toolpages/positioncorrection.h"
 #include "toolpages/widthdetection.h"
 
 namespace {
@@ -27,4 +29,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleHasOrNot), creator<CircleHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleLocate), creator<CircleLocate>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
 }

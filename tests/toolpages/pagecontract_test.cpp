@@ -8,22 +8,25 @@ namespace kavrin::test {
 
 TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
 {
+    // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
+    const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate) };
+    // The pattern pages and the circle locate page show no algorithm time and run offline tests without a ROI.
+    const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
+                                      int(XEnum::ToolType::CircleLocate) };
+    const QSet<int> offlineWithoutRoi = noAlgorithmTime;
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
     const QSet<int> retestOnComboLoad { int(XEnum::ToolType::CircleHasOrNot) };
-    // The circle locate page has level 0, shows no algorithm time and runs offline tests without a ROI.
-    const QSet<int> levelZero { int(XEnum::ToolType::CircleLocate) };
-    const QSet<int> noAlgorithmTime { int(XEnum::ToolType::CircleLocate) };
-    const QSet<int> offlineWithoutRoi { int(XEnum::ToolType::CircleLocate) };
     ASSERT_FALSE(realTypes.isEmpty());
     for (int type : qAsConst(realTypes)) {
         SCOPED_TRACE(type);
         ToolWidget *page = host->toolPage(type);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->tool_type, type);
-        if (levelZero.contains(type))
+        if (levelZero.contains(type)) {
             EXPECT_EQ(page->tool_level, 0);
-        else
+        } else {
             EXPECT_GT(page->tool_level, 0);
+        }
         page->live_test_delay_ms = 50;
 
         // Loading sends nothing, arms the page and shows the name as text.
@@ -44,11 +47,10 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         XStruct::AlgorithmTestResult result;
         result.AlgorCost = 123456;
         page->updateResultInfo(result);
+        const bool showsCost = !noAlgorithmTime.contains(type);
         auto *cost = child<QLabel>(page, "lb_algorCost");
-        if (noAlgorithmTime.contains(type)) {
-            EXPECT_EQ(cost, nullptr);
-        } else {
-            ASSERT_NE(cost, nullptr);
+        ASSERT_EQ(cost != nullptr, showsCost);
+        if (cost) {
             EXPECT_EQ(cost->text(), "123456");
         }
 
@@ -66,9 +68,9 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         EXPECT_EQ(names.at(1).at(0).toString(), "grey-20.png");
         EXPECT_EQ(names.at(2).at(0).toString(), "grey-30.png");
 
-        // An offline run the page cannot send (no ROI, or no template) ends a single run at once.
+        // An offline run the page cannot send ends a single run at once: one without a ROI, or, on the pages whose
+        // offline runs go without a ROI too, one whose template is not in the project.
         imagePage.setRois({});
-        const QString openedTemplate = page->template_uuid;
         if (offlineWithoutRoi.contains(type))
             page->template_uuid = QStringLiteral("no-such-template");
         page->current_image_only = true;
@@ -76,7 +78,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         EXPECT_FALSE(page->runOfflineOnce(greyImage(20)));
         EXPECT_EQ(finished.count(), 1);
         EXPECT_TRUE(page->offline_ready);
-        page->template_uuid = openedTemplate;
+        page->template_uuid = QStringLiteral("T2");
         page->offline_test_mode = false;
         page->current_image_only = false;
 

@@ -1,6 +1,6 @@
 // Gallery: every registered tool page in the tool edit host beside a real image view, and the sub-views of the width
 // and circle presence pages, with the program's style sheet, in every language and two screens.
-#include "support/toolpage/recordingimagepage.h"
+#include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
 #include "imageview/roigraphicsview.h"
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,23 +42,10 @@ TEST(ToolPagesGallery, rendersEveryPageAndItsSubViews)
         const QString folder = QDir(root).filePath(QStringLiteral("toolpages/%1").arg(QLatin1String(language)));
         QDir().mkpath(folder);
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            RecordingImagePage imagePage;
-            imagePage.setPictureSize(QSize(640, 480));
-            imagePage.useRealView(config);
-            QWidget window;
-            window.setObjectName(QStringLiteral("galleryPage"));
-            window.setAttribute(Qt::WA_StyledBackground);
-            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
-            window.resize(size);
-            auto *layout = new QHBoxLayout(&window);
-            imagePage.realView()->setParent(&window);
-            layout->addWidget(imagePage.realView(), 1);
-            auto *host = new ToolEditPage(config, nullptr, &imagePage, &window);
-            host->setLongRequestTimeoutMs(50);
-            host->setFixedWidth(size.width() * 503 / 1440);
-            layout->addWidget(host);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            GalleryWindow gallery(config, size, QSize(640, 480));
+            ToolEditPage *host = gallery.host;
+            QWidget &window = gallery.window;
+            ASSERT_TRUE(gallery.exposed());
             for (int type : types) {
                 XStruct::ToolData tool;
                 tool.Type = type;
@@ -95,7 +81,6 @@ TEST(ToolPagesGallery, rendersEveryPageAndItsSubViews)
                 EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 page->findChild<QPushButton *>(QLatin1String(view.close))->click();
             }
-            imagePage.realView()->setParent(nullptr);
         }
     }
     qApp->setStyleSheet(QString());

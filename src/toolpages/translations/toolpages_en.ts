@@ -370,6 +370,252 @@
     </message>
 </context>
 <context>
+    <name>FigureDetect</name>
+    <message>
+        <source>图案分类</source>
+        <translation>Pattern classification</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>Template settings</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>Algorithm mode</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>Template editing</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>Follow angle</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>Run settings</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>Custom parameters</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>Run parameters</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>Ignore polarity</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>Fuzzy matching</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>Matching sensitivity</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>How to tune for better run performance:</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>The pictures from left to right show the fuzzy matching levels from low to high.
+
+Fuzzy matching level: a higher level resists interference better but locates less precisely.
+
+Matching sensitivity: a lower sensitivity matches faster but resists interference less.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PositionCorrection</name>
+    <message>
+        <source>位置修正</source>
+        <translation>Position correction</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>Template settings</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>Algorithm mode</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>高精度</source>
+        <translation>High accuracy</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>Template editing</translation>
+    </message>
+    <message>
+        <source>固定基准点</source>
+        <translation>Fixed reference point</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>Follow angle</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>Run settings</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>Custom parameters</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>Run parameters</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>Ignore polarity</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>Fuzzy matching</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>Matching sensitivity</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>How to tune for better run performance:</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>The pictures from left to right show the fuzzy matching levels from low to high.
+
+Fuzzy matching level: a higher level resists interference better but locates less precisely.
+
+Matching sensitivity: a lower sensitivity matches faster but resists interference less.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>Coordinate adjustment</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>平移X</source>
+        <translation>Shift X</translation>
+    </message>
+    <message>
+        <source>平移Y</source>
+        <translation>Shift Y</translation>
+    </message>
+</context>
+<context>
     <name>WidthDetection</name>
     <message>
         <source>宽度测量</source>

@@ -370,6 +370,252 @@
     </message>
 </context>
 <context>
+    <name>FigureDetect</name>
+    <message>
+        <source>图案分类</source>
+        <translation>パターン分類</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>テンプレート設定</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>アルゴリズムモード</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>テンプレート編集</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>検索設定</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>追従角度</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>実行設定</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>カスタムパラメータ</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>類似度</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>実行パラメータ</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>極性を無視</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>あいまいマッチング</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>マッチング感度</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>実行性能を上げる調整方法：</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>左から右の図は、あいまいマッチングのレベルの低から高に対応します。
+
+あいまいマッチングのレベル：上げると干渉に強くなりますが、位置決め精度が下がります。
+
+マッチング感度：下げるとマッチングが速くなりますが、干渉に弱くなります。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PositionCorrection</name>
+    <message>
+        <source>位置修正</source>
+        <translation>位置補正</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>テンプレート設定</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>アルゴリズムモード</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>高精度</source>
+        <translation>高精度</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>テンプレート編集</translation>
+    </message>
+    <message>
+        <source>固定基准点</source>
+        <translation>固定基準点</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>検索設定</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>追従角度</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>実行設定</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>カスタムパラメータ</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>類似度</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>実行パラメータ</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>極性を無視</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>あいまいマッチング</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>マッチング感度</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>実行性能を上げる調整方法：</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>左から右の図は、あいまいマッチングのレベルの低から高に対応します。
+
+あいまいマッチングのレベル：上げると干渉に強くなりますが、位置決め精度が下がります。
+
+マッチング感度：下げるとマッチングが速くなりますが、干渉に弱くなります。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>座標調整</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>平移X</source>
+        <translation>平行移動X</translation>
+    </message>
+    <message>
+        <source>平移Y</source>
+        <translation>平行移動Y</translation>
+    </message>
+</context>
+<context>
     <name>WidthDetection</name>
     <message>
         <source>宽度测量</source>

@@ -38,6 +38,8 @@ protected:
         if (HasFatalFailure())
             return;
         for (int type : { 1, 4, 5, 16 }) {
+            if (ToolPageFactory::creators().contains(type))
+                continue; // a real page registered before (PageHostTest) keeps its type
             ToolPageFactory::registerPage(type, [this, type](auto config, auto link, IToolImagePage *page) {
                 auto made = std::make_shared<TestToolPage>(config, link, page);
                 made->tool_type = type;

@@ -1,0 +1,47 @@
+// A gallery window for pictures of tool pages: a real image view beside a tool edit host, sized as a screen.
+#pragma once
+
+#include "support/toolpage/recordingimagepage.h"
+
+#include "tooledit/tooleditpage.h"
+
+#include <QHBoxLayout>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace kavrin::test {
+
+class GalleryWindow
+{
+public:
+    // The view shows a grey picture of the device's size; the host takes the width it has in the program.
+    GalleryWindow(const std::shared_ptr<ConfigData> &config, QSize screen, QSize picture)
+    {
+        imagePage.setPictureSize(picture);
+        imagePage.useRealView(config);
+        window.setObjectName(QStringLiteral("galleryPage"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
+        window.resize(screen);
+        auto *layout = new QHBoxLayout(&window);
+        imagePage.realView()->setParent(&window);
+        layout->addWidget(imagePage.realView(), 1);
+        host = new ToolEditPage(config, nullptr, &imagePage, &window);
+        host->setLongRequestTimeoutMs(50);
+        host->setFixedWidth(screen.width() * 503 / 1440);
+        layout->addWidget(host);
+        window.show();
+    }
+    // The image page keeps its view: the window must not delete it.
+    ~GalleryWindow() { imagePage.realView()->setParent(nullptr); }
+
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+
+    RecordingImagePage imagePage; // outlives the window
+    QWidget window;
+    ToolEditPage *host = nullptr; // owned by the window
+};
+
+} // namespace kavrin::test

@@ -1,0 +1,86 @@
+// Gallery: every sub-page of the pattern classification and position correction pages beside a real image view
+// with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in every
+// language and two screens.
+#include "support/toolpage/gallerywindow.h"
+#include "widgets/appstyle.h"
+
+#include "imageview/roigraphicsview.h"
+#include "model/configdata.h"
+#include "tooledit/tooleditpage.h"
+#include "tooledit/toolpagefactory.h"
+#include "toolpages/figuretoolpage.h"
+#include "toolpages/toolpages.h"
+#include "widgets/modalexec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin::test;
+
+TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ModalExec::setAnswerProviderForTesting([](const ModalRequest &) { return 1; });
+    registerToolPages();
+    const QList<int> types = ToolPageFactory::creators().keys();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+    DeviceInfo info;
+    info.img_width = 640;
+    info.img_height = 480;
+    info.channels = 1;
+    config->setDeviceInfo(info);
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("figurepages/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            GalleryWindow gallery(config, size, QSize(640, 480));
+            ToolEditPage *host = gallery.host;
+            QWidget &window = gallery.window;
+            ASSERT_TRUE(gallery.exposed());
+            for (int type : { int(XEnum::ToolType::FigureDetect), int(XEnum::ToolType::PositionCorrection) }) {
+                XStruct::ToolData tool;
+                tool.Type = type;
+                tool.Uuid = QStringLiteral("gallery-%1").arg(type);
+                tool.Name = QStringLiteral("<b>%1</b>").arg(type);
+                tool.BenchmarkX = 320;
+                tool.BenchmarkY = 240;
+                tool.BenchmarkAngle = 15;
+                tool.OffsetX = 60;
+                tool.OffsetY = -40;
+                tool.CustomParamsEnable = true;
+                XStruct::RoiData search;
+                search.algType = XEnum::toQString(XEnum::ToolType(type));
+                search.shape = int(XEnum::RoiShape::Rect);
+                search.isSearchArea = true;
+                search.shapeParams = { 50, 50, 540, 380, 0, 0, 0, 0, 0, 0 };
+                XStruct::RoiData templ = search;
+                templ.isSearchArea = false;
+                templ.shape = int(XEnum::RoiShape::RotatedRect);
+                templ.shapeParams = { 240, 180, 160, 120, 15, 0, 0, 0, 0, 0 };
+                tool.RoiDataList = { search, templ };
+                host->updateWindows(type, tool);
+                auto *page = static_cast<FigureToolPage *>(host->toolPage(type));
+                const int pages = type == int(XEnum::ToolType::PositionCorrection) ? 4 : 3;
+                for (int sub = 0; sub < pages; ++sub) {
+                    page->showSubPage(sub);
+                    QTest::qWait(80);
+                    const QString stem
+                        = QStringLiteral("type%1_page%2_%3x%4").arg(type).arg(sub).arg(size.width()).arg(size.height());
+                    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                }
+                page->showSubPage(FigureToolPage::PageMain);
+            }
+        }
+    }
+    qApp->setStyleSheet(QString());
+    ModalExec::setAnswerProviderForTesting({});
+    for (int type : types)
+        ToolPageFactory::registerPage(type, {});
+}
