@@ -108,6 +108,8 @@ public:
     QJsonObject resultContent() const { return m_resultContent; }
     void repaintResult() { asyncPaintResult(); }
     void setCircleSelectIndex(int index);
+    // The circle of a circle presence result marked while the user picks a reference circle.
+    int circleSelectIndex() const { return m_settings.circleSelectIndex; }
     void setWidthTargetIndex(int first, int second);
     void setCenterCrossVisible(bool visible);
     bool centerCrossVisible() const { return m_centerCross; }

@@ -7,6 +7,7 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/edgeroi.h"
+#include "toolpages/pagesliders.h"
 #include "widgets/editablenumberwidget.h"
 #include "widgets/singleslider.h"
 
@@ -44,16 +45,7 @@ void EdgeToolPage::updateWindows(const XStruct::ToolData &record, const QString 
     current_tool_data = record;
     template_uuid = templateUuid;
     tool_uuid = toolUuid;
-    if (!m_sensitivitySlider) {
-        createSingleSlider(m_sensitivitySlider, m_form.sensitivity);
-        connect(m_sensitivitySlider, &SingleSlider::valueChanged, this, &ToolWidget::restartLiveTest);
-    }
-    m_sensitivitySlider->setHandleHeight(12);
-    m_sensitivitySlider->setHandleWidth(8);
-    m_sensitivitySlider->setSingleStep(1);
-    m_sensitivitySlider->setBarHeight(5);
-    m_sensitivitySlider->setRange(0, 100);
-    m_sensitivitySlider->setValue(0);
+    setUpPageSlider(this, m_sensitivitySlider, m_form.sensitivity, 0, 100, 0);
     m_sensitivitySlider->setValue(record.Sensitivity);
     // Any judgement other than NG loads as OK, so no earlier tool's choice survives.
     if (record.FilterResult == 0)

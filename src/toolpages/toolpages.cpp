@@ -5,6 +5,8 @@
 #include "tooledit/toolpagefactory.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/circlehasornot.h"
+#include "toolpages/circlelocate.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
@@ -29,6 +31,8 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureCounter), creator<AlgFigureCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureHasOrNot), creator<AlgFigureHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::CircleHasOrNot), creator<CircleHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::CircleLocate), creator<CircleLocate>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
 }

@@ -8,6 +8,8 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/edgeroi.h"
+#include "toolpages/pageruns.h"
+#include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_widthdetection.h"
 #include "widgets/doubleslider.h"
@@ -17,7 +19,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLineF>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -49,10 +50,9 @@ WidthDetection::WidthDetection(std::shared_ptr<ConfigData> config, std::shared_p
     setTitleLabel(ui->label_title_text, tool_name);
     ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);
     ui->widget_algorithm_timeout->setMaximum(timeout_max_ms);
-    for (EditableNumberWidget *edit : { ui->widget_width_numberEdit_1, ui->widget_width_numberEdit_2 }) {
-        edit->setMinimum(m_widthMin);
-        edit->setMaximum(m_widthMax);
-    }
+    m_width = new ThresholdRange(this, ui->widget_width_threshold_slider, ui->widget_width_numberEdit_1,
+                                 ui->widget_width_numberEdit_2, 0, 200);
+    connect(m_width, &ThresholdRange::changed, this, &ToolWidget::restartLiveTest);
     m_filterGroup->addButton(ui->pushButton_filter_ng, 1);
     m_filterGroup->addButton(ui->pushButton_filter_ok, 2);
     m_filterGroup->setExclusive(true);
@@ -97,8 +97,8 @@ void WidthDetection::updateWindows(const XStruct::ToolData &record, const QStrin
     current_tool_data = record;
     template_uuid = templateUuid;
     tool_uuid = toolUuid;
-    setUpWidthSlider(record);
-    setUpSensitivitySlider();
+    m_width->load(record.WidthThresholdLeft, record.WidthThresholdRight);
+    setUpPageSlider(this, m_sensitivitySlider, ui->widget_sensitivity, 0, 100, 80);
     setTargetSelecting(false);
     showMainView(true);
     if (RoiGraphicsView *view = roiGraphicsView())
@@ -127,96 +127,16 @@ void WidthDetection::updateWindows(const XStruct::ToolData &record, const QStrin
         ui->pb_high->setChecked(true);
 }
 
-DoubleSlider *WidthDetection::widthSlider() const
-{
-    QLayout *layout = ui->widget_width_threshold_slider->layout();
-    if (!layout || layout->count() == 0)
-        return nullptr;
-    return qobject_cast<DoubleSlider *>(layout->itemAt(0)->widget());
-}
-
-void WidthDetection::setUpWidthSlider(const XStruct::ToolData &record)
-{
-    DoubleSlider *slider = widthSlider();
-    if (!slider) {
-        QWidget *container = ui->widget_width_threshold_slider;
-        createDoubleSlider(slider, container);
-        connect(slider, &DoubleSlider::minValueChanged, this, [this](int value) {
-            ui->widget_width_numberEdit_1->setValue(value);
-            restartLiveTest();
-        });
-        connect(slider, &DoubleSlider::maxValueChanged, this, [this](int value) {
-            ui->widget_width_numberEdit_2->setValue(value);
-            restartLiveTest();
-        });
-        connect(ui->widget_width_numberEdit_1, &EditableNumberWidget::signalValueFinished, this,
-                [this](int value) { widthEditFinished(true, value); });
-        connect(ui->widget_width_numberEdit_2, &EditableNumberWidget::signalValueFinished, this,
-                [this](int value) { widthEditFinished(false, value); });
-    }
-    slider->setHandleHeight(12);
-    slider->setHandleWidth(8);
-    slider->setSingleStep(1);
-    slider->setRange(m_widthMin, m_widthMax, true);
-    slider->setBarHeight(5);
-    // The handles keep out-of-range thresholds (only the editors clamp), so a confirm stores them unchanged.
-    slider->setMaxValue(record.WidthThresholdRight);
-    slider->setMinValue(record.WidthThresholdLeft);
-    ui->widget_width_numberEdit_1->setValue(record.WidthThresholdLeft);
-    ui->widget_width_numberEdit_2->setValue(record.WidthThresholdRight);
-}
-
-void WidthDetection::widthEditFinished(bool lowEdited, int value)
-{
-    DoubleSlider *slider = widthSlider();
-    if (!slider)
-        return;
-    if (lowEdited)
-        slider->setMinValue(value);
-    else
-        slider->setMaxValue(value);
-    slider->update();
-    const bool crossed
-        = lowEdited ? ui->widget_width_numberEdit_2->value() < value : value < ui->widget_width_numberEdit_1->value();
-    if (crossed) {
-        const QSignalBlocker blockSlider(slider);
-        const QSignalBlocker blockLow(ui->widget_width_numberEdit_1);
-        const QSignalBlocker blockHigh(ui->widget_width_numberEdit_2);
-        ui->widget_width_numberEdit_1->setValue(value);
-        ui->widget_width_numberEdit_2->setValue(value);
-        if (lowEdited)
-            slider->setMaxValue(value);
-        else
-            slider->setMinValue(value);
-    }
-    restartLiveTest();
-}
-
-void WidthDetection::setUpSensitivitySlider()
-{
-    if (!m_sensitivitySlider) {
-        QWidget *container = ui->widget_sensitivity;
-        createSingleSlider(m_sensitivitySlider, container);
-        connect(m_sensitivitySlider, &SingleSlider::valueChanged, this, &ToolWidget::restartLiveTest);
-    }
-    m_sensitivitySlider->setHandleHeight(12);
-    m_sensitivitySlider->setHandleWidth(8);
-    m_sensitivitySlider->setSingleStep(1);
-    m_sensitivitySlider->setBarHeight(5);
-    m_sensitivitySlider->setRange(0, 100);
-    m_sensitivitySlider->setValue(80);
-}
-
 void WidthDetection::applyLevelPreset(int level)
 {
     if (!m_sensitivitySlider)
         return;
-    m_sensitivitySlider->setValue(level == LevelLow ? 60 : level == LevelHigh ? 90 : 80);
+    m_sensitivitySlider->setValue(levelPresetSensitivity(level));
 }
 
 void WidthDetection::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
-    if (DoubleSlider *slider = widthSlider()) {
+    if (DoubleSlider *slider = m_width->slider()) {
         record.WidthThresholdLeft = slider->minValue();
         record.WidthThresholdRight = slider->maxValue();
     }
@@ -251,30 +171,18 @@ void WidthDetection::onceTestHandler()
 {
     QLOG_DEBUG() << "WidthDetection::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
-    const XStruct::RoiDataList rois = readRoiList();
-    runToolRecords();
-    if (!templateInProject())
-        return;
-    stampRecord(current_tool_data);
-    writeBack(current_tool_data, rois);
-    if (current_tool_data.Uuid.isEmpty())
-        current_tool_data.Uuid = tool_uuid;
-    storeToolRecord(current_tool_data);
-    sendWidthTest(current_tool_data, 0);
+    if (prepareSingleTestRecord(*this, writeBackStep()))
+        sendWidthTest(current_tool_data, 0);
 }
 
 void WidthDetection::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "WidthDetection::updateOnceTestHandler";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
-        if (offline_test_mode && config()->getIsCycleRunning())
-            continue; // the running offline cycle tests its next image with these values
+    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, false, writeBackStep());
+    if (offline_test_mode && config()->getIsCycleRunning())
+        return; // the running offline cycle tests its next image with these values
+    for (XStruct::ToolData *record : records)
         sendWidthTest(*record, 0);
-    }
 }
 
 void WidthDetection::cycleTestHandler()
@@ -284,26 +192,21 @@ void WidthDetection::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
+    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
         sendWidthTest(*record, 1);
-    }
 }
 
 void WidthDetection::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "WidthDetection::offlineOnceTestRequest";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
+    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
         sendOfflineTest(*record, image, true,
                         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), 1 } });
-    }
+}
+
+RecordWriteBack WidthDetection::writeBackStep()
+{
+    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
 }
 
 void WidthDetection::setEditEnabled(bool enabled)
@@ -326,7 +229,7 @@ bool WidthDetection::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 void WidthDetection::showJudgeResult(int score)
 {
     QLOG_DEBUG() << "value" << score;
-    if (DoubleSlider *slider = widthSlider()) {
+    if (DoubleSlider *slider = m_width->slider()) {
         const bool inside = slider->minValue() < score && score < slider->maxValue();
         ui->label_score->setStyleSheet(
             QStringLiteral("QLabel{color:%1;}").arg(inside ? QStringLiteral("#00ff00") : QStringLiteral("#ff0000")));

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
+#include "toolpages/pageruns.h"
 
 #include <QJsonArray>
 #include <QPointF>
 
 class QButtonGroup;
+class ThresholdRange;
 
 namespace Ui {
 class WidthDetection;
@@ -51,13 +53,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setUpWidthSlider(const XStruct::ToolData &record);
-    void setUpSensitivitySlider();
-    // The first item of the width slider's placeholder; created (and wired) when there is none.
-    DoubleSlider *widthSlider() const;
-    void widthEditFinished(bool lowEdited, int value);
     void applyLevelPreset(int level);
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois);
+    RecordWriteBack writeBackStep();
     void sendWidthTest(const XStruct::ToolData &record, int testMethods);
     bool pairValid() const;
     void moveEdge(bool wider);
@@ -68,8 +66,7 @@ private:
 
     Ui::WidthDetection *ui;
     SingleSlider *m_sensitivitySlider = nullptr;
-    int m_widthMin = 0;
-    int m_widthMax = 200;
+    ThresholdRange *m_width = nullptr;
     QButtonGroup *m_filterGroup;
     double m_edgeWidth = 0.0;
     QButtonGroup *m_sensitivityLevelGroup;

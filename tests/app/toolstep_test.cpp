@@ -1,9 +1,10 @@
-// The setting wizard's template and tool steps in the program, over the emulated sensor: a tool added on the tool step
-// gets its real page, whose first test reaches the sensor and shows the pushed result; a picture registered on the
-// template step and a confirmed tool are saved by "完成" in the save's order.
+// The setting wizard's template and tool steps in the program, over the emulated sensor: tools added on the tool step
+// get their real pages, whose first tests reach the sensor and whose pushed results show on the page and in the image
+// view; a picture registered on the template step and a confirmed tool are saved by "完成" in the save's order.
 #include "sensornetworkfixture.h"
 
 #include "app/kavrinpages.h"
+#include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "results/formimage.h"
 #include "support/emulator/sensorconfiguration.h"
@@ -42,19 +43,35 @@ protected:
         return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
     }
 
-    // Connects the sensor, answers the add-tool dialog with an edge count tool and the questions with yes, and
-    // opens the wizard on the template step by the home page's template edit.
-    void openTemplateStep()
+    // Connects the sensor, answers the add-tool dialog with toolType and the questions with yes, and opens the wizard
+    // on the template step by the home page's template edit.
+    void openTemplateStep(int toolType = int(XEnum::ToolType::EdgeCounter))
     {
         window->slotConnectDevice(sensorRecord(), true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
-        answer = [](const ModalRequest &request) {
-            return request.kind == QLatin1String("ToolSelectDialog") ? int(XEnum::ToolType::EdgeCounter) : 1;
+        answer = [toolType](const ModalRequest &request) {
+            return request.kind == QLatin1String("ToolSelectDialog") ? toolType : 1;
         };
         inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
         wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
         ASSERT_NE(wizard, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    }
+
+    // From the template step, "下一步" and "添加工具" with a tool of toolType: the tool step, its editor showing the
+    // new tool's page. Null on failure.
+    ToolSettingPage *addToolOnTheToolStep(int toolType)
+    {
+        openTemplateStep(toolType);
+        if (HasFatalFailure())
+            return nullptr;
+        wizard->findChild<QPushButton *>("pushButton_next")->click();
+        if (!QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000))
+            return nullptr;
+        sensor->clearReceived();
+        ToolSettingPage *tools = wizard->toolPage();
+        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+        return QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000) ? tools : nullptr;
     }
 
     SettingManagePage *wizard = nullptr;
@@ -64,19 +81,11 @@ TEST_F(ProgramToolStepTest, anEdgeCountToolAddedOnTheToolStepSendsItsFirstTestAn
 {
     const int edgeCounter = int(XEnum::ToolType::EdgeCounter);
     responder->setTestResultFields(QJsonObject { { "AlgorCost", 4321 } });
-    // The home page's template edit opens the wizard on the template step; "下一步" leads to the tool step.
-    openTemplateStep();
-    if (HasFatalFailure())
-        return;
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
 
-    // "添加工具" with the edge count tool chosen: the real page opens with its default ROI, whose drawing asks for
-    // the first test, sent as the edge tools' single test.
-    sensor->clearReceived();
-    ToolSettingPage *tools = wizard->toolPage();
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    // The real page opens with its default ROI, whose drawing asks for the first test, sent as the edge tools'
+    // single test.
+    ToolSettingPage *tools = addToolOnTheToolStep(edgeCounter);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     ToolWidget *page = tools->toolEditor()->toolPage(edgeCounter);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(QString::fromLatin1(page->metaObject()->className()), "EdgeCounter");
@@ -157,6 +166,67 @@ TEST_F(ProgramToolStepTest, aRegisteredPictureAndAConfirmedToolAreSavedByFinish)
     for (const QJsonValue &tool : element.value("ToolDataList").toArray())
         savedTools.append(tool.toObject().value("Uuid").toString());
     EXPECT_TRUE(savedTools.contains(toolUuid)) << savedTools.join(',').toStdString();
+}
+
+TEST_F(ProgramToolStepTest, aCircleToolMarksTheCircleTheUserStepsToAndTestsWithItsRadius)
+{
+    const int circleType = int(XEnum::ToolType::CircleHasOrNot);
+    // Three found circles, smallest first, and the sensor's target (the second) last.
+    auto circle = [](double radius) {
+        return QJsonObject { { "radius", radius }, { "pointX", 320.0 }, { "pointY", 240.0 } };
+    };
+    responder->setTestOriginResult(
+        QJsonObject { { "ResultInfoList", QJsonArray { circle(40.5), circle(60.25), circle(80.75), circle(60.25) } } });
+    responder->setTestResultFields(QJsonObject { { "ResultList", QJsonArray() } });
+
+    ToolSettingPage *tools = addToolOnTheToolStep(circleType);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolWidget *page = tools->toolEditor()->toolPage(circleType);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(QString::fromLatin1(page->metaObject()->className()), "CircleHasOrNot");
+    RoiGraphicsView *view = page->roiGraphicsView();
+    ASSERT_NE(view, nullptr);
+
+    // The default circle's first test comes back with the three circles; the target is marked.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateCircleFormat").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->circleSelectIndex() == 1; }, 5000));
+
+    // In the reference circle view the user steps to the smaller one, past the end, then to the largest.
+    page->findChild<QPushButton *>("pushButton_circleSettings")->click();
+    auto click = [&](const char *name) {
+        boxes.clear();
+        page->findChild<QPushButton *>(QLatin1String(name))->click();
+        return boxes.join('|');
+    };
+    EXPECT_EQ(click("pushButton_small_circle"), "");
+    EXPECT_EQ(view->circleSelectIndex(), 0);
+    EXPECT_TRUE(click("pushButton_small_circle").contains("已显示最小圆"));
+    EXPECT_EQ(click("pushButton_large_circle"), "");
+    EXPECT_EQ(click("pushButton_large_circle"), "");
+    EXPECT_EQ(view->circleSelectIndex(), 2);
+    EXPECT_TRUE(click("pushButton_large_circle").contains("已显示最大圆"));
+    EXPECT_EQ(view->circleSelectIndex(), 2);
+
+    // Leaving the view re-tests with the chosen circle's radius.
+    sensor->clearReceived();
+    page->findChild<QPushButton *>("pb_circleSettingConfirm")->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateCircleFormat").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    const QJsonObject sent = sensor->receivedWithOrder("AlgorTemplateCircleFormat").first();
+    const QJsonArray templates = sent.value("TestContent").toObject().value("TemplateList").toArray();
+    double targetRadius = -1;
+    for (const QJsonValue &templ : templates) {
+        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
+            for (const QJsonValue &tool : element.toObject().value("ToolDataList").toArray()) {
+                if (tool.toObject().value("Uuid").toString() == sent.value("ToolUuid").toString())
+                    targetRadius = tool.toObject().value("TargetRadius").toDouble();
+            }
+        }
+    }
+    EXPECT_EQ(targetRadius, 80.75);
 }
 
 } // namespace

@@ -1,20 +1,29 @@
 // What every registered tool page owes the tool edit host, checked over the whole page table.
 #include "support/toolpage/pagehostfixture.h"
 
+#include <QSet>
 #include <QSignalSpy>
 
 namespace kavrin::test {
 
 TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
 {
+    // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
+    const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate) };
+    // The pattern pages and the circle locate page show no algorithm time and run offline tests without a ROI.
+    const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
+                                      int(XEnum::ToolType::CircleLocate) };
+    const QSet<int> offlineWithoutRoi
+        = noAlgorithmTime + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot) };
+    // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
+    const QSet<int> retestOnComboLoad { int(XEnum::ToolType::CircleHasOrNot) };
     ASSERT_FALSE(realTypes.isEmpty());
     for (int type : qAsConst(realTypes)) {
         SCOPED_TRACE(type);
         ToolWidget *page = host->toolPage(type);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->tool_type, type);
-        // The position correction tool is the one that runs at level 0 (before the judging tools).
-        if (type == int(XEnum::ToolType::PositionCorrection)) {
+        if (levelZero.contains(type)) {
             EXPECT_EQ(page->tool_level, 0);
         } else {
             EXPECT_GT(page->tool_level, 0);
@@ -22,6 +31,10 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         page->live_test_delay_ms = 50;
 
         // Loading sends nothing, arms the page and shows the name as text.
+        if (retestOnComboLoad.contains(type)) {
+            openExisting(type, true, QStringLiteral("<b>A</b>"));
+            page->stopLiveTestTimer();
+        }
         side->sensor.clearReceived();
         openExisting(type, true, QStringLiteral("<b>A</b>"));
         QTest::qWait(100);
@@ -35,9 +48,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         XStruct::AlgorithmTestResult result;
         result.AlgorCost = 123456;
         page->updateResultInfo(result);
-        // The pattern pages show no algorithm time.
-        const bool showsCost
-            = type != int(XEnum::ToolType::PositionCorrection) && type != int(XEnum::ToolType::FigureDetect);
+        const bool showsCost = !noAlgorithmTime.contains(type);
         auto *cost = child<QLabel>(page, "lb_algorCost");
         ASSERT_EQ(cost != nullptr, showsCost);
         if (cost) {
@@ -58,13 +69,10 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         EXPECT_EQ(names.at(1).at(0).toString(), "grey-20.png");
         EXPECT_EQ(names.at(2).at(0).toString(), "grey-30.png");
 
-        // An offline run the page cannot send ends a single run at once: one without a ROI, or, on the pattern
-        // pages (whose single tests run without a ROI too), one whose template is not in the project.
+        // An offline run the page cannot send ends a single run at once: one without a ROI, or, on the pages whose
+        // offline runs go without a ROI too, one whose template is not in the project.
         imagePage.setRois({});
-        const bool sendsWithoutRoi = type == int(XEnum::ToolType::PositionCorrection)
-            || type == int(XEnum::ToolType::FigureDetect) || type == int(XEnum::ToolType::FigureCounter)
-            || type == int(XEnum::ToolType::FigureHasOrNot);
-        if (sendsWithoutRoi)
+        if (offlineWithoutRoi.contains(type))
             page->template_uuid = QStringLiteral("no-such-template");
         page->current_image_only = true;
         QSignalSpy finished(page, &ToolWidget::signalOfflineOnceTestRunFinished);

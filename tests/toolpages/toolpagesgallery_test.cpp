@@ -1,10 +1,11 @@
-// Gallery: every registered tool page in the tool edit host beside a real image view, and the width page's edge
-// setting view, with the program's style sheet, in every language and two screens.
+// Gallery: every registered tool page in the tool edit host beside a real image view, and the sub-views of the width
+// and circle presence pages, with the program's style sheet, in every language and two screens.
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
+#include "model/xenum.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolpagefactory.h"
 #include "tooledit/toolwidget.h"
@@ -20,7 +21,7 @@
 
 using namespace kavrin::test;
 
-TEST(ToolPagesGallery, rendersEveryPageAndTheEdgeSettingView)
+TEST(ToolPagesGallery, rendersEveryPageAndItsSubViews)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
@@ -54,12 +55,32 @@ TEST(ToolPagesGallery, rendersEveryPageAndTheEdgeSettingView)
                 const QString stem = QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
             }
-            const int width = int(XEnum::ToolType::WidthDetection);
-            host->updateWindows(width, XStruct::ToolData());
-            host->toolPage(width)->findChild<QPushButton *>(QStringLiteral("pushButton_enter_edge_setting"))->click();
-            QTest::qWait(50);
-            const QString stem = QStringLiteral("width_edge_setting_%1x%2").arg(size.width()).arg(size.height());
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            // The sub-views a button opens: (tool type, opening button, closing button, picture name).
+            struct SubView
+            {
+                XEnum::ToolType type;
+                const char *open;
+                const char *close;
+                const char *name;
+            };
+            const SubView subViews[] = {
+                { XEnum::ToolType::WidthDetection, "pushButton_enter_edge_setting", "pushButton_confirm_edge_setting",
+                  "width_edge_setting" },
+                { XEnum::ToolType::CircleHasOrNot, "pushButton_excludeEdit", "pushButton_excludeConfirm",
+                  "circle_exclude_setting" },
+                { XEnum::ToolType::CircleHasOrNot, "pushButton_circleSettings", "pb_circleSettingConfirm",
+                  "circle_reference_setting" },
+            };
+            for (const SubView &view : subViews) {
+                host->updateWindows(int(view.type), XStruct::ToolData());
+                ToolWidget *page = host->toolPage(int(view.type));
+                page->findChild<QPushButton *>(QLatin1String(view.open))->click();
+                QTest::qWait(50);
+                const QString stem
+                    = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
+                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                page->findChild<QPushButton *>(QLatin1String(view.close))->click();
+            }
         }
     }
     qApp->setStyleSheet(QString());
