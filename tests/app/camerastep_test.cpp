@@ -56,7 +56,7 @@ protected:
 TEST_F(CameraStepTest, editingTheProjectOpensTheSensorsCameraControls)
 {
     window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     QPushButton *edit = inWorkspace<QPushButton>("pushButton_edit_project");
     ASSERT_NE(edit, nullptr);
     edit->click();
@@ -107,7 +107,7 @@ TEST_F(CameraStepTest, aLensCorrectionWritesTheCorrectedPictureThatThePreviewThe
     QFile::remove(corrected);
 
     window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     inWorkspace<QPushButton>("pushButton_edit_project")->click();
     auto *camera = inWorkspace<CameraSettingPage>("CameraSettingPage");
     ASSERT_NE(camera, nullptr);

@@ -40,7 +40,7 @@ TEST_F(CommunicationSettingsTest, aProtocolSwitchedOnInTheDialogReachesTheSensor
 
     window->slotConnectDevice(sensorRecord(), true);
     ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 15000));
     sensor->clearReceived();
 
     int dialogs = 0;

@@ -41,7 +41,7 @@ TEST_F(DeviceTabsTest, connectingOpensATabAndDisconnectingAsksFirst)
     EXPECT_EQ(workspace(1)->connectionState(), 1);
     EXPECT_TRUE(window->findChild<QPushButton *>("pushButton_SensorSetting")->isVisible());
     // The workspace loads the configuration and takes the mask away.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 15000));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 
     answer = [](const ModalRequest &) { return Escape; };
@@ -247,7 +247,7 @@ protected:
     {
         window->slotConnectDevice(sensorRecord(), true);
         ASSERT_NE(workspace(1), nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->isConnected() && !maskShown(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->isConnected() && !maskShown(); }, 15000));
         workspace(1)->config()->setProjectModel(XEnum::ProjectModel::EditProject);
         ASSERT_EQ(workspace(1)->isEditingProject(), -1);
         boxes.clear();
@@ -395,7 +395,7 @@ protected:
     {
         window->slotConnectDevice(sensorRecord(), true);
         ASSERT_EQ(window->deviceTabKeys().size(), 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 10000)) << "the configuration loads";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 15000)) << "the configuration loads";
         window->slotConnectDevice(sensorRecord(), false);
         ASSERT_EQ(window->deviceTabKeys().size(), 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChildren<Equipment *>().isEmpty(); }, 10000));

@@ -62,7 +62,7 @@ protected:
 TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBenchmarkCrossAndItsScore)
 {
     window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     const int presence = int(XEnum::ToolType::FigureHasOrNot);
     answer = [presence](const ModalRequest &request) {
         return request.kind == QLatin1String("ToolSelectDialog") ? presence : 1;

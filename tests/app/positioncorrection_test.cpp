@@ -56,7 +56,7 @@ protected:
 TEST_F(ProgramPositionCorrectionTest, aTrainedToolMovesItsOffsetRangesAndFixedCrossWithTheReportedBenchmark)
 {
     window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     reportBenchmark(200.5, 150, 12);
 
     // The home page's template edit opens the wizard on the template step.

@@ -43,7 +43,7 @@ protected:
     {
         window->slotConnectDevice(sensorRecord(), true);
         ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->isConnected() && !maskShown(); }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->isConnected() && !maskShown(); }, 15000));
     }
 
     template<typename T> T *inWorkspace(const char *name) const

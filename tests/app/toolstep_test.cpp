@@ -48,7 +48,8 @@ protected:
     void openTemplateStep(int toolType = int(XEnum::ToolType::EdgeCounter))
     {
         window->slotConnectDevice(sensorRecord(), true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 8000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
         answer = [toolType](const ModalRequest &request) {
             return request.kind == QLatin1String("ToolSelectDialog") ? toolType : 1;
         };

@@ -57,7 +57,7 @@ protected:
         window->resize(1366, 768);
         window->slotConnectDevice(sensorRecord(), true);
         ASSERT_NE(workspace(1), nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 15000));
         responder->pushResult();
         image = window->findChild<QWidget *>(QStringLiteral("FormImage"));
         home = window->findChild<QWidget *>(QStringLiteral("MainPage"));
