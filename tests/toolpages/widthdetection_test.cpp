@@ -311,6 +311,9 @@ TEST_F(WidthDetectionTest, resultsSelectTheMeasuredPairAndTheButtonsMoveItWithin
 
 TEST_F(WidthDetectionTest, edgeSettingViewPicksTheReferenceWidthFromEdgeCentres)
 {
+    // The sensor answers each test with the reference width it was sent, so a result that arrives late (the
+    // re-test after the first confirm) leaves the width as it is.
+    side->responder->setTestOriginResult(QJsonObject { { "WidthEdgeValue", 40.0 } });
     open();
     QSignalSpy buttons(page(), &ToolWidget::signalButtonsVisible);
     QSignalSpy repeat(page(), &ToolWidget::signalTestAlgorithmParameterChanged);
