@@ -77,10 +77,12 @@ FigureLocate::FigureLocate(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     form.sensitivityHost = ui->widget_sensitivity_edit;
     form.cancelRunParams = ui->pushButton_cancel_run_params;
     form.confirmRunParams = ui->pushButton_confirm_run_params;
-    form.scrollAreas = { ui->scrollArea_template_setting, ui->scrollArea_advance_setting, ui->scrollArea_template_edit,
-                         ui->scrollArea_run_params, ui->scrollArea_blob_area_edit, ui->scrollArea_fixed_benchmark };
-    form.editRows = { ui->widget_main_tab,        ui->widget_search_area,    ui->widget_mode_type,
-                      ui->widget_template_edit_enter, ui->widget_stacked_detect, ui->widget_fixed_benchmark_enter };
+    form.scrollAreas
+        = { ui->scrollArea_template_setting, ui->scrollArea_advance_setting, ui->scrollArea_template_edit,
+            ui->scrollArea_run_params,       ui->scrollArea_blob_area_edit,  ui->scrollArea_fixed_benchmark };
+    form.editRows = { ui->widget_main_tab,       ui->widget_search_area,
+                      ui->widget_mode_type,      ui->widget_template_edit_enter,
+                      ui->widget_stacked_detect, ui->widget_fixed_benchmark_enter };
     setForm(form);
 
     createPageSliders();

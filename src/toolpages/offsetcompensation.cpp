@@ -6,6 +6,7 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/toolpagestyle.h"
 #include "ui_offsetcompensation.h"
 #include "widgets/editabledoublewidget.h"
 #include "widgets/foldpushbutton.h"
@@ -36,16 +37,17 @@ OffsetCompensation::OffsetCompensation(std::shared_ptr<ConfigData> config, std::
     ui->foldpushButton_arg_setting->setTitle(tr("参数设置"));
     ui->foldpushButton_tool_setting->setTitle(tr("工具设置"));
     ui->scrollArea->setVisible(true);
+    styleToolPageScrollArea(ui->scrollArea);
     setToolIcon(ui->label_title_icon_offset_compensation, tool_type);
     // A page that has not seen an X source yet.
     ui->widget_offset_x_edit->setMinimum(0);
     ui->widget_offset_x_edit->setMaximum(100);
     createLiveTestTimer(); // nothing on this page starts it: its edits show nothing of a result
 
-    m_source[AxisX] = { ui->comboBox_tool_x, ui->pushButton_tool_x_show, "toolX",
-                        QPen(QColor(51, 204, 255), 4, Qt::SolidLine) };
-    m_source[AxisY] = { ui->comboBox_tool_y, ui->pushButton_tool_y_show, "toolY",
-                        QPen(QColor(245, 61, 0), 4, Qt::SolidLine) };
+    m_source[AxisX]
+        = { ui->comboBox_tool_x, ui->pushButton_tool_x_show, "toolX", QPen(QColor(51, 204, 255), 4, Qt::SolidLine) };
+    m_source[AxisY]
+        = { ui->comboBox_tool_y, ui->pushButton_tool_y_show, "toolY", QPen(QColor(245, 61, 0), 4, Qt::SolidLine) };
     m_source[AxisAngle] = { ui->comboBox_tool_angle, ui->pushButton_tool_angle_show, "toolAngle",
                             QPen(QColor(245, 184, 0), 4, Qt::SolidLine) };
     QIcon showIcon;

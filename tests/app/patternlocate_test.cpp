@@ -6,6 +6,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "support/emulator/sensorconfiguration.h"
+#include "tooledit/defaulttoolpage.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/templatesettingpage.h"
 #include "tooledit/tooleditpage.h"
@@ -121,8 +122,14 @@ TEST_F(ProgramPatternLocateTest, aLocateToolFollowsTheBenchmarkAndAnOffsetToolCr
     host->findChild<QPushButton *>("pushButton_confirm")->click();
 
     // The tool step: an offset compensation tool taking X, Y and angle from the located pattern.
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
+    auto *next = wizard->findChild<QPushButton *>("pushButton_next");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled() && next->isVisible(); }, 5000))
+        << boxes.join('|').toStdString();
+    // The template step's editor lives on the tool page: confirming may leave the wizard there already.
+    if (wizard->currentStep() != 2)
+        next->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000))
+        << boxes.join('|').toStdString() << " next enabled " << next->isEnabled() << " visible " << next->isVisible();
     const int offsetType = int(XEnum::ToolType::OffsetCompensation);
     answer = [offsetType](const ModalRequest &request) {
         return request.kind == QLatin1String("ToolSelectDialog") ? offsetType : 1;

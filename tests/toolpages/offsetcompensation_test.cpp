@@ -72,7 +72,13 @@ protected:
     // Opens O as stored after edit, or a new tool.
     OffsetCompensation *open(const std::function<void(XStruct::ToolData &)> &edit = {}, bool isNew = false)
     {
-        XStruct::ToolData tool = isNew ? XStruct::ToolData() : *workingTool("tool-23");
+        XStruct::ToolData tool;
+        if (!isNew) {
+            const XStruct::ToolData *stored = workingTool("tool-23");
+            EXPECT_NE(stored, nullptr);
+            if (stored)
+                tool = *stored;
+        }
         tool.Type = offsetCompensation;
         if (edit)
             edit(tool);
@@ -128,18 +134,18 @@ TEST_F(OffsetCompensationTest, candidatesDefaultCrossAndRanges)
     EXPECT_DOUBLE_EQ(editor(page, "x")->maximum(), 880);
     EXPECT_DOUBLE_EQ(editor(page, "y")->maximum(), 660);
 
+    // A stored source that is no longer offered falls back to the first candidate.
+    page = open([](XStruct::ToolData &tool) { setSources(tool, "tool-24", "gone", "tool-22"); });
+    EXPECT_EQ(combo(page, "x")->currentData().toString(), "tool-21");
+    EXPECT_EQ(combo(page, "y")->currentData().toString(), "tool-21");
+    EXPECT_EQ(combo(page, "angle")->currentData().toString(), "tool-22");
+
     // A new tool: the host puts the default cross into the view.
     t2Tools().removeAt(2);
     open({}, true);
     double angle = 0;
     EXPECT_EQ(cross(&angle), QPointF(400, 300));
     EXPECT_DOUBLE_EQ(angle, 10);
-
-    // A stored source that is no longer offered falls back to the first candidate.
-    page = open([](XStruct::ToolData &tool) { setSources(tool, "tool-24", "gone", "tool-22"); });
-    EXPECT_EQ(combo(page, "x")->currentData().toString(), "tool-21");
-    EXPECT_EQ(combo(page, "y")->currentData().toString(), "tool-21");
-    EXPECT_EQ(combo(page, "angle")->currentData().toString(), "tool-22");
 }
 
 TEST_F(OffsetCompensationTest, crossFollowsSourcesTranslationAndDrags)

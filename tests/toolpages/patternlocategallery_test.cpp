@@ -50,8 +50,8 @@ ProjectConfig galleryProject(QSize picture)
     locate.BenchmarkX = 320;
     locate.BenchmarkY = 240;
     locate.BenchmarkAngle = 15;
-    locate.RoiDataList = { roiOf(locate.Type, int(XEnum::RoiShape::RotatedRect), false,
-                                 { 220, 150, 200, 180, 15, 0, 0, 0, 0, 0 }) };
+    locate.RoiDataList
+        = { roiOf(locate.Type, int(XEnum::RoiShape::RotatedRect), false, { 220, 150, 200, 180, 15, 0, 0, 0, 0, 0 }) };
     XStruct::ToolData detect;
     detect.Uuid = QStringLiteral("detect");
     detect.Name = QStringLiteral("Detect 1");
@@ -59,7 +59,8 @@ ProjectConfig galleryProject(QSize picture)
     detect.Level = 1;
     detect.BenchmarkX = 150;
     detect.BenchmarkY = 380;
-    detect.RoiDataList = { roiOf(detect.Type, int(XEnum::RoiShape::Circle), false, { 150, 380, 60, 0, 0, 0, 0, 0, 0, 0 }) };
+    detect.RoiDataList
+        = { roiOf(detect.Type, int(XEnum::RoiShape::Circle), false, { 150, 380, 60, 0, 0, 0, 0, 0, 0, 0 }) };
     element.ToolDataList = { locate, detect };
     XStruct::TemplateData templ;
     templ.Uuid = QStringLiteral("T1");
@@ -142,7 +143,8 @@ TEST(PatternLocateGallery, rendersTheSubPagesAndTheOffsetPageWithTheirMarks)
             offset.OffsetY = -30;
             host->updateWindows(offsetType, offset);
             auto *offsetPage = host->toolPage(offsetType);
-            for (const char *show : { "pushButton_tool_x_show", "pushButton_tool_y_show", "pushButton_tool_angle_show" })
+            for (const char *show :
+                 { "pushButton_tool_x_show", "pushButton_tool_y_show", "pushButton_tool_angle_show" })
                 offsetPage->findChild<QPushButton *>(QLatin1String(show))->click();
             save(QStringLiteral("offset_marks"));
         }
