@@ -1035,7 +1035,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>目标最大重叠度%</source>
-        <translation>Max. target overlap (%)</translation>
+        <translation>Max. overlap (%)</translation>
     </message>
     <message>
         <source>目标个数范围</source>

@@ -1035,11 +1035,11 @@
     </message>
     <message>
         <source>目标最大重叠度%</source>
-        <translation>ターゲット最大重なり率(%)</translation>
+        <translation>目標の最大重なり率（%）</translation>
     </message>
     <message>
         <source>目标个数范围</source>
-        <translation>ターゲット数範囲</translation>
+        <translation>目標個数範囲</translation>
     </message>
     <message>
         <source>一</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>如何调整可以获得更好的运行性能：</source>
-        <translation>より良い実行性能を得るための調整方法：</translation>
+        <translation>実行性能を上げる調整方法：</translation>
     </message>
     <message>
         <source>从左到右图示，对应模糊匹配等级从低到高。
