@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AlgColorBlobArea</name>
+    <message>
+        <source>颜色面积</source>
+        <translation>Color area</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>Area reference</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>面积%1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
     <name>AlgFigureCounter</name>
     <message>
         <source>模板设置</source>
@@ -233,6 +376,414 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BlobExtractionEditor</name>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>训练失败，请重新设置参数！</source>
+        <translation>Training failed. Please set the parameters again.</translation>
+    </message>
+</context>
+<context>
+    <name>BlobHasOrNot</name>
+    <message>
+        <source>斑点有无</source>
+        <translation>Blob presence</translation>
+    </message>
+    <message>
+        <source>ROI设置</source>
+        <translation>ROI settings</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>Threshold settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>取反向范围值</source>
+        <translation>Invert range</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>合并相邻斑点</source>
+        <translation>Merge adjacent blobs</translation>
+    </message>
+    <message>
+        <source>斑点距离</source>
+        <translation>Blob distance</translation>
+    </message>
+    <message>
+        <source>单个斑点面积范围</source>
+        <translation>Single blob area</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>斑点总面积范围</source>
+        <translation>Total blob area</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+</context>
+<context>
+    <name>CircleHasOrNot</name>
+    <message>
+        <source>圆有无</source>
+        <translation>Circle presence</translation>
+    </message>
+    <message>
+        <source>检测配置</source>
+        <translation>Detection settings</translation>
+    </message>
+    <message>
+        <source>屏蔽区设置</source>
+        <translation>Exclude area settings</translation>
+    </message>
+    <message>
+        <source>参考圆设置</source>
+        <translation>Reference circle settings</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>Recognition strategy</translation>
+    </message>
+    <message>
+        <source>接近参考圆</source>
+        <translation>Closest to the reference circle</translation>
+    </message>
+    <message>
+        <source>直径最小</source>
+        <translation>Smallest diameter</translation>
+    </message>
+    <message>
+        <source>直径最大</source>
+        <translation>Largest diameter</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>边缘设置</source>
+        <translation>Edge settings</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>精细</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>直径阈值</source>
+        <translation>Diameter threshold</translation>
+    </message>
+    <message>
+        <source>圆半径设置</source>
+        <translation>Circle radius settings</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>增加屏蔽</source>
+        <translation>Add exclude area</translation>
+    </message>
+    <message>
+        <source>清除屏蔽</source>
+        <translation>Clear exclude area</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>检测灵敏度</source>
+        <translation>Detection sensitivity</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>切换参考圆</source>
+        <translation>Switch reference circle</translation>
+    </message>
+    <message>
+        <source>更小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>更大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>已显示最小圆</source>
+        <translation>The smallest circle is already shown</translation>
+    </message>
+    <message>
+        <source>已显示最大圆</source>
+        <translation>The largest circle is already shown</translation>
+    </message>
+</context>
+<context>
+    <name>CircleLocate</name>
+    <message>
+        <source>圆定位</source>
+        <translation>Circle location</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>Search area</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>特定范围</source>
+        <translation>Specified range</translation>
+    </message>
+    <message>
+        <source>圆环查找</source>
+        <translation>Find ring</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>Edge polarity (inside to outside)</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值</source>
+        <translation>Edge detection threshold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调低阈值&lt;/span&gt;：可以得到更准确的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调高阈值&lt;/span&gt;：减弱噪声干扰&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lower threshold&lt;/span&gt;: more exact edges&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Higher threshold&lt;/span&gt;: less noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>切换指定圆</source>
+        <translation>Switch circle</translation>
+    </message>
+    <message>
+        <source>更大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>更小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>匹配阈值</source>
+        <translation>Match threshold</translation>
+    </message>
+    <message>
+        <source>目标最大重叠度%</source>
+        <translation>Max. overlap (%)</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>Threshold settings</translation>
     </message>
 </context>
 <context>
@@ -719,248 +1270,6 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>已到达最后的边缘</source>
         <translation>The last edge has been reached</translation>
-    </message>
-</context>
-<context>
-    <name>CircleHasOrNot</name>
-    <message>
-        <source>圆有无</source>
-        <translation>Circle presence</translation>
-    </message>
-    <message>
-        <source>检测配置</source>
-        <translation>Detection settings</translation>
-    </message>
-    <message>
-        <source>屏蔽区设置</source>
-        <translation>Exclude area settings</translation>
-    </message>
-    <message>
-        <source>参考圆设置</source>
-        <translation>Reference circle settings</translation>
-    </message>
-    <message>
-        <source>识别策略</source>
-        <translation>Recognition strategy</translation>
-    </message>
-    <message>
-        <source>接近参考圆</source>
-        <translation>Closest to the reference circle</translation>
-    </message>
-    <message>
-        <source>直径最小</source>
-        <translation>Smallest diameter</translation>
-    </message>
-    <message>
-        <source>直径最大</source>
-        <translation>Largest diameter</translation>
-    </message>
-    <message>
-        <source>边缘最强</source>
-        <translation>Strongest edge</translation>
-    </message>
-    <message>
-        <source>边缘明暗变化</source>
-        <translation>Edge polarity</translation>
-    </message>
-    <message>
-        <source>黑到白</source>
-        <translation>Black to white</translation>
-    </message>
-    <message>
-        <source>白到黑</source>
-        <translation>White to black</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>边缘设置</source>
-        <translation>Edge settings</translation>
-    </message>
-    <message>
-        <source>普通</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>精细</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>相似度</source>
-        <translation>Similarity</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>Edge sensitivity</translation>
-    </message>
-    <message>
-        <source>直径阈值</source>
-        <translation>Diameter threshold</translation>
-    </message>
-    <message>
-        <source>圆半径设置</source>
-        <translation>Circle radius settings</translation>
-    </message>
-    <message>
-        <source>拓展设置</source>
-        <translation>Advanced settings</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>Judgement</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
-        <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>增加屏蔽</source>
-        <translation>Add exclude area</translation>
-    </message>
-    <message>
-        <source>清除屏蔽</source>
-        <translation>Clear exclude area</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>检测灵敏度</source>
-        <translation>Detection sensitivity</translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>切换参考圆</source>
-        <translation>Switch reference circle</translation>
-    </message>
-    <message>
-        <source>更小</source>
-        <translation>Smaller</translation>
-    </message>
-    <message>
-        <source>更大</source>
-        <translation>Larger</translation>
-    </message>
-    <message>
-        <source>已显示最小圆</source>
-        <translation>The smallest circle is already shown</translation>
-    </message>
-    <message>
-        <source>已显示最大圆</source>
-        <translation>The largest circle is already shown</translation>
-    </message>
-</context>
-<context>
-    <name>CircleLocate</name>
-    <message>
-        <source>圆定位</source>
-        <translation>Circle location</translation>
-    </message>
-    <message>
-        <source>搜索区域</source>
-        <translation>Search area</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>特定范围</source>
-        <translation>Specified range</translation>
-    </message>
-    <message>
-        <source>圆环查找</source>
-        <translation>Find ring</translation>
-    </message>
-    <message>
-        <source>边缘明暗变化(从内到外)</source>
-        <translation>Edge polarity (inside to outside)</translation>
-    </message>
-    <message>
-        <source>黑到白</source>
-        <translation>Black to white</translation>
-    </message>
-    <message>
-        <source>白到黑</source>
-        <translation>White to black</translation>
-    </message>
-    <message>
-        <source>双极性</source>
-        <translation>Both</translation>
-    </message>
-    <message>
-        <source>边缘检测阈值</source>
-        <translation>Edge detection threshold</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调低阈值&lt;/span&gt;：可以得到更准确的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调高阈值&lt;/span&gt;：减弱噪声干扰&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lower threshold&lt;/span&gt;: more exact edges&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Higher threshold&lt;/span&gt;: less noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>切换指定圆</source>
-        <translation>Switch circle</translation>
-    </message>
-    <message>
-        <source>更大</source>
-        <translation>Larger</translation>
-    </message>
-    <message>
-        <source>更小</source>
-        <translation>Smaller</translation>
-    </message>
-    <message>
-        <source>匹配阈值</source>
-        <translation>Match threshold</translation>
-    </message>
-    <message>
-        <source>目标最大重叠度%</source>
-        <translation>Max. overlap (%)</translation>
-    </message>
-    <message>
-        <source>目标个数范围</source>
-        <translation>Target count range</translation>
-    </message>
-    <message>
-        <source>一</source>
-        <translation>–</translation>
-    </message>
-    <message>
-        <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
-    </message>
-    <message>
-        <source>阈值设置</source>
-        <translation>Threshold settings</translation>
     </message>
 </context>
 </TS>
