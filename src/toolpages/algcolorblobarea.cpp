@@ -311,8 +311,7 @@ void AlgColorBlobArea::offlineOnceTestRequest(const OfflineImageInfo &image)
 
 void AlgColorBlobArea::showJudgeResult(int score)
 {
-    const QString absColour
-        = judgeColour(ui->widget_abs_area_low->value(), score, ui->widget_abs_area_high->value());
+    const QString absColour = judgeColour(ui->widget_abs_area_low->value(), score, ui->widget_abs_area_high->value());
     ui->label_abs_area->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(absColour));
     ui->label_abs_area->setText(tr("面积%1").arg(score));
     const QString relativeColour = judgeColour(m_relativeArea->minValue(), score, m_relativeArea->maxValue());
@@ -329,9 +328,9 @@ void AlgColorBlobArea::updateResultInfo(const XStruct::AlgorithmTestResult &resu
 void AlgColorBlobArea::setEditEnabled(bool enabled)
 {
     edit_enabled = enabled;
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             ui->widget_blob_area_edit_enter, ui->comboBox_area_shape, ui->widget_filter, ui->widget_algorithm_timeout,
-             ui->pushButton_use_main_image, ui->pushButton_use_none })
+    for (QWidget *control : std::initializer_list<QWidget *> { ui->widget_blob_area_edit_enter, ui->comboBox_area_shape,
+                                                               ui->widget_filter, ui->widget_algorithm_timeout,
+                                                               ui->pushButton_use_main_image, ui->pushButton_use_none })
         control->setEnabled(enabled);
     m_editor->setEditEnabled(enabled);
 }

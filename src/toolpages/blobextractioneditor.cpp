@@ -154,7 +154,8 @@ void BlobExtractionEditor::connectControls()
         applyUseValueState(on);
         renderPreview();
     });
-    connect(m_morphGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this, &BlobExtractionEditor::morphTypeClicked);
+    connect(m_morphGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &BlobExtractionEditor::morphTypeClicked);
     if (m_sizeSlider)
         connect(m_sizeSlider, &SingleSlider::valueChanged, this, &BlobExtractionEditor::morphSizeChanged);
     connect(find<QPushButton>("pushButton_increase"), &QPushButton::clicked, this, [this] { countStep(1); });

@@ -55,8 +55,8 @@ BlobHasOrNot::BlobHasOrNot(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     ui->widget_total_area->hide();
     ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);
     ui->widget_algorithm_timeout->setMaximum(timeout_max_ms);
-    for (EditableNumberWidget *area : { ui->widget_area_range1, ui->widget_area_range2, ui->widget_all_area_range1,
-                                        ui->widget_all_area_range2 }) {
+    for (EditableNumberWidget *area :
+         { ui->widget_area_range1, ui->widget_area_range2, ui->widget_all_area_range1, ui->widget_all_area_range2 }) {
         area->setMinimum(AreaMin);
         area->setMaximum(AreaMax);
         connect(area, &EditableNumberWidget::signalValueChanged, this, &ToolWidget::restartLiveTest);
@@ -111,8 +111,8 @@ void BlobHasOrNot::connectAreaGuard(int slot)
     });
 }
 
-void BlobHasOrNot::updateWindows(const XStruct::ToolData &record, const QString &templateUuid,
-                                 const QString &toolUuid, bool isNewTool)
+void BlobHasOrNot::updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
+                                 bool isNewTool)
 {
     QLOG_DEBUG() << "BlobHasOrNot::updateWindows";
     is_new_tool = isNewTool;
@@ -123,8 +123,8 @@ void BlobHasOrNot::updateWindows(const XStruct::ToolData &record, const QString 
     template_uuid = templateUuid;
     tool_uuid = toolUuid;
     const int areas[4] = { record.AreaLow, record.AreaHigh, record.AllAreaLow, record.AllAreaHigh };
-    EditableNumberWidget *editors[4] = { ui->widget_area_range1, ui->widget_area_range2, ui->widget_all_area_range1,
-                                         ui->widget_all_area_range2 };
+    EditableNumberWidget *editors[4]
+        = { ui->widget_area_range1, ui->widget_area_range2, ui->widget_all_area_range1, ui->widget_all_area_range2 };
     for (int i = 0; i < 4; ++i) {
         editors[i]->setValue(areas[i]);
         m_areaValues[i] = editors[i]->value();

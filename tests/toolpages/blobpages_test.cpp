@@ -99,7 +99,8 @@ protected:
 
     void setTemplateRaw(const QByteArray &raw)
     {
-        side->config->currentProjectConfig().TemplateList[0].ElementList[0].SrcRawData = QString::fromLatin1(raw.toBase64());
+        side->config->currentProjectConfig().TemplateList[0].ElementList[0].SrcRawData
+            = QString::fromLatin1(raw.toBase64());
     }
 
     template<typename Page> Page *openNew(int type)
@@ -122,7 +123,8 @@ protected:
     QPushButton *button(QWidget *page, const char *name) { return find<QPushButton>(page, name); }
 };
 
-// --- The extraction editor --------------------------------------------------------------------------------------------
+// --- The extraction editor
+// --------------------------------------------------------------------------------------------
 
 TEST_F(BlobPagesTest, greyPicksTakeTheLibraryRangeAndPreviewTheirPixels)
 {
@@ -130,8 +132,11 @@ TEST_F(BlobPagesTest, greyPicksTakeTheLibraryRangeAndPreviewTheirPixels)
     {
         QRgb rgb;
         int grey;
-    } greys[] = { { qRgb(255, 0, 0), 87 }, { qRgb(0, 255, 0), 127 }, { qRgb(0, 0, 255), 39 },
-                  { qRgb(255, 255, 255), 255 }, { qRgb(0, 0, 0), 0 } };
+    } greys[] = { { qRgb(255, 0, 0), 87 },
+                  { qRgb(0, 255, 0), 127 },
+                  { qRgb(0, 0, 255), 39 },
+                  { qRgb(255, 255, 255), 255 },
+                  { qRgb(0, 0, 0), 0 } };
     for (const auto &entry : greys)
         EXPECT_EQ(pickedGrey(entry.rgb), entry.grey) << qRed(entry.rgb) << qGreen(entry.rgb) << qBlue(entry.rgb);
 
@@ -303,7 +308,8 @@ TEST_F(BlobPagesTest, cancelAfterPicksRestoresRoisRangesHueWrapAndPickCount)
     }
 }
 
-// --- The blob presence page ---------------------------------------------------------------------------------------------
+// --- The blob presence page
+// ---------------------------------------------------------------------------------------------
 
 TEST_F(BlobPagesTest, blobPresenceClampsRefusesCrossedAreasAndCommitsItsSet)
 {
@@ -407,7 +413,8 @@ TEST_F(BlobPagesTest, blobPresenceLiveRetestPreviewsThenTestsAndAnOfflinePicture
     EXPECT_EQ(previewPoints(), PatchPixels);
 }
 
-// --- The colour blob area page ------------------------------------------------------------------------------------------
+// --- The colour blob area page
+// ------------------------------------------------------------------------------------------
 
 TEST_F(BlobPagesTest, colourAreaSwitchesLimitsGuardsThemAndJudgesStrictly)
 {

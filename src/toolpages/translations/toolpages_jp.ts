@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>詳細設定</translation>
+        <translation>拡張設定</translation>
     </message>
     <message>
         <source>结果判断</source>
