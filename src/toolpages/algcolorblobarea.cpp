@@ -7,6 +7,7 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/blobextractioneditor.h"
+#include "toolpages/blobruns.h"
 #include "toolpages/foldgroups.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_algcolorblobarea.h"
@@ -265,28 +266,17 @@ void AlgColorBlobArea::confirm()
         writeBack(*record, rois);
 }
 
-void AlgColorBlobArea::sendBlobTest(const XStruct::ToolData &record, int testMethods)
-{
-    sendTest(record, XEnum::toQString(XEnum::OrderKey::AlgorBlobFormat),
-             QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), testMethods } });
-}
-
 void AlgColorBlobArea::onceTestHandler()
 {
     QLOG_DEBUG() << "AlgColorBlobArea::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
-    if (prepareSingleTestRecord(*this, entryWriteBack()))
-        sendBlobTest(current_tool_data, 0);
+    runBlobOnceTest(*this, entryWriteBack());
 }
 
 void AlgColorBlobArea::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "AlgColorBlobArea::updateOnceTestHandler";
-    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, false, entryWriteBack());
-    if (offline_test_mode && config()->getIsCycleRunning())
-        return; // the running offline cycle tests its next image with these values
-    for (XStruct::ToolData *record : records)
-        sendBlobTest(*record, 0);
+    runBlobRepeatTest(*this, entryWriteBack());
 }
 
 void AlgColorBlobArea::cycleTestHandler()
@@ -296,17 +286,13 @@ void AlgColorBlobArea::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, entryWriteBack()))
-        sendBlobTest(*record, 1);
+    runBlobCycleTest(*this, entryWriteBack());
 }
 
 void AlgColorBlobArea::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "AlgColorBlobArea::offlineOnceTestRequest";
-    if (!prepareSingleTestRecord(*this, entryWriteBack()))
-        return;
-    sendOfflineTest(current_tool_data, image, true,
-                    QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), 0 } });
+    runBlobOfflineTest(*this, image, entryWriteBack());
 }
 
 void AlgColorBlobArea::showJudgeResult(int score)

@@ -57,7 +57,6 @@ private:
     void writeWidgets(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
     // The widget set and the extraction values the editor's confirm left in current_tool_data.
     RecordWriteBack entryWriteBack() const;
-    void sendBlobTest(const XStruct::ToolData &record, int testMethods);
     void absLimitFinished(bool lowEdited);
     void retranslateForm();
 

@@ -326,30 +326,25 @@ void BlobExtractionEditor::toggleColorPick()
 void BlobExtractionEditor::morphTypeClicked(QAbstractButton *button)
 {
     const int id = m_morphGroup->id(button);
-    const int type = id == MorphNone ? MorphNone : id == MorphFilter ? MorphFilter : MorphFill;
-    int oldType = 0;
-    int size = MorphSizeMin;
-    if (colourMode()) {
-        m_colour.GetMorphFilter(oldType, size);
-        m_colour.SetMorphFilter(type, size);
-    } else {
-        m_grey.GetMorphFilter(oldType, size);
-        m_grey.SetMorphFilter(type, size);
-    }
-    renderPreview();
+    setMorph(id == MorphNone ? MorphNone : id == MorphFilter ? MorphFilter : MorphFill, -1);
 }
 
 void BlobExtractionEditor::morphSizeChanged(int size)
 {
-    const int odd = oddMorphSize(size);
-    int type = 0;
-    int oldSize = 0;
+    setMorph(-1, oddMorphSize(size));
+}
+
+void BlobExtractionEditor::setMorph(int type, int size)
+{
+    // The library takes both at once: the one not changed is read back first.
+    int oldType = 0;
+    int oldSize = MorphSizeMin;
     if (colourMode()) {
-        m_colour.GetMorphFilter(type, oldSize);
-        m_colour.SetMorphFilter(type, odd);
+        m_colour.GetMorphFilter(oldType, oldSize);
+        m_colour.SetMorphFilter(type < 0 ? oldType : type, size < 0 ? oldSize : size);
     } else {
-        m_grey.GetMorphFilter(type, oldSize);
-        m_grey.SetMorphFilter(type, odd);
+        m_grey.GetMorphFilter(oldType, oldSize);
+        m_grey.SetMorphFilter(type < 0 ? oldType : type, size < 0 ? oldSize : size);
     }
     renderPreview();
 }

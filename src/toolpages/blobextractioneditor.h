@@ -112,6 +112,8 @@ private:
     void toggleColorPick();
     void morphTypeClicked(QAbstractButton *button);
     void morphSizeChanged(int size);
+    // A negative type or size keeps the one the parameters hold.
+    void setMorph(int type, int size);
     void countStep(int step);
     void greyRangeMoved();
     void setSelectorFromRois(const XStruct::RoiDataList &rois);

@@ -8,6 +8,7 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/blobextractioneditor.h"
+#include "toolpages/blobruns.h"
 #include "toolpages/foldgroups.h"
 #include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
@@ -28,11 +29,6 @@ constexpr int GreyRangeMax = 255;
 constexpr int BlobDistanceMin = 1;
 constexpr int BlobDistanceMax = 15;
 constexpr int NewToolTimeoutMs = 2000;
-
-QString blobOrder()
-{
-    return XEnum::toQString(XEnum::OrderKey::AlgorBlobFormat);
-}
 
 } // namespace
 
@@ -232,28 +228,17 @@ void BlobHasOrNot::confirm()
         writeBack(*record, rois);
 }
 
-void BlobHasOrNot::sendBlobTest(const XStruct::ToolData &record, int testMethods)
-{
-    sendTest(record, blobOrder(),
-             QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), testMethods } });
-}
-
 void BlobHasOrNot::onceTestHandler()
 {
     QLOG_DEBUG() << "BlobHasOrNot::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        sendBlobTest(current_tool_data, 0);
+    runBlobOnceTest(*this, writeBackStep());
 }
 
 void BlobHasOrNot::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "BlobHasOrNot::updateOnceTestHandler";
-    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, false, writeBackStep());
-    if (offline_test_mode && config()->getIsCycleRunning())
-        return; // the running offline cycle tests its next image with these values
-    for (XStruct::ToolData *record : records)
-        sendBlobTest(*record, 0);
+    runBlobRepeatTest(*this, writeBackStep());
 }
 
 void BlobHasOrNot::cycleTestHandler()
@@ -266,17 +251,13 @@ void BlobHasOrNot::cycleTestHandler()
         m_editor->setTemplateImageShown(true);
         return;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendBlobTest(*record, 1);
+    runBlobCycleTest(*this, writeBackStep());
 }
 
 void BlobHasOrNot::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "BlobHasOrNot::offlineOnceTestRequest";
-    if (!prepareSingleTestRecord(*this, writeBackStep()))
-        return;
-    sendOfflineTest(current_tool_data, image, true,
-                    QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), 0 } });
+    runBlobOfflineTest(*this, image, writeBackStep());
 }
 
 void BlobHasOrNot::liveTestTimeout()

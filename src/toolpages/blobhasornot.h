@@ -58,7 +58,6 @@ protected:
 private:
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
     RecordWriteBack writeBackStep() const;
-    void sendBlobTest(const XStruct::ToolData &record, int testMethods);
     // slot: 0 single low, 1 single high, 2 total low, 3 total high.
     void connectAreaGuard(int slot);
 
