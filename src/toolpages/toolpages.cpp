@@ -3,8 +3,10 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algcolorblobarea.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/blobhasornot.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
 #include "toolpages/edgecounter.h"
@@ -39,4 +41,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureLocate), creator<FigureLocate>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::OffsetCompensation), creator<OffsetCompensation>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobHasOrNot), creator<BlobHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ColorShapeAreaBlob), creator<AlgColorBlobArea>());
 }
