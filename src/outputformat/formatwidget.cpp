@@ -120,10 +120,12 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     setupNumberEditors();
     ui->widget_coordinate_pixel_transform->hide();
     ui->lineEdit_trigger_string->setValidator(new QRegExpValidator(m_triggerStringRule, this));
+    ui->lineEdit_trigger_string->installEventFilter(this);
 }
 
 FormatWidget::~FormatWidget()
 {
+    ui->lineEdit_trigger_string->removeEventFilter(this);
     delete ui;
 }
 
