@@ -38,14 +38,6 @@ constexpr int deleteColumn = 3;
 constexpr int fixedStates = 2; // "OK" and "NG" cannot be deleted
 constexpr int customOutputMode = 4;
 
-QPushButton *cellButton(const QTableWidget *table, int row, int column)
-{
-    const QWidget *cell = table->cellWidget(row, column);
-    if (!cell || !cell->layout() || cell->layout()->count() == 0)
-        return nullptr;
-    return qobject_cast<QPushButton *>(cell->layout()->itemAt(0)->widget());
-}
-
 } // namespace
 
 QWidget *FormatWidget::messageParent()
@@ -103,8 +95,10 @@ void FormatWidget::installStateItemViews(const std::vector<StateItem> &items, co
 
 void FormatWidget::fixStateTableHeight()
 {
-    const int rows = ui->tableWidget_format_list->rowCount() + 1;
-    ui->tableWidget_format_list->setFixedHeight(std::min(m_maxVisibleRows, rows) * m_rowHeight);
+    // The frame is added so that the rows shown are not cut by the table's border.
+    QTableWidget *table = ui->tableWidget_format_list;
+    const int rows = table->rowCount() + 1;
+    table->setFixedHeight(std::min(m_maxVisibleRows, rows) * m_rowHeight + 2 * table->frameWidth());
 }
 
 void FormatWidget::installStateItemView(int row, const StateItem &item, const StateView &view)

@@ -35,15 +35,29 @@ void installCheckedCombo(QComboBox *combo, const CheckedList &list)
         combo->setCurrentIndex(0);
 }
 
+namespace {
+
+QWidget *firstLayoutWidget(const QTableWidget *table, int row, int column)
+{
+    const QWidget *cell = table->cellWidget(row, column);
+    if (!cell || !cell->layout() || cell->layout()->count() == 0)
+        return nullptr;
+    return cell->layout()->itemAt(0)->widget();
+}
+
+} // namespace
+
+QPushButton *cellButton(const QTableWidget *table, int row, int column)
+{
+    return table ? qobject_cast<QPushButton *>(firstLayoutWidget(table, row, column)) : nullptr;
+}
+
 int rowOfCellButton(const QTableWidget *table, const QWidget *button, int column)
 {
     if (!table || !button)
         return -1;
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QWidget *cell = table->cellWidget(row, column);
-        if (!cell || !cell->layout() || cell->layout()->count() == 0)
-            continue;
-        if (cell->layout()->itemAt(0)->widget() == button)
+        if (firstLayoutWidget(table, row, column) == button)
             return row;
     }
     return -1;

@@ -17,6 +17,9 @@ namespace dravel::om {
 // checked entry wins), else entry 0. Never clears the box first.
 void installCheckedCombo(QComboBox *combo, const CheckedList &list);
 
+// The push button a cell widget holds as the first item of its layout; null when it holds none.
+QPushButton *cellButton(const QTableWidget *table, int row, int column);
+
 // The first row whose cell widget in the column holds the button as the first item of its layout; -1 when none.
 int rowOfCellButton(const QTableWidget *table, const QWidget *button, int column);
 

@@ -14,8 +14,10 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -38,6 +40,10 @@ StateWidget::StateWidget(bool asDialog, QWidget *parent)
 {
     ui->setupUi(this);
     applyDialogFlags(this, asDialog);
+    // The tab shows the page's dark background through its scroll area.
+    ui->statusScrollArea->setFrameShape(QFrame::NoFrame);
+    ui->statusScrollArea->viewport()->setAutoFillBackground(false);
+    ui->statusScrollAreaWidgetContents->setAutoFillBackground(false);
 
     QTableWidget *table = ui->toolsTable;
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,6 +94,9 @@ void StateWidget::addRow(int index, const ToolItem &tool)
     auto *result = new LRButton(QCoreApplication::translate("dravel::om::StateWidget", "OK"),
                                 QCoreApplication::translate("dravel::om::StateWidget", "NG"));
     result->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The switch's default margins would leave its two parts too low for their text in a 32 px row.
+    if (result->layout())
+        result->layout()->setContentsMargins(2, 3, 2, 3);
     result->setProperty(toolIndexProperty, index);
     result->setStatus(tool.left ? LRButton::Left : LRButton::Right);
     result->setSwitchDisabled(tool.missing);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QValidator>
 
 using namespace formatpage;
@@ -311,4 +312,28 @@ TEST_F(FormatList, namesShowLiterallyAndTargetCountsFollowTheStatusTool)
     Q_EMIT m_page->signalOutputFormatReinstall();
     EXPECT_NE(menuAction({ "<b>T</b>", "目标4", "坐标X", "手眼坐标" }), nullptr);
     EXPECT_EQ(rows()->rowCount(), 1);
+}
+
+// An output string composed from the menu is its rows, and in the custom mode a state's preview.
+TEST_F(FormatList, aComposedOutputStringShowsAsRowsAndAsTheStatesPreview)
+{
+    install(tools());
+    choose({ "T", "图案1", "坐标X", "图像坐标" });
+    choose({ "W", "宽度" });
+    choose({ "符号", "回车(\\r)" });
+    ASSERT_EQ(rows()->rowCount(), 3);
+    EXPECT_EQ(rowTexts(0).mid(0, 2), (QStringList { "T(图案1)", "坐标X" }));
+    EXPECT_EQ(rowTexts(1).mid(0, 2), (QStringList { "W", "宽度" }));
+    EXPECT_EQ(rowTexts(2).mid(0, 2), (QStringList { "--", "回车" }));
+    box(1, 3)->setCurrentIndex(1);
+
+    child<QComboBox>("speCbx_toolsoutput_mode")->setCurrentIndex(4);
+    child<QComboBox>("cboxOutputState")->setCurrentText(QStringLiteral("S1"));
+    child<QPushButton>("btnAddState")->click();
+    EXPECT_EQ(child<QTextBrowser>("formatPreviewBrowser")->toPlainText(),
+              QStringLiteral("S1_T(图案1)坐标X,W宽度_回车(\\r)"));
+    const auto &lists = m_view.outputFormatView()->viewData().outputFormatmMap.at(4);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].formatDataItemList.size(), 3u);
+    EXPECT_EQ(lists[0].formatDataItemList[1].seperatorIndex, 1);
 }

@@ -51,7 +51,7 @@ TEST_F(FormatStates, newConfigurationHasOkAndNgAndPlusAddsUpToTenStates)
     EXPECT_EQ(cellText(states(), 0, 3), QStringLiteral("--"));
     EXPECT_EQ(cellText(states(), 1, 3), QStringLiteral("--"));
     EXPECT_EQ(tabTitles(), (QStringList { "S0", "S1" }));
-    EXPECT_EQ(states()->height(), 3 * 32);
+    EXPECT_EQ(states()->height(), 3 * 32 + 2 * states()->frameWidth());
 
     QSignalSpy changes(m_page.get(), &om::FormatWidget::signalStateChange);
     add();
@@ -67,7 +67,7 @@ TEST_F(FormatStates, newConfigurationHasOkAndNgAndPlusAddsUpToTenStates)
     for (int i = 0; i < 7; ++i)
         add();
     EXPECT_EQ(states()->rowCount(), 10);
-    EXPECT_EQ(states()->height(), 5 * 32);
+    EXPECT_EQ(states()->height(), 5 * 32 + 2 * states()->frameWidth());
     EXPECT_TRUE(m_messages.isEmpty());
     add();
     EXPECT_EQ(m_messages, (QStringList { "状态数量已达上限!" }));
