@@ -204,6 +204,7 @@ private:
     void moveOutputFormatUp(FormatView &view);
     void moveOutputFormatDown(FormatView &view);
     void rebuildFormatRows(FormatView &view);
+    void clearFormatRows();
     void installByOutputMode(FormatView &view, int mode);
     void setToolTargetCount(const QString &toolUuid, int count);
     void popupMenuBelowSender(QMenu *menu, QObject *sender);

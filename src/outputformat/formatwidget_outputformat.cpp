@@ -88,11 +88,16 @@ void FormatWidget::uninstallOutputFormatPage()
     for (QObject *sender : std::initializer_list<QObject *> { ui->pushButton_add_output_format, ui->btn_moveUp,
                                                               ui->btn_moveDown, ui->btnAddState, ui->cboxOutputState })
         disconnect(sender, nullptr, this, nullptr);
+    clearFormatRows();
+}
+
+// Every row goes at once: removing them one by one would move the widgets of all later rows each time.
+void FormatWidget::clearFormatRows()
+{
     QTableWidget *table = ui->tableWidget_output_format_list;
-    while (table->rowCount() > 0) {
-        QLOG_DEBUG() << "remove once:" << 0;
-        table->removeRow(0);
-    }
+    for (int row = 0; row < table->rowCount(); ++row)
+        QLOG_DEBUG() << "remove once:" << row;
+    table->setRowCount(0);
 }
 
 void FormatWidget::refreshOutputFormat(FormatView &view)
@@ -110,6 +115,9 @@ void FormatWidget::refreshOutputFormat(FormatView &view)
         item.offline = std::none_of(tools.begin(), tools.end(),
                                     [&](const ToolItem &tool) { return tool.uuid == item.toolUuid; });
     }
+    // The table lays itself out once, after the last row.
+    QTableWidget *table = ui->tableWidget_output_format_list;
+    table->setUpdatesEnabled(false);
     for (FormatDataItem &item : list) {
         if (item.formatUuid.empty())
             continue;
@@ -121,6 +129,7 @@ void FormatWidget::refreshOutputFormat(FormatView &view)
             addRow(item, info);
         }
     }
+    table->setUpdatesEnabled(true);
 }
 
 QWidget *FormatWidget::formatDeleteButton(const FormatDataItem &item, QTableWidgetItem *rowItem)
@@ -272,11 +281,7 @@ void FormatWidget::removeFormatItem(const std::string &formatUuid)
 
 void FormatWidget::rebuildFormatRows(FormatView &view)
 {
-    QTableWidget *table = ui->tableWidget_output_format_list;
-    while (table->rowCount() > 0) {
-        QLOG_DEBUG() << "remove once:" << 0;
-        table->removeRow(0);
-    }
+    clearFormatRows();
     refreshOutputFormat(view);
 }
 
