@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -83,6 +85,8 @@ void BM_MoveRebuildsTwoHundredRows(benchmark::State &state)
         timer.start();
         rows->setCurrentCell(100, 0);
         down->click();
+        // The removed rows' widgets go as the event loop would delete them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         pageSeconds += timer.nsecsElapsed() / 1e9;
 
