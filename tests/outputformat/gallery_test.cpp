@@ -47,6 +47,24 @@ void grabEveryPage(QWidget *window, om::FormatWidget *page, const QString &folde
     tabs->setCurrentIndex(0);
 }
 
+// The page as the wizard shows it on a screen of that size, installed with the view.
+om::FormatWidget *wizardSizedPage(QWidget &window, QSize size, om::FormatView &view)
+{
+    window.setObjectName(QStringLiteral("galleryPage"));
+    window.setAttribute(Qt::WA_StyledBackground);
+    window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
+    window.resize(size);
+    auto *layout = new QHBoxLayout(&window);
+    layout->addStretch(1);
+    auto *page = new om::FormatWidget(false, &window);
+    page->setFixedWidth(size.width() * 503 / 1440);
+    layout->addWidget(page);
+    page->clearWidgets();
+    page->installStateViews(view);
+    page->installFormatView(view);
+    return page;
+}
+
 } // namespace
 
 TEST(OutputFormatGallery, showsEveryTabAloneAndInAWizardSizedWindow)
@@ -74,18 +92,7 @@ TEST(OutputFormatGallery, showsEveryTabAloneAndInAWizardSizedWindow)
         }
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
             QWidget window;
-            window.setObjectName(QStringLiteral("galleryPage"));
-            window.setAttribute(Qt::WA_StyledBackground);
-            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
-            window.resize(size);
-            auto *layout = new QHBoxLayout(&window);
-            layout->addStretch(1);
-            auto *page = new om::FormatWidget(false, &window);
-            page->setFixedWidth(size.width() * 503 / 1440);
-            layout->addWidget(page);
-            page->clearWidgets();
-            page->installStateViews(view);
-            page->installFormatView(view);
+            auto *page = wizardSizedPage(window, size, view);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             grabEveryPage(&window, page, folder, QStringLiteral("wizard_%1x%2").arg(size.width()).arg(size.height()));
@@ -174,18 +181,7 @@ TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
     QDir().mkpath(folder);
     for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
         QWidget window;
-        window.setObjectName(QStringLiteral("galleryPage"));
-        window.setAttribute(Qt::WA_StyledBackground);
-        window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
-        window.resize(size);
-        auto *layout = new QHBoxLayout(&window);
-        layout->addStretch(1);
-        auto *page = new om::FormatWidget(false, &window);
-        page->setFixedWidth(size.width() * 503 / 1440);
-        layout->addWidget(page);
-        page->clearWidgets();
-        page->installStateViews(view);
-        page->installFormatView(view);
+        auto *page = wizardSizedPage(window, size, view);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidgetOutStatus"));
