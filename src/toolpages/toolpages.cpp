@@ -10,6 +10,8 @@
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
+#include "toolpages/figurelocate.h"
+#include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
 #include "toolpages/widthdetection.h"
 
@@ -35,4 +37,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleLocate), creator<CircleLocate>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureLocate), creator<FigureLocate>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::OffsetCompensation), creator<OffsetCompensation>());
 }

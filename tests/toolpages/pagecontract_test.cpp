@@ -9,10 +9,12 @@ namespace kavrin::test {
 TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
 {
     // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
-    const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate) };
+    const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate),
+                                int(XEnum::ToolType::FigureLocate) };
     // The pattern pages and the circle locate page show no algorithm time and run offline tests without a ROI.
     const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
-                                      int(XEnum::ToolType::CircleLocate) };
+                                      int(XEnum::ToolType::CircleLocate), int(XEnum::ToolType::FigureLocate),
+                                      int(XEnum::ToolType::OffsetCompensation) };
     const QSet<int> offlineWithoutRoi
         = noAlgorithmTime + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
