@@ -6,6 +6,7 @@
 #include "outputformat/customwidget.h"
 #include "outputformat/dialogflags.h"
 #include "outputformat/imagerenamewidget.h"
+#include "outputformat/outputformatresources.h"
 
 #include "outputmodel/formatview.h"
 
@@ -72,6 +73,7 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     m_statusTool_display.outputType = -1;
     m_statusTool_display.outputSort = -1;
 
+    initOutputFormatResources();
     ui->setupUi(this);
     applyDialogFlags(this, asDialog);
     m_fixedTabCount = ui->tabWidgetOutStatus->count();
@@ -120,10 +122,12 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     setupNumberEditors();
     ui->widget_coordinate_pixel_transform->hide();
     ui->lineEdit_trigger_string->setValidator(new QRegExpValidator(m_triggerStringRule, this));
+    ui->lineEdit_trigger_string->installEventFilter(this);
 }
 
 FormatWidget::~FormatWidget()
 {
+    ui->lineEdit_trigger_string->removeEventFilter(this);
     delete ui;
 }
 

@@ -1,24 +1,33 @@
 // The output format page: its pages and tabs, the install cycle over a format view, and its sub-pages.
 #pragma once
 
+#include "outputformat/showtypeinfo.h"
 #include "outputmodel/customlogic.h"
 #include "outputmodel/extensiontools.h"
 #include "outputmodel/outputformats.h"
 #include "outputmodel/shareditems.h"
+#include "outputmodel/stateview.h"
 
 #include "model/btnreusebody.h"
 
 #include <QList>
 #include <QMetaObject>
+#include <QMetaType>
+#include <QPointer>
 #include <QRegExp>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+class QAction;
+class QComboBox;
+class QEvent;
 class QMenu;
+class QTableWidgetItem;
 class QPaintEvent;
 class QRegExpValidator;
 class QResizeEvent;
@@ -32,6 +41,7 @@ namespace dravel::om {
 class CustomWidget;
 class FormatView;
 class ImageRenameWidget;
+class OutputFormatView;
 
 // Created once by the output controller, which runs the install cycle resetNavigation, clearWidgets,
 // installStateViews, installFormatView whenever its displayed view changes. The page never owns the view;
@@ -76,6 +86,9 @@ public:
     // The installed view's output format list, or null before the first install.
     std::vector<FormatDataItem> *formatListData() const { return m_formatListData; }
     DeviceTools *currentDevice() const { return m_currentDevice; }
+
+    // Messages of the page are centred on this widget (the device workspace) when it is set.
+    void setMessageParent(QWidget *parent) { m_messageParent = parent; }
 
     void setExtensionToolVisible(bool visible);
     void setCoordinateTransformVisible(bool visible);
@@ -122,6 +135,7 @@ Q_SIGNALS:
     void signalOutConfigEditing(bool editing);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -141,16 +155,64 @@ private:
     void growResultPreview();
 
     // Topic installers, filled by their own areas of the page (formatwidget_topics.cpp).
-    void installIoConnections(FormatView &view);
-    void installOutputStates(FormatView &view);
-    void installStateItemView(int row, FormatView &view);
-    void installByOutputMode(int mode);
     void installMeasureToolTable(FormatView &view);
-    void installOutputFormatPage(FormatView &view);
     void installExtensionToolPage(FormatView &view);
     void installCompensationView(FormatView &view);
     void installTeachingView(FormatView &view);
-    void clearExtensionToolTable();
+    void addMeasure(FormatView &view);
+    void addStatusTool(FormatView &view);
+    void deleteMeasure(FormatView &view, const QWidget *button);
+    void deleteStatusTool(FormatView &view, const QWidget *button);
+
+    // Output states (formatwidget_states.cpp).
+    void installStateItemViews(const std::vector<StateItem> &items, const std::vector<StateView> &views);
+    void installStateItemView(int row, const StateItem &item, const StateView &view);
+    void connectStateItemView(int row, FormatView &view);
+    void addStateItemView(FormatView &view);
+    void editStateItemView(FormatView &view, const QWidget *button);
+    void removeStateItemView(FormatView &view, const QWidget *button);
+    void addToolIntoStateViews(FormatView &view, const ToolItem &tool);
+    void removeToolFromStateViews(FormatView &view, const std::string &name);
+    void installOutputStates(const OutputFormatView &outputFormatView);
+    void saveStateFormatList(FormatView &view);
+    void showStateFormatList(FormatView &view);
+    void showStateFormatPreview(const std::vector<FormatDataItem> &list);
+    void fixStateTableHeight();
+    QWidget *messageParent();
+
+    // IO lines (formatwidget_io.cpp).
+    void installIoView(const IOItem &item);
+    void showIoLine(const IOItem &item);
+    void installIoConnections(FormatView &view);
+    void showTriggerFieldFor(const CheckedList &conditions);
+    void emitIoValueIfOnScreen(const FormatView &view);
+    bool isOnScreen() const;
+    // An emptied trigger text is stored when editing ends, which the field's pattern alone never reports.
+    void storeEmptyTriggerText();
+    // Makes the removed state's id vanish from the IO lines; true when a line was switched on that state.
+    bool removeStateCondition(FormatView &view, const std::string &id);
+
+    // The output format list (formatwidget_outputformat.cpp) and its menu (formatwidget_formatmenu.cpp).
+    void installOutputFormatPage(FormatView &view);
+    void uninstallOutputFormatPage();
+    void refreshOutputFormat(FormatView &view);
+    void updateFormatOutputMenuData();
+    void addFormatItemFromMenu(QAction *action);
+    void addRow(const FormatDataItem &item, const ShowTypeInfo &info);
+    void addFixedRow(const FormatDataItem &item);
+    void removeFormatItem(const std::string &formatUuid);
+    void moveOutputFormatUp(FormatView &view);
+    void moveOutputFormatDown(FormatView &view);
+    void rebuildFormatRows(FormatView &view);
+    void clearFormatRows();
+    void installByOutputMode(FormatView &view, int mode);
+    void setToolTargetCount(const QString &toolUuid, int count);
+    void popupMenuBelowSender(QMenu *menu, QObject *sender);
+    void connectFormatBox(QComboBox *box, const std::function<void(FormatDataItem &, QComboBox *)> &store);
+    void updateExtensionMenuData(FormatView &view);
+    void uninstallExtensionToolView();
+    QWidget *formatDeleteButton(const FormatDataItem &item, QTableWidgetItem *rowItem);
+    QList<FormatDataItem *> formatItemsWithUuid(const QObject *widget);
 
     // Remembers a connection of the current install, removed by clearWidgets.
     void track(const QMetaObject::Connection &connection);
@@ -194,6 +256,11 @@ private:
     DeviceTools *m_currentDevice = nullptr;
     QRegExp m_triggerStringRule;
     QList<QMetaObject::Connection> m_installConnections;
+    FormatView *m_installedView = nullptr;
+    QPointer<QWidget> m_messageParent;
 };
 
 } // namespace dravel::om
+
+// Carried by signalIOValueChanged; receivers and tests keep it in a QVariant.
+Q_DECLARE_METATYPE(dravel::om::IOItem)

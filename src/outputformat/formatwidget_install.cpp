@@ -8,6 +8,10 @@
 
 #include "outputmodel/formatview.h"
 
+#include "core/logger.h"
+
+#include <QComboBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,22 +25,24 @@ void FormatWidget::track(const QMetaObject::Connection &connection)
     m_installConnections.append(connection);
 }
 
-void FormatWidget::installStateViews(FormatView &view)
-{
-    DeviceData &devices = view.data().deviceData;
-    m_currentDevice = devices.devices.empty() ? nullptr : &devices.devices.front();
-    installOutputStates(view);
-}
-
 void FormatWidget::installFormatView(FormatView &view)
 {
     FormatView *const shown = &view;
+    m_installedView = shown;
     installIoConnections(view);
 
-    track(connect(m_customWidget, &CustomWidget::signalUpdateOutputFormat, this,
-                  [this] { Q_EMIT signalOutputFormatReinstall(); }));
-    track(connect(m_customWidget, &CustomWidget::signalNumberSortingTest, this,
-                  [this](const NumberSortingData &data) { Q_EMIT signalNumberSortingRunOnce(data); }));
+    track(connect(m_customWidget, &CustomWidget::signalUpdateOutputFormat, this, [this] {
+        Q_EMIT signalOutputFormatReinstall();
+        QLOG_DEBUG() << "signalUpdateOutputFormat";
+    }));
+    track(connect(m_customWidget, &CustomWidget::signalAddToolIntoStateView, this,
+                  [this, shown](const ToolItem &tool) { addToolIntoStateViews(*shown, tool); }));
+    track(connect(m_customWidget, &CustomWidget::signalRemoveToolIntoStateView, this,
+                  [this, shown](const std::string &name) { removeToolFromStateViews(*shown, name); }));
+    track(connect(m_customWidget, &CustomWidget::signalNumberSortingTest, this, [this](const NumberSortingData &data) {
+        Q_EMIT signalNumberSortingRunOnce(data);
+        QLOG_DEBUG() << "signalNumberSortingRunOnce";
+    }));
     track(connect(m_customWidget, &CustomWidget::signalUpdateImageRename, this,
                   [this, shown] { m_imageRenameWidget->installImageRename(shown); }));
     track(connect(m_imageRenameWidget, &ImageRenameWidget::signalImageRenameChanged, this,
@@ -45,8 +51,18 @@ void FormatWidget::installFormatView(FormatView &view)
                   }));
 
     track(connect(this, &FormatWidget::signalStateChange, this, [this, shown] { slotStateChange(shown); }));
-    track(connect(this, &FormatWidget::signalOutputFormatReinstall, this,
-                  [this, shown] { installOutputFormatPage(*shown); }));
+    track(connect(this, &FormatWidget::signalOutputFormatReinstall, this, [this, shown] {
+        ui->cboxOutputState->clear();
+        uninstallOutputFormatPage();
+        if (const auto formats = shown->outputFormatView()) {
+            for (const std::string &id : formats->viewData().stateSet)
+                ui->cboxOutputState->addItem(QString::fromStdString(id));
+        }
+        installOutputFormatPage(*shown);
+        QLOG_DEBUG() << "signalOutputFormatReinstall";
+    }));
+    track(connect(this, &FormatWidget::signalUpdateToolData, this,
+                  [this](const QString &uuid, int num) { setToolTargetCount(uuid, num); }));
     track(connect(this, &FormatWidget::signalInstallExtensionTool, this,
                   [this, shown] { installExtensionToolPage(*shown); }));
     track(connect(this, &FormatWidget::signalSetCalibMode, this, [this](int mode) { m_calibMode = mode; }));
@@ -75,13 +91,17 @@ void FormatWidget::installFormatView(FormatView &view)
         Q_EMIT signalBtnTestRunOnce(true);
     }));
     track(connect(ui->speCbx_toolsoutput_mode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                  [this](int index) { installByOutputMode(index); }));
+                  [this, shown](int index) {
+                      installByOutputMode(*shown, index);
+                      shown->data().choseStateType = index;
+                  }));
+    track(connect(ui->pushButton_add_format, &QPushButton::clicked, this, [this, shown] { addStateItemView(*shown); }));
 
     // The format list handlers need the list even when the state rows cannot be installed.
     const int rows = ui->tableWidget_format_list->rowCount();
     if (rows == static_cast<int>(view.data().stateItems.size())) {
         for (int row = 0; row < rows; ++row)
-            installStateItemView(row, view);
+            connectStateItemView(row, view);
     }
     m_formatListData = &view.data().outputFormatDataMzList_display;
 
@@ -99,9 +119,10 @@ void FormatWidget::clearWidgets()
     for (const QMetaObject::Connection &connection : qAsConst(m_installConnections))
         disconnect(connection);
     m_installConnections.clear();
+    m_installedView = nullptr;
     m_customWidget->clearWidgets();
     m_imageRenameWidget->clearWidgets();
-    ui->tableWidget_output_format_list->setRowCount(0);
+    uninstallOutputFormatPage();
 
     for (QComboBox *combo : { ui->cbxDev1, ui->cbxDev2, ui->cbxTool1, ui->cbxTool2 })
         combo->clear();
@@ -115,7 +136,7 @@ void FormatWidget::clearWidgets()
         for (QComboBox *combo : { ui->speCbx, ui->comboBox_io_index, ui->comboBox_io_actual_level,
                                   ui->comboBox_io_condition, ui->cboxOutputState })
             combo->clear();
-        clearExtensionToolTable();
+        uninstallExtensionToolView();
         for (int row = ui->tableWidget_format_list->rowCount() - 1; row >= 0; --row)
             ui->tableWidget_format_list->removeRow(row);
         for (int tab = ui->tabWidgetOutStatus->count() - 1; tab >= m_fixedTabCount; --tab) {

@@ -1,27 +1,50 @@
 // The editor of one output state, a tab of the output format page.
 #pragma once
 
+#include "outputmodel/shareditems.h"
+
 #include <QWidget>
 
 #include <memory>
+
+class QResizeEvent;
+
+namespace Ui {
+class StateWidget;
+}
 
 namespace dravel::om {
 
 class StateView;
 
+// Every edit goes straight into the connected state view; the widget keeps no data of its own and emits nothing.
 class StateWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit StateWidget(bool asDialog, QWidget *parent = nullptr);
+    ~StateWidget() override;
 
-    // The state shown; shared with the format view.
-    void setStateView(std::shared_ptr<StateView> view);
-    std::shared_ptr<StateView> stateView() const { return m_view; }
+    // Fills the rows and the condition choice from a copy of the view's data; once per widget.
+    void setStateView(const StateView &view);
+    // Rows and the condition choice write into this view from now on.
+    void connectView(const std::shared_ptr<StateView> &view);
+    // Rebuilds the rows from the view's current tools and connects them to it.
+    void reloadTools(const std::shared_ptr<StateView> &view);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    std::shared_ptr<StateView> m_view;
+    void addRow(int index, const ToolItem &tool);
+    void fixTableHeight();
+    void connectRow(int row, const std::weak_ptr<StateView> &view);
+    void disconnectRows();
+
+    Ui::StateWidget *ui = nullptr;
+    int m_rowHeight = 32;
+    int m_maxVisibleRows = 15;
 };
 
 } // namespace dravel::om

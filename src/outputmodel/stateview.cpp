@@ -81,6 +81,21 @@ void StateView::clearPostBlobs()
     m_viewData.postBlobs.clear();
 }
 
+void StateView::setToolLeft(int index, bool left)
+{
+    setToolItemLeft(m_viewData.toolItems, index, left);
+}
+
+void StateView::setToolUsed(int index, bool used)
+{
+    setToolItemUsed(m_viewData.toolItems, index, used);
+}
+
+void StateView::appendToolItem(const ToolItem &item)
+{
+    m_viewData.toolItems.push_back(item);
+}
+
 void StateView::removeToolItem(const std::string &name)
 {
     eraseFirstByName(m_viewData.toolItems, name);

@@ -36,6 +36,10 @@ public:
     std::string expressionText() const;
     void selectCombineCondition(const std::string &name);
     void clearPostBlobs();
+    // Row edits of the state editor; an index of no tool item changes nothing.
+    void setToolLeft(int index, bool left);
+    void setToolUsed(int index, bool used);
+    void appendToolItem(const ToolItem &item);
     void removeToolItem(const std::string &name);
     void removeTotalTool(const std::string &name);
     void setTotalToolAttrs(const std::string &name, const std::vector<std::string> &attrs);

@@ -262,8 +262,13 @@ TEST_F(FormatPage, formatListIsSetEvenWhenTheStateRowsDisagree)
 {
     ASSERT_EQ(m_view.data().stateItems.size(), 2u);
     ASSERT_EQ(m_page->formatListData(), nullptr);
-    installCycle();
-    EXPECT_EQ(child<QTableWidget>("tableWidget_format_list")->rowCount(), 0);
+    // A state joins the view between filling the page and connecting it: two rows, three states.
+    m_page->resetNavigation();
+    m_page->clearWidgets();
+    m_page->installStateViews(m_view);
+    m_view.addState(om::StateView(), "third");
+    m_page->installFormatView(m_view);
+    EXPECT_EQ(child<QTableWidget>("tableWidget_format_list")->rowCount(), 2);
     EXPECT_EQ(m_page->formatListData(), &m_view.data().outputFormatDataMzList_display);
     EXPECT_EQ(m_page->currentDevice(), nullptr);
 }

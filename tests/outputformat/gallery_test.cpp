@@ -3,6 +3,7 @@
 #include "outputformat/formatwidget.h"
 
 #include "outputmodel/formatview.h"
+#include "outputmodel/optionlist.h"
 
 #include "appstyle.h"
 
@@ -46,6 +47,24 @@ void grabEveryPage(QWidget *window, om::FormatWidget *page, const QString &folde
     tabs->setCurrentIndex(0);
 }
 
+// The page as the wizard shows it on a screen of that size, installed with the view.
+om::FormatWidget *wizardSizedPage(QWidget &window, QSize size, om::FormatView &view)
+{
+    window.setObjectName(QStringLiteral("galleryPage"));
+    window.setAttribute(Qt::WA_StyledBackground);
+    window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
+    window.resize(size);
+    auto *layout = new QHBoxLayout(&window);
+    layout->addStretch(1);
+    auto *page = new om::FormatWidget(false, &window);
+    page->setFixedWidth(size.width() * 503 / 1440);
+    layout->addWidget(page);
+    page->clearWidgets();
+    page->installStateViews(view);
+    page->installFormatView(view);
+    return page;
+}
+
 } // namespace
 
 TEST(OutputFormatGallery, showsEveryTabAloneAndInAWizardSizedWindow)
@@ -73,23 +92,106 @@ TEST(OutputFormatGallery, showsEveryTabAloneAndInAWizardSizedWindow)
         }
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
             QWidget window;
-            window.setObjectName(QStringLiteral("galleryPage"));
-            window.setAttribute(Qt::WA_StyledBackground);
-            window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
-            window.resize(size);
-            auto *layout = new QHBoxLayout(&window);
-            layout->addStretch(1);
-            auto *page = new om::FormatWidget(false, &window);
-            page->setFixedWidth(size.width() * 503 / 1440);
-            layout->addWidget(page);
-            page->clearWidgets();
-            page->installStateViews(view);
-            page->installFormatView(view);
+            auto *page = wizardSizedPage(window, size, view);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             grabEveryPage(&window, page, folder, QStringLiteral("wizard_%1x%2").arg(size.width()).arg(size.height()));
         }
     }
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+    qApp->setStyleSheet(QString());
+}
+
+// A configuration in use: three states, IO output on a communication trigger, and an output string of tool values,
+// a custom string and a carriage return; the basic page, the output format list and a state tab at two screen sizes.
+TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    initProjectsResources();
+    initKitDialogsResources();
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+
+    om::FormatViewSources sources;
+    om::DeviceData devices;
+    om::DeviceTools device { "192.0.2.11", {}, false };
+    const std::vector<std::pair<std::string, std::string>> tools { { "图案定位1", "FigureLocate" },
+                                                                   { "宽度检测1", "WidthDetection" },
+                                                                   { "斑点计数1", "BlobCounter" } };
+    for (const auto &[name, type] : tools) {
+        om::ToolItem tool;
+        tool.name = name;
+        tool.type = type;
+        tool.uuid = "{" + type + "}";
+        tool.left = tool.used = true;
+        device.tools.push_back(tool);
+    }
+    devices.devices.push_back(device);
+    sources.devices.setViewData(devices);
+    for (om::StateView *state : { &sources.okTemplate, &sources.ngTemplate }) {
+        om::StateViewData data;
+        data.toolItems = device.tools;
+        data.combinCondition = om::toCheckedList({ "AND", "OR" });
+        data.combinCondition.front().checked = true;
+        state->setViewData(data);
+    }
+    om::FormatView view = om::buildFormatView(sources);
+    view.addState(*view.getStateView(1), "夹爪到位");
+    view.addStateConditions();
+    view.rebuildStateViews();
+    om::FormatViewData &data = view.data();
+    data.enableOutput = true;
+    data.choseStateType = 1;
+    data.ioItem.used = true;
+    om::setCheckedByName(data.ioItem.data[2].outputCond, "通讯触发", false);
+    data.ioItem.data[2].outputTriggerString = "T1";
+    data.ioItem.data[2].delayDurationEnable = true;
+    data.ioItem.data[2].delay = 50;
+    const auto item = [](const std::string &tool, const std::string &type, const std::string &attr, int itemType,
+                         int show, int coordinate) {
+        om::FormatDataItem entry;
+        entry.toolName = tool;
+        entry.toolUuid = "{" + type + "}";
+        entry.tool_type = type;
+        entry.attrName = attr;
+        entry.formatItemType = itemType;
+        entry.formatItemShowTypeIndex = show;
+        entry.coordinateIndex = coordinate;
+        entry.formatUuid = "{" + tool + attr + "}";
+        return entry;
+    };
+    data.outputFormatDataMzList_display = { item("图案定位1(图案1)", "FigureLocate", "运行结果", 42, 0, 0),
+                                            item("图案定位1(图案1)", "FigureLocate", "坐标X", 4, 5, 1),
+                                            item("宽度检测1", "WidthDetection", "宽度", 77, 4, 2),
+                                            item("斑点计数1", "BlobCounter", "斑点个数", 1, 3, 0) };
+    om::FormatDataItem custom;
+    custom.tool_type = custom.toolUuid = "CustomString";
+    custom.toolName = "自定义字符串";
+    custom.customString = "END";
+    custom.formatUuid = "{custom}";
+    data.outputFormatDataMzList_display.push_back(custom);
+    om::FormatDataItem carriage = custom;
+    carriage.tool_type = carriage.toolUuid = "CarriageReturn";
+    carriage.formatUuid = "{cr}";
+    data.outputFormatDataMzList_display.push_back(carriage);
+
+    const QString folder = QDir(root).filePath(QStringLiteral("outputformat/zh"));
+    QDir().mkpath(folder);
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        QWidget window;
+        auto *page = wizardSizedPage(window, size, view);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidgetOutStatus"));
+        ASSERT_EQ(tabs->count(), 11);
+        for (const int tab : { 0, 2, 10 }) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(20);
+            const QString name = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+        }
+    }
     qApp->setStyleSheet(QString());
 }

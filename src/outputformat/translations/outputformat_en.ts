@@ -381,6 +381,21 @@
     </message>
 </context>
 <context>
+    <name>StateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>状态定义编辑</source>
+        <translation>Edit state definition</translation>
+    </message>
+    <message>
+        <source>输出条件</source>
+        <translation>Output condition</translation>
+    </message>
+</context>
+<context>
     <name>dravel::om::FormatWidget</name>
     <message>
         <source>取消</source>
@@ -485,6 +500,89 @@
     <message>
         <source>坐标系</source>
         <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>图案</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>斑点</source>
+        <translation>Blob</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>状态定义</source>
+        <translation>State definition</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>名次校验</source>
+        <translation>Rank check</translation>
+    </message>
+    <message>
+        <source>第%1项校验结果</source>
+        <translation>Check result %1</translation>
+    </message>
+    <message>
+        <source>自定义字符串</source>
+        <translation>Custom string</translation>
+    </message>
+    <message>
+        <source>未定义</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>回车</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>换行</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>状态数量已达上限!</source>
+        <translation>The number of states has reached its limit!</translation>
+    </message>
+    <message>
+        <source>请先定义您的状态名称!</source>
+        <translation>Please name the state first!</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::StateWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
     </message>
 </context>
 </TS>

@@ -381,6 +381,21 @@
     </message>
 </context>
 <context>
+    <name>StateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>状态定义编辑</source>
+        <translation>状態定義の編集</translation>
+    </message>
+    <message>
+        <source>输出条件</source>
+        <translation>出力条件</translation>
+    </message>
+</context>
+<context>
     <name>dravel::om::FormatWidget</name>
     <message>
         <source>取消</source>
@@ -485,6 +500,89 @@
     <message>
         <source>坐标系</source>
         <translation>座標系</translation>
+    </message>
+    <message>
+        <source>图案</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>ターゲット</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>斑点</source>
+        <translation>ブロブ</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>状态定义</source>
+        <translation>状態定義</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>名次校验</source>
+        <translation>順位チェック</translation>
+    </message>
+    <message>
+        <source>第%1项校验结果</source>
+        <translation>第%1項チェック結果</translation>
+    </message>
+    <message>
+        <source>自定义字符串</source>
+        <translation>カスタム文字列</translation>
+    </message>
+    <message>
+        <source>未定义</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation>文字列</translation>
+    </message>
+    <message>
+        <source>回车</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>换行</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>状态数量已达上限!</source>
+        <translation>状態の数が上限に達しました！</translation>
+    </message>
+    <message>
+        <source>请先定义您的状态名称!</source>
+        <translation>先に状態名を定義してください！</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::StateWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
     </message>
 </context>
 </TS>

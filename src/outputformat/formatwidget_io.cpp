@@ -1,0 +1,228 @@
+// The output format page's IO area: the three output lines, their conditions, levels, trigger texts and times.
+#include "outputformat/formatwidget.h"
+
+#include "ui_formatwidget.h"
+
+#include "outputformat/installutils.h"
+
+#include "outputmodel/formatview.h"
+#include "outputmodel/optionlist.h"
+
+#include "widgets/editablenumberwidget.h"
+
+#include "core/logger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace dravel::om {
+
+namespace {
+
+constexpr int ioLineCount = 3;
+
+// The condition whose output is triggered by a text on the communication link.
+QString communicationTrigger()
+{
+    return QStringLiteral("通讯触发");
+}
+
+bool isLine(int index)
+{
+    return index >= 0 && index < ioLineCount;
+}
+
+// A stored line index outside the three lines shows the first line; the record keeps its index.
+const IOLineData &shownLine(const IOItem &item)
+{
+    return item.data[static_cast<size_t>(isLine(item.curIndex) ? item.curIndex : 0)];
+}
+
+void setIndexIfValid(QComboBox *combo, int index)
+{
+    if (index >= 0 && index < combo->count()) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    }
+}
+
+} // namespace
+
+bool FormatWidget::isOnScreen() const
+{
+    return !visibleRegion().isEmpty();
+}
+
+void FormatWidget::emitIoValueIfOnScreen(const FormatView &view)
+{
+    if (isOnScreen())
+        Q_EMIT signalIOValueChanged(view.data().ioItem);
+}
+
+void FormatWidget::showTriggerFieldFor(const CheckedList &conditions)
+{
+    for (const CheckedItem &condition : conditions) {
+        if (!condition.checked)
+            continue;
+        QLOG_DEBUG() << QString::fromStdString(condition.text);
+        const bool trigger = QString::fromStdString(condition.text) == communicationTrigger();
+        ui->lb_io_trigger_string->setVisible(trigger);
+        ui->lineEdit_trigger_string->setVisible(trigger);
+    }
+}
+
+void FormatWidget::installIoView(const IOItem &item)
+{
+    const IOLineData &line = shownLine(item);
+    ui->radioButton_io_enable->setAutoExclusive(false);
+    ui->radioButton_io_enable->setChecked(item.used);
+    ui->widget_io->setVisible(item.used);
+
+    installCheckedCombo(ui->comboBox_io_index, item.outputIndex);
+    installCheckedCombo(ui->comboBox_io_condition, line.outputCond);
+    showTriggerFieldFor(line.outputCond);
+
+    ui->widget_delay_time->setValue(line.delay);
+    ui->widget_lasts_interval->setValue(line.duration);
+    installCheckedCombo(ui->comboBox_io_actual_level, line.validVolt);
+    QLOG_DEBUG() << QString::fromStdString(line.outputTriggerString);
+    ui->lineEdit_trigger_string->setText(QString::fromStdString(line.outputTriggerString));
+    ui->radioButton_delay_enable->setChecked(line.delayDurationEnable);
+    ui->widget_delay_time->setEnabled(line.delayDurationEnable);
+    ui->radioButton_last_enable->setChecked(line.durationEnable);
+    ui->widget_lasts_interval->setEnabled(line.durationEnable);
+}
+
+void FormatWidget::showIoLine(const IOItem &item)
+{
+    if (!isLine(item.curIndex))
+        return;
+    const IOLineData &line = shownLine(item);
+    {
+        const QSignalBlocker delay(ui->widget_delay_time);
+        const QSignalBlocker duration(ui->widget_lasts_interval);
+        const QSignalBlocker trigger(ui->lineEdit_trigger_string);
+        const QSignalBlocker delayEnable(ui->radioButton_delay_enable);
+        const QSignalBlocker durationEnable(ui->radioButton_last_enable);
+        ui->widget_delay_time->setValue(line.delay);
+        ui->widget_lasts_interval->setValue(line.duration);
+        ui->lineEdit_trigger_string->setText(QString::fromStdString(line.outputTriggerString));
+        ui->radioButton_delay_enable->setChecked(line.delayDurationEnable);
+        ui->radioButton_last_enable->setChecked(line.durationEnable);
+    }
+    setIndexIfValid(ui->comboBox_io_actual_level, firstCheckedIndex(line.validVolt));
+    setIndexIfValid(ui->comboBox_io_condition, firstCheckedIndex(line.outputCond));
+    ui->widget_delay_time->setEnabled(line.delayDurationEnable);
+    ui->widget_lasts_interval->setEnabled(line.durationEnable);
+}
+
+void FormatWidget::installIoConnections(FormatView &view)
+{
+    FormatView *const shown = &view;
+    track(connect(ui->radioButton_io_enable, &QRadioButton::clicked, this, [this, shown](bool checked) {
+        shown->data().ioItem.used = checked;
+        ui->widget_io->setVisible(checked);
+        Q_EMIT signalIOValueChanged(shown->data().ioItem);
+    }));
+    track(connect(ui->comboBox_io_index, &QComboBox::currentTextChanged, this, [this, shown](const QString &text) {
+        shown->setIoIndex(text.toStdString());
+        const IOItem &item = shown->data().ioItem;
+        showIoLine(item);
+        if (isLine(item.curIndex))
+            showTriggerFieldFor(item.data[static_cast<size_t>(item.curIndex)].outputCond);
+        if (isOnScreen())
+            Q_EMIT signalIOIndexChanged();
+    }));
+    track(connect(ui->comboBox_io_condition, &QComboBox::currentTextChanged, this, [this, shown](const QString &text) {
+        shown->setIoCondition(text.toStdString());
+        const bool trigger = text == communicationTrigger();
+        ui->lb_io_trigger_string->setVisible(trigger);
+        ui->lineEdit_trigger_string->setVisible(trigger);
+        QLOG_DEBUG() << text;
+        emitIoValueIfOnScreen(*shown);
+    }));
+    track(
+        connect(ui->comboBox_io_actual_level, &QComboBox::currentTextChanged, this, [this, shown](const QString &text) {
+            shown->setIoLevel(text.toStdString());
+            emitIoValueIfOnScreen(*shown);
+        }));
+    track(connect(ui->lineEdit_trigger_string, &QLineEdit::editingFinished, this, [this, shown] {
+        shown->setIoTriggerString(ui->lineEdit_trigger_string->text().toStdString());
+        emitIoValueIfOnScreen(*shown);
+    }));
+    track(connect(ui->widget_delay_time, &EditableNumberWidget::signalValueChanged, this, [this, shown](int) {
+        IOItem &item = shown->data().ioItem;
+        if (isLine(item.curIndex))
+            item.data[static_cast<size_t>(item.curIndex)].delay = ui->widget_delay_time->value();
+        emitIoValueIfOnScreen(*shown);
+    }));
+    track(connect(ui->widget_lasts_interval, &EditableNumberWidget::signalValueChanged, this, [this, shown](int) {
+        shown->setIoDuration(ui->widget_lasts_interval->value());
+        emitIoValueIfOnScreen(*shown);
+    }));
+    track(connect(ui->radioButton_delay_enable, &QRadioButton::clicked, this, [this, shown](bool checked) {
+        shown->setIoDelayEnabled(checked);
+        ui->widget_delay_time->setEnabled(checked);
+    }));
+    track(connect(ui->radioButton_last_enable, &QRadioButton::clicked, this, [this, shown](bool checked) {
+        shown->setIoDurationEnabled(checked);
+        ui->widget_lasts_interval->setEnabled(checked);
+    }));
+}
+
+void FormatWidget::storeEmptyTriggerText()
+{
+    if (!m_installedView || !ui->lineEdit_trigger_string->text().isEmpty())
+        return;
+    const IOItem &item = m_installedView->data().ioItem;
+    if (!isLine(item.curIndex) || item.data[static_cast<size_t>(item.curIndex)].outputTriggerString.empty())
+        return;
+    m_installedView->setIoTriggerString(std::string());
+    emitIoValueIfOnScreen(*m_installedView);
+}
+
+bool FormatWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_trigger_string) {
+        const bool focusLost = event->type() == QEvent::FocusOut;
+        const bool returned = event->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
+        if (focusLost || returned)
+            storeEmptyTriggerText();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FormatWidget::removeStateCondition(FormatView &view, const std::string &id)
+{
+    IOItem &io = view.data().ioItem;
+    const QSignalBlocker blocker(ui->comboBox_io_condition);
+    bool lineChanged = false;
+    for (int line = 0; line < ioLineCount; ++line) {
+        CheckedList &conditions = io.data[static_cast<size_t>(line)].outputCond;
+        if (firstCheckedName(conditions) != id)
+            continue;
+        setCheckedByName(conditions, "OFF", false);
+        lineChanged = true;
+        if (line == io.curIndex) {
+            ui->comboBox_io_condition->setCurrentText(QStringLiteral("OFF"));
+            ui->lb_io_trigger_string->hide();
+            ui->lineEdit_trigger_string->hide();
+        }
+    }
+    if (isLine(io.curIndex)) {
+        const int index = indexOfName(io.data[static_cast<size_t>(io.curIndex)].outputCond, id);
+        if (index >= 0 && index < ui->comboBox_io_condition->count())
+            ui->comboBox_io_condition->removeItem(index);
+    }
+    for (IOLineData &line : io.data)
+        removeName(line.outputCond, id);
+    return lineChanged;
+}
+
+} // namespace dravel::om

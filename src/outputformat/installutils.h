@@ -1,0 +1,32 @@
+// Small helpers the output pages share to fill combo boxes and table cells.
+#pragma once
+
+#include "outputmodel/shareditems.h"
+
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+
+namespace dravel::om {
+
+// Appends the entries' texts (signals blocked) and makes the checked entry current (signals not blocked; the last
+// checked entry wins), else entry 0. Never clears the box first.
+void installCheckedCombo(QComboBox *combo, const CheckedList &list);
+
+// The push button a cell widget holds as the first item of its layout; null when it holds none.
+QPushButton *cellButton(const QTableWidget *table, int row, int column);
+
+// The first row whose cell widget in the column holds the button as the first item of its layout; -1 when none.
+int rowOfCellButton(const QTableWidget *table, const QWidget *button, int column);
+
+// A read-only cell: the text centred, and the same text as tool tip, never read as markup.
+QTableWidgetItem *makeCenteredItem(const QString &text);
+
+// A 16×16 icon button without text, centred in a plain container that becomes the cell widget.
+QWidget *makeCellButton(const QString &iconPath, QPushButton **button);
+
+} // namespace dravel::om
