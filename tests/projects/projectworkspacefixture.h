@@ -38,9 +38,6 @@ protected:
             return;
         Equipment::Timing timing = Equipment::timing();
         timing.stopTimeoutMs = 5000; // the storage query waits a tenth of it
-        // The emulated sensor beats in the test's thread: a slow moment there (a sanitizer build, a loaded
-        // machine) is no lost link, whose reconnect would load the configuration again in mid-test.
-        timing.heartbeatCheckMs = 1000;
         adjustTiming(timing);
         Equipment::setTiming(timing);
         projects = std::make_shared<ProjectPagesFactory>();
