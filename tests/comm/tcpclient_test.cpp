@@ -28,6 +28,19 @@ QJsonObject connectRequest(const QString &ip, int connectInfo = 1, int portId = 
     return QJsonObject { { "Order", "Connect" }, { "CommuniInfo", info } };
 }
 
+// Waits until count() reaches target for as long as it keeps growing: a slow build only takes longer, and a
+// link that stopped moving fails once nothing has changed for idleMs.
+template<typename Count> bool waitWhileGrowing(Count count, int target, int idleMs = 10000)
+{
+    int seen = count();
+    while (seen < target) {
+        if (!QTest::qWaitFor([&] { return count() != seen; }, idleMs))
+            return false;
+        seen = count();
+    }
+    return true;
+}
+
 int msgcode(const QJsonObject &message)
 {
     return message.value("MessageInfo").toObject().value("Msgcode").toInt(-1);
@@ -367,17 +380,16 @@ TEST_F(TcpLinkTest, refusesSendsOnceSixtyFourMebibytesWaitForAStalledSensor)
     for (int i = 0; i < Messages; ++i)
         Q_EMIT client->CommPort::signalSendData(big);
     QList<int> outcomes; // 0 sent, 12 refused, in order
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            outcomes.clear();
-            for (const QJsonObject &m : messages()) {
-                if (m.value("Order") == "Push" && (msgcode(m) == 0 || msgcode(m) == 12))
-                    outcomes << msgcode(m);
-            }
-            return outcomes.size() == Messages;
-        },
-        30000))
-        << outcomes.size() << " outcomes";
+    const auto countOutcomes = [&] {
+        outcomes.clear();
+        for (const QJsonObject &m : messages()) {
+            if (m.value("Order") == "Push" && (msgcode(m) == 0 || msgcode(m) == 12))
+                outcomes << msgcode(m);
+        }
+        return int(outcomes.size());
+    };
+    // Each message is serialised and framed in full, which a sanitizer build does many times slower.
+    ASSERT_TRUE(waitWhileGrowing(countOutcomes, Messages)) << outcomes.size() << " outcomes";
     const int sent = int(outcomes.indexOf(12));
     ASSERT_GT(sent, 0) << "nothing was refused";
     // Every send before the first refusal went out, none after it: the unsent bytes stay bounded.
@@ -392,7 +404,8 @@ TEST_F(TcpLinkTest, refusesSendsOnceSixtyFourMebibytesWaitForAStalledSensor)
 
     // Once the sensor reads again, the accepted messages arrive whole and sending works again.
     sensor.setReading(true);
-    QTRY_COMPARE_WITH_TIMEOUT(sensor.receivedWithOrder("Big").size(), sent, 30000);
+    ASSERT_TRUE(waitWhileGrowing([&] { return int(sensor.receivedWithOrder("Big").size()); }, sent));
+    EXPECT_EQ(sensor.receivedWithOrder("Big").size(), sent);
     for (const QJsonObject &json : sensor.receivedWithOrder("Big"))
         ASSERT_EQ(json.value("Data").toString().size(), MessageBytes);
     spy->clear();

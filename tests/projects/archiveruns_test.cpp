@@ -44,7 +44,6 @@ protected:
     {
         timing.requestTimeoutMs = EventWaitMs; // the worker's requests wait a sixth of it
         timing.stopTimeoutMs = EventWaitMs; // the storage query waits a tenth of it
-        timing.heartbeatCheckMs = 1000; // a slow moment is no lost link
     }
 
     void SetUp() override

@@ -9,7 +9,15 @@
 namespace kavrin::test {
 namespace {
 
-using LifecycleTest = WorkspaceTest;
+class LifecycleTest : public WorkspaceTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkspaceTest::SetUp();
+        checkHeartbeatsClosely();
+    }
+};
 
 TEST_F(LifecycleTest, connectingWithoutALocalAddressRefusesAtOnce)
 {

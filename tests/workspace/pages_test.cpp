@@ -85,6 +85,7 @@ TEST_F(PagesTest, wizardEntriesOpenTheirStepAndEndingEditModeGoesBack)
 
 TEST_F(PagesTest, projectManagerIsRefusedWhileEditingAndTheEditQueryNeedsTheLink)
 {
+    checkHeartbeatsClosely();
     open();
     connectLink();
     for (const XEnum::ProjectModel model : { XEnum::ProjectModel::NewProject, XEnum::ProjectModel::EditProject }) {

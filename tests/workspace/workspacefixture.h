@@ -54,6 +54,10 @@ class WorkspaceTest : public ::testing::Test
 protected:
     static constexpr int HeartbeatMs = 40;
     static constexpr int TimeoutMs = 1500;
+    // The watcher counts the link lost after five silent check periods. The emulated sensor beats in the test's
+    // thread, so a slow moment there (a sanitizer build, a loaded machine) must not count: the tests of a lost link
+    // check every HeartbeatMs instead (checkHeartbeatsClosely).
+    static constexpr int RelaxedHeartbeatCheckMs = 1000;
 
     void SetUp() override
     {
@@ -71,7 +75,7 @@ protected:
         fast.reconnectPeriodMs = 200;
         fast.requestTimeoutMs = TimeoutMs;
         fast.stopTimeoutMs = TimeoutMs;
-        fast.heartbeatCheckMs = HeartbeatMs;
+        fast.heartbeatCheckMs = RelaxedHeartbeatCheckMs;
         fast.teardownDelayMs = 50;
         fast.previewButtonDelayMs = 10;
         fast.projectListRefreshMs = 10;
@@ -112,6 +116,14 @@ protected:
         info.channels = 1;
         info.sizeTimes = 1.0;
         return info;
+    }
+
+    // For the workspaces opened afterwards: the link is lost after five silent HeartbeatMs.
+    static void checkHeartbeatsClosely()
+    {
+        Equipment::Timing timing = Equipment::timing();
+        timing.heartbeatCheckMs = HeartbeatMs;
+        Equipment::setTiming(timing);
     }
 
     Equipment *open(const DeviceInfo &info = deviceInfo())
