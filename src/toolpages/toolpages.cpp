@@ -5,12 +5,14 @@
 #include "tooledit/toolpagefactory.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
 #include "toolpages/positioncorrection.h"
+#include "toolpages/shapefindcircle.h"
 #include "toolpages/widthdetection.h"
 
 namespace {
@@ -35,4 +37,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleLocate), creator<CircleLocate>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindCircle), creator<ShapeFindCircle>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
 }

@@ -10,11 +10,13 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
 {
     // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
     const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate) };
-    // The pattern pages and the circle locate page show no algorithm time and run offline tests without a ROI.
+    // The pattern pages and the circle locate and circle correction pages show no algorithm time; they and the
+    // circle find page run offline tests without a ROI.
     const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
-                                      int(XEnum::ToolType::CircleLocate) };
-    const QSet<int> offlineWithoutRoi
-        = noAlgorithmTime + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot) };
+                                      int(XEnum::ToolType::CircleLocate), int(XEnum::ToolType::CircleCorrect) };
+    const QSet<int> offlineWithoutRoi = noAlgorithmTime
+        + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot),
+                      int(XEnum::ToolType::ShapeFindCircle) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
     const QSet<int> retestOnComboLoad { int(XEnum::ToolType::CircleHasOrNot) };
     ASSERT_FALSE(realTypes.isEmpty());

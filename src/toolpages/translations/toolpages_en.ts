@@ -236,6 +236,383 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>CircleCorrect</name>
+    <message>
+        <source>圆查找</source>
+        <translation>Find circle</translation>
+    </message>
+    <message>
+        <source>使用圆环</source>
+        <translation>Use a ring</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>Edge polarity (inside to outside)</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>靠近终点</source>
+        <translation>Nearest the end</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>Nearest the preset</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边1)</source>
+        <translation>Edge polarity (edge 1)</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边2)</source>
+        <translation>Edge polarity (edge 2)</translation>
+    </message>
+    <message>
+        <source>圆得分</source>
+        <translation>Circle score</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当前工圆具查找结果得分&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Score of the circle found by this tool&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>直径范围判断</source>
+        <translation>Diameter range check</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>内</source>
+        <translation>Inner</translation>
+    </message>
+    <message>
+        <source>外</source>
+        <translation>Outer</translation>
+    </message>
+    <message>
+        <source>边缘宽度(像素)</source>
+        <translation>Edge width (pixels)</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值</source>
+        <translation>Edge detection threshold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>半径误差阈值(像素)</source>
+        <translation>Radius error threshold (pixels)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;找到的边缘点到拟合圆的距离超过此值时，该点不参与圆的计算&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Edge points farther than this from the fitted circle are left out of the circle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>圆计算结果</source>
+        <translation>Circle result</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>Threshold filter</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+</context>
+<context>
+    <name>CircleHasOrNot</name>
+    <message>
+        <source>圆有无</source>
+        <translation>Circle presence</translation>
+    </message>
+    <message>
+        <source>检测配置</source>
+        <translation>Detection settings</translation>
+    </message>
+    <message>
+        <source>屏蔽区设置</source>
+        <translation>Exclude area settings</translation>
+    </message>
+    <message>
+        <source>参考圆设置</source>
+        <translation>Reference circle settings</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>Recognition strategy</translation>
+    </message>
+    <message>
+        <source>接近参考圆</source>
+        <translation>Closest to the reference circle</translation>
+    </message>
+    <message>
+        <source>直径最小</source>
+        <translation>Smallest diameter</translation>
+    </message>
+    <message>
+        <source>直径最大</source>
+        <translation>Largest diameter</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>边缘设置</source>
+        <translation>Edge settings</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>精细</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>直径阈值</source>
+        <translation>Diameter threshold</translation>
+    </message>
+    <message>
+        <source>圆半径设置</source>
+        <translation>Circle radius settings</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>增加屏蔽</source>
+        <translation>Add exclude area</translation>
+    </message>
+    <message>
+        <source>清除屏蔽</source>
+        <translation>Clear exclude area</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>检测灵敏度</source>
+        <translation>Detection sensitivity</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>切换参考圆</source>
+        <translation>Switch reference circle</translation>
+    </message>
+    <message>
+        <source>更小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>更大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>已显示最小圆</source>
+        <translation>The smallest circle is already shown</translation>
+    </message>
+    <message>
+        <source>已显示最大圆</source>
+        <translation>The largest circle is already shown</translation>
+    </message>
+</context>
+<context>
+    <name>CircleLocate</name>
+    <message>
+        <source>圆定位</source>
+        <translation>Circle location</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>Search area</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>特定范围</source>
+        <translation>Specified range</translation>
+    </message>
+    <message>
+        <source>圆环查找</source>
+        <translation>Find ring</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>Edge polarity (inside to outside)</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值</source>
+        <translation>Edge detection threshold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调低阈值&lt;/span&gt;：可以得到更准确的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调高阈值&lt;/span&gt;：减弱噪声干扰&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lower threshold&lt;/span&gt;: more exact edges&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Higher threshold&lt;/span&gt;: less noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>切换指定圆</source>
+        <translation>Switch circle</translation>
+    </message>
+    <message>
+        <source>更大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>更小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>匹配阈值</source>
+        <translation>Match threshold</translation>
+    </message>
+    <message>
+        <source>目标最大重叠度%</source>
+        <translation>Max. overlap (%)</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>Threshold settings</translation>
+    </message>
+</context>
+<context>
     <name>EdgeCounter</name>
     <message>
         <source>边缘计数</source>
@@ -484,6 +861,33 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>FoundCircleTexts</name>
+    <message>
+        <source>圆心X</source>
+        <translation>Center X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>Center Y</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>圆度</source>
+        <translation>Circularity</translation>
+    </message>
+</context>
+<context>
     <name>PositionCorrection</name>
     <message>
         <source>位置修正</source>
@@ -619,6 +1023,161 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>ShapeFindCircle</name>
+    <message>
+        <source>圆查找</source>
+        <translation>Find circle</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>Search area</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>特定范围</source>
+        <translation>Specified range</translation>
+    </message>
+    <message>
+        <source>使用圆环</source>
+        <translation>Use a ring</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>Edge polarity (inside to outside)</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>靠近终点</source>
+        <translation>Nearest the end</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>Nearest the preset</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边1)</source>
+        <translation>Edge polarity (edge 1)</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边2)</source>
+        <translation>Edge polarity (edge 2)</translation>
+    </message>
+    <message>
+        <source>圆得分</source>
+        <translation>Circle score</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当前工圆具查找结果得分&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Score of the circle found by this tool&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>直径范围判断</source>
+        <translation>Diameter range check</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>圆度阈值</source>
+        <translation>Circularity threshold</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>内</source>
+        <translation>Inner</translation>
+    </message>
+    <message>
+        <source>外</source>
+        <translation>Outer</translation>
+    </message>
+    <message>
+        <source>边缘宽度(像素)</source>
+        <translation>Edge width (pixels)</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值</source>
+        <translation>Edge detection threshold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>半径误差阈值(像素)</source>
+        <translation>Radius error threshold (pixels)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;找到的边缘点到拟合圆的距离超过此值时，该点不参与圆的计算&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Edge points farther than this from the fitted circle are left out of the circle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>圆计算结果</source>
+        <translation>Circle result</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>Threshold filter</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+</context>
+<context>
     <name>WidthDetection</name>
     <message>
         <source>宽度测量</source>
@@ -719,248 +1278,6 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>已到达最后的边缘</source>
         <translation>The last edge has been reached</translation>
-    </message>
-</context>
-<context>
-    <name>CircleHasOrNot</name>
-    <message>
-        <source>圆有无</source>
-        <translation>Circle presence</translation>
-    </message>
-    <message>
-        <source>检测配置</source>
-        <translation>Detection settings</translation>
-    </message>
-    <message>
-        <source>屏蔽区设置</source>
-        <translation>Exclude area settings</translation>
-    </message>
-    <message>
-        <source>参考圆设置</source>
-        <translation>Reference circle settings</translation>
-    </message>
-    <message>
-        <source>识别策略</source>
-        <translation>Recognition strategy</translation>
-    </message>
-    <message>
-        <source>接近参考圆</source>
-        <translation>Closest to the reference circle</translation>
-    </message>
-    <message>
-        <source>直径最小</source>
-        <translation>Smallest diameter</translation>
-    </message>
-    <message>
-        <source>直径最大</source>
-        <translation>Largest diameter</translation>
-    </message>
-    <message>
-        <source>边缘最强</source>
-        <translation>Strongest edge</translation>
-    </message>
-    <message>
-        <source>边缘明暗变化</source>
-        <translation>Edge polarity</translation>
-    </message>
-    <message>
-        <source>黑到白</source>
-        <translation>Black to white</translation>
-    </message>
-    <message>
-        <source>白到黑</source>
-        <translation>White to black</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>边缘设置</source>
-        <translation>Edge settings</translation>
-    </message>
-    <message>
-        <source>普通</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>精细</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>相似度</source>
-        <translation>Similarity</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>Edge sensitivity</translation>
-    </message>
-    <message>
-        <source>直径阈值</source>
-        <translation>Diameter threshold</translation>
-    </message>
-    <message>
-        <source>圆半径设置</source>
-        <translation>Circle radius settings</translation>
-    </message>
-    <message>
-        <source>拓展设置</source>
-        <translation>Advanced settings</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>Judgement</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
-        <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>增加屏蔽</source>
-        <translation>Add exclude area</translation>
-    </message>
-    <message>
-        <source>清除屏蔽</source>
-        <translation>Clear exclude area</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>检测灵敏度</source>
-        <translation>Detection sensitivity</translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>切换参考圆</source>
-        <translation>Switch reference circle</translation>
-    </message>
-    <message>
-        <source>更小</source>
-        <translation>Smaller</translation>
-    </message>
-    <message>
-        <source>更大</source>
-        <translation>Larger</translation>
-    </message>
-    <message>
-        <source>已显示最小圆</source>
-        <translation>The smallest circle is already shown</translation>
-    </message>
-    <message>
-        <source>已显示最大圆</source>
-        <translation>The largest circle is already shown</translation>
-    </message>
-</context>
-<context>
-    <name>CircleLocate</name>
-    <message>
-        <source>圆定位</source>
-        <translation>Circle location</translation>
-    </message>
-    <message>
-        <source>搜索区域</source>
-        <translation>Search area</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>特定范围</source>
-        <translation>Specified range</translation>
-    </message>
-    <message>
-        <source>圆环查找</source>
-        <translation>Find ring</translation>
-    </message>
-    <message>
-        <source>边缘明暗变化(从内到外)</source>
-        <translation>Edge polarity (inside to outside)</translation>
-    </message>
-    <message>
-        <source>黑到白</source>
-        <translation>Black to white</translation>
-    </message>
-    <message>
-        <source>白到黑</source>
-        <translation>White to black</translation>
-    </message>
-    <message>
-        <source>双极性</source>
-        <translation>Both</translation>
-    </message>
-    <message>
-        <source>边缘检测阈值</source>
-        <translation>Edge detection threshold</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调低阈值&lt;/span&gt;：可以得到更准确的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;调高阈值&lt;/span&gt;：减弱噪声干扰&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lower threshold&lt;/span&gt;: more exact edges&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Higher threshold&lt;/span&gt;: less noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>切换指定圆</source>
-        <translation>Switch circle</translation>
-    </message>
-    <message>
-        <source>更大</source>
-        <translation>Larger</translation>
-    </message>
-    <message>
-        <source>更小</source>
-        <translation>Smaller</translation>
-    </message>
-    <message>
-        <source>匹配阈值</source>
-        <translation>Match threshold</translation>
-    </message>
-    <message>
-        <source>目标最大重叠度%</source>
-        <translation>Max. overlap (%)</translation>
-    </message>
-    <message>
-        <source>目标个数范围</source>
-        <translation>Target count range</translation>
-    </message>
-    <message>
-        <source>一</source>
-        <translation>–</translation>
-    </message>
-    <message>
-        <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
-    </message>
-    <message>
-        <source>阈值设置</source>
-        <translation>Threshold settings</translation>
     </message>
 </context>
 </TS>
