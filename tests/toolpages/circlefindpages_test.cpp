@@ -371,7 +371,7 @@ TEST_F(CircleFindPagesTest, aRunningPositionCorrectionDropsOnlyTheFirstSearchAre
                 page->syncWithRoiList();
                 EXPECT_EQ(targetRowShown(), !c.follows); // the view holds a search area inside the picture
             } else {
-                EXPECT_EQ(static_cast<CircleCorrect *>(page)->hasPositionCorrection(), c.follows);
+                EXPECT_EQ(static_cast<CircleCorrect *>(page)->followsPositionCorrection(), c.follows);
             }
         }
     }

@@ -335,7 +335,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
@@ -368,6 +368,13 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>结果判断</source>
         <translation>Judgement</translation>
+    </message>
+</context>
+<context>
+    <name>CircleEdgePage</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1149,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>

@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
@@ -368,6 +368,13 @@
     <message>
         <source>结果判断</source>
         <translation>結果判定</translation>
+    </message>
+</context>
+<context>
+    <name>CircleEdgePage</name>
+    <message>
+        <source>校准</source>
+        <translation>校正</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1149,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
