@@ -263,7 +263,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘识别策略</source>
-        <translation>Edge selection</translation>
+        <translation>Edge selection strategy</translation>
     </message>
     <message>
         <source>靠近起点</source>
@@ -1069,7 +1069,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘识别策略</source>
-        <translation>Edge selection</translation>
+        <translation>Edge selection strategy</translation>
     </message>
     <message>
         <source>靠近起点</source>
@@ -1256,7 +1256,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘选择</source>
-        <translation>Edge selection</translation>
+        <translation>Edge selection strategy</translation>
     </message>
     <message>
         <source>边缘1</source>

@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内から外）</translation>
+        <translation>エッジの明暗変化（内側から外側）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>边缘识别策略</source>
-        <translation>エッジ選択方法</translation>
+        <translation>エッジ認識方式</translation>
     </message>
     <message>
         <source>靠近起点</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内から外）</translation>
+        <translation>エッジの明暗変化（内側から外側）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>边缘识别策略</source>
-        <translation>エッジ選択方法</translation>
+        <translation>エッジ認識方式</translation>
     </message>
     <message>
         <source>靠近起点</source>
