@@ -14,8 +14,6 @@
 #include <QComboBox>
 #include <QScrollArea>
 
-#include <utility>
-
 namespace {
 
 const int calibratedMode = 1;
@@ -57,6 +55,9 @@ CircleCorrect::CircleCorrect(std::shared_ptr<ConfigData> config, std::shared_ptr
                    ui->widget_circle_edge_threshold,
                    ui->widget_radius_error };
     form.scrollAreas = { ui->scrollArea, ui->scrollArea_hignLevel_para_circle, ui->scrollArea_hignLevel_para_ring };
+    form.folds = { { ui->foldpushButton_circle_feature, ui->widget_circle_feature },
+                   { ui->foldpushButton_arg_setting, ui->widget_arg_setting },
+                   { ui->foldpushButton_output_setting, ui->widget_output_setting } };
     setForm(form);
     m_useHandEyeTrans = ui->comboBox_diameter_validate_mode->count() > calibratedMode;
     retitleFolds();
@@ -79,12 +80,6 @@ void CircleCorrect::retranslateForm()
 {
     ui->retranslateUi(this);
     retitleFolds();
-}
-
-void CircleCorrect::toggleFold(FoldPushButton *fold, QWidget *group)
-{
-    fold->setFolded(!fold->isFolded());
-    group->setVisible(!fold->isFolded());
 }
 
 CircleCorrect::DiameterRange &CircleCorrect::rangeOf(int mode)
@@ -115,14 +110,6 @@ void CircleCorrect::diameterEdited()
 
 void CircleCorrect::connectWidgets()
 {
-    const std::pair<FoldPushButton *, QWidget *> folds[] = {
-        { ui->foldpushButton_circle_feature, ui->widget_circle_feature },
-        { ui->foldpushButton_arg_setting, ui->widget_arg_setting },
-        { ui->foldpushButton_output_setting, ui->widget_output_setting },
-    };
-    for (const auto &fold : folds) {
-        connect(fold.first, &QPushButton::clicked, this, [this, fold] { toggleFold(fold.first, fold.second); });
-    }
     connect(ui->widget_algorithm_timeout, &EditableNumberWidget::signalValueFinished, this,
             [this] { restartLiveTestInCycle(this); });
     connect(ui->comboBox_diameter_validate_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

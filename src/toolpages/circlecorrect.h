@@ -4,8 +4,6 @@
 
 #include "toolpages/circleedgepage.h"
 
-class FoldPushButton;
-
 namespace Ui {
 class CircleCorrect;
 }
@@ -42,7 +40,6 @@ private:
 
     void connectWidgets();
     void retitleFolds();
-    void toggleFold(FoldPushButton *fold, QWidget *group);
     // The remembered range of a diameter mode (0 pixels, any other calibrated units).
     DiameterRange &rangeOf(int mode);
     void showDiameterRange(int mode);

@@ -10,6 +10,7 @@
 #include "toolpages/toolpagestyle.h"
 #include "widgets/editabledoublewidget.h"
 #include "widgets/editablenumberwidget.h"
+#include "widgets/foldpushbutton.h"
 #include "widgets/singleslider.h"
 
 #include <QComboBox>
@@ -81,6 +82,13 @@ void CircleEdgePage::setForm(const Form &form)
     });
     for (QComboBox *combo : { form.polarity, form.edgeDetection })
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ToolWidget::restartLiveTest);
+    for (const QPair<FoldPushButton *, QWidget *> &fold : form.folds) {
+        connect(fold.first, &QPushButton::clicked, this, [fold] {
+            const bool folded = fold.first->isFolded();
+            fold.first->setFolded(!folded);
+            fold.second->setVisible(folded);
+        });
+    }
 }
 
 void CircleEdgePage::setUpScoreSlider()

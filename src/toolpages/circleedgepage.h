@@ -7,10 +7,12 @@
 #include "toolpages/pageruns.h"
 
 #include <QList>
+#include <QPair>
 #include <QPointF>
 
 #include <memory>
 
+class FoldPushButton;
 class QComboBox;
 class QRadioButton;
 class QScrollArea;
@@ -64,6 +66,8 @@ protected:
         CircleRadiusEditors radii;
         EdgeParamsPanel::Widgets panel;
         QList<QScrollArea *> scrollAreas;
+        // Each header folds and unfolds its group.
+        QList<QPair<FoldPushButton *, QWidget *>> folds;
     };
 
     CircleEdgePage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,

@@ -15,8 +15,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 
-#include <utility>
-
 ShapeFindCircle::ShapeFindCircle(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                                  IToolImagePage *imagePage, QWidget *parent)
     : CircleEdgePage(std::move(config), std::move(link), imagePage, parent)
@@ -50,6 +48,10 @@ ShapeFindCircle::ShapeFindCircle(std::shared_ptr<ConfigData> config, std::shared
                    ui->widget_circle_edge_threshold,
                    ui->widget_radius_error };
     form.scrollAreas = { ui->scrollArea, ui->scrollArea_hignLevel_para_circle, ui->scrollArea_hignLevel_para_ring };
+    form.folds = { { ui->foldpushButton_search_area, ui->widget_search_area },
+                   { ui->foldpushButton_arg_setting, ui->widget_arg_setting },
+                   { ui->foldpushButton_circle_feature, ui->widget_circle_feature },
+                   { ui->foldpushButton_output_setting, ui->widget_output_setting } };
     setForm(form);
     retitleFolds();
     ui->widget_cicle_circularity->setValue(0);
@@ -86,13 +88,6 @@ void ShapeFindCircle::retranslateForm()
     retitleFolds();
 }
 
-void ShapeFindCircle::toggleFold(FoldPushButton *fold, QWidget *group)
-{
-    const bool folded = fold->isFolded();
-    fold->setFolded(!folded);
-    group->setVisible(folded);
-}
-
 void ShapeFindCircle::swapDiameters()
 {
     const double low = ui->widget_cicle_min_diameter->value();
@@ -102,15 +97,6 @@ void ShapeFindCircle::swapDiameters()
 
 void ShapeFindCircle::connectWidgets()
 {
-    const std::pair<FoldPushButton *, QWidget *> folds[] = {
-        { ui->foldpushButton_search_area, ui->widget_search_area },
-        { ui->foldpushButton_arg_setting, ui->widget_arg_setting },
-        { ui->foldpushButton_circle_feature, ui->widget_circle_feature },
-        { ui->foldpushButton_output_setting, ui->widget_output_setting },
-    };
-    for (const auto &fold : folds) {
-        connect(fold.first, &QPushButton::clicked, this, [this, fold] { toggleFold(fold.first, fold.second); });
-    }
     connect(ui->widget_algorithm_timeout, &EditableNumberWidget::signalValueFinished, this,
             &ToolWidget::restartLiveTest);
     connect(ui->comboBox_diameter_validation_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -4,8 +4,6 @@
 
 #include "toolpages/circleedgepage.h"
 
-class FoldPushButton;
-
 namespace Ui {
 class ShapeFindCircle;
 }
@@ -35,7 +33,6 @@ protected:
 private:
     void connectWidgets();
     void retitleFolds();
-    void toggleFold(FoldPushButton *fold, QWidget *group);
     void swapDiameters();
 
     Ui::ShapeFindCircle *ui;
