@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>AlgColorBlobArea</name>
+    <message>
+        <source>颜色面积</source>
+        <translation>カラー面積</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>検出領域</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>ブロブ領域設定</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>面積基準</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>マスター画像</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>面積しきい値</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>拡張設定</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>カラー抽出</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>色相(H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>彩度(S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>明度(V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>明度のみ</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>領域反転</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>領域操作</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>穴埋め</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>操作サイズ</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>円形</translation>
+    </message>
+    <message>
+        <source>面积%1</source>
+        <translation>面積%1</translation>
+    </message>
+</context>
+<context>
     <name>AlgFigureCounter</name>
     <message>
         <source>模板设置</source>
@@ -236,6 +379,172 @@
     </message>
 </context>
 <context>
+    <name>BlobExtractionEditor</name>
+    <message>
+        <source>颜色抽取</source>
+        <translation>カラー抽出</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>グレー抽出</translation>
+    </message>
+    <message>
+        <source>训练失败，请重新设置参数！</source>
+        <translation>学習に失敗しました。パラメータを設定し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>BlobHasOrNot</name>
+    <message>
+        <source>斑点有无</source>
+        <translation>ブロブ有無</translation>
+    </message>
+    <message>
+        <source>ROI设置</source>
+        <translation>ROI設定</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>しきい値設定</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>ブロブ領域設定</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>グレーしきい値</translation>
+    </message>
+    <message>
+        <source>取反向范围值</source>
+        <translation>範囲反転</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>合并相邻斑点</source>
+        <translation>隣接ブロブを結合</translation>
+    </message>
+    <message>
+        <source>斑点距离</source>
+        <translation>ブロブ距離</translation>
+    </message>
+    <message>
+        <source>单个斑点面积范围</source>
+        <translation>単一ブロブ面積</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>斑点总面积范围</source>
+        <translation>ブロブ総面積</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>カラー抽出</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>色相(H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>彩度(S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>明度(V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>明度のみ</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>領域反転</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>領域操作</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>穴埋め</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>操作サイズ</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>円形</translation>
+    </message>
+</context>
+<context>
     <name>CircleCorrect</name>
     <message>
         <source>圆查找</source>
@@ -247,7 +556,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内側から外側）</translation>
+        <translation>エッジの明暗変化（内から外）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -335,7 +644,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
@@ -857,6 +1166,245 @@
     </message>
 </context>
 <context>
+    <name>FigureLocate</name>
+    <message>
+        <source>图案定位</source>
+        <translation>パターン位置決め</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>テンプレート設定</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>拡張設定</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>アルゴリズムモード</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>高精度</source>
+        <translation>高精度</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>テンプレート編集</translation>
+    </message>
+    <message>
+        <source>固定基准点</source>
+        <translation>固定基準点</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>検索設定</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>検索領域</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>特定范围</source>
+        <translation>指定範囲</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>追従角度</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>実行設定</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>カスタムパラメータ</translation>
+    </message>
+    <message>
+        <source>目标最大重叠度%</source>
+        <translation>目標の最大重なり率（%）</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>目標個数範囲</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>類似度</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>叠料检测</source>
+        <translation>重なり検査</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>基于面积</source>
+        <translation>面積ベース</translation>
+    </message>
+    <message>
+        <source>检测总数 &gt;=</source>
+        <translation>検出総数 &gt;=</translation>
+    </message>
+    <message>
+        <source>面积过滤</source>
+        <translation>面積フィルタ</translation>
+    </message>
+    <message>
+        <source>叠料距离阈值（像素）</source>
+        <translation>重なり距離しきい値（ピクセル）</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>実行パラメータ</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>極性を無視</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>あいまいマッチング</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>マッチング感度</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>実行性能を上げる調整方法：</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>左から右の図は、あいまいマッチングのレベルの低から高に対応します。
+
+あいまいマッチングのレベル：上げると干渉に強くなりますが、位置決め精度が下がります。
+
+マッチング感度：下げるとマッチングが速くなりますが、干渉に弱くなります。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>叠料判断</source>
+        <translation>重なり判定</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>グレー抽出</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>グレーしきい値</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>領域選択を反転</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>領域操作</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>操作サイズ</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>面積範囲</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>座標調整</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>平移X</source>
+        <translation>平行移動X</translation>
+    </message>
+    <message>
+        <source>平移Y</source>
+        <translation>平行移動Y</translation>
+    </message>
+</context>
+<context>
     <name>FigurePatternPage</name>
     <message>
         <source>低</source>
@@ -892,6 +1440,49 @@
     <message>
         <source>圆度</source>
         <translation>真円度</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetCompensation</name>
+    <message>
+        <source>补偿纠偏</source>
+        <translation>オフセット補正</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>座標調整</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>平移 X</source>
+        <translation>平行移動X</translation>
+    </message>
+    <message>
+        <source>平移 Y</source>
+        <translation>平行移動Y</translation>
+    </message>
+    <message>
+        <source>纠偏X坐标来源</source>
+        <translation>X座標の参照元</translation>
+    </message>
+    <message>
+        <source>纠偏Y坐标来源</source>
+        <translation>Y座標の参照元</translation>
+    </message>
+    <message>
+        <source>纠偏角度来源</source>
+        <translation>角度の参照元</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>工具设置</source>
+        <translation>ツール設定</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1644,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内側から外側）</translation>
+        <translation>エッジの明暗変化（内から外）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -1149,7 +1740,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
