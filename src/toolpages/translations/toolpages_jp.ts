@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内から外）</translation>
+        <translation>エッジの明暗変化（内側から外側）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内から外）</translation>
+        <translation>エッジの明暗変化（内側から外側）</translation>
     </message>
     <message>
         <source>黑到白</source>
