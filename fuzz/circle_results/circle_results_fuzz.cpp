@@ -1,10 +1,13 @@
 // Fuzz target: pushed test results in the circle presence page (circle list, reference circle steps and the radius
-// its write-back stores) and the circle locate page (benchmark).
+// its write-back stores), the circle locate page (benchmark), and the circle find and circle correction pages (the
+// found circles and their read-outs).
 #include "core/jsonparse.h"
 #include "model/configdata.h"
 #include "tooledit/algorithmtestresult.h"
+#include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
+#include "toolpages/shapefindcircle.h"
 #include "widgets/modalexec.h"
 
 #include <QJsonArray>
@@ -23,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return new CircleHasOrNot(config, nullptr, nullptr);
     }();
     static CircleLocate &locate = *new CircleLocate(config, nullptr, nullptr);
+    static ShapeFindCircle &find = *new ShapeFindCircle(config, nullptr, nullptr);
+    static CircleCorrect &correct = *new CircleCorrect(config, nullptr, nullptr);
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
     const QJsonObject result = core::parseJson(input).object();
 
@@ -37,5 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         presence.findChild<QPushButton *>(QLatin1String(button))->click();
     (void)presence.referenceRadius();
     locate.updateToolResult(pushed.OriginResult);
+    find.showJudgeResult(pushed.Score);
+    find.updateToolResult(pushed.OriginResult);
+    find.updateResultInfo(pushed);
+    correct.showJudgeResult(pushed.Score);
+    correct.updateToolResult(pushed.OriginResult);
     return 0;
 }

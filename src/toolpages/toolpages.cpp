@@ -7,6 +7,7 @@
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
 #include "toolpages/blobhasornot.h"
+#include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
 #include "toolpages/edgecounter.h"
@@ -15,6 +16,7 @@
 #include "toolpages/figurelocate.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
+#include "toolpages/shapefindcircle.h"
 #include "toolpages/widthdetection.h"
 
 namespace {
@@ -43,4 +45,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::OffsetCompensation), creator<OffsetCompensation>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::BlobHasOrNot), creator<BlobHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ColorShapeAreaBlob), creator<AlgColorBlobArea>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindCircle), creator<ShapeFindCircle>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
 }

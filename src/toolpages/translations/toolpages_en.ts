@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AlgColorBlobArea</name>
+    <message>
+        <source>颜色面积</source>
+        <translation>Color area</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>Area reference</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>面积%1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
     <name>AlgFigureCounter</name>
     <message>
         <source>模板设置</source>
@@ -236,46 +379,73 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
-    <name>EdgeCounter</name>
+    <name>BlobExtractionEditor</name>
     <message>
-        <source>边缘计数</source>
-        <translation>Edge count</translation>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>训练失败，请重新设置参数！</source>
+        <translation>Training failed. Please set the parameters again.</translation>
+    </message>
+</context>
+<context>
+    <name>BlobHasOrNot</name>
+    <message>
+        <source>斑点有无</source>
+        <translation>Blob presence</translation>
+    </message>
+    <message>
+        <source>ROI设置</source>
+        <translation>ROI settings</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>Threshold settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>取反向范围值</source>
+        <translation>Invert range</translation>
     </message>
     <message>
         <source>参数设置</source>
         <translation>Parameter settings</translation>
     </message>
     <message>
-        <source>边缘明暗变化</source>
-        <translation>Edge polarity</translation>
+        <source>合并相邻斑点</source>
+        <translation>Merge adjacent blobs</translation>
     </message>
     <message>
-        <source>黑到白</source>
-        <translation>Black to white</translation>
+        <source>斑点距离</source>
+        <translation>Blob distance</translation>
     </message>
     <message>
-        <source>白到黑</source>
-        <translation>White to black</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>Edge sensitivity</translation>
-    </message>
-    <message>
-        <source>目标个数范围</source>
-        <translation>Target count range</translation>
+        <source>单个斑点面积范围</source>
+        <translation>Single blob area</translation>
     </message>
     <message>
         <source>一</source>
         <translation>–</translation>
     </message>
     <message>
-        <source>拓展设置</source>
-        <translation>Advanced settings</translation>
+        <source>斑点总面积范围</source>
+        <translation>Total blob area</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -293,20 +463,100 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <source>算法超时（ms）</source>
         <translation>Algorithm timeout (ms)</translation>
     </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
 </context>
 <context>
-    <name>EdgeHasOrNot</name>
+    <name>CircleCorrect</name>
     <message>
-        <source>边缘有无</source>
-        <translation>Edge presence</translation>
+        <source>圆查找</source>
+        <translation>Find circle</translation>
     </message>
     <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
+        <source>使用圆环</source>
+        <translation>Use a ring</translation>
     </message>
     <message>
-        <source>边缘明暗变化</source>
-        <translation>Edge polarity</translation>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>Edge polarity (inside to outside)</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -317,151 +567,96 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>White to black</translation>
     </message>
     <message>
-        <source>全部</source>
-        <translation>All</translation>
+        <source>双极性</source>
+        <translation>Both</translation>
     </message>
     <message>
         <source>边缘识别策略</source>
         <translation>Edge selection strategy</translation>
     </message>
     <message>
-        <source>边缘最强</source>
-        <translation>Strongest edge</translation>
-    </message>
-    <message>
-        <source>靠近中间</source>
-        <translation>Nearest the center</translation>
-    </message>
-    <message>
         <source>靠近起点</source>
         <translation>Nearest the start</translation>
     </message>
     <message>
-        <source>边缘灵敏度</source>
-        <translation>Edge sensitivity</translation>
+        <source>靠近终点</source>
+        <translation>Nearest the end</translation>
     </message>
     <message>
-        <source>拓展设置</source>
-        <translation>Advanced settings</translation>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
     </message>
     <message>
-        <source>结果判断</source>
-        <translation>Judgement</translation>
+        <source>靠近预设</source>
+        <translation>Nearest the preset</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>高级参数调节</source>
+        <translation>Advanced parameters</translation>
     </message>
     <message>
-        <source>NG</source>
-        <translation>NG</translation>
+        <source>边缘明暗变化(边1)</source>
+        <translation>Edge polarity (edge 1)</translation>
     </message>
     <message>
-        <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-</context>
-<context>
-    <name>FigureDetect</name>
-    <message>
-        <source>图案分类</source>
-        <translation>Pattern classification</translation>
+        <source>边缘明暗变化(边2)</source>
+        <translation>Edge polarity (edge 2)</translation>
     </message>
     <message>
-        <source>模板设置</source>
-        <translation>Template settings</translation>
+        <source>圆得分</source>
+        <translation>Circle score</translation>
     </message>
     <message>
-        <source>算法模式</source>
-        <translation>Algorithm mode</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当前工圆具查找结果得分&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Score of the circle found by this tool&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>高速度</source>
-        <translation>High speed</translation>
+        <source>直径范围判断</source>
+        <translation>Diameter range check</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standard</translation>
+        <source>图像</source>
+        <translation>Image</translation>
     </message>
     <message>
-        <source>模板编辑</source>
-        <translation>Template editing</translation>
-    </message>
-    <message>
-        <source>搜索设置</source>
-        <translation>Search settings</translation>
-    </message>
-    <message>
-        <source>跟随角度</source>
-        <translation>Follow angle</translation>
-    </message>
-    <message>
-        <source>运行设置</source>
-        <translation>Run settings</translation>
-    </message>
-    <message>
-        <source>自定义参数</source>
-        <translation>Custom parameters</translation>
-    </message>
-    <message>
-        <source>相似度</source>
-        <translation>Similarity</translation>
+        <source>校准</source>
+        <translation>Calibration</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
         <translation>Algorithm timeout (ms)</translation>
     </message>
     <message>
-        <source>运行参数</source>
-        <translation>Run parameters</translation>
+        <source>内</source>
+        <translation>Inner</translation>
     </message>
     <message>
-        <source>忽略极性</source>
-        <translation>Ignore polarity</translation>
+        <source>外</source>
+        <translation>Outer</translation>
     </message>
     <message>
-        <source>模糊匹配</source>
-        <translation>Fuzzy matching</translation>
+        <source>边缘宽度(像素)</source>
+        <translation>Edge width (pixels)</translation>
     </message>
     <message>
-        <source>无</source>
-        <translation>None</translation>
+        <source>边缘检测阈值</source>
+        <translation>Edge detection threshold</translation>
     </message>
     <message>
-        <source>弱</source>
-        <translation>Weak</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>中</source>
-        <translation>Medium</translation>
+        <source>半径误差阈值(像素)</source>
+        <translation>Radius error threshold (pixels)</translation>
     </message>
     <message>
-        <source>强</source>
-        <translation>Strong</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;找到的边缘点到拟合圆的距离超过此值时，该点不参与圆的计算&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Edge points farther than this from the fitted circle are left out of the circle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>最大</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>匹配敏感度</source>
-        <translation>Matching sensitivity</translation>
-    </message>
-    <message>
-        <source>如何调整可以获得更好的运行性能：</source>
-        <translation>How to tune for better run performance:</translation>
-    </message>
-    <message>
-        <source>从左到右图示，对应模糊匹配等级从低到高。
-
-模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
-
-匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
-        <translation>The pictures from left to right show the fuzzy matching levels from low to high.
-
-Fuzzy matching level: a higher level resists interference better but locates less precisely.
-
-Matching sensitivity: a lower sensitivity matches faster but resists interference less.</translation>
+        <source>圆计算结果</source>
+        <translation>Circle result</translation>
     </message>
     <message>
         <source>取消</source>
@@ -470,255 +665,25 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>FigurePatternPage</name>
-    <message>
-        <source>低</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>High</translation>
-    </message>
-</context>
-<context>
-    <name>PositionCorrection</name>
-    <message>
-        <source>位置修正</source>
-        <translation>Position correction</translation>
-    </message>
-    <message>
-        <source>模板设置</source>
-        <translation>Template settings</translation>
-    </message>
-    <message>
-        <source>算法模式</source>
-        <translation>Algorithm mode</translation>
-    </message>
-    <message>
-        <source>高速度</source>
-        <translation>High speed</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>高精度</source>
-        <translation>High accuracy</translation>
-    </message>
-    <message>
-        <source>模板编辑</source>
-        <translation>Template editing</translation>
-    </message>
-    <message>
-        <source>固定基准点</source>
-        <translation>Fixed reference point</translation>
-    </message>
-    <message>
-        <source>搜索设置</source>
-        <translation>Search settings</translation>
-    </message>
-    <message>
-        <source>跟随角度</source>
-        <translation>Follow angle</translation>
-    </message>
-    <message>
-        <source>运行设置</source>
-        <translation>Run settings</translation>
-    </message>
-    <message>
-        <source>自定义参数</source>
-        <translation>Custom parameters</translation>
-    </message>
-    <message>
-        <source>相似度</source>
-        <translation>Similarity</translation>
-    </message>
-    <message>
-        <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>运行参数</source>
-        <translation>Run parameters</translation>
-    </message>
-    <message>
-        <source>忽略极性</source>
-        <translation>Ignore polarity</translation>
-    </message>
-    <message>
-        <source>模糊匹配</source>
-        <translation>Fuzzy matching</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>弱</source>
-        <translation>Weak</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>强</source>
-        <translation>Strong</translation>
-    </message>
-    <message>
-        <source>最大</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>匹配敏感度</source>
-        <translation>Matching sensitivity</translation>
-    </message>
-    <message>
-        <source>如何调整可以获得更好的运行性能：</source>
-        <translation>How to tune for better run performance:</translation>
-    </message>
-    <message>
-        <source>从左到右图示，对应模糊匹配等级从低到高。
-
-模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
-
-匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
-        <translation>The pictures from left to right show the fuzzy matching levels from low to high.
-
-Fuzzy matching level: a higher level resists interference better but locates less precisely.
-
-Matching sensitivity: a lower sensitivity matches faster but resists interference less.</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>坐标调整</source>
-        <translation>Coordinate adjustment</translation>
-    </message>
-    <message>
-        <source>复位</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>平移X</source>
-        <translation>Shift X</translation>
-    </message>
-    <message>
-        <source>平移Y</source>
-        <translation>Shift Y</translation>
-    </message>
-</context>
-<context>
-    <name>WidthDetection</name>
-    <message>
-        <source>宽度测量</source>
-        <translation>Width detection</translation>
     </message>
     <message>
         <source>参数设置</source>
         <translation>Parameter settings</translation>
     </message>
     <message>
-        <source>识别策略</source>
-        <translation>Recognition strategy</translation>
-    </message>
-    <message>
-        <source>宽度相似</source>
-        <translation>Closest to the reference width</translation>
-    </message>
-    <message>
-        <source>靠近中间</source>
-        <translation>Nearest the center</translation>
-    </message>
-    <message>
-        <source>靠近两边</source>
-        <translation>Nearest the sides</translation>
-    </message>
-    <message>
-        <source>边缘设置</source>
-        <translation>Edge settings</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>Edge sensitivity</translation>
-    </message>
-    <message>
-        <source>宽度设置</source>
-        <translation>Width range</translation>
-    </message>
-    <message>
-        <source>拓展设置</source>
-        <translation>Advanced settings</translation>
+        <source>阈值过滤</source>
+        <translation>Threshold filter</translation>
     </message>
     <message>
         <source>结果判断</source>
         <translation>Judgement</translation>
     </message>
+</context>
+<context>
+    <name>CircleEdgePage</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
-        <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>边缘选择</source>
-        <translation>Edge selection</translation>
-    </message>
-    <message>
-        <source>边缘1</source>
-        <translation>Edge 1</translation>
-    </message>
-    <message>
-        <source>边缘2</source>
-        <translation>Edge 2</translation>
-    </message>
-    <message>
-        <source>宽度+</source>
-        <translation>Width +</translation>
-    </message>
-    <message>
-        <source>宽度-</source>
-        <translation>Width -</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>识别策略需设置为宽度相似才能使用此功能。</source>
-        <translation>Set the recognition strategy to &quot;Closest to the reference width&quot; to use this function.</translation>
-    </message>
-    <message>
-        <source>已到达最后的边缘</source>
-        <translation>The last edge has been reached</translation>
+        <source>校准</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>
@@ -964,6 +929,243 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>EdgeCounter</name>
+    <message>
+        <source>边缘计数</source>
+        <translation>Edge count</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeHasOrNot</name>
+    <message>
+        <source>边缘有无</source>
+        <translation>Edge presence</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection strategy</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>Nearest the center</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureDetect</name>
+    <message>
+        <source>图案分类</source>
+        <translation>Pattern classification</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>Template settings</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>Algorithm mode</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>Template editing</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>Follow angle</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>Run settings</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>Custom parameters</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>Run parameters</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>Ignore polarity</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>Fuzzy matching</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>Matching sensitivity</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>How to tune for better run performance:</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>The pictures from left to right show the fuzzy matching levels from low to high.
+
+Fuzzy matching level: a higher level resists interference better but locates less precisely.
+
+Matching sensitivity: a lower sensitivity matches faster but resists interference less.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FigureLocate</name>
     <message>
         <source>图案定位</source>
@@ -1203,6 +1405,44 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>FigurePatternPage</name>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+</context>
+<context>
+    <name>FoundCircleTexts</name>
+    <message>
+        <source>圆心X</source>
+        <translation>Center X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>Center Y</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>圆度</source>
+        <translation>Circularity</translation>
+    </message>
+</context>
+<context>
     <name>OffsetCompensation</name>
     <message>
         <source>补偿纠偏</source>
@@ -1246,46 +1486,332 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
-    <name>AlgColorBlobArea</name>
+    <name>PositionCorrection</name>
     <message>
-        <source>颜色面积</source>
-        <translation>Color area</translation>
+        <source>位置修正</source>
+        <translation>Position correction</translation>
     </message>
     <message>
-        <source>检测区域</source>
-        <translation>Detection area</translation>
+        <source>模板设置</source>
+        <translation>Template settings</translation>
     </message>
     <message>
-        <source>类型</source>
-        <translation>Type</translation>
+        <source>算法模式</source>
+        <translation>Algorithm mode</translation>
     </message>
     <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
+        <source>高速度</source>
+        <translation>High speed</translation>
     </message>
     <message>
-        <source>斑点区域设置</source>
-        <translation>Blob region settings</translation>
+        <source>标准</source>
+        <translation>Standard</translation>
     </message>
     <message>
-        <source>面积参考</source>
-        <translation>Area reference</translation>
+        <source>高精度</source>
+        <translation>High accuracy</translation>
     </message>
     <message>
-        <source>使用主控图</source>
-        <translation>Master image</translation>
+        <source>模板编辑</source>
+        <translation>Template editing</translation>
+    </message>
+    <message>
+        <source>固定基准点</source>
+        <translation>Fixed reference point</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>Follow angle</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>Run settings</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>Custom parameters</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>Run parameters</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>Ignore polarity</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>Fuzzy matching</translation>
     </message>
     <message>
         <source>无</source>
         <translation>None</translation>
     </message>
     <message>
-        <source>面积阈值</source>
-        <translation>Area thresholds</translation>
+        <source>弱</source>
+        <translation>Weak</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>–</translation>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>Matching sensitivity</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>How to tune for better run performance:</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>The pictures from left to right show the fuzzy matching levels from low to high.
+
+Fuzzy matching level: a higher level resists interference better but locates less precisely.
+
+Matching sensitivity: a lower sensitivity matches faster but resists interference less.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>Coordinate adjustment</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>平移X</source>
+        <translation>Shift X</translation>
+    </message>
+    <message>
+        <source>平移Y</source>
+        <translation>Shift Y</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFindCircle</name>
+    <message>
+        <source>圆查找</source>
+        <translation>Find circle</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>Search area</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>特定范围</source>
+        <translation>Specified range</translation>
+    </message>
+    <message>
+        <source>使用圆环</source>
+        <translation>Use a ring</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>Edge polarity (inside to outside)</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection strategy</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>靠近终点</source>
+        <translation>Nearest the end</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>Nearest the preset</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边1)</source>
+        <translation>Edge polarity (edge 1)</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边2)</source>
+        <translation>Edge polarity (edge 2)</translation>
+    </message>
+    <message>
+        <source>圆得分</source>
+        <translation>Circle score</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当前工圆具查找结果得分&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Score of the circle found by this tool&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>直径范围判断</source>
+        <translation>Diameter range check</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>圆度阈值</source>
+        <translation>Circularity threshold</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>内</source>
+        <translation>Inner</translation>
+    </message>
+    <message>
+        <source>外</source>
+        <translation>Outer</translation>
+    </message>
+    <message>
+        <source>边缘宽度(像素)</source>
+        <translation>Edge width (pixels)</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值</source>
+        <translation>Edge detection threshold</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>半径误差阈值(像素)</source>
+        <translation>Radius error threshold (pixels)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;找到的边缘点到拟合圆的距离超过此值时，该点不参与圆的计算&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Edge points farther than this from the fitted circle are left out of the circle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>圆计算结果</source>
+        <translation>Circle result</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>Threshold filter</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+</context>
+<context>
+    <name>WidthDetection</name>
+    <message>
+        <source>宽度测量</source>
+        <translation>Width detection</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>Recognition strategy</translation>
+    </message>
+    <message>
+        <source>宽度相似</source>
+        <translation>Closest to the reference width</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>Nearest the center</translation>
+    </message>
+    <message>
+        <source>靠近两边</source>
+        <translation>Nearest the sides</translation>
+    </message>
+    <message>
+        <source>边缘设置</source>
+        <translation>Edge settings</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>宽度设置</source>
+        <translation>Width range</translation>
     </message>
     <message>
         <source>拓展设置</source>
@@ -1304,254 +1830,52 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>NG</translation>
     </message>
     <message>
-        <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>颜色抽取</source>
-        <translation>Color extraction</translation>
-    </message>
-    <message>
-        <source>重置</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>色度(H)</source>
-        <translation>Hue (H)</translation>
-    </message>
-    <message>
-        <source>饱和度(S)</source>
-        <translation>Saturation (S)</translation>
-    </message>
-    <message>
-        <source>亮度(V)</source>
-        <translation>Brightness (V)</translation>
-    </message>
-    <message>
-        <source>仅使用亮度</source>
-        <translation>Brightness only</translation>
-    </message>
-    <message>
-        <source>区域选择反向</source>
-        <translation>Invert region</translation>
-    </message>
-    <message>
-        <source>区域操作</source>
-        <translation>Region operation</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>填充</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>操作大小</source>
-        <translation>Operation size</translation>
-    </message>
-    <message>
-        <source>面积范围</source>
-        <translation>Area</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>缩小</source>
-        <translation>Shrink</translation>
-    </message>
-    <message>
-        <source>扩大</source>
-        <translation>Grow</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Circle</translation>
-    </message>
-    <message>
-        <source>面积%1</source>
-        <translation>Area %1</translation>
-    </message>
-</context>
-<context>
-    <name>BlobExtractionEditor</name>
-    <message>
-        <source>颜色抽取</source>
-        <translation>Color extraction</translation>
-    </message>
-    <message>
-        <source>灰度抽取</source>
-        <translation>Gray extraction</translation>
-    </message>
-    <message>
-        <source>训练失败，请重新设置参数！</source>
-        <translation>Training failed. Please set the parameters again.</translation>
-    </message>
-</context>
-<context>
-    <name>BlobHasOrNot</name>
-    <message>
-        <source>斑点有无</source>
-        <translation>Blob presence</translation>
-    </message>
-    <message>
-        <source>ROI设置</source>
-        <translation>ROI settings</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>阈值设置</source>
-        <translation>Threshold settings</translation>
-    </message>
-    <message>
-        <source>斑点区域设置</source>
-        <translation>Blob region settings</translation>
-    </message>
-    <message>
-        <source>灰度阈值</source>
-        <translation>Gray threshold</translation>
-    </message>
-    <message>
-        <source>取反向范围值</source>
-        <translation>Invert range</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
-    </message>
-    <message>
-        <source>合并相邻斑点</source>
-        <translation>Merge adjacent blobs</translation>
-    </message>
-    <message>
-        <source>斑点距离</source>
-        <translation>Blob distance</translation>
-    </message>
-    <message>
-        <source>单个斑点面积范围</source>
-        <translation>Single blob area</translation>
-    </message>
-    <message>
-        <source>一</source>
-        <translation>–</translation>
-    </message>
-    <message>
-        <source>斑点总面积范围</source>
-        <translation>Total blob area</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>Judgement</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
         <source>算法超时（ms）</source>
         <translation>Algorithm timeout (ms)</translation>
     </message>
     <message>
-        <source>颜色抽取</source>
-        <translation>Color extraction</translation>
+        <source>低</source>
+        <translation>Low</translation>
     </message>
     <message>
-        <source>重置</source>
-        <translation>Reset</translation>
+        <source>中</source>
+        <translation>Medium</translation>
     </message>
     <message>
-        <source>色度(H)</source>
-        <translation>Hue (H)</translation>
+        <source>高</source>
+        <translation>High</translation>
     </message>
     <message>
-        <source>饱和度(S)</source>
-        <translation>Saturation (S)</translation>
+        <source>边缘选择</source>
+        <translation>Edge selection</translation>
     </message>
     <message>
-        <source>亮度(V)</source>
-        <translation>Brightness (V)</translation>
+        <source>边缘1</source>
+        <translation>Edge 1</translation>
     </message>
     <message>
-        <source>仅使用亮度</source>
-        <translation>Brightness only</translation>
+        <source>边缘2</source>
+        <translation>Edge 2</translation>
     </message>
     <message>
-        <source>区域选择反向</source>
-        <translation>Invert region</translation>
+        <source>宽度+</source>
+        <translation>Width +</translation>
     </message>
     <message>
-        <source>区域操作</source>
-        <translation>Region operation</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>填充</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>操作大小</source>
-        <translation>Operation size</translation>
-    </message>
-    <message>
-        <source>面积范围</source>
-        <translation>Area</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>缩小</source>
-        <translation>Shrink</translation>
-    </message>
-    <message>
-        <source>扩大</source>
-        <translation>Grow</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
+        <source>宽度-</source>
+        <translation>Width -</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>矩形</source>
-        <translation>Rectangle</translation>
+        <source>识别策略需设置为宽度相似才能使用此功能。</source>
+        <translation>Set the recognition strategy to &quot;Closest to the reference width&quot; to use this function.</translation>
     </message>
     <message>
-        <source>圆形</source>
-        <translation>Circle</translation>
+        <source>已到达最后的边缘</source>
+        <translation>The last edge has been reached</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>AlgColorBlobArea</name>
+    <message>
+        <source>颜色面积</source>
+        <translation>カラー面積</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>検出領域</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>ブロブ領域設定</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>面積基準</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>マスター画像</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>面積しきい値</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>拡張設定</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>カラー抽出</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>色相(H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>彩度(S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>明度(V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>明度のみ</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>領域反転</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>領域操作</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>穴埋め</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>操作サイズ</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>円形</translation>
+    </message>
+    <message>
+        <source>面积%1</source>
+        <translation>面積%1</translation>
+    </message>
+</context>
+<context>
     <name>AlgFigureCounter</name>
     <message>
         <source>模板设置</source>
@@ -236,46 +379,73 @@
     </message>
 </context>
 <context>
-    <name>EdgeCounter</name>
+    <name>BlobExtractionEditor</name>
     <message>
-        <source>边缘计数</source>
-        <translation>エッジカウント</translation>
+        <source>颜色抽取</source>
+        <translation>カラー抽出</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>グレー抽出</translation>
+    </message>
+    <message>
+        <source>训练失败，请重新设置参数！</source>
+        <translation>学習に失敗しました。パラメータを設定し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>BlobHasOrNot</name>
+    <message>
+        <source>斑点有无</source>
+        <translation>ブロブ有無</translation>
+    </message>
+    <message>
+        <source>ROI设置</source>
+        <translation>ROI設定</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>しきい値設定</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>ブロブ領域設定</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>グレーしきい値</translation>
+    </message>
+    <message>
+        <source>取反向范围值</source>
+        <translation>範囲反転</translation>
     </message>
     <message>
         <source>参数设置</source>
         <translation>パラメータ設定</translation>
     </message>
     <message>
-        <source>边缘明暗变化</source>
-        <translation>エッジの明暗変化</translation>
+        <source>合并相邻斑点</source>
+        <translation>隣接ブロブを結合</translation>
     </message>
     <message>
-        <source>黑到白</source>
-        <translation>黒から白</translation>
+        <source>斑点距离</source>
+        <translation>ブロブ距離</translation>
     </message>
     <message>
-        <source>白到黑</source>
-        <translation>白から黒</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>エッジ感度</translation>
-    </message>
-    <message>
-        <source>目标个数范围</source>
-        <translation>目標個数範囲</translation>
+        <source>单个斑点面积范围</source>
+        <translation>単一ブロブ面積</translation>
     </message>
     <message>
         <source>一</source>
         <translation>～</translation>
     </message>
     <message>
-        <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <source>斑点总面积范围</source>
+        <translation>ブロブ総面積</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -293,20 +463,100 @@
         <source>算法超时（ms）</source>
         <translation>アルゴリズムタイムアウト（ms）</translation>
     </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>カラー抽出</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>色相(H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>彩度(S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>明度(V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>明度のみ</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>領域反転</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>領域操作</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>穴埋め</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>操作サイズ</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>円形</translation>
+    </message>
 </context>
 <context>
-    <name>EdgeHasOrNot</name>
+    <name>CircleCorrect</name>
     <message>
-        <source>边缘有无</source>
-        <translation>エッジ有無</translation>
+        <source>圆查找</source>
+        <translation>円検出</translation>
     </message>
     <message>
-        <source>参数设置</source>
-        <translation>パラメータ設定</translation>
+        <source>使用圆环</source>
+        <translation>リングを使用</translation>
     </message>
     <message>
-        <source>边缘明暗变化</source>
-        <translation>エッジの明暗変化</translation>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>エッジの明暗変化（内側から外側）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -317,151 +567,96 @@
         <translation>白から黒</translation>
     </message>
     <message>
-        <source>全部</source>
-        <translation>すべて</translation>
+        <source>双极性</source>
+        <translation>両方</translation>
     </message>
     <message>
         <source>边缘识别策略</source>
         <translation>エッジ認識方式</translation>
     </message>
     <message>
-        <source>边缘最强</source>
-        <translation>最も強いエッジ</translation>
-    </message>
-    <message>
-        <source>靠近中间</source>
-        <translation>中央に近い</translation>
-    </message>
-    <message>
         <source>靠近起点</source>
         <translation>始点に近い</translation>
     </message>
     <message>
-        <source>边缘灵敏度</source>
-        <translation>エッジ感度</translation>
+        <source>靠近终点</source>
+        <translation>終点に近い</translation>
     </message>
     <message>
-        <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <source>边缘最强</source>
+        <translation>最も強いエッジ</translation>
     </message>
     <message>
-        <source>结果判断</source>
-        <translation>結果判定</translation>
+        <source>靠近预设</source>
+        <translation>設定値に近い</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>高级参数调节</source>
+        <translation>詳細パラメータ</translation>
     </message>
     <message>
-        <source>NG</source>
-        <translation>NG</translation>
+        <source>边缘明暗变化(边1)</source>
+        <translation>エッジの明暗変化（エッジ1）</translation>
     </message>
     <message>
-        <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
-    </message>
-</context>
-<context>
-    <name>FigureDetect</name>
-    <message>
-        <source>图案分类</source>
-        <translation>パターン分類</translation>
+        <source>边缘明暗变化(边2)</source>
+        <translation>エッジの明暗変化（エッジ2）</translation>
     </message>
     <message>
-        <source>模板设置</source>
-        <translation>テンプレート設定</translation>
+        <source>圆得分</source>
+        <translation>円スコア</translation>
     </message>
     <message>
-        <source>算法模式</source>
-        <translation>アルゴリズムモード</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当前工圆具查找结果得分&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;このツールで検出した円のスコア&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>高速度</source>
-        <translation>高速</translation>
+        <source>直径范围判断</source>
+        <translation>直径範囲判定</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>標準</translation>
+        <source>图像</source>
+        <translation>画像</translation>
     </message>
     <message>
-        <source>模板编辑</source>
-        <translation>テンプレート編集</translation>
-    </message>
-    <message>
-        <source>搜索设置</source>
-        <translation>検索設定</translation>
-    </message>
-    <message>
-        <source>跟随角度</source>
-        <translation>追従角度</translation>
-    </message>
-    <message>
-        <source>运行设置</source>
-        <translation>実行設定</translation>
-    </message>
-    <message>
-        <source>自定义参数</source>
-        <translation>カスタムパラメータ</translation>
-    </message>
-    <message>
-        <source>相似度</source>
-        <translation>類似度</translation>
+        <source>校准</source>
+        <translation>校正</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
         <translation>アルゴリズムタイムアウト（ms）</translation>
     </message>
     <message>
-        <source>运行参数</source>
-        <translation>実行パラメータ</translation>
+        <source>内</source>
+        <translation>内側</translation>
     </message>
     <message>
-        <source>忽略极性</source>
-        <translation>極性を無視</translation>
+        <source>外</source>
+        <translation>外側</translation>
     </message>
     <message>
-        <source>模糊匹配</source>
-        <translation>あいまいマッチング</translation>
+        <source>边缘宽度(像素)</source>
+        <translation>エッジ幅（ピクセル）</translation>
     </message>
     <message>
-        <source>无</source>
-        <translation>なし</translation>
+        <source>边缘检测阈值</source>
+        <translation>エッジ検出しきい値</translation>
     </message>
     <message>
-        <source>弱</source>
-        <translation>弱</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>中</source>
-        <translation>中</translation>
+        <source>半径误差阈值(像素)</source>
+        <translation>半径誤差しきい値（ピクセル）</translation>
     </message>
     <message>
-        <source>强</source>
-        <translation>強</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;找到的边缘点到拟合圆的距离超过此值时，该点不参与圆的计算&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当てはめた円からこの値より離れたエッジ点は、円の計算に使いません&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>最大</source>
-        <translation>最大</translation>
-    </message>
-    <message>
-        <source>匹配敏感度</source>
-        <translation>マッチング感度</translation>
-    </message>
-    <message>
-        <source>如何调整可以获得更好的运行性能：</source>
-        <translation>実行性能を上げる調整方法：</translation>
-    </message>
-    <message>
-        <source>从左到右图示，对应模糊匹配等级从低到高。
-
-模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
-
-匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
-        <translation>左から右の図は、あいまいマッチングのレベルの低から高に対応します。
-
-あいまいマッチングのレベル：上げると干渉に強くなりますが、位置決め精度が下がります。
-
-マッチング感度：下げるとマッチングが速くなりますが、干渉に弱くなります。</translation>
+        <source>圆计算结果</source>
+        <translation>円の計算結果</translation>
     </message>
     <message>
         <source>取消</source>
@@ -470,255 +665,25 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>FigurePatternPage</name>
-    <message>
-        <source>低</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>高</translation>
-    </message>
-</context>
-<context>
-    <name>PositionCorrection</name>
-    <message>
-        <source>位置修正</source>
-        <translation>位置補正</translation>
-    </message>
-    <message>
-        <source>模板设置</source>
-        <translation>テンプレート設定</translation>
-    </message>
-    <message>
-        <source>算法模式</source>
-        <translation>アルゴリズムモード</translation>
-    </message>
-    <message>
-        <source>高速度</source>
-        <translation>高速</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>標準</translation>
-    </message>
-    <message>
-        <source>高精度</source>
-        <translation>高精度</translation>
-    </message>
-    <message>
-        <source>模板编辑</source>
-        <translation>テンプレート編集</translation>
-    </message>
-    <message>
-        <source>固定基准点</source>
-        <translation>固定基準点</translation>
-    </message>
-    <message>
-        <source>搜索设置</source>
-        <translation>検索設定</translation>
-    </message>
-    <message>
-        <source>跟随角度</source>
-        <translation>追従角度</translation>
-    </message>
-    <message>
-        <source>运行设置</source>
-        <translation>実行設定</translation>
-    </message>
-    <message>
-        <source>自定义参数</source>
-        <translation>カスタムパラメータ</translation>
-    </message>
-    <message>
-        <source>相似度</source>
-        <translation>類似度</translation>
-    </message>
-    <message>
-        <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
-    </message>
-    <message>
-        <source>运行参数</source>
-        <translation>実行パラメータ</translation>
-    </message>
-    <message>
-        <source>忽略极性</source>
-        <translation>極性を無視</translation>
-    </message>
-    <message>
-        <source>模糊匹配</source>
-        <translation>あいまいマッチング</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>弱</source>
-        <translation>弱</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>强</source>
-        <translation>強</translation>
-    </message>
-    <message>
-        <source>最大</source>
-        <translation>最大</translation>
-    </message>
-    <message>
-        <source>匹配敏感度</source>
-        <translation>マッチング感度</translation>
-    </message>
-    <message>
-        <source>如何调整可以获得更好的运行性能：</source>
-        <translation>実行性能を上げる調整方法：</translation>
-    </message>
-    <message>
-        <source>从左到右图示，对应模糊匹配等级从低到高。
-
-模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
-
-匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
-        <translation>左から右の図は、あいまいマッチングのレベルの低から高に対応します。
-
-あいまいマッチングのレベル：上げると干渉に強くなりますが、位置決め精度が下がります。
-
-マッチング感度：下げるとマッチングが速くなりますが、干渉に弱くなります。</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>坐标调整</source>
-        <translation>座標調整</translation>
-    </message>
-    <message>
-        <source>复位</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>平移X</source>
-        <translation>平行移動X</translation>
-    </message>
-    <message>
-        <source>平移Y</source>
-        <translation>平行移動Y</translation>
-    </message>
-</context>
-<context>
-    <name>WidthDetection</name>
-    <message>
-        <source>宽度测量</source>
-        <translation>幅検出</translation>
     </message>
     <message>
         <source>参数设置</source>
         <translation>パラメータ設定</translation>
     </message>
     <message>
-        <source>识别策略</source>
-        <translation>認識方式</translation>
-    </message>
-    <message>
-        <source>宽度相似</source>
-        <translation>基準幅に近い</translation>
-    </message>
-    <message>
-        <source>靠近中间</source>
-        <translation>中央に近い</translation>
-    </message>
-    <message>
-        <source>靠近两边</source>
-        <translation>両端に近い</translation>
-    </message>
-    <message>
-        <source>边缘设置</source>
-        <translation>エッジ設定</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>エッジ感度</translation>
-    </message>
-    <message>
-        <source>宽度设置</source>
-        <translation>幅範囲</translation>
-    </message>
-    <message>
-        <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <source>阈值过滤</source>
+        <translation>しきい値フィルタ</translation>
     </message>
     <message>
         <source>结果判断</source>
         <translation>結果判定</translation>
     </message>
+</context>
+<context>
+    <name>CircleEdgePage</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
-        <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <source>边缘选择</source>
-        <translation>エッジ選択</translation>
-    </message>
-    <message>
-        <source>边缘1</source>
-        <translation>エッジ1</translation>
-    </message>
-    <message>
-        <source>边缘2</source>
-        <translation>エッジ2</translation>
-    </message>
-    <message>
-        <source>宽度+</source>
-        <translation>幅 +</translation>
-    </message>
-    <message>
-        <source>宽度-</source>
-        <translation>幅 -</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>识别策略需设置为宽度相似才能使用此功能。</source>
-        <translation>この機能を使うには、認識方式を「基準幅に近い」に設定してください。</translation>
-    </message>
-    <message>
-        <source>已到达最后的边缘</source>
-        <translation>最後のエッジに達しました</translation>
+        <source>校准</source>
+        <translation>校正</translation>
     </message>
 </context>
 <context>
@@ -964,6 +929,243 @@
     </message>
 </context>
 <context>
+    <name>EdgeCounter</name>
+    <message>
+        <source>边缘计数</source>
+        <translation>エッジカウント</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>エッジの明暗変化</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>黒から白</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>白から黒</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>エッジ感度</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>目標個数範囲</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>拡張設定</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeHasOrNot</name>
+    <message>
+        <source>边缘有无</source>
+        <translation>エッジ有無</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>エッジの明暗変化</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>黒から白</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>白から黒</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>エッジ認識方式</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>最も強いエッジ</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>中央に近い</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>始点に近い</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>エッジ感度</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>拡張設定</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+</context>
+<context>
+    <name>FigureDetect</name>
+    <message>
+        <source>图案分类</source>
+        <translation>パターン分類</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>テンプレート設定</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>アルゴリズムモード</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>テンプレート編集</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>検索設定</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>追従角度</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>実行設定</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>カスタムパラメータ</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>類似度</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>実行パラメータ</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>極性を無視</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>あいまいマッチング</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>マッチング感度</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>実行性能を上げる調整方法：</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>左から右の図は、あいまいマッチングのレベルの低から高に対応します。
+
+あいまいマッチングのレベル：上げると干渉に強くなりますが、位置決め精度が下がります。
+
+マッチング感度：下げるとマッチングが速くなりますが、干渉に弱くなります。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FigureLocate</name>
     <message>
         <source>图案定位</source>
@@ -1203,6 +1405,44 @@
     </message>
 </context>
 <context>
+    <name>FigurePatternPage</name>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>FoundCircleTexts</name>
+    <message>
+        <source>圆心X</source>
+        <translation>中心X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>中心Y</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>圆度</source>
+        <translation>真円度</translation>
+    </message>
+</context>
+<context>
     <name>OffsetCompensation</name>
     <message>
         <source>补偿纠偏</source>
@@ -1246,46 +1486,332 @@
     </message>
 </context>
 <context>
-    <name>AlgColorBlobArea</name>
+    <name>PositionCorrection</name>
     <message>
-        <source>颜色面积</source>
-        <translation>カラー面積</translation>
+        <source>位置修正</source>
+        <translation>位置補正</translation>
     </message>
     <message>
-        <source>检测区域</source>
-        <translation>検出領域</translation>
+        <source>模板设置</source>
+        <translation>テンプレート設定</translation>
     </message>
     <message>
-        <source>类型</source>
-        <translation>タイプ</translation>
+        <source>算法模式</source>
+        <translation>アルゴリズムモード</translation>
     </message>
     <message>
-        <source>参数设置</source>
-        <translation>パラメータ設定</translation>
+        <source>高速度</source>
+        <translation>高速</translation>
     </message>
     <message>
-        <source>斑点区域设置</source>
-        <translation>ブロブ領域設定</translation>
+        <source>标准</source>
+        <translation>標準</translation>
     </message>
     <message>
-        <source>面积参考</source>
-        <translation>面積基準</translation>
+        <source>高精度</source>
+        <translation>高精度</translation>
     </message>
     <message>
-        <source>使用主控图</source>
-        <translation>マスター画像</translation>
+        <source>模板编辑</source>
+        <translation>テンプレート編集</translation>
+    </message>
+    <message>
+        <source>固定基准点</source>
+        <translation>固定基準点</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>検索設定</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>追従角度</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>実行設定</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>カスタムパラメータ</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>類似度</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>実行パラメータ</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>極性を無視</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>あいまいマッチング</translation>
     </message>
     <message>
         <source>无</source>
         <translation>なし</translation>
     </message>
     <message>
-        <source>面积阈值</source>
-        <translation>面積しきい値</translation>
+        <source>弱</source>
+        <translation>弱</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>～</translation>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>マッチング感度</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>実行性能を上げる調整方法：</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>左から右の図は、あいまいマッチングのレベルの低から高に対応します。
+
+あいまいマッチングのレベル：上げると干渉に強くなりますが、位置決め精度が下がります。
+
+マッチング感度：下げるとマッチングが速くなりますが、干渉に弱くなります。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>座標調整</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>平移X</source>
+        <translation>平行移動X</translation>
+    </message>
+    <message>
+        <source>平移Y</source>
+        <translation>平行移動Y</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFindCircle</name>
+    <message>
+        <source>圆查找</source>
+        <translation>円検出</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>検索領域</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>特定范围</source>
+        <translation>指定範囲</translation>
+    </message>
+    <message>
+        <source>使用圆环</source>
+        <translation>リングを使用</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(从内到外)</source>
+        <translation>エッジの明暗変化（内側から外側）</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>黒から白</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>白から黒</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>エッジ認識方式</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>始点に近い</translation>
+    </message>
+    <message>
+        <source>靠近终点</source>
+        <translation>終点に近い</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>最も強いエッジ</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>設定値に近い</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>詳細パラメータ</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边1)</source>
+        <translation>エッジの明暗変化（エッジ1）</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化(边2)</source>
+        <translation>エッジの明暗変化（エッジ2）</translation>
+    </message>
+    <message>
+        <source>圆得分</source>
+        <translation>円スコア</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当前工圆具查找结果得分&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;このツールで検出した円のスコア&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>直径范围判断</source>
+        <translation>直径範囲判定</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>圆度阈值</source>
+        <translation>真円度しきい値</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>目標個数範囲</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>内</source>
+        <translation>内側</translation>
+    </message>
+    <message>
+        <source>外</source>
+        <translation>外側</translation>
+    </message>
+    <message>
+        <source>边缘宽度(像素)</source>
+        <translation>エッジ幅（ピクセル）</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值</source>
+        <translation>エッジ検出しきい値</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>半径误差阈值(像素)</source>
+        <translation>半径誤差しきい値（ピクセル）</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;找到的边缘点到拟合圆的距离超过此值时，该点不参与圆的计算&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当てはめた円からこの値より離れたエッジ点は、円の計算に使いません&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>圆计算结果</source>
+        <translation>円の計算結果</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>しきい値フィルタ</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+</context>
+<context>
+    <name>WidthDetection</name>
+    <message>
+        <source>宽度测量</source>
+        <translation>幅検出</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>認識方式</translation>
+    </message>
+    <message>
+        <source>宽度相似</source>
+        <translation>基準幅に近い</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>中央に近い</translation>
+    </message>
+    <message>
+        <source>靠近两边</source>
+        <translation>両端に近い</translation>
+    </message>
+    <message>
+        <source>边缘设置</source>
+        <translation>エッジ設定</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>エッジ感度</translation>
+    </message>
+    <message>
+        <source>宽度设置</source>
+        <translation>幅範囲</translation>
     </message>
     <message>
         <source>拓展设置</source>
@@ -1304,254 +1830,52 @@
         <translation>NG</translation>
     </message>
     <message>
-        <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
-    </message>
-    <message>
-        <source>颜色抽取</source>
-        <translation>カラー抽出</translation>
-    </message>
-    <message>
-        <source>重置</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>色度(H)</source>
-        <translation>色相(H)</translation>
-    </message>
-    <message>
-        <source>饱和度(S)</source>
-        <translation>彩度(S)</translation>
-    </message>
-    <message>
-        <source>亮度(V)</source>
-        <translation>明度(V)</translation>
-    </message>
-    <message>
-        <source>仅使用亮度</source>
-        <translation>明度のみ</translation>
-    </message>
-    <message>
-        <source>区域选择反向</source>
-        <translation>領域反転</translation>
-    </message>
-    <message>
-        <source>区域操作</source>
-        <translation>領域操作</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>フィルタ</translation>
-    </message>
-    <message>
-        <source>填充</source>
-        <translation>穴埋め</translation>
-    </message>
-    <message>
-        <source>操作大小</source>
-        <translation>操作サイズ</translation>
-    </message>
-    <message>
-        <source>面积范围</source>
-        <translation>面積</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>缩小</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>扩大</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>円形</translation>
-    </message>
-    <message>
-        <source>面积%1</source>
-        <translation>面積%1</translation>
-    </message>
-</context>
-<context>
-    <name>BlobExtractionEditor</name>
-    <message>
-        <source>颜色抽取</source>
-        <translation>カラー抽出</translation>
-    </message>
-    <message>
-        <source>灰度抽取</source>
-        <translation>グレー抽出</translation>
-    </message>
-    <message>
-        <source>训练失败，请重新设置参数！</source>
-        <translation>学習に失敗しました。パラメータを設定し直してください。</translation>
-    </message>
-</context>
-<context>
-    <name>BlobHasOrNot</name>
-    <message>
-        <source>斑点有无</source>
-        <translation>ブロブ有無</translation>
-    </message>
-    <message>
-        <source>ROI设置</source>
-        <translation>ROI設定</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>タイプ</translation>
-    </message>
-    <message>
-        <source>阈值设置</source>
-        <translation>しきい値設定</translation>
-    </message>
-    <message>
-        <source>斑点区域设置</source>
-        <translation>ブロブ領域設定</translation>
-    </message>
-    <message>
-        <source>灰度阈值</source>
-        <translation>グレーしきい値</translation>
-    </message>
-    <message>
-        <source>取反向范围值</source>
-        <translation>範囲反転</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>パラメータ設定</translation>
-    </message>
-    <message>
-        <source>合并相邻斑点</source>
-        <translation>隣接ブロブを結合</translation>
-    </message>
-    <message>
-        <source>斑点距离</source>
-        <translation>ブロブ距離</translation>
-    </message>
-    <message>
-        <source>单个斑点面积范围</source>
-        <translation>単一ブロブ面積</translation>
-    </message>
-    <message>
-        <source>一</source>
-        <translation>～</translation>
-    </message>
-    <message>
-        <source>斑点总面积范围</source>
-        <translation>ブロブ総面積</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>結果判定</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
         <source>算法超时（ms）</source>
         <translation>アルゴリズムタイムアウト（ms）</translation>
     </message>
     <message>
-        <source>颜色抽取</source>
-        <translation>カラー抽出</translation>
+        <source>低</source>
+        <translation>低</translation>
     </message>
     <message>
-        <source>重置</source>
-        <translation>リセット</translation>
+        <source>中</source>
+        <translation>中</translation>
     </message>
     <message>
-        <source>色度(H)</source>
-        <translation>色相(H)</translation>
+        <source>高</source>
+        <translation>高</translation>
     </message>
     <message>
-        <source>饱和度(S)</source>
-        <translation>彩度(S)</translation>
+        <source>边缘选择</source>
+        <translation>エッジ選択</translation>
     </message>
     <message>
-        <source>亮度(V)</source>
-        <translation>明度(V)</translation>
+        <source>边缘1</source>
+        <translation>エッジ1</translation>
     </message>
     <message>
-        <source>仅使用亮度</source>
-        <translation>明度のみ</translation>
+        <source>边缘2</source>
+        <translation>エッジ2</translation>
     </message>
     <message>
-        <source>区域选择反向</source>
-        <translation>領域反転</translation>
+        <source>宽度+</source>
+        <translation>幅 +</translation>
     </message>
     <message>
-        <source>区域操作</source>
-        <translation>領域操作</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>フィルタ</translation>
-    </message>
-    <message>
-        <source>填充</source>
-        <translation>穴埋め</translation>
-    </message>
-    <message>
-        <source>操作大小</source>
-        <translation>操作サイズ</translation>
-    </message>
-    <message>
-        <source>面积范围</source>
-        <translation>面積</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>缩小</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>扩大</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
+        <source>宽度-</source>
+        <translation>幅 -</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>矩形</source>
-        <translation>矩形</translation>
+        <source>识别策略需设置为宽度相似才能使用此功能。</source>
+        <translation>この機能を使うには、認識方式を「基準幅に近い」に設定してください。</translation>
     </message>
     <message>
-        <source>圆形</source>
-        <translation>円形</translation>
+        <source>已到达最后的边缘</source>
+        <translation>最後のエッジに達しました</translation>
     </message>
 </context>
 </TS>

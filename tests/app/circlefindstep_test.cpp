@@ -1,0 +1,146 @@
+// A circle find tool added on the setting wizard's tool step of the program, over the emulated sensor: its circles
+// drawn by default, one moved, trained, and the found centres, diameters and circularity of the pushed result shown
+// in the sensor's judgement.
+#include "sensornetworkfixture.h"
+
+#include "app/kavrinpages.h"
+#include "imageview/roigraphicsview.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "support/emulator/sensorconfiguration.h"
+#include "tooledit/defaulttoolpage.h"
+#include "tooledit/tooleditpage.h"
+#include "tooledit/toolsettingpage.h"
+#include "toolpages/shapefindcircle.h"
+#include "wizard/settingmanagepage.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace kavrin::test {
+namespace {
+
+// A found circle as the sensor reports it; status decides the judgement.
+QJsonObject foundCircle(bool status)
+{
+    const QJsonArray centres { QJsonObject { { "CenterX", 321.5 }, { "CenterY", 239.25 } } };
+    const QJsonObject entry {
+        { "Status", status },
+        { "Score", 91 },
+        { "EdgeAmplitudeMin", 30 },
+        { "EdgeAmplitudeMax", 95 },
+        { "EdgeRadiusErrorMin", 0.2 },
+        { "EdgeRadiusErrorMax", 1.1 },
+        { "DiameterMin", 299.5 },
+        { "DiameterMax", 302 },
+        { "Circularity", 98.5 },
+        { "CoordInfo", QJsonObject { { "Image", QJsonObject { { "Status", true }, { "CircleInfoList", centres } } } } },
+    };
+    return QJsonObject { { "ResultList", QJsonArray { entry } } };
+}
+
+class ProgramCircleFindStepTest : public SensorNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        SensorNetworkTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        installKavrinPages();
+        responder.reset();
+        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
+        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
+        responder->setResultIntervalMs(100);
+    }
+
+    template<typename T> T *inWorkspace(const char *name) const
+    {
+        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+    // A left-button drag over the view from one scene point to another, as the user moves a circle.
+    static void drag(RoiGraphicsView *view, QPointF from, QPointF to)
+    {
+        QWidget *viewport = view->viewport();
+        const QPoint start = view->mapFromScene(from);
+        QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = view->mapFromScene(from + (to - from) * step / 4.0);
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        const QPoint end = view->mapFromScene(to);
+        QMouseEvent release(QEvent::MouseButtonRelease, end, viewport->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
+};
+
+TEST_F(ProgramCircleFindStepTest, aCircleFindToolAddedOnTheToolStepShowsTheFoundCircleInTheSensorsJudgement)
+{
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
+    const int circleFind = int(XEnum::ToolType::ShapeFindCircle);
+    answer = [circleFind](const ModalRequest &request) {
+        return request.kind == QLatin1String("ToolSelectDialog") ? circleFind : 1;
+    };
+    responder->setTestOriginResult(foundCircle(true));
+    responder->setTestScore(91);
+
+    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
+    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    wizard->findChild<QPushButton *>("pushButton_next")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
+
+    // "添加工具" with the circle find tool: the real page opens with its two circles centred on the picture.
+    ToolSettingPage *tools = wizard->toolPage();
+    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    auto *page = dynamic_cast<ShapeFindCircle *>(tools->toolEditor()->toolPage(circleFind));
+    ASSERT_NE(page, nullptr);
+    RoiGraphicsView *view = page->roiGraphicsView();
+    ASSERT_NE(view, nullptr);
+    XStruct::RoiDataList rois;
+    view->getRoiDataList(rois);
+    ASSERT_EQ(rois.size(), 2);
+    EXPECT_EQ(rois.first().shapeParams[0], 320.0);
+    EXPECT_EQ(rois.first().shapeParams[1], 240.0);
+
+    // The tool circle moved by the user: the tool is trained and tested, and the pushed result is shown.
+    sensor->clearReceived();
+    drag(view, QPointF(320, 240), QPointF(330, 245));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateSourceOnce").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    const QJsonObject sent = sensor->receivedWithOrder("AlgorTemplateSourceOnce").first();
+    EXPECT_EQ(sent.value("ToolUuid").toString(), page->tool_uuid);
+    auto *centreX = page->findChild<QLabel *>("find_circle_result_pointX");
+    auto *diameter = page->findChild<QLabel *>("label_cicle_max_diameter");
+    auto *circularity = page->findChild<QLabel *>("label_circularity");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centreX->text() == "圆心X: 321.50 "; }, 8000))
+        << centreX->text().toStdString() << boxes.join('|').toStdString();
+    EXPECT_EQ(page->findChild<QLabel *>("find_circle_result_pointY")->text(), "圆心Y: 239.25 ");
+    EXPECT_EQ(diameter->text(), "最大: 302.00");
+    EXPECT_EQ(circularity->text(), "圆度: 98.50");
+    EXPECT_EQ(page->findChild<QLabel *>("label_circle_score")->text(), "91");
+    EXPECT_EQ(centreX->styleSheet(), "QLabel{color:#00ff00;}");
+
+    // A circle the sensor judges not found: everything red, zeros.
+    responder->setTestOriginResult(foundCircle(false));
+    tools->toolEditor()->findChild<QPushButton *>("pushButton_test")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centreX->styleSheet() == "QLabel{color:#ff0000;}"; }, 8000))
+        << boxes.join('|').toStdString();
+    EXPECT_EQ(centreX->text(), "圆心X: ");
+    EXPECT_EQ(diameter->text(), "最大: 0.00");
+    EXPECT_EQ(circularity->styleSheet(), "QLabel{color:#ff0000;}");
+}
+
+} // namespace
+} // namespace kavrin::test
