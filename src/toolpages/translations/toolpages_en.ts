@@ -1353,7 +1353,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>区域选择反向</source>
-        <translation>Invert region selection</translation>
+        <translation>Invert region</translation>
     </message>
     <message>
         <source>区域操作</source>
@@ -1373,7 +1373,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>面积范围</source>
-        <translation>Area range</translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>恢复</source>
@@ -1385,7 +1385,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>扩大</source>
-        <translation>Enlarge</translation>
+        <translation>Grow</translation>
     </message>
     <message>
         <source>坐标调整</source>

@@ -1353,7 +1353,7 @@
     </message>
     <message>
         <source>区域选择反向</source>
-        <translation>領域選択を反転</translation>
+        <translation>領域反転</translation>
     </message>
     <message>
         <source>区域操作</source>
@@ -1365,7 +1365,7 @@
     </message>
     <message>
         <source>填充</source>
-        <translation>塗りつぶし</translation>
+        <translation>穴埋め</translation>
     </message>
     <message>
         <source>操作大小</source>
@@ -1373,11 +1373,11 @@
     </message>
     <message>
         <source>面积范围</source>
-        <translation>面積範囲</translation>
+        <translation>面積</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation>復元</translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>缩小</source>
