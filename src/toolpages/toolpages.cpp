@@ -10,7 +10,9 @@
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
+#include "toolpages/linecorrect.h"
 #include "toolpages/positioncorrection.h"
+#include "toolpages/shapefindline.h"
 #include "toolpages/widthdetection.h"
 
 namespace {
@@ -35,4 +37,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleLocate), creator<CircleLocate>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
 }

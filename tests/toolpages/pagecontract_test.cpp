@@ -10,9 +10,10 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
 {
     // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
     const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate) };
-    // The pattern pages and the circle locate page show no algorithm time and run offline tests without a ROI.
+    // The pattern, circle locate and line pages show no algorithm time and run offline tests without a ROI.
     const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
-                                      int(XEnum::ToolType::CircleLocate) };
+                                      int(XEnum::ToolType::CircleLocate), int(XEnum::ToolType::ShapeFindLine),
+                                      int(XEnum::ToolType::LineCorrect) };
     const QSet<int> offlineWithoutRoi
         = noAlgorithmTime + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
