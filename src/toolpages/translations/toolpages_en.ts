@@ -1055,11 +1055,11 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>最小：0</source>
-        <translation>Min: 0</translation>
+        <translation>Minimum: 0</translation>
     </message>
     <message>
         <source>最大： 0</source>
-        <translation>Max: 0</translation>
+        <translation>Maximum: 0</translation>
     </message>
     <message>
         <source>直线误差阈值（像素）</source>
@@ -1094,11 +1094,11 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>最小</source>
-        <translation>Min</translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>最大</source>
-        <translation>Max</translation>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -1253,11 +1253,11 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>最小：0</source>
-        <translation>Min: 0</translation>
+        <translation>Minimum: 0</translation>
     </message>
     <message>
         <source>最大： 0</source>
-        <translation>Max: 0</translation>
+        <translation>Maximum: 0</translation>
     </message>
     <message>
         <source>边缘卡尺宽度（像素）</source>
