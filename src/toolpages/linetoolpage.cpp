@@ -6,6 +6,7 @@
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/edgeroi.h"
+#include "toolpages/pagefolds.h"
 #include "toolpages/pageruns.h"
 #include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
@@ -65,7 +66,7 @@ void LineToolPage::setForm(const Form &form)
     // The form's title stays until a record is loaded; a language change then shows tool_name.
     m_form.title->setTextFormat(Qt::PlainText);
     setToolIcon(m_form.titleIcon, tool_type);
-    applyFoldTitles();
+    applyFormFoldTitles();
     m_form.stack->setCurrentWidget(m_form.mainPage);
 
     setUpPageSlider(this, m_scoreSlider, m_form.scoreHost, 0, ScoreMax, 0);
@@ -95,7 +96,8 @@ void LineToolPage::setForm(const Form &form)
     }
 
     for (const auto &fold : qAsConst(m_form.folds))
-        connect(fold.first, &QPushButton::clicked, this, &LineToolPage::onFoldButtonClicked);
+        connect(fold.first, &QPushButton::clicked, this,
+                [this, header = fold.first] { toggleFoldGroup(m_form.folds, header); });
     for (QComboBox *combo : { m_form.polarity, m_form.selection, m_form.fitMode }) {
         if (combo)
             connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ToolWidget::restartLiveTest);
@@ -129,28 +131,12 @@ void LineToolPage::setColour(QWidget *widget, const QString &colour)
         widget->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(colour));
 }
 
-// The headers carry their titles as button text in the form (so the form's translations hold them); the fold
-// button shows them in its own title label.
-void LineToolPage::applyFoldTitles()
+void LineToolPage::applyFormFoldTitles()
 {
-    for (const auto &fold : qAsConst(m_form.folds)) {
-        if (fold.first->text().isEmpty())
-            continue;
-        fold.first->setTitle(fold.first->text());
-        fold.first->setText(QString());
-    }
-}
-
-void LineToolPage::onFoldButtonClicked()
-{
-    auto *header = qobject_cast<FoldPushButton *>(sender());
-    for (const auto &fold : qAsConst(m_form.folds)) {
-        if (fold.first != header)
-            continue;
-        const bool wasFolded = header->isFolded();
-        header->setFolded(!wasFolded);
-        fold.second->setVisible(wasFolded);
-    }
+    QList<FoldPushButton *> headers;
+    for (const auto &fold : qAsConst(m_form.folds))
+        headers << fold.first;
+    applyFoldTitles(headers);
 }
 
 void LineToolPage::changeEvent(QEvent *event)
@@ -158,7 +144,7 @@ void LineToolPage::changeEvent(QEvent *event)
     ToolWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         retranslateForm();
-        applyFoldTitles();
+        applyFormFoldTitles();
         setTitleLabel(m_form.title, tool_name);
     }
 }

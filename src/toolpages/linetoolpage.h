@@ -3,9 +3,7 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
-
-#include <QList>
-#include <QPair>
+#include "toolpages/pagefolds.h"
 
 class EditableNumberWidget;
 class FoldPushButton;
@@ -80,7 +78,7 @@ protected:
         QStackedWidget *stack = nullptr;
         QWidget *mainPage = nullptr;
         QWidget *highLevelPage = nullptr;
-        QList<QPair<FoldPushButton *, QWidget *>> folds;
+        FoldGroups folds;
         QRadioButton *pairEnable = nullptr;
         QComboBox *polarity = nullptr;
         QComboBox *selection = nullptr;
@@ -187,8 +185,7 @@ protected:
     Form m_form;
 
 private:
-    void applyFoldTitles();
-    void onFoldButtonClicked();
+    void applyFormFoldTitles();
     // The widgets, PatternPath, PatternMd5 and the ROIs into a record.
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool subPageRun);
     // The runs on the project's records of the tool (repeat, display, cycle): nothing without a ROI.
