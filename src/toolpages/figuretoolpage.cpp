@@ -284,6 +284,7 @@ void FigureToolPage::confirm()
         record->Timeout = m_form.timeout->value();
         record->Level = confirmLevel();
         writeParamsToToolData(*record);
+        writeRunMode(*record, false);
         record->RoiDataList = rois;
     }
 }
@@ -380,7 +381,9 @@ void FigureToolPage::showSubPage(int page)
     Q_EMIT signalButtonsVisible(main, main);
     if (config())
         config()->setIsToolParamEditing(!main);
-    if (page != PageTemplateEdit)
+    if (subPageUsesTemplate(page))
+        Q_EMIT signalOfflineImageEnable(false);
+    else if (page != PageTemplateEdit)
         Q_EMIT signalOfflineImageEnable(true);
 }
 
@@ -494,6 +497,7 @@ void FigureToolPage::writeRunRecord(XStruct::ToolData &record, const XStruct::Ro
     record.PatternPath = current_tool_data.PatternPath;
     record.PatternMd5 = current_tool_data.PatternMd5;
     writeParamsToToolData(record);
+    writeRunMode(record, true);
     record.RoiDataList = rois;
 }
 
@@ -506,6 +510,7 @@ bool FigureToolPage::prepareSingleRecord()
         return false;
     stampTestRecord(current_tool_data);
     writeParamsToToolData(current_tool_data);
+    writeRunMode(current_tool_data, false);
     current_tool_data.RoiDataList = rois;
     if (current_tool_data.Uuid.isEmpty())
         current_tool_data.Uuid = tool_uuid;

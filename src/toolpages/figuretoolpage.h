@@ -66,6 +66,8 @@ public:
     void drawBenchmarkCross(const QString &name, const QPen &pen, double x, double y, double angle);
     // Restarts the live re-test, but only while the device runs cyclically.
     void restartLiveTestTimer();
+    // The name of one of the page's overlays: "<tool uuid>-<suffix>".
+    QString toolItemName(const char *suffix) const;
     TemplateEditWidget *templateEditor() const { return m_templateEditor; }
     SingleSlider *similaritySlider() const { return m_similaritySlider; }
     SingleSlider *sensitivitySlider() const { return m_sensitivitySlider; }
@@ -154,6 +156,18 @@ protected:
         Q_UNUSED(index)
         return false;
     }
+    // True for a sub-page that switches the offline image strip off because it works on the template image.
+    virtual bool subPageUsesTemplate(int index) const
+    {
+        Q_UNUSED(index)
+        return false;
+    }
+    // Writes RunMode into a record a run or confirm writes; projectRun: a repeat, display or cycle run.
+    virtual void writeRunMode(XStruct::ToolData &record, bool projectRun) const
+    {
+        Q_UNUSED(record)
+        Q_UNUSED(projectRun)
+    }
     // Called when a result brought a benchmark.
     virtual void benchmarkUpdated() { }
     virtual void retranslateForm() = 0;
@@ -161,7 +175,6 @@ protected:
     // The run-parameter widgets set from a record's Sensitivity, PassLevelCount and IgnorePolarityEnable.
     void loadRunParams(const XStruct::ToolData &record);
     bool inCycle() const;
-    QString toolItemName(const char *suffix) const;
 
     Form m_form;
     QPen m_toolRoiPen;
