@@ -1,13 +1,13 @@
-// The default tool ROI of the edge and width pages.
+// The default tool ROI of the edge, width and line pages.
 #include "toolpages/edgeroi.h"
 
 #include "model/xenum.h"
 
-XStruct::RoiData centredEdgeRoi(QSize picture, double angle)
+XStruct::RoiData centredQuarterRoi(QSize picture, double angle, const QString &algType)
 {
     XStruct::RoiData roi;
     roi.shape = int(XEnum::RoiShape::RotatedRect);
-    roi.algType = XEnum::toQString(XEnum::ToolType::EdgeHasOrNot);
+    roi.algType = algType;
     roi.isSearchArea = false;
     roi.isExclude = false;
     roi.spareFlag1 = true;
@@ -16,4 +16,9 @@ XStruct::RoiData centredEdgeRoi(QSize picture, double angle)
     roi.shapeParams
         = { double((w - w / 4) / 2), double((h - h / 4) / 2), double(w / 4), double(h / 4), angle, 0, 0, 0, 0, 0 };
     return roi;
+}
+
+XStruct::RoiData centredEdgeRoi(QSize picture, double angle)
+{
+    return centredQuarterRoi(picture, angle, XEnum::toQString(XEnum::ToolType::EdgeHasOrNot));
 }

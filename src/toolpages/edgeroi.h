@@ -1,10 +1,15 @@
-// The default tool ROI of the edge and width pages.
+// The default tool ROI of the edge, width and line pages.
 #pragma once
 
 #include "model/roidata.h"
 
 #include <QSize>
+#include <QString>
 
-// A rotated rectangle of a quarter of the picture's size, centred (integer divisions), at angle; tagged for the
-// edge presence tool, whose rectangles the ROI factory draws with edge lines (stored projects carry the tag).
+// A rotated rectangle of a quarter of the picture's size, centred (integer divisions), at angle, of the tool kind
+// algType.
+XStruct::RoiData centredQuarterRoi(QSize picture, double angle, const QString &algType);
+
+// centredQuarterRoi tagged for the edge presence tool, whose rectangles the ROI factory draws with edge lines (stored
+// projects carry the tag).
 XStruct::RoiData centredEdgeRoi(QSize picture, double angle);

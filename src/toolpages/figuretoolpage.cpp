@@ -8,6 +8,7 @@
 #include "model/xenum.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/pagefolds.h"
 #include "toolpages/toolpagestyle.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
@@ -134,24 +135,12 @@ void FigureToolPage::applyFoldTitles()
     QList<FoldPushButton *> headers = m_form.titleHeaders;
     for (const auto &fold : qAsConst(m_form.folds))
         headers << fold.first;
-    for (FoldPushButton *header : qAsConst(headers)) {
-        if (header->text().isEmpty())
-            continue;
-        header->setTitle(header->text());
-        header->setText(QString());
-    }
+    ::applyFoldTitles(headers);
 }
 
 void FigureToolPage::onFoldButtonClicked()
 {
-    auto *header = qobject_cast<FoldPushButton *>(sender());
-    for (const auto &fold : qAsConst(m_form.folds)) {
-        if (fold.first != header)
-            continue;
-        const bool wasFolded = header->isFolded();
-        header->setFolded(!wasFolded);
-        fold.second->setVisible(wasFolded);
-    }
+    toggleFoldGroup(m_form.folds, qobject_cast<FoldPushButton *>(sender()));
 }
 
 void FigureToolPage::followEditFinished(bool lowEdited)

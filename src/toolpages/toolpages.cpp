@@ -14,9 +14,11 @@
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
 #include "toolpages/figurelocate.h"
+#include "toolpages/linecorrect.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
 #include "toolpages/shapefindcircle.h"
+#include "toolpages/shapefindline.h"
 #include "toolpages/widthdetection.h"
 
 namespace {
@@ -47,4 +49,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::ColorShapeAreaBlob), creator<AlgColorBlobArea>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindCircle), creator<ShapeFindCircle>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
 }

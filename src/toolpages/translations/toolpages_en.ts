@@ -1878,4 +1878,345 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>The last edge has been reached</translation>
     </message>
 </context>
+<context>
+    <name>LineCorrect</name>
+    <message>
+        <source>直线修正</source>
+        <translation>Line correction</translation>
+    </message>
+    <message>
+        <source>工具设置</source>
+        <translation>Tool settings</translation>
+    </message>
+    <message>
+        <source>使用边对</source>
+        <translation>Use edge pair</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection strategy</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>Nearest the preset</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>Threshold filter</translation>
+    </message>
+    <message>
+        <source>直线得分</source>
+        <translation>Line score</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>角度跟随</source>
+        <translation>Angle follow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angle follow: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>边缘宽度（像素）</source>
+        <translation>Edge width (px)</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值（0-255）</source>
+        <translation>Edge detection threshold (0-255)</translation>
+    </message>
+    <message>
+        <source>最小：0</source>
+        <translation>Minimum: 0</translation>
+    </message>
+    <message>
+        <source>最大： 0</source>
+        <translation>Maximum: 0</translation>
+    </message>
+    <message>
+        <source>直线误差阈值（像素）</source>
+        <translation>Line error threshold (px)</translation>
+    </message>
+    <message>
+        <source>得分：0</source>
+        <translation>Score: 0</translation>
+    </message>
+    <message>
+        <source>角度： 0</source>
+        <translation>Angle: 0</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LineToolPage</name>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFindLine</name>
+    <message>
+        <source>直线查找</source>
+        <translation>Find line</translation>
+    </message>
+    <message>
+        <source>工具设置</source>
+        <translation>Tool settings</translation>
+    </message>
+    <message>
+        <source>使用边对</source>
+        <translation>Use edge pair</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection strategy</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>靠近终点</source>
+        <translation>Nearest the end</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>Nearest the preset</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化 (边1)</source>
+        <translation>Edge polarity (edge 1)</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化 (边2)</source>
+        <translation>Edge polarity (edge 2)</translation>
+    </message>
+    <message>
+        <source>边对识别策略</source>
+        <translation>Edge pair selection strategy</translation>
+    </message>
+    <message>
+        <source>所有边对</source>
+        <translation>All edge pairs</translation>
+    </message>
+    <message>
+        <source>距离相似</source>
+        <translation>Similar distance</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>Nearest the center</translation>
+    </message>
+    <message>
+        <source>距离最近</source>
+        <translation>Shortest distance</translation>
+    </message>
+    <message>
+        <source>距离最远</source>
+        <translation>Longest distance</translation>
+    </message>
+    <message>
+        <source>距离差异</source>
+        <translation>Distance difference</translation>
+    </message>
+    <message>
+        <source>边对置信度以距离范围中值相似度优先</source>
+        <translation>Edge pairs whose distance is nearest the middle of the range score highest</translation>
+    </message>
+    <message>
+        <source>边对距离范围</source>
+        <translation>Edge pair distance range</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>Threshold filter</translation>
+    </message>
+    <message>
+        <source>角度跟随</source>
+        <translation>Angle follow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angle follow: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>夹角阈值</source>
+        <translation>Included angle threshold</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>直线得分</source>
+        <translation>Line score</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>边缘检测参数</source>
+        <translation>Edge detection parameters</translation>
+    </message>
+    <message>
+        <source>自动参数</source>
+        <translation>Automatic parameters</translation>
+    </message>
+    <message>
+        <source>边缘宽度（像素）</source>
+        <translation>Edge width (px)</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值（0-255）</source>
+        <translation>Edge detection threshold (0-255)</translation>
+    </message>
+    <message>
+        <source>最小：0</source>
+        <translation>Minimum: 0</translation>
+    </message>
+    <message>
+        <source>最大： 0</source>
+        <translation>Maximum: 0</translation>
+    </message>
+    <message>
+        <source>边缘卡尺宽度（像素）</source>
+        <translation>Caliper width (px)</translation>
+    </message>
+    <message>
+        <source>直线参数</source>
+        <translation>Line parameters</translation>
+    </message>
+    <message>
+        <source>边缘卡尺个数</source>
+        <translation>Caliper count</translation>
+    </message>
+    <message>
+        <source>直线误差阈值（像素）</source>
+        <translation>Line error threshold (px)</translation>
+    </message>
+    <message>
+        <source>直线计算</source>
+        <translation>Line fitting</translation>
+    </message>
+    <message>
+        <source>默认(最小二乘)</source>
+        <translation>Default (least squares)</translation>
+    </message>
+    <message>
+        <source>抗干扰(RANSAC)</source>
+        <translation>Robust (RANSAC)</translation>
+    </message>
+    <message>
+        <source>得分：0</source>
+        <translation>Score: 0</translation>
+    </message>
+    <message>
+        <source>角度： 0</source>
+        <translation>Angle: 0</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>
