@@ -15,7 +15,7 @@ using RecordWriteBack = std::function<void(XStruct::ToolData &record, const XStr
 
 // The single test's record: current_tool_data stamped, written back with the view's ROIs (an empty list too) and
 // stored in the page's template, appended when missing. False (nothing changed but CurrentTemplateId) when the
-// working project lacks the page's template.
+// working project lacks the page's template or the template has no element.
 bool prepareSingleTestRecord(ToolWidget &page, const RecordWriteBack &writeBack);
 
 // The records of the page's tool in the working project, stamped when asked and written back; none, and the project

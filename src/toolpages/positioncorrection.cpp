@@ -3,10 +3,8 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
-#include "toolpages/figurepagesresources.h"
 #include "ui_positioncorrection.h"
 #include "widgets/editabledoublewidget.h"
-#include "widgets/singleslider.h"
 
 PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                                        IToolImagePage *imagePage, QWidget *parent)
@@ -14,7 +12,6 @@ PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::
     , ui(new Ui::PositionCorrection)
     , m_fixedBenchmarkPen(QColor(255, 0, 0), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
 {
-    initFigurePagesResources();
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::PositionCorrection);
     tool_level = 0; // the sensor runs the tool in every test, switched on or not
@@ -27,8 +24,8 @@ PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::
     form.modeButtons << ui->pushButton_highAccuracy;
     form.scrollAreas << ui->scrollArea_fixed_benchmark;
     form.editRows << ui->widget_fixed_benchmark_enter;
+    form.runParamsOnRecord = true;
     setForm(form);
-    ui->foldpushButton_template_setting->setFolded(true);
 
     connect(ui->pushButton_fixed_benchmark_enter, &QPushButton::clicked, this,
             [this] { showSubPage(PageFixedBenchmark); });
@@ -91,18 +88,6 @@ void PositionCorrection::writePageFields(XStruct::ToolData &record)
 {
     record.OffsetX = ui->widget_offset_x_edit->value();
     record.OffsetY = ui->widget_offset_y_edit->value();
-}
-
-void PositionCorrection::cancelRunParams()
-{
-    loadRunParams(current_tool_data);
-}
-
-void PositionCorrection::confirmRunParams()
-{
-    current_tool_data.Sensitivity = sensitivitySlider()->value();
-    current_tool_data.PassLevelCount = ui->comboBox_vague_math->currentIndex();
-    current_tool_data.IgnorePolarityEnable = ui->radioButton_ignore_polarity->isChecked();
 }
 
 bool PositionCorrection::showOwnSubPage(int index)

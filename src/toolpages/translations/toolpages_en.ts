@@ -473,7 +473,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
-    <name>FigurePatternPage</name>
+    <name>FigureToolPage</name>
     <message>
         <source>低</source>
         <translation>Low</translation>

@@ -473,7 +473,7 @@
     </message>
 </context>
 <context>
-    <name>FigurePatternPage</name>
+    <name>FigureToolPage</name>
     <message>
         <source>低</source>
         <translation>低</translation>
