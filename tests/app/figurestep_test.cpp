@@ -133,7 +133,6 @@ TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBe
     tools->toolEditor()->findChild<QPushButton *>("pushButton_onlineTest")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateSourceCycle").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
-    responder->setRunning(2, 2);
     auto *score = page->findChild<QLabel *>("label_score");
     ASSERT_NE(score, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return score->text() == "88"; }, 5000)) << score->text().toStdString();
