@@ -265,11 +265,7 @@ void FigureToolPage::updateWindows(const XStruct::ToolData &record, const QStrin
                                    const QString &toolUuid, bool isNewTool)
 {
     QLOG_DEBUG() << metaObject()->className() << "::updateWindows";
-    is_new_tool = isNewTool;
-    widgets_ready = false;
-    current_tool_data = record;
-    template_uuid = templateUuid;
-    tool_uuid = toolUuid;
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
     tool_name = record.Name;
     setTitleLabel(m_form.title, tool_name);
     setModeType(record.ModeType);
@@ -591,13 +587,9 @@ void FigureToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
 
 void FigureToolPage::sendProjectRecords(const QString &order, bool repeat)
 {
-    const QVector<XStruct::ToolData *> records
-        = prepareRunRecords(*this, !repeat, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-              writeRunRecord(record, rois, false);
-          });
-    if (repeat && offline_test_mode && config()->getIsCycleRunning())
-        return; // the running offline cycle tests its next image with these values
-    for (XStruct::ToolData *record : records)
+    const RecordWriteBack step
+        = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeRunRecord(record, rois, false); };
+    for (XStruct::ToolData *record : repeat ? prepareRepeatRecords(*this, step) : prepareRunRecords(*this, true, step))
         sendTest(*record, order);
 }
 
