@@ -79,6 +79,12 @@ public:
     virtual void showTemplateImage() = 0;
     virtual void clearImageSelection() = 0;
     virtual void hideGrayHistogram() = 0;
+    // Shows a grey range in the page's grey histogram popup, when it is open.
+    virtual void setGrayHistogramRange(int low, int high)
+    {
+        Q_UNUSED(low)
+        Q_UNUSED(high)
+    }
     virtual void setShowItemInfo(bool show) = 0;
     virtual void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) = 0;
     virtual void updateOkNgResult(bool ok) = 0;

@@ -63,8 +63,8 @@ void FigureToolPage::setForm(const Form &form)
     setTitleLabel(m_form.title, tool_name);
     setToolIcon(m_form.titleIcon, tool_type);
     applyFoldTitles();
-    if (!m_form.folds.isEmpty())
-        m_form.folds.first().first->setFolded(true); // the template group starts in the folded look, shown
+    if (m_form.startsFolded)
+        m_form.startsFolded->setFolded(true);
     if (m_form.ownParamTimer) {
         m_paramTimer = new QTimer(this);
         m_paramTimer->setSingleShot(true);
@@ -444,8 +444,8 @@ void FigureToolPage::showSubPage(int page)
     Q_EMIT signalButtonsVisible(main, main);
     if (config() && (page != PageRunParams || m_form.runParamsEditing))
         config()->setIsToolParamEditing(!main);
-    // The template editor works on the template image, not on the offline pictures.
-    Q_EMIT signalOfflineImageEnable(page != PageTemplateEdit);
+    // The sub-pages that work on the template image switch the offline pictures off.
+    Q_EMIT signalOfflineImageEnable(page != PageTemplateEdit && !subPageUsesTemplate(page));
 }
 
 void FigureToolPage::drawBenchmarkCross(const QString &name, const QPen &pen, double x, double y, double angle)
@@ -551,14 +551,13 @@ bool FigureToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 
 // --- Test runs and results ---------------------------------------------------------------------------------------
 
-void FigureToolPage::writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool stamp)
+void FigureToolPage::writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool projectRun)
 {
-    if (stamp)
-        stampRecord(record);
     record.Timeout = m_form.timeout->value();
     record.PatternPath = current_tool_data.PatternPath;
     record.PatternMd5 = current_tool_data.PatternMd5;
     writeParamsToToolData(record);
+    writeRunMode(record, projectRun);
     record.RoiDataList = rois;
 }
 
@@ -588,7 +587,7 @@ void FigureToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
 void FigureToolPage::sendProjectRecords(const QString &order, bool repeat)
 {
     const RecordWriteBack step
-        = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeRunRecord(record, rois, false); };
+        = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeRunRecord(record, rois, true); };
     for (XStruct::ToolData *record : repeat ? prepareRepeatRecords(*this, step) : prepareRunRecords(*this, true, step))
         sendTest(*record, order);
 }

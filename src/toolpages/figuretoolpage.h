@@ -78,6 +78,8 @@ public:
     void restartLiveTestTimer();
     // The live re-test's timer: the page's own parameter timer, or else the base's live-test timer.
     QTimer *paramTimer() const;
+    // The name of one of the page's overlays: "<tool uuid>-<suffix>".
+    QString toolItemName(const char *suffix) const;
     TemplateEditWidget *templateEditor() const { return m_templateEditor; }
     SingleSlider *similaritySlider() const { return m_similaritySlider; }
     SingleSlider *sensitivitySlider() const { return m_sensitivitySlider; }
@@ -92,6 +94,7 @@ protected:
         QStackedWidget *stack = nullptr;
         QList<QPair<FoldPushButton *, QWidget *>> folds; // headers of the main page and their groups
         QList<FoldPushButton *> titleHeaders; // headers that only carry a title
+        FoldPushButton *startsFolded = nullptr; // a header in the folded look at first while its group shows
         QList<QPushButton *> modeButtons; // index = ModeType
         QPushButton *templateEditEnter = nullptr;
         QWidget *templateEditHost = nullptr;
@@ -132,6 +135,7 @@ protected:
                        { ui->foldpushButton_search_setting, ui->widget_search_setting },
                        { ui->foldpushButton_run_setting, ui->widget_run_setting } };
         form.titleHeaders = { ui->foldpushButton_run_params };
+        form.startsFolded = ui->foldpushButton_template_setting;
         form.modeButtons = { ui->pushButton_highSpeed, ui->pushButton_standard };
         form.templateEditEnter = ui->pushButton_template_edit_enter;
         form.templateEditHost = ui->widget_template_edit;
@@ -193,6 +197,18 @@ protected:
         Q_UNUSED(index)
         return false;
     }
+    // True for a sub-page that switches the offline image strip off because it works on the template image.
+    virtual bool subPageUsesTemplate(int index) const
+    {
+        Q_UNUSED(index)
+        return false;
+    }
+    // Writes RunMode into a record a run or confirm writes; projectRun: a repeat, display or cycle run.
+    virtual void writeRunMode(XStruct::ToolData &record, bool projectRun) const
+    {
+        Q_UNUSED(record)
+        Q_UNUSED(projectRun)
+    }
     // Called when a result brought a benchmark.
     virtual void benchmarkUpdated() { }
     virtual void retranslateForm() = 0;
@@ -204,7 +220,6 @@ protected:
     // The score in its judgement colour.
     void showScore(int score, bool ok);
     bool inCycle() const;
-    QString toolItemName(const char *suffix) const;
 
     Form m_form;
     QPen m_toolRoiPen;
@@ -217,9 +232,9 @@ private:
     void applySensitivityEndTexts();
     // ROI view set-up of the main and run-parameter sub-pages (search area alone, editable) with the overlays.
     void showMainViewState();
-    // A project record of a run: Type, Level and Time when stamp, the time-out shown (a re-test follows its edit),
-    // the pattern, the widget values and the ROIs.
-    void writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool stamp);
+    // A record of a run or confirm: the time-out shown (a re-test follows its edit), the pattern, the widget values,
+    // RunMode and the ROIs; projectRun: a repeat, display or cycle run.
+    void writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool projectRun);
     // The runs on the project's records of the tool (repeat, display, cycle): nothing without a ROI; each record is
     // written and sent, stamped unless repeat; a repeat sends nothing while an offline cycle runs.
     void sendProjectRecords(const QString &order, bool repeat);

@@ -2,7 +2,7 @@
 #include "toolpages/positioncorrection.h"
 
 #include "model/xenum.h"
-#include "tooledit/toolimagepage.h"
+#include "toolpages/fixedbenchmarkeditor.h"
 #include "ui_positioncorrection.h"
 #include "widgets/editabledoublewidget.h"
 
@@ -10,7 +10,6 @@ PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::
                                        IToolImagePage *imagePage, QWidget *parent)
     : FigureToolPage(std::move(config), std::move(link), imagePage, parent)
     , ui(new Ui::PositionCorrection)
-    , m_fixedBenchmarkPen(QColor(255, 0, 0), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::PositionCorrection);
@@ -29,25 +28,10 @@ PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::
 
     connect(ui->pushButton_fixed_benchmark_enter, &QPushButton::clicked, this,
             [this] { showSubPage(PageFixedBenchmark); });
-    connect(ui->widget_offset_x_edit, &EditableDoubleWidget::signalValueFinished, this,
-            &PositionCorrection::paintFixedBenchmark);
-    connect(ui->widget_offset_y_edit, &EditableDoubleWidget::signalValueFinished, this,
-            &PositionCorrection::paintFixedBenchmark);
-    connect(ui->pushButton_fixed_benchmark_restore, &QPushButton::clicked, this, [this] {
-        ui->widget_offset_x_edit->setValue(0);
-        ui->widget_offset_y_edit->setValue(0);
-        paintFixedBenchmark();
-    });
-    connect(ui->pushButton_confirm_fixed_benchmark, &QPushButton::clicked, this, [this] {
-        current_tool_data.OffsetX = ui->widget_offset_x_edit->value();
-        current_tool_data.OffsetY = ui->widget_offset_y_edit->value();
-        showSubPage(PageMain);
-    });
-    connect(ui->pushButton_cancel_fixed_benchmark, &QPushButton::clicked, this, [this] {
-        ui->widget_offset_x_edit->setValue(current_tool_data.OffsetX);
-        ui->widget_offset_y_edit->setValue(current_tool_data.OffsetY);
-        showSubPage(PageMain);
-    });
+    m_fixedBenchmark = new FixedBenchmarkEditor(
+        this,
+        { ui->widget_offset_x_edit, ui->widget_offset_y_edit, ui->pushButton_fixed_benchmark_restore,
+          ui->pushButton_cancel_fixed_benchmark, ui->pushButton_confirm_fixed_benchmark });
 }
 
 PositionCorrection::~PositionCorrection()
@@ -60,21 +44,16 @@ int PositionCorrection::confirmLevel() const
     return ui->rd_position_correction_switch->isChecked() ? 0 : -1;
 }
 
-void PositionCorrection::setOffsetRanges()
+void PositionCorrection::benchmarkUpdated()
 {
-    const QSize size = imagePage() ? imagePage()->imageSize() : QSize();
-    ui->widget_offset_x_edit->setMinimum(-current_tool_data.BenchmarkX);
-    ui->widget_offset_x_edit->setMaximum(size.width() - current_tool_data.BenchmarkX);
-    ui->widget_offset_y_edit->setMinimum(-current_tool_data.BenchmarkY);
-    ui->widget_offset_y_edit->setMaximum(size.height() - current_tool_data.BenchmarkY);
+    m_fixedBenchmark->setRanges();
 }
 
 void PositionCorrection::loadPageFields(const XStruct::ToolData &record)
 {
     ui->rd_position_correction_switch->setChecked(record.Level == 0);
-    setOffsetRanges();
-    ui->widget_offset_x_edit->setValue(record.OffsetX);
-    ui->widget_offset_y_edit->setValue(record.OffsetY);
+    m_fixedBenchmark->setRanges();
+    m_fixedBenchmark->loadOffsets();
 }
 
 void PositionCorrection::resetPageFields()
@@ -95,23 +74,8 @@ bool PositionCorrection::showOwnSubPage(int index)
     if (index != PageFixedBenchmark)
         return false;
     ui->stackedWidget->setCurrentIndex(PageFixedBenchmark);
-    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr) {
-        view->showRoi(false, false, false);
-        view->setRoiEditable(false, false, false);
-    }
-    ui->widget_offset_x_edit->setValue(current_tool_data.OffsetX);
-    ui->widget_offset_y_edit->setValue(current_tool_data.OffsetY);
-    drawToolRoiAndBenchmark();
-    paintFixedBenchmark();
+    m_fixedBenchmark->enter();
     return true;
-}
-
-void PositionCorrection::paintFixedBenchmark()
-{
-    drawBenchmarkCross(toolItemName("fix-benchmark"), m_fixedBenchmarkPen,
-                       current_tool_data.BenchmarkX + ui->widget_offset_x_edit->value(),
-                       current_tool_data.BenchmarkY + ui->widget_offset_y_edit->value(),
-                       current_tool_data.BenchmarkAngle);
 }
 
 void PositionCorrection::retranslateForm()

@@ -4,6 +4,8 @@
 
 #include "toolpages/figuretoolpage.h"
 
+class FixedBenchmarkEditor;
+
 namespace Ui {
 class PositionCorrection;
 }
@@ -17,9 +19,6 @@ public:
                        IToolImagePage *imagePage, QWidget *parent = nullptr);
     ~PositionCorrection() override;
 
-    // The red cross of the fixed reference point at the benchmark moved by the offset editors.
-    void paintFixedBenchmark();
-
 protected:
     QString algType() const override { return QStringLiteral("PositionCorrection"); }
     int confirmLevel() const override;
@@ -29,13 +28,10 @@ protected:
     void resetPageFields() override;
     void writePageFields(XStruct::ToolData &record) override;
     bool showOwnSubPage(int index) override;
-    void benchmarkUpdated() override { setOffsetRanges(); }
+    void benchmarkUpdated() override;
     void retranslateForm() override;
 
 private:
-    // The offsets keep the fixed point inside the picture.
-    void setOffsetRanges();
-
     Ui::PositionCorrection *ui;
-    QPen m_fixedBenchmarkPen;
+    FixedBenchmarkEditor *m_fixedBenchmark = nullptr;
 };

@@ -3,13 +3,17 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algcolorblobarea.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/blobhasornot.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
+#include "toolpages/figurelocate.h"
+#include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
 #include "toolpages/widthdetection.h"
 
@@ -35,4 +39,8 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleLocate), creator<CircleLocate>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::PositionCorrection), creator<PositionCorrection>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::FigureDetect), creator<FigureDetect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::FigureLocate), creator<FigureLocate>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::OffsetCompensation), creator<OffsetCompensation>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobHasOrNot), creator<BlobHasOrNot>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ColorShapeAreaBlob), creator<AlgColorBlobArea>());
 }

@@ -65,6 +65,12 @@ void FormImagePageAdapter::hideGrayHistogram()
         m_page->hideGrayHistogram();
 }
 
+void FormImagePageAdapter::setGrayHistogramRange(int low, int high)
+{
+    if (m_page)
+        m_page->setGrayHistogramRange(low, high);
+}
+
 void FormImagePageAdapter::setShowItemInfo(bool show)
 {
     if (m_page)

@@ -35,6 +35,7 @@ public:
     void setThumbnailWidgetEnable(bool enable) override;
     void clearImageSelection() override;
     void hideGrayHistogram() override;
+    void setGrayHistogramRange(int low, int high) override;
     void setShowItemInfo(bool show) override;
     void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) override;
     void updateOkNgResult(bool ok) override;

@@ -9,12 +9,17 @@ namespace kavrin::test {
 TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
 {
     // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
-    const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate) };
+    const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate),
+                                int(XEnum::ToolType::FigureLocate) };
     // The pattern pages and the circle locate page show no algorithm time and run offline tests without a ROI.
     const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
-                                      int(XEnum::ToolType::CircleLocate) };
-    const QSet<int> offlineWithoutRoi
-        = noAlgorithmTime + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot) };
+                                      int(XEnum::ToolType::CircleLocate), int(XEnum::ToolType::FigureLocate),
+                                      int(XEnum::ToolType::OffsetCompensation) };
+    // The blob pages run their single and offline tests without a ROI too, and an existing blob tool is tested once
+    // as it opens (its extraction editor closes with a single test).
+    const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob) };
+    const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages
+        + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
     const QSet<int> retestOnComboLoad { int(XEnum::ToolType::CircleHasOrNot) };
     ASSERT_FALSE(realTypes.isEmpty());
@@ -38,7 +43,12 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         side->sensor.clearReceived();
         openExisting(type, true, QStringLiteral("<b>A</b>"));
         QTest::qWait(100);
-        EXPECT_EQ(testRequests(), 0);
+        if (blobPages.contains(type)) {
+            EXPECT_EQ(waitFor("AlgorBlobFormat").size(), 1);
+            EXPECT_EQ(testRequests(), 1);
+        } else {
+            EXPECT_EQ(testRequests(), 0);
+        }
         EXPECT_TRUE(page->widgets_ready);
         auto *title = child<QLabel>(page, "label_title_text");
         ASSERT_NE(title, nullptr);
@@ -61,6 +71,8 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         page->offline_image_index = 0;
         page->current_image_only = false;
         QSignalSpy names(page, &ToolWidget::signalCurrentRunImageID);
+        // The host's offline run clears the single-test flag, which a blob page's test on opening left set.
+        page->setOnceTestRunning(false);
         page->startCycleTest();
         ASSERT_TRUE(QTest::qWaitFor([&] { return names.count() >= 3; }, 5000));
         page->stopOfflineCycleTest();

@@ -963,4 +963,595 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>Threshold settings</translation>
     </message>
 </context>
+<context>
+    <name>FigureLocate</name>
+    <message>
+        <source>图案定位</source>
+        <translation>Pattern location</translation>
+    </message>
+    <message>
+        <source>模板设置</source>
+        <translation>Template settings</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>算法模式</source>
+        <translation>Algorithm mode</translation>
+    </message>
+    <message>
+        <source>高速度</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>高精度</source>
+        <translation>High accuracy</translation>
+    </message>
+    <message>
+        <source>模板编辑</source>
+        <translation>Template editing</translation>
+    </message>
+    <message>
+        <source>固定基准点</source>
+        <translation>Fixed reference point</translation>
+    </message>
+    <message>
+        <source>搜索设置</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>Search area</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>特定范围</source>
+        <translation>Specified range</translation>
+    </message>
+    <message>
+        <source>跟随角度</source>
+        <translation>Follow angle</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>运行设置</source>
+        <translation>Run settings</translation>
+    </message>
+    <message>
+        <source>自定义参数</source>
+        <translation>Custom parameters</translation>
+    </message>
+    <message>
+        <source>目标最大重叠度%</source>
+        <translation>Max. overlap (%)</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>叠料检测</source>
+        <translation>Stacked material check</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>基于面积</source>
+        <translation>By area</translation>
+    </message>
+    <message>
+        <source>检测总数 &gt;=</source>
+        <translation>Detected total &gt;=</translation>
+    </message>
+    <message>
+        <source>面积过滤</source>
+        <translation>Area filter</translation>
+    </message>
+    <message>
+        <source>叠料距离阈值（像素）</source>
+        <translation>Stacking distance threshold (px)</translation>
+    </message>
+    <message>
+        <source>运行参数</source>
+        <translation>Run parameters</translation>
+    </message>
+    <message>
+        <source>忽略极性</source>
+        <translation>Ignore polarity</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>Fuzzy matching</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>匹配敏感度</source>
+        <translation>Matching sensitivity</translation>
+    </message>
+    <message>
+        <source>如何调整可以获得更好的运行性能：</source>
+        <translation>How to tune for better run performance:</translation>
+    </message>
+    <message>
+        <source>从左到右图示，对应模糊匹配等级从低到高。
+
+模糊匹配等级：调高可以提升匹配抗干扰性，但会损失定位精度。
+
+匹配敏感度：调低可以提升匹配速度，但会降低匹配抗干扰性。</source>
+        <translation>The pictures from left to right show the fuzzy matching levels from low to high.
+
+Fuzzy matching level: a higher level resists interference better but locates less precisely.
+
+Matching sensitivity: a lower sensitivity matches faster but resists interference less.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>叠料判断</source>
+        <translation>Stacked material judgement</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region selection</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area range</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>Coordinate adjustment</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>平移X</source>
+        <translation>Shift X</translation>
+    </message>
+    <message>
+        <source>平移Y</source>
+        <translation>Shift Y</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetCompensation</name>
+    <message>
+        <source>补偿纠偏</source>
+        <translation>Offset compensation</translation>
+    </message>
+    <message>
+        <source>坐标调整</source>
+        <translation>Coordinate adjustment</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>平移 X</source>
+        <translation>Shift X</translation>
+    </message>
+    <message>
+        <source>平移 Y</source>
+        <translation>Shift Y</translation>
+    </message>
+    <message>
+        <source>纠偏X坐标来源</source>
+        <translation>X coordinate source</translation>
+    </message>
+    <message>
+        <source>纠偏Y坐标来源</source>
+        <translation>Y coordinate source</translation>
+    </message>
+    <message>
+        <source>纠偏角度来源</source>
+        <translation>Angle source</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>工具设置</source>
+        <translation>Tool settings</translation>
+    </message>
+</context>
+<context>
+    <name>AlgColorBlobArea</name>
+    <message>
+        <source>颜色面积</source>
+        <translation>Color area</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>Area reference</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>面积%1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
+    <name>BlobExtractionEditor</name>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>训练失败，请重新设置参数！</source>
+        <translation>Training failed. Please set the parameters again.</translation>
+    </message>
+</context>
+<context>
+    <name>BlobHasOrNot</name>
+    <message>
+        <source>斑点有无</source>
+        <translation>Blob presence</translation>
+    </message>
+    <message>
+        <source>ROI设置</source>
+        <translation>ROI settings</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>Threshold settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>取反向范围值</source>
+        <translation>Invert range</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>合并相邻斑点</source>
+        <translation>Merge adjacent blobs</translation>
+    </message>
+    <message>
+        <source>斑点距离</source>
+        <translation>Blob distance</translation>
+    </message>
+    <message>
+        <source>单个斑点面积范围</source>
+        <translation>Single blob area</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>斑点总面积范围</source>
+        <translation>Total blob area</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>颜色抽取</source>
+        <translation>Color extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+</context>
 </TS>

@@ -117,6 +117,10 @@ public:
     void showTemplateImage() override { calls << "showTemplateImage"; }
     void clearImageSelection() override { calls << "clearImageSelection"; }
     void hideGrayHistogram() override { calls << "hideGrayHistogram"; }
+    void setGrayHistogramRange(int low, int high) override
+    {
+        calls << QStringLiteral("grayHistogramRange(%1,%2)").arg(low).arg(high);
+    }
     void setShowItemInfo(bool show) override { calls << QStringLiteral("setShowItemInfo(%1)").arg(show); }
     void updateItemInfo(bool show, const XStruct::RoiData &, const QRectF &) override
     {

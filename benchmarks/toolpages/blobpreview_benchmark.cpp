@@ -1,0 +1,131 @@
+// Blob extraction preview: one pick on a 2592 x 1944 grey or YUYV template with a full-picture ROI, from the pick to
+// the drawn overlay (the library's pick, the view's extraction, its point item and a render of the view), against
+// the same extraction composed of plain OpenCV calls in the same process (cvtColor for colour, inRange,
+// morphologyEx, dilate, bitwise_and, findNonZero).
+// Counters: ms (one pick to overlay) and ratio (its time against the OpenCV composition's).
+#include "colorrender/color_render.h"
+#include "imageview/roigraphicsview.h"
+#include "model/configdata.h"
+#include "platform/ztblob/blob_exist.h"
+#include "support/run_benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <opencv2/imgproc.hpp>
+
+#include <memory>
+
+namespace {
+
+constexpr int Width = 2592;
+constexpr int Height = 1944;
+
+QByteArray templateBytes(bool colour)
+{
+    QByteArray raw(Width * Height * (colour ? 2 : 1), Qt::Uninitialized);
+    for (int i = 0; i < raw.size(); ++i)
+        raw[i] = char(((i % 4099) * 7 + i / 8191) & 0xFF);
+    return raw;
+}
+
+struct Fixture
+{
+    explicit Fixture(bool colour)
+    {
+        config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+        DeviceInfo info;
+        info.img_width = Width;
+        info.img_height = Height;
+        info.channels = colour ? 3 : 1;
+        config->setDeviceInfo(info);
+        ProjectConfig project;
+        XStruct::TemplateData templ;
+        templ.Uuid = QStringLiteral("T1");
+        XStruct::ElementData element;
+        element.SrcRawData = QString::fromLatin1(templateBytes(colour).toBase64());
+        templ.ElementList.append(element);
+        project.TemplateList.append(templ);
+        config->setCurrentProjectConfig(project);
+        view = std::make_unique<RoiGraphicsView>(nullptr, QSize(Width, Height), config);
+        XStruct::RoiData roi;
+        roi.shape = int(XEnum::RoiShape::RotatedRect);
+        roi.shapeParams = { 0, 0, double(Width), double(Height), 0, 0, 0, 0, 0, 0 };
+        view->setRoiDataList({ roi });
+    }
+
+    std::shared_ptr<ConfigData> config;
+    std::unique_ptr<RoiGraphicsView> view;
+};
+
+// The OpenCV composition of the same extraction: range, opening, one dilation, the ROI mask and the points.
+double openCvSeconds(const cv::Mat &picture, bool colour, int runs)
+{
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    const cv::Mat region(picture.rows, picture.cols, CV_8UC1, cv::Scalar(255));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < runs; ++i) {
+        cv::Mat source = picture;
+        cv::Mat selected;
+        if (colour) {
+            cv::Mat bgr;
+            cv::cvtColor(picture, bgr, cv::COLOR_YUV2BGR_YUYV);
+            cv::cvtColor(bgr, source, cv::COLOR_BGR2HSV);
+            cv::inRange(source, cv::Scalar(0, 40, 40), cv::Scalar(30, 255, 255), selected);
+        } else {
+            cv::inRange(source, cv::Scalar(77), cv::Scalar(97), selected);
+        }
+        cv::morphologyEx(selected, selected, cv::MORPH_OPEN, kernel);
+        cv::dilate(selected, selected, kernel);
+        cv::bitwise_and(selected, region, selected);
+        std::vector<cv::Point> points;
+        cv::findNonZero(selected, points);
+        benchmark::DoNotOptimize(points.data());
+    }
+    return timer.nsecsElapsed() / 1e9 / runs;
+}
+
+void BM_PickToOverlay(benchmark::State &state)
+{
+    const bool colour = state.range(0) == 1;
+    Fixture fixture(colour);
+    const cv::Mat picture = fixture.view->templateImageMat(!colour, colour);
+    const double baseline = openCvSeconds(picture, colour, 3);
+
+    zt_tools::blob_exist::TrainParams grey;
+    grey.SetMorphFilter(1, 3);
+    grey.SetCount(1);
+    zt_tools::color_render::TrainParams hsv;
+    hsv.SetMorphFilter(1, 3);
+    hsv.SetCount(1);
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        if (colour) {
+            hsv.AddPoint(cv::Vec3b(200, 40, 40));
+            benchmark::DoNotOptimize(fixture.view->renderCurrentTemplBlobPoints(hsv, true));
+        } else {
+            grey.AddPoint(87);
+            benchmark::DoNotOptimize(fixture.view->renderCurrentTemplBlobPoints(grey, true));
+        }
+        benchmark::DoNotOptimize(fixture.view->paintResult());
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9 / double(state.iterations());
+    state.counters["ms"] = seconds * 1e3;
+    state.counters["opencv_ms"] = baseline * 1e3;
+    state.counters["ratio"] = seconds / baseline;
+}
+BENCHMARK(BM_PickToOverlay)->Arg(0)->Arg(1)->ArgName("colour")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return kavrin::bench::runBenchmarks(argc, argv);
+}

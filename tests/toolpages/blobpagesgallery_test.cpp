@@ -1,0 +1,79 @@
+// Gallery: the blob presence and colour blob area pages, their main pages and their extraction editors in grey and
+// colour mode, with the program's style sheet, in every language and two screens.
+#include "support/toolpage/gallerywindow.h"
+#include "widgets/appstyle.h"
+
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "tooledit/tooleditpage.h"
+#include "tooledit/toolpagefactory.h"
+#include "tooledit/toolwidget.h"
+#include "toolpages/toolpages.h"
+#include "widgets/modalexec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kavrin::test;
+
+TEST(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ModalExec::setAnswerProviderForTesting([](const ModalRequest &) { return 1; });
+    registerToolPages();
+    const QList<int> types = ToolPageFactory::creators().keys();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+    // (tool type, image channels, new tool: the editor opens; picture name)
+    const struct
+    {
+        XEnum::ToolType type;
+        int channels;
+        bool isNew;
+        const char *name;
+    } shots[] = {
+        { XEnum::ToolType::BlobHasOrNot, 1, false, "blob_presence_main" },
+        { XEnum::ToolType::BlobHasOrNot, 1, true, "blob_presence_editor_grey" },
+        { XEnum::ToolType::BlobHasOrNot, 3, true, "blob_presence_editor_colour" },
+        { XEnum::ToolType::ColorShapeAreaBlob, 3, false, "colour_area_main" },
+        { XEnum::ToolType::ColorShapeAreaBlob, 3, true, "colour_area_editor" },
+    };
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("blobpages/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            for (const auto &shot : shots) {
+                DeviceInfo info;
+                info.img_width = 640;
+                info.img_height = 480;
+                info.channels = shot.channels;
+                config->setDeviceInfo(info);
+                GalleryWindow gallery(config, size, QSize(640, 480));
+                ASSERT_TRUE(gallery.exposed());
+                XStruct::ToolData tool;
+                tool.Type = int(shot.type);
+                tool.Name = QStringLiteral("<b>%1</b>").arg(QLatin1String(shot.name));
+                if (!shot.isNew) {
+                    tool.Uuid = QStringLiteral("existing");
+                    tool.UseMainImage = false;
+                }
+                gallery.host->updateWindows(int(shot.type), tool);
+                QTest::qWait(50);
+                const QString stem
+                    = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
+                EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            }
+        }
+    }
+    qApp->setStyleSheet(QString());
+    ModalExec::setAnswerProviderForTesting({});
+    for (int type : types)
+        ToolPageFactory::registerPage(type, {});
+}
