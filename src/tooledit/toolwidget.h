@@ -196,7 +196,7 @@ public:
     IToolImagePage *imagePage() const { return m_imagePage; }
     // The image page's own view for the calls IToolRoiView does not carry; null without one.
     RoiGraphicsView *roiGraphicsView() const;
-    // True when the working project holds the page's template.
+    // True when the working project holds the page's template with an element to store its tools in.
     bool templateInProject() const;
     // The ROIs now in the image view; empty without a view.
     XStruct::RoiDataList readRoiList() const;

@@ -20,8 +20,9 @@ bool ToolWidget::templateInProject() const
 {
     if (!m_config)
         return false;
+    // A template without an element has nowhere to store the page's tool.
     for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
-        if (templ.Uuid == template_uuid)
+        if (templ.Uuid == template_uuid && !templ.ElementList.isEmpty())
             return true;
     }
     return false;

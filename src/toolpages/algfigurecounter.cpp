@@ -1,4 +1,4 @@
-// The figure counter tool's parameter page: its count range and judgement on the shared figure steps.
+// The figure counter tool's parameter page: its count range and judgement on the shared pattern steps.
 #include "toolpages/algfigurecounter.h"
 
 #include "model/xenum.h"
@@ -17,17 +17,22 @@ const int countEditWidth = 80;
 
 AlgFigureCounter::AlgFigureCounter(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                                    IToolImagePage *imagePage, QWidget *parent)
-    : FigurePatternPage(std::move(config), std::move(link), imagePage, parent)
+    : FigureToolPage(std::move(config), std::move(link), imagePage, parent)
     , ui(new Ui::AlgFigureCounter)
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::FigureCounter);
+    tool_level = 2;
     tool_name = XEnum::toQString(XEnum::ToolType::FigureCounter);
-    setUpPage();
+    Form form = judgingForm(ui);
+    // The counter leaves the view's ROIs and the editing flag as they are around its run parameters.
+    form.searchAreaOnly = false;
+    form.runParamsEditing = false;
+    setForm(form);
     for (EditableNumberWidget *range : { ui->widget_countRange1, ui->widget_countRange2 }) {
         range->setMinimum(countMinimum);
         range->setMaximum(countMaximum);
-        connect(range, &EditableNumberWidget::signalValueChanged, this, &FigurePatternPage::startParamTimer);
+        connect(range, &EditableNumberWidget::signalValueChanged, this, &FigureToolPage::restartLiveTestTimer);
     }
     connect(ui->widget_countRange1, &EditableNumberWidget::signalValueFinished, this,
             [this] { orderCountRange(true); });
@@ -75,9 +80,13 @@ void AlgFigureCounter::orderCountRange(bool firstEdited)
 void AlgFigureCounter::showJudgeResult(int score)
 {
     onOfflineOnceTestFinished();
-    if (!cycleRunning())
-        return;
-    showScore(score, ui->widget_countRange1->value() <= score && score <= ui->widget_countRange2->value());
+    if (inCycle())
+        showScore(score, ui->widget_countRange1->value() <= score && score <= ui->widget_countRange2->value());
+}
+
+void AlgFigureCounter::updateToolResult(QJsonObject result)
+{
+    takeBenchmark(result);
 }
 
 void AlgFigureCounter::retranslateForm()

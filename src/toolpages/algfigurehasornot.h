@@ -1,13 +1,13 @@
-// The figure presence tool's parameter page: whether the trained pattern is found, on the shared figure steps.
+// The figure presence tool's parameter page: whether the trained pattern is found, on the shared pattern steps.
 #pragma once
 
-#include "toolpages/figurepatternpage.h"
+#include "toolpages/figuretoolpage.h"
 
 namespace Ui {
 class AlgFigureHasOrNot;
 }
 
-class AlgFigureHasOrNot : public FigurePatternPage
+class AlgFigureHasOrNot : public FigureToolPage
 {
     Q_OBJECT
 
@@ -16,13 +16,11 @@ public:
                       IToolImagePage *imagePage, QWidget *parent = nullptr);
     ~AlgFigureHasOrNot() override;
 
-    // Red only below the similarity, green otherwise; only while the sensor runs a cycle.
-    void showJudgeResult(int score) override;
-    void updateToolResult(QJsonObject result) override;
-
 protected:
-    bool searchAreaOnlyOnMain() const override { return true; }
-    bool runParamsMarkEditing() const override { return true; }
+    QString algType() const override { return QStringLiteral("FigureHasOrNot"); }
+    int confirmLevel() const override { return KeepLevel; }
+    bool offlineWithPosCorrect() const override { return false; }
+    bool modeKeepsChoice() const override { return false; }
     void retranslateForm() override;
 
 private:

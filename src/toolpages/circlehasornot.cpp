@@ -99,11 +99,7 @@ void CircleHasOrNot::updateWindows(const XStruct::ToolData &record, const QStrin
                                    const QString &toolUuid, bool isNewTool)
 {
     QLOG_DEBUG() << "CircleHasOrNot::updateWindows";
-    is_new_tool = isNewTool;
-    widgets_ready = false;
-    current_tool_data = record;
-    template_uuid = templateUuid;
-    tool_uuid = toolUuid;
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
     // Another tool's circles must not give this one its reference radius.
     m_circleList = QJsonArray();
     m_curCircleIndex = 0;
@@ -191,10 +187,7 @@ void CircleHasOrNot::onceTestHandler()
 void CircleHasOrNot::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "CircleHasOrNot::updateOnceTestHandler";
-    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, false, writeBackStep());
-    if (offline_test_mode && config()->getIsCycleRunning())
-        return; // the running offline cycle tests its next image with these values
-    for (XStruct::ToolData *record : records)
+    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
         sendCircleTest(*record, 0);
 }
 

@@ -147,12 +147,8 @@ void CircleLocate::connectWidgets()
 void CircleLocate::updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                                  bool isNewTool)
 {
-    is_new_tool = isNewTool;
     QLOG_DEBUG() << "CircleLocate::updateWindows";
-    widgets_ready = false;
-    current_tool_data = record;
-    template_uuid = templateUuid;
-    tool_uuid = toolUuid;
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
     // The ring button is hidden and disabled, so its state is set, not clicked.
     m_findMode = record.FindMode;
     if (m_findMode != 0)

@@ -2,7 +2,6 @@
 #include "toolpages/circlelocate.h"
 
 #include "core/logger.h"
-#include "model/configdata.h"
 #include "model/xenum.h"
 #include "toolpages/pageruns.h"
 
@@ -34,11 +33,8 @@ void CircleLocate::onceTestHandler()
 void CircleLocate::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "CircleLocate::updateOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep())) {
-        if (offline_test_mode && config()->getIsCycleRunning())
-            return; // the running offline cycle tests its next image with these values
+    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
-    }
 }
 
 void CircleLocate::displayOnceTestHandler()

@@ -2,11 +2,11 @@
 #include "toolpages/edgetoolpage.h"
 
 #include "core/logger.h"
-#include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/edgeroi.h"
+#include "toolpages/pageruns.h"
 #include "toolpages/pagesliders.h"
 #include "widgets/editablenumberwidget.h"
 #include "widgets/singleslider.h"
@@ -40,11 +40,7 @@ void EdgeToolPage::updateWindows(const XStruct::ToolData &record, const QString 
                                  bool isNewTool)
 {
     QLOG_DEBUG() << metaObject()->className() << "::updateWindows";
-    is_new_tool = isNewTool;
-    widgets_ready = false;
-    current_tool_data = record;
-    template_uuid = templateUuid;
-    tool_uuid = toolUuid;
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
     setUpPageSlider(this, m_sensitivitySlider, m_form.sensitivity, 0, 100, 0);
     m_sensitivitySlider->setValue(record.Sensitivity);
     // Any judgement other than NG loads as OK, so no earlier tool's choice survives.
@@ -112,15 +108,10 @@ void EdgeToolPage::onceTestHandler()
 void EdgeToolPage::updateOnceTestHandler()
 {
     QLOG_DEBUG() << metaObject()->className() << "::updateOnceTestHandler";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeBack(*record, rois);
-        if (offline_test_mode && config()->getIsCycleRunning())
-            continue; // the running offline cycle tests its next image with these values
+    const RecordWriteBack step
+        = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
+    for (XStruct::ToolData *record : prepareRepeatRecords(*this, step))
         sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce));
-    }
 }
 
 void EdgeToolPage::cycleTestHandler()

@@ -2,7 +2,6 @@
 #include "toolpages/figuredetect.h"
 
 #include "model/xenum.h"
-#include "toolpages/figurepagesresources.h"
 #include "ui_figuredetect.h"
 
 FigureDetect::FigureDetect(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
@@ -10,7 +9,6 @@ FigureDetect::FigureDetect(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     : FigureToolPage(std::move(config), std::move(link), imagePage, parent)
     , ui(new Ui::FigureDetect)
 {
-    initFigurePagesResources();
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::FigureDetect);
     tool_level = 1;
@@ -19,7 +17,6 @@ FigureDetect::FigureDetect(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     Form form = sharedForm(ui);
     form.titleIcon = ui->label_title_icon_figure_detect;
     setForm(form);
-    ui->foldpushButton_template_setting->setFolded(true);
 }
 
 FigureDetect::~FigureDetect()

@@ -8,7 +8,6 @@
 #include "model/xenum.h"
 #include "platform/ztblob/find_blob.h"
 #include "tooledit/toolimagepage.h"
-#include "toolpages/figurepagesresources.h"
 #include "toolpages/fixedbenchmarkeditor.h"
 #include "ui_figurelocate.h"
 #include "widgets/doubleslider.h"
@@ -47,7 +46,6 @@ FigureLocate::FigureLocate(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     , m_previewPen(QColor(0, 255, 51), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
 {
     QLOG_DEBUG() << "FigureLocate::FigureLocate:START()~~~~~~~";
-    initFigurePagesResources();
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::FigureLocate);
     tool_level = 0;

@@ -6,9 +6,12 @@
 #include "model/configdata.h"
 #include "model/toolmask.h"
 #include "model/xenum.h"
+#include "tooledit/algorithmtestresult.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/figurepagesresources.h"
 #include "toolpages/pagefolds.h"
+#include "toolpages/pageruns.h"
 #include "toolpages/toolpagestyle.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
@@ -17,11 +20,14 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,7 +55,7 @@ FigureToolPage::FigureToolPage(std::shared_ptr<ConfigData> config, std::shared_p
     , m_toolRoiPen(QColor(0, 153, 51), 2.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin)
     , m_benchmarkPen(QColor(0, 153, 51), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
 {
-    createLiveTestTimer();
+    initFigurePagesResources();
 }
 
 void FigureToolPage::setForm(const Form &form)
@@ -58,6 +64,16 @@ void FigureToolPage::setForm(const Form &form)
     setTitleLabel(m_form.title, tool_name);
     setToolIcon(m_form.titleIcon, tool_type);
     applyFoldTitles();
+    if (m_form.startsFolded)
+        m_form.startsFolded->setFolded(true);
+    if (m_form.ownParamTimer) {
+        m_paramTimer = new QTimer(this);
+        m_paramTimer->setSingleShot(true);
+        m_paramTimer->setInterval(live_test_delay_ms);
+        connect(m_paramTimer, &QTimer::timeout, this, &ToolWidget::liveTestTimeout);
+    } else {
+        createLiveTestTimer();
+    }
 
     createDoubleSlider(m_followAngleSlider, m_form.followAngleSliderHost);
     m_followAngleSlider->setRange(-FollowAngleLimit, FollowAngleLimit, true);
@@ -72,6 +88,10 @@ void FigureToolPage::setForm(const Form &form)
     m_form.timeout->setMaximum(timeout_max_ms);
     createSingleSlider(m_sensitivitySlider, m_form.sensitivityHost);
     m_sensitivitySlider->setRange(0, 100);
+    if (m_form.sensitivityEndTexts) {
+        m_sensitivitySlider->setValueBoxShown(false);
+        applySensitivityEndTexts();
+    }
     m_form.ignorePolarityLabel->hide();
     m_form.ignorePolarity->hide();
 
@@ -85,9 +105,11 @@ void FigureToolPage::setForm(const Form &form)
         connect(fold.first, &QPushButton::clicked, this, &FigureToolPage::onFoldButtonClicked);
     for (int mode = 0; mode < m_form.modeButtons.size(); ++mode) {
         connect(m_form.modeButtons.at(mode), &QPushButton::clicked, this, [this, mode] {
+            const QPointer<FigureToolPage> self(this);
             setModeType(mode);
             Q_EMIT signalRequestTrainOnce();
-            showSubPage(PageMain);
+            if (self) // the training waits for the sensor in a nested event loop, which may delete the page
+                showSubPage(PageMain);
         });
     }
     connect(m_form.templateEditEnter, &QPushButton::clicked, this, [this] {
@@ -110,6 +132,10 @@ void FigureToolPage::setForm(const Form &form)
             &FigureToolPage::restartLiveTestTimer);
     connect(m_sensitivitySlider, &SingleSlider::valueChanged, this, &FigureToolPage::restartLiveTestTimer);
     connect(m_form.ignorePolarity, &QRadioButton::clicked, this, &FigureToolPage::restartLiveTestTimer);
+    for (QPushButton *judgement : { m_form.filterOk, m_form.filterNg }) {
+        if (judgement)
+            connect(judgement, &QPushButton::clicked, this, &FigureToolPage::restartLiveTestTimer);
+    }
     connect(m_form.cancelRunParams, &QPushButton::clicked, this, [this] {
         cancelRunParams();
         showSubPage(PageMain);
@@ -167,8 +193,22 @@ bool FigureToolPage::inCycle() const
 
 void FigureToolPage::restartLiveTestTimer()
 {
-    if (inCycle())
+    if (!inCycle())
+        return;
+    if (!m_paramTimer)
         restartLiveTest();
+    else if (widgets_ready)
+        m_paramTimer->start(live_test_delay_ms);
+}
+
+QTimer *FigureToolPage::paramTimer() const
+{
+    return m_paramTimer ? m_paramTimer : live_test_timer;
+}
+
+void FigureToolPage::applySensitivityEndTexts()
+{
+    m_sensitivitySlider->setEndTexts(tr("低"), tr("高"));
 }
 
 QString FigureToolPage::toolItemName(const char *suffix) const
@@ -214,11 +254,7 @@ void FigureToolPage::updateWindows(const XStruct::ToolData &record, const QStrin
                                    const QString &toolUuid, bool isNewTool)
 {
     QLOG_DEBUG() << metaObject()->className() << "::updateWindows";
-    is_new_tool = isNewTool;
-    widgets_ready = false;
-    current_tool_data = record;
-    template_uuid = templateUuid;
-    tool_uuid = toolUuid;
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
     tool_name = record.Name;
     setTitleLabel(m_form.title, tool_name);
     setModeType(record.ModeType);
@@ -232,6 +268,13 @@ void FigureToolPage::updateWindows(const XStruct::ToolData &record, const QStrin
     m_form.timeout->setValue(record.Timeout);
     loadRunParams(record);
     loadPageFields(record);
+    if (m_form.filterOk && m_form.filterNg) {
+        // Any other judgement leaves the buttons as they are.
+        if (record.FilterResult == 0)
+            m_form.filterNg->setChecked(true);
+        else if (record.FilterResult == 1)
+            m_form.filterOk->setChecked(true);
+    }
     widgets_ready = true;
 }
 
@@ -270,6 +313,8 @@ void FigureToolPage::writeParamsToToolData(XStruct::ToolData &tool)
     tool.BenchmarkX = current_tool_data.BenchmarkX;
     tool.BenchmarkY = current_tool_data.BenchmarkY;
     tool.BenchmarkAngle = current_tool_data.BenchmarkAngle;
+    if (m_form.filterOk && m_form.filterNg)
+        tool.FilterResult = m_form.filterNg->isChecked() ? 0 : (m_form.filterOk->isChecked() ? 1 : 2);
 }
 
 void FigureToolPage::confirm()
@@ -278,14 +323,11 @@ void FigureToolPage::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
+    const int level = confirmLevel();
     for (XStruct::ToolData *record : runToolRecords()) {
-        record->PatternPath = current_tool_data.PatternPath;
-        record->PatternMd5 = current_tool_data.PatternMd5;
-        record->Timeout = m_form.timeout->value();
-        record->Level = confirmLevel();
-        writeParamsToToolData(*record);
-        writeRunMode(*record, false);
-        record->RoiDataList = rois;
+        writeRunRecord(*record, rois, false);
+        if (level != KeepLevel)
+            record->Level = level;
     }
 }
 
@@ -302,6 +344,8 @@ void FigureToolPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateForm();
         applyFoldTitles();
+        if (m_form.sensitivityEndTexts)
+            applySensitivityEndTexts();
         setTitleLabel(m_form.title, tool_name);
     }
 }
@@ -325,22 +369,30 @@ int FigureToolPage::currentSubPage() const
 
 void FigureToolPage::enterRunParams()
 {
-    saved_tool_data = current_tool_data;
+    if (!m_form.runParamsOnRecord)
+        saved_tool_data = current_tool_data;
 }
 
 void FigureToolPage::cancelRunParams()
 {
-    loadRunParams(saved_tool_data);
+    loadRunParams(m_form.runParamsOnRecord ? current_tool_data : saved_tool_data);
 }
 
 void FigureToolPage::confirmRunParams()
 {
-    writeParamsToToolData(current_tool_data);
+    if (!m_form.runParamsOnRecord) {
+        writeParamsToToolData(current_tool_data);
+        return;
+    }
+    current_tool_data.Sensitivity = m_sensitivitySlider->value();
+    current_tool_data.PassLevelCount = m_form.vague->currentIndex();
+    current_tool_data.IgnorePolarityEnable = m_form.ignorePolarity->isChecked();
 }
 
-void FigureToolPage::showSearchAreaOnly()
+void FigureToolPage::showMainViewState()
 {
-    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr) {
+    IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr;
+    if (view && m_form.searchAreaOnly) {
         view->showRoi(true, false, false);
         view->setRoiEditable(true, false, false);
     }
@@ -365,7 +417,7 @@ void FigureToolPage::showSubPage(int page)
         enterRunParams();
         m_form.stack->setCurrentIndex(PageRunParams);
         if (!inCycle())
-            showSearchAreaOnly();
+            showMainViewState();
     } else if (!showOwnSubPage(page)) {
         page = PageMain;
         m_form.stack->setCurrentIndex(PageMain);
@@ -374,17 +426,15 @@ void FigureToolPage::showSubPage(int page)
                 view->clearResult(true);
             if (RoiGraphicsView *real = roiGraphicsView())
                 real->setColorPickEnabled(false);
-            showSearchAreaOnly();
+            showMainViewState();
         }
     }
     const bool main = page == PageMain;
     Q_EMIT signalButtonsVisible(main, main);
-    if (config())
+    if (config() && (page != PageRunParams || m_form.runParamsEditing))
         config()->setIsToolParamEditing(!main);
-    if (subPageUsesTemplate(page))
-        Q_EMIT signalOfflineImageEnable(false);
-    else if (page != PageTemplateEdit)
-        Q_EMIT signalOfflineImageEnable(true);
+    // The sub-pages that work on the template image switch the offline pictures off.
+    Q_EMIT signalOfflineImageEnable(page != PageTemplateEdit && !subPageUsesTemplate(page));
 }
 
 void FigureToolPage::drawBenchmarkCross(const QString &name, const QPen &pen, double x, double y, double angle)
@@ -410,8 +460,8 @@ void FigureToolPage::drawToolRoiAndBenchmark()
     for (const XStruct::RoiData &roi : readRoiList()) {
         if (roi.isSearchArea || roi.isExclude)
             continue;
-        view->setPaintItem(toolItemName("tool-roi"), roiToJson(roi, m_toolRoiPen, true), true);
-        drawBenchmarkCross(toolItemName("benchmark"), m_benchmarkPen, current_tool_data.BenchmarkX,
+        view->setPaintItem(toolRoiItemName(), roiToJson(roi, m_toolRoiPen, true), true);
+        drawBenchmarkCross(benchmarkItemName(), m_benchmarkPen, current_tool_data.BenchmarkX,
                            current_tool_data.BenchmarkY, current_tool_data.BenchmarkAngle);
     }
 }
@@ -436,11 +486,17 @@ void FigureToolPage::requestForUpdateTrainMask()
 {
     IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr;
     const cv::Mat mask = view ? view->getMatchPointMask() : cv::Mat();
-    if (uploadCorrMask(config(), link(), mask))
+    const QPointer<FigureToolPage> self(this);
+    // The upload and the training wait for the sensor in nested event loops, which may delete the page.
+    const bool uploaded = uploadCorrMask(config(), link(), mask);
+    if (!self)
+        return;
+    if (uploaded)
         Q_EMIT signalRequestTrainOnce();
     else
         QLOG_WARN() << "Failed to requestForUpdateTrainMask.";
-    showSubPage(PageMain);
+    if (self)
+        showSubPage(PageMain);
 }
 
 bool FigureToolPage::getDefaultSearchRoi(XStruct::RoiData &out)
@@ -477,45 +533,29 @@ bool FigureToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
         out.shapeParams[1] = size.height() / 2;
         out.shapeParams[2] = std::min(w, h);
     } else {
-        QLOG_WARN() << metaObject()->className() << "no default geometry for ROI type" << roiType;
+        QLOG_WARN() << "invalid roiType:" << roiType;
     }
     return true;
 }
 
 // --- Test runs and results ---------------------------------------------------------------------------------------
 
-void FigureToolPage::stampTestRecord(XStruct::ToolData &record) const
+void FigureToolPage::writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool projectRun)
 {
-    stampRecord(record);
     record.Timeout = m_form.timeout->value();
-}
-
-void FigureToolPage::writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool stamp)
-{
-    if (stamp)
-        stampTestRecord(record);
     record.PatternPath = current_tool_data.PatternPath;
     record.PatternMd5 = current_tool_data.PatternMd5;
     writeParamsToToolData(record);
-    writeRunMode(record, true);
+    writeRunMode(record, projectRun);
     record.RoiDataList = rois;
 }
 
 bool FigureToolPage::prepareSingleRecord()
 {
     // The single tests run without a ROI too; the tool is then sent with an empty list.
-    const XStruct::RoiDataList rois = readRoiList();
-    runToolRecords();
-    if (!templateInProject())
-        return false;
-    stampTestRecord(current_tool_data);
-    writeParamsToToolData(current_tool_data);
-    writeRunMode(current_tool_data, false);
-    current_tool_data.RoiDataList = rois;
-    if (current_tool_data.Uuid.isEmpty())
-        current_tool_data.Uuid = tool_uuid;
-    storeToolRecord(current_tool_data);
-    return true;
+    return prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+        writeRunRecord(record, rois, false);
+    });
 }
 
 void FigureToolPage::onceTestHandler()
@@ -535,15 +575,10 @@ void FigureToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
 
 void FigureToolPage::sendProjectRecords(const QString &order, bool repeat)
 {
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeRunRecord(*record, rois, !repeat);
-        if (repeat && offline_test_mode && config()->getIsCycleRunning())
-            continue; // the running offline cycle tests its next image with these values
+    const RecordWriteBack step
+        = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeRunRecord(record, rois, true); };
+    for (XStruct::ToolData *record : repeat ? prepareRepeatRecords(*this, step) : prepareRunRecords(*this, true, step))
         sendTest(*record, order);
-    }
 }
 
 void FigureToolPage::updateOnceTestHandler()
@@ -571,9 +606,12 @@ void FigureToolPage::cycleTestRequest()
 
 void FigureToolPage::showJudgeResult(int score)
 {
-    if (!inCycle())
-        return;
-    const bool ok = score >= m_similaritySlider->value();
+    if (inCycle())
+        showScore(score, score >= m_similaritySlider->value());
+}
+
+void FigureToolPage::showScore(int score, bool ok)
+{
     m_form.score->setStyleSheet(
         QStringLiteral("QLabel{color:%1;}").arg(ok ? QStringLiteral("#00ff00") : QStringLiteral("#ff0000")));
     m_form.score->setText(QString::number(score));
@@ -581,10 +619,26 @@ void FigureToolPage::showJudgeResult(int score)
 
 void FigureToolPage::updateToolResult(QJsonObject result)
 {
-    QLOG_DEBUG() << "updateToolResult";
     onOfflineOnceTestFinished();
-    if (updateBenchmark(result))
-        benchmarkUpdated();
-    else
-        QLOG_WARN() << "Failed to updateBenchmark: " << result;
+    takeBenchmark(result);
+}
+
+void FigureToolPage::takeBenchmark(const QJsonObject &result)
+{
+    QLOG_DEBUG() << "updateToolResult";
+    if (!updateBenchmark(result)) {
+        QLOG_WARN() << "Failed to updateBenchmark: "
+                    << QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact));
+        return;
+    }
+    benchmarkUpdated();
+    // The cross follows the pattern found, where the main page draws its overlays.
+    if (currentSubPage() == PageMain && !inCycle())
+        drawToolRoiAndBenchmark();
+}
+
+void FigureToolPage::updateResultInfo(const XStruct::AlgorithmTestResult &result)
+{
+    if (m_form.algorithmTime)
+        m_form.algorithmTime->setText(algorithmTimeText(result.AlgorCost));
 }

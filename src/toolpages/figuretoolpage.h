@@ -1,5 +1,6 @@
-// What the pattern classification and position correction pages share: the form's common groups, the sub-pages,
-// the template editor and mask upload, the overlays, the default ROIs, the five test runs and the benchmark.
+// What the pattern pages share (classification, position correction, figure counter and presence): the form's
+// common groups, the sub-pages, the template editor and mask upload, the overlays, the default ROIs, the five test
+// runs and the benchmark.
 #pragma once
 
 #include "tooledit/toolwidget.h"
@@ -7,6 +8,8 @@
 #include <QList>
 #include <QPair>
 #include <QPen>
+
+#include <climits>
 
 class EditableNumberWidget;
 class FoldPushButton;
@@ -16,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class TemplateEditWidget;
 
 class FigureToolPage : public ToolWidget
@@ -38,6 +42,7 @@ public:
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
+    void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
     void setEditEnabled(bool enabled) override;
     void initUiState() override;
     void showJudgeResult(int score) override;
@@ -64,8 +69,15 @@ public:
     // The tool ROI outlines and the benchmark cross as the page's overlays.
     void drawToolRoiAndBenchmark();
     void drawBenchmarkCross(const QString &name, const QPen &pen, double x, double y, double angle);
+    // The names of the page's overlays in the view.
+    QString toolRoiItemName() const { return toolItemName("tool-roi"); }
+    QString benchmarkItemName() const { return toolItemName("benchmark"); }
+    // The template editor's shape choice: asks the host for the default ROI of that shape unless the tool ROI has it.
+    void onSwitchRoiType(int roiType);
     // Restarts the live re-test, but only while the device runs cyclically.
     void restartLiveTestTimer();
+    // The live re-test's timer: the page's own parameter timer, or else the base's live-test timer.
+    QTimer *paramTimer() const;
     // The name of one of the page's overlays: "<tool uuid>-<suffix>".
     QString toolItemName(const char *suffix) const;
     TemplateEditWidget *templateEditor() const { return m_templateEditor; }
@@ -82,6 +94,7 @@ protected:
         QStackedWidget *stack = nullptr;
         QList<QPair<FoldPushButton *, QWidget *>> folds; // headers of the main page and their groups
         QList<FoldPushButton *> titleHeaders; // headers that only carry a title
+        FoldPushButton *startsFolded = nullptr; // a header in the folded look at first while its group shows
         QList<QPushButton *> modeButtons; // index = ModeType
         QPushButton *templateEditEnter = nullptr;
         QWidget *templateEditHost = nullptr;
@@ -101,6 +114,16 @@ protected:
         QPushButton *confirmRunParams = nullptr;
         QList<QScrollArea *> scrollAreas;
         QList<QWidget *> editRows; // enabled by setEditEnabled
+        QPushButton *filterOk = nullptr; // the result judgement buttons ("FilterResult"), on the forms that have them
+        QPushButton *filterNg = nullptr;
+        QLabel *algorithmTime = nullptr; // lb_algorCost, on the forms that have it
+        bool sensitivityEndTexts = false; // the sensitivity slider shows "低" and "高" at its ends, no value box
+        bool ownParamTimer = false; // the re-test runs on a parameter timer of the page's own
+        bool searchAreaOnly = true; // the main and run-parameter sub-pages show and edit the search area alone
+        bool runParamsEditing = true; // the run-parameter sub-page sets the tool-parameter editing flag
+        // The run-parameter sub-page works on the three run fields of current_tool_data (cancel reloads them, OK
+        // stores them) rather than on a backup copy of the record (cancel restores, OK writes every parameter).
+        bool runParamsOnRecord = false;
     };
     // The widgets both pattern forms name alike; a page adds its own to the result.
     template<typename UiForm> static Form sharedForm(UiForm *ui)
@@ -112,6 +135,7 @@ protected:
                        { ui->foldpushButton_search_setting, ui->widget_search_setting },
                        { ui->foldpushButton_run_setting, ui->widget_run_setting } };
         form.titleHeaders = { ui->foldpushButton_run_params };
+        form.startsFolded = ui->foldpushButton_template_setting;
         form.modeButtons = { ui->pushButton_highSpeed, ui->pushButton_standard };
         form.templateEditEnter = ui->pushButton_template_edit_enter;
         form.templateEditHost = ui->widget_template_edit;
@@ -133,10 +157,27 @@ protected:
         form.editRows = { ui->widget_mode_type, ui->widget_template_edit_enter };
         return form;
     }
+    // The figure counter and presence forms: the shared widgets, three modes, the judgement buttons and the
+    // algorithm time; their own parameter timer, and the run parameters kept in current_tool_data.
+    template<typename UiForm> static Form judgingForm(UiForm *ui)
+    {
+        Form form = sharedForm(ui);
+        form.titleIcon = ui->label_title_icon_figure_locate;
+        form.modeButtons << ui->pushButton_highAccuracy;
+        form.editRows << ui->widget_fixed_benchmark_enter;
+        form.filterOk = ui->pushButton_filter_ok;
+        form.filterNg = ui->pushButton_filter_ng;
+        form.algorithmTime = ui->lb_algorCost;
+        form.sensitivityEndTexts = true;
+        form.ownParamTimer = true;
+        form.runParamsOnRecord = true;
+        return form;
+    }
     void setForm(const Form &form);
     // The ROI kind name every ROI of this page carries.
     virtual QString algType() const = 0;
-    // The Level confirm writes.
+    // The Level confirm writes; KeepLevel leaves the stored one.
+    static constexpr int KeepLevel = INT_MIN;
     virtual int confirmLevel() const = 0;
     // Whether the offline test carries the position-correction tool of the project.
     virtual bool offlineWithPosCorrect() const = 0;
@@ -174,6 +215,10 @@ protected:
     void changeEvent(QEvent *event) override;
     // The run-parameter widgets set from a record's Sensitivity, PassLevelCount and IgnorePolarityEnable.
     void loadRunParams(const XStruct::ToolData &record);
+    // The benchmark of a result into current_tool_data and the overlays; a result without one is logged and kept.
+    void takeBenchmark(const QJsonObject &result);
+    // The score in its judgement colour.
+    void showScore(int score, bool ok);
     bool inCycle() const;
 
     Form m_form;
@@ -184,13 +229,12 @@ private:
     void applyFoldTitles();
     void onFoldButtonClicked();
     void followEditFinished(bool lowEdited);
-    void onSwitchRoiType(int roiType);
+    void applySensitivityEndTexts();
     // ROI view set-up of the main and run-parameter sub-pages (search area alone, editable) with the overlays.
-    void showSearchAreaOnly();
-    // The test fields of a run: Type, Level, Time and Timeout.
-    void stampTestRecord(XStruct::ToolData &record) const;
-    // A project record of a run: the test fields when stamp, the pattern, the widget values and the ROIs.
-    void writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool stamp);
+    void showMainViewState();
+    // A record of a run or confirm: the time-out shown (a re-test follows its edit), the pattern, the widget values,
+    // RunMode and the ROIs; projectRun: a repeat, display or cycle run.
+    void writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool projectRun);
     // The runs on the project's records of the tool (repeat, display, cycle): nothing without a ROI; each record is
     // written and sent, stamped unless repeat; a repeat sends nothing while an offline cycle runs.
     void sendProjectRecords(const QString &order, bool repeat);
@@ -201,4 +245,5 @@ private:
     SingleSlider *m_sensitivitySlider = nullptr;
     DoubleSlider *m_followAngleSlider = nullptr;
     TemplateEditWidget *m_templateEditor = nullptr;
+    QTimer *m_paramTimer = nullptr;
 };

@@ -1,7 +1,18 @@
-// The steps the tool pages' test runs share: the single test's record and the records of a run that needs a ROI.
+// The steps the tool pages share: loading a record, the single test's record and the records of the other runs.
 #include "toolpages/pageruns.h"
 
+#include "model/configdata.h"
 #include "tooledit/toolwidget.h"
+
+void beginLoadingTool(ToolWidget &page, const XStruct::ToolData &record, const QString &templateUuid,
+                      const QString &toolUuid, bool isNewTool)
+{
+    page.is_new_tool = isNewTool;
+    page.widgets_ready = false;
+    page.current_tool_data = record;
+    page.template_uuid = templateUuid;
+    page.tool_uuid = toolUuid;
+}
 
 bool prepareSingleTestRecord(ToolWidget &page, const RecordWriteBack &writeBack)
 {
@@ -28,5 +39,13 @@ QVector<XStruct::ToolData *> prepareRunRecords(ToolWidget &page, bool stamp, con
             page.stampRecord(*record);
         writeBack(*record, rois);
     }
+    return records;
+}
+
+QVector<XStruct::ToolData *> prepareRepeatRecords(ToolWidget &page, const RecordWriteBack &writeBack)
+{
+    const QVector<XStruct::ToolData *> records = prepareRunRecords(page, false, writeBack);
+    if (page.offline_test_mode && page.config() && page.config()->getIsCycleRunning())
+        return {};
     return records;
 }

@@ -2,18 +2,15 @@
 #include "toolpages/positioncorrection.h"
 
 #include "model/xenum.h"
-#include "toolpages/figurepagesresources.h"
 #include "toolpages/fixedbenchmarkeditor.h"
 #include "ui_positioncorrection.h"
 #include "widgets/editabledoublewidget.h"
-#include "widgets/singleslider.h"
 
 PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                                        IToolImagePage *imagePage, QWidget *parent)
     : FigureToolPage(std::move(config), std::move(link), imagePage, parent)
     , ui(new Ui::PositionCorrection)
 {
-    initFigurePagesResources();
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::PositionCorrection);
     tool_level = 0; // the sensor runs the tool in every test, switched on or not
@@ -26,8 +23,8 @@ PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::
     form.modeButtons << ui->pushButton_highAccuracy;
     form.scrollAreas << ui->scrollArea_fixed_benchmark;
     form.editRows << ui->widget_fixed_benchmark_enter;
+    form.runParamsOnRecord = true;
     setForm(form);
-    ui->foldpushButton_template_setting->setFolded(true);
 
     connect(ui->pushButton_fixed_benchmark_enter, &QPushButton::clicked, this,
             [this] { showSubPage(PageFixedBenchmark); });
@@ -70,18 +67,6 @@ void PositionCorrection::writePageFields(XStruct::ToolData &record)
 {
     record.OffsetX = ui->widget_offset_x_edit->value();
     record.OffsetY = ui->widget_offset_y_edit->value();
-}
-
-void PositionCorrection::cancelRunParams()
-{
-    loadRunParams(current_tool_data);
-}
-
-void PositionCorrection::confirmRunParams()
-{
-    current_tool_data.Sensitivity = sensitivitySlider()->value();
-    current_tool_data.PassLevelCount = ui->comboBox_vague_math->currentIndex();
-    current_tool_data.IgnorePolarityEnable = ui->radioButton_ignore_polarity->isChecked();
 }
 
 bool PositionCorrection::showOwnSubPage(int index)

@@ -27,9 +27,6 @@ protected:
     void loadPageFields(const XStruct::ToolData &record) override;
     void resetPageFields() override;
     void writePageFields(XStruct::ToolData &record) override;
-    void enterRunParams() override { }
-    void cancelRunParams() override;
-    void confirmRunParams() override;
     bool showOwnSubPage(int index) override;
     void benchmarkUpdated() override;
     void retranslateForm() override;

@@ -92,11 +92,7 @@ void WidthDetection::updateWindows(const XStruct::ToolData &record, const QStrin
                                    const QString &toolUuid, bool isNewTool)
 {
     QLOG_DEBUG() << "WidthDetection::updateWindows";
-    is_new_tool = isNewTool;
-    widgets_ready = false;
-    current_tool_data = record;
-    template_uuid = templateUuid;
-    tool_uuid = toolUuid;
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
     m_width->load(record.WidthThresholdLeft, record.WidthThresholdRight);
     setUpPageSlider(this, m_sensitivitySlider, ui->widget_sensitivity, 0, 100, 80);
     setTargetSelecting(false);
@@ -178,10 +174,7 @@ void WidthDetection::onceTestHandler()
 void WidthDetection::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "WidthDetection::updateOnceTestHandler";
-    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, false, writeBackStep());
-    if (offline_test_mode && config()->getIsCycleRunning())
-        return; // the running offline cycle tests its next image with these values
-    for (XStruct::ToolData *record : records)
+    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
         sendWidthTest(*record, 0);
 }
 

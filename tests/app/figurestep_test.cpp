@@ -11,7 +11,7 @@
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
-#include "toolpages/figurepatternpage.h"
+#include "toolpages/figuretoolpage.h"
 #include "wizard/settingmanagepage.h"
 
 #include <QLabel>
@@ -84,10 +84,10 @@ TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBe
     ToolSettingPage *tools = wizard->toolPage();
     tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
-    auto *page = dynamic_cast<FigurePatternPage *>(tools->toolEditor()->toolPage(presence));
+    auto *page = dynamic_cast<FigureToolPage *>(tools->toolEditor()->toolPage(presence));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(QString::fromLatin1(page->metaObject()->className()), "AlgFigureHasOrNot");
-    EXPECT_EQ(page->currentPage(), FigurePatternPage::PageTemplateEdit);
+    EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageTemplateEdit);
     RoiGraphicsView *view = page->roiGraphicsView();
     ASSERT_NE(view, nullptr);
     XStruct::RoiDataList rois;
@@ -97,7 +97,7 @@ TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBe
     EXPECT_EQ(pattern.shapeParams[2], 160.0);
 
     // An erase pass over the middle of the pattern, confirmed.
-    TemplateEditWidget *panel = page->templateEditPanel();
+    TemplateEditWidget *panel = page->templateEditor();
     panel->findChild<QPushButton *>("pushButton_edge_erase_enter")->click();
     const double left = pattern.shapeParams[0];
     const double top = pattern.shapeParams[1];
@@ -118,7 +118,7 @@ TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBe
     const QJsonObject upload = sensor->receivedWithOrder("NewTemplateImage").first();
     EXPECT_EQ(QByteArray::fromBase64(upload.value("ImageSourceData").toString().toLatin1()).size(), int(mask.total()));
     EXPECT_FALSE(page->current_tool_data.CorrMaskMd5.isEmpty());
-    EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
+    EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
 
     // The trained pattern's benchmark comes back with the test result and moves the cross.
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->current_tool_data.BenchmarkX == 330.0; }, 5000));
@@ -133,7 +133,6 @@ TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBe
     tools->toolEditor()->findChild<QPushButton *>("pushButton_onlineTest")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateSourceCycle").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
-    responder->setRunning(2, 2);
     auto *score = page->findChild<QLabel *>("label_score");
     ASSERT_NE(score, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return score->text() == "88"; }, 5000)) << score->text().toStdString();

@@ -45,11 +45,11 @@ XStruct::RoiDataList figureRois()
 class FigureCountPagesTest : public PageHostTest
 {
 protected:
-    FigurePatternPage *figurePage(int type) { return static_cast<FigurePatternPage *>(host->toolPage(type)); }
+    FigureToolPage *figurePage(int type) { return static_cast<FigureToolPage *>(host->toolPage(type)); }
 
     // Opens tool "tool-22" of T2 (or a tool of that uuid missing from the project) with the record changed by edit.
-    FigurePatternPage *openFigure(int type, const std::function<void(XStruct::ToolData &)> &edit = {},
-                                  bool withRoi = true, const QString &uuid = QStringLiteral("tool-22"))
+    FigureToolPage *openFigure(int type, const std::function<void(XStruct::ToolData &)> &edit = {}, bool withRoi = true,
+                               const QString &uuid = QStringLiteral("tool-22"))
     {
         XStruct::ToolData tool = *workingTool("tool-22");
         tool.Uuid = uuid;
@@ -62,7 +62,7 @@ protected:
         return figurePage(type);
     }
 
-    EditableNumberWidget *editor(FigurePatternPage *page, const char *name)
+    EditableNumberWidget *editor(FigureToolPage *page, const char *name)
     {
         return child<EditableNumberWidget>(page, name);
     }
@@ -79,7 +79,7 @@ TEST_F(FigureCountPagesTest, recordsMakeTheRoundTripThroughBothPagesWithClampsAn
     for (int type : { figureCounter, figureHasOrNot }) {
         SCOPED_TRACE(type);
         side->config->setCurrentProjectConfig(threeTemplateProject());
-        FigurePatternPage *page = openFigure(type, [](XStruct::ToolData &t) {
+        FigureToolPage *page = openFigure(type, [](XStruct::ToolData &t) {
             t.ModeType = 2;
             t.FollowAngleLow = -30;
             t.FollowAngleHigh = 60;
@@ -102,7 +102,7 @@ TEST_F(FigureCountPagesTest, recordsMakeTheRoundTripThroughBothPagesWithClampsAn
             t.PatternPath = QStringLiteral("/p/t.pattern");
             t.PatternMd5 = QStringLiteral("p5");
         });
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
         EXPECT_TRUE(child<QPushButton>(page, "pushButton_custom_params_edit")->isVisibleTo(page));
         page->confirm();
         const XStruct::ToolData &stored = storedTool();
@@ -154,11 +154,11 @@ TEST_F(FigureCountPagesTest, recordsMakeTheRoundTripThroughBothPagesWithClampsAn
             t.CustomParamsEnable = true;
         });
         child<QPushButton>(page, "pushButton_custom_params_edit")->click();
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageRunParams);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageRunParams);
         page->sensitivitySlider()->setValue(90);
         child<QComboBox>(page, "comboBox_vague_math")->setCurrentIndex(4);
         child<QPushButton>(page, "pushButton_cancel_run_params")->click();
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
         EXPECT_EQ(page->sensitivitySlider()->value(), 40);
         EXPECT_EQ(child<QComboBox>(page, "comboBox_vague_math")->currentIndex(), 1);
         child<QPushButton>(page, "pushButton_custom_params_edit")->click();
@@ -170,7 +170,7 @@ TEST_F(FigureCountPagesTest, recordsMakeTheRoundTripThroughBothPagesWithClampsAn
 
 TEST_F(FigureCountPagesTest, editorsKeepTheirRangesOrdered)
 {
-    FigurePatternPage *page = openFigure(figureCounter);
+    FigureToolPage *page = openFigure(figureCounter);
     EditableNumberWidget *low = editor(page, "widget_follow_angle_low");
     EditableNumberWidget *high = editor(page, "widget_follow_angle_high");
     low->setValue(100);
@@ -232,7 +232,7 @@ TEST_F(FigureCountPagesTest, runsSendTheirOrderWithThisToolAloneAndUpdateTheRigh
         side->config->setCurrentProjectConfig(threeTemplateProject());
         side->sensor.clearReceived();
         const QString uuid = c.present ? QStringLiteral("tool-22") : QStringLiteral("tool-new");
-        FigurePatternPage *page = openFigure(
+        FigureToolPage *page = openFigure(
             c.type, [](XStruct::ToolData &t) { t.Similarity = 77; }, c.roi, uuid);
         editor(page, "widget_algorithm_timeout_edit")->setValue(1234);
         const QString run = QString::fromLatin1(c.run);
@@ -289,7 +289,7 @@ TEST_F(FigureCountPagesTest, runsSendTheirOrderWithThisToolAloneAndUpdateTheRigh
 
 TEST_F(FigureCountPagesTest, aTemplateWithoutElementsGetsNoRecordAndNoRequest)
 {
-    FigurePatternPage *page = openFigure(figureHasOrNot);
+    FigureToolPage *page = openFigure(figureHasOrNot);
     side->config->currentProjectConfig().TemplateList[1].ElementList.clear();
     side->sensor.clearReceived();
     page->onceTestHandler();
@@ -308,8 +308,8 @@ TEST_F(FigureCountPagesTest, aNewToolOpensOnThePatternPageWithTheDefaults)
     for (int type : { figureCounter, figureHasOrNot }) {
         SCOPED_TRACE(type);
         host->updateWindows(type, XStruct::ToolData());
-        FigurePatternPage *page = figurePage(type);
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageTemplateEdit);
+        FigureToolPage *page = figurePage(type);
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageTemplateEdit);
         EXPECT_TRUE(side->config->getIsToolParamEditing());
         EXPECT_TRUE(child<QPushButton>(page, "pushButton_standard")->isChecked());
         EXPECT_EQ(page->followAngleSlider()->minValue(), -45);
@@ -348,7 +348,7 @@ TEST_F(FigureCountPagesTest, defaultRoisFollowThePictureSize)
         { QSize(1001, 801), { 375, 300, 250, 200 }, { 500, 400, 200 }, { 50, 50, 901, 701 } },
         { QSize(1280, 960), { 480, 360, 320, 240 }, { 640, 480, 240 }, { 50, 50, 1180, 860 } },
     };
-    FigurePatternPage *page = openFigure(figureHasOrNot);
+    FigureToolPage *page = openFigure(figureHasOrNot);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.picture.width());
         imagePage.setPictureSize(c.picture);
@@ -380,18 +380,18 @@ TEST_F(FigureCountPagesTest, confirmedPatternUploadsItsMaskThenTrainsAndARefusal
         side->sensor.clearReceived();
         if (refused)
             side->responder->setRefused("NewTemplateImage", 5, "busy");
-        FigurePatternPage *page = openFigure(figureHasOrNot, [](XStruct::ToolData &t) {
+        FigureToolPage *page = openFigure(figureHasOrNot, [](XStruct::ToolData &t) {
             t.CorrMaskMd5 = QStringLiteral("old");
             t.PatternMd5 = QStringLiteral("trained");
         });
         child<QPushButton>(page, "pushButton_template_edit_enter")->click();
-        ASSERT_EQ(page->currentPage(), FigurePatternPage::PageTemplateEdit);
+        ASSERT_EQ(page->currentSubPage(), FigureToolPage::PageTemplateEdit);
         // An erase pass leaves a mask of the pattern ROI's size behind.
         cv::Mat mask(40, 60, CV_8UC1, cv::Scalar(255));
         mask.at<uchar>(3, 4) = 0;
         imagePage.realView()->setMatchPointMask(mask);
-        page->templateEditPanel()->findChild<QPushButton *>("pushButton_template_edit_confirm")->click();
-        EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
+        page->templateEditor()->findChild<QPushButton *>("pushButton_template_edit_confirm")->click();
+        EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
         EXPECT_FALSE(side->config->getIsToolParamEditing());
         ASSERT_EQ(side->sensor.receivedWithOrder("NewTemplateImage").size(), 1);
         if (refused) {
@@ -424,26 +424,26 @@ TEST_F(FigureCountPagesOnRecordingViewTest, storedMaskReachesTheEditorOnlyWhenIt
     const QString data = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(mask.data), 8).toBase64());
     for (int width : { 4, 5 }) {
         SCOPED_TRACE(width);
-        FigurePatternPage *page = openFigure(figureCounter, [&](XStruct::ToolData &t) {
+        FigureToolPage *page = openFigure(figureCounter, [&](XStruct::ToolData &t) {
             t.CorrMaskData = data;
             t.MaskWidth = width;
             t.MaskHeight = 2;
         });
         imagePage.view.calls.clear();
-        page->switchPage(FigurePatternPage::PageTemplateEdit);
+        page->showSubPage(FigureToolPage::PageTemplateEdit);
         EXPECT_EQ(imagePage.view.calls.contains("setMatchPointMask(mask)"), width == 4)
             << imagePage.view.calls.join(' ').toStdString();
-        page->switchPage(FigurePatternPage::PageMain);
+        page->showSubPage(FigureToolPage::PageMain);
     }
 }
 
 TEST_F(FigureCountPagesTest, modeButtonsTrainAndShapeSwitchesReplaceOnlyAnotherShape)
 {
-    FigurePatternPage *page = openFigure(figureCounter, [](XStruct::ToolData &t) { t.PatternMd5 = "trained"; });
-    page->switchPage(FigurePatternPage::PageRunParams);
+    FigureToolPage *page = openFigure(figureCounter, [](XStruct::ToolData &t) { t.PatternMd5 = "trained"; });
+    page->showSubPage(FigureToolPage::PageRunParams);
     side->sensor.clearReceived();
     child<QPushButton>(page, "pushButton_highAccuracy")->click();
-    EXPECT_EQ(page->currentPage(), FigurePatternPage::PageMain);
+    EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
     const QList<QJsonObject> trained = waitFor("AlgorTemplateSourceOnce");
     ASSERT_EQ(trained.size(), 1);
     EXPECT_EQ(sentTool(trained.first()).value("ModeType").toInt(), 2);
@@ -462,7 +462,7 @@ TEST_F(FigureCountPagesTest, parameterTimerSendsOneCycleTestPerBurstOnlyWhileThe
 {
     for (int type : { figureCounter, figureHasOrNot }) {
         SCOPED_TRACE(type);
-        FigurePatternPage *page = openFigure(type);
+        FigureToolPage *page = openFigure(type);
         page->live_test_delay_ms = 80;
         EXPECT_EQ(page->live_test_timer, nullptr);
         side->sensor.clearReceived();
@@ -512,7 +512,7 @@ TEST_F(FigureCountPagesTest, judgementColoursTheScoreOnlyDuringACycle)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.type).arg(c.score).toStdString());
-        FigurePatternPage *page = openFigure(c.type, [](XStruct::ToolData &t) {
+        FigureToolPage *page = openFigure(c.type, [](XStruct::ToolData &t) {
             t.CounterConditionLeft = 3;
             t.CounterConditionRight = 7;
             t.Similarity = 60;
@@ -535,7 +535,7 @@ TEST_F(FigureCountPagesTest, pushedBenchmarkMovesTheCrossAndAResultWithoutOneKee
 {
     for (int type : { figureCounter, figureHasOrNot }) {
         SCOPED_TRACE(type);
-        FigurePatternPage *page = openFigure(type, [](XStruct::ToolData &t) {
+        FigureToolPage *page = openFigure(type, [](XStruct::ToolData &t) {
             t.BenchmarkX = 5;
             t.BenchmarkY = 6;
             t.PatternMd5 = QStringLiteral("trained");

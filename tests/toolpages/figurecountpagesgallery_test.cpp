@@ -7,7 +7,7 @@
 #include "model/configdata.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolpagefactory.h"
-#include "toolpages/figurepatternpage.h"
+#include "toolpages/figuretoolpage.h"
 #include "toolpages/toolpages.h"
 #include "widgets/modalexec.h"
 
@@ -59,11 +59,11 @@ TEST(FigureCountPagesGallery, rendersEveryStackPageWithTheOverlays)
                 search.algType = pattern.algType = XEnum::toQString(XEnum::ToolType(type));
                 tool.RoiDataList = { search, pattern };
                 gallery.host->updateWindows(type, tool);
-                auto *page = static_cast<FigurePatternPage *>(gallery.host->toolPage(type));
+                auto *page = static_cast<FigureToolPage *>(gallery.host->toolPage(type));
                 ASSERT_NE(page, nullptr);
-                for (int stack : { FigurePatternPage::PageMain, FigurePatternPage::PageTemplateEdit,
-                                   FigurePatternPage::PageRunParams }) {
-                    page->switchPage(stack);
+                for (int stack :
+                     { FigureToolPage::PageMain, FigureToolPage::PageTemplateEdit, FigureToolPage::PageRunParams }) {
+                    page->showSubPage(stack);
                     QTest::qWait(80);
                     const QString stem = QStringLiteral("figure_%1_page%2_%3x%4")
                                              .arg(type)
@@ -72,7 +72,7 @@ TEST(FigureCountPagesGallery, rendersEveryStackPageWithTheOverlays)
                                              .arg(size.height());
                     EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 }
-                page->switchPage(FigurePatternPage::PageMain);
+                page->showSubPage(FigureToolPage::PageMain);
             }
         }
     }

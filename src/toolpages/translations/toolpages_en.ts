@@ -644,7 +644,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
@@ -1405,17 +1405,6 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
-    <name>FigurePatternPage</name>
-    <message>
-        <source>低</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>High</translation>
-    </message>
-</context>
-<context>
     <name>FoundCircleTexts</name>
     <message>
         <source>圆心X</source>
@@ -1740,7 +1729,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Lower threshold&lt;/span&gt;: finds edges of low contrast&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Higher threshold&lt;/span&gt;: makes edge detection more robust against noise&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
@@ -2217,6 +2206,17 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FigureToolPage</name>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
     </message>
 </context>
 </TS>

@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
@@ -1405,17 +1405,6 @@
     </message>
 </context>
 <context>
-    <name>FigurePatternPage</name>
-    <message>
-        <source>低</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>高</translation>
-    </message>
-</context>
-<context>
     <name>FoundCircleTexts</name>
     <message>
         <source>圆心X</source>
@@ -1740,7 +1729,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调低阈值&lt;/span&gt;：检测出对比度低的边缘&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;调高阈值&lt;/span&gt;：提升边缘检测的抗干扰性&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:700;"&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を下げる&lt;/span&gt;：コントラストの低いエッジを検出します&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;しきい値を上げる&lt;/span&gt;：エッジ検出のノイズ耐性を高めます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>半径误差阈值(像素)</source>
@@ -2217,6 +2206,17 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FigureToolPage</name>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ bool isCycleToolTest(const QString &order)
 }
 
 // Running models and states as the sensor reports them.
-enum RunMode { ModeNone = 0, ModeImageCapture = 1, ModeMainRun = 3 };
+enum RunMode { ModeNone = 0, ModeImageCapture = 1, ModeAlgorithmTest = 2, ModeMainRun = 3 };
 enum RunState { StateStop = 0, StateCycle = 2 };
 
 } // namespace
@@ -79,7 +79,8 @@ void WorkspaceResponder::setRunning(int model, int state)
 {
     m_runningModel = model;
     m_runningState = state;
-    if (state == StateCycle)
+    // A tool test cycle pushes only its test results (m_testCycleTimer), no run results.
+    if (state == StateCycle && model != ModeAlgorithmTest)
         m_resultTimer->start(m_resultIntervalMs);
     else
         m_resultTimer->stop();
@@ -177,6 +178,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();
+            setRunning(ModeAlgorithmTest, StateCycle);
             m_testCycleTimer->start(m_resultIntervalMs);
         }
     } else if (order == QLatin1String("NewTemplateImage")) {

@@ -13,8 +13,9 @@
 // tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
 // single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
 // "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it);
-// "AlgorTemplateSourceCycle" and the other cyclic tool tests push one every resultIntervalMs until "StopRun"; their
-// answers carry the tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
+// "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
+// as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
+// tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
 // "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it; "CopyTool" copies a stored tool
 // file ("SourceToolFile" to "TargetToolFile") and "DeleteTool" removes one
 // ("TargetToolFile"), both answering with "ToolUuid"; "GetTemplateImage" answers with the request's uuids and the file
