@@ -72,6 +72,9 @@ SettingManagePage::SettingManagePage(std::shared_ptr<ConfigData> config, std::sh
 
 SettingManagePage::~SettingManagePage()
 {
+    // Deleting a step page moves the stack to another step; that is no step change to act on (it would stop a
+    // cycle on a workspace that may already be gone).
+    disconnect(ui->stackedWidget_SettingPage, nullptr, this, nullptr);
     // The step pages use the image adapter until they are gone.
     delete m_toolPage;
     delete m_templatePage;
