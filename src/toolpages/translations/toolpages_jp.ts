@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>靠近预设</source>
-        <translation>プリセットに近い</translation>
+        <translation>設定値に近い</translation>
     </message>
     <message>
         <source>高级参数调节</source>
@@ -2041,7 +2041,7 @@
     </message>
     <message>
         <source>靠近预设</source>
-        <translation>プリセットに近い</translation>
+        <translation>設定値に近い</translation>
     </message>
     <message>
         <source>边缘明暗变化</source>
