@@ -34,6 +34,7 @@ protected:
         if (HasFatalFailure())
             return;
         installKavrinPages();
+        checkHeartbeatsClosely(); // the sensor leaves in most of these tests
         // What the standalone emulator serves.
         responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
         responder->setResultIntervalMs(150);

@@ -82,6 +82,13 @@ public:
 class SensorNetworkTest : public ::testing::Test
 {
 protected:
+    static void checkHeartbeatsClosely()
+    {
+        Equipment::Timing close = Equipment::timing();
+        close.heartbeatCheckMs = 400;
+        Equipment::setTiming(close);
+    }
+
     static inline const QString PcIp = QStringLiteral("127.0.0.2");
     static inline const QString SensorIp = QStringLiteral("127.0.0.11");
 
@@ -114,7 +121,10 @@ protected:
         workspaceTiming.reconnectPeriodMs = 200;
         workspaceTiming.requestTimeoutMs = 1500;
         workspaceTiming.stopTimeoutMs = 1500;
-        workspaceTiming.heartbeatCheckMs = 400;
+        // The emulated sensor beats from the test's own thread, which building a workspace's pages holds for a second
+        // or more on a loaded machine; a shorter check counts that as a loss before the first heartbeat, and the
+        // workspace rightly stays masked for it. Tests of a lost sensor check closely (checkHeartbeatsClosely).
+        workspaceTiming.heartbeatCheckMs = 2000;
         workspaceTiming.teardownDelayMs = 20;
         Equipment::setTiming(workspaceTiming);
         MainForm::Timing windowTiming;
