@@ -87,10 +87,15 @@ TEST_F(SaveTest, singleSaveWritesThePictureOnShowOnceAndSaysSo)
         15000));
     const QStringList files = savedFiles(folder.path());
     ASSERT_EQ(files.size(), 2);
+    // Each file is named as it is written, so the two may differ in their milliseconds and in their order.
+    const QStringList origin = files.filter(QStringLiteral(".origin."));
+    const QStringList render = files.filter(QStringLiteral(".render."));
+    ASSERT_EQ(origin.size(), 1);
+    ASSERT_EQ(render.size(), 1);
     EXPECT_TRUE(
-        files[0].contains(QRegularExpression(R"(^\d{4}\.\d\d\.\d\d/ok/\d{8}\.\d{6}\.\d{3}\.000001\.origin\.png$)")))
-        << files[0].toStdString();
-    EXPECT_TRUE(files[1].endsWith(".000001.render.png"));
+        origin[0].contains(QRegularExpression(R"(^\d{4}\.\d\d\.\d\d/ok/\d{8}\.\d{6}\.\d{3}\.000001\.origin\.png$)")))
+        << origin[0].toStdString();
+    EXPECT_TRUE(render[0].endsWith(".000001.render.png"));
     EXPECT_EQ(asked.value(0), folder.path()) << "the save folder itself is asked for its space";
     EXPECT_EQ(toastTexts().count(QStringLiteral("图片已保存")), 1);
 }
