@@ -65,8 +65,8 @@ public:
     virtual void showNumberSortingOutputString(const QString &text) = 0;
 };
 
-// The makers of the two steps. Without an installed maker the wizard uses the camera page, and an output step that
-// keeps the working project's records as they are. GUI thread, before a wizard is made.
+// The makers of the two steps. Without an installed maker the wizard uses the camera page and the output page.
+// GUI thread, before a wizard is made.
 class WizardStepFactory
 {
 public:

@@ -228,6 +228,10 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         // The sensor keeps its lock and orientation; the next configuration read and access check report them.
         if (!refused)
             m_configuration.insert("AuthorityInfo", request.value("AuthorityInfo").toObject());
+    } else if (order == QLatin1String("OutputConfig") && request.value("GroupFVD").toBool()) {
+        // A group host answers with its members' configurations, a lone sensor with none.
+        reply.insert("OutputReq", true);
+        reply.insert("Content", QJsonObject { { "OutputString", m_groupOutputs } });
     } else if (order == QLatin1String("SyncSystemTime")) {
         if (!refused)
             m_syncedClockMs = qint64(request.value("TimeMSec").toDouble());

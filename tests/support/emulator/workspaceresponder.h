@@ -87,6 +87,9 @@ public:
     QMap<QString, QByteArray> &files() { return m_files; }
     // The "ResultInfo" of the answer to a hand-eye file upload (empty: none).
     void setHandEyeResult(const QJsonObject &result) { m_handEyeResult = result; }
+    // What a group host reports of its members for "OutputConfig" with "GroupFVD": one {"ip", "string"} object per
+    // member, "string" the member's output configuration text. Empty for a sensor that hosts no group.
+    void setGroupOutputConfigs(const QJsonArray &members) { m_groupOutputs = members; }
 
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
@@ -135,6 +138,7 @@ private:
     QMap<QString, QJsonObject> m_projects; // saved project configurations by uuid, besides the current one
     QMap<QString, QByteArray> m_files;
     QJsonObject m_handEyeResult;
+    QJsonArray m_groupOutputs;
     QByteArray m_replyTail; // binary tail of the answer being built
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;

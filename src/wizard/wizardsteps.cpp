@@ -1,8 +1,8 @@
-// The output step that shows nothing and keeps the working project's records, and the step makers' table.
-#include "wizard/plainsteps.h"
+// The makers of the wizard's camera and output steps.
+#include "wizard/wizardsteps.h"
 
-#include "model/configdata.h"
 #include "wizard/camerasettingpage.h"
+#include "wizard/outputstep.h"
 
 namespace {
 
@@ -19,21 +19,6 @@ WizardStepFactory::OutputCreator &outputCreator()
 }
 
 } // namespace
-
-PlainOutputStep::PlainOutputStep(std::shared_ptr<ConfigData> config, QWidget *parent)
-    : ISettingPage(parent)
-    , m_config(std::move(config))
-{ }
-
-void PlainOutputStep::collectIoSettings(HardWareData &hardware)
-{
-    hardware = m_config->currentProjectConfig().HardWare;
-}
-
-const XStruct::CalibrationConfig &PlainOutputStep::calibrationConfig() const
-{
-    return m_config->currentProjectConfig().Calibration;
-}
 
 void WizardStepFactory::setCameraCreator(CameraCreator creator)
 {
@@ -59,8 +44,8 @@ IOutputStep *WizardStepFactory::createOutput(std::shared_ptr<ConfigData> config,
                                              FormImage *imagePage, QWidget *parent)
 {
     if (outputCreator()) {
-        if (IOutputStep *step = outputCreator()(config, std::move(hub), imagePage, parent))
+        if (IOutputStep *step = outputCreator()(config, hub, imagePage, parent))
             return step;
     }
-    return new PlainOutputStep(std::move(config), parent);
+    return new OutputStep(std::move(config), std::move(hub), imagePage, parent);
 }

@@ -1,0 +1,203 @@
+// The output step of the setting wizard: construction, connections, lifecycle and the wizard's refresh.
+#include "output/mzoutputmidware.h"
+
+#include "calibration/formimportcoordinatefile.h"
+#include "model/configdata.h"
+#include "output/imagerenamehandover.h"
+#include "outputformat/formatwidget.h"
+#include "outputmodel/deviceconversion.h"
+#include "outputmodel/optionlist.h"
+#include "workspace/equipment.h"
+
+#include "core/logger.h"
+
+MZOutputMidWare::MZOutputMidWare(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                                 FormImage *imagePage, QWidget *parent)
+    : ISettingPage(parent)
+    , m_configData(std::move(config))
+    , m_communiManager(std::move(hub))
+    , m_formImage(imagePage)
+{
+    installWheelFilter(this, this);
+    m_ctrlPtr = std::make_shared<dravel::om::MZOutputController>(parent);
+    m_formImportCoordinateFile
+        = new FormImportCoordinateFile(m_configData, m_communiManager, m_ctrlPtr->formatWidget());
+    m_formImportCoordinateFile->close();
+    connectCoordinateFilePanel();
+    m_stateMachine = std::make_shared<dravel::om::UpdateStateMachine>();
+    connectSignals();
+    setFamilySections();
+}
+
+MZOutputMidWare::~MZOutputMidWare() = default;
+
+void MZOutputMidWare::connectCoordinateFilePanel()
+{
+    FormImportCoordinateFile *panel = m_formImportCoordinateFile;
+    dravel::om::MZOutputController *controller = m_ctrlPtr.get();
+    connect(panel, &FormImportCoordinateFile::signalEditCompensation, this,
+            [controller](int type, bool edit) { controller->editCompensation(type, edit); });
+    // The configuration apply, the compensation icons and the calibration messages (signalSetCurrentParam,
+    // signalShowCompensationIcon, signalMsg) are answered by the request handlers of the output step.
+}
+
+void MZOutputMidWare::connectSignals()
+{
+    dravel::om::FormatWidget *page = m_ctrlPtr->formatWidget();
+    dravel::om::MZOutputController *controller = m_ctrlPtr.get();
+    FormImportCoordinateFile *panel = m_formImportCoordinateFile;
+    connect(page, &dravel::om::FormatWidget::signalBtnReuseRequest, this, [this](BtnReuseBody body) {
+        m_configData->setIsOutputEditing(body.isReuse);
+        Q_EMIT signalBtnReuseRequest(body);
+    });
+    connect(page, &dravel::om::FormatWidget::signalBtnSetVisible, this, &ISettingPage::signalBtnSetVisible);
+    connect(page, &dravel::om::FormatWidget::signalBtnTrans, this, [page, panel](bool show) {
+        if (!show)
+            return;
+        panel->resize(page->width() - 2, panel->height());
+        panel->show();
+    });
+    connect(page, &dravel::om::FormatWidget::signalIOValueChanged, this,
+            [this](dravel::om::IOItem item) { applyIoItem(m_hardWare, std::move(item)); });
+    connect(page, &dravel::om::FormatWidget::signalIOIndexChanged, this, [this] {
+        m_hardWare.CurrentOutlineIndex
+            = dravel::om::firstCheckedIndex(m_ctrlPtr->displayFormatView().data().ioItem.outputIndex);
+    });
+    connect(page, &dravel::om::FormatWidget::signalSetImageRename, this, &MZOutputMidWare::setImageRename);
+    connect(page, &dravel::om::FormatWidget::signalSaveFormatView, this, [controller] {
+        controller->storeCustomLogic();
+        controller->storeImageRename();
+        controller->storeDeviceData();
+        controller->commitDisplayView();
+    });
+    connect(page, &dravel::om::FormatWidget::signalOutConfigEditing, this,
+            [this](bool editing) { m_configData->setIsOutputEditing(editing); });
+    connect(panel, &FormImportCoordinateFile::signalEnableHandEyeTransform, page,
+            &dravel::om::FormatWidget::signaleEnableHandEyeTransform);
+    connect(panel, &FormImportCoordinateFile::signalSetCalibMode, page, &dravel::om::FormatWidget::signalSetCalibMode);
+    connect(panel, &FormImportCoordinateFile::signalDeleteVisualCompensation, page,
+            &dravel::om::FormatWidget::signalDeleteVisualCompensation);
+    connect(panel, &FormImportCoordinateFile::signalDeleteEndCompensation, page,
+            &dravel::om::FormatWidget::signalDeleteEndCompensation);
+    connect(page, &dravel::om::FormatWidget::signalShowVisualIcon, panel,
+            &FormImportCoordinateFile::setVisualCompState);
+    connect(page, &dravel::om::FormatWidget::signalShowEndIcon, panel, &FormImportCoordinateFile::setEndCompState);
+    connect(controller, &dravel::om::MZOutputController::signalShowVisualIcon, panel,
+            &FormImportCoordinateFile::setVisualCompState);
+    connect(controller, &dravel::om::MZOutputController::signalShowEndIcon, panel,
+            &FormImportCoordinateFile::setEndCompState);
+    // The test runs (signalBtnTestRunOnce and the other run-once signals) and the save of the view
+    // (signalSaveView) are answered by the request handlers of the output step.
+}
+
+void MZOutputMidWare::setFamilySections()
+{
+    const QString model = m_configData->modelDetail().series;
+    m_ctrlPtr->formatWidget()->setCoordinateTransformVisible(!model.contains(QLatin1String("MX")));
+    m_ctrlPtr->formatWidget()->setExtensionToolVisible(!model.contains(QLatin1String("MXB")));
+}
+
+void MZOutputMidWare::setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &dataList)
+{
+    QVector<XStruct::ImageRenameItem> items;
+    for (const dravel::om::ImageRenameFormatData &part : dataList)
+        items.append(dravel::om::convertToImageRenameItem(part));
+    handImageRenameToView(m_formImage, enable, separator, items);
+}
+
+void MZOutputMidWare::setEquipment(QObject *equipment)
+{
+    m_equipment = qobject_cast<Equipment *>(equipment);
+    m_ctrlPtr->setEquipment(equipment);
+    m_formImportCoordinateFile->setEquipment(equipment);
+}
+
+QWidget *MZOutputMidWare::contentWidget()
+{
+    return m_ctrlPtr->formatWidget();
+}
+
+void MZOutputMidWare::resetOutputPage()
+{
+    if (m_formImportCoordinateFile) {
+        m_formImportCoordinateFile->resetCalibrationConfig();
+        m_formImportCoordinateFile->close();
+    }
+    m_ctrlPtr->formatWidget()->resetToFirstPage();
+    m_configData->setIsOutputEditing(false);
+}
+
+void MZOutputMidWare::showOutputString(const QString &)
+{
+    // The format page has no preview of a run's output yet.
+}
+
+void MZOutputMidWare::showRunResultString(const QString &)
+{
+    // The format page has no run result box yet.
+}
+
+void MZOutputMidWare::showCoordinateOutputString(const QString &)
+{
+    // The format page has no coordinate result box yet.
+}
+
+void MZOutputMidWare::showNumberSortingOutputString(const QString &text)
+{
+    m_ctrlPtr->showNumberSortingOutputString(text);
+}
+
+void MZOutputMidWare::saveSettings()
+{
+    // Writing the configuration into the project's templates comes with the output step's save.
+}
+
+void MZOutputMidWare::onWizardButtonClicked(BtnReuseBody body, bool confirmed)
+{
+    switch (body.reuseType) {
+    case dravel::om::FormatWidget::MainTab:
+        QLOG_DEBUG() << "m_ctrlPtr addr:" << static_cast<const void *>(m_ctrlPtr.get());
+        m_ctrlPtr->confirmStatePage(confirmed);
+        break;
+    case dravel::om::FormatWidget::ToolPairTab:
+        m_ctrlPtr->confirmToolPage(confirmed);
+        break;
+    case dravel::om::FormatWidget::OutputFormatTab:
+        m_ctrlPtr->confirmOutputFormatPage(confirmed);
+        break;
+    case dravel::om::FormatWidget::ExtensionToolTab:
+        m_ctrlPtr->confirmExtensionToolPage(confirmed);
+        break;
+    case dravel::om::FormatWidget::CompensationTab:
+        if (m_ctrlPtr->confirmCompensationPage(confirmed))
+            m_formImportCoordinateFile->show();
+        break;
+    case dravel::om::FormatWidget::TeachingTab:
+        m_ctrlPtr->confirmTeachingPage(confirmed);
+        break;
+    default:
+        break;
+    }
+}
+
+void MZOutputMidWare::refreshView(int edge)
+{
+    dravel::om::FormatViewData data;
+    const int code = m_stateMachine->advance(edge);
+    QLOG_DEBUG() << "current edgeIndex: " << code;
+    if (dravel::om::UpdateStateMachine::reloads(code))
+        data = loadProjectFormatViewData();
+    else
+        data = m_ctrlPtr->displayFormatView().data();
+    QLOG_DEBUG() << "nlohmann::json formatViewJson: " << QString::fromStdString(dravel::om::formatViewDataToText(data));
+    const std::vector<dravel::om::ToolItem> items = getRealTimeToolItems(true);
+    const dravel::om::DeviceData deviceData = getRealTimeDeviceOfDeviceData(items);
+    const dravel::om::OutputFormatData outputFormatData = getRealTimeDeviceOfOutputFormatData(items);
+    const dravel::om::ExtensionToolData extensionToolData = getRealTimeDeviceOfExtensionToolData(items);
+    const dravel::om::CompensationViewData compensationViewData = getRealTimeDeviceOfCompensationViewData(items);
+    const dravel::om::StateViewData okTemplate = getRealTimeStateViewData(true);
+    const dravel::om::StateViewData ngTemplate = getRealTimeStateViewData(false);
+    m_calibConf = m_configData->currentProjectConfig().Calibration;
+    m_ctrlPtr->loadFormatView(data, okTemplate, ngTemplate, deviceData, outputFormatData, extensionToolData,
+                              compensationViewData);
+}

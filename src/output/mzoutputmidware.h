@@ -1,0 +1,100 @@
+// The output step of the setting wizard: hosts the output format page and the hand-eye calibration panel.
+#pragma once
+
+#include "output/mzoutputcontroller.h"
+#include "output/updatestatemachine.h"
+
+#include "model/btnreusebody.h"
+#include "model/calibrationconfig.h"
+#include "model/projectparts.h"
+#include "outputmodel/formatviewdata.h"
+#include "workspace/isettingpage.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CommuniManager;
+class ConfigData;
+class Equipment;
+class FormImage;
+class FormImportCoordinateFile;
+
+// Shows nothing of its own: the wizard shows contentWidget(), the controller's format page, which is a child of the
+// wizard (the page's parent). GUI thread only. Without a workspace (setEquipment) nothing is shown to the user.
+class MZOutputMidWare : public ISettingPage
+{
+    Q_OBJECT
+
+public:
+    MZOutputMidWare(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
+                    QWidget *parent);
+    ~MZOutputMidWare() override;
+
+    void setEquipment(QObject *equipment);
+    void resetOutputPage();
+    void showOutputString(const QString &text);
+    void showRunResultString(const QString &text);
+    void showCoordinateOutputString(const QString &text);
+    void showNumberSortingOutputString(const QString &text);
+    const XStruct::CalibrationConfig &calibrationConfig() const { return m_calibConf; }
+
+    // IO output lines.
+    void applyIoItem(HardWareData &hw, dravel::om::IOItem item);
+    // Checks what a save writes (the display configuration's IO lines); the first conflict is shown, false.
+    bool validateIoOutputs();
+    // Going back from the step: checks, then stores the lines and the configuration; false without a workspace.
+    bool commitOutputSettings();
+    // Writes the enable flag, the selected line and the three lines into out; the buzzer and keys stay.
+    void collectIoSettings(HardWareData &out);
+
+    // The running project's output data.
+    dravel::om::FormatViewData loadProjectFormatViewData();
+    std::vector<dravel::om::ToolItem> getRealTimeToolItems(bool left);
+    dravel::om::DeviceData getRealTimeDeviceOfDeviceData(std::vector<dravel::om::ToolItem> items);
+    dravel::om::OutputFormatData getRealTimeDeviceOfOutputFormatData(std::vector<dravel::om::ToolItem> items);
+    dravel::om::ExtensionToolData getRealTimeDeviceOfExtensionToolData(std::vector<dravel::om::ToolItem> items);
+    dravel::om::CompensationViewData getRealTimeDeviceOfCompensationViewData(std::vector<dravel::om::ToolItem> items);
+    dravel::om::StateViewData getRealTimeStateViewData(bool ok);
+    // Asks the sensor, a group host, for its members' configurations; empty after the time-out.
+    std::unordered_map<std::string, dravel::om::FormatViewData> queryGroupFormatViewData();
+
+    dravel::om::MZOutputController &controller() const { return *m_ctrlPtr; }
+    const HardWareData &hardWare() const { return m_hardWare; }
+    FormImportCoordinateFile *coordinateFilePanel() const { return m_formImportCoordinateFile; }
+    void setGroupQueryTimeoutForTesting(int ms) { m_groupQueryTimeoutMs = ms; }
+
+public Q_SLOTS:
+    void refreshView(int edge) override;
+    void saveSettings() override;
+    QWidget *contentWidget() override;
+    // The wizard's reused buttons, pressed while a sub-page of the format page holds them.
+    void onWizardButtonClicked(BtnReuseBody body, bool confirmed);
+
+private:
+    void connectCoordinateFilePanel();
+    void connectSignals();
+    void setFamilySections();
+    void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &dataList);
+    bool deviceIsGroupHost() const;
+    std::vector<dravel::om::DeviceTools> deviceList(const std::vector<dravel::om::ToolItem> &items, bool withMeasures);
+    void showError(const QString &text);
+    QString projectUuid();
+
+    int m_groupQueryTimeoutMs = 1000;
+    const std::string localDeviceId = "00000000";
+    int figureLocateTargetCount = 1;
+    QPointer<Equipment> m_equipment;
+    std::shared_ptr<ConfigData> m_configData;
+    std::shared_ptr<CommuniManager> m_communiManager;
+    FormImage *m_formImage = nullptr;
+    XStruct::CalibrationConfig m_calibConf;
+    HardWareData m_hardWare;
+    std::shared_ptr<dravel::om::MZOutputController> m_ctrlPtr;
+    std::shared_ptr<dravel::om::UpdateStateMachine> m_stateMachine;
+    FormImportCoordinateFile *m_formImportCoordinateFile = nullptr;
+};

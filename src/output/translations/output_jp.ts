@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>dravel::om::MZOutputController</name>
+    <message>
+        <source>请运行更新！</source>
+        <translation>更新を実行してください！</translation>
+    </message>
+    <message>
+        <source>请配置坐标源!</source>
+        <translation>座標ソースを設定してください!</translation>
+    </message>
+    <message>
+        <source>请配置机械手示教位!</source>
+        <translation>ロボット教示位置を設定してください!</translation>
+    </message>
+</context>
+</TS>

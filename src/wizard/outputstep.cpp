@@ -1,0 +1,18 @@
+// The output page as the wizard's output step.
+#include "wizard/outputstep.h"
+
+#include "wizard/settingmanagepage.h"
+#include "workspace/equipment.h"
+
+OutputStep::OutputStep(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
+                       QWidget *parent)
+    : MZOutputMidWare(std::move(config), std::move(hub), imagePage, parent)
+{
+    if (auto *wizard = qobject_cast<SettingManagePage *>(parent))
+        connect(wizard, &SettingManagePage::btnClicked, this, &MZOutputMidWare::onWizardButtonClicked);
+}
+
+void OutputStep::setEquipment(Equipment *workspace)
+{
+    MZOutputMidWare::setEquipment(workspace);
+}

@@ -1,0 +1,89 @@
+// The stored configuration reader and the group reply reader: bad documents give the default or are dropped.
+#include "outputmodel/formatview.h"
+#include "outputmodel/storedconfigs.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace om = dravel::om;
+
+namespace {
+
+// A configuration written by the writer, with two states but one state view and no compensation sources.
+std::string storedText(int stateViews, int sources)
+{
+    om::FormatViewData data = om::FormatView::makeDefault().data();
+    data.stateItems = { om::StateItem { "S0", "OK", 0, 0 }, om::StateItem { "S1", "NG", 0, 0 } };
+    data.stateViewDatas.assign(static_cast<size_t>(stateViews), om::StateViewData());
+    data.compensationViewData.compensationSourceDataItemList.resize(static_cast<size_t>(sources));
+    data.choseStateType = 2;
+    return om::formatViewDataToText(data);
+}
+
+QJsonObject member(const char *ip, const std::string &text)
+{
+    return QJsonObject { { "ip", ip }, { "string", QString::fromStdString(text) } };
+}
+
+QJsonObject replyContent(const QJsonArray &entries)
+{
+    return QJsonObject { { "OutputReq", 1 }, { "Content", QJsonObject { { "OutputString", entries } } } };
+}
+
+std::string memberText(const std::string &devIP)
+{
+    om::FormatViewData data = om::FormatView::makeDefault().data();
+    data.deviceData.devices.push_back(om::DeviceTools { devIP, {}, false });
+    return om::formatViewDataToText(data);
+}
+
+} // namespace
+
+TEST(StoredFormatViewData, unreadableTextGivesTheDefaultRecord)
+{
+    const om::FormatViewData fresh;
+    for (const std::string text : { "", "{}", "{\"add\":", "[1,2]", "null" }) {
+        SCOPED_TRACE(text);
+        const om::FormatViewData read = om::readStoredFormatViewData(text);
+        EXPECT_EQ(om::formatViewDataToText(read), om::formatViewDataToText(fresh));
+        EXPECT_TRUE(read.delimiterCombo.empty()); // counts as never configured
+    }
+}
+
+TEST(StoredFormatViewData, aReadableDocumentIsReadAndRepaired)
+{
+    const om::FormatViewData read = om::readStoredFormatViewData(storedText(1, 0));
+    EXPECT_EQ(read.choseStateType, 2);
+    EXPECT_EQ(read.stateItems.size(), 2u);
+    EXPECT_EQ(read.stateViewDatas.size(), 2u);
+    EXPECT_EQ(read.compensationViewData.compensationSourceDataItemList.size(), 3u);
+
+    const om::FormatViewData extra = om::readStoredFormatViewData(storedText(5, 5));
+    EXPECT_EQ(extra.stateViewDatas.size(), 2u);
+    EXPECT_EQ(extra.compensationViewData.compensationSourceDataItemList.size(), 5u);
+}
+
+TEST(GroupFormatViews, readsEachMemberAndTheLastOfOneAddressWins)
+{
+    const QJsonArray entries { member("192.0.2.21", memberText("first")),  member("192.0.2.22", ""),
+                               member("192.0.2.23", "{not json"),          member("192.0.2.24", "{}"),
+                               member("192.0.2.21", memberText("second")), member("192.0.2.25", memberText("other")) };
+    const auto views = om::readGroupFormatViews(replyContent(entries));
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views.at("192.0.2.21").deviceData.devices.front().devIP, "second");
+    EXPECT_EQ(views.at("192.0.2.25").deviceData.devices.front().devIP, "other");
+}
+
+TEST(GroupFormatViews, repliesWithoutTheListGiveNoMembers)
+{
+    EXPECT_TRUE(om::readGroupFormatViews(QJsonObject { { "OutputReq", 1 } }).empty());
+    EXPECT_TRUE(om::readGroupFormatViews(QJsonObject { { "OutputReq", 1 }, { "Content", 3 } }).empty());
+    EXPECT_TRUE(
+        om::readGroupFormatViews(QJsonObject { { "Content", QJsonObject { { "OutputString", "x" } } } }).empty());
+    EXPECT_TRUE(om::readGroupFormatViews(replyContent(QJsonArray { 1, "text", QJsonArray {} })).empty());
+}
