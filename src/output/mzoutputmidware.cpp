@@ -3,9 +3,7 @@
 
 #include "calibration/formimportcoordinatefile.h"
 #include "model/configdata.h"
-#include "output/imagerenamehandover.h"
 #include "outputformat/formatwidget.h"
-#include "outputmodel/deviceconversion.h"
 #include "outputmodel/optionlist.h"
 #include "workspace/equipment.h"
 
@@ -63,7 +61,8 @@ void MZOutputMidWare::connectSignals()
         m_hardWare.CurrentOutlineIndex
             = dravel::om::firstCheckedIndex(m_ctrlPtr->displayFormatView().data().ioItem.outputIndex);
     });
-    connect(page, &dravel::om::FormatWidget::signalSetImageRename, this, &MZOutputMidWare::setImageRename);
+    // signalSetImageRename is not passed to the image view: its name parts are a second record under the same
+    // name as the output configuration's, which one program cannot hold apart.
     connect(page, &dravel::om::FormatWidget::signalSaveFormatView, this, [controller] {
         controller->storeCustomLogic();
         controller->storeImageRename();
@@ -95,14 +94,6 @@ void MZOutputMidWare::setFamilySections()
     const QString model = m_configData->modelDetail().series;
     m_ctrlPtr->formatWidget()->setCoordinateTransformVisible(!model.contains(QLatin1String("MX")));
     m_ctrlPtr->formatWidget()->setExtensionToolVisible(!model.contains(QLatin1String("MXB")));
-}
-
-void MZOutputMidWare::setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &dataList)
-{
-    QVector<XStruct::ImageRenameItem> items;
-    for (const dravel::om::ImageRenameFormatData &part : dataList)
-        items.append(dravel::om::convertToImageRenameItem(part));
-    handImageRenameToView(m_formImage, enable, separator, items);
 }
 
 void MZOutputMidWare::setEquipment(QObject *equipment)

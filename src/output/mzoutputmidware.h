@@ -79,7 +79,6 @@ private:
     void connectCoordinateFilePanel();
     void connectSignals();
     void setFamilySections();
-    void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &dataList);
     bool deviceIsGroupHost() const;
     std::vector<dravel::om::DeviceTools> deviceList(const std::vector<dravel::om::ToolItem> &items, bool withMeasures);
     void showError(const QString &text);
