@@ -78,6 +78,8 @@ TEST_F(OutputPageTest, aConflictingTriggerStringIsStoredOnlyWithAWorkspaceAndThe
 
     delete page;
     page = nullptr;
+    delete wizard;
+    wizard = nullptr;
     makeLinkedPage(false);
     conflictWithTrigger(project(), "T1");
     page->applyIoItem(hw, ioItem(0, "通讯触发", "T1"));
@@ -179,6 +181,7 @@ TEST_F(OutputPageTest, theFormatPageSectionsFollowTheModelFamily)
 
 TEST_F(OutputPageTest, theFormatPagesButtonRequestsReachTheWizardWithTheEditingFlag)
 {
+    qRegisterMetaType<BtnReuseBody>();
     makeBarePage();
     om::FormatWidget *format = page->controller().formatWidget();
     QSignalSpy forwarded(page, &ISettingPage::signalBtnReuseRequest);
@@ -187,13 +190,13 @@ TEST_F(OutputPageTest, theFormatPagesButtonRequestsReachTheWizardWithTheEditingF
     EXPECT_TRUE(config->getIsOutputEditing());
     EXPECT_EQ(forwarded.front().front().value<BtnReuseBody>().reuseType, 2);
 
-    format->resize(500, 400);
+    format->resize(1200, 700);
     FormImportCoordinateFile *panel = page->coordinateFilePanel();
     Q_EMIT format->signalBtnTrans(false);
     EXPECT_TRUE(panel->isHidden());
     Q_EMIT format->signalBtnTrans(true);
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_EQ(panel->width(), 498);
+    EXPECT_EQ(panel->width(), 1198);
 
     page->resetOutputPage();
     EXPECT_TRUE(panel->isHidden());
