@@ -151,9 +151,10 @@ TEST_F(OutputPageTest, withoutWorkspaceGoingBackStoresNothing)
 {
     makeBarePage();
     page->refreshView(0);
+    const HardWareData before = project().HardWare;
     page->controller().displayFormatView().data().ioItem = ioItem(0, "方案运行");
     EXPECT_FALSE(page->commitOutputSettings());
-    EXPECT_EQ(project().HardWare, HardWareData());
+    EXPECT_EQ(project().HardWare, before);
 }
 
 TEST_F(OutputPageTest, theFormatPageSectionsFollowTheModelFamily)
