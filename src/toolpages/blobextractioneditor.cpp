@@ -12,6 +12,7 @@
 #include "toolpages/circleroi.h"
 #include "toolpages/edgeroi.h"
 #include "toolpages/figurepagesresources.h"
+#include "toolpages/findblobpreview.h"
 #include "widgets/doubleslider.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/singleslider.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <opencv2/core/mat.hpp>
 
@@ -77,9 +79,8 @@ BlobExtractionEditor::BlobExtractionEditor(ToolWidget *page, BlobEditorVariant v
     m_reverse = find<QRadioButton>("radioButton_reverse_flag");
     m_useValue = find<QRadioButton>("radioButton_use_v_threshold");
     m_morphGroup = new QButtonGroup(this);
-    m_morphGroup->addButton(find<QPushButton>("pushButton_none"), MorphNone);
-    m_morphGroup->addButton(find<QPushButton>("pushButton_filter"), MorphFilter);
-    m_morphGroup->addButton(find<QPushButton>("pushButton_fill"), MorphFill);
+    for (int type : { MorphNone, MorphFilter, MorphFill })
+        m_morphGroup->addButton(find<QPushButton>(m_variant.morphButtons[type]), type);
     m_morphGroup->setExclusive(true);
     makeSliders();
     connectControls();
@@ -104,11 +105,11 @@ void BlobExtractionEditor::makeSliders()
         slider->setMinValue(0);
     };
     if (m_variant.grey != BlobEditorVariant::GreyLibrary::None)
-        makeRange(m_greySlider, "widget_grey_level", GreyMax);
+        makeRange(m_greySlider, m_variant.greyPlaceholder, GreyMax);
     makeRange(m_hueSlider, "widget_threshold_edit_h", HueMax);
     makeRange(m_satSlider, "widget_threshold_edit_s", SatValMax);
     makeRange(m_valSlider, "widget_threshold_edit_v", SatValMax);
-    if (QWidget *container = find<QWidget>("widget_area_size_edit")) {
+    if (QWidget *container = find<QWidget>(m_variant.sizePlaceholder)) {
         m_page->createSingleSlider(m_sizeSlider, container);
         m_sizeSlider->setSingleStep(MorphSizeStep);
         m_sizeSlider->setRange(MorphSizeMin, MorphSizeMax);
@@ -132,7 +133,7 @@ void BlobExtractionEditor::connectControls()
         else
             toggleColorPick();
     });
-    connect(find<QPushButton>("pushButton_reset"), &QPushButton::clicked, this, &BlobExtractionEditor::reset);
+    connect(find<QPushButton>(m_variant.resetButton), &QPushButton::clicked, this, &BlobExtractionEditor::reset);
     connect(find<QPushButton>("pushButton_blob_area_edit_confirm"), &QPushButton::clicked, this,
             &BlobExtractionEditor::confirm);
     connect(find<QPushButton>("pushButton_blob_area_edit_cancel"), &QPushButton::clicked, this,
@@ -158,9 +159,9 @@ void BlobExtractionEditor::connectControls()
             &BlobExtractionEditor::morphTypeClicked);
     if (m_sizeSlider)
         connect(m_sizeSlider, &SingleSlider::valueChanged, this, &BlobExtractionEditor::morphSizeChanged);
-    connect(find<QPushButton>("pushButton_increase"), &QPushButton::clicked, this, [this] { countStep(1); });
-    connect(find<QPushButton>("pushButton_decrease"), &QPushButton::clicked, this, [this] { countStep(-1); });
-    connect(find<QPushButton>("pushButton_restore"), &QPushButton::clicked, this, [this] { countStep(0); });
+    connect(find<QPushButton>(m_variant.countButtons[0]), &QPushButton::clicked, this, [this] { countStep(1); });
+    connect(find<QPushButton>(m_variant.countButtons[1]), &QPushButton::clicked, this, [this] { countStep(-1); });
+    connect(find<QPushButton>(m_variant.countButtons[2]), &QPushButton::clicked, this, [this] { countStep(0); });
 
     const auto onFinished = [this](DoubleSlider *slider, auto set) {
         connect(slider, &DoubleSlider::signalValueFinished, this, [this, set](int low, int high) {
@@ -236,11 +237,7 @@ void BlobExtractionEditor::loadRecord()
     }
     applyUseValueState(record.UseVThreshold);
     applyReverseState(record.ReverseFlag);
-    if (m_sizeSlider) {
-        const QSignalBlocker block(m_sizeSlider);
-        m_sizeSlider->setValue(record.OperationSize);
-    }
-    checkMorphButton(record.OperationType);
+    showRecordMorph(record);
     // The preview of the main page's live re-test extracts with the loaded tool's values.
     loadParamsFromRecord();
 }
@@ -260,6 +257,10 @@ void BlobExtractionEditor::resetForNewTool()
     record.OperationSize = MorphSizeMin;
     record.PickCount = 0;
     record.UseVThreshold = false;
+    if (m_variant.morphWidgetsShowMorphFields) {
+        record.MorphType = MorphNone;
+        record.MorphSize = MorphSizeMin;
+    }
     loadRecord();
     if (m_stack)
         m_stack->setCurrentWidget(m_editPage);
@@ -285,6 +286,21 @@ void BlobExtractionEditor::setHsvSliders(const zt_tools::color_render::threshold
     set(m_hueSlider, range.h_min, range.h_max);
     set(m_satSlider, range.s_min, range.s_max);
     set(m_valSlider, range.v_min, range.v_max);
+}
+
+void BlobExtractionEditor::showRecordMorph(const XStruct::ToolData &record)
+{
+    const bool morphFields = m_variant.morphWidgetsShowMorphFields;
+    if (m_sizeSlider) {
+        const QSignalBlocker block(m_sizeSlider);
+        m_sizeSlider->setValue(morphFields ? record.MorphSize : record.OperationSize);
+    }
+    checkMorphButton(morphFields ? record.MorphType : record.OperationType);
+}
+
+int BlobExtractionEditor::checkedMorphType() const
+{
+    return m_morphGroup->checkedButton() ? m_morphGroup->checkedId() : -1;
 }
 
 void BlobExtractionEditor::checkMorphButton(int type)
@@ -411,7 +427,10 @@ void BlobExtractionEditor::loadParamsFromRecord()
         m_grey.SetBinaryThresholdRange(greyLow(), greyHigh());
         m_grey.SetReverse(m_reverse->isChecked());
         m_grey.SetCount(record.AreaCount);
-        m_grey.SetMorphFilter(record.OperationType, oddMorphSize(record.OperationSize));
+        if (m_variant.morphWidgetsShowMorphFields)
+            m_grey.SetMorphFilter(checkedMorphType(), m_sizeSlider ? m_sizeSlider->value() : MorphSizeMin);
+        else
+            m_grey.SetMorphFilter(record.OperationType, oddMorphSize(record.OperationSize));
     }
 }
 
@@ -471,7 +490,10 @@ void BlobExtractionEditor::colorPicked(QRgb rgb, bool add)
         int high = 0;
         m_grey.GetBinaryThresholdRange(low, high);
         setGreySliderValues(low, high);
-        if (IToolImagePage *imagePage = m_page->imagePage())
+        QLOG_DEBUG() << m_page->metaObject()->className() << "::slotColorPicked:" << grey << ", " << add
+                     << "m_trainParams.GetBinaryThresholdRange(grayLow, grayHigh):" << low << ", grayHigh:" << high;
+        IToolImagePage *imagePage = m_page->imagePage();
+        if (imagePage && !m_variant.greySliderRendersAtOnce)
             imagePage->setGrayHistogramRange(low, high);
     }
     renderPreview();
@@ -489,6 +511,10 @@ bool BlobExtractionEditor::renderOnView()
         zt_tools::color_render::TrainParams params = m_colour;
         return view->renderCurrentTemplBlobPoints(params, m_variant.colourRepaintsFromEditor && isOpen());
     }
+    if (m_variant.grey == BlobEditorVariant::GreyLibrary::FindBlob) {
+        auto params = greyCopy<zt_tools::find_blob::TrainParams>(m_grey);
+        return renderFindBlobPreview(*m_page, params, findBlobPreviewPen());
+    }
     if (m_variant.grey == BlobEditorVariant::GreyLibrary::BlobCount) {
         auto params = greyCopy<zt_tools::blob_count::TrainParams>(m_grey);
         return view->renderBlobCountPoints(params);
@@ -499,8 +525,13 @@ bool BlobExtractionEditor::renderOnView()
 
 bool BlobExtractionEditor::renderPreview()
 {
-    if ((m_variant.templateShownGate && !m_templateShown) || !m_renderIdle)
+    if (m_variant.templateShownGate && !m_templateShown)
         return false;
+    if (!m_renderIdle) {
+        // Several edits handled in one pass end with the last one shown.
+        m_previewPending = m_variant.previewOncePerEventPass;
+        return false;
+    }
     if (m_variant.templateShownGate && m_page->isOfflineCycleActive())
         return false; // the offline pictures are shown; their run owns the overlay
     m_renderIdle = false;
@@ -509,7 +540,17 @@ bool BlobExtractionEditor::renderPreview()
             view->clearResult(false);
     }
     m_previewOk = renderOnView();
-    m_renderIdle = true;
+    if (!m_variant.previewOncePerEventPass) {
+        m_renderIdle = true;
+        return m_previewOk;
+    }
+    QTimer::singleShot(0, this, [this] {
+        m_renderIdle = true;
+        if (m_previewPending) {
+            m_previewPending = false;
+            renderPreview();
+        }
+    });
     return m_previewOk;
 }
 
@@ -622,8 +663,9 @@ void BlobExtractionEditor::cancel()
     record.HReverse = m_savedHReverse;
     record.PickCount = m_savedPickCount;
     const int size = oddMorphSize(record.OperationSize);
+    setGreySliderValues(record.GrayLow, record.GrayHigh);
+    setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
     if (colourMode()) {
-        setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
         m_colour.SetHValue(record.HLow, record.HHigh);
         m_colour.SetSValue(record.SLow, record.SHigh);
         m_colour.SetVValue(record.VLow, record.VHigh);
@@ -634,7 +676,6 @@ void BlobExtractionEditor::cancel()
         m_colour.SetH_Reverse(record.HReverse);
         m_colour.SetPointsCount(record.PickCount);
     } else {
-        setGreySliderValues(record.GrayLow, record.GrayHigh);
         m_grey.SetBinaryThresholdRange(record.GrayLow, record.GrayHigh);
         m_grey.SetCount(record.AreaCount);
         m_grey.SetMorphFilter(record.OperationType, size);
@@ -644,14 +685,12 @@ void BlobExtractionEditor::cancel()
     {
         const QSignalBlocker blockUse(m_useValue);
         const QSignalBlocker blockReverse(m_reverse);
-        const QSignalBlocker blockSize(m_sizeSlider);
         m_useValue->setChecked(record.UseVThreshold);
         m_reverse->setChecked(record.ReverseFlag);
-        m_sizeSlider->setValue(record.OperationSize);
     }
     applyUseValueState(record.UseVThreshold);
     applyReverseState(record.ReverseFlag);
-    checkMorphButton(record.OperationType);
+    showRecordMorph(record);
     setOpen(false);
 }
 
@@ -664,7 +703,11 @@ void BlobExtractionEditor::reset()
         setHsvSliders({});
     } else {
         m_grey.Reset();
-        setGreySliderValues(0, 0);
+        // The library decides what a reset range is.
+        int low = 0;
+        int high = 0;
+        m_grey.GetBinaryThresholdRange(low, high);
+        setGreySliderValues(low, high);
     }
     renderPreview();
 }

@@ -17,6 +17,8 @@
 #include "toolpages/linecorrect.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
+#include "toolpages/shapecountblob.h"
+#include "toolpages/shapefindblob.h"
 #include "toolpages/shapefindcircle.h"
 #include "toolpages/shapefindline.h"
 #include "toolpages/widthdetection.h"
@@ -51,4 +53,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobCounter), creator<ShapeCountBlob>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindBlob), creator<ShapeFindBlob>());
 }

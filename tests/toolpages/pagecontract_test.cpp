@@ -11,15 +11,17 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
     // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
     const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate),
                                 int(XEnum::ToolType::FigureLocate) };
-    // The pattern, circle locate, circle correction and line pages show no algorithm time and run offline tests
-    // without a ROI.
+    // The pattern, circle locate, circle correction, line and blob locate pages show no algorithm time and run offline
+    // tests without a ROI.
     const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
                                       int(XEnum::ToolType::CircleLocate),       int(XEnum::ToolType::FigureLocate),
                                       int(XEnum::ToolType::OffsetCompensation), int(XEnum::ToolType::CircleCorrect),
-                                      int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect) };
+                                      int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect),
+                                      int(XEnum::ToolType::ShapeFindBlob) };
     // The blob pages run their single and offline tests without a ROI too, and an existing blob tool is tested once
     // as it opens (its extraction editor closes with a single test).
-    const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob) };
+    const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob),
+                                int(XEnum::ToolType::BlobCounter), int(XEnum::ToolType::ShapeFindBlob) };
     const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages
         + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot),
                       int(XEnum::ToolType::ShapeFindCircle) };
@@ -47,7 +49,8 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         openExisting(type, true, QStringLiteral("<b>A</b>"));
         QTest::qWait(100);
         if (blobPages.contains(type)) {
-            EXPECT_EQ(waitFor("AlgorBlobFormat").size(), 1);
+            const bool locate = type == int(XEnum::ToolType::ShapeFindBlob);
+            EXPECT_EQ(waitFor(locate ? "AlgorTemplateSourceOnce" : "AlgorBlobFormat").size(), 1);
             EXPECT_EQ(testRequests(), 1);
         } else {
             EXPECT_EQ(testRequests(), 0);
