@@ -3,14 +3,20 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
+#include "toolpages/blobextractioneditor.h"
+#include "toolpages/foldgroups.h"
 #include "toolpages/pageruns.h"
+#include "toolpages/toolpagestyle.h"
+#include "widgets/foldpushbutton.h"
 
-class BlobExtractionEditor;
-struct BlobEditorVariant;
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
 class DoubleSlider;
 class EditableNumberWidget;
-class QComboBox;
-class QRadioButton;
 
 class BlobTargetPage : public ToolWidget
 {
@@ -54,6 +60,46 @@ protected:
         // Key step of the area slider.
         int areaStep = 1;
     };
+    // The widgets both pages' forms name alike.
+    template<typename Form> static Widgets formWidgets(Form *form)
+    {
+        Widgets widgets;
+        widgets.areaPlaceholder = form->widget_area_range_edit;
+        widgets.distancePlaceholder = form->widget_blob_distance_adjust;
+        widgets.targetLow = form->widget_target_num_low;
+        widgets.targetHigh = form->widget_target_num_high;
+        widgets.timeout = form->widget_algorithm_timeout_edit;
+        widgets.merge = form->radioButton_merge_blob;
+        widgets.shapeSelector = form->comboBox_area_shape;
+        widgets.editorEntry = form->widget_blob_area_edit_enter;
+        return widgets;
+    }
+    // The fold groups, the editor's entry, the scroll areas and the title of the form; the main page shown.
+    template<typename Form> void setUpFormFrame(Form *form)
+    {
+        connectFoldGroup(form->foldpushButton_area_setting, form->widget_area_setting);
+        connectFoldGroup(form->foldpushButton_param_setting, form->widget_param_setting);
+        connectFoldGroup(form->foldpushButton_output_setting, form->widget_output_setting);
+        connectFoldGroup(form->foldpushButton_blob_area_edit, form->widget_blob_area_edit);
+        connect(form->pushButton_blob_area_edit_enter, &QPushButton::clicked, this,
+                [this] { enterExtractionEditor(1); });
+        styleToolPageScrollArea(form->scrollArea_main);
+        styleToolPageScrollArea(form->scrollArea_blob_area_edit);
+        setTitleLabel(form->label_title_text, form->label_title_text->text());
+        form->stackedWidget->setCurrentWidget(form->page_main);
+    }
+    // On a language change: the form retranslated, then what the page sets in code.
+    template<typename Form> void retranslateFrame(Form *form)
+    {
+        form->retranslateUi(this);
+        for (FoldPushButton *header : { form->foldpushButton_area_setting, form->foldpushButton_param_setting,
+                                        form->foldpushButton_output_setting, form->foldpushButton_blob_area_edit })
+            applyFoldTitle(header);
+        form->comboBox_area_shape->setItemText(0, tr("矩形"));
+        form->comboBox_area_shape->setItemText(1, tr("圆形"));
+        m_editor->showModeRows();
+        setTitleLabel(form->label_title_text, tool_name);
+    }
     // Call once the form is set up: makes the sliders and the editor and wires what starts the live re-test.
     void setUpBlobWidgets(const Widgets &widgets, const BlobEditorVariant &variant);
     // A range slider of the page's look in its placeholder.

@@ -6,11 +6,8 @@
 #include "tooledit/algorithmtestresult.h"
 #include "toolpages/blobextractioneditor.h"
 #include "toolpages/blobruns.h"
-#include "toolpages/foldgroups.h"
-#include "toolpages/toolpagestyle.h"
 #include "ui_shapecountblob.h"
 #include "widgets/editablenumberwidget.h"
-#include "widgets/foldpushbutton.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -50,15 +47,7 @@ ShapeCountBlob::ShapeCountBlob(std::shared_ptr<ConfigData> config, std::shared_p
     tool_type = int(XEnum::ToolType::BlobCounter);
     tool_level = CountLevel;
     tool_name = XEnum::toQString(XEnum::ToolType::BlobCounter);
-    Widgets widgets;
-    widgets.areaPlaceholder = ui->widget_area_range_edit;
-    widgets.distancePlaceholder = ui->widget_blob_distance_adjust;
-    widgets.targetLow = ui->widget_target_num_low;
-    widgets.targetHigh = ui->widget_target_num_high;
-    widgets.timeout = ui->widget_algorithm_timeout_edit;
-    widgets.merge = ui->radioButton_merge_blob;
-    widgets.shapeSelector = ui->comboBox_area_shape;
-    widgets.editorEntry = ui->widget_blob_area_edit_enter;
+    Widgets widgets = formWidgets(ui);
     widgets.targetMaximum = TargetMax;
     widgets.circleRuleOnLoad = false;
     widgets.areaStep = AreaKeyStep;
@@ -73,15 +62,7 @@ ShapeCountBlob::ShapeCountBlob(std::shared_ptr<ConfigData> config, std::shared_p
                 restartLiveTest();
         });
     }
-    connectFoldGroup(ui->foldpushButton_area_setting, ui->widget_area_setting);
-    connectFoldGroup(ui->foldpushButton_param_setting, ui->widget_param_setting);
-    connectFoldGroup(ui->foldpushButton_output_setting, ui->widget_output_setting);
-    connectFoldGroup(ui->foldpushButton_blob_area_edit, ui->widget_blob_area_edit);
-    connect(ui->pushButton_blob_area_edit_enter, &QPushButton::clicked, this, [this] { enterExtractionEditor(1); });
-    styleToolPageScrollArea(ui->scrollArea_main);
-    styleToolPageScrollArea(ui->scrollArea_blob_area_edit);
-    setTitleLabel(ui->label_title_text, ui->label_title_text->text());
-    ui->stackedWidget->setCurrentWidget(ui->page_main);
+    setUpFormFrame(ui);
 }
 
 ShapeCountBlob::~ShapeCountBlob()
@@ -172,13 +153,6 @@ void ShapeCountBlob::changeEvent(QEvent *event)
 {
     ToolWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        for (FoldPushButton *header : { ui->foldpushButton_area_setting, ui->foldpushButton_param_setting,
-                                        ui->foldpushButton_output_setting, ui->foldpushButton_blob_area_edit })
-            applyFoldTitle(header);
-        ui->comboBox_area_shape->setItemText(0, tr("矩形"));
-        ui->comboBox_area_shape->setItemText(1, tr("圆形"));
-        m_editor->showModeRows();
-        setTitleLabel(ui->label_title_text, tool_name);
+        retranslateFrame(ui);
     }
 }

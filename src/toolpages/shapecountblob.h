@@ -13,8 +13,8 @@ class ShapeCountBlob : public BlobTargetPage
     Q_OBJECT
 
 public:
-    ShapeCountBlob(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
-                   IToolImagePage *imagePage, QWidget *parent = nullptr);
+    ShapeCountBlob(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,
+                   QWidget *parent = nullptr);
     ~ShapeCountBlob() override;
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,

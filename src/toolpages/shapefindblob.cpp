@@ -5,12 +5,9 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "toolpages/blobextractioneditor.h"
-#include "toolpages/foldgroups.h"
-#include "toolpages/toolpagestyle.h"
 #include "ui_shapefindblob.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
-#include "widgets/foldpushbutton.h"
 #include "widgets/singleslider.h"
 
 #include <QEvent>
@@ -65,15 +62,7 @@ ShapeFindBlob::ShapeFindBlob(std::shared_ptr<ConfigData> config, std::shared_ptr
     tool_type = int(XEnum::ToolType::ShapeFindBlob);
     tool_level = LocateLevel;
     tool_name = XEnum::toQString(XEnum::ToolType::ShapeFindBlob);
-    Widgets widgets;
-    widgets.areaPlaceholder = ui->widget_area_range_edit;
-    widgets.distancePlaceholder = ui->widget_blob_distance_adjust;
-    widgets.targetLow = ui->widget_target_num_low;
-    widgets.targetHigh = ui->widget_target_num_high;
-    widgets.timeout = ui->widget_algorithm_timeout_edit;
-    widgets.merge = ui->radioButton_merge_blob;
-    widgets.shapeSelector = ui->comboBox_area_shape;
-    widgets.editorEntry = ui->widget_blob_area_edit_enter;
+    Widgets widgets = formWidgets(ui);
     widgets.targetMaximum = TargetMax;
     setUpBlobWidgets(widgets, locateVariant());
     m_angle = makeRangeSlider(ui->widget_angle_range_edit, AngleMin, AngleMax, 1);
@@ -87,15 +76,7 @@ ShapeFindBlob::ShapeFindBlob(std::shared_ptr<ConfigData> config, std::shared_ptr
             &ToolWidget::restartLiveTest);
     setToolIcon(ui->label_title_icon_shape_find_blob, tool_type);
 
-    connectFoldGroup(ui->foldpushButton_area_setting, ui->widget_area_setting);
-    connectFoldGroup(ui->foldpushButton_param_setting, ui->widget_param_setting);
-    connectFoldGroup(ui->foldpushButton_output_setting, ui->widget_output_setting);
-    connectFoldGroup(ui->foldpushButton_blob_area_edit, ui->widget_blob_area_edit);
-    connect(ui->pushButton_blob_area_edit_enter, &QPushButton::clicked, this, [this] { enterExtractionEditor(1); });
-    styleToolPageScrollArea(ui->scrollArea_main);
-    styleToolPageScrollArea(ui->scrollArea_blob_area_edit);
-    setTitleLabel(ui->label_title_text, ui->label_title_text->text());
-    ui->stackedWidget->setCurrentWidget(ui->page_main);
+    setUpFormFrame(ui);
 }
 
 ShapeFindBlob::~ShapeFindBlob()
@@ -103,8 +84,8 @@ ShapeFindBlob::~ShapeFindBlob()
     delete ui;
 }
 
-void ShapeFindBlob::updateWindows(const XStruct::ToolData &record, const QString &templateUuid,
-                                  const QString &toolUuid, bool isNewTool)
+void ShapeFindBlob::updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
+                                  bool isNewTool)
 {
     QLOG_DEBUG() << "ShapeFindBlob::updateWindows";
     beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
@@ -195,16 +176,9 @@ void ShapeFindBlob::changeEvent(QEvent *event)
 {
     ToolWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        for (FoldPushButton *header : { ui->foldpushButton_area_setting, ui->foldpushButton_param_setting,
-                                        ui->foldpushButton_output_setting, ui->foldpushButton_blob_area_edit })
-            applyFoldTitle(header);
-        ui->comboBox_area_shape->setItemText(0, tr("矩形"));
-        ui->comboBox_area_shape->setItemText(1, tr("圆形"));
+        retranslateFrame(ui);
         ui->comboBox_boundary_mode->setItemText(0, tr("忽略"));
         ui->comboBox_boundary_mode->setItemText(1, tr("禁止"));
         ui->comboBox_boundary_mode->setItemText(2, tr("不忽略"));
-        m_editor->showModeRows();
-        setTitleLabel(ui->label_title_text, tool_name);
     }
 }

@@ -1911,14 +1911,6 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <source>确定</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Circle</translation>
-    </message>
 </context>
 <context>
     <name>ShapeFindBlob</name>
@@ -2065,14 +2057,6 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>不忽略</source>
         <translation>Keep</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Circle</translation>
     </message>
 </context>
 <context>

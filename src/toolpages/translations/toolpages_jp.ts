@@ -1911,14 +1911,6 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>矩形</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>円形</translation>
-    </message>
 </context>
 <context>
     <name>ShapeFindBlob</name>
@@ -2065,14 +2057,6 @@
     <message>
         <source>不忽略</source>
         <translation>無視しない</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>円形</translation>
     </message>
 </context>
 <context>
