@@ -107,7 +107,6 @@ TEST_F(BlobCountPagesTest, countLoadsAndCommitsBoundaryJudgementAndTargets)
         EXPECT_EQ(page->editor()->sizeSlider()->value(), 7);
         auto *high = find<EditableNumberWidget>(page, "widget_target_num_high");
         EXPECT_EQ(high->value(), 100);
-        imagePage.setRois({ toolRoi() });
         const_cast<XStruct::ToolData *>(workingTool("tool-22"))->Time = 1234;
         const_cast<XStruct::ToolData *>(workingTool("tool-22"))->Level = 5;
         page->confirm();
@@ -258,7 +257,6 @@ TEST_F(BlobCountPagesTest, requestMatrixOfBothPages)
     for (const Run &run : runs) {
         SCOPED_TRACE(std::string(run.name) + (run.type == CountType ? " (count)" : " (locate)"));
         ToolWidget *page = open(storedTool(run.type));
-        imagePage.setRois({ toolRoi() });
         page->stopLiveTestTimer();
         QTest::qWait(50);
         side->sensor.clearReceived();
@@ -520,7 +518,7 @@ TEST_F(BlobCountPagesTest, openingAfterAToolOfAnotherShapeKeepsItsOwnRoisAndValu
         EXPECT_EQ(switches.count(), 1);
         EXPECT_EQ(train.count(), 1);
         page->stopLiveTestTimer();
-        QTest::qWait(100);
+        QTest::qWait(300);
     }
 }
 
