@@ -4,6 +4,7 @@
 #include "colorrender/color_render.h"
 #include "model/roidata.h"
 #include "platform/ztblob/blob_core.h"
+#include "platform/ztblob/find_blob_area.h"
 
 #include <QObject>
 #include <QRgb>
@@ -26,8 +27,9 @@ class ToolWidget;
 // Where the blob pages differ in their extraction editor. The defaults are the blob presence page's.
 struct BlobEditorVariant
 {
-    // The grey library whose training previews the grey range; None: the page has the colour mode only.
-    enum class GreyLibrary { None, BlobExist, BlobCount };
+    // The grey library whose training previews the grey range; None: the page has the colour mode only;
+    // FindBlobArea: the grey mode only, on any device.
+    enum class GreyLibrary { None, BlobExist, BlobCount, FindBlobArea };
     GreyLibrary grey = GreyLibrary::BlobExist;
     // The preview waits while the image page shows an offline picture (setTemplateImageShown).
     bool templateShownGate = true;
@@ -47,6 +49,8 @@ struct BlobEditorVariant
     bool selectorCircleRule = true;
     // The page's ROI-type selector.
     const char *shapeSelector = "comboBox_roi_type";
+    // The container of the grey range slider.
+    const char *greySliderContainer = "widget_grey_level";
     // Replaces the view's render as the page's own preview; returns whether it extracted a pixel.
     std::function<bool()> customPreview;
 };
@@ -93,6 +97,8 @@ public:
     SingleSlider *sizeSlider() const { return m_sizeSlider; }
     const zt_tools::blob_core::GreyRangeParams &greyParams() const { return m_grey; }
     const zt_tools::color_render::TrainParams &colourParams() const { return m_colour; }
+    // The grey parameters as the blob area library takes them, with the record's main-picture choice.
+    zt_tools::find_blob_area::TrainParams blobAreaParams() const;
 
     void confirm();
     void cancel();
@@ -119,6 +125,8 @@ private:
     void setSelectorFromRois(const XStruct::RoiDataList &rois);
     void resetView();
     bool renderOnView();
+    // Forms of grey-only pages have no colour rows.
+    bool hasColourRows() const { return m_hueSlider && m_satSlider && m_valSlider && m_useValue; }
 
     ToolWidget *m_page;
     BlobEditorVariant m_variant;

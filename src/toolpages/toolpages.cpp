@@ -3,9 +3,11 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algblobarea.h"
 #include "toolpages/algcolorblobarea.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/blobclassification.h"
 #include "toolpages/blobhasornot.h"
 #include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
@@ -51,4 +53,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobGrayArea), creator<AlgBlobArea>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobClassification), creator<BlobClassification>());
 }
