@@ -122,19 +122,8 @@ void AlgBlobArea::slotRoiDataChanged()
 
 void AlgBlobArea::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
 {
-    m_controls->writeBack(record);
+    m_controls->writeBack(record, *m_editor, rois);
     record.FilterResult = m_controls->ngChecked() ? 0 : m_controls->okChecked() ? 1 : 2;
-    record.GrayLow = m_editor->greyLow();
-    record.GrayHigh = m_editor->greyHigh();
-    record.ReverseFlag = m_editor->reverseChecked();
-    // The extraction's steps and operation are the editor's last confirm, kept in the page's record.
-    record.AreaCount = current_tool_data.AreaCount;
-    record.OperationType = current_tool_data.OperationType;
-    record.OperationSize = current_tool_data.OperationSize;
-    record.UseMainImage = current_tool_data.UseMainImage;
-    record.PatternPath = current_tool_data.PatternPath;
-    record.PatternMd5 = current_tool_data.PatternMd5;
-    record.RoiDataList = rois;
 }
 
 RecordWriteBack AlgBlobArea::writeBackStep() const

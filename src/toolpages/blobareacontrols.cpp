@@ -5,6 +5,7 @@
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolwidget.h"
+#include "toolpages/blobextractioneditor.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
 
@@ -127,13 +128,25 @@ void BlobAreaControls::resetForNewTool()
     load(shown, true);
 }
 
-void BlobAreaControls::writeBack(XStruct::ToolData &record) const
+void BlobAreaControls::writeBack(XStruct::ToolData &record, const BlobExtractionEditor &editor,
+                                 const XStruct::RoiDataList &rois) const
 {
     record.Timeout = m_timeout->value();
     record.AreaLow = m_areaSlider->minValue();
     record.AreaHigh = m_areaSlider->maxValue();
     record.AbsAreaLow = m_absLow->value();
     record.AbsAreaHigh = m_absHigh->value();
+    record.GrayLow = editor.greyLow();
+    record.GrayHigh = editor.greyHigh();
+    record.ReverseFlag = editor.reverseChecked();
+    const XStruct::ToolData &page = m_page->current_tool_data;
+    record.AreaCount = page.AreaCount;
+    record.OperationType = page.OperationType;
+    record.OperationSize = page.OperationSize;
+    record.UseMainImage = page.UseMainImage;
+    record.PatternPath = page.PatternPath;
+    record.PatternMd5 = page.PatternMd5;
+    record.RoiDataList = rois;
 }
 
 bool BlobAreaControls::ngChecked() const

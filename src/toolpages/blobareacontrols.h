@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+class BlobExtractionEditor;
 class DoubleSlider;
 class EditableNumberWidget;
 class QComboBox;
@@ -31,8 +32,10 @@ public:
     void load(const XStruct::ToolData &record, bool okChecked);
     // A new tool: relative 80..120, absolute the whole picture, time-out 2000, "OK" and the main picture.
     void resetForNewTool();
-    // AreaLow/AreaHigh, AbsAreaLow/AbsAreaHigh and Timeout from the widgets.
-    void writeBack(XStruct::ToolData &record) const;
+    // The record's areas and time-out from the widgets, its grey range and reverse from the editor, its extraction
+    // steps, operation, area reference and pattern from the page's record (the editor's last confirm), and the ROIs.
+    void writeBack(XStruct::ToolData &record, const BlobExtractionEditor &editor,
+                   const XStruct::RoiDataList &rois) const;
     bool ngChecked() const;
     bool okChecked() const;
     // The shape combo from the tool ROIs with its signals blocked: a circle 1, any other 0; rectOnly: a Rect 0 and

@@ -167,19 +167,8 @@ void BlobClassification::slotRoiDataChanged()
 
 void BlobClassification::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
 {
-    m_controls->writeBack(record);
-    record.GrayLow = m_editor->greyLow();
-    record.GrayHigh = m_editor->greyHigh();
-    record.ReverseFlag = m_editor->reverseChecked();
+    m_controls->writeBack(record, *m_editor, rois);
     record.OutputType = m_controls->ngChecked() ? OutputNg : OutputOk;
-    // The extraction's steps and operation are the editor's last confirm, kept in the page's record.
-    record.AreaCount = current_tool_data.AreaCount;
-    record.OperationType = current_tool_data.OperationType;
-    record.OperationSize = current_tool_data.OperationSize;
-    record.UseMainImage = current_tool_data.UseMainImage;
-    record.PatternPath = current_tool_data.PatternPath;
-    record.PatternMd5 = current_tool_data.PatternMd5;
-    record.RoiDataList = rois;
 }
 
 RecordWriteBack BlobClassification::writeBackStep() const
