@@ -150,11 +150,13 @@ void BlobExtractionEditor::connectControls()
         applyReverseState(on);
         renderPreview();
     });
-    connect(m_useValue, &QRadioButton::toggled, this, [this](bool on) {
-        m_colour.SetUseValue(on);
-        applyUseValueState(on);
-        renderPreview();
-    });
+    if (m_useValue) {
+        connect(m_useValue, &QRadioButton::toggled, this, [this](bool on) {
+            m_colour.SetUseValue(on);
+            applyUseValueState(on);
+            renderPreview();
+        });
+    }
     connect(m_morphGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
             &BlobExtractionEditor::morphTypeClicked);
     if (m_sizeSlider)
@@ -164,6 +166,8 @@ void BlobExtractionEditor::connectControls()
     connect(find<QPushButton>(m_variant.countButtons[2]), &QPushButton::clicked, this, [this] { countStep(0); });
 
     const auto onFinished = [this](DoubleSlider *slider, auto set) {
+        if (!slider)
+            return;
         connect(slider, &DoubleSlider::signalValueFinished, this, [this, set](int low, int high) {
             (m_colour.*set)(low, high);
             renderPreview();
@@ -176,8 +180,10 @@ void BlobExtractionEditor::connectControls()
         if (m_hueSlider->minValue() >= m_hueSlider->maxValue())
             m_hueSlider->setReversed(false);
     };
-    connect(m_hueSlider, &DoubleSlider::minValueChanged, this, hueMoved);
-    connect(m_hueSlider, &DoubleSlider::maxValueChanged, this, hueMoved);
+    if (m_hueSlider) {
+        connect(m_hueSlider, &DoubleSlider::minValueChanged, this, hueMoved);
+        connect(m_hueSlider, &DoubleSlider::maxValueChanged, this, hueMoved);
+    }
 
     if (!m_greySlider)
         return;
@@ -196,6 +202,8 @@ bool BlobExtractionEditor::colourMode() const
 {
     if (m_variant.grey == BlobEditorVariant::GreyLibrary::None)
         return true;
+    if (m_variant.grey == BlobEditorVariant::GreyLibrary::FindBlobArea)
+        return false;
     // One rule for the widgets, the parameters and the preview: only a three-channel device is a colour one.
     return m_page->config() && m_page->config()->deviceInfo().channels == 3;
 }
@@ -227,12 +235,14 @@ void BlobExtractionEditor::loadRecord()
         m_greySlider->setReversed(false);
         setGreySliderValues(record.GrayLow, record.GrayHigh);
     }
-    m_hueSlider->setReversed(record.HReverse);
-    setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
-    {
+    if (hasColourRows()) {
+        m_hueSlider->setReversed(record.HReverse);
+        setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
         const QSignalBlocker blockUse(m_useValue);
-        const QSignalBlocker blockReverse(m_reverse);
         m_useValue->setChecked(record.UseVThreshold);
+    }
+    {
+        const QSignalBlocker blockReverse(m_reverse);
         m_reverse->setChecked(record.ReverseFlag);
     }
     applyUseValueState(record.UseVThreshold);
@@ -278,6 +288,8 @@ void BlobExtractionEditor::setGreySliderValues(int low, int high)
 
 void BlobExtractionEditor::setHsvSliders(const zt_tools::color_render::threshold_hsv &range)
 {
+    if (!hasColourRows())
+        return;
     const auto set = [](DoubleSlider *slider, int low, int high) {
         const QSignalBlocker block(slider);
         slider->setMaxValue(high);
@@ -321,6 +333,8 @@ void BlobExtractionEditor::applyReverseState(bool reverse)
 
 void BlobExtractionEditor::applyUseValueState(bool useValue)
 {
+    if (!hasColourRows())
+        return;
     m_hueSlider->setEnabled(!useValue);
     m_satSlider->setEnabled(!useValue);
 }
@@ -519,6 +533,10 @@ bool BlobExtractionEditor::renderOnView()
         auto params = greyCopy<zt_tools::blob_count::TrainParams>(m_grey);
         return view->renderBlobCountPoints(params);
     }
+    if (m_variant.grey == BlobEditorVariant::GreyLibrary::FindBlobArea) {
+        zt_tools::find_blob_area::TrainParams params = blobAreaParams();
+        return view->renderCurrentTemplBlobPoints(params, isOpen());
+    }
     auto params = greyCopy<zt_tools::blob_exist::TrainParams>(m_grey);
     return view->renderCurrentTemplBlobPoints(params, isOpen());
 }
@@ -583,8 +601,17 @@ int BlobExtractionEditor::greyHigh() const
     return m_greySlider ? m_greySlider->maxValue() : m_page->current_tool_data.GrayHigh;
 }
 
+zt_tools::find_blob_area::TrainParams BlobExtractionEditor::blobAreaParams() const
+{
+    auto params = greyCopy<zt_tools::find_blob_area::TrainParams>(m_grey);
+    params.SetUseMainControlImage(m_page->current_tool_data.UseMainImage);
+    return params;
+}
+
 void BlobExtractionEditor::writeHsv(int &hLow, int &hHigh, int &sLow, int &sHigh, int &vLow, int &vHigh) const
 {
+    if (!hasColourRows())
+        return;
     hLow = m_hueSlider->minValue();
     hHigh = m_hueSlider->maxValue();
     sLow = m_satSlider->minValue();
@@ -600,7 +627,7 @@ bool BlobExtractionEditor::reverseChecked() const
 
 bool BlobExtractionEditor::useValueChecked() const
 {
-    return m_useValue->isChecked();
+    return m_useValue && m_useValue->isChecked();
 }
 
 void BlobExtractionEditor::confirm()
@@ -681,11 +708,13 @@ void BlobExtractionEditor::cancel()
         m_grey.SetMorphFilter(record.OperationType, size);
         m_grey.SetReverse(record.ReverseFlag);
     }
-    m_hueSlider->setReversed(record.HReverse);
-    {
+    if (hasColourRows()) {
+        m_hueSlider->setReversed(record.HReverse);
         const QSignalBlocker blockUse(m_useValue);
-        const QSignalBlocker blockReverse(m_reverse);
         m_useValue->setChecked(record.UseVThreshold);
+    }
+    {
+        const QSignalBlocker blockReverse(m_reverse);
         m_reverse->setChecked(record.ReverseFlag);
     }
     applyUseValueState(record.UseVThreshold);

@@ -5,6 +5,7 @@
 #include "model/roidata.h"
 #include "model/tooldata.h"
 #include "platform/ztblob/blob_core.h"
+#include "platform/ztblob/find_blob_area.h"
 
 #include <QObject>
 #include <QRgb>
@@ -27,8 +28,9 @@ class ToolWidget;
 // Where the blob pages differ in their extraction editor. The defaults are the blob presence page's.
 struct BlobEditorVariant
 {
-    // The grey library whose training previews the grey range; None: the page has the colour mode only.
-    enum class GreyLibrary { None, BlobExist, BlobCount, FindBlob };
+    // The grey library whose training previews the grey range; None: the page has the colour mode only;
+    // FindBlobArea: the grey mode only, on any device.
+    enum class GreyLibrary { None, BlobExist, BlobCount, FindBlob, FindBlobArea };
     GreyLibrary grey = GreyLibrary::BlobExist;
     // The preview waits while the image page shows an offline picture (setTemplateImageShown).
     bool templateShownGate = true;
@@ -111,6 +113,8 @@ public:
     void checkMorphButton(int type);
     const zt_tools::blob_core::GreyRangeParams &greyParams() const { return m_grey; }
     const zt_tools::color_render::TrainParams &colourParams() const { return m_colour; }
+    // The grey parameters as the blob area library takes them, with the record's main-picture choice.
+    zt_tools::find_blob_area::TrainParams blobAreaParams() const;
 
     void confirm();
     // Gives the ROIs back and the record's values to the widgets and the parameters, and leaves the editor.
@@ -138,6 +142,8 @@ private:
     void setSelectorFromRois(const XStruct::RoiDataList &rois);
     void resetView();
     bool renderOnView();
+    // Forms of grey-only pages have no colour rows.
+    bool hasColourRows() const { return m_hueSlider && m_satSlider && m_valSlider && m_useValue; }
 
     ToolWidget *m_page;
     BlobEditorVariant m_variant;

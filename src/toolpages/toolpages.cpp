@@ -3,9 +3,11 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algblobarea.h"
 #include "toolpages/algcolorblobarea.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/blobclassification.h"
 #include "toolpages/blobhasornot.h"
 #include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
@@ -55,4 +57,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::BlobCounter), creator<ShapeCountBlob>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindBlob), creator<ShapeFindBlob>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobGrayArea), creator<AlgBlobArea>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobClassification), creator<BlobClassification>());
 }

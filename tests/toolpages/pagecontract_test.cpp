@@ -21,8 +21,13 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
     // The blob pages run their single and offline tests without a ROI too, and an existing blob tool is tested once
     // as it opens (its extraction editor closes with a single test).
     const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob),
-                                int(XEnum::ToolType::BlobCounter), int(XEnum::ToolType::ShapeFindBlob) };
-    const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages
+                                int(XEnum::ToolType::BlobCounter), int(XEnum::ToolType::ShapeFindBlob),
+                                int(XEnum::ToolType::BlobGrayArea) };
+    // The blob classification page is tested once as it opens too, with the generic single test.
+    const QSet<int> sourceTestOnOpen { int(XEnum::ToolType::BlobClassification) };
+    // The blob area pages show the measured area instead of an algorithm time.
+    const QSet<int> blobAreaPages { int(XEnum::ToolType::BlobGrayArea), int(XEnum::ToolType::BlobClassification) };
+    const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages + sourceTestOnOpen
         + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot),
                       int(XEnum::ToolType::ShapeFindCircle) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
@@ -52,6 +57,9 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
             const bool locate = type == int(XEnum::ToolType::ShapeFindBlob);
             EXPECT_EQ(waitFor(locate ? "AlgorTemplateSourceOnce" : "AlgorBlobFormat").size(), 1);
             EXPECT_EQ(testRequests(), 1);
+        } else if (sourceTestOnOpen.contains(type)) {
+            EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), 1);
+            EXPECT_EQ(testRequests(), 1);
         } else {
             EXPECT_EQ(testRequests(), 0);
         }
@@ -64,7 +72,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         XStruct::AlgorithmTestResult result;
         result.AlgorCost = 123456;
         page->updateResultInfo(result);
-        const bool showsCost = !noAlgorithmTime.contains(type);
+        const bool showsCost = !noAlgorithmTime.contains(type) && !blobAreaPages.contains(type);
         auto *cost = child<QLabel>(page, "lb_algorCost");
         ASSERT_EQ(cost != nullptr, showsCost);
         if (cost) {

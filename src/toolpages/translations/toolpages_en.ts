@@ -2520,4 +2520,261 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>The last edge has been reached</translation>
     </message>
 </context>
+<context>
+    <name>AlgBlobArea</name>
+    <message>
+        <source>面积检测</source>
+        <translation>Area detection</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>Area reference</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>面积%1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
+    <name>BlobAreaControls</name>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+</context>
+<context>
+    <name>BlobClassification</name>
+    <message>
+        <source>斑点有无</source>
+        <translation>Blob presence</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>Area reference</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>面积: %1</source>
+        <translation>Area: %1</translation>
+    </message>
+</context>
 </TS>
