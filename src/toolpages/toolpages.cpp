@@ -10,10 +10,12 @@
 #include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
+#include "toolpages/colorrecognition.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
 #include "toolpages/figurelocate.h"
+#include "toolpages/grayclassification.h"
 #include "toolpages/linecorrect.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
@@ -51,4 +53,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::GrayClassification), creator<GrayClassification>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ColorRecognition), creator<ColorRecognition>());
 }

@@ -22,9 +22,12 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
     const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob) };
     const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages
         + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot),
-                      int(XEnum::ToolType::ShapeFindCircle) };
+                      int(XEnum::ToolType::ShapeFindCircle), int(XEnum::ToolType::GrayClassification) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
     const QSet<int> retestOnComboLoad { int(XEnum::ToolType::CircleHasOrNot) };
+    // The colour recognition page re-tests every tool it loads, and has no offline test.
+    const QSet<int> retestOnLoad { int(XEnum::ToolType::ColorRecognition) };
+    const QSet<int> noOfflineTest { int(XEnum::ToolType::ColorRecognition) };
     ASSERT_FALSE(realTypes.isEmpty());
     for (int type : qAsConst(realTypes)) {
         SCOPED_TRACE(type);
@@ -49,6 +52,9 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         if (blobPages.contains(type)) {
             EXPECT_EQ(waitFor("AlgorBlobFormat").size(), 1);
             EXPECT_EQ(testRequests(), 1);
+        } else if (retestOnLoad.contains(type)) {
+            EXPECT_EQ(waitFor("AlgorColorRecognition").size(), 1);
+            EXPECT_EQ(testRequests(), 1);
         } else {
             EXPECT_EQ(testRequests(), 0);
         }
@@ -67,6 +73,9 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         if (cost) {
             EXPECT_EQ(cost->text(), "123456");
         }
+
+        if (noOfflineTest.contains(type))
+            continue;
 
         // A three-image offline cycle advances on each result.
         page->offline_test_mode = true;

@@ -929,6 +929,133 @@
     </message>
 </context>
 <context>
+    <name>ColorRecognition</name>
+    <message>
+        <source>颜色识别</source>
+        <translation>カラー認識</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>検出領域</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>屏蔽区域</source>
+        <translation>マスク領域</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>認識方式</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>颜色范围设置</source>
+        <translation>カラー範囲設定</translation>
+    </message>
+    <message>
+        <source>参考色设置</source>
+        <translation>参照色設定</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>類似度</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>拡張設定</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>颜色识别灵敏度</source>
+        <translation>カラー認識感度</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>色相(H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>彩度(S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>明度(V)</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>カラーID</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>参考色ID</source>
+        <translation>参照色ID</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>マスター画像</translation>
+    </message>
+    <message>
+        <source>需要停止运行才能设置颜色范围。</source>
+        <translation>カラー範囲を設定するには実行を停止してください。</translation>
+    </message>
+    <message>
+        <source>需要停止运行才能设置参考色。</source>
+        <translation>参照色を設定するには実行を停止してください。</translation>
+    </message>
+</context>
+<context>
     <name>EdgeCounter</name>
     <message>
         <source>边缘计数</source>
@@ -1405,6 +1532,17 @@
     </message>
 </context>
 <context>
+    <name>FigureToolPage</name>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
     <name>FoundCircleTexts</name>
     <message>
         <source>圆心X</source>
@@ -1429,6 +1567,195 @@
     <message>
         <source>圆度</source>
         <translation>真円度</translation>
+    </message>
+</context>
+<context>
+    <name>GrayClassification</name>
+    <message>
+        <source>灰度分类</source>
+        <translation>グレー分類</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>検索領域</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>検出領域</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>しきい値設定</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>グレーしきい値</translation>
+    </message>
+    <message>
+        <source>取反向范围值</source>
+        <translation>範囲反転</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>OK识别阈值</source>
+        <translation>OK認識しきい値</translation>
+    </message>
+    <message>
+        <source>输出设置</source>
+        <translation>出力設定</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+</context>
+<context>
+    <name>LineCorrect</name>
+    <message>
+        <source>直线修正</source>
+        <translation>直線補正</translation>
+    </message>
+    <message>
+        <source>工具设置</source>
+        <translation>ツール設定</translation>
+    </message>
+    <message>
+        <source>使用边对</source>
+        <translation>エッジペアを使用</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>エッジの明暗変化</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>黒から白</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>白から黒</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>エッジ認識方式</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>始点に近い</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>最も強いエッジ</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>設定値に近い</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>詳細パラメータ</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>しきい値フィルタ</translation>
+    </message>
+    <message>
+        <source>直线得分</source>
+        <translation>直線スコア</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直線スコア: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>角度跟随</source>
+        <translation>角度追従</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度追従: 直線の角度の許容ずれ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>边缘宽度（像素）</source>
+        <translation>エッジ幅（ピクセル）</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值（0-255）</source>
+        <translation>エッジ検出しきい値（0-255）</translation>
+    </message>
+    <message>
+        <source>最小：0</source>
+        <translation>最小：0</translation>
+    </message>
+    <message>
+        <source>最大： 0</source>
+        <translation>最大：0</translation>
+    </message>
+    <message>
+        <source>直线误差阈值（像素）</source>
+        <translation>直線誤差しきい値（ピクセル）</translation>
+    </message>
+    <message>
+        <source>得分：0</source>
+        <translation>スコア：0</translation>
+    </message>
+    <message>
+        <source>角度： 0</source>
+        <translation>角度：0</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LineToolPage</name>
+    <message>
+        <source>得分</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
     </message>
 </context>
 <context>
@@ -1765,247 +2092,6 @@
     </message>
 </context>
 <context>
-    <name>WidthDetection</name>
-    <message>
-        <source>宽度测量</source>
-        <translation>幅検出</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>パラメータ設定</translation>
-    </message>
-    <message>
-        <source>识别策略</source>
-        <translation>認識方式</translation>
-    </message>
-    <message>
-        <source>宽度相似</source>
-        <translation>基準幅に近い</translation>
-    </message>
-    <message>
-        <source>靠近中间</source>
-        <translation>中央に近い</translation>
-    </message>
-    <message>
-        <source>靠近两边</source>
-        <translation>両端に近い</translation>
-    </message>
-    <message>
-        <source>边缘设置</source>
-        <translation>エッジ設定</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>エッジ感度</translation>
-    </message>
-    <message>
-        <source>宽度设置</source>
-        <translation>幅範囲</translation>
-    </message>
-    <message>
-        <source>拓展设置</source>
-        <translation>拡張設定</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>結果判定</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
-        <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <source>边缘选择</source>
-        <translation>エッジ選択</translation>
-    </message>
-    <message>
-        <source>边缘1</source>
-        <translation>エッジ1</translation>
-    </message>
-    <message>
-        <source>边缘2</source>
-        <translation>エッジ2</translation>
-    </message>
-    <message>
-        <source>宽度+</source>
-        <translation>幅 +</translation>
-    </message>
-    <message>
-        <source>宽度-</source>
-        <translation>幅 -</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>识别策略需设置为宽度相似才能使用此功能。</source>
-        <translation>この機能を使うには、認識方式を「基準幅に近い」に設定してください。</translation>
-    </message>
-    <message>
-        <source>已到达最后的边缘</source>
-        <translation>最後のエッジに達しました</translation>
-    </message>
-</context>
-<context>
-    <name>LineCorrect</name>
-    <message>
-        <source>直线修正</source>
-        <translation>直線補正</translation>
-    </message>
-    <message>
-        <source>工具设置</source>
-        <translation>ツール設定</translation>
-    </message>
-    <message>
-        <source>使用边对</source>
-        <translation>エッジペアを使用</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>パラメータ設定</translation>
-    </message>
-    <message>
-        <source>边缘明暗变化</source>
-        <translation>エッジの明暗変化</translation>
-    </message>
-    <message>
-        <source>黑到白</source>
-        <translation>黒から白</translation>
-    </message>
-    <message>
-        <source>白到黑</source>
-        <translation>白から黒</translation>
-    </message>
-    <message>
-        <source>双极性</source>
-        <translation>両方</translation>
-    </message>
-    <message>
-        <source>边缘识别策略</source>
-        <translation>エッジ認識方式</translation>
-    </message>
-    <message>
-        <source>靠近起点</source>
-        <translation>始点に近い</translation>
-    </message>
-    <message>
-        <source>边缘最强</source>
-        <translation>最も強いエッジ</translation>
-    </message>
-    <message>
-        <source>靠近预设</source>
-        <translation>設定値に近い</translation>
-    </message>
-    <message>
-        <source>高级参数调节</source>
-        <translation>詳細パラメータ</translation>
-    </message>
-    <message>
-        <source>阈值过滤</source>
-        <translation>しきい値フィルタ</translation>
-    </message>
-    <message>
-        <source>直线得分</source>
-        <translation>直線スコア</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直線スコア: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>角度跟随</source>
-        <translation>角度追従</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度追従: 直線の角度の許容ずれ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>結果判定</translation>
-    </message>
-    <message>
-        <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
-    </message>
-    <message>
-        <source>边缘宽度（像素）</source>
-        <translation>エッジ幅（ピクセル）</translation>
-    </message>
-    <message>
-        <source>边缘检测阈值（0-255）</source>
-        <translation>エッジ検出しきい値（0-255）</translation>
-    </message>
-    <message>
-        <source>最小：0</source>
-        <translation>最小：0</translation>
-    </message>
-    <message>
-        <source>最大： 0</source>
-        <translation>最大：0</translation>
-    </message>
-    <message>
-        <source>直线误差阈值（像素）</source>
-        <translation>直線誤差しきい値（ピクセル）</translation>
-    </message>
-    <message>
-        <source>得分：0</source>
-        <translation>スコア：0</translation>
-    </message>
-    <message>
-        <source>角度： 0</source>
-        <translation>角度：0</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>LineToolPage</name>
-    <message>
-        <source>得分</source>
-        <translation>スコア</translation>
-    </message>
-    <message>
-        <source>角度</source>
-        <translation>角度</translation>
-    </message>
-    <message>
-        <source>最小</source>
-        <translation>最小</translation>
-    </message>
-    <message>
-        <source>最大</source>
-        <translation>最大</translation>
-    </message>
-</context>
-<context>
     <name>ShapeFindLine</name>
     <message>
         <source>直线查找</source>
@@ -2209,14 +2295,106 @@
     </message>
 </context>
 <context>
-    <name>FigureToolPage</name>
+    <name>WidthDetection</name>
+    <message>
+        <source>宽度测量</source>
+        <translation>幅検出</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>パラメータ設定</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>認識方式</translation>
+    </message>
+    <message>
+        <source>宽度相似</source>
+        <translation>基準幅に近い</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>中央に近い</translation>
+    </message>
+    <message>
+        <source>靠近两边</source>
+        <translation>両端に近い</translation>
+    </message>
+    <message>
+        <source>边缘设置</source>
+        <translation>エッジ設定</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>エッジ感度</translation>
+    </message>
+    <message>
+        <source>宽度设置</source>
+        <translation>幅範囲</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>拡張設定</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
     <message>
         <source>低</source>
         <translation>低</translation>
     </message>
     <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
         <source>高</source>
         <translation>高</translation>
+    </message>
+    <message>
+        <source>边缘选择</source>
+        <translation>エッジ選択</translation>
+    </message>
+    <message>
+        <source>边缘1</source>
+        <translation>エッジ1</translation>
+    </message>
+    <message>
+        <source>边缘2</source>
+        <translation>エッジ2</translation>
+    </message>
+    <message>
+        <source>宽度+</source>
+        <translation>幅 +</translation>
+    </message>
+    <message>
+        <source>宽度-</source>
+        <translation>幅 -</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>识别策略需设置为宽度相似才能使用此功能。</source>
+        <translation>この機能を使うには、認識方式を「基準幅に近い」に設定してください。</translation>
+    </message>
+    <message>
+        <source>已到达最后的边缘</source>
+        <translation>最後のエッジに達しました</translation>
     </message>
 </context>
 </TS>
