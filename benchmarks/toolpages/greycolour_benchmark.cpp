@@ -6,6 +6,7 @@
 // Counters: ms (one run), opencv_ms (one run of the composition) and ratio (ms / opencv_ms).
 #include "binarize/thresh_mask.h"
 #include "imageview/roigraphicsview.h"
+#include "model/xenum.h"
 #include "platform/ztcolor_identification/color_identification.h"
 #include "support/run_benchmarks.h"
 #include "toolpages/colourtraining.h"

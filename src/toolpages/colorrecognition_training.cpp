@@ -112,12 +112,13 @@ void ColorRecognition::applyUseMainImage()
 void ColorRecognition::editReferenceColour()
 {
     const QObject *editor = sender();
-    if (editor == ui->widget_value_h)
+    if (editor == ui->widget_value_h) {
         QLOG_DEBUG() << "set clor id h";
-    else if (editor == ui->widget_value_s)
+    } else if (editor == ui->widget_value_s) {
         QLOG_DEBUG() << "set clor id s";
-    else
+    } else {
         QLOG_DEBUG() << "set clor id v";
+    }
     m_colorId = typedColour();
     m_trainParams.SetColorID(m_colorId);
     trainReferenceColor();

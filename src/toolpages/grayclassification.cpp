@@ -201,8 +201,9 @@ void GrayClassification::previewFeatureMask(int low, int high, bool reverse)
     thresh.GetTrainParamsPtr().SetGrayLimitRange(low, high);
     thresh.GetTrainParamsPtr().SetReverseFlag(reverse);
     const cv::Mat mask = thresh.GetFeatureMask(kbase::XImage(image, cv::Mat::eye(3, 3, CV_64F), 0), roi);
-    if (mask.empty())
+    if (mask.empty()) {
         QLOG_WARN() << "binary::ThreshMask::GetFeatureMask(): binaryImg.empty().";
+    }
     const QPen pen(QBrush(m_maskColour), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     view->setMaskPoints(MaskItemName, pen, mask);
 }

@@ -7,6 +7,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "support/emulator/sensorconfiguration.h"
+#include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/colorrecognition.h"

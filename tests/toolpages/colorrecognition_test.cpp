@@ -14,6 +14,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <array>
+
 namespace kavrin::test {
 
 namespace ci = zt_tools::color_identification;

@@ -8,6 +8,8 @@
 
 #include <QRadioButton>
 
+#include <array>
+
 namespace kavrin::test {
 
 namespace {
