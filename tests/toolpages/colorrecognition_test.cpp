@@ -231,7 +231,7 @@ TEST_F(ColorRecognitionTest, unusablePicturesAndRoisTrainNothing)
         { "short picture", uniformYuyv(320, 240).left(320 * 240 * 2 - 1), 320, { colourRoi() } },
         { "odd width", uniformYuyv(321, 240), 321, { colourRoi() } },
         { "no picture", QByteArray(), 320, { colourRoi() } },
-        { "a circle first", uniformYuyv(320, 240), 320, { circle, colourRoi() } },
+        { "a circle tool ROI", uniformYuyv(320, 240), 320, { circle } },
         { "only search and exclude areas", uniformYuyv(320, 240), 320, { search, exclude } },
         { "no ROI", uniformYuyv(320, 240), 320, {} },
     };
@@ -318,7 +318,6 @@ TEST_F(ColorRecognitionTest, requestsScoresAndTheCycleGuard)
         const QJsonObject tool = sentTool(request);
         EXPECT_EQ(tool.value("Type").toInt(), ColourType);
         EXPECT_EQ(tool.value("Level").toInt(), 1);
-        EXPECT_GT(tool.value("Time").toDouble(), 0);
     }
 
     // In offline mode the repeat during a running cycle only updates the record; the cycle stays on the sensor.

@@ -11,18 +11,19 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
     // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
     const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate),
                                 int(XEnum::ToolType::FigureLocate) };
-    // The pattern, circle locate, circle correction and line pages show no algorithm time and run offline tests
-    // without a ROI.
+    // The pattern, circle locate, circle correction, line and grey classification pages show no algorithm time and
+    // run offline tests without a ROI.
     const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
                                       int(XEnum::ToolType::CircleLocate),       int(XEnum::ToolType::FigureLocate),
                                       int(XEnum::ToolType::OffsetCompensation), int(XEnum::ToolType::CircleCorrect),
-                                      int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect) };
+                                      int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect),
+                                      int(XEnum::ToolType::GrayClassification) };
     // The blob pages run their single and offline tests without a ROI too, and an existing blob tool is tested once
     // as it opens (its extraction editor closes with a single test).
     const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob) };
     const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages
         + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot),
-                      int(XEnum::ToolType::ShapeFindCircle), int(XEnum::ToolType::GrayClassification) };
+                      int(XEnum::ToolType::ShapeFindCircle) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
     const QSet<int> retestOnComboLoad { int(XEnum::ToolType::CircleHasOrNot) };
     // The colour recognition page re-tests every tool it loads, and has no offline test.
