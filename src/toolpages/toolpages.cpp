@@ -12,10 +12,12 @@
 #include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
+#include "toolpages/colorrecognition.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
 #include "toolpages/figurelocate.h"
+#include "toolpages/grayclassification.h"
 #include "toolpages/linecorrect.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
@@ -59,4 +61,6 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindBlob), creator<ShapeFindBlob>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::BlobGrayArea), creator<AlgBlobArea>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::BlobClassification), creator<BlobClassification>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::GrayClassification), creator<GrayClassification>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ColorRecognition), creator<ColorRecognition>());
 }

@@ -2777,4 +2777,182 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>Area: %1</translation>
     </message>
 </context>
+<context>
+    <name>ColorRecognition</name>
+    <message>
+        <source>颜色识别</source>
+        <translation>Color recognition</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>屏蔽区域</source>
+        <translation>Mask area</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>Recognition strategy</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>颜色范围设置</source>
+        <translation>Color range settings</translation>
+    </message>
+    <message>
+        <source>参考色设置</source>
+        <translation>Reference color settings</translation>
+    </message>
+    <message>
+        <source>相似度</source>
+        <translation>Similarity</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>颜色识别灵敏度</source>
+        <translation>Color recognition sensitivity</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>Color ID</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>参考色ID</source>
+        <translation>Reference color ID</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>需要停止运行才能设置颜色范围。</source>
+        <translation>Stop the run before setting the color range.</translation>
+    </message>
+    <message>
+        <source>需要停止运行才能设置参考色。</source>
+        <translation>Stop the run before setting the reference color.</translation>
+    </message>
+</context>
+<context>
+    <name>GrayClassification</name>
+    <message>
+        <source>灰度分类</source>
+        <translation>Gray classification</translation>
+    </message>
+    <message>
+        <source>搜索区域</source>
+        <translation>Search area</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>阈值设置</source>
+        <translation>Threshold settings</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>取反向范围值</source>
+        <translation>Invert range</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>OK识别阈值</source>
+        <translation>OK recognition threshold</translation>
+    </message>
+    <message>
+        <source>输出设置</source>
+        <translation>Output settings</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+</context>
 </TS>
