@@ -32,11 +32,13 @@ std::optional<TargetGroup> sortingTargetGroup(const QString &toolType)
         return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "结果"),
                              field->grayClassificationItems };
     case Tool::ShapeFindBlob:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "斑点"), field->shapeFindBlobItems };
+        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "斑点"),
+                             field->shapeFindBlobItems };
     case Tool::BlobCounter:
         return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "斑点"), field->blobCounterItems };
     case Tool::FigureCounter:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "图案"), field->figureCounterItems };
+        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "图案"),
+                             field->figureCounterItems };
     default:
         return std::nullopt;
     }
