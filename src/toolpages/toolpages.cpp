@@ -15,6 +15,7 @@
 #include "toolpages/figuredetect.h"
 #include "toolpages/figurelocate.h"
 #include "toolpages/linecorrect.h"
+#include "toolpages/multiclassification.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
 #include "toolpages/shapefindcircle.h"
@@ -51,4 +52,5 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::MultiClassification), creator<MultiClassification>());
 }
