@@ -115,6 +115,9 @@ private:
     // ConfidenceThreshold, FilterResult, Timeout, ResigteredSamples and SampleRois.
     void writeParams(XStruct::ToolData &record) const;
     void writeOcrRecord(XStruct::ToolData &record, const QJsonObject &ocrResult, bool isAddSample) const;
+    // What the offline and add-sample requests write: stamp, confidence, judgement, the OCR record and the ROIs.
+    void writeOcrRequest(XStruct::ToolData &record, const QJsonObject &ocrResult, bool isAddSample,
+                         const XStruct::RoiDataList &rois) const;
     // The view's ROIs without the multi-class regions: what the update and continuous tests run on.
     XStruct::RoiDataList runRois() const;
 

@@ -120,10 +120,7 @@ void MultiClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
     if (rois.isEmpty())
         return;
     for (XStruct::ToolData *record : runToolRecords()) {
-        stampRecord(*record);
-        record->ConfidenceThreshold = m_confidenceSlider->value();
-        record->FilterResult = filterResult(record->FilterResult);
-        writeOcrRecord(*record, m_lastRunResult, false);
+        writeOcrRequest(*record, m_lastRunResult, false, rois);
         record->ocrData.TempleateInfoList.clear();
         for (const OCRROI &region : m_regions) {
             XStruct::OcrTemplateInfo rect;
@@ -136,9 +133,18 @@ void MultiClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
             record->ocrData.TempleateInfoList.append(rect);
         }
         record->ocrData.FileInfoList.clear();
-        record->RoiDataList = rois;
         sendOfflineTest(*record, image, true);
     }
+}
+
+void MultiClassification::writeOcrRequest(XStruct::ToolData &record, const QJsonObject &ocrResult, bool isAddSample,
+                                          const XStruct::RoiDataList &rois) const
+{
+    stampRecord(record);
+    record.ConfidenceThreshold = m_confidenceSlider->value();
+    record.FilterResult = filterResult(record.FilterResult);
+    writeOcrRecord(record, ocrResult, isAddSample);
+    record.RoiDataList = rois;
 }
 
 void MultiClassification::sendAddSampleRequest(bool isAddSample)
@@ -147,11 +153,7 @@ void MultiClassification::sendAddSampleRequest(bool isAddSample)
     if (rois.isEmpty())
         return;
     for (XStruct::ToolData *record : runToolRecords()) {
-        stampRecord(*record);
-        record->ConfidenceThreshold = m_confidenceSlider->value();
-        record->FilterResult = filterResult(record->FilterResult);
-        writeOcrRecord(*record, m_regionResult, isAddSample);
-        record->RoiDataList = rois;
+        writeOcrRequest(*record, m_regionResult, isAddSample, rois);
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
     }
 }

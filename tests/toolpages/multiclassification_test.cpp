@@ -204,22 +204,24 @@ TEST_F(MultiClassificationTest, requestsCarryTheTrainingFlagsOfTheOnceTestMode)
     }
 }
 
-TEST_F(MultiClassificationTest, deleteAllThenConfirmKeepsTheEmptyLibraryAndStoresRoisByArea)
+TEST_F(MultiClassificationTest, confirmStoresRoisByAreaAndDeleteAllSurvivesConfirmAndReopen)
 {
-    open(library({ "1", "2" }), { rect(0, 0, 20, 20), rect(0, 0, 10, 10), rect(0, 0, 30, 30) });
+    // The view keeps one detection ROI; a multi-class region goes with it.
+    open(library({ "1", "2" }), { rect(10, 10, 100, 80), rect(20, 20, 30, 30, true) });
+    page()->confirm();
+    ASSERT_EQ(projectRecord().RoiDataList.size(), 2);
+    EXPECT_EQ(projectRecord().RoiDataList[0].shapeParams[2], 30);
+    EXPECT_EQ(projectRecord().RoiDataList[1].shapeParams[2], 100);
+    EXPECT_EQ(projectRecord().ResigteredSamples.value("SampleArray").toArray().size(), 2);
+
     click("pushButton_sampleEdit");
     click("pushButton_deleteAllSample");
     EXPECT_EQ(boxes.last(), QStringLiteral("确定要删除所有样本?"));
     EXPECT_TRUE(page()->samples().empty());
     page()->confirm();
-
     const XStruct::ToolData stored = projectRecord();
     EXPECT_TRUE(stored.ResigteredSamples.value("SampleArray").toArray().isEmpty());
     EXPECT_TRUE(stored.ocrData.RegisteredSamples.value("SampleArray").toArray().isEmpty());
-    ASSERT_EQ(stored.RoiDataList.size(), 3);
-    EXPECT_EQ(stored.RoiDataList[0].shapeParams[2], 10);
-    EXPECT_EQ(stored.RoiDataList[1].shapeParams[2], 20);
-    EXPECT_EQ(stored.RoiDataList[2].shapeParams[2], 30);
 
     host->updateWindows(mcType, stored);
     EXPECT_TRUE(page()->samples().empty());
