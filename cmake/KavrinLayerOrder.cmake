@@ -3,8 +3,8 @@
 # libraries of a lower floor; libraries on one floor do not use each other. Folders not present
 # yet are skipped. Read by KavrinLayers.cmake at configure time and KavrinCheckIncludes.cmake.
 set(KAVRIN_LAYER_ORDER
-  "platform/kbase platform/aes platform/crash platform/net platform/os platform/ztcolor_identification"
-  "platform/render platform/ztblob libs/colorrender libs/binarize"
+  "platform/kbase platform/aes platform/crash platform/net platform/os"
+  "platform/render platform/ztblob platform/ztcolor_identification libs/colorrender libs/binarize"
   "core"
   "model"
   "comm"

@@ -2,6 +2,8 @@
 // chosen entry as a row of the output format list.
 #include "outputformat/formatwidget.h"
 
+#include "outputformat/editorcells.h"
+
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
@@ -76,13 +78,6 @@ int itemValue(const QString &name)
     return value ? static_cast<int>(*value) : -1;
 }
 
-// A menu title shows the name as it is: "&" would otherwise mark a shortcut.
-QString literalTitle(const QString &text)
-{
-    QString title = text;
-    return title.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 void setToolProperties(QMenu *menu, const QString &name, const ToolItem &tool, const QString &address)
 {
     menu->setProperty("tool_uuid", QString::fromStdString(tool.uuid));
@@ -93,7 +88,7 @@ void setToolProperties(QMenu *menu, const QString &name, const ToolItem &tool, c
 
 QAction *addValueAction(QMenu *menu, const QString &text, int formatType, const QString &attrName)
 {
-    QAction *action = menu->addAction(literalTitle(text));
+    QAction *action = menu->addAction(literalMenuTitle(text));
     action->setProperty("format_type", formatType);
     action->setProperty("attrName", attrName);
     return action;
@@ -131,7 +126,7 @@ void FormatWidget::updateFormatOutputMenuData()
         const QString name = QString::fromStdString(tool.name);
         const QString type = QString::fromStdString(tool.type);
         QLOG_DEBUG() << "tool_data.name is:" << name << "tool_data.type" << type;
-        QMenu *toolMenu = menu->addMenu(literalTitle(name));
+        QMenu *toolMenu = menu->addMenu(literalMenuTitle(name));
         setToolProperties(toolMenu, name, tool, address);
         toolMenu->setProperty("tool_mode", tool.mode);
 
@@ -151,7 +146,7 @@ void FormatWidget::updateFormatOutputMenuData()
                         actions.append(action);
                         continue;
                     }
-                    QMenu *attrMenu = targetMenu->addMenu(literalTitle(display));
+                    QMenu *attrMenu = targetMenu->addMenu(literalMenuTitle(display));
                     setToolProperties(attrMenu, targetName, tool, address);
                     const CoordinateOutputField *coordinates = CoordinateOutputField::instance();
                     for (int coordinate = 0; coordinate < 3; ++coordinate) {

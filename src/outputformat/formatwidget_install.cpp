@@ -43,8 +43,10 @@ void FormatWidget::installFormatView(FormatView &view)
         Q_EMIT signalNumberSortingRunOnce(data);
         QLOG_DEBUG() << "signalNumberSortingRunOnce";
     }));
-    track(connect(m_customWidget, &CustomWidget::signalUpdateImageRename, this,
-                  [this, shown] { m_imageRenameWidget->installImageRename(shown); }));
+    track(connect(m_customWidget, &CustomWidget::signalUpdateImageRename, this, [this] {
+        m_imageRenameWidget->rebuildAddMenu();
+        m_imageRenameWidget->refreshTable();
+    }));
     track(connect(m_imageRenameWidget, &ImageRenameWidget::signalImageRenameChanged, this,
                   [this](bool enable, int separator, const ImageRenameFormatDataList &dataList) {
                       Q_EMIT signalSetImageRename(enable, separator, dataList);
@@ -108,8 +110,9 @@ void FormatWidget::installFormatView(FormatView &view)
     installMeasureToolTable(view);
     installOutputFormatPage(view);
     installExtensionToolPage(view);
-    m_customWidget->installCustomLogic(&view.data().customLogicData, m_currentDevice);
-    m_imageRenameWidget->installImageRename(&view);
+    m_customWidget->initConnections(&view.data().customLogicData, m_currentDevice);
+    m_imageRenameWidget->setViewData(&view.data().imageRenameData, m_currentDevice);
+    m_imageRenameWidget->connectSignals();
     installCompensationView(view);
     installTeachingView(view);
 }
@@ -120,8 +123,8 @@ void FormatWidget::clearWidgets()
         disconnect(connection);
     m_installConnections.clear();
     m_installedView = nullptr;
-    m_customWidget->clearWidgets();
-    m_imageRenameWidget->clearWidgets();
+    m_customWidget->disconnectAll();
+    m_imageRenameWidget->disconnectSignals();
     uninstallOutputFormatPage();
 
     for (QComboBox *combo : { ui->cbxDev1, ui->cbxDev2, ui->cbxTool1, ui->cbxTool2 })

@@ -4,6 +4,7 @@
 
 #include "ui_formatwidget.h"
 
+#include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
 
 #include "outputmodel/catalogues.h"
@@ -352,13 +353,7 @@ void FormatWidget::setToolTargetCount(const QString &toolUuid, int count)
 
 void FormatWidget::popupMenuBelowSender(QMenu *menu, QObject *sender)
 {
-    auto *button = qobject_cast<QPushButton *>(sender);
-    if (!button || !menu)
-        return;
-    const QPoint position = button->mapToGlobal(QPoint(0, button->height()));
-    if (position.isNull())
-        return;
-    menu->exec(position);
+    popUpUnder(qobject_cast<QPushButton *>(sender), menu);
 }
 
 void FormatWidget::installExtensionToolPage(FormatView &view)

@@ -3,8 +3,10 @@
 
 #include "outputmodel/shareditems.h"
 
+#include "model/imagerenameformatdata.h"
 #include "model/xenum_output.h"
 
+#include <QMetaType>
 #include <QVector>
 
 #include <array>
@@ -113,30 +115,6 @@ struct CustomLogicData
     }
 };
 
-struct ImageRenameFormatData
-{
-    std::string toolUuid;
-    std::string toolName;
-    std::string uuid;
-    int formatItemType = 0;
-    int formatItemIndex = 0;
-    int formatSubitemIndex = 0;
-    std::string formatItemName;
-    std::string customString;
-    int coordinateIndex = 0;
-
-    static auto binding()
-    {
-        using F = ImageRenameFormatData;
-        return std::make_tuple(
-            field("toolUuid", &F::toolUuid), field("toolName", &F::toolName), field("uuid", &F::uuid),
-            field("formatItemType", &F::formatItemType), field("formatItemIndex", &F::formatItemIndex),
-            field("formatItemName", &F::formatItemName), field("formatSubitemIndex", &F::formatSubitemIndex),
-            field("coordinateIndex", &F::coordinateIndex), field("customString", &F::customString));
-    }
-};
-using ImageRenameFormatDataList = QVector<ImageRenameFormatData>;
-
 struct ImageRenameData
 {
     // Date, time of day, milliseconds, image number and project result, each with a fresh uuid.
@@ -240,3 +218,5 @@ struct CompensationViewData
 };
 
 } // namespace dravel::om
+
+Q_DECLARE_METATYPE(dravel::om::NumberSortingData)

@@ -126,6 +126,8 @@ public:
     void refreshItemInfo(const XStruct::RoiData &roi, const QRectF &rect) override;
     void setGrayHistogramRange(int low, int high);
     void setResultRgb(int r, int g, int b);
+    // The measured colour, shown at once; (-1, -1, -1) hides both swatches until the next result.
+    void showRefRgbLabel(int r, int g, int b);
     void setColorPickingActive(bool active);
     // The multi-class items in the view's scene.
     QList<BaseRoi *> multiClsRois() const;

@@ -296,9 +296,16 @@ void FormImage::setResultRgb(int r, int g, int b)
     m_resultRgb[2] = b;
 }
 
+void FormImage::showRefRgbLabel(int r, int g, int b)
+{
+    setResultRgb(r, g, b);
+    updateSwatches();
+}
+
 void FormImage::setColorPickingActive(bool active)
 {
     m_colorPicking = active;
+    updateSwatches();
 }
 
 void FormImage::updateSwatches()

@@ -85,6 +85,15 @@ public:
         Q_UNUSED(low)
         Q_UNUSED(high)
     }
+    // While a colour is being set up on a tool page, the page's colour swatches stay hidden.
+    virtual void setColorPickingActive(bool active) { Q_UNUSED(active) }
+    // The measured colour the swatches show; (-1, -1, -1) hides them until the next result.
+    virtual void showRefRgbLabel(int r, int g, int b)
+    {
+        Q_UNUSED(r)
+        Q_UNUSED(g)
+        Q_UNUSED(b)
+    }
     virtual void setShowItemInfo(bool show) = 0;
     virtual void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) = 0;
     virtual void updateOkNgResult(bool ok) = 0;

@@ -107,3 +107,15 @@ void setUpPageSlider(ToolWidget *page, SingleSlider *&slider, QWidget *placehold
     slider->setRange(minimum, maximum);
     slider->setValue(value);
 }
+
+void setUpPageRangeSlider(ToolWidget *page, DoubleSlider *&slider, QWidget *placeholder, int minimum, int maximum,
+                          int step)
+{
+    if (!slider)
+        page->createDoubleSlider(slider, placeholder);
+    slider->setHandleHeight(12);
+    slider->setHandleWidth(8);
+    slider->setSingleStep(step);
+    slider->setBarHeight(5);
+    slider->setRange(minimum, maximum);
+}

@@ -48,3 +48,8 @@ int levelPresetSensitivity(int level);
 // range and value on every call.
 void setUpPageSlider(ToolWidget *page, SingleSlider *&slider, QWidget *placeholder, int minimum, int maximum,
                      int value);
+
+// Makes a range slider in its placeholder on the first call and sets its look and range on every call; the handles
+// keep their values. The page wires it.
+void setUpPageRangeSlider(ToolWidget *page, DoubleSlider *&slider, QWidget *placeholder, int minimum, int maximum,
+                          int step);

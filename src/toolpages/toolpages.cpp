@@ -3,21 +3,27 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algblobarea.h"
 #include "toolpages/algcolorblobarea.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/blobclassification.h"
 #include "toolpages/blobhasornot.h"
 #include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
+#include "toolpages/colorrecognition.h"
 #include "toolpages/edgecounter.h"
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
 #include "toolpages/figurelocate.h"
+#include "toolpages/grayclassification.h"
 #include "toolpages/linecorrect.h"
 #include "toolpages/multiclassification.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
+#include "toolpages/shapecountblob.h"
+#include "toolpages/shapefindblob.h"
 #include "toolpages/shapefindcircle.h"
 #include "toolpages/shapefindline.h"
 #include "toolpages/widthdetection.h"
@@ -52,5 +58,11 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobCounter), creator<ShapeCountBlob>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindBlob), creator<ShapeFindBlob>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobGrayArea), creator<AlgBlobArea>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobClassification), creator<BlobClassification>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::GrayClassification), creator<GrayClassification>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ColorRecognition), creator<ColorRecognition>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::MultiClassification), creator<MultiClassification>());
 }

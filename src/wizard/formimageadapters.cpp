@@ -71,6 +71,18 @@ void FormImagePageAdapter::setGrayHistogramRange(int low, int high)
         m_page->setGrayHistogramRange(low, high);
 }
 
+void FormImagePageAdapter::setColorPickingActive(bool active)
+{
+    if (m_page)
+        m_page->setColorPickingActive(active);
+}
+
+void FormImagePageAdapter::showRefRgbLabel(int r, int g, int b)
+{
+    if (m_page)
+        m_page->showRefRgbLabel(r, g, b);
+}
+
 void FormImagePageAdapter::setShowItemInfo(bool show)
 {
     if (m_page)

@@ -36,6 +36,8 @@ public:
     void clearImageSelection() override;
     void hideGrayHistogram() override;
     void setGrayHistogramRange(int low, int high) override;
+    void setColorPickingActive(bool active) override;
+    void showRefRgbLabel(int r, int g, int b) override;
     void setShowItemInfo(bool show) override;
     void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) override;
     void updateOkNgResult(bool ok) override;

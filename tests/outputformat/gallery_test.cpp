@@ -1,6 +1,7 @@
 // Gallery: the output format page over a default configuration, alone and in a wizard-sized window, on every tab and
 // page, with the program's style sheet, in every language and on two screens (set KAVRIN_GALLERY_DIR to keep them).
 #include "outputformat/formatwidget.h"
+#include "outputformat/installutils.h"
 
 #include "outputmodel/formatview.h"
 #include "outputmodel/optionlist.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +65,32 @@ om::FormatWidget *wizardSizedPage(QWidget &window, QSize size, om::FormatView &v
     page->installStateViews(view);
     page->installFormatView(view);
     return page;
+}
+
+// A view's sources with the named tools on device 192.0.2.11 and in both states, which combine by "AND".
+om::FormatViewSources sourcesWithTools(const std::vector<std::pair<std::string, std::string>> &tools)
+{
+    om::FormatViewSources sources;
+    om::DeviceData devices;
+    om::DeviceTools device { "192.0.2.11", {}, false };
+    for (const auto &[name, type] : tools) {
+        om::ToolItem tool;
+        tool.name = name;
+        tool.type = type;
+        tool.uuid = "{" + type + "}";
+        tool.left = tool.used = true;
+        device.tools.push_back(tool);
+    }
+    devices.devices.push_back(device);
+    sources.devices.setViewData(devices);
+    for (om::StateView *state : { &sources.okTemplate, &sources.ngTemplate }) {
+        om::StateViewData data;
+        data.toolItems = device.tools;
+        data.combinCondition = om::toCheckedList({ "AND", "OR" });
+        data.combinCondition.front().checked = true;
+        state->setViewData(data);
+    }
+    return sources;
 }
 
 } // namespace
@@ -114,30 +142,8 @@ TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
     initKitDialogsResources();
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
 
-    om::FormatViewSources sources;
-    om::DeviceData devices;
-    om::DeviceTools device { "192.0.2.11", {}, false };
-    const std::vector<std::pair<std::string, std::string>> tools { { "图案定位1", "FigureLocate" },
-                                                                   { "宽度检测1", "WidthDetection" },
-                                                                   { "斑点计数1", "BlobCounter" } };
-    for (const auto &[name, type] : tools) {
-        om::ToolItem tool;
-        tool.name = name;
-        tool.type = type;
-        tool.uuid = "{" + type + "}";
-        tool.left = tool.used = true;
-        device.tools.push_back(tool);
-    }
-    devices.devices.push_back(device);
-    sources.devices.setViewData(devices);
-    for (om::StateView *state : { &sources.okTemplate, &sources.ngTemplate }) {
-        om::StateViewData data;
-        data.toolItems = device.tools;
-        data.combinCondition = om::toCheckedList({ "AND", "OR" });
-        data.combinCondition.front().checked = true;
-        state->setViewData(data);
-    }
-    om::FormatView view = om::buildFormatView(sources);
+    om::FormatView view = om::buildFormatView(sourcesWithTools(
+        { { "图案定位1", "FigureLocate" }, { "宽度检测1", "WidthDetection" }, { "斑点计数1", "BlobCounter" } }));
     view.addState(*view.getStateView(1), "夹爪到位");
     view.addStateConditions();
     view.rebuildStateViews();
@@ -192,6 +198,87 @@ TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
             const QString name = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
             EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
         }
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// The custom editor's two tables and both detail pages, and the image rename editor with tool parts and a custom
+// string, in a wizard-sized window at two screen sizes.
+TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    initProjectsResources();
+    initKitDialogsResources();
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+
+    om::FormatView view = om::buildFormatView(sourcesWithTools(
+        { { "图案定位1", "FigureLocate" }, { "找圆1", "ShapeFindCircle" }, { "<b>T</b>", "WidthDetection" } }));
+    om::CustomLogicData &custom = view.data().customLogicData;
+    custom.isLogicSelect = custom.isNumberSortingSelect = true;
+    custom.listCustomLogicalData[0].enable = custom.listCustomLogicalData[1].enable = true;
+    custom.listCustomLogicalData[1].assiociateToolList
+        = { { "{FigureLocate}", om::UseType::Used }, { "{ShapeFindCircle}", om::UseType::UsedInverted } };
+    custom.listNumberSortingData[0].enable = true;
+    om::NumberSortingSource diameter;
+    diameter.toolUuid = "{ShapeFindCircle}";
+    diameter.toolName = "找圆1";
+    diameter.sourceToolName = "直径";
+    diameter.uuid = "{d}";
+    diameter.itemTpye = XEnum::OutputItem::Diameter;
+    om::NumberSortingSource fixed;
+    fixed.toolUuid = "customnumber";
+    fixed.toolName = "固定数值";
+    fixed.customNumber = "-1.5";
+    fixed.uuid = "{f}";
+    fixed.itemTpye = XEnum::OutputItem::CustomNumber;
+    custom.listNumberSortingData[0].sourceList = { diameter, fixed };
+    custom.listNumberSortingData[0].standardOrder = "1,2";
+    om::ImageRenameData &rename = view.data().imageRenameData;
+    rename.isRenameSelect = true;
+    om::ImageRenameFormatData toolPart;
+    toolPart.toolUuid = "{FigureLocate}";
+    toolPart.toolName = "图案定位1(图案1)";
+    toolPart.uuid = "{p}";
+    toolPart.formatItemName = "坐标X手眼坐标";
+    toolPart.formatItemType = 4;
+    om::ImageRenameFormatData text;
+    text.toolUuid = "CustomString{x}";
+    text.toolName = text.formatItemName = "自定义字符串";
+    text.uuid = "{s}";
+    text.formatItemType = 44;
+    text.customString = "LINE-A";
+    rename.listImageRenameFormatData << toolPart << text;
+
+    const QString folder = QDir(root).filePath(QStringLiteral("outputformat/zh"));
+    QDir().mkpath(folder);
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        QWidget window;
+        auto *page = wizardSizedPage(window, size, view);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto *pages = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        const auto save = [&](const char *what) {
+            QTest::qWait(20);
+            const QString name = QStringLiteral("custom_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(what);
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+        };
+        pages->setCurrentIndex(1);
+        save("tables");
+        const auto editButton = [page](const char *table, int row) {
+            return om::cellButton(page->findChild<QTableWidget *>(QLatin1String(table)), row, 1);
+        };
+        editButton("tableWidget_custom_logic", 1)->click();
+        save("logic_detail");
+        page->findChild<QPushButton *>(QStringLiteral("pushButton_custom_logical_cancel"))->click();
+        editButton("tableWidget_number_sort", 0)->click();
+        save("sorting_detail");
+        page->findChild<QPushButton *>(QStringLiteral("pushButton_number_sorting_cancel"))->click();
+        pages->setCurrentIndex(2);
+        save("rename");
+        pages->setCurrentIndex(0);
     }
     qApp->setStyleSheet(QString());
 }

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CustomWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自定义逻辑</source>
+        <translation>Custom logic</translation>
+    </message>
+    <message>
+        <source>数值排名</source>
+        <translation>Number sorting</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>排名项</source>
+        <translation>Ranked items</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>排名方式</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>数值由小到大</source>
+        <translation>Smallest first</translation>
+    </message>
+    <message>
+        <source>数值由大到小</source>
+        <translation>Largest first</translation>
+    </message>
+    <message>
+        <source>判决条件</source>
+        <translation>Judgement condition</translation>
+    </message>
+    <message>
+        <source>预期名次</source>
+        <translation>Expected ranks</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Result judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>排名结果</source>
+        <translation>Rank result</translation>
+    </message>
+    <message>
+        <source>测试运行</source>
+        <translation>Test run</translation>
+    </message>
+</context>
+<context>
     <name>FormatWidget</name>
     <message>
         <source>Form</source>
@@ -381,6 +464,45 @@
     </message>
 </context>
 <context>
+    <name>ImageRenameWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自定义存图命名规则</source>
+        <translation>Custom picture naming rule</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>_</source>
+        <translation>_</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>StateWidget</name>
     <message>
         <source>Form</source>
@@ -393,6 +515,77 @@
     <message>
         <source>输出条件</source>
         <translation>Output condition</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::CustomWidget</name>
+    <message>
+        <source>未使用</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>使用(反转)</source>
+        <translation>Used (inverted)</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>逻辑%1</source>
+        <translation>Logic %1</translation>
+    </message>
+    <message>
+        <source>逻辑</source>
+        <translation>Logic </translation>
+    </message>
+    <message>
+        <source>请先打开使能开关</source>
+        <translation>Please turn on the enable switch first</translation>
+    </message>
+    <message>
+        <source>&lt;排名%1&gt;</source>
+        <translation>&lt;Rank %1&gt;</translation>
+    </message>
+    <message>
+        <source>运行结果</source>
+        <translation>Run result</translation>
+    </message>
+    <message>
+        <source>%1校验结果%2</source>
+        <translation>%1 check result %2</translation>
+    </message>
+    <message>
+        <source>排名%1</source>
+        <translation>Rank %1</translation>
+    </message>
+    <message>
+        <source>排名</source>
+        <translation>Rank </translation>
+    </message>
+    <message>
+        <source>未检测到工具，请先添加工具</source>
+        <translation>No tool found, please add a tool first</translation>
+    </message>
+    <message>
+        <source>固定数值</source>
+        <translation>Fixed value</translation>
+    </message>
+    <message>
+        <source>请输入以逗号为间隔的排名组合，数量需要对齐</source>
+        <translation>Please enter ranks separated by commas, one per ranked item</translation>
     </message>
 </context>
 <context>
@@ -575,6 +768,33 @@
     </message>
 </context>
 <context>
+    <name>dravel::om::ImageRenameWidget</name>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>自定义字符串</source>
+        <translation>Custom string</translation>
+    </message>
+    <message>
+        <source>名次校验</source>
+        <translation>Rank check</translation>
+    </message>
+    <message>
+        <source>第%1项目校验结果</source>
+        <translation>Check result of item %1</translation>
+    </message>
+    <message>
+        <source>第%1项校验结果</source>
+        <translation>Check result %1</translation>
+    </message>
+</context>
+<context>
     <name>dravel::om::StateWidget</name>
     <message>
         <source>OK</source>
@@ -583,6 +803,33 @@
     <message>
         <source>NG</source>
         <translation>NG</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::TargetGroup</name>
+    <message>
+        <source>图案</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>斑点</source>
+        <translation>Blob</translation>
     </message>
 </context>
 </TS>

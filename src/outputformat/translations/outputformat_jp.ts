@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CustomWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自定义逻辑</source>
+        <translation>カスタムロジック</translation>
+    </message>
+    <message>
+        <source>数值排名</source>
+        <translation>数値ランキング</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>排名项</source>
+        <translation>ランキング項目</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>排名方式</source>
+        <translation>並び順</translation>
+    </message>
+    <message>
+        <source>数值由小到大</source>
+        <translation>小さい順</translation>
+    </message>
+    <message>
+        <source>数值由大到小</source>
+        <translation>大きい順</translation>
+    </message>
+    <message>
+        <source>判决条件</source>
+        <translation>判定条件</translation>
+    </message>
+    <message>
+        <source>预期名次</source>
+        <translation>期待順位</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>排名结果</source>
+        <translation>順位結果</translation>
+    </message>
+    <message>
+        <source>测试运行</source>
+        <translation>テスト実行</translation>
+    </message>
+</context>
+<context>
     <name>FormatWidget</name>
     <message>
         <source>Form</source>
@@ -381,6 +464,45 @@
     </message>
 </context>
 <context>
+    <name>ImageRenameWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自定义存图命名规则</source>
+        <translation>保存画像のカスタム命名規則</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>区切り文字</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>_</source>
+        <translation>_</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>StateWidget</name>
     <message>
         <source>Form</source>
@@ -393,6 +515,77 @@
     <message>
         <source>输出条件</source>
         <translation>出力条件</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::CustomWidget</name>
+    <message>
+        <source>未使用</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>使用(反转)</source>
+        <translation>使用(反転)</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>逻辑%1</source>
+        <translation>ロジック%1</translation>
+    </message>
+    <message>
+        <source>逻辑</source>
+        <translation>ロジック</translation>
+    </message>
+    <message>
+        <source>请先打开使能开关</source>
+        <translation>先に有効スイッチをオンにしてください</translation>
+    </message>
+    <message>
+        <source>&lt;排名%1&gt;</source>
+        <translation>&lt;ランキング%1&gt;</translation>
+    </message>
+    <message>
+        <source>运行结果</source>
+        <translation>実行結果</translation>
+    </message>
+    <message>
+        <source>%1校验结果%2</source>
+        <translation>%1チェック結果%2</translation>
+    </message>
+    <message>
+        <source>排名%1</source>
+        <translation>ランキング%1</translation>
+    </message>
+    <message>
+        <source>排名</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>未检测到工具，请先添加工具</source>
+        <translation>ツールが見つかりません。先にツールを追加してください</translation>
+    </message>
+    <message>
+        <source>固定数值</source>
+        <translation>固定値</translation>
+    </message>
+    <message>
+        <source>请输入以逗号为间隔的排名组合，数量需要对齐</source>
+        <translation>カンマ区切りで順位を入力してください。数はランキング項目と揃える必要があります</translation>
     </message>
 </context>
 <context>
@@ -575,6 +768,33 @@
     </message>
 </context>
 <context>
+    <name>dravel::om::ImageRenameWidget</name>
+    <message>
+        <source>内容</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>自定义字符串</source>
+        <translation>カスタム文字列</translation>
+    </message>
+    <message>
+        <source>名次校验</source>
+        <translation>順位チェック</translation>
+    </message>
+    <message>
+        <source>第%1项目校验结果</source>
+        <translation>第%1項目チェック結果</translation>
+    </message>
+    <message>
+        <source>第%1项校验结果</source>
+        <translation>第%1項チェック結果</translation>
+    </message>
+</context>
+<context>
     <name>dravel::om::StateWidget</name>
     <message>
         <source>OK</source>
@@ -583,6 +803,33 @@
     <message>
         <source>NG</source>
         <translation>NG</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::TargetGroup</name>
+    <message>
+        <source>图案</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>ターゲット</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>斑点</source>
+        <translation>ブロブ</translation>
     </message>
 </context>
 </TS>

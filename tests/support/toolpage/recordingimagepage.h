@@ -121,6 +121,11 @@ public:
     {
         calls << QStringLiteral("grayHistogramRange(%1,%2)").arg(low).arg(high);
     }
+    void setColorPickingActive(bool active) override { calls << QStringLiteral("colorPicking(%1)").arg(active); }
+    void showRefRgbLabel(int r, int g, int b) override
+    {
+        calls << QStringLiteral("refRgb(%1,%2,%3)").arg(r).arg(g).arg(b);
+    }
     void setShowItemInfo(bool show) override { calls << QStringLiteral("setShowItemInfo(%1)").arg(show); }
     void updateItemInfo(bool show, const XStruct::RoiData &, const QRectF &) override
     {

@@ -1,0 +1,60 @@
+// Cells, style hooks and menu pop-ups shared by the custom logic, number sorting and image naming editors.
+#include "outputformat/editorcells.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace dravel::om {
+
+QString editIconPath()
+{
+    return QStringLiteral(":/image/resources/image/icon_edit_default.png");
+}
+
+QString deleteIconPath()
+{
+    return QStringLiteral(":/image/resources/image/SettingPages/icon_delete_default.png");
+}
+
+QWidget *makeCellSwitch(bool checked, QRadioButton **radio)
+{
+    auto *container = new QWidget;
+    auto *layout = new QHBoxLayout(container);
+    auto *button = new QRadioButton(container);
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    layout->addWidget(button);
+    layout->setAlignment(button, Qt::AlignCenter);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (radio)
+        *radio = button;
+    return container;
+}
+
+void setStyleHook(QWidget *widget, const char *type)
+{
+    widget->setProperty("type", QString::fromLatin1(type));
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+void popUpUnder(QPushButton *button, QMenu *menu)
+{
+    if (!button || !menu)
+        return;
+    const QPoint position = button->mapToGlobal(QPoint(0, button->height()));
+    if (position.isNull())
+        return;
+    menu->exec(position);
+}
+
+QString literalMenuTitle(const QString &text)
+{
+    QString title = text;
+    return title.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace dravel::om

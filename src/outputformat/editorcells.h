@@ -1,0 +1,31 @@
+// Cells, style hooks and menu pop-ups shared by the custom logic, number sorting and image naming editors.
+#pragma once
+
+#include <QString>
+
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace dravel::om {
+
+constexpr int cellRowHeight = 32;
+
+QString editIconPath();
+QString deleteIconPath();
+
+// A radio button without text, centred in a plain container that becomes the cell widget. It is not auto-exclusive:
+// alone in its container it must work as an on/off switch.
+QWidget *makeCellSwitch(bool checked, QRadioButton **radio);
+
+// Sets the style sheet's "type" hook on a widget created in code and re-polishes it.
+void setStyleHook(QWidget *widget, const char *type);
+
+// Pops the menu up modally under the button's lower left corner; nothing happens without a menu or at (0, 0).
+void popUpUnder(QPushButton *button, QMenu *menu);
+
+// A menu title that shows the text as it is: "&" would otherwise mark a shortcut.
+QString literalMenuTitle(const QString &text);
+
+} // namespace dravel::om

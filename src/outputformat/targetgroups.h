@@ -1,0 +1,26 @@
+// The targets a multi-target tool offers in the number sorting and image naming menus.
+#pragma once
+
+#include "outputmodel/outputitemlist.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace dravel::om {
+
+// One submenu per target, titled label + number, offering the items.
+struct TargetGroup
+{
+    QString label;
+    OutputItemList items;
+};
+
+// The number sorting's targets: those of the locating, correcting, status and classifying tools, blobs and
+// pattern counts; none for a single-target tool.
+std::optional<TargetGroup> sortingTargetGroup(const QString &toolType);
+
+// The image naming's targets: the number sorting's without blobs and pattern counts.
+std::optional<TargetGroup> renameTargetGroup(const QString &toolType);
+
+} // namespace dravel::om
