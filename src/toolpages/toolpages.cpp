@@ -19,6 +19,7 @@
 #include "toolpages/figurelocate.h"
 #include "toolpages/grayclassification.h"
 #include "toolpages/linecorrect.h"
+#include "toolpages/multiclassification.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
 #include "toolpages/shapecountblob.h"
@@ -63,4 +64,5 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::BlobClassification), creator<BlobClassification>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::GrayClassification), creator<GrayClassification>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ColorRecognition), creator<ColorRecognition>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::MultiClassification), creator<MultiClassification>());
 }

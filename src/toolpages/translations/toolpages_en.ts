@@ -2955,4 +2955,110 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>Algorithm timeout (ms)</translation>
     </message>
 </context>
+<context>
+    <name>MultiClassification</name>
+    <message>
+        <source>多分类</source>
+        <translation>Multi-class classification</translation>
+    </message>
+    <message>
+        <source>增加学习样本</source>
+        <translation>Add learning samples</translation>
+    </message>
+    <message>
+        <source>编辑检测区域</source>
+        <translation>Edit detection area</translation>
+    </message>
+    <message>
+        <source>编辑样本</source>
+        <translation>Edit samples</translation>
+    </message>
+    <message>
+        <source>当无法识别或者识别不准时，需要编辑样本</source>
+        <translation>When recognition fails or is inaccurate, edit the samples.</translation>
+    </message>
+    <message>
+        <source>判决设置</source>
+        <translation>Judgement settings</translation>
+    </message>
+    <message>
+        <source>模型阈值</source>
+        <translation>Model threshold</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>已注册样本</source>
+        <translation>Registered samples</translation>
+    </message>
+    <message>
+        <source>每个字符最多支持4个样本</source>
+        <translation>At most 4 samples per character</translation>
+    </message>
+    <message>
+        <source>增加样本</source>
+        <translation>Add samples</translation>
+    </message>
+    <message>
+        <source>设置检测ROI。</source>
+        <translation>Set the detection ROI.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>样本</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>输入新增标签进行训练</source>
+        <translation>Enter labels for the new samples to train</translation>
+    </message>
+    <message>
+        <source>确定要删除此样本?</source>
+        <translation>Delete this sample?</translation>
+    </message>
+    <message>
+        <source>确定要删除所有样本?</source>
+        <translation>Delete all samples?</translation>
+    </message>
+</context>
+<context>
+    <name>OcrAddSample</name>
+    <message>
+        <source>输入新增字符进行训练</source>
+        <translation>Enter the new characters to train</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>输入仅支持英文0-9a-zA-Z.-:/！</source>
+        <translation>Only 0-9, a-z, A-Z and . - : / can be entered!</translation>
+    </message>
+    <message>
+        <source>已超过最大字符限制%1！</source>
+        <translation>The limit of %1 characters is exceeded!</translation>
+    </message>
+</context>
 </TS>

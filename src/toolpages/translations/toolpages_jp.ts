@@ -2955,4 +2955,110 @@
         <translation>アルゴリズムタイムアウト（ms）</translation>
     </message>
 </context>
+<context>
+    <name>MultiClassification</name>
+    <message>
+        <source>多分类</source>
+        <translation>多クラス分類</translation>
+    </message>
+    <message>
+        <source>增加学习样本</source>
+        <translation>学習サンプルの追加</translation>
+    </message>
+    <message>
+        <source>编辑检测区域</source>
+        <translation>検出領域の編集</translation>
+    </message>
+    <message>
+        <source>编辑样本</source>
+        <translation>サンプルの編集</translation>
+    </message>
+    <message>
+        <source>当无法识别或者识别不准时，需要编辑样本</source>
+        <translation>認識できない、または認識が不正確な場合は、サンプルを編集してください。</translation>
+    </message>
+    <message>
+        <source>判决设置</source>
+        <translation>判定設定</translation>
+    </message>
+    <message>
+        <source>模型阈值</source>
+        <translation>モデルしきい値</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>アルゴリズムタイムアウト（ms）</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>結果判定</translation>
+    </message>
+    <message>
+        <source>已注册样本</source>
+        <translation>登録済みサンプル</translation>
+    </message>
+    <message>
+        <source>每个字符最多支持4个样本</source>
+        <translation>1文字につき最大4サンプル</translation>
+    </message>
+    <message>
+        <source>增加样本</source>
+        <translation>サンプル追加</translation>
+    </message>
+    <message>
+        <source>设置检测ROI。</source>
+        <translation>検出ROIを設定してください。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>样本</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>输入新增标签进行训练</source>
+        <translation>新しいサンプルのラベルを入力して学習</translation>
+    </message>
+    <message>
+        <source>确定要删除此样本?</source>
+        <translation>このサンプルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>确定要删除所有样本?</source>
+        <translation>すべてのサンプルを削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>OcrAddSample</name>
+    <message>
+        <source>输入新增字符进行训练</source>
+        <translation>新しい文字を入力して学習</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>输入仅支持英文0-9a-zA-Z.-:/！</source>
+        <translation>入力できるのは 0-9、a-z、A-Z と . - : / のみです！</translation>
+    </message>
+    <message>
+        <source>已超过最大字符限制%1！</source>
+        <translation>最大文字数 %1 を超えています！</translation>
+    </message>
+</context>
 </TS>

@@ -138,11 +138,17 @@ public:
     }
     OfflineImageInfo selectedTemplateImage() const override;
     void setOcrInteraction(bool, bool, bool) override { calls << "ocrInteractionOff"; }
-    void setMultiClsInteraction(bool, bool, bool) override { calls << "multiClsInteractionOff"; }
+    void setMultiClsInteraction(bool roi, bool multiCls, bool movable) override
+    {
+        calls << "multiClsInteractionOff";
+        multiClsInteraction = QStringLiteral("%1,%2,%3").arg(roi).arg(multiCls).arg(movable);
+    }
     ImagePageSignals *signalSource() override { return &relay; }
 
     ImagePageSignals relay;
     RecordingRoiView view;
+    // The last multi-class interaction asked for: "roi,multiCls,movable" as 0/1.
+    QString multiClsInteraction;
     QStringList calls;
 
 private:

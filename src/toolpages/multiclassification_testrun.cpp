@@ -1,0 +1,203 @@
+// The multi-class page's test runs: the single test with its crop and training flags, the update, continuous and
+// offline tests, the add-sample request, the live re-test rule and the results.
+#include "toolpages/multiclassification.h"
+
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "tooledit/algorithmtestresult.h"
+#include "toolpages/charsamples.h"
+#include "toolpages/pageruns.h"
+#include "ui_multiclassification.h"
+#include "widgets/singleslider.h"
+
+#include <cmath>
+
+namespace {
+
+QString order(XEnum::OrderKey key)
+{
+    return XEnum::toQString(key);
+}
+
+void setFlags(XStruct::ToolData &record, bool crop, bool runningCrop, bool train, bool run)
+{
+    record.NeedCrop = crop;
+    record.IsRunningCrop = runningCrop;
+    record.NeedTrain = train;
+    record.NeedRun = run;
+}
+
+} // namespace
+
+XStruct::RoiDataList MultiClassification::runRois() const
+{
+    XStruct::RoiDataList rois;
+    for (const XStruct::RoiData &roi : readRoiList()) {
+        if (roi.isMultiClsRoi)
+            continue;
+        QLOG_DEBUG() << "Whole roi:" << roi.polygon;
+        rois.append(roi);
+    }
+    return rois;
+}
+
+void MultiClassification::onceTestHandler()
+{
+    QLOG_DEBUG() << "MultiClassification::onceTestHandler";
+    if (config())
+        config()->setViewToolType(tool_type);
+    QLOG_INFO() << "Current tooltype:" << XEnum::toQString(XEnum::ToolType::MultiClassification);
+    const bool stored
+        = prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+              writeParams(record);
+              record.RoiDataList = rois;
+          });
+    if (!stored)
+        return;
+    // The project's copy keeps the flags it had; only the request carries the new ones.
+    if (m_onceTestMode == 3) {
+        setFlags(current_tool_data, !m_runningPaused, m_runningPaused, false, false);
+        QLOG_DEBUG() << "Request crop sample images, crop:" << current_tool_data.NeedCrop;
+    } else if (m_onceTestMode == 1) {
+        setFlags(current_tool_data, false, false, true, false);
+    }
+    sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
+}
+
+void MultiClassification::updateOnceTestHandler()
+{
+    QLOG_DEBUG() << "MultiClassification::updateOnceTestHandler";
+    const XStruct::RoiDataList rois = runRois();
+    if (rois.isEmpty())
+        return;
+    const QVector<XStruct::ToolData *> records = runToolRecords();
+    for (XStruct::ToolData *record : records) {
+        writeParams(*record);
+        record->RoiDataList = rois;
+        setFlags(*record, false, false, m_onceTestMode == 1, m_onceTestMode != 1);
+    }
+    if (offline_test_mode && config() && config()->getIsCycleRunning())
+        return;
+    for (XStruct::ToolData *record : records)
+        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
+    if (!records.isEmpty())
+        setOnceTestMode(2);
+}
+
+void MultiClassification::cycleTestHandler()
+{
+    if (offline_test_mode) {
+        offlineCycleTestRun();
+        return;
+    }
+    onlineCycleTestRun();
+}
+
+void MultiClassification::onlineCycleTestRun()
+{
+    QLOG_DEBUG() << "MultiClassification::onlineCycleTestRun";
+    const XStruct::RoiDataList rois = runRois();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        stampRecord(*record);
+        writeParams(*record);
+        record->RoiDataList = rois;
+        setFlags(*record, false, false, false, true);
+        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
+    }
+}
+
+void MultiClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
+{
+    XStruct::RoiDataList rois;
+    for (const XStruct::RoiData &roi : readRoiList()) {
+        if (!roi.isOcrResult)
+            rois.append(roi);
+    }
+    // Nothing sent leaves offline_ready set: the host ends a single run at once, a cycle retries.
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        writeOcrRequest(*record, m_lastRunResult, false, rois);
+        record->ocrData.TempleateInfoList.clear();
+        for (const OCRROI &region : m_regions) {
+            XStruct::OcrTemplateInfo rect;
+            rect.Label = QString::fromStdString(region.label);
+            rect.RoiLeftTopX = region.centerX - region.width / 2;
+            rect.RoiLeftTopY = region.centerY - region.height / 2;
+            rect.RoiWidth = region.width;
+            rect.RoiHeight = region.height;
+            rect.AngleDegree = region.angle;
+            record->ocrData.TempleateInfoList.append(rect);
+        }
+        record->ocrData.FileInfoList.clear();
+        sendOfflineTest(*record, image, true);
+    }
+}
+
+void MultiClassification::writeOcrRequest(XStruct::ToolData &record, const QJsonObject &ocrResult, bool isAddSample,
+                                          const XStruct::RoiDataList &rois) const
+{
+    stampRecord(record);
+    record.ConfidenceThreshold = m_confidenceSlider->value();
+    record.FilterResult = filterResult(record.FilterResult);
+    writeOcrRecord(record, ocrResult, isAddSample);
+    record.RoiDataList = rois;
+}
+
+void MultiClassification::sendAddSampleRequest(bool isAddSample)
+{
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        writeOcrRequest(*record, m_regionResult, isAddSample, rois);
+        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
+    }
+}
+
+void MultiClassification::liveTestTimeout()
+{
+    if (readRoiList().isEmpty() || !config())
+        return;
+    if (config()->getRunningState() == int(XEnum::RunState::Cycle)) {
+        cycleTestHandler();
+    } else if (offline_test_mode && config()->getIsCycleRunning()) {
+        updateOnceTestHandler();
+    } else if (canRepeatTest() && !runRois().isEmpty()) {
+        Q_EMIT signalTestAlgorithmParameterChanged();
+    } else {
+        // The host would wait its whole time-out for a reply to a request never sent.
+        QLOG_DEBUG() << "MultiClassification live re-test skipped: nothing the update test would send";
+    }
+}
+
+void MultiClassification::showJudgeResult(int score)
+{
+    Q_UNUSED(score)
+    onOfflineOnceTestFinished();
+}
+
+void MultiClassification::updateResultInfo(const XStruct::AlgorithmTestResult &result)
+{
+    ui->lb_algorCost->setText(algorithmTimeText(result.AlgorCost));
+}
+
+void MultiClassification::setOnceTestMode(int mode)
+{
+    QLOG_DEBUG() << "Set once test mode:" << mode;
+    m_onceTestMode = mode;
+}
+
+void MultiClassification::setLastResultContent(const QJsonObject &content)
+{
+    m_lastRunResult = content;
+}
+
+void MultiClassification::setRunningPaused(bool paused)
+{
+    QLOG_DEBUG() << "Is running paused:" << paused;
+    m_runningPaused = paused;
+}
