@@ -25,6 +25,8 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
                       int(XEnum::ToolType::ShapeFindCircle) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
     const QSet<int> retestOnComboLoad { int(XEnum::ToolType::CircleHasOrNot) };
+    // The line find page leaves its high-level sub-page on opening as its confirm does: with one training.
+    const QSet<int> trainOnOpen { int(XEnum::ToolType::ShapeFindLine) };
     ASSERT_FALSE(realTypes.isEmpty());
     for (int type : qAsConst(realTypes)) {
         SCOPED_TRACE(type);
@@ -38,7 +40,8 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         }
         page->live_test_delay_ms = 50;
 
-        // Loading sends nothing, arms the page and shows the name as text.
+        // Loading sends nothing (but a blob page's test and a training page's training), arms the page and shows
+        // the name as text.
         if (retestOnComboLoad.contains(type)) {
             openExisting(type, true, QStringLiteral("<b>A</b>"));
             page->stopLiveTestTimer();
@@ -48,6 +51,9 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         QTest::qWait(100);
         if (blobPages.contains(type)) {
             EXPECT_EQ(waitFor("AlgorBlobFormat").size(), 1);
+            EXPECT_EQ(testRequests(), 1);
+        } else if (trainOnOpen.contains(type)) {
+            EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), 1);
             EXPECT_EQ(testRequests(), 1);
         } else {
             EXPECT_EQ(testRequests(), 0);
@@ -98,14 +104,21 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         page->offline_test_mode = false;
         page->current_image_only = false;
 
-        // The live re-test of a new tool that is not in the project yet asks for nothing.
+        // The live re-test of a new tool that is not in the project yet asks for nothing. A training page's
+        // training on opening puts the tool into the project: the re-test its reset armed stays dropped all the
+        // same.
         XStruct::ToolData fresh;
         fresh.Type = type;
+        QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
+        side->sensor.clearReceived();
         host->updateWindows(type, fresh);
         if (imagePage.rois().isEmpty())
             imagePage.setRois({ toolRoi() });
-        QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
-        page->restartLiveTest();
+        if (trainOnOpen.contains(type)) {
+            EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), 1);
+        } else {
+            page->restartLiveTest();
+        }
         QTest::qWait(page->live_test_delay_ms + 150);
         EXPECT_EQ(repeat.count(), 0);
     }
