@@ -71,7 +71,7 @@ TEST(CodeDataTable, everyListReplacesTheRowsWithCentredCellsInListOrder)
     // A shorter list leaves exactly its rows; a record of empty texts a row of empty cells; none, no row.
     table.updateCodeData({ XStruct::CodeDataInfo() });
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(row(table, 0), QStringList(9, QString()));
+    EXPECT_EQ(row(table, 0), QStringList(QVector<QString>(9).toList()));
     table.updateCodeData({});
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(table.columnCount(), 9);
