@@ -3,10 +3,15 @@
 // the same extraction composed of plain OpenCV calls in the same process (cvtColor for colour, inRange,
 // morphologyEx, dilate, bitwise_and, findNonZero).
 // Counters: ms (one pick to overlay) and ratio (its time against the OpenCV composition's).
+// The blob locate preview: the find-blob training and the point overlay on a grey template of which half the pixels
+// are extracted, against inRange, morphologyEx, bitwise_and and findNonZero on the same picture.
 #include "colorrender/color_render.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
+#include "platform/kbase/roi.h"
+#include "platform/kbase/ximage.h"
 #include "platform/ztblob/blob_exist.h"
+#include "platform/ztblob/find_blob.h"
 #include "support/run_benchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +21,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,9 +37,18 @@ QByteArray templateBytes(bool colour)
     return raw;
 }
 
+// Rows of grey 87 and grey 200 taking turns: a range around 87 extracts half the picture.
+QByteArray halfExtractedGreyBytes()
+{
+    QByteArray raw(Width * Height, Qt::Uninitialized);
+    for (int row = 0; row < Height; ++row)
+        std::fill_n(raw.data() + qsizetype(row) * Width, Width, char(row % 2 ? 200 : 87));
+    return raw;
+}
+
 struct Fixture
 {
-    explicit Fixture(bool colour)
+    explicit Fixture(bool colour, const QByteArray &bytes = QByteArray())
     {
         config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
         DeviceInfo info;
@@ -45,7 +60,7 @@ struct Fixture
         XStruct::TemplateData templ;
         templ.Uuid = QStringLiteral("T1");
         XStruct::ElementData element;
-        element.SrcRawData = QString::fromLatin1(templateBytes(colour).toBase64());
+        element.SrcRawData = QString::fromLatin1((bytes.isEmpty() ? templateBytes(colour) : bytes).toBase64());
         templ.ElementList.append(element);
         project.TemplateList.append(templ);
         config->setCurrentProjectConfig(project);
@@ -119,6 +134,60 @@ void BM_PickToOverlay(benchmark::State &state)
     state.counters["ratio"] = seconds / baseline;
 }
 BENCHMARK(BM_PickToOverlay)->Arg(0)->Arg(1)->ArgName("colour")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The OpenCV composition of the find-blob extraction: range, opening, the ROI mask and the points.
+double openCvFindBlobSeconds(const cv::Mat &picture, int runs)
+{
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    const cv::Mat region(picture.rows, picture.cols, CV_8UC1, cv::Scalar(255));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < runs; ++i) {
+        cv::Mat selected;
+        cv::inRange(picture, cv::Scalar(77), cv::Scalar(97), selected);
+        cv::morphologyEx(selected, selected, cv::MORPH_OPEN, kernel);
+        cv::bitwise_and(selected, region, selected);
+        std::vector<cv::Point> points;
+        cv::findNonZero(selected, points);
+        benchmark::DoNotOptimize(points.data());
+    }
+    return timer.nsecsElapsed() / 1e9 / runs;
+}
+
+void BM_FindBlobToOverlay(benchmark::State &state)
+{
+    Fixture fixture(false, halfExtractedGreyBytes());
+    cv::Mat picture;
+    fixture.view->getTemplateImageMat(picture);
+    const double baseline = openCvFindBlobSeconds(picture, 3);
+
+    zt_tools::find_blob::TrainParams params;
+    params.SetBinaryThresholdRange(77, 97);
+    params.SetMorphFilter(1, 3);
+    QVector<XStruct::RoiData> rois;
+    fixture.view->getRoiDataList(rois);
+    kbase::Roi region;
+    RoiGraphicsView::roiDataToRoi(rois.first(), region);
+    const QPen pen(QColor(0, 255, 51));
+    const cv::Mat identity = cv::Mat::eye(3, 3, CV_64F);
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        // As the page's preview: the template read, the training and the overlay.
+        cv::Mat templ;
+        fixture.view->getTemplateImageMat(templ);
+        const kbase::XImage input(templ, identity, 0);
+        kbase::XImage output(cv::Mat(), identity, 0);
+        zt_tools::find_blob::BlobFindTrain(input, params, output, region, kbase::Roi());
+        fixture.view->setMaskPoints(QStringLiteral("templ-blob-points"), pen, output.getImage());
+        benchmark::DoNotOptimize(fixture.view->paintResult());
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9 / double(state.iterations());
+    state.counters["ms"] = seconds * 1e3;
+    state.counters["opencv_ms"] = baseline * 1e3;
+    state.counters["ratio"] = seconds / baseline;
+}
+BENCHMARK(BM_FindBlobToOverlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

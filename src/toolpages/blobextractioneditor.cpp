@@ -12,6 +12,7 @@
 #include "toolpages/circleroi.h"
 #include "toolpages/edgeroi.h"
 #include "toolpages/figurepagesresources.h"
+#include "toolpages/findblobpreview.h"
 #include "widgets/doubleslider.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/singleslider.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <opencv2/core/mat.hpp>
 
@@ -77,9 +79,8 @@ BlobExtractionEditor::BlobExtractionEditor(ToolWidget *page, BlobEditorVariant v
     m_reverse = find<QRadioButton>("radioButton_reverse_flag");
     m_useValue = find<QRadioButton>("radioButton_use_v_threshold");
     m_morphGroup = new QButtonGroup(this);
-    m_morphGroup->addButton(find<QPushButton>("pushButton_none"), MorphNone);
-    m_morphGroup->addButton(find<QPushButton>("pushButton_filter"), MorphFilter);
-    m_morphGroup->addButton(find<QPushButton>("pushButton_fill"), MorphFill);
+    for (int type : { MorphNone, MorphFilter, MorphFill })
+        m_morphGroup->addButton(find<QPushButton>(m_variant.morphButtons[type]), type);
     m_morphGroup->setExclusive(true);
     makeSliders();
     connectControls();
@@ -104,11 +105,11 @@ void BlobExtractionEditor::makeSliders()
         slider->setMinValue(0);
     };
     if (m_variant.grey != BlobEditorVariant::GreyLibrary::None)
-        makeRange(m_greySlider, "widget_grey_level", GreyMax);
+        makeRange(m_greySlider, m_variant.greyPlaceholder, GreyMax);
     makeRange(m_hueSlider, "widget_threshold_edit_h", HueMax);
     makeRange(m_satSlider, "widget_threshold_edit_s", SatValMax);
     makeRange(m_valSlider, "widget_threshold_edit_v", SatValMax);
-    if (QWidget *container = find<QWidget>("widget_area_size_edit")) {
+    if (QWidget *container = find<QWidget>(m_variant.sizePlaceholder)) {
         m_page->createSingleSlider(m_sizeSlider, container);
         m_sizeSlider->setSingleStep(MorphSizeStep);
         m_sizeSlider->setRange(MorphSizeMin, MorphSizeMax);
@@ -132,7 +133,7 @@ void BlobExtractionEditor::connectControls()
         else
             toggleColorPick();
     });
-    connect(find<QPushButton>("pushButton_reset"), &QPushButton::clicked, this, &BlobExtractionEditor::reset);
+    connect(find<QPushButton>(m_variant.resetButton), &QPushButton::clicked, this, &BlobExtractionEditor::reset);
     connect(find<QPushButton>("pushButton_blob_area_edit_confirm"), &QPushButton::clicked, this,
             &BlobExtractionEditor::confirm);
     connect(find<QPushButton>("pushButton_blob_area_edit_cancel"), &QPushButton::clicked, this,
@@ -149,20 +150,24 @@ void BlobExtractionEditor::connectControls()
         applyReverseState(on);
         renderPreview();
     });
-    connect(m_useValue, &QRadioButton::toggled, this, [this](bool on) {
-        m_colour.SetUseValue(on);
-        applyUseValueState(on);
-        renderPreview();
-    });
+    if (m_useValue) {
+        connect(m_useValue, &QRadioButton::toggled, this, [this](bool on) {
+            m_colour.SetUseValue(on);
+            applyUseValueState(on);
+            renderPreview();
+        });
+    }
     connect(m_morphGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
             &BlobExtractionEditor::morphTypeClicked);
     if (m_sizeSlider)
         connect(m_sizeSlider, &SingleSlider::valueChanged, this, &BlobExtractionEditor::morphSizeChanged);
-    connect(find<QPushButton>("pushButton_increase"), &QPushButton::clicked, this, [this] { countStep(1); });
-    connect(find<QPushButton>("pushButton_decrease"), &QPushButton::clicked, this, [this] { countStep(-1); });
-    connect(find<QPushButton>("pushButton_restore"), &QPushButton::clicked, this, [this] { countStep(0); });
+    connect(find<QPushButton>(m_variant.countButtons[0]), &QPushButton::clicked, this, [this] { countStep(1); });
+    connect(find<QPushButton>(m_variant.countButtons[1]), &QPushButton::clicked, this, [this] { countStep(-1); });
+    connect(find<QPushButton>(m_variant.countButtons[2]), &QPushButton::clicked, this, [this] { countStep(0); });
 
     const auto onFinished = [this](DoubleSlider *slider, auto set) {
+        if (!slider)
+            return;
         connect(slider, &DoubleSlider::signalValueFinished, this, [this, set](int low, int high) {
             (m_colour.*set)(low, high);
             renderPreview();
@@ -175,8 +180,10 @@ void BlobExtractionEditor::connectControls()
         if (m_hueSlider->minValue() >= m_hueSlider->maxValue())
             m_hueSlider->setReversed(false);
     };
-    connect(m_hueSlider, &DoubleSlider::minValueChanged, this, hueMoved);
-    connect(m_hueSlider, &DoubleSlider::maxValueChanged, this, hueMoved);
+    if (m_hueSlider) {
+        connect(m_hueSlider, &DoubleSlider::minValueChanged, this, hueMoved);
+        connect(m_hueSlider, &DoubleSlider::maxValueChanged, this, hueMoved);
+    }
 
     if (!m_greySlider)
         return;
@@ -195,6 +202,8 @@ bool BlobExtractionEditor::colourMode() const
 {
     if (m_variant.grey == BlobEditorVariant::GreyLibrary::None)
         return true;
+    if (m_variant.grey == BlobEditorVariant::GreyLibrary::FindBlobArea)
+        return false;
     // One rule for the widgets, the parameters and the preview: only a three-channel device is a colour one.
     return m_page->config() && m_page->config()->deviceInfo().channels == 3;
 }
@@ -226,21 +235,19 @@ void BlobExtractionEditor::loadRecord()
         m_greySlider->setReversed(false);
         setGreySliderValues(record.GrayLow, record.GrayHigh);
     }
-    m_hueSlider->setReversed(record.HReverse);
-    setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
-    {
+    if (hasColourRows()) {
+        m_hueSlider->setReversed(record.HReverse);
+        setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
         const QSignalBlocker blockUse(m_useValue);
-        const QSignalBlocker blockReverse(m_reverse);
         m_useValue->setChecked(record.UseVThreshold);
+    }
+    {
+        const QSignalBlocker blockReverse(m_reverse);
         m_reverse->setChecked(record.ReverseFlag);
     }
     applyUseValueState(record.UseVThreshold);
     applyReverseState(record.ReverseFlag);
-    if (m_sizeSlider) {
-        const QSignalBlocker block(m_sizeSlider);
-        m_sizeSlider->setValue(record.OperationSize);
-    }
-    checkMorphButton(record.OperationType);
+    showRecordMorph(record);
     // The preview of the main page's live re-test extracts with the loaded tool's values.
     loadParamsFromRecord();
 }
@@ -260,6 +267,10 @@ void BlobExtractionEditor::resetForNewTool()
     record.OperationSize = MorphSizeMin;
     record.PickCount = 0;
     record.UseVThreshold = false;
+    if (m_variant.morphWidgetsShowMorphFields) {
+        record.MorphType = MorphNone;
+        record.MorphSize = MorphSizeMin;
+    }
     loadRecord();
     if (m_stack)
         m_stack->setCurrentWidget(m_editPage);
@@ -277,6 +288,8 @@ void BlobExtractionEditor::setGreySliderValues(int low, int high)
 
 void BlobExtractionEditor::setHsvSliders(const zt_tools::color_render::threshold_hsv &range)
 {
+    if (!hasColourRows())
+        return;
     const auto set = [](DoubleSlider *slider, int low, int high) {
         const QSignalBlocker block(slider);
         slider->setMaxValue(high);
@@ -285,6 +298,21 @@ void BlobExtractionEditor::setHsvSliders(const zt_tools::color_render::threshold
     set(m_hueSlider, range.h_min, range.h_max);
     set(m_satSlider, range.s_min, range.s_max);
     set(m_valSlider, range.v_min, range.v_max);
+}
+
+void BlobExtractionEditor::showRecordMorph(const XStruct::ToolData &record)
+{
+    const bool morphFields = m_variant.morphWidgetsShowMorphFields;
+    if (m_sizeSlider) {
+        const QSignalBlocker block(m_sizeSlider);
+        m_sizeSlider->setValue(morphFields ? record.MorphSize : record.OperationSize);
+    }
+    checkMorphButton(morphFields ? record.MorphType : record.OperationType);
+}
+
+int BlobExtractionEditor::checkedMorphType() const
+{
+    return m_morphGroup->checkedButton() ? m_morphGroup->checkedId() : -1;
 }
 
 void BlobExtractionEditor::checkMorphButton(int type)
@@ -305,6 +333,8 @@ void BlobExtractionEditor::applyReverseState(bool reverse)
 
 void BlobExtractionEditor::applyUseValueState(bool useValue)
 {
+    if (!hasColourRows())
+        return;
     m_hueSlider->setEnabled(!useValue);
     m_satSlider->setEnabled(!useValue);
 }
@@ -411,7 +441,10 @@ void BlobExtractionEditor::loadParamsFromRecord()
         m_grey.SetBinaryThresholdRange(greyLow(), greyHigh());
         m_grey.SetReverse(m_reverse->isChecked());
         m_grey.SetCount(record.AreaCount);
-        m_grey.SetMorphFilter(record.OperationType, oddMorphSize(record.OperationSize));
+        if (m_variant.morphWidgetsShowMorphFields)
+            m_grey.SetMorphFilter(checkedMorphType(), m_sizeSlider ? m_sizeSlider->value() : MorphSizeMin);
+        else
+            m_grey.SetMorphFilter(record.OperationType, oddMorphSize(record.OperationSize));
     }
 }
 
@@ -471,7 +504,10 @@ void BlobExtractionEditor::colorPicked(QRgb rgb, bool add)
         int high = 0;
         m_grey.GetBinaryThresholdRange(low, high);
         setGreySliderValues(low, high);
-        if (IToolImagePage *imagePage = m_page->imagePage())
+        QLOG_DEBUG() << m_page->metaObject()->className() << "::slotColorPicked:" << grey << ", " << add
+                     << "m_trainParams.GetBinaryThresholdRange(grayLow, grayHigh):" << low << ", grayHigh:" << high;
+        IToolImagePage *imagePage = m_page->imagePage();
+        if (imagePage && !m_variant.greySliderRendersAtOnce)
             imagePage->setGrayHistogramRange(low, high);
     }
     renderPreview();
@@ -489,9 +525,17 @@ bool BlobExtractionEditor::renderOnView()
         zt_tools::color_render::TrainParams params = m_colour;
         return view->renderCurrentTemplBlobPoints(params, m_variant.colourRepaintsFromEditor && isOpen());
     }
+    if (m_variant.grey == BlobEditorVariant::GreyLibrary::FindBlob) {
+        auto params = greyCopy<zt_tools::find_blob::TrainParams>(m_grey);
+        return renderFindBlobPreview(*m_page, params, findBlobPreviewPen());
+    }
     if (m_variant.grey == BlobEditorVariant::GreyLibrary::BlobCount) {
         auto params = greyCopy<zt_tools::blob_count::TrainParams>(m_grey);
         return view->renderBlobCountPoints(params);
+    }
+    if (m_variant.grey == BlobEditorVariant::GreyLibrary::FindBlobArea) {
+        zt_tools::find_blob_area::TrainParams params = blobAreaParams();
+        return view->renderCurrentTemplBlobPoints(params, isOpen());
     }
     auto params = greyCopy<zt_tools::blob_exist::TrainParams>(m_grey);
     return view->renderCurrentTemplBlobPoints(params, isOpen());
@@ -499,8 +543,13 @@ bool BlobExtractionEditor::renderOnView()
 
 bool BlobExtractionEditor::renderPreview()
 {
-    if ((m_variant.templateShownGate && !m_templateShown) || !m_renderIdle)
+    if (m_variant.templateShownGate && !m_templateShown)
         return false;
+    if (!m_renderIdle) {
+        // Several edits handled in one pass end with the last one shown.
+        m_previewPending = m_variant.previewOncePerEventPass;
+        return false;
+    }
     if (m_variant.templateShownGate && m_page->isOfflineCycleActive())
         return false; // the offline pictures are shown; their run owns the overlay
     m_renderIdle = false;
@@ -509,7 +558,17 @@ bool BlobExtractionEditor::renderPreview()
             view->clearResult(false);
     }
     m_previewOk = renderOnView();
-    m_renderIdle = true;
+    if (!m_variant.previewOncePerEventPass) {
+        m_renderIdle = true;
+        return m_previewOk;
+    }
+    QTimer::singleShot(0, this, [this] {
+        m_renderIdle = true;
+        if (m_previewPending) {
+            m_previewPending = false;
+            renderPreview();
+        }
+    });
     return m_previewOk;
 }
 
@@ -542,8 +601,17 @@ int BlobExtractionEditor::greyHigh() const
     return m_greySlider ? m_greySlider->maxValue() : m_page->current_tool_data.GrayHigh;
 }
 
+zt_tools::find_blob_area::TrainParams BlobExtractionEditor::blobAreaParams() const
+{
+    auto params = greyCopy<zt_tools::find_blob_area::TrainParams>(m_grey);
+    params.SetUseMainControlImage(m_page->current_tool_data.UseMainImage);
+    return params;
+}
+
 void BlobExtractionEditor::writeHsv(int &hLow, int &hHigh, int &sLow, int &sHigh, int &vLow, int &vHigh) const
 {
+    if (!hasColourRows())
+        return;
     hLow = m_hueSlider->minValue();
     hHigh = m_hueSlider->maxValue();
     sLow = m_satSlider->minValue();
@@ -559,7 +627,7 @@ bool BlobExtractionEditor::reverseChecked() const
 
 bool BlobExtractionEditor::useValueChecked() const
 {
-    return m_useValue->isChecked();
+    return m_useValue && m_useValue->isChecked();
 }
 
 void BlobExtractionEditor::confirm()
@@ -622,8 +690,9 @@ void BlobExtractionEditor::cancel()
     record.HReverse = m_savedHReverse;
     record.PickCount = m_savedPickCount;
     const int size = oddMorphSize(record.OperationSize);
+    setGreySliderValues(record.GrayLow, record.GrayHigh);
+    setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
     if (colourMode()) {
-        setHsvSliders({ record.HLow, record.HHigh, record.SLow, record.SHigh, record.VLow, record.VHigh });
         m_colour.SetHValue(record.HLow, record.HHigh);
         m_colour.SetSValue(record.SLow, record.SHigh);
         m_colour.SetVValue(record.VLow, record.VHigh);
@@ -634,24 +703,23 @@ void BlobExtractionEditor::cancel()
         m_colour.SetH_Reverse(record.HReverse);
         m_colour.SetPointsCount(record.PickCount);
     } else {
-        setGreySliderValues(record.GrayLow, record.GrayHigh);
         m_grey.SetBinaryThresholdRange(record.GrayLow, record.GrayHigh);
         m_grey.SetCount(record.AreaCount);
         m_grey.SetMorphFilter(record.OperationType, size);
         m_grey.SetReverse(record.ReverseFlag);
     }
-    m_hueSlider->setReversed(record.HReverse);
-    {
+    if (hasColourRows()) {
+        m_hueSlider->setReversed(record.HReverse);
         const QSignalBlocker blockUse(m_useValue);
-        const QSignalBlocker blockReverse(m_reverse);
-        const QSignalBlocker blockSize(m_sizeSlider);
         m_useValue->setChecked(record.UseVThreshold);
+    }
+    {
+        const QSignalBlocker blockReverse(m_reverse);
         m_reverse->setChecked(record.ReverseFlag);
-        m_sizeSlider->setValue(record.OperationSize);
     }
     applyUseValueState(record.UseVThreshold);
     applyReverseState(record.ReverseFlag);
-    checkMorphButton(record.OperationType);
+    showRecordMorph(record);
     setOpen(false);
 }
 
@@ -664,7 +732,11 @@ void BlobExtractionEditor::reset()
         setHsvSliders({});
     } else {
         m_grey.Reset();
-        setGreySliderValues(0, 0);
+        // The library decides what a reset range is.
+        int low = 0;
+        int high = 0;
+        m_grey.GetBinaryThresholdRange(low, high);
+        setGreySliderValues(low, high);
     }
     renderPreview();
 }

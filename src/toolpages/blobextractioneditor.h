@@ -3,7 +3,9 @@
 
 #include "colorrender/color_render.h"
 #include "model/roidata.h"
+#include "model/tooldata.h"
 #include "platform/ztblob/blob_core.h"
+#include "platform/ztblob/find_blob_area.h"
 
 #include <QObject>
 #include <QRgb>
@@ -26,8 +28,9 @@ class ToolWidget;
 // Where the blob pages differ in their extraction editor. The defaults are the blob presence page's.
 struct BlobEditorVariant
 {
-    // The grey library whose training previews the grey range; None: the page has the colour mode only.
-    enum class GreyLibrary { None, BlobExist, BlobCount };
+    // The grey library whose training previews the grey range; None: the page has the colour mode only;
+    // FindBlobArea: the grey mode only, on any device.
+    enum class GreyLibrary { None, BlobExist, BlobCount, FindBlob, FindBlobArea };
     GreyLibrary grey = GreyLibrary::BlobExist;
     // The preview waits while the image page shows an offline picture (setTemplateImageShown).
     bool templateShownGate = true;
@@ -47,6 +50,18 @@ struct BlobEditorVariant
     bool selectorCircleRule = true;
     // The page's ROI-type selector.
     const char *shapeSelector = "comboBox_roi_type";
+    // The morphology buttons and the size slider show the record's MorphType and MorphSize (else OperationType and
+    // OperationSize); a grey opening then takes the morphology from those widgets.
+    bool morphWidgetsShowMorphFields = false;
+    // Previews run at most once per pass of the event loop; a request made meanwhile renders when the pass is over.
+    bool previewOncePerEventPass = false;
+    // Object names of the editor's controls where a page's form names them its own way.
+    const char *greyPlaceholder = "widget_grey_level";
+    const char *sizePlaceholder = "widget_area_size_edit";
+    const char *resetButton = "pushButton_reset";
+    const char *morphButtons[3] = { "pushButton_none", "pushButton_filter", "pushButton_fill" };
+    // Grow, shrink, restore.
+    const char *countButtons[3] = { "pushButton_increase", "pushButton_decrease", "pushButton_restore" };
     // Replaces the view's render as the page's own preview; returns whether it extracted a pixel.
     std::function<bool()> customPreview;
 };
@@ -72,7 +87,8 @@ public:
     // The editor switch: open shows the editor on a fresh parameter object from the record; closed the main page.
     void setOpen(bool open);
     void colorPicked(QRgb rgb, bool add);
-    // Computes and shows the preview once; a request while one runs (or while the template is not shown) is dropped.
+    // Computes and shows the preview once; a request while one runs (or while the template is not shown) is dropped,
+    // or, with previewOncePerEventPass, rendered once the event loop's pass is over.
     bool renderPreview();
     bool lastPreviewExtracted() const { return m_previewOk; }
     void setTemplateImageShown(bool shown);
@@ -91,10 +107,17 @@ public:
     DoubleSlider *saturationSlider() const { return m_satSlider; }
     DoubleSlider *valueSlider() const { return m_valSlider; }
     SingleSlider *sizeSlider() const { return m_sizeSlider; }
+    // The checked morphology button's type, -1 when none is.
+    int checkedMorphType() const;
+    // Checks the button of a type; a type the buttons do not offer checks none.
+    void checkMorphButton(int type);
     const zt_tools::blob_core::GreyRangeParams &greyParams() const { return m_grey; }
     const zt_tools::color_render::TrainParams &colourParams() const { return m_colour; }
+    // The grey parameters as the blob area library takes them, with the record's main-picture choice.
+    zt_tools::find_blob_area::TrainParams blobAreaParams() const;
 
     void confirm();
+    // Gives the ROIs back and the record's values to the widgets and the parameters, and leaves the editor.
     void cancel();
     void reset();
 
@@ -105,7 +128,7 @@ private:
     void loadParamsFromRecord();
     void setGreySliderValues(int low, int high);
     void setHsvSliders(const zt_tools::color_render::threshold_hsv &range);
-    void checkMorphButton(int type);
+    void showRecordMorph(const XStruct::ToolData &record);
     void applyReverseState(bool reverse);
     void applyUseValueState(bool useValue);
     void setColorPick(bool enabled, bool add);
@@ -119,6 +142,8 @@ private:
     void setSelectorFromRois(const XStruct::RoiDataList &rois);
     void resetView();
     bool renderOnView();
+    // Forms of grey-only pages have no colour rows.
+    bool hasColourRows() const { return m_hueSlider && m_satSlider && m_valSlider && m_useValue; }
 
     ToolWidget *m_page;
     BlobEditorVariant m_variant;
@@ -130,6 +155,7 @@ private:
     bool m_previewOk = false;
     bool m_templateShown = true;
     bool m_renderIdle = true;
+    bool m_previewPending = false;
 
     QStackedWidget *m_stack = nullptr;
     QWidget *m_mainPage = nullptr;

@@ -3,10 +3,9 @@
 
 #include "core/logger.h"
 #include "imageview/roigraphicsview.h"
-#include "platform/kbase/roi.h"
-#include "platform/kbase/ximage.h"
 #include "platform/ztblob/find_blob.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/findblobpreview.h"
 #include "ui_figurelocate.h"
 #include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
@@ -16,14 +15,6 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
-
-#include <iostream>
-
-namespace {
-
-const char PreviewItem[] = "templ-blob-points";
-
-} // namespace
 
 void FigureLocate::connectBlobAreaWidgets()
 {
@@ -182,33 +173,5 @@ void FigureLocate::refreshBlobPreview()
 
 void FigureLocate::renderBlobPreview(zt_tools::find_blob::TrainParams &params)
 {
-    RoiGraphicsView *view = roiGraphicsView();
-    if (!view)
-        return;
-    kbase::Roi region;
-    for (const XStruct::RoiData &roi : readRoiList()) {
-        if (!roi.isSearchArea && !roi.isExclude)
-            RoiGraphicsView::roiDataToRoi(roi, region);
-    }
-    if (region.IsEmpty()) {
-        QLOG_WARN() << "roi.IsEmpty() ";
-        return;
-    }
-    const int type = region.getType();
-    if (type != int(kbase::RoiType::Rect) && type != int(kbase::RoiType::RotatedRect)
-        && type != int(kbase::RoiType::Circle)) {
-        QLOG_WARN() << "Invalid Roi:";
-        std::cout << region << std::endl;
-        return;
-    }
-    cv::Mat templateImage;
-    view->getTemplateImageMat(templateImage);
-    const cv::Mat identity = cv::Mat::eye(3, 3, CV_64F);
-    const kbase::XImage input(templateImage, identity, 0);
-    kbase::XImage output(cv::Mat(), identity, 0);
-    zt_tools::find_blob::BlobFindTrain(input, params, output, region, kbase::Roi());
-    if (output.getImage().empty()) {
-        QLOG_WARN() << "FigureLocate: the grey extraction gave no mask";
-    }
-    view->setMaskPoints(QLatin1String(PreviewItem), m_previewPen, output.getImage());
+    renderFindBlobPreview(*this, params, m_previewPen);
 }

@@ -3,9 +3,11 @@
 
 #include "model/xenum.h"
 #include "tooledit/toolpagefactory.h"
+#include "toolpages/algblobarea.h"
 #include "toolpages/algcolorblobarea.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
+#include "toolpages/blobclassification.h"
 #include "toolpages/blobhasornot.h"
 #include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
@@ -17,6 +19,8 @@
 #include "toolpages/linecorrect.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
+#include "toolpages/shapecountblob.h"
+#include "toolpages/shapefindblob.h"
 #include "toolpages/shapefindcircle.h"
 #include "toolpages/shapefindline.h"
 #include "toolpages/widthdetection.h"
@@ -51,4 +55,8 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::CircleCorrect), creator<CircleCorrect>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindLine), creator<ShapeFindLine>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::LineCorrect), creator<LineCorrect>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobCounter), creator<ShapeCountBlob>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ShapeFindBlob), creator<ShapeFindBlob>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobGrayArea), creator<AlgBlobArea>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::BlobClassification), creator<BlobClassification>());
 }

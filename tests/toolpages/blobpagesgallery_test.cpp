@@ -1,5 +1,5 @@
-// Gallery: the blob presence and colour blob area pages, their main pages and their extraction editors in grey and
-// colour mode, with the program's style sheet, in every language and two screens.
+// Gallery: the blob presence, colour blob area, blob count and blob locate pages, their main pages and their extraction
+// editors in grey and colour mode, with the program's style sheet, in every language and two screens.
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -43,6 +43,12 @@ TEST(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
         { XEnum::ToolType::BlobHasOrNot, 3, true, "blob_presence_editor_colour" },
         { XEnum::ToolType::ColorShapeAreaBlob, 3, false, "colour_area_main" },
         { XEnum::ToolType::ColorShapeAreaBlob, 3, true, "colour_area_editor" },
+        { XEnum::ToolType::BlobCounter, 3, false, "blob_count_main" },
+        { XEnum::ToolType::BlobCounter, 1, true, "blob_count_editor_grey" },
+        { XEnum::ToolType::BlobCounter, 3, true, "blob_count_editor_colour" },
+        { XEnum::ToolType::ShapeFindBlob, 1, false, "blob_locate_main" },
+        { XEnum::ToolType::ShapeFindBlob, 1, true, "blob_locate_editor_grey" },
+        { XEnum::ToolType::ShapeFindBlob, 3, true, "blob_locate_editor_colour" },
     };
     for (const char *language : { "zh", "en", "jp" }) {
         ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;

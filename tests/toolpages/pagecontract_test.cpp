@@ -11,16 +11,23 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
     // The position correction tool runs at level 0 (before the judging tools), as the circle locate tool does.
     const QSet<int> levelZero { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::CircleLocate),
                                 int(XEnum::ToolType::FigureLocate) };
-    // The pattern, circle locate, circle correction and line pages show no algorithm time and run offline tests
-    // without a ROI.
+    // The pattern, circle locate, circle correction, line and blob locate pages show no algorithm time and run offline
+    // tests without a ROI.
     const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
                                       int(XEnum::ToolType::CircleLocate),       int(XEnum::ToolType::FigureLocate),
                                       int(XEnum::ToolType::OffsetCompensation), int(XEnum::ToolType::CircleCorrect),
-                                      int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect) };
+                                      int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect),
+                                      int(XEnum::ToolType::ShapeFindBlob) };
     // The blob pages run their single and offline tests without a ROI too, and an existing blob tool is tested once
     // as it opens (its extraction editor closes with a single test).
-    const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob) };
-    const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages
+    const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob),
+                                int(XEnum::ToolType::BlobCounter), int(XEnum::ToolType::ShapeFindBlob),
+                                int(XEnum::ToolType::BlobGrayArea) };
+    // The blob classification page is tested once as it opens too, with the generic single test.
+    const QSet<int> sourceTestOnOpen { int(XEnum::ToolType::BlobClassification) };
+    // The blob area pages show the measured area instead of an algorithm time.
+    const QSet<int> blobAreaPages { int(XEnum::ToolType::BlobGrayArea), int(XEnum::ToolType::BlobClassification) };
+    const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages + sourceTestOnOpen
         + QSet<int> { int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::FigureHasOrNot),
                       int(XEnum::ToolType::ShapeFindCircle) };
     // A circle presence tool whose stored combo indexes differ from the shown ones re-tests once it is loaded.
@@ -50,7 +57,11 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         openExisting(type, true, QStringLiteral("<b>A</b>"));
         QTest::qWait(100);
         if (blobPages.contains(type)) {
-            EXPECT_EQ(waitFor("AlgorBlobFormat").size(), 1);
+            const bool locate = type == int(XEnum::ToolType::ShapeFindBlob);
+            EXPECT_EQ(waitFor(locate ? "AlgorTemplateSourceOnce" : "AlgorBlobFormat").size(), 1);
+            EXPECT_EQ(testRequests(), 1);
+        } else if (sourceTestOnOpen.contains(type)) {
+            EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), 1);
             EXPECT_EQ(testRequests(), 1);
         } else if (trainOnOpen.contains(type)) {
             EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), 1);
@@ -67,7 +78,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         XStruct::AlgorithmTestResult result;
         result.AlgorCost = 123456;
         page->updateResultInfo(result);
-        const bool showsCost = !noAlgorithmTime.contains(type);
+        const bool showsCost = !noAlgorithmTime.contains(type) && !blobAreaPages.contains(type);
         auto *cost = child<QLabel>(page, "lb_algorCost");
         ASSERT_EQ(cost != nullptr, showsCost);
         if (cost) {

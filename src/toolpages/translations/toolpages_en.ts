@@ -545,6 +545,17 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>BlobTargetPage</name>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+</context>
+<context>
     <name>CircleCorrect</name>
     <message>
         <source>圆查找</source>
@@ -1405,6 +1416,17 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>FigureToolPage</name>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+</context>
+<context>
     <name>FoundCircleTexts</name>
     <message>
         <source>圆心X</source>
@@ -1429,6 +1451,144 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>圆度</source>
         <translation>Circularity</translation>
+    </message>
+</context>
+<context>
+    <name>LineCorrect</name>
+    <message>
+        <source>直线修正</source>
+        <translation>Line correction</translation>
+    </message>
+    <message>
+        <source>工具设置</source>
+        <translation>Tool settings</translation>
+    </message>
+    <message>
+        <source>使用边对</source>
+        <translation>Use edge pair</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>边缘明暗变化</source>
+        <translation>Edge polarity</translation>
+    </message>
+    <message>
+        <source>黑到白</source>
+        <translation>Black to white</translation>
+    </message>
+    <message>
+        <source>白到黑</source>
+        <translation>White to black</translation>
+    </message>
+    <message>
+        <source>双极性</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>边缘识别策略</source>
+        <translation>Edge selection strategy</translation>
+    </message>
+    <message>
+        <source>靠近起点</source>
+        <translation>Nearest the start</translation>
+    </message>
+    <message>
+        <source>边缘最强</source>
+        <translation>Strongest edge</translation>
+    </message>
+    <message>
+        <source>靠近预设</source>
+        <translation>Nearest the preset</translation>
+    </message>
+    <message>
+        <source>高级参数调节</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>阈值过滤</source>
+        <translation>Threshold filter</translation>
+    </message>
+    <message>
+        <source>直线得分</source>
+        <translation>Line score</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>角度跟随</source>
+        <translation>Angle follow</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angle follow: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>边缘宽度（像素）</source>
+        <translation>Edge width (px)</translation>
+    </message>
+    <message>
+        <source>边缘检测阈值（0-255）</source>
+        <translation>Edge detection threshold (0-255)</translation>
+    </message>
+    <message>
+        <source>最小：0</source>
+        <translation>Minimum: 0</translation>
+    </message>
+    <message>
+        <source>最大： 0</source>
+        <translation>Maximum: 0</translation>
+    </message>
+    <message>
+        <source>直线误差阈值（像素）</source>
+        <translation>Line error threshold (px)</translation>
+    </message>
+    <message>
+        <source>得分：0</source>
+        <translation>Score: 0</translation>
+    </message>
+    <message>
+        <source>角度： 0</source>
+        <translation>Angle: 0</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LineToolPage</name>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -1610,6 +1770,296 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
+    <name>ShapeCountBlob</name>
+    <message>
+        <source>斑点计数</source>
+        <translation>Blob count</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>合并相邻斑点</source>
+        <translation>Merge adjacent blobs</translation>
+    </message>
+    <message>
+        <source>斑点距离</source>
+        <translation>Blob distance</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>忽略边界斑点</source>
+        <translation>Ignore border blobs</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>输出判断</source>
+        <translation>Output judgement</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFindBlob</name>
+    <message>
+        <source>斑点检测</source>
+        <translation>Blob detection</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>合并相邻斑点</source>
+        <translation>Merge adjacent blobs</translation>
+    </message>
+    <message>
+        <source>斑点距离</source>
+        <translation>Blob distance</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>角度范围</source>
+        <translation>Angle range</translation>
+    </message>
+    <message>
+        <source>输出判断</source>
+        <translation>Output judgement</translation>
+    </message>
+    <message>
+        <source>边界斑点</source>
+        <translation>Border blobs</translation>
+    </message>
+    <message>
+        <source>目标个数范围</source>
+        <translation>Target count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>色度(H)</source>
+        <translation>Hue (H)</translation>
+    </message>
+    <message>
+        <source>饱和度(S)</source>
+        <translation>Saturation (S)</translation>
+    </message>
+    <message>
+        <source>亮度(V)</source>
+        <translation>Brightness (V)</translation>
+    </message>
+    <message>
+        <source>仅使用亮度</source>
+        <translation>Brightness only</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>Forbid</translation>
+    </message>
+    <message>
+        <source>不忽略</source>
+        <translation>Keep</translation>
+    </message>
+</context>
+<context>
     <name>ShapeFindCircle</name>
     <message>
         <source>圆查找</source>
@@ -1762,247 +2212,6 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>结果判断</source>
         <translation>Judgement</translation>
-    </message>
-</context>
-<context>
-    <name>WidthDetection</name>
-    <message>
-        <source>宽度测量</source>
-        <translation>Width detection</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
-    </message>
-    <message>
-        <source>识别策略</source>
-        <translation>Recognition strategy</translation>
-    </message>
-    <message>
-        <source>宽度相似</source>
-        <translation>Closest to the reference width</translation>
-    </message>
-    <message>
-        <source>靠近中间</source>
-        <translation>Nearest the center</translation>
-    </message>
-    <message>
-        <source>靠近两边</source>
-        <translation>Nearest the sides</translation>
-    </message>
-    <message>
-        <source>边缘设置</source>
-        <translation>Edge settings</translation>
-    </message>
-    <message>
-        <source>边缘灵敏度</source>
-        <translation>Edge sensitivity</translation>
-    </message>
-    <message>
-        <source>宽度设置</source>
-        <translation>Width range</translation>
-    </message>
-    <message>
-        <source>拓展设置</source>
-        <translation>Advanced settings</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>Judgement</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NG</source>
-        <translation>NG</translation>
-    </message>
-    <message>
-        <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>边缘选择</source>
-        <translation>Edge selection</translation>
-    </message>
-    <message>
-        <source>边缘1</source>
-        <translation>Edge 1</translation>
-    </message>
-    <message>
-        <source>边缘2</source>
-        <translation>Edge 2</translation>
-    </message>
-    <message>
-        <source>宽度+</source>
-        <translation>Width +</translation>
-    </message>
-    <message>
-        <source>宽度-</source>
-        <translation>Width -</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>识别策略需设置为宽度相似才能使用此功能。</source>
-        <translation>Set the recognition strategy to &quot;Closest to the reference width&quot; to use this function.</translation>
-    </message>
-    <message>
-        <source>已到达最后的边缘</source>
-        <translation>The last edge has been reached</translation>
-    </message>
-</context>
-<context>
-    <name>LineCorrect</name>
-    <message>
-        <source>直线修正</source>
-        <translation>Line correction</translation>
-    </message>
-    <message>
-        <source>工具设置</source>
-        <translation>Tool settings</translation>
-    </message>
-    <message>
-        <source>使用边对</source>
-        <translation>Use edge pair</translation>
-    </message>
-    <message>
-        <source>参数设置</source>
-        <translation>Parameter settings</translation>
-    </message>
-    <message>
-        <source>边缘明暗变化</source>
-        <translation>Edge polarity</translation>
-    </message>
-    <message>
-        <source>黑到白</source>
-        <translation>Black to white</translation>
-    </message>
-    <message>
-        <source>白到黑</source>
-        <translation>White to black</translation>
-    </message>
-    <message>
-        <source>双极性</source>
-        <translation>Both</translation>
-    </message>
-    <message>
-        <source>边缘识别策略</source>
-        <translation>Edge selection strategy</translation>
-    </message>
-    <message>
-        <source>靠近起点</source>
-        <translation>Nearest the start</translation>
-    </message>
-    <message>
-        <source>边缘最强</source>
-        <translation>Strongest edge</translation>
-    </message>
-    <message>
-        <source>靠近预设</source>
-        <translation>Nearest the preset</translation>
-    </message>
-    <message>
-        <source>高级参数调节</source>
-        <translation>Advanced parameters</translation>
-    </message>
-    <message>
-        <source>阈值过滤</source>
-        <translation>Threshold filter</translation>
-    </message>
-    <message>
-        <source>直线得分</source>
-        <translation>Line score</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>角度跟随</source>
-        <translation>Angle follow</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angle follow: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>结果判断</source>
-        <translation>Judgement</translation>
-    </message>
-    <message>
-        <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
-    </message>
-    <message>
-        <source>边缘宽度（像素）</source>
-        <translation>Edge width (px)</translation>
-    </message>
-    <message>
-        <source>边缘检测阈值（0-255）</source>
-        <translation>Edge detection threshold (0-255)</translation>
-    </message>
-    <message>
-        <source>最小：0</source>
-        <translation>Minimum: 0</translation>
-    </message>
-    <message>
-        <source>最大： 0</source>
-        <translation>Maximum: 0</translation>
-    </message>
-    <message>
-        <source>直线误差阈值（像素）</source>
-        <translation>Line error threshold (px)</translation>
-    </message>
-    <message>
-        <source>得分：0</source>
-        <translation>Score: 0</translation>
-    </message>
-    <message>
-        <source>角度： 0</source>
-        <translation>Angle: 0</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>LineToolPage</name>
-    <message>
-        <source>得分</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>角度</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>最小</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>最大</source>
-        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -2209,14 +2418,363 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
 </context>
 <context>
-    <name>FigureToolPage</name>
+    <name>WidthDetection</name>
+    <message>
+        <source>宽度测量</source>
+        <translation>Width detection</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>识别策略</source>
+        <translation>Recognition strategy</translation>
+    </message>
+    <message>
+        <source>宽度相似</source>
+        <translation>Closest to the reference width</translation>
+    </message>
+    <message>
+        <source>靠近中间</source>
+        <translation>Nearest the center</translation>
+    </message>
+    <message>
+        <source>靠近两边</source>
+        <translation>Nearest the sides</translation>
+    </message>
+    <message>
+        <source>边缘设置</source>
+        <translation>Edge settings</translation>
+    </message>
+    <message>
+        <source>边缘灵敏度</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>宽度设置</source>
+        <translation>Width range</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
     <message>
         <source>低</source>
         <translation>Low</translation>
     </message>
     <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
         <source>高</source>
         <translation>High</translation>
+    </message>
+    <message>
+        <source>边缘选择</source>
+        <translation>Edge selection</translation>
+    </message>
+    <message>
+        <source>边缘1</source>
+        <translation>Edge 1</translation>
+    </message>
+    <message>
+        <source>边缘2</source>
+        <translation>Edge 2</translation>
+    </message>
+    <message>
+        <source>宽度+</source>
+        <translation>Width +</translation>
+    </message>
+    <message>
+        <source>宽度-</source>
+        <translation>Width -</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>识别策略需设置为宽度相似才能使用此功能。</source>
+        <translation>Set the recognition strategy to &quot;Closest to the reference width&quot; to use this function.</translation>
+    </message>
+    <message>
+        <source>已到达最后的边缘</source>
+        <translation>The last edge has been reached</translation>
+    </message>
+</context>
+<context>
+    <name>AlgBlobArea</name>
+    <message>
+        <source>面积检测</source>
+        <translation>Area detection</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>Area reference</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>面积%1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
+    <name>BlobAreaControls</name>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+</context>
+<context>
+    <name>BlobClassification</name>
+    <message>
+        <source>斑点有无</source>
+        <translation>Blob presence</translation>
+    </message>
+    <message>
+        <source>检测区域</source>
+        <translation>Detection area</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>斑点区域设置</source>
+        <translation>Blob region settings</translation>
+    </message>
+    <message>
+        <source>面积参考</source>
+        <translation>Area reference</translation>
+    </message>
+    <message>
+        <source>使用主控图</source>
+        <translation>Master image</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面积阈值</source>
+        <translation>Area thresholds</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>拓展设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>结果判断</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>算法超时时间（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>灰度抽取</source>
+        <translation>Gray extraction</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>灰度阈值</source>
+        <translation>Gray threshold</translation>
+    </message>
+    <message>
+        <source>区域选择反向</source>
+        <translation>Invert region</translation>
+    </message>
+    <message>
+        <source>区域操作</source>
+        <translation>Region operation</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>操作大小</source>
+        <translation>Operation size</translation>
+    </message>
+    <message>
+        <source>面积范围</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Grow</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>面积: %1</source>
+        <translation>Area: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,286 @@
+// The blob classification tool's parameter page: loading, write-back and confirm, the extraction preview, its test
+// runs and the measured area.
+#include "toolpages/blobclassification.h"
+
+#include "core/logger.h"
+#include "imageview/roigraphicsview.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "platform/kbase/roi.h"
+#include "platform/kbase/ximage.h"
+#include "platform/ztblob/find_blob_area.h"
+#include "tooledit/toolimagepage.h"
+#include "toolpages/blobareacontrols.h"
+#include "toolpages/blobextractioneditor.h"
+#include "toolpages/foldgroups.h"
+#include "toolpages/toolpagestyle.h"
+#include "ui_blobclassification.h"
+#include "widgets/foldpushbutton.h"
+
+#include <QEvent>
+#include <QJsonArray>
+
+#include <iostream>
+
+namespace {
+
+constexpr int OutputOk = 1;
+constexpr int OutputNg = 2;
+const char *const PreviewItem = "templ-blob-points";
+
+BlobEditorVariant classificationVariant(std::function<bool()> preview)
+{
+    BlobEditorVariant variant;
+    variant.grey = BlobEditorVariant::GreyLibrary::FindBlobArea;
+    variant.greyPlaceholder = "widget_grey_threshold_edit";
+    variant.greySliderRendersAtOnce = true;
+    variant.hidesDeviceResults = false;
+    variant.hidesTestButtons = true;
+    variant.templateShownGate = false;
+    variant.shapeSelector = "comboBox_area_shape";
+    variant.customPreview = std::move(preview);
+    return variant;
+}
+
+QPen previewPen()
+{
+    QPen pen(QBrush(QColor(0, 255, 51, 255)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+} // namespace
+
+BlobClassification::BlobClassification(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
+                                       IToolImagePage *imagePage, QWidget *parent)
+    : ToolWidget(std::move(config), std::move(link), imagePage, parent)
+    , ui(new Ui::BlobClassification)
+{
+    ui->setupUi(this);
+    QLOG_DEBUG() << "BlobClassification::BlobClassification:START()~~~~~~~";
+    tool_type = int(XEnum::ToolType::BlobClassification);
+    tool_level = 1;
+    tool_name = XEnum::toQString(XEnum::ToolType::BlobClassification);
+    m_controls = new BlobAreaControls(this);
+    m_editor = new BlobExtractionEditor(this, classificationVariant([this] { return renderBlobPoints(); }));
+    setToolIcon(ui->label_title_icon_blob_classification, tool_type);
+    createLiveTestTimer();
+
+    connectFoldGroup(ui->foldpushButton_area_setting, ui->widget_area_setting);
+    connectFoldGroup(ui->foldpushButton_param_setting, ui->widget_param_setting);
+    connectFoldGroup(ui->foldpushButton_output_setting, ui->widget_output_setting);
+    connectFoldGroup(ui->foldpushButton_blob_area_edit, ui->widget_blob_area_edit);
+    connect(ui->pushButton_blob_area_edit_enter, &QPushButton::clicked, this, [this] { switchBlobAreaEditMode(1); });
+    styleToolPageScrollArea(ui->scrollArea_main);
+    styleToolPageScrollArea(ui->scrollArea_blob_area_edit);
+    setTitleLabel(ui->label_title_text, ui->label_title_text->text());
+}
+
+BlobClassification::~BlobClassification()
+{
+    delete ui;
+}
+
+void BlobClassification::updateWindows(const XStruct::ToolData &record, const QString &templateUuid,
+                                       const QString &toolUuid, bool isNewTool)
+{
+    QLOG_DEBUG() << "BlobClassification::updateWindows";
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
+    tool_name = record.Name;
+    setTitleLabel(ui->label_title_text, tool_name);
+    m_controls->load(record, record.OutputType != OutputNg);
+    // The record's own ROIs: the view still shows the previous tool's.
+    m_controls->selectShape(record.RoiDataList, false);
+    m_editor->loadRecord();
+    widgets_ready = true;
+}
+
+void BlobClassification::resetParamWidgets()
+{
+    QLOG_DEBUG() << "BlobClassification::resetParamWidgets";
+    m_editor->resetForNewTool();
+    m_controls->resetForNewTool();
+}
+
+void BlobClassification::initUiState()
+{
+    switchBlobAreaEditMode(is_new_tool ? 1 : 0);
+}
+
+void BlobClassification::switchBlobAreaEditMode(int mode)
+{
+    QLOG_DEBUG() << "BlobClassification::switchBlobAreaEditMode" << mode;
+    m_editor->setOpen(mode == 1);
+}
+
+bool BlobClassification::renderBlobPointsOnce()
+{
+    QLOG_DEBUG() << "BlobClassification::renderBlobPointsOnce()";
+    return m_editor->renderPreview();
+}
+
+bool BlobClassification::renderBlobPoints()
+{
+    RoiGraphicsView *view = roiGraphicsView();
+    if (!view)
+        return false;
+    kbase::Roi region;
+    for (const XStruct::RoiData &record : readRoiList()) {
+        if (!record.isSearchArea && !record.isExclude)
+            RoiGraphicsView::roiDataToRoi(record, region);
+    }
+    if (region.IsEmpty()) {
+        QLOG_WARN() << "roi.IsEmpty() ";
+        return false;
+    }
+    const int type = region.getType();
+    if (type < 0 || type > 2) {
+        QLOG_WARN() << "Invalid Roi:";
+        std::cout << region << std::endl;
+        return false;
+    }
+    cv::Mat picture;
+    view->getTemplateImageMat(picture);
+    const kbase::XImage image(picture, cv::Mat::eye(3, 3, CV_64F), 0);
+    kbase::XImage output(cv::Mat(), cv::Mat::eye(3, 3, CV_64F), 0);
+    zt_tools::find_blob_area::TrainParams params = m_editor->blobAreaParams();
+    zt_tools::find_blob_area::FindBlobAreaTrain(image, params, output, region, kbase::Roi());
+    if (output.getImage().empty()) {
+        QLOG_WARN() << "dravel::zt_tools::find_blob_area::FindBlobAreaTrain: binaryImg.empty().";
+    }
+    view->setMaskPoints(QString::fromLatin1(PreviewItem), previewPen(), output.getImage());
+    return true;
+}
+
+void BlobClassification::slotColorPicked(QRgb color, bool add)
+{
+    QLOG_DEBUG() << "BlobClassification::slotColorPicked:" << pickedGrey(color) << ", " << add;
+    m_editor->colorPicked(color, add);
+}
+
+void BlobClassification::slotRoiDataChanged()
+{
+    if (m_editor->isOpen())
+        m_editor->renderPreview();
+    else
+        Q_EMIT signalRequestTrainOnce();
+}
+
+void BlobClassification::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
+{
+    m_controls->writeBack(record, *m_editor, rois);
+    record.OutputType = m_controls->ngChecked() ? OutputNg : OutputOk;
+}
+
+RecordWriteBack BlobClassification::writeBackStep() const
+{
+    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
+}
+
+void BlobClassification::confirm()
+{
+    QLOG_DEBUG() << "BlobClassification::confirm";
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords())
+        writeBack(*record, rois);
+}
+
+void BlobClassification::send(const XStruct::ToolData &record, const QString &order)
+{
+    sendTest(record, order);
+}
+
+void BlobClassification::onceTestHandler()
+{
+    QLOG_DEBUG() << "BlobClassification::onceTestHandler";
+    if (prepareSingleTestRecord(*this, writeBackStep()))
+        send(current_tool_data, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceOnce));
+}
+
+void BlobClassification::updateOnceTestHandler()
+{
+    QLOG_DEBUG() << "BlobClassification::updateOnceTestHandler";
+    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
+        send(*record, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceOnce));
+}
+
+void BlobClassification::cycleTestHandler()
+{
+    QLOG_DEBUG() << "BlobClassification::cycleTestHandler";
+    if (offline_test_mode) {
+        offlineCycleTestRun();
+        return;
+    }
+    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+        send(*record, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceCycle));
+}
+
+void BlobClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
+{
+    QLOG_DEBUG() << "BlobClassification::offlineOnceTestRequest";
+    if (prepareSingleTestRecord(*this, writeBackStep()))
+        sendOfflineTest(current_tool_data, image, true);
+}
+
+void BlobClassification::showJudgeResult(int score)
+{
+    Q_UNUSED(score)
+    onOfflineOnceTestFinished();
+}
+
+void BlobClassification::updateToolResult(QJsonObject result)
+{
+    const QJsonArray results = result.value(XEnum::toQString(XEnum::ToolResultKey::ResultList)).toArray();
+    if (results.isEmpty())
+        return;
+    const QJsonObject first = results.first().toObject();
+    const QString renderKey = XEnum::toQString(XEnum::ToolResultKey::RenderInfo);
+    if (!first.contains(renderKey))
+        return;
+    const QJsonObject render = first.value(renderKey).toObject();
+    const QString areaKey = XEnum::toQString(XEnum::BlobResultKey::Area);
+    if (!render.contains(areaKey))
+        return;
+    const double area = render.value(areaKey).toDouble();
+    if (ui->pushButton_use_none->isChecked()) {
+        ui->label_abs_area->setStyleSheet(areaJudgementStyle(m_controls->absoluteInRange(area)));
+        ui->label_abs_area->setText(tr("面积: %1").arg(area, 0, 'g', -1));
+    } else if (ui->pushButton_use_main_image->isChecked()) {
+        ui->label_relativeArea->setStyleSheet(areaJudgementStyle(m_controls->relativeInRange(area)));
+        ui->label_relativeArea->setText(QString::number(area));
+    }
+}
+
+void BlobClassification::setEditEnabled(bool enabled)
+{
+    edit_enabled = enabled;
+    m_controls->setEditEnabled(enabled);
+    m_editor->setEditEnabled(enabled);
+}
+
+void BlobClassification::updateRoiShapeSelector(const XStruct::RoiDataList &list)
+{
+    m_controls->selectShape(list.isEmpty() ? readRoiList() : list, false);
+}
+
+bool BlobClassification::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
+{
+    out = defaultBlobRoi(imagePage() ? imagePage()->imageSize() : QSize(), roiType,
+                         XEnum::toQString(XEnum::ToolType::BlobClassification), default_circle_radius,
+                         default_roi_angle);
+    return true;
+}
+
+void BlobClassification::changeEvent(QEvent *event)
+{
+    ToolWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        for (FoldPushButton *header : { ui->foldpushButton_area_setting, ui->foldpushButton_param_setting,
+                                        ui->foldpushButton_output_setting, ui->foldpushButton_blob_area_edit })
+            applyFoldTitle(header);
+        m_controls->fillShapeItems();
+        setTitleLabel(ui->label_title_text, tool_name);
+    }
+}
