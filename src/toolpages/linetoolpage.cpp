@@ -108,7 +108,7 @@ void LineToolPage::setForm(const Form &form)
             connect(edit, &EditableNumberWidget::signalValueFinished, this, &ToolWidget::restartLiveTest);
     }
     connect(m_form.enter, &QPushButton::clicked, this, &LineToolPage::enterHighLevelPage);
-    connect(m_form.confirm, &QPushButton::clicked, this, [this] { leaveHighLevelPage(true); });
+    connect(m_form.confirm, &QPushButton::clicked, this, [this] { leaveHighLevelPage(); });
     connect(m_form.cancel, &QPushButton::clicked, this, &LineToolPage::cancelHighLevelPage);
 
     for (QScrollArea *area : qAsConst(m_form.scrollAreas))
@@ -271,10 +271,10 @@ void LineToolPage::cancelHighLevelPage()
     if (m_form.adaptiveLine)
         m_form.adaptiveLine->setChecked(m_highLevelBackup.AdaptLineParamEnable);
     restartLiveTest();
-    leaveHighLevelPage(true);
+    leaveHighLevelPage();
 }
 
-void LineToolPage::leaveHighLevelPage(bool train)
+void LineToolPage::leaveHighLevelPage()
 {
     if (!imagePage() || !imagePage()->imageView())
         return;
@@ -283,14 +283,20 @@ void LineToolPage::leaveHighLevelPage(bool train)
     Q_EMIT signalButtonsVisible(true, true);
     if (config())
         config()->setIsToolParamEditing(false);
-    if (train && trainsOnSubPageChange())
+    if (trainsOnSubPageChange())
         Q_EMIT signalRequestTrainOnce();
 }
 
-// Opening a tool leaves the sub-page without a training: loading sends nothing.
+// Opening a tool leaves the sub-page as its confirm does, training included where the page trains. The training
+// tests the opened values itself; the re-test a new tool's reset armed would only follow once the training has put
+// the tool into the project, so it is dropped.
 void LineToolPage::initUiState()
 {
-    leaveHighLevelPage(false);
+    if (!imagePage() || !imagePage()->imageView())
+        return;
+    if (trainsOnSubPageChange())
+        stopLiveTestTimer();
+    leaveHighLevelPage();
 }
 
 // --- Test runs ------------------------------------------------------------------------------------------------------

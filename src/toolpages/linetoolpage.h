@@ -163,7 +163,7 @@ protected:
     virtual bool pairMode() const = 0;
     // Whether results are shown at all.
     virtual bool showsResults() const { return true; }
-    // Whether entering and leaving the high-level sub-page asks the host for a training.
+    // Whether entering and leaving the high-level sub-page, and opening a tool, ask the host for a training.
     virtual bool trainsOnSubPageChange() const = 0;
     // The pair switch and layout from FindMode.
     virtual void loadFindMode(int findMode) = 0;
@@ -192,8 +192,8 @@ private:
     QVector<XStruct::ToolData *> prepareProjectRecords(bool stamp, bool subPageRun);
     void enterHighLevelPage();
     void cancelHighLevelPage();
-    // Back to the main page (only with an image view); train: ask the host for a training when the page does.
-    void leaveHighLevelPage(bool train);
+    // Back to the main page (only with an image view), asking the host for a training when the page trains.
+    void leaveHighLevelPage();
 
     SingleSlider *m_scoreSlider = nullptr;
     SingleSlider *m_angleSlider = nullptr;

@@ -386,6 +386,40 @@ TEST_F(LinePagesTest, highLevelSubPageCancelRestoresOkKeepsAndTheOpenPageRunsInR
     EXPECT_EQ(bare.findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(), "page_main");
 }
 
+TEST_F(LinePagesTest, openingAToolLeavesTheSubPageAndTheLineFindPageTrainsOnceAsConfirmDoes)
+{
+    for (int type : { findLine, lineCorrect }) {
+        for (bool isNew : { false, true }) {
+            SCOPED_TRACE(testing::Message() << type << (isNew ? " new" : " existing"));
+            side->config->setCurrentProjectConfig(threeTemplateProject());
+            LineToolPage *line = open(type);
+            pageButton(type, "pushButton_high_level_param_edit_enter")->click();
+            ASSERT_TRUE(line->highLevelPageOpen());
+            QTest::qWait(50); // the training the line find sub-page asks for
+            QSignalSpy train(line, &ToolWidget::signalRequestTrainOnce);
+            side->sensor.clearReceived();
+
+            if (isNew) {
+                openNew(type);
+            } else {
+                open(type);
+            }
+            EXPECT_EQ(stackPage(type), "page_main");
+            EXPECT_FALSE(line->highLevelPageOpen());
+            EXPECT_FALSE(side->config->getIsToolParamEditing());
+            EXPECT_EQ(train.count(), type == findLine ? 1 : 0);
+            const QList<QJsonObject> sent = waitFor("AlgorTemplateSourceOnce");
+            EXPECT_EQ(sent.size(), type == findLine ? 1 : 0);
+            if (type == findLine && !isNew && !sent.isEmpty()) {
+                EXPECT_EQ(sentTool(sent.first()).value("Uuid").toString(), "tool-22");
+                EXPECT_EQ(sentTool(sent.first()).value("RunMode").toInt(), 0); // trained on the main page
+            }
+            QTest::qWait(150);
+            EXPECT_EQ(testRequests(), sent.size()); // and nothing else: no live re-test
+        }
+    }
+}
+
 TEST_F(LinePagesTest, runsSendTheirOrderRunModeAndStampsAndSingleRunsAppendAMissingTool)
 {
     enum Setup { WithRoi, NoRoi, ToolMissing };
@@ -504,12 +538,14 @@ TEST_F(LinePagesTest, liveReTestFollowsTheRunningStateAndSkipsANewTool)
         side->config->setIsCycleRunning(false);
         line->offline_test_mode = false;
 
-        // A new tool, whose timer resetParamWidgets restarts, asks for nothing.
+        // A new tool, whose timer resetParamWidgets restarts, asks for nothing but the line find page's training on
+        // opening, which puts the tool into the project before that timer ends: still no re-test.
         repeat.clear();
+        side->sensor.clearReceived();
         openNew(type);
         QTest::qWait(300);
         EXPECT_EQ(repeat.count(), 0);
-        EXPECT_EQ(testRequests(), 0);
+        EXPECT_EQ(testRequests(), type == findLine ? 1 : 0);
     }
 }
 

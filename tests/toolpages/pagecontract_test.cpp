@@ -23,8 +23,10 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
     const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob),
                                 int(XEnum::ToolType::BlobCounter), int(XEnum::ToolType::ShapeFindBlob),
                                 int(XEnum::ToolType::BlobGrayArea) };
+    // The line find page leaves its high-level sub-page on opening as its confirm does: with one training.
+    const QSet<int> trainOnOpen { int(XEnum::ToolType::ShapeFindLine) };
     // The blob classification page is tested once as it opens too, with the generic single test.
-    const QSet<int> sourceTestOnOpen { int(XEnum::ToolType::BlobClassification) };
+    const QSet<int> sourceTestOnOpen = QSet<int> { int(XEnum::ToolType::BlobClassification) } + trainOnOpen;
     // The blob area pages show the measured area instead of an algorithm time.
     const QSet<int> blobAreaPages { int(XEnum::ToolType::BlobGrayArea), int(XEnum::ToolType::BlobClassification) };
     const QSet<int> offlineWithoutRoi = noAlgorithmTime + blobPages + sourceTestOnOpen
@@ -48,7 +50,8 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         }
         page->live_test_delay_ms = 50;
 
-        // Loading sends nothing, arms the page and shows the name as text.
+        // Loading sends nothing (but a blob page's test and a training page's training), arms the page and shows
+        // the name as text.
         if (retestOnComboLoad.contains(type)) {
             openExisting(type, true, QStringLiteral("<b>A</b>"));
             page->stopLiveTestTimer();
@@ -118,14 +121,21 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         page->offline_test_mode = false;
         page->current_image_only = false;
 
-        // The live re-test of a new tool that is not in the project yet asks for nothing.
+        // The live re-test of a new tool that is not in the project yet asks for nothing. A training page's
+        // training on opening puts the tool into the project: the re-test its reset armed stays dropped all the
+        // same.
         XStruct::ToolData fresh;
         fresh.Type = type;
+        QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
+        side->sensor.clearReceived();
         host->updateWindows(type, fresh);
         if (imagePage.rois().isEmpty())
             imagePage.setRois({ toolRoi() });
-        QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
-        page->restartLiveTest();
+        if (trainOnOpen.contains(type)) {
+            EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), 1);
+        } else {
+            page->restartLiveTest();
+        }
         QTest::qWait(page->live_test_delay_ms + 150);
         EXPECT_EQ(repeat.count(), 0);
     }

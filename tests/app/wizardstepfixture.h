@@ -1,0 +1,100 @@
+// The program's setting wizard over the emulated sensor with the real pages installed: the sensor connected, the
+// wizard opened on its template step and a tool added on its tool step, as the user does it.
+//
+//     class MyStepTest : public WizardStepTest {};
+//     ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::ShapeFindLine));
+//     ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+//     ToolWidget *page = tools->toolEditor()->toolPage(int(XEnum::ToolType::ShapeFindLine));
+#pragma once
+
+#include "sensornetworkfixture.h"
+
+#include "app/kavrinpages.h"
+#include "imageview/paintitem.h"
+#include "model/xenum.h"
+#include "support/emulator/sensorconfiguration.h"
+#include "tooledit/toolsettingpage.h"
+#include "wizard/settingmanagepage.h"
+
+#include <QJsonObject>
+#include <QPointF>
+#include <QPushButton>
+
+namespace kavrin::test {
+
+class WizardStepTest : public SensorNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        SensorNetworkTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        installKavrinPages();
+        // A picture large enough for a default tool ROI (a quarter of it) to be drawn, and a demo project.
+        responder.reset();
+        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
+        QJsonObject configuration = emulator::demoConfiguration(identity, responder->imageSize());
+        prepareConfiguration(configuration);
+        responder->configuration() = configuration;
+        responder->setResultIntervalMs(100);
+    }
+
+    // The sensor's configuration before the workspace loads it.
+    virtual void prepareConfiguration(QJsonObject &configuration) { Q_UNUSED(configuration) }
+
+    template<typename T> T *inWorkspace(const char *name) const
+    {
+        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+    // Connects the sensor, answers the add-tool dialog with toolType and the questions with yes, and opens the wizard
+    // on the template step by the home page's template edit (fatal failures on the way).
+    void openTemplateStep(int toolType = int(XEnum::ToolType::EdgeCounter))
+    {
+        window->slotConnectDevice(sensorRecord(), true);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
+        answer = [toolType](const ModalRequest &request) {
+            return request.kind == QLatin1String("ToolSelectDialog") ? toolType : 1;
+        };
+        inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
+        wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    }
+
+    // From the template step, "下一步" and "添加工具" with a tool of toolType: the tool step, its editor showing the
+    // new tool's page, and what the sensor received before the add cleared. Null on failure.
+    ToolSettingPage *addToolOnTheToolStep(int toolType)
+    {
+        openTemplateStep(toolType);
+        if (HasFatalFailure())
+            return nullptr;
+        wizard->findChild<QPushButton *>("pushButton_next")->click();
+        if (!QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000))
+            return nullptr;
+        sensor->clearReceived();
+        ToolSettingPage *tools = wizard->toolPage();
+        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+        return QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000) ? tools : nullptr;
+    }
+
+    // The benchmark the sensor reports with its next test results.
+    void reportBenchmark(double x, double y, double angle)
+    {
+        responder->setTestOriginResult(
+            { { "PatternInfo",
+                QJsonObject { { "Benchmark",
+                                QJsonObject { { "CenterX", x }, { "CenterY", y }, { "AngleDegree", angle } } } } } });
+    }
+
+    static QPointF centreOf(const PaintItem &item)
+    {
+        return { item.shape.value("CenterX").toDouble(), item.shape.value("CenterY").toDouble() };
+    }
+
+    SettingManagePage *wizard = nullptr;
+};
+
+} // namespace kavrin::test
