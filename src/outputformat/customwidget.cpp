@@ -24,4 +24,7 @@ void CustomWidget::clearWidgets()
     m_currentDevice = nullptr;
 }
 
+void CustomWidget::showNumberSortingOutputString(const QString &)
+{ }
+
 } // namespace dravel::om

@@ -21,6 +21,8 @@ public:
     void installCustomLogic(CustomLogicData *data, DeviceTools *currentDevice);
     // Drops the connections the last install made.
     void clearWidgets();
+    // The sensor's number sorting result.
+    void showNumberSortingOutputString(const QString &text);
 
 Q_SIGNALS:
     void signalUpdateOutputFormat();
