@@ -63,6 +63,16 @@ double labelNumber(const QLabel *label)
     return label->text().section(QLatin1Char(':'), 1).trimmed().toDouble();
 }
 
+// The working pose the teaching page edits in a mode; none in other modes.
+TeachingPose *workingPose(int mode, VisualTeachingData &visual, EndTeachingData &end)
+{
+    if (mode == 0)
+        return &visual;
+    if (mode == 1)
+        return &end;
+    return nullptr;
+}
+
 void padSources(std::vector<CompensationSourceDataItem> &sources)
 {
     while (sources.size() < axisCount)
@@ -355,11 +365,7 @@ void FormatWidget::editTeaching()
 {
     Q_EMIT signalBtnReuseRequest(BtnReuseBody { tr("取消"), tr("确定"), true, TeachingTab });
     ui->tabWidgetOutStatus->setCurrentIndex(TeachingTab);
-    const TeachingPose *pose = nullptr;
-    if (m_compensationMode == 0)
-        pose = &m_visualTeachingDisplay;
-    else if (m_compensationMode == 1)
-        pose = &m_endTeachingDisplay;
+    const TeachingPose *pose = workingPose(m_compensationMode, m_visualTeachingDisplay, m_endTeachingDisplay);
     if (!pose)
         return;
     ui->lineEdit_teaching_x->setText(QString::number(pose->x, 'f', 2));
@@ -381,11 +387,7 @@ void FormatWidget::normalizeTeachingEdit(QLineEdit *edit)
 
 void FormatWidget::storeTeachingEdit(QLineEdit *edit)
 {
-    TeachingPose *pose = nullptr;
-    if (m_compensationMode == 0)
-        pose = &m_visualTeachingDisplay;
-    else if (m_compensationMode == 1)
-        pose = &m_endTeachingDisplay;
+    TeachingPose *pose = workingPose(m_compensationMode, m_visualTeachingDisplay, m_endTeachingDisplay);
     if (!pose)
         return;
     const double number = edit->text().toDouble();
