@@ -122,7 +122,8 @@ void FormatWidget::setupCompensationPage(FormatView &view)
         buildCompensationMenu(axis, view);
         QPushButton *button = buttons[static_cast<size_t>(axis)];
         QMenu *menu = m_compensationMenus[static_cast<size_t>(axis)];
-        track(connect(button, &QPushButton::clicked, this, [this, menu, button] { popupMenuBelowSender(menu, button); }));
+        track(
+            connect(button, &QPushButton::clicked, this, [this, menu, button] { popupMenuBelowSender(menu, button); }));
     }
     for (QLabel *label : { ui->label_tool_x, ui->label_tool_y, ui->label_tool_angle })
         label->setTextFormat(Qt::PlainText);
@@ -191,7 +192,8 @@ void FormatWidget::buildCompensationMenu(int axis, const FormatView &)
             QAction *action = toolMenu->addAction(entry.first);
             const auto item = XEnum::findValue<XEnum::OutputItem>(entry.second);
             action->setProperty("format_type", item ? static_cast<int>(*item) : 0);
-            connect(action, &QAction::triggered, this, [this, axis, action] { chooseCompensationSource(axis, action); });
+            connect(action, &QAction::triggered, this,
+                    [this, axis, action] { chooseCompensationSource(axis, action); });
         }
     }
 }
@@ -239,12 +241,12 @@ void FormatWidget::installCompensationView(const CompensationViewData &data)
         const CompensationSourceDataItem *stored
             = i < data.compensationSourceDataItemList.size() ? &data.compensationSourceDataItemList[i] : nullptr;
         CompensationSourceDataItem &entry = m_compensationItems[i];
-        const bool gone = !entry.toolUuid.empty() && std::none_of(tools.begin(), tools.end(), [&](const ToolItem &t) {
-            return t.uuid == entry.toolUuid;
-        });
+        const bool gone = !entry.toolUuid.empty()
+            && std::none_of(tools.begin(), tools.end(), [&](const ToolItem &t) { return t.uuid == entry.toolUuid; });
         if (!gone) {
             if (!entry.toolName.empty()) {
-                shown = QString::fromStdString(entry.toolName) + QLatin1Char('-') + QString::fromStdString(entry.attrName);
+                shown = QString::fromStdString(entry.toolName) + QLatin1Char('-')
+                    + QString::fromStdString(entry.attrName);
                 colour = QStringLiteral("green");
             } else if (stored && !stored->toolName.empty()) {
                 shown = QString::fromStdString(stored->toolName) + QLatin1Char('-')

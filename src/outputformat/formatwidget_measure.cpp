@@ -80,8 +80,8 @@ void FormatWidget::addMeasure(FormatView &view)
 
     spreadExtensionTool(view, toolItemFromMeasure(measure, true), "add measure into output tool list");
 
-    const auto buttons = addExtensionToolRow(QString::fromStdString(measure.measureName),
-                                             QString::fromStdString(measure.measureUuid));
+    const auto buttons
+        = addExtensionToolRow(QString::fromStdString(measure.measureName), QString::fromStdString(measure.measureUuid));
     buttons[1]->setProperty("mea_name", QString::fromStdString(measure.measureName));
     buttons[1]->setProperty("mea_ip", QString::fromStdString(measure.meaIp));
     FormatView *const shown = &view;
@@ -98,8 +98,8 @@ void FormatWidget::addMeasureRow(FormatView &view, int index)
         return;
     const MeasureData &measure = measures[static_cast<size_t>(index)];
     QLOG_DEBUG() << "index is:" << index << "rowIndex is:" << ui->tableWidget_ExtensionTool->rowCount();
-    const auto buttons = addExtensionToolRow(QString::fromStdString(measure.measureName),
-                                             QString::fromStdString(measure.measureUuid));
+    const auto buttons
+        = addExtensionToolRow(QString::fromStdString(measure.measureName), QString::fromStdString(measure.measureUuid));
     buttons[1]->setProperty("mea_name", QString::fromStdString(measure.measureName));
     buttons[1]->setProperty("mea_ip", QString::fromStdString(measure.meaIp));
     QLOG_DEBUG() << "add mea_data"
@@ -204,7 +204,8 @@ bool FormatWidget::installMeasureItemView(int, std::vector<MeasureData> &measure
         buildPointMenu(m_pointMenus[static_cast<size_t>(i)], i / 2, i % 2, device, labels[static_cast<size_t>(i)]);
         QPushButton *button = buttons[static_cast<size_t>(i)];
         QMenu *menu = m_pointMenus[static_cast<size_t>(i)];
-        track(connect(button, &QPushButton::clicked, this, [this, menu, button] { popupMenuBelowSender(menu, button); }));
+        track(
+            connect(button, &QPushButton::clicked, this, [this, menu, button] { popupMenuBelowSender(menu, button); }));
     }
 
     std::vector<MeasureData> *list = &measures;
@@ -379,10 +380,9 @@ void FormatWidget::removeMeasureViewAndAction()
     ui->widget_measure_range_high->setValue(m_defaultRangeHigh);
     for (QObject *widget : std::initializer_list<QObject *> {
              ui->pushButton_add_source_1_point_1, ui->pushButton_add_source_1_point_2,
-             ui->pushButton_add_source_2_point_1, ui->pushButton_add_source_2_point_2,
-             ui->pushButton_measure_run_once, ui->pushButton_confirm_measure, ui->pushButton_cancel_measure,
-             ui->cboxSource_1, ui->cboxSource_2, ui->cbox_extension_unit, ui->widget_measure_range_low,
-             ui->widget_measure_range_high })
+             ui->pushButton_add_source_2_point_1, ui->pushButton_add_source_2_point_2, ui->pushButton_measure_run_once,
+             ui->pushButton_confirm_measure, ui->pushButton_cancel_measure, ui->cboxSource_1, ui->cboxSource_2,
+             ui->cbox_extension_unit, ui->widget_measure_range_low, ui->widget_measure_range_high })
         disconnect(widget, nullptr, this, nullptr);
     QLOG_DEBUG() << "removeMeasureViewAndAction";
 }

@@ -84,8 +84,8 @@ void FormatWidget::addStatusTool(FormatView &view)
     spreadExtensionTool(view, toolItemFromStatusTool(tool, true), "add statusTool into output tool list");
 
     QLOG_DEBUG() << "add statusTool";
-    const auto buttons = addExtensionToolRow(QString::fromStdString(tool.statusToolName),
-                                             QString::fromStdString(tool.statusToolUuid));
+    const auto buttons
+        = addExtensionToolRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("statsTool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("statusTool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;
@@ -105,8 +105,8 @@ void FormatWidget::installStatusToolViewAndAction(FormatView &view, int index)
     QLOG_DEBUG() << "rowIndex is:" << ui->tableWidget_ExtensionTool->rowCount() << "add tool_data"
                  << "toolName is :" << QString::fromStdString(tool.statusToolName)
                  << "toolUuid is:" << QString::fromStdString(tool.statusToolUuid);
-    const auto buttons = addExtensionToolRow(QString::fromStdString(tool.statusToolName),
-                                             QString::fromStdString(tool.statusToolUuid));
+    const auto buttons
+        = addExtensionToolRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("tool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("tool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;
@@ -159,9 +159,9 @@ bool FormatWidget::showStatusToolEditor(FormatView &view, const QString &uuid)
             QLOG_DEBUG() << "add status tool name is:" << QString::fromStdString(tool.name)
                          << "uuid is:" << QString::fromStdString(tool.uuid)
                          << "toolType is:" << QString::fromStdString(tool.type);
-            ui->cboxStatusTools->addItem(QString::fromStdString(tool.name),
-                                         QVariant::fromValue(ToolKey(QString::fromStdString(tool.uuid),
-                                                                     QString::fromStdString(tool.type))));
+            ui->cboxStatusTools->addItem(
+                QString::fromStdString(tool.name),
+                QVariant::fromValue(ToolKey(QString::fromStdString(tool.uuid), QString::fromStdString(tool.type))));
         }
     }
     ui->pushButton_confirm_statusTool->setEnabled(ui->cboxStatusTools->count() > 0);
@@ -249,8 +249,8 @@ void FormatWidget::selectStatusTool(int index, int state)
                     continue;
                 m_rangeFigLocLow = toInt32(tool.range[0]);
                 m_rangeFigLocHigh = toInt32(tool.range[1]);
-                QLOG_DEBUG() << "m_rangeFigLocLow is:" << m_rangeFigLocLow << "m_rangeFigLocHigh is:"
-                             << m_rangeFigLocHigh;
+                QLOG_DEBUG() << "m_rangeFigLocLow is:" << m_rangeFigLocLow
+                             << "m_rangeFigLocHigh is:" << m_rangeFigLocHigh;
                 break;
             }
         }
@@ -311,8 +311,8 @@ void FormatWidget::confirmStatusTool(std::vector<StatusToolData> &statusTools, c
     m_statusTool_display.outputType = ui->cboxOutputSortBasis->currentIndex();
     m_statusTool_display.outputSort = ui->cboxOutputSortOrder->currentIndex();
     const int high = ui->widget_target_number_high->value();
-    m_statusTool_display.range = { static_cast<double>(ui->widget_target_number_low->value()),
-                                   static_cast<double>(high) };
+    m_statusTool_display.range
+        = { static_cast<double>(ui->widget_target_number_low->value()), static_cast<double>(high) };
     m_statusTool_display.isConfDone = true;
 
     for (StatusToolData &tool : statusTools) {
@@ -341,8 +341,7 @@ void FormatWidget::deleteStatusTool(FormatView &view, const QWidget *button, boo
     QLOG_DEBUG() << "delBtn connection";
     const QString uuid = button->property("row_uuid").toString();
     const QVariant stored = button->property("tool_name");
-    const std::string name
-        = (stored.isValid() ? stored : button->property("statsTool_name")).toString().toStdString();
+    const std::string name = (stored.isValid() ? stored : button->property("statsTool_name")).toString().toStdString();
     removeExtensionToolRow(button);
     removeStatusToolData(uuid, view.data().extensionToolData);
     withdrawExtensionTool(view, name, uuid.toStdString());

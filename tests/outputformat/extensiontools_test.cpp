@@ -152,8 +152,9 @@ TEST_F(ExtensionToolTest, NewToolsTakeTheLowestFreeNumberUpToOneHundredFifty)
         const size_t count = c.measures ? measures().size() : statusTools().size();
         if (c.expected.empty()) {
             EXPECT_EQ(count, c.names.size());
-            EXPECT_EQ(m_messages, QStringList { c.measures ? QStringLiteral("超出最大可添加测量的范围")
-                                                           : QStringLiteral("超出最大可添加状态统计的范围") });
+            EXPECT_EQ(m_messages,
+                      QStringList { c.measures ? QStringLiteral("超出最大可添加测量的范围")
+                                               : QStringLiteral("超出最大可添加状态统计的范围") });
             continue;
         }
         ASSERT_EQ(count, c.names.size() + 1);
@@ -330,8 +331,9 @@ TEST_F(ExtensionToolTest, StatusToolEditorOffersChoicesByBaseKind)
     far.range = { 5.0, 60.0 };
     om::ToolItem measure = tool("测量0", "MeasureTool", "{m0}");
     measure.outputToolType = 1;
-    installKind(false, { near, far, tool("G1", "GrayClassification", "{g1}"), tool("D1", "FigureDetect", "{d1}"),
-                         tool("U1", "FutureTool", "{u1}"), measure });
+    installKind(false,
+                { near, far, tool("G1", "GrayClassification", "{g1}"), tool("D1", "FigureDetect", "{d1}"),
+                  tool("U1", "FutureTool", "{u1}"), measure });
     addFromMenu();
     rowButton(0, 1)->click();
     EXPECT_EQ(currentTab(), om::FormatWidget::StatusToolTab);
