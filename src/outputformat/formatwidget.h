@@ -24,8 +24,12 @@
 #include <vector>
 
 class QAction;
+class QPushButton;
 class QComboBox;
 class QEvent;
+class QJsonObject;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QTableWidgetItem;
 class QPaintEvent;
@@ -99,6 +103,17 @@ public:
     void emitClearTeachingDataDisplay();
     void emitInstallCompensation();
 
+    // Compensation and teaching (formatwidget_compensation.cpp).
+    void openCompensation(int mode, bool editable);
+    // Shows the robot pose of a successful transform reply.
+    void showTransformResult(const QJsonObject &reply);
+
+    // The sensor's output strings, each shown where it fits (formatwidget_readouts.cpp).
+    void showOutputString(QString text);
+    void showRunResultString(QString text);
+    void showCoordinateOutputString(QString text);
+    void showNumberSortingOutputString(QString text);
+
 public Q_SLOTS:
     void slotStateChange(dravel::om::FormatView *view);
 
@@ -157,12 +172,71 @@ private:
     // Topic installers, filled by their own areas of the page (formatwidget_topics.cpp).
     void installMeasureToolTable(FormatView &view);
     void installExtensionToolPage(FormatView &view);
-    void installCompensationView(FormatView &view);
-    void installTeachingView(FormatView &view);
+
+    // The extension tool list shared by both kinds (formatwidget_extension.cpp).
+    void installExtensionToolRows(FormatView &view);
+    void reinstallExtensionTools(FormatView &view, bool isMeasure);
+    // Appends a row with the name and its edit and delete buttons, both carrying the row's item and uuid.
+    std::array<QPushButton *, 2> addExtensionToolRow(const QString &name, const QString &uuid);
+    void removeExtensionToolRow(const QWidget *button);
+    // Puts a new extension tool into every state and into the current device's tools.
+    void spreadExtensionTool(FormatView &view, const ToolItem &tool, const char *logText);
+    // Takes an extension tool out of every state (by name) and out of the current device's tools (by uuid); true when
+    // the device held it.
+    bool withdrawExtensionTool(FormatView &view, const std::string &name, const std::string &uuid);
+    void showExtensionLimitMessage(const QString &text);
+
+    // Measurements (formatwidget_measure.cpp). The local delete form of a row just added marks no format item.
     void addMeasure(FormatView &view);
+    void addMeasureRow(FormatView &view, int index);
+    void editMeasure(FormatView &view, const QWidget *button);
+    bool installMeasureItemView(int row, std::vector<MeasureData> &measures, const QString &uuid);
+    void buildPointMenu(QMenu *menu, int sourceIdx, int pointIdx, const DeviceTools &device, QLabel *label);
+    void addSourcePoint(int sourceIdx, int pointIdx, QLabel *label, const QAction *action);
+    QString pointLabelText(const MeasurePoint &point, int pointIdx) const;
+    void onSourceTypeChanged(int sourceIdx);
+    void onUnitChanged();
+    void readMeasureEditor();
+    void runMeasureOnce();
+    void confirmMeasure(std::vector<MeasureData> &measures, const QString &uuid);
+    void cancelMeasure();
+    void deleteMeasure(FormatView &view, const QWidget *button, bool full = true);
+    void removeMeasureViewAndAction();
+
+    // Status tools (formatwidget_status.cpp).
     void addStatusTool(FormatView &view);
-    void deleteMeasure(FormatView &view, const QWidget *button);
-    void deleteStatusTool(FormatView &view, const QWidget *button);
+    void installStatusToolViewAndAction(FormatView &view, int index);
+    void editStatusTool(FormatView &view, const QWidget *button);
+    bool showStatusToolEditor(FormatView &view, const QString &uuid);
+    void selectStatusTool(int index, int state);
+    void fillSortOrders(int basis, int order);
+    void confirmStatusTool(std::vector<StatusToolData> &statusTools, const QString &uuid);
+    void cancelStatusTool();
+    void deleteStatusTool(FormatView &view, const QWidget *button, bool full = true);
+    void removeStatusToolData(const QString &uuid, ExtensionToolData &data);
+    void removeStatusToolViewAndAction();
+
+    // Compensation and teaching (formatwidget_compensation.cpp).
+    void setupCompensationPage(FormatView &view);
+    void installTeachingView(FormatView &view);
+    void buildCompensationMenu(int axis, const FormatView &view);
+    void chooseCompensationSource(int axis, const QAction *action);
+    void installCompensationView(const CompensationViewData &data);
+    bool refuseMissingSource();
+    void runCompensationOnce(FormatView &view);
+    void runTransformPhotoOnce(FormatView &view);
+    void transformOnce(FormatView &view);
+    void editTeaching();
+    void normalizeTeachingEdit(QLineEdit *edit);
+    void storeTeachingEdit(QLineEdit *edit);
+    void setTeachLabelsStyle(const QString &style);
+    void saveCompensationDisplay(FormatView &view);
+    void clearCompensationDisplay();
+    void saveTeachingDisplay(FormatView &view);
+    void clearTeachingDisplay(FormatView &view);
+    void deleteVisualCompensation(FormatView &view);
+    void deleteEndCompensation(FormatView &view);
+    void showCompensationMessage(const char *text);
 
     // Output states (formatwidget_states.cpp).
     void installStateItemViews(const std::vector<StateItem> &items, const std::vector<StateView> &views);

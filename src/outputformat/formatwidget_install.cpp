@@ -66,7 +66,11 @@ void FormatWidget::installFormatView(FormatView &view)
     track(connect(this, &FormatWidget::signalUpdateToolData, this,
                   [this](const QString &uuid, int num) { setToolTargetCount(uuid, num); }));
     track(connect(this, &FormatWidget::signalInstallExtensionTool, this,
-                  [this, shown] { installExtensionToolPage(*shown); }));
+                  [this, shown](bool isMeasure) { reinstallExtensionTools(*shown, isMeasure); }));
+    track(connect(this, &FormatWidget::signalMeasureReplaceAndRun, this, [this, shown] {
+        shown->data().tmpMeasureData = m_measureData_display;
+        Q_EMIT signalMeasureRunOnce();
+    }));
     track(connect(this, &FormatWidget::signalSetCalibMode, this, [this](int mode) { m_calibMode = mode; }));
 
     track(connect(m_customWidget, &CustomWidget::signalShowPrevNextButton, this, [this](bool visible) {
@@ -113,7 +117,7 @@ void FormatWidget::installFormatView(FormatView &view)
     m_customWidget->initConnections(&view.data().customLogicData, m_currentDevice);
     m_imageRenameWidget->setViewData(&view.data().imageRenameData, m_currentDevice);
     m_imageRenameWidget->connectSignals();
-    installCompensationView(view);
+    setupCompensationPage(view);
     installTeachingView(view);
 }
 

@@ -84,6 +84,7 @@ void FormatWidget::installStateViews(FormatView &view)
     installIoView(d.ioItem);
     if (const auto formats = view.outputFormatView())
         installOutputStates(*formats);
+    installExtensionToolRows(view);
     ui->label_result_preview->clear();
 }
 

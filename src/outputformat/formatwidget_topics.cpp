@@ -13,25 +13,4 @@ namespace dravel::om {
 void FormatWidget::installMeasureToolTable(FormatView &)
 { }
 
-// Adding and deleting measurements and status tools, offered by the extension tool list.
-void FormatWidget::addMeasure(FormatView &)
-{ }
-
-void FormatWidget::addStatusTool(FormatView &)
-{ }
-
-void FormatWidget::deleteMeasure(FormatView &, const QWidget *)
-{ }
-
-void FormatWidget::deleteStatusTool(FormatView &, const QWidget *)
-{ }
-
-// The compensation sources, photo position and teaching pose read-outs.
-void FormatWidget::installCompensationView(FormatView &)
-{ }
-
-// The robot teaching pose editors.
-void FormatWidget::installTeachingView(FormatView &)
-{ }
-
 } // namespace dravel::om

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -279,6 +282,112 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
         pages->setCurrentIndex(2);
         save("rename");
         pages->setCurrentIndex(0);
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// Extension tools in use: the measurement list and editor, the status tool editor, and the compensation and
+// teaching pages with sources, a photo position and a taught pose, at two screen sizes.
+TEST(OutputFormatGallery, showsExtensionToolsCompensationAndTeaching)
+{
+    QTemporaryDir fallback;
+    const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                                         : fallback.path();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    initProjectsResources();
+    initKitDialogsResources();
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+
+    om::FormatViewSources sources;
+    om::DeviceData devices;
+    om::DeviceTools device { "192.0.2.11", {}, false };
+    const std::vector<std::pair<std::string, std::string>> tools { { "位置修正1", "PositionCorrection" },
+                                                                   { "直线查找1", "ShapeFindLine" },
+                                                                   { "图案定位1", "FigureLocate" } };
+    for (const auto &[name, type] : tools) {
+        om::ToolItem tool;
+        tool.name = name;
+        tool.type = type;
+        tool.uuid = "{" + type + "}";
+        tool.left = tool.used = true;
+        tool.range = { 1.0, 20.0 };
+        device.tools.push_back(tool);
+    }
+    devices.devices.push_back(device);
+    sources.devices.setViewData(devices);
+    om::CompensationViewData compensation;
+    compensation.devices = devices.devices;
+    sources.compensation.setViewData(compensation);
+    const std::string names[] = { "测量0", "测量1", "测量2" };
+    om::ExtensionToolData extension;
+    extension.isMeasure = true;
+    for (const std::string &name : names) {
+        om::MeasureData measure;
+        measure.measureName = name;
+        measure.measureUuid = "{" + name + "}";
+        extension.measures.push_back(measure);
+    }
+    sources.extensionTools.setViewData(extension);
+    om::FormatView view = om::buildFormatView(sources);
+    view.data().extensionToolData = extension;
+    view.data().compensationViewData.devices = devices.devices;
+    auto &stored = view.data().compensationViewData.compensationSourceDataItemList;
+    stored.resize(3);
+    const char *attributes[] = { "中心点X", "中心点Y", "角度" };
+    for (size_t i = 0; i < stored.size(); ++i) {
+        stored[i].toolName = "位置修正1";
+        stored[i].toolUuid = "{PositionCorrection}";
+        stored[i].attrName = attributes[i];
+    }
+    view.data().compensationViewData.visualTeachingData.x = 412.5;
+    view.data().compensationViewData.visualTeachingData.visualTeachingEnable = true;
+
+    const QString folder = QDir(root).filePath(QStringLiteral("outputformat/zh"));
+    QDir().mkpath(folder);
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        QWidget window;
+        auto *page = wizardSizedPage(window, size, view);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidgetOutStatus"));
+        auto *table = page->findChild<QTableWidget *>(QStringLiteral("tableWidget_ExtensionTool"));
+        const auto save = [&](const char *what) {
+            QTest::qWait(20);
+            const QString name = QStringLiteral("extension_%1x%2_%3.png")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(QLatin1String(what));
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+        };
+        tabs->setCurrentIndex(om::FormatWidget::ExtensionToolTab);
+        ASSERT_EQ(table->rowCount(), 3);
+        save("list");
+        qobject_cast<QPushButton *>(table->cellWidget(1, 1)->layout()->itemAt(0)->widget())->click();
+        page->findChild<QComboBox *>(QStringLiteral("cboxSource_2"))->setCurrentIndex(1);
+        page->showRunResultString(QStringLiteral("S0_25.316"));
+        save("measure");
+        page->findChild<QPushButton *>(QStringLiteral("pushButton_cancel_measure"))->click();
+
+        view.data().extensionToolData.isMeasure = false;
+        view.data().extensionToolData.statusTools.clear();
+        Q_EMIT page->signalInstallExtensionTool(false);
+        for (QMenu *menu : page->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (menu->actions().size() == 1 && menu->actions().first()->text() == QStringLiteral("状态统计"))
+                menu->actions().first()->trigger();
+        }
+        qobject_cast<QPushButton *>(table->cellWidget(0, 1)->layout()->itemAt(0)->widget())->click();
+        save("status");
+        page->findChild<QPushButton *>(QStringLiteral("pushButton_cancel_statusTool"))->click();
+        view.data().extensionToolData = extension;
+        Q_EMIT page->signalInstallExtensionTool(true);
+
+        page->openCompensation(0, true);
+        page->showCoordinateOutputString(QStringLiteral("S1_120.5_-36.25_0"));
+        page->showCoordinateOutputString(QStringLiteral("S2,118.25,-35,1.5"));
+        save("compensation");
+        page->findChild<QPushButton *>(QStringLiteral("btn_edit_teach"))->click();
+        save("teaching");
+        tabs->setCurrentIndex(0);
     }
     qApp->setStyleSheet(QString());
 }
