@@ -224,6 +224,8 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
     custom.listCustomLogicalData[0].enable = custom.listCustomLogicalData[1].enable = true;
     custom.listCustomLogicalData[1].assiociateToolList
         = { { "{FigureLocate}", om::UseType::Used }, { "{ShapeFindCircle}", om::UseType::UsedInverted } };
+    // A record with an index of 0 is completed as a new one, switched off.
+    custom.listNumberSortingData[0].index = 1;
     custom.listNumberSortingData[0].enable = true;
     om::NumberSortingSource diameter;
     diameter.toolUuid = "{ShapeFindCircle}";
