@@ -6,6 +6,7 @@
 #include "outputformat/dialogflags.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
+#include "outputformat/pagebackground.h"
 
 #include "outputmodel/toolitems.h"
 
@@ -66,6 +67,7 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     , ui(new Ui::CustomWidget)
 {
     ui->setupUi(this);
+    showPageBackgroundThrough(this);
     applyDialogFlags(this, asDialog);
 
     setUpMainTable(ui->tableWidget_custom_logic);

@@ -7,6 +7,7 @@
 #include "outputformat/dialogflags.h"
 #include "outputformat/imagerenamewidget.h"
 #include "outputformat/outputformatresources.h"
+#include "outputformat/pagebackground.h"
 
 #include "outputmodel/formatview.h"
 
@@ -79,12 +80,7 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     m_fixedTabCount = ui->tabWidgetOutStatus->count();
     ui->tabWidgetOutStatus->tabBar()->hide();
     ui->tabWidgetOutStatus->setDocumentMode(true);
-    // The page paints the dark page background; the scroll areas show it through.
-    for (QScrollArea *area : findChildren<QScrollArea *>()) {
-        area->setFrameShape(QFrame::NoFrame);
-        area->viewport()->setAutoFillBackground(false);
-        area->widget()->setAutoFillBackground(false);
-    }
+    showPageBackgroundThrough(this);
 
     setupStateTable();
     setupToolTable();

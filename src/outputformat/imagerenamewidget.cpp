@@ -6,6 +6,7 @@
 #include "outputformat/dialogflags.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
+#include "outputformat/pagebackground.h"
 #include "outputformat/targetgroups.h"
 
 #include "outputmodel/catalogues.h"
@@ -87,6 +88,7 @@ ImageRenameWidget::ImageRenameWidget(bool asDialog, QWidget *parent)
     , ui(new Ui::ImageRenameWidget)
 {
     ui->setupUi(this);
+    showPageBackgroundThrough(this);
     applyDialogFlags(this, asDialog);
 
     QTableWidget *table = ui->tableWidget_imageRename;
