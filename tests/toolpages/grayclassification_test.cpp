@@ -193,12 +193,13 @@ TEST_F(GrayClassificationTest, requestsCarryTheWidgetsUnderTheirOrders)
 
     page->offline_test_mode = true;
     page->offlineOnceTestRequest(greyImage(10));
+    // The sensor's answer may already be back once the request is seen there: the flag is read before waiting.
+    EXPECT_FALSE(page->offline_ready);
     const QList<QJsonObject> offline = waitFor("AlgorOfflineOnceTestRun");
     ASSERT_EQ(offline.size(), 1);
     EXPECT_TRUE(offline.first().value("PosCorrectConfig").isObject());
     EXPECT_TRUE(offline.first().value("PosCorrectToolUuid").isString());
     EXPECT_FALSE(offline.first().value("OfflineImageData").toString().isEmpty());
-    EXPECT_FALSE(page->offline_ready);
     page->showJudgeResult(0);
     EXPECT_TRUE(page->offline_ready);
 
