@@ -35,8 +35,9 @@ void MZOutputMidWare::connectCoordinateFilePanel()
     dravel::om::MZOutputController *controller = m_ctrlPtr.get();
     connect(panel, &FormImportCoordinateFile::signalEditCompensation, this,
             [controller](int type, bool edit) { controller->editCompensation(type, edit); });
-    // The configuration apply, the compensation icons and the calibration messages (signalSetCurrentParam,
-    // signalShowCompensationIcon, signalMsg) are answered by the request handlers of the output step.
+    connect(panel, &FormImportCoordinateFile::signalSetCurrentParam, this, &MZOutputMidWare::applyOutputConfiguration);
+    // The compensation icons and the calibration messages (signalShowCompensationIcon, signalMsg) are answered by
+    // the request handlers of the output step.
 }
 
 void MZOutputMidWare::connectSignals()
@@ -85,8 +86,9 @@ void MZOutputMidWare::connectSignals()
             &FormImportCoordinateFile::setVisualCompState);
     connect(controller, &dravel::om::MZOutputController::signalShowEndIcon, panel,
             &FormImportCoordinateFile::setEndCompState);
-    // The test runs (signalBtnTestRunOnce and the other run-once signals) and the save of the view
-    // (signalSaveView) are answered by the request handlers of the output step.
+    connect(controller, &dravel::om::MZOutputController::signalSaveView, this, &MZOutputMidWare::saveViewData);
+    // The test runs (signalBtnTestRunOnce and the other run-once signals) are answered by the request handlers of
+    // the output step.
 }
 
 void MZOutputMidWare::setFamilySections()
@@ -136,11 +138,6 @@ void MZOutputMidWare::showCoordinateOutputString(const QString &)
 void MZOutputMidWare::showNumberSortingOutputString(const QString &text)
 {
     m_ctrlPtr->showNumberSortingOutputString(text);
-}
-
-void MZOutputMidWare::saveSettings()
-{
-    // Writing the configuration into the project's templates comes with the output step's save.
 }
 
 void MZOutputMidWare::onWizardButtonClicked(BtnReuseBody body, bool confirmed)

@@ -7,12 +7,16 @@
 #include "model/btnreusebody.h"
 #include "model/calibrationconfig.h"
 #include "model/projectparts.h"
+#include "model/templatedata.h"
 #include "outputmodel/formatviewdata.h"
+#include "outputmodel/outputstates.h"
 #include "workspace/isettingpage.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -68,9 +72,20 @@ public:
     FormImportCoordinateFile *coordinateFilePanel() const { return m_formImportCoordinateFile; }
     void setGroupQueryTimeoutForTesting(int ms) { m_groupQueryTimeoutMs = ms; }
 
+    enum class OutputTestKind { Compensation, CompensationTransform, Measure, NumberSorting };
+    // Sends a copy of the project's templates set up to output only the items under test, with one "Set"; the
+    // project stays. False, nothing sent: a number sorting index outside 1..4 with templates, or fewer than three
+    // test compensation sources.
+    bool sendTestOutputConfig(OutputTestKind kind, const dravel::om::FormatViewData &data,
+                              const dravel::om::NumberSortingData &sorting);
+
 public Q_SLOTS:
     void refreshView(int edge) override;
     void saveSettings() override;
+    // Stores the committed configuration as the project's view data only; the templates stay.
+    void saveViewData();
+    // Sends the edited configuration in a copy of the project's templates with one "Set"; the project stays.
+    void applyOutputConfiguration();
     QWidget *contentWidget() override;
     // The wizard's reused buttons, pressed while a sub-page of the format page holds them.
     void onWizardButtonClicked(BtnReuseBody body, bool confirmed);
@@ -82,6 +97,9 @@ private:
     bool deviceIsGroupHost() const;
     std::vector<dravel::om::DeviceTools> deviceList(const std::vector<dravel::om::ToolItem> &items, bool withMeasures);
     void showError(const QString &text);
+    // A copy of the project's templates whose first elements lost their picture data and went through write.
+    QVector<XStruct::TemplateData> requestTemplates(const std::function<void(XStruct::ElementData &)> &write) const;
+    void sendSetRequest(const QVector<XStruct::TemplateData> &templates, const QJsonObject &calibration);
     QString projectUuid();
 
     int m_groupQueryTimeoutMs = 1000;
