@@ -13,11 +13,13 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
                                 int(XEnum::ToolType::FigureLocate) };
     // The pattern, circle locate, circle correction, line, blob locate and grey classification pages show no
     // algorithm time and run offline tests without a ROI.
-    const QSet<int> noAlgorithmTime { int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
-                                      int(XEnum::ToolType::CircleLocate),       int(XEnum::ToolType::FigureLocate),
-                                      int(XEnum::ToolType::OffsetCompensation), int(XEnum::ToolType::CircleCorrect),
-                                      int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect),
-                                      int(XEnum::ToolType::ShapeFindBlob),      int(XEnum::ToolType::GrayClassification) };
+    const QSet<int> noAlgorithmTime {
+        int(XEnum::ToolType::PositionCorrection), int(XEnum::ToolType::FigureDetect),
+        int(XEnum::ToolType::CircleLocate),       int(XEnum::ToolType::FigureLocate),
+        int(XEnum::ToolType::OffsetCompensation), int(XEnum::ToolType::CircleCorrect),
+        int(XEnum::ToolType::ShapeFindLine),      int(XEnum::ToolType::LineCorrect),
+        int(XEnum::ToolType::ShapeFindBlob),      int(XEnum::ToolType::GrayClassification)
+    };
     // The blob pages run their single and offline tests without a ROI too, and an existing blob tool is tested once
     // as it opens (its extraction editor closes with a single test).
     const QSet<int> blobPages { int(XEnum::ToolType::BlobHasOrNot), int(XEnum::ToolType::ColorShapeAreaBlob),
