@@ -4,8 +4,8 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
-#include "tooledit/toolimagepage.h"
 #include "tooledit/tooleditworkspace.h"
+#include "tooledit/toolimagepage.h"
 #include "toolpages/edgeroi.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_scancode.h"
@@ -27,8 +27,8 @@ const int WarningToastMs = 2000;
 
 } // namespace
 
-ScanCode::ScanCode(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
-                   IToolImagePage *imagePage, QWidget *parent)
+ScanCode::ScanCode(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,
+                   QWidget *parent)
     : ToolWidget(std::move(config), std::move(link), imagePage, parent)
     , ui(new Ui::ScanCode)
 {
@@ -73,9 +73,9 @@ ScanCode::ScanCode(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniMa
     });
 
     // The filter and grading sections stay hidden; their values still travel with the record.
-    for (QWidget *hidden : { static_cast<QWidget *>(ui->label_filterCondition),
-                             static_cast<QWidget *>(ui->pushButton_filterCondition), ui->widget_filterCondition,
-                             static_cast<QWidget *>(ui->label_codeLevel), ui->widget_codeLevel })
+    for (QWidget *hidden :
+         { static_cast<QWidget *>(ui->label_filterCondition), static_cast<QWidget *>(ui->pushButton_filterCondition),
+           ui->widget_filterCondition, static_cast<QWidget *>(ui->label_codeLevel), ui->widget_codeLevel })
         hidden->hide();
     buildTables();
 }
@@ -111,8 +111,7 @@ void ScanCode::buildTables()
           &S::RepeatQuantityFilter },
         { ui->radioButton_repeatCodeFilter, nullptr, nullptr, &S::RepeatCodeFilter },
         { ui->radioButton_ngEnableFilter, nullptr, nullptr, &S::NGEnableFilter },
-        { ui->radioButton_codeCountFilter, ui->widget_codeCount, ui->pushButton_codeCountFilter,
-          &S::CodeCountFilter },
+        { ui->radioButton_codeCountFilter, ui->widget_codeCount, ui->pushButton_codeCountFilter, &S::CodeCountFilter },
         { ui->radioButton_codeLengthLimit, ui->widget_codeLengthLimit, ui->pushButton_codeLengthLimit,
           &S::CodeLengthLimit },
         { ui->radioButton_designationStart, ui->widget_designationStart, ui->pushButton_designationStart,
@@ -120,17 +119,20 @@ void ScanCode::buildTables()
         { ui->radioButton_designationEnd, ui->widget_designationEnd, ui->pushButton_designationEnd,
           &S::DesignationEnd },
         { ui->radioButton_mustContain, ui->widget_mustContain, ui->pushButton_mustContain, &S::MustContain },
-        { ui->radioButton_cannotContain, ui->widget_cannotContain, ui->pushButton_cannotContain,
-          &S::CannotContain },
+        { ui->radioButton_cannotContain, ui->widget_cannotContain, ui->pushButton_cannotContain, &S::CannotContain },
         { ui->radioButton_charFormat, ui->widget_charFormat, ui->pushButton_charFormat, &S::CharFormat },
         { ui->radioButton_oneCodeLevel, ui->widget_oneCodeLevelStandard, nullptr, &S::OneCodeLevelEnable },
         { ui->radioButton_twoCodeLevel, ui->widget_twoCodeLevelStandard, nullptr, &S::TwoCodeLevelEnable },
     };
     m_codeTypes = {
-        { ui->checkBox_CODE128, &S::CODE128 }, { ui->checkBox_CODE39, &S::CODE39 },
-        { ui->checkBox_CODE93, &S::CODE93 },   { ui->checkBox_Interleaved2Of5, &S::Interleaved2Of5 },
-        { ui->checkBox_EAN13, &S::EAN13 },     { ui->checkBox_EAN8, &S::EAN8 },
-        { ui->checkBox_PharmaCode, &S::PharmaCode }, { ui->checkBox_QR, &S::QR },
+        { ui->checkBox_CODE128, &S::CODE128 },
+        { ui->checkBox_CODE39, &S::CODE39 },
+        { ui->checkBox_CODE93, &S::CODE93 },
+        { ui->checkBox_Interleaved2Of5, &S::Interleaved2Of5 },
+        { ui->checkBox_EAN13, &S::EAN13 },
+        { ui->checkBox_EAN8, &S::EAN8 },
+        { ui->checkBox_PharmaCode, &S::PharmaCode },
+        { ui->checkBox_QR, &S::QR },
         { ui->checkBox_DM, &S::DM },
     };
     m_combos = {
@@ -273,8 +275,7 @@ void ScanCode::fileOkTip()
 
 void ScanCode::emitShowCodeData()
 {
-    Q_EMIT signalIsShowCodeData(ui->radioButton_oneCodeLevel->isChecked()
-                                || ui->radioButton_twoCodeLevel->isChecked());
+    Q_EMIT signalIsShowCodeData(ui->radioButton_oneCodeLevel->isChecked() || ui->radioButton_twoCodeLevel->isChecked());
 }
 
 // --- Handlers -------------------------------------------------------------------------------------------------
@@ -313,7 +314,8 @@ void ScanCode::judgementRangeChanged(bool lowEdited)
     m_acceptedLow = ui->widget_countRange1->value();
     m_acceptedHigh = ui->widget_countRange2->value();
     if (workspace())
-        workspace()->updateMainPageText(tool_uuid, tr("码数量在%1-%2个范围内OK").arg(m_acceptedLow).arg(m_acceptedHigh));
+        workspace()->updateMainPageText(tool_uuid,
+                                        tr("码数量在%1-%2个范围内OK").arg(m_acceptedLow).arg(m_acceptedHigh));
     restartLiveTest();
 }
 

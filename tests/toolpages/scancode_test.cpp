@@ -116,12 +116,18 @@ TEST_F(ScanCodeTest, formHoldsTheBindingComboItemsAndKeepsThemOnRetranslation)
         int index;
         const char *text;
     } combos[] = {
-        { "comboBox_oneCodePolarity", 3, 2, "黑底白码" }, { "comboBox_code39Check", 2, 0, "关" },
-        { "comboBox_twoCodePolarity", 3, 0, "兼容模式" }, { "comboBox_mirrorMode", 3, 1, "非镜像" },
-        { "comboBox_qrDistortion", 2, 0, "开启" },        { "comboBox_qrVersion", 41, 40, "40" },
-        { "comboBox_dmCodeType", 3, 2, "长方形" },        { "comboBox_dmVersion", 31, 24, "144,144" },
-        { "comboBox_qrMode", 3, 1, "模式一" },            { "comboBox_judgmentCondition", 2, 1, "码个数" },
-        { "comboBox_sortOrder", 10, 9, "条码位置XY降序" }, { "comboBox_oneCodeLevelStandard", 1, 0, "ISO1541x" },
+        { "comboBox_oneCodePolarity", 3, 2, "黑底白码" },
+        { "comboBox_code39Check", 2, 0, "关" },
+        { "comboBox_twoCodePolarity", 3, 0, "兼容模式" },
+        { "comboBox_mirrorMode", 3, 1, "非镜像" },
+        { "comboBox_qrDistortion", 2, 0, "开启" },
+        { "comboBox_qrVersion", 41, 40, "40" },
+        { "comboBox_dmCodeType", 3, 2, "长方形" },
+        { "comboBox_dmVersion", 31, 24, "144,144" },
+        { "comboBox_qrMode", 3, 1, "模式一" },
+        { "comboBox_judgmentCondition", 2, 1, "码个数" },
+        { "comboBox_sortOrder", 10, 9, "条码位置XY降序" },
+        { "comboBox_oneCodeLevelStandard", 1, 0, "ISO1541x" },
         { "comboBox_twoCodeLevelStandard", 2, 1, "ISO29158" },
     };
     for (int pass = 0; pass < 2; ++pass) {
@@ -230,8 +236,9 @@ TEST_F(ScanCodeTest, handlersRefuseTheLastTypeClampCountsAndGuardTheRange)
     low->setValue(5);
     Q_EMIT low->signalValueChanged(5);
     EXPECT_EQ(low->value(), 5);
-    EXPECT_EQ(tips(), (QStringList { QString::fromUtf8("tip(tool-22,码数量在2-5个范围内OK)"),
-                                     QString::fromUtf8("tip(tool-22,码数量在5-5个范围内OK)") }));
+    EXPECT_EQ(tips(),
+              (QStringList { QString::fromUtf8("tip(tool-22,码数量在2-5个范围内OK)"),
+                             QString::fromUtf8("tip(tool-22,码数量在5-5个范围内OK)") }));
 
     // Presence judged: "码存在OK" whatever button is checked.
     child<QComboBox>(page, "comboBox_judgmentCondition")->setCurrentIndex(1);
