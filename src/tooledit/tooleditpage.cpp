@@ -68,8 +68,11 @@ ToolEditPage::~ToolEditPage()
 
 void ToolEditPage::setWorkspace(IToolEditWorkspace *workspace)
 {
-    if (workspace)
-        m_workspace = workspace;
+    if (!workspace)
+        return;
+    m_workspace = workspace;
+    for (const std::shared_ptr<ToolWidget> &page : qAsConst(m_toolPages))
+        page->setWorkspace(m_workspace);
 }
 
 void ToolEditPage::setEquipment(Equipment *workspace)
@@ -78,6 +81,8 @@ void ToolEditPage::setEquipment(Equipment *workspace)
         return;
     m_ownedWorkspace = std::make_unique<EquipmentToolEditWorkspace>(workspace);
     m_workspace = m_ownedWorkspace.get();
+    for (const std::shared_ptr<ToolWidget> &page : qAsConst(m_toolPages))
+        page->setWorkspace(m_workspace);
 }
 
 ToolWidget *ToolEditPage::toolPage(int toolType) const

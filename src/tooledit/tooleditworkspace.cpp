@@ -1,6 +1,7 @@
 // What the tool edit host needs of its device workspace, and the adapter that takes it from an Equipment.
 #include "tooledit/tooleditworkspace.h"
 
+#include "widgets/toastlevel.h"
 #include "workspace/equipment.h"
 
 EquipmentToolEditWorkspace::EquipmentToolEditWorkspace(Equipment *workspace)
@@ -16,6 +17,18 @@ void EquipmentToolEditWorkspace::showToast(const QString &text)
 {
     if (m_workspace)
         m_workspace->showToast(ToastLevel(0), text, 3000);
+}
+
+void EquipmentToolEditWorkspace::showWarningToast(const QString &text, int timeoutMs)
+{
+    if (m_workspace)
+        m_workspace->showToast(ToastLevels::Warning, text, timeoutMs);
+}
+
+void EquipmentToolEditWorkspace::updateMainPageText(const QString &toolUuid, const QString &text)
+{
+    if (m_workspace)
+        m_workspace->updateMainPageText(toolUuid, text);
 }
 
 void EquipmentToolEditWorkspace::showWaitingSpin(const QString &text, bool show)

@@ -15,6 +15,10 @@ public:
     // The parent of the host's message boxes.
     virtual QWidget *messageParent() = 0;
     virtual void showToast(const QString &text) = 0;
+    // A warning toast shown for timeoutMs.
+    virtual void showWarningToast(const QString &text, int timeoutMs) = 0;
+    // Files a tool's OK tip in the main page's table, under the tool's uuid.
+    virtual void updateMainPageText(const QString &toolUuid, const QString &text) = 0;
     virtual void showWaitingSpin(const QString &text, bool show) = 0;
     // "StopRun" for the current project: 0 answered, -1 timed out (quiet shows no spinner and no box).
     virtual int stopRun(bool quiet) = 0;
@@ -36,6 +40,8 @@ public:
 
     QWidget *messageParent() override;
     void showToast(const QString &text) override;
+    void showWarningToast(const QString &text, int timeoutMs) override;
+    void updateMainPageText(const QString &toolUuid, const QString &text) override;
     void showWaitingSpin(const QString &text, bool show) override;
     int stopRun(bool quiet) override;
     void setMenuBarEnabled(bool enabled) override;

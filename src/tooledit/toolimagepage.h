@@ -94,6 +94,8 @@ public:
         Q_UNUSED(g)
         Q_UNUSED(b)
     }
+    // Shows or hides the decoded code table under the picture and keeps the choice in the current project.
+    virtual void setShowCodeData(bool show) { Q_UNUSED(show) }
     virtual void setShowItemInfo(bool show) = 0;
     virtual void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) = 0;
     virtual void updateOkNgResult(bool ok) = 0;

@@ -21,6 +21,7 @@
 
 class CommuniManager;
 class ConfigData;
+class IToolEditWorkspace;
 class IToolImagePage;
 class DoubleSlider;
 class QLabel;
@@ -194,6 +195,9 @@ public:
     std::shared_ptr<ConfigData> config() const { return m_config; }
     std::shared_ptr<CommuniManager> link() const { return m_link; }
     IToolImagePage *imagePage() const { return m_imagePage; }
+    // The device workspace for toasts and the main page's OK tips (not owned); null until the host hands it over.
+    IToolEditWorkspace *workspace() const { return m_workspace; }
+    void setWorkspace(IToolEditWorkspace *workspace) { m_workspace = workspace; }
     // The image page's own view for the calls IToolRoiView does not carry; null without one.
     RoiGraphicsView *roiGraphicsView() const;
     // True when the working project holds the page's template with an element to store its tools in.
@@ -247,6 +251,7 @@ private:
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_link;
     IToolImagePage *m_imagePage = nullptr;
+    IToolEditWorkspace *m_workspace = nullptr;
     QMutex data_mutex; // held for the whole of getTemporaryProject
     QVector<OfflineImageInfo> m_offlineImages;
     bool m_offlineCycleActive = false;

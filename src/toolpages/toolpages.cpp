@@ -22,6 +22,7 @@
 #include "toolpages/multiclassification.h"
 #include "toolpages/offsetcompensation.h"
 #include "toolpages/positioncorrection.h"
+#include "toolpages/scancode.h"
 #include "toolpages/shapecountblob.h"
 #include "toolpages/shapefindblob.h"
 #include "toolpages/shapefindcircle.h"
@@ -65,4 +66,5 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::GrayClassification), creator<GrayClassification>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ColorRecognition), creator<ColorRecognition>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::MultiClassification), creator<MultiClassification>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::ScanCode), creator<ScanCode>());
 }

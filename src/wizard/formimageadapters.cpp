@@ -83,6 +83,12 @@ void FormImagePageAdapter::showRefRgbLabel(int r, int g, int b)
         m_page->showRefRgbLabel(r, g, b);
 }
 
+void FormImagePageAdapter::setShowCodeData(bool show)
+{
+    if (m_page)
+        m_page->slotIsShowCodeData(show);
+}
+
 void FormImagePageAdapter::setShowItemInfo(bool show)
 {
     if (m_page)

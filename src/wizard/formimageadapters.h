@@ -38,6 +38,7 @@ public:
     void setGrayHistogramRange(int low, int high) override;
     void setColorPickingActive(bool active) override;
     void showRefRgbLabel(int r, int g, int b) override;
+    void setShowCodeData(bool show) override;
     void setShowItemInfo(bool show) override;
     void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) override;
     void updateOkNgResult(bool ok) override;

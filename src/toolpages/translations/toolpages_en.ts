@@ -3061,4 +3061,647 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>The limit of %1 characters is exceeded!</translation>
     </message>
 </context>
+<context>
+    <name>ScanCode</name>
+    <message>
+        <source>读码</source>
+        <translation>Code reading</translation>
+    </message>
+    <message>
+        <source>常规参数</source>
+        <translation>Standard settings</translation>
+    </message>
+    <message>
+        <source>扩展配置</source>
+        <translation>Extended settings</translation>
+    </message>
+    <message>
+        <source>读码类型</source>
+        <translation>Code types</translation>
+    </message>
+    <message>
+        <source>一维码类型</source>
+        <translation>1-D code types</translation>
+    </message>
+    <message>
+        <source>CODE128</source>
+        <translation>CODE128</translation>
+    </message>
+    <message>
+        <source>CODE39</source>
+        <translation>CODE39</translation>
+    </message>
+    <message>
+        <source>CODE93</source>
+        <translation>CODE93</translation>
+    </message>
+    <message>
+        <source>Interleaved 2 of 5</source>
+        <translation>Interleaved 2 of 5</translation>
+    </message>
+    <message>
+        <source>EAN13</source>
+        <translation>EAN13</translation>
+    </message>
+    <message>
+        <source>EAN8</source>
+        <translation>EAN8</translation>
+    </message>
+    <message>
+        <source>PharmaCode</source>
+        <translation>PharmaCode</translation>
+    </message>
+    <message>
+        <source>二维码类型</source>
+        <translation>2-D code types</translation>
+    </message>
+    <message>
+        <source>QR</source>
+        <translation>QR</translation>
+    </message>
+    <message>
+        <source>DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>读码数量上限</source>
+        <translation>Code count limits</translation>
+    </message>
+    <message>
+        <source>一维码数量上限</source>
+        <translation>Max 1-D codes</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>二维码数量上限</source>
+        <translation>Max 2-D codes</translation>
+    </message>
+    <message>
+        <source>算法配置</source>
+        <translation>Algorithm configuration</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>1-D code</translation>
+    </message>
+    <message>
+        <source>极性</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>兼容模式</source>
+        <translation>Either</translation>
+    </message>
+    <message>
+        <source>白底黑码</source>
+        <translation>Dark on light</translation>
+    </message>
+    <message>
+        <source>黑底白码</source>
+        <translation>Light on dark</translation>
+    </message>
+    <message>
+        <source>CODE39校验</source>
+        <translation>CODE39 check digit</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>2-D code</translation>
+    </message>
+    <message>
+        <source>镜像模式</source>
+        <translation>Mirror mode</translation>
+    </message>
+    <message>
+        <source>非镜像</source>
+        <translation>Not mirrored</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Mirrored</translation>
+    </message>
+    <message>
+        <source>QR畸变</source>
+        <translation>QR distortion</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>QRVersion</source>
+        <translation>QRVersion</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>DM码类型</source>
+        <translation>DM code type</translation>
+    </message>
+    <message>
+        <source>正方形</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>长方形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>DMVersion_1</source>
+        <translation>DMVersion_1</translation>
+    </message>
+    <message>
+        <source>10,10</source>
+        <translation>10,10</translation>
+    </message>
+    <message>
+        <source>12,12</source>
+        <translation>12,12</translation>
+    </message>
+    <message>
+        <source>14,14</source>
+        <translation>14,14</translation>
+    </message>
+    <message>
+        <source>16,16</source>
+        <translation>16,16</translation>
+    </message>
+    <message>
+        <source>18,18</source>
+        <translation>18,18</translation>
+    </message>
+    <message>
+        <source>20,20</source>
+        <translation>20,20</translation>
+    </message>
+    <message>
+        <source>22,22</source>
+        <translation>22,22</translation>
+    </message>
+    <message>
+        <source>24,24</source>
+        <translation>24,24</translation>
+    </message>
+    <message>
+        <source>26,26</source>
+        <translation>26,26</translation>
+    </message>
+    <message>
+        <source>32,32</source>
+        <translation>32,32</translation>
+    </message>
+    <message>
+        <source>36,36</source>
+        <translation>36,36</translation>
+    </message>
+    <message>
+        <source>40,40</source>
+        <translation>40,40</translation>
+    </message>
+    <message>
+        <source>44,44</source>
+        <translation>44,44</translation>
+    </message>
+    <message>
+        <source>48,48</source>
+        <translation>48,48</translation>
+    </message>
+    <message>
+        <source>52,52</source>
+        <translation>52,52</translation>
+    </message>
+    <message>
+        <source>64,64</source>
+        <translation>64,64</translation>
+    </message>
+    <message>
+        <source>72,72</source>
+        <translation>72,72</translation>
+    </message>
+    <message>
+        <source>80,80</source>
+        <translation>80,80</translation>
+    </message>
+    <message>
+        <source>88,88</source>
+        <translation>88,88</translation>
+    </message>
+    <message>
+        <source>96,96</source>
+        <translation>96,96</translation>
+    </message>
+    <message>
+        <source>104,104</source>
+        <translation>104,104</translation>
+    </message>
+    <message>
+        <source>120,120</source>
+        <translation>120,120</translation>
+    </message>
+    <message>
+        <source>132,132</source>
+        <translation>132,132</translation>
+    </message>
+    <message>
+        <source>144,144</source>
+        <translation>144,144</translation>
+    </message>
+    <message>
+        <source>8,18</source>
+        <translation>8,18</translation>
+    </message>
+    <message>
+        <source>12,26</source>
+        <translation>12,26</translation>
+    </message>
+    <message>
+        <source>8,32</source>
+        <translation>8,32</translation>
+    </message>
+    <message>
+        <source>12,36</source>
+        <translation>12,36</translation>
+    </message>
+    <message>
+        <source>16,36</source>
+        <translation>16,36</translation>
+    </message>
+    <message>
+        <source>16,48</source>
+        <translation>16,48</translation>
+    </message>
+    <message>
+        <source>QR模式</source>
+        <translation>QR mode</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>模式一</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>模式二</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>判决条件</source>
+        <translation>Judgement condition</translation>
+    </message>
+    <message>
+        <source>码有无</source>
+        <translation>Code presence</translation>
+    </message>
+    <message>
+        <source>码个数</source>
+        <translation>Code count</translation>
+    </message>
+    <message>
+        <source>码存在OK</source>
+        <translation>Code present OK</translation>
+    </message>
+    <message>
+        <source>码存在NG</source>
+        <translation>Code present NG</translation>
+    </message>
+    <message>
+        <source>数目范围</source>
+        <translation>Count range</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>算法超时（ms）</source>
+        <translation>Algorithm timeout (ms)</translation>
+    </message>
+    <message>
+        <source>过滤条件</source>
+        <translation>Filter conditions</translation>
+    </message>
+    <message>
+        <source>重复时间过滤</source>
+        <translation>Repeat time filter</translation>
+    </message>
+    <message>
+        <source>过滤时间</source>
+        <translation>Filter time</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>重复数量过滤</source>
+        <translation>Repeat count filter</translation>
+    </message>
+    <message>
+        <source>过滤数量</source>
+        <translation>Filter count</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>codes</translation>
+    </message>
+    <message>
+        <source>重复条码过滤</source>
+        <translation>Repeated code filter</translation>
+    </message>
+    <message>
+        <source>过滤忽略NG  </source>
+        <translation>Filters ignore NG  </translation>
+    </message>
+    <message>
+        <source>条码数量过滤</source>
+        <translation>Code count filter</translation>
+    </message>
+    <message>
+        <source>条码长度限制</source>
+        <translation>Code length limit</translation>
+    </message>
+    <message>
+        <source>多个条件以”;”分隔</source>
+        <translation>Separate conditions with ”;”</translation>
+    </message>
+    <message>
+        <source>指定开头</source>
+        <translation>Required start</translation>
+    </message>
+    <message>
+        <source>指定结尾</source>
+        <translation>Required end</translation>
+    </message>
+    <message>
+        <source>必须包含</source>
+        <translation>Must contain</translation>
+    </message>
+    <message>
+        <source>不能包含</source>
+        <translation>Must not contain</translation>
+    </message>
+    <message>
+        <source>字符要求</source>
+        <translation>Character format</translation>
+    </message>
+    <message>
+        <source>全数字</source>
+        <translation>Digits only</translation>
+    </message>
+    <message>
+        <source>全字母</source>
+        <translation>Letters only</translation>
+    </message>
+    <message>
+        <source>字母或数字</source>
+        <translation>Letters or digits</translation>
+    </message>
+    <message>
+        <source>排序方式</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>条码长度升序</source>
+        <translation>Code length ascending</translation>
+    </message>
+    <message>
+        <source>条码长度降序</source>
+        <translation>Code length descending</translation>
+    </message>
+    <message>
+        <source>条码类型升序</source>
+        <translation>Code type ascending</translation>
+    </message>
+    <message>
+        <source>条码类型降序</source>
+        <translation>Code type descending</translation>
+    </message>
+    <message>
+        <source>条码中心X升序</source>
+        <translation>Centre X ascending</translation>
+    </message>
+    <message>
+        <source>条码中心X降序</source>
+        <translation>Centre X descending</translation>
+    </message>
+    <message>
+        <source>条码中心Y升序</source>
+        <translation>Centre Y ascending</translation>
+    </message>
+    <message>
+        <source>条码中心Y降序</source>
+        <translation>Centre Y descending</translation>
+    </message>
+    <message>
+        <source>条码位置XY升序</source>
+        <translation>Position XY ascending</translation>
+    </message>
+    <message>
+        <source>条码位置XY降序</source>
+        <translation>Position XY descending</translation>
+    </message>
+    <message>
+        <source>码制评级</source>
+        <translation>Code grading</translation>
+    </message>
+    <message>
+        <source>一维码码制评级</source>
+        <translation>1-D code grading</translation>
+    </message>
+    <message>
+        <source>ISO码制评级标准</source>
+        <translation>ISO grading standard</translation>
+    </message>
+    <message>
+        <source>ISO1541x</source>
+        <translation>ISO1541x</translation>
+    </message>
+    <message>
+        <source>二维码码制评级</source>
+        <translation>2-D code grading</translation>
+    </message>
+    <message>
+        <source>ISO29158</source>
+        <translation>ISO29158</translation>
+    </message>
+    <message>
+        <source>码数量在%1-%2个范围内OK</source>
+        <translation>Code count within %1-%2 OK</translation>
+    </message>
+    <message>
+        <source>读码类型必须至少选择一种！</source>
+        <translation>Select at least one code type!</translation>
+    </message>
+</context>
 </TS>

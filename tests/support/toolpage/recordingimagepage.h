@@ -117,6 +117,7 @@ public:
     void showTemplateImage() override { calls << "showTemplateImage"; }
     void clearImageSelection() override { calls << "clearImageSelection"; }
     void hideGrayHistogram() override { calls << "hideGrayHistogram"; }
+    void setShowCodeData(bool show) override { calls << QStringLiteral("showCodeData(%1)").arg(show); }
     void setGrayHistogramRange(int low, int high) override
     {
         calls << QStringLiteral("grayHistogramRange(%1,%2)").arg(low).arg(high);

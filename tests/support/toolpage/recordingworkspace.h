@@ -23,6 +23,14 @@ public:
     { }
     QWidget *messageParent() override { return nullptr; }
     void showToast(const QString &text) override { calls << "toast:" + text; }
+    void showWarningToast(const QString &text, int timeoutMs) override
+    {
+        calls << QStringLiteral("warning(%1,%2)").arg(text).arg(timeoutMs);
+    }
+    void updateMainPageText(const QString &toolUuid, const QString &text) override
+    {
+        calls << QStringLiteral("tip(%1,%2)").arg(toolUuid, text);
+    }
     void showWaitingSpin(const QString &text, bool show) override
     {
         calls << QStringLiteral("spin(%1,%2)").arg(text).arg(show);
