@@ -52,7 +52,8 @@ protected:
 };
 
 // Off until it passes in the program: the pushed result's count never reaches the image page's status line.
-TEST_F(ProgramBlobLocateStepTest, DISABLED_aBlobLocateToolShowsItsBlobsAsGreenPointsThenTestsTheExtractionAndShowsTheResult)
+TEST_F(ProgramBlobLocateStepTest,
+       DISABLED_aBlobLocateToolShowsItsBlobsAsGreenPointsThenTestsTheExtractionAndShowsTheResult)
 {
     window->slotConnectDevice(sensorRecord(), true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
