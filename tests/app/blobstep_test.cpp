@@ -1,19 +1,16 @@
 // A blob presence tool added on the setting wizard's tool step of the program, over the emulated sensor: grey levels
 // picked on the template show the extracted pixels, the confirmed extraction is tested and the result shown.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/blobextractioneditor.h"
 #include "toolpages/blobhasornot.h"
 #include "widgets/doubleslider.h"
-#include "wizard/settingmanagepage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,48 +18,18 @@
 namespace kavrin::test {
 namespace {
 
-class ProgramBlobStepTest : public SensorNetworkTest
+class ProgramBlobStepTest : public WizardStepTest
 {
-protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
 };
 
 TEST_F(ProgramBlobStepTest, aBlobPresenceToolShowsPickedPixelsThenTestsItsExtractionAndShowsTheResult)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     const int presence = int(XEnum::ToolType::BlobHasOrNot);
-    answer = [presence](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? presence : 1;
-    };
     responder->setTestResultFields(QJsonObject { { "AlgorCost", 123456 } });
 
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
-
     // "添加工具" with the blob presence tool: a new tool opens in its extraction editor.
-    ToolSettingPage *tools = wizard->toolPage();
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = addToolOnTheToolStep(presence);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<BlobHasOrNot *>(tools->toolEditor()->toolPage(presence));
     ASSERT_NE(page, nullptr);
     BlobExtractionEditor *editor = page->editor();

@@ -36,11 +36,6 @@ protected:
         responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
     }
 
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
     QList<QJsonObject> cameraSets() const
     {
         QList<QJsonObject> sets;

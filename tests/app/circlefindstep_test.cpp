@@ -1,18 +1,15 @@
 // A circle find tool added on the setting wizard's tool step of the program, over the emulated sensor: its circles
 // drawn by default, one moved, trained, and the found centres, diameters and circularity of the pushed result shown
 // in the sensor's judgement.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/shapefindcircle.h"
-#include "wizard/settingmanagepage.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -41,26 +38,9 @@ QJsonObject foundCircle(bool status)
     return QJsonObject { { "ResultList", QJsonArray { entry } } };
 }
 
-class ProgramCircleFindStepTest : public SensorNetworkTest
+class ProgramCircleFindStepTest : public WizardStepTest
 {
 protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
     // A left-button drag over the view from one scene point to another, as the user moves a circle.
     static void drag(RoiGraphicsView *view, QPointF from, QPointF to)
     {
@@ -84,26 +64,13 @@ protected:
 
 TEST_F(ProgramCircleFindStepTest, aCircleFindToolAddedOnTheToolStepShowsTheFoundCircleInTheSensorsJudgement)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     const int circleFind = int(XEnum::ToolType::ShapeFindCircle);
-    answer = [circleFind](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? circleFind : 1;
-    };
     responder->setTestOriginResult(foundCircle(true));
     responder->setTestScore(91);
 
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
-
     // "添加工具" with the circle find tool: the real page opens with its two circles centred on the picture.
-    ToolSettingPage *tools = wizard->toolPage();
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = addToolOnTheToolStep(circleFind);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<ShapeFindCircle *>(tools->toolEditor()->toolPage(circleFind));
     ASSERT_NE(page, nullptr);
     RoiGraphicsView *view = page->roiGraphicsView();

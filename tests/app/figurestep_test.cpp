@@ -1,18 +1,15 @@
 // A figure presence tool added on the setting wizard's tool step of the program, over the emulated sensor: its pattern
 // drawn, edge-erased and trained, then its benchmark cross and its score shown.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/figuretoolpage.h"
-#include "wizard/settingmanagepage.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,26 +18,9 @@
 namespace kavrin::test {
 namespace {
 
-class ProgramFigureStepTest : public SensorNetworkTest
+class ProgramFigureStepTest : public WizardStepTest
 {
 protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
     // A left-button stroke over the view along scene points, as the user's erase brush moves.
     static void stroke(RoiGraphicsView *view, const QVector<QPointF> &scenePoints)
     {
@@ -61,29 +41,16 @@ protected:
 
 TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBenchmarkCrossAndItsScore)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     const int presence = int(XEnum::ToolType::FigureHasOrNot);
-    answer = [presence](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? presence : 1;
-    };
     responder->setTestOriginResult(QJsonObject {
         { "PatternInfo",
           QJsonObject { { "Benchmark",
                           QJsonObject { { "CenterX", 330.0 }, { "CenterY", 250.0 }, { "AngleDegree", 10.0 } } } } } });
     responder->setTestScore(88);
 
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
-
     // "添加工具" with the figure presence tool: the real page opens on the pattern page with its default ROIs drawn.
-    ToolSettingPage *tools = wizard->toolPage();
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = addToolOnTheToolStep(presence);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<FigureToolPage *>(tools->toolEditor()->toolPage(presence));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(QString::fromLatin1(page->metaObject()->className()), "AlgFigureHasOrNot");

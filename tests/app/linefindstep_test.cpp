@@ -1,16 +1,13 @@
 // A line find tool added on the setting wizard's tool step of the program, over the emulated sensor: trained from its
 // high-level sub-page, it shows the found line's score and angle, and in pair mode both edges, in green or red.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/linetoolpage.h"
-#include "wizard/settingmanagepage.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -37,47 +34,17 @@ QJsonObject lineResult(bool status, bool pair)
     return QJsonObject { { "Success", 1 }, { "ResultInfo", QJsonObject() }, { "ResultList", QJsonArray { entry } } };
 }
 
-class ProgramLineFindStepTest : public SensorNetworkTest
+class ProgramLineFindStepTest : public WizardStepTest
 {
-protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
 };
 
 TEST_F(ProgramLineFindStepTest, aLineFindToolShowsTheLinesScoreAndAngleAndInPairModeBothEdgesInGreenOrRed)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     const int findLine = int(XEnum::ToolType::ShapeFindLine);
-    answer = [findLine](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? findLine : 1;
-    };
-
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
 
     // "添加工具" with the line find tool: the real page opens with its default ROI.
-    ToolSettingPage *tools = wizard->toolPage();
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = addToolOnTheToolStep(findLine);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<LineToolPage *>(tools->toolEditor()->toolPage(findLine));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(QString::fromLatin1(page->metaObject()->className()), "ShapeFindLine");

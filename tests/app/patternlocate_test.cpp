@@ -1,11 +1,9 @@
 // A pattern locate tool chosen on the template step of the program over the emulated sensor follows the benchmark
 // the sensor reports; an offset compensation tool added on the tool step puts its cross where its sources put it.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/templatesettingpage.h"
@@ -25,19 +23,12 @@ namespace {
 
 const int ProjectAutoLoc = 2;
 
-class ProgramPatternLocateTest : public SensorNetworkTest
+class ProgramPatternLocateTest : public WizardStepTest
 {
 protected:
-    void SetUp() override
+    void prepareConfiguration(QJsonObject &configuration) override
     {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
         // A project that locates its part first: the template step offers the locating tools.
-        QJsonObject configuration = emulator::demoConfiguration(identity, responder->imageSize());
         QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
         project.insert("Type", ProjectAutoLoc);
         configuration.insert("CurrentProjectConfig", project);
@@ -46,38 +37,15 @@ protected:
         first.insert("Type", ProjectAutoLoc);
         index.replace(0, first);
         configuration.insert("ProjectIndexList", index);
-        responder->configuration() = configuration;
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
-    void reportBenchmark(double x, double y, double angle)
-    {
-        responder->setTestOriginResult(
-            { { "PatternInfo",
-                QJsonObject { { "Benchmark",
-                                QJsonObject { { "CenterX", x }, { "CenterY", y }, { "AngleDegree", angle } } } } } });
-    }
-
-    static QPointF centreOf(const PaintItem &item)
-    {
-        return { item.shape.value("CenterX").toDouble(), item.shape.value("CenterY").toDouble() };
     }
 };
 
 TEST_F(ProgramPatternLocateTest, aLocateToolFollowsTheBenchmarkAndAnOffsetToolCrossFollowsItsSources)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     reportBenchmark(200.5, 150, 12);
-
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    openTemplateStep();
+    if (HasFatalFailure())
+        return;
 
     // "图案定位" chosen and edited: the real page opens a new tool on its template editor.
     const int locateType = int(XEnum::ToolType::FigureLocate);

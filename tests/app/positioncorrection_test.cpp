@@ -1,11 +1,9 @@
 // A position correction tool opened from the setting wizard's template step of the program, over the emulated sensor:
 // trained, it takes the benchmark the sensor reports, which moves its offset ranges and its fixed reference cross.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/templateeditwidget.h"
 #include "tooledit/templatesettingpage.h"
 #include "tooledit/tooleditpage.h"
@@ -20,50 +18,18 @@
 namespace kavrin::test {
 namespace {
 
-class ProgramPositionCorrectionTest : public SensorNetworkTest
+class ProgramPositionCorrectionTest : public WizardStepTest
 {
-protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
-    void reportBenchmark(double x, double y, double angle)
-    {
-        responder->setTestOriginResult(
-            { { "PatternInfo",
-                QJsonObject { { "Benchmark",
-                                QJsonObject { { "CenterX", x }, { "CenterY", y }, { "AngleDegree", angle } } } } } });
-    }
-
-    static QPointF centreOf(const PaintItem &item)
-    {
-        return { item.shape.value("CenterX").toDouble(), item.shape.value("CenterY").toDouble() };
-    }
 };
 
 TEST_F(ProgramPositionCorrectionTest, aTrainedToolMovesItsOffsetRangesAndFixedCrossWithTheReportedBenchmark)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     reportBenchmark(200.5, 150, 12);
 
     // The home page's template edit opens the wizard on the template step.
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    openTemplateStep();
+    if (HasFatalFailure())
+        return;
 
     // "位置修正" chosen and edited: the real page opens a new tool on its template editor.
     const int correction = int(XEnum::ToolType::PositionCorrection);

@@ -47,11 +47,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->isConnected() && !maskShown(); }, 15000));
     }
 
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
     QString text(const char *label) const
     {
         QLabel *found = inWorkspace<QLabel>(label);

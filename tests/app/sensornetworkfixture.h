@@ -213,6 +213,12 @@ protected:
 
     Equipment *workspace(int tab) const { return window->workspaceAt(tab); }
 
+    // A widget of the first sensor's workspace by object name.
+    template<typename T> T *inWorkspace(const char *name) const
+    {
+        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
 public: // the cases of table-driven tests arrange the network through these
     emulator::SensorIdentity identity;
     std::unique_ptr<ScopedAdapters> adapters;

@@ -1,13 +1,11 @@
 // The setting wizard's template and tool steps in the program, over the emulated sensor: tools added on the tool step
 // get their real pages, whose first tests reach the sensor and whose pushed results show on the page and in the image
 // view; a picture registered on the template step and a confirmed tool are saved by "完成" in the save's order.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "results/formimage.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/formtemplateitem.h"
 #include "tooledit/templatesettingpage.h"
@@ -23,59 +21,8 @@
 namespace kavrin::test {
 namespace {
 
-class ProgramToolStepTest : public SensorNetworkTest
+class ProgramToolStepTest : public WizardStepTest
 {
-protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        // A picture large enough for the default tool ROI (a quarter of it) to be drawn.
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
-    // Connects the sensor, answers the add-tool dialog with toolType and the questions with yes, and opens the wizard
-    // on the template step by the home page's template edit.
-    void openTemplateStep(int toolType = int(XEnum::ToolType::EdgeCounter))
-    {
-        window->slotConnectDevice(sensorRecord(), true);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
-        answer = [toolType](const ModalRequest &request) {
-            return request.kind == QLatin1String("ToolSelectDialog") ? toolType : 1;
-        };
-        inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-        wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-        ASSERT_NE(wizard, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    }
-
-    // From the template step, "下一步" and "添加工具" with a tool of toolType: the tool step, its editor showing the
-    // new tool's page. Null on failure.
-    ToolSettingPage *addToolOnTheToolStep(int toolType)
-    {
-        openTemplateStep(toolType);
-        if (HasFatalFailure())
-            return nullptr;
-        wizard->findChild<QPushButton *>("pushButton_next")->click();
-        if (!QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000))
-            return nullptr;
-        sensor->clearReceived();
-        ToolSettingPage *tools = wizard->toolPage();
-        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-        return QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000) ? tools : nullptr;
-    }
-
-    SettingManagePage *wizard = nullptr;
 };
 
 TEST_F(ProgramToolStepTest, anEdgeCountToolAddedOnTheToolStepSendsItsFirstTestAndShowsTheAlgorithmTime)

@@ -13,6 +13,7 @@
 #include "imageview/paintitem.h"
 #include "model/xenum.h"
 #include "support/emulator/sensorconfiguration.h"
+#include "tooledit/defaulttoolpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "wizard/settingmanagepage.h"
 
@@ -42,11 +43,6 @@ protected:
 
     // The sensor's configuration before the workspace loads it.
     virtual void prepareConfiguration(QJsonObject &configuration) { Q_UNUSED(configuration) }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
 
     // Connects the sensor, answers the add-tool dialog with toolType and the questions with yes, and opens the wizard
     // on the template step by the home page's template edit (fatal failures on the way).
