@@ -1,7 +1,9 @@
-// Fuzz target: sample libraries from outside JSON: a stored project's registered samples and the sensor's crop reply.
+// Fuzz target: sample libraries and character results from outside JSON: a stored project's registered samples, the
+// sensor's crop reply and the labels of a stored or device character result.
 #include "core/jsonparse.h"
 #include "support/fuzz_support.h"
 #include "toolpages/charsamples.h"
+#include "toolpages/ocrboxes.h"
 
 #include <QJsonArray>
 
@@ -9,10 +11,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const unsigned mode = kavrin::fuzz::selector(data, size);
     const QJsonObject object = core::parseJson(kavrin::fuzz::bytes(data, size)).object();
+    if (mode & 2) {
+        // Labels come only from this tool's entries, at most one per entry.
+        int entries = 0;
+        for (const QJsonValue &tool : object.value(QStringLiteral("ResultList")).toArray())
+            entries += tool.toObject().value(QStringLiteral("ResultList")).toArray().size();
+        if (ocrResultLabels(object, QStringLiteral("tool")).size() > entries)
+            __builtin_trap();
+        return 0;
+    }
     if (mode & 1) {
-        // Every crop handed on is a real picture.
-        for (const CharROI &crop : cropSamplesFromJson(object)) {
+        // Every crop handed on is a real picture; the list that keeps pictures paired with boxes is a prefix.
+        const std::vector<CharROI> crops = cropSamplesFromJson(object);
+        for (const CharROI &crop : crops) {
             if (crop.image.empty() || crop.image.type() != CV_8UC1 || !crop.label.empty())
+                __builtin_trap();
+        }
+        const std::vector<CharROI> paired = cropSamplesFromJson(object, CropListEnd::AtFirstEmpty);
+        if (paired.size() > crops.size())
+            __builtin_trap();
+        for (size_t i = 0; i < paired.size(); ++i) {
+            if (paired[i].image.size() != crops[i].image.size())
                 __builtin_trap();
         }
         return 0;

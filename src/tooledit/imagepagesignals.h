@@ -31,6 +31,8 @@ Q_SIGNALS:
     // An offline picture or the template tile was picked while a tool is edited.
     void signalOfflineImageSelectedInEditMode();
     void signalTemplateimageSelectedInEditMode();
+    // The image page took in parsed result or picture data from the device.
+    void signalGetResult();
     // The template tile asks to replace the template picture.
     void signalSwitchTemplateImageRequest(QPixmap picture);
 

@@ -103,7 +103,13 @@ public:
     // The selected template tile as an offline image entry; an empty entry when none.
     virtual OfflineImageInfo selectedTemplateImage() const = 0;
     virtual void setOcrInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable) = 0;
+    // Character identification: the number of text lines read (at most 20 character boxes per line can be added),
+    // the point size of the character labels drawn in the view, and the kind of the page's next single test.
+    virtual void setOcrLines(int lines) { Q_UNUSED(lines) }
+    virtual void setOcrFontSize(int pointSize) { Q_UNUSED(pointSize) }
+    virtual void setOcrOnceTestMode(int mode) { Q_UNUSED(mode) }
     virtual void setMultiClsInteraction(bool roiSelectable, bool multiClsSelectable, bool multiClsMovable) = 0;
-    // The relay of the page's signals (offline picture or template tile picked in edit mode); null when there is none.
+    // The relay of the page's signals (offline picture or template tile picked in edit mode, result data taken in);
+    // null when there is none.
     virtual ImagePageSignals *signalSource() = 0;
 };

@@ -37,7 +37,7 @@ std::vector<CharROI> samplesFromJson(const QJsonObject &library)
     return samples;
 }
 
-std::vector<CharROI> cropSamplesFromJson(const QJsonObject &crop)
+std::vector<CharROI> cropSamplesFromJson(const QJsonObject &crop, CropListEnd end)
 {
     std::vector<CharROI> samples;
     for (const QJsonValue &value : crop.value(SampleArrayKey).toArray()) {
@@ -45,6 +45,8 @@ std::vector<CharROI> cropSamplesFromJson(const QJsonObject &crop)
         sample.image = XStruct::jsonToMat(value.toObject());
         if (!sample.image.empty())
             samples.push_back(std::move(sample));
+        else if (end == CropListEnd::AtFirstEmpty)
+            break;
     }
     return samples;
 }

@@ -14,6 +14,9 @@ QJsonObject samplesToJson(const std::vector<CharROI> &samples);
 // keeps its label either way.
 std::vector<CharROI> samplesFromJson(const QJsonObject &library);
 
-// A crop reply {"SampleArray": [image object, ...]}: one unlabelled sample per picture, in reply order. Pictures that
-// come back empty (missing, or bad sizes) are left out.
-std::vector<CharROI> cropSamplesFromJson(const QJsonObject &crop);
+// What a crop reply's picture that comes back empty (missing, or bad sizes) does to the list: it is left out, or the
+// list ends before it (so that picture i stays paired with box i).
+enum class CropListEnd { SkipEmpty, AtFirstEmpty };
+
+// A crop reply {"SampleArray": [image object, ...]}: one unlabelled sample per picture, in reply order.
+std::vector<CharROI> cropSamplesFromJson(const QJsonObject &crop, CropListEnd end = CropListEnd::SkipEmpty);

@@ -99,7 +99,6 @@ private:
     // Samples.
     void refreshSamples(bool isAddSample, bool sendRequest);
     void fitLabelFont();
-    void addSampleRow(QChar label, const QVector<int> &libraryPositions);
     void deleteSample(int index);
     void sendAddSampleRequest(bool isAddSample);
 

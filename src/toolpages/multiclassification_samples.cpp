@@ -3,25 +3,19 @@
 #include "toolpages/multiclassification.h"
 
 #include "core/logger.h"
-#include "core/utils_image.h"
 #include "imageview/baseroi.h"
 #include "imageview/roigraphicsview.h"
-#include "model/commondata.h"
-#include "model/sharedconstants.h"
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/charsamples.h"
 #include "toolpages/ocraddsample.h"
+#include "toolpages/ocrboxes.h"
+#include "toolpages/sampletable.h"
 #include "ui_multiclassification.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QJsonArray>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 
 #include <cmath>
 
@@ -29,8 +23,6 @@ namespace {
 
 const int QuestionIcon = 2;
 const int ConfirmCancelButtons = 1;
-const int LargestLabelFont = 32;
-const int SmallestLabelFont = 16;
 
 bool isRectangle(const XStruct::RoiData &roi)
 {
@@ -90,85 +82,17 @@ void MultiClassification::showRegionResult(const QJsonObject &result, bool keep)
 
 void MultiClassification::fitLabelFont()
 {
-    QString labels;
-    int budget = 0;
-    for (const CharROI &sample : m_samples) {
-        labels += QString::fromStdString(sample.label);
-        budget += sample.image.cols;
-    }
-    QFont font = QApplication::font();
-    int size = LargestLabelFont;
-    for (; size > SmallestLabelFont; --size) {
-        font.setPointSize(size);
-        if (QFontMetrics(font).horizontalAdvance(labels) <= budget)
-            break;
-    }
-    Q_EMIT signalFontSizeChanged(size);
+    Q_EMIT signalFontSizeChanged(sampleLabelFontSize(m_samples));
 }
 
 void MultiClassification::refreshSamples(bool isAddSample, bool sendRequest)
 {
     fitLabelFont();
-    QTableWidget *table = ui->tableWidget_registeredSamples;
-    table->clearContents();
-    table->setRowCount(0);
-    // Rows in the order of the character codes: digits, capitals, small letters.
-    QString ordered = LabelCharacters;
-    std::sort(ordered.begin(), ordered.end());
-    for (const QChar label : qAsConst(ordered)) {
-        QVector<int> positions;
-        for (int i = 0; i < int(m_samples.size()); ++i) {
-            if (QString::fromStdString(m_samples[size_t(i)].label) == QString(label))
-                positions.append(i);
-        }
-        if (!positions.isEmpty())
-            addSampleRow(label, positions);
-    }
+    fillSampleTable(ui->tableWidget_registeredSamples, m_samples, LabelCharacters, m_sampleCellWidth, m_sampleRowHeight,
+                    [this](int index) { deleteSample(index); });
     ui->label_sampleLabelCount->setText(QStringLiteral("（%1）").arg(m_samples.size()));
     if (sendRequest)
         sendAddSampleRequest(isAddSample);
-}
-
-void MultiClassification::addSampleRow(QChar label, const QVector<int> &libraryPositions)
-{
-    QTableWidget *table = ui->tableWidget_registeredSamples;
-    const int row = table->rowCount();
-    table->insertRow(row);
-    table->setRowHeight(row, m_sampleRowHeight);
-
-    auto *labelCell = new QLabel(QString(label));
-    labelCell->setAlignment(Qt::AlignCenter);
-    table->setCellWidget(row, 0, labelCell);
-
-    auto *scroll = new QScrollArea;
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidgetResizable(true);
-    if (CommonData::instance().isSmallScreen())
-        scroll->setStyleSheet(ScrollBarStyleSheet);
-    auto *strip = new QWidget;
-    strip->setMinimumWidth(libraryPositions.size() * m_sampleCellWidth);
-    const int stripHeight = m_sampleRowHeight;
-    for (int k = 0; k < libraryPositions.size(); ++k) {
-        const int position = libraryPositions.at(k);
-        auto *cell = new QWidget(strip);
-        cell->setGeometry(k * m_sampleCellWidth, 0, m_sampleCellWidth, stripHeight);
-        auto *picture = new QLabel(cell);
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setGeometry(0, 10, m_sampleCellWidth, 34);
-        const QImage image = Utils::matToQImage(m_samples[size_t(position)].image);
-        if (!image.isNull()) {
-            picture->setPixmap(
-                QPixmap::fromImage(image).scaled(m_sampleCellWidth, 34, Qt::KeepAspectRatio, Qt::FastTransformation));
-        }
-        auto *remove = new QPushButton(cell);
-        remove->setGeometry(30, 0, 20, 20);
-        remove->setIcon(QIcon(QStringLiteral(":/image/resources/image/SysMenu/close.png")));
-        remove->setProperty("index", position);
-        connect(remove, &QPushButton::clicked, this,
-                [this, remove] { deleteSample(remove->property("index").toInt()); });
-    }
-    scroll->setWidget(strip);
-    table->setCellWidget(row, 1, scroll);
 }
 
 void MultiClassification::deleteSample(int index)
@@ -252,59 +176,20 @@ XStruct::RoiDataList MultiClassification::multiClsRecords() const
 
 void MultiClassification::regionsFromView(const QStringList &labels)
 {
-    m_regions.clear();
-    const XStruct::RoiDataList records = multiClsRecords();
-    for (int i = 0; i < records.size(); ++i) {
-        const XStruct::RoiData &roi = records.at(i);
-        OCRROI region;
-        region.width = roi.shapeParams[2];
-        region.height = roi.shapeParams[3];
-        region.centerX = float(roi.shapeParams[0] + region.width / 2);
-        region.centerY = float(roi.shapeParams[1] + region.height / 2);
-        region.angle = roiAngle(roi) * M_PI / 180.0;
-        region.label = i < labels.size() ? labels.at(i).toStdString() : std::string();
-        region.score = 0.0;
-        m_regions.push_back(region);
-    }
+    m_regions = ocrBoxesFromRecords(multiClsRecords(), labels);
 }
 
 QJsonObject MultiClassification::regionResultJson() const
 {
-    QJsonArray entries;
-    for (const OCRROI &region : m_regions) {
-        entries.append(QJsonObject { { QStringLiteral("Score"), region.score },
-                                     { QStringLiteral("Label"), QString::fromStdString(region.label) },
-                                     { QStringLiteral("RoiLeftTopX"), region.centerX - region.width / 2 },
-                                     { QStringLiteral("RoiLeftTopY"), region.centerY - region.height / 2 },
-                                     { QStringLiteral("RoiWidth"), region.width },
-                                     { QStringLiteral("RoiHeight"), region.height },
-                                     { QStringLiteral("AngleDegree"), region.angle * 180.0 / M_PI } });
-    }
-    const QString typeName = XEnum::toQString(XEnum::ToolType::MultiClassification);
-    const QJsonObject tool { { QStringLiteral("AlgType"), typeName },
-                             { QStringLiteral("ToolType"), typeName },
-                             { QStringLiteral("Success"), QString() },
-                             { QStringLiteral("ResultList"), entries },
-                             { QStringLiteral("ToolUuid"), tool_uuid } };
-    QLOG_DEBUG() << "MultiClassification region result:" << tool;
-    return QJsonObject { { QStringLiteral("ResultList"), QJsonArray { tool } } };
+    const QJsonObject result
+        = ocrResultJson(m_regions, XEnum::toQString(XEnum::ToolType::MultiClassification), tool_uuid);
+    QLOG_DEBUG() << "MultiClassification region result:" << result;
+    return result;
 }
 
 QStringList MultiClassification::resultLabels(const QJsonObject &result) const
 {
-    QStringList labels;
-    for (const QJsonValue &toolValue : result.value(QStringLiteral("ResultList")).toArray()) {
-        const QJsonObject tool = toolValue.toObject();
-        if (tool.value(QStringLiteral("ToolUuid")).toString() != tool_uuid
-            || !tool.contains(QStringLiteral("ResultList")))
-            continue;
-        for (const QJsonValue &entry : tool.value(QStringLiteral("ResultList")).toArray()) {
-            const QJsonObject object = entry.toObject();
-            if (object.contains(QStringLiteral("Label")))
-                labels.append(object.value(QStringLiteral("Label")).toString());
-        }
-    }
-    return labels;
+    return ocrResultLabels(result, tool_uuid);
 }
 
 QJsonObject MultiClassification::sampleRoisJson() const

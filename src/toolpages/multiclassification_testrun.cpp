@@ -7,6 +7,7 @@
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
 #include "toolpages/charsamples.h"
+#include "toolpages/ocrboxes.h"
 #include "toolpages/pageruns.h"
 #include "ui_multiclassification.h"
 #include "widgets/singleslider.h"
@@ -121,17 +122,7 @@ void MultiClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
         return;
     for (XStruct::ToolData *record : runToolRecords()) {
         writeOcrRequest(*record, m_lastRunResult, false, rois);
-        record->ocrData.TempleateInfoList.clear();
-        for (const OCRROI &region : m_regions) {
-            XStruct::OcrTemplateInfo rect;
-            rect.Label = QString::fromStdString(region.label);
-            rect.RoiLeftTopX = region.centerX - region.width / 2;
-            rect.RoiLeftTopY = region.centerY - region.height / 2;
-            rect.RoiWidth = region.width;
-            rect.RoiHeight = region.height;
-            rect.AngleDegree = region.angle;
-            record->ocrData.TempleateInfoList.append(rect);
-        }
+        record->ocrData.TempleateInfoList = ocrTemplateInfoList(m_regions);
         record->ocrData.FileInfoList.clear();
         sendOfflineTest(*record, image, true);
     }

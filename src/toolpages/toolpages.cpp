@@ -9,6 +9,7 @@
 #include "toolpages/algfigurehasornot.h"
 #include "toolpages/blobclassification.h"
 #include "toolpages/blobhasornot.h"
+#include "toolpages/charidentify.h"
 #include "toolpages/circlecorrect.h"
 #include "toolpages/circlehasornot.h"
 #include "toolpages/circlelocate.h"
@@ -67,4 +68,5 @@ void registerToolPages()
     ToolPageFactory::registerPage(int(XEnum::ToolType::ColorRecognition), creator<ColorRecognition>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::MultiClassification), creator<MultiClassification>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::ScanCode), creator<ScanCode>());
+    ToolPageFactory::registerPage(int(XEnum::ToolType::CharIdentify), creator<CharIdentify>());
 }

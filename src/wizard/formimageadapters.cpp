@@ -15,6 +15,7 @@ FormImagePageAdapter::FormImagePageAdapter(FormImage *page)
                      &ImagePageSignals::signalTemplateimageSelectedInEditMode);
     QObject::connect(page, &FormImage::signalSwitchTemplateImageRequest, &m_relay,
                      &ImagePageSignals::signalSwitchTemplateImageRequest);
+    QObject::connect(page, &FormImage::signalGetResult, &m_relay, &ImagePageSignals::signalGetResult);
     if (RoiGraphicsView *view = page->view())
         m_view = std::make_unique<RoiGraphicsViewAdapter>(view, &m_relay);
 }
@@ -132,6 +133,24 @@ void FormImagePageAdapter::setMultiClsInteraction(bool roiSelectable, bool multi
         return;
     m_page->slotIsSelectableMultiCls(roiSelectable, multiClsSelectable);
     m_page->slotIsMovableMultiCls(multiClsMovable);
+}
+
+void FormImagePageAdapter::setOcrLines(int lines)
+{
+    if (m_page)
+        m_page->slotOcrLinesChanged(lines);
+}
+
+void FormImagePageAdapter::setOcrFontSize(int pointSize)
+{
+    if (m_page)
+        m_page->slotFontSizeChanged(pointSize);
+}
+
+void FormImagePageAdapter::setOcrOnceTestMode(int mode)
+{
+    if (m_page)
+        m_page->slotOnceTestModelChanged(mode);
 }
 
 QString FormImagePageAdapter::currentImageData() const

@@ -46,6 +46,9 @@ public:
     OfflineImageInfo selectedTemplateImage() const override;
     void setOcrInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable) override;
     void setMultiClsInteraction(bool roiSelectable, bool multiClsSelectable, bool multiClsMovable) override;
+    void setOcrLines(int lines) override;
+    void setOcrFontSize(int pointSize) override;
+    void setOcrOnceTestMode(int mode) override;
 
     // ITemplateImagePage
     QString currentImageData() const override;

@@ -39,6 +39,8 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
     // The colour recognition page re-tests every tool it loads, and has no offline test.
     const QSet<int> retestOnLoad { int(XEnum::ToolType::ColorRecognition) };
     const QSet<int> noOfflineTest { int(XEnum::ToolType::ColorRecognition) };
+    // The character identification page's repeated single test stores a new tool itself: its re-test is asked for.
+    const QSet<int> retestsNewTool { int(XEnum::ToolType::CharIdentify) };
     ASSERT_FALSE(realTypes.isEmpty());
     for (int type : qAsConst(realTypes)) {
         SCOPED_TRACE(type);
@@ -123,9 +125,9 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         page->offline_test_mode = false;
         page->current_image_only = false;
 
-        // The live re-test of a new tool that is not in the project yet asks for nothing. A training page's
-        // training on opening puts the tool into the project: the re-test its reset armed stays dropped all the
-        // same.
+        // The live re-test of a new tool that is not in the project yet asks for nothing (but on the page whose
+        // repeated test stores the tool). A training page's training on opening puts the tool into the project: the
+        // re-test its reset armed stays dropped all the same.
         XStruct::ToolData fresh;
         fresh.Type = type;
         QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
@@ -139,7 +141,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
             page->restartLiveTest();
         }
         QTest::qWait(page->live_test_delay_ms + 150);
-        EXPECT_EQ(repeat.count(), 0);
+        EXPECT_EQ(repeat.count(), retestsNewTool.contains(type) ? 1 : 0);
     }
 }
 

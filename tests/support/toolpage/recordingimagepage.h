@@ -138,7 +138,14 @@ public:
         calls << QStringLiteral("timeCost(%1,%2,%3)").arg(cost.totalCost).arg(cost.algorCost).arg(cost.captureCost);
     }
     OfflineImageInfo selectedTemplateImage() const override;
-    void setOcrInteraction(bool, bool, bool) override { calls << "ocrInteractionOff"; }
+    void setOcrInteraction(bool roi, bool ocr, bool movable) override
+    {
+        calls << "ocrInteractionOff";
+        ocrInteraction = QStringLiteral("%1,%2,%3").arg(roi).arg(ocr).arg(movable);
+    }
+    void setOcrLines(int lines) override { calls << QStringLiteral("ocrLines(%1)").arg(lines); }
+    void setOcrFontSize(int pointSize) override { calls << QStringLiteral("ocrFontSize(%1)").arg(pointSize); }
+    void setOcrOnceTestMode(int mode) override { calls << QStringLiteral("ocrOnceTestMode(%1)").arg(mode); }
     void setMultiClsInteraction(bool roi, bool multiCls, bool movable) override
     {
         calls << "multiClsInteractionOff";
@@ -148,8 +155,9 @@ public:
 
     ImagePageSignals relay;
     RecordingRoiView view;
-    // The last multi-class interaction asked for: "roi,multiCls,movable" as 0/1.
+    // The last multi-class and OCR interactions asked for: "roi,multiCls,movable" and "roi,ocr,movable" as 0/1.
     QString multiClsInteraction;
+    QString ocrInteraction;
     QStringList calls;
 
 private:

@@ -1,0 +1,449 @@
+// The character identification page: construction, loading and confirming a tool, the judgement panels, the stack
+// pages and the character boxes of the master result edited on the image.
+#include "toolpages/charidentify.h"
+
+#include "core/logger.h"
+#include "imageview/roigraphicsview.h"
+#include "model/commondata.h"
+#include "model/configdata.h"
+#include "model/sharedconstants.h"
+#include "model/xenum.h"
+#include "tooledit/imagepagesignals.h"
+#include "tooledit/toolimagepage.h"
+#include "toolpages/charsamples.h"
+#include "toolpages/figurepagesresources.h"
+#include "toolpages/ocraddsample.h"
+#include "toolpages/ocrboxes.h"
+#include "toolpages/ocrjudgmentsetting.h"
+#include "toolpages/pageruns.h"
+#include "toolpages/pagesliders.h"
+#include "toolpages/toolpagestyle.h"
+#include "ui_charidentify.h"
+#include "widgets/editablenumberwidget.h"
+#include "widgets/singleslider.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+#include <algorithm>
+
+const QString CharIdentify::LabelCharacters
+    = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:/");
+
+CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
+                           IToolImagePage *imagePage, QWidget *parent)
+    : ToolWidget(std::move(config), std::move(link), imagePage, parent)
+    , ui(new Ui::CharIdentify)
+{
+    QLOG_DEBUG() << "CharIdentify::CharIdentify";
+    tool_type = int(XEnum::ToolType::CharIdentify);
+    tool_level = 1;
+    tool_name = XEnum::toQString(XEnum::ToolType::CharIdentify);
+    initFigurePagesResources();
+    ui->setupUi(this);
+    ui->pushButton_editCancel->hide();
+    setTitleLabel(ui->label_title_text, ui->label_title_text->text());
+    initSimilaritySlider();
+    ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);
+    ui->widget_algorithm_timeout->setMaximum(timeout_max_ms);
+    ui->widget_algorithm_timeout->setValue(current_tool_data.ocrData.Timeout);
+    ui->stackedWidget_setting->setCurrentIndex(SettingPage);
+    createJudgmentPanels();
+
+    QTableWidget *table = ui->tableWidget_registeredSamples;
+    table->setColumnCount(2);
+    setTableHeaders();
+    table->horizontalHeader()->setFixedHeight(m_sampleRowHeight);
+    table->setColumnWidth(0, m_sampleCellWidth);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    setToolIcon(ui->label_title_icon_char_identify, tool_type);
+
+    createLiveTestTimer();
+    connect(ui->widget_algorithm_timeout, &EditableNumberWidget::signalValueFinished, this,
+            &ToolWidget::restartLiveTest);
+    connect(ui->pushButton_filter_ok, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
+    connect(ui->pushButton_filter_ng, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
+    connect(ui->comboBox_charType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ToolWidget::restartLiveTest);
+    connect(ui->comboBox_readLines, &QComboBox::currentTextChanged, this, &CharIdentify::onReadLinesChanged);
+    if (RoiGraphicsView *view = roiGraphicsView())
+        connect(view, &RoiGraphicsView::signalCropImage, this, &CharIdentify::onCropImage);
+    if (IToolRoiView *view = imagePage ? imagePage->imageView() : nullptr) {
+        if (ImagePageSignals *relay = view->signalSource()) {
+            connect(relay, &ImagePageSignals::signalUpdateSample, this, &CharIdentify::onUpdateSample);
+        }
+    }
+    if (imagePage) {
+        if (ImagePageSignals *relay = imagePage->signalSource())
+            connect(relay, &ImagePageSignals::signalGetResult, this, &CharIdentify::slotGetRunResult);
+        // What the image page does for the page: the add-box limit, the label size and the next test's kind.
+        connect(this, &CharIdentify::signalOcrLinesChanged, this, [this](int lines) {
+            if (this->imagePage())
+                this->imagePage()->setOcrLines(lines);
+        });
+        connect(this, &CharIdentify::signalFontSizeChanged, this, [this](int size) {
+            if (this->imagePage())
+                this->imagePage()->setOcrFontSize(size);
+        });
+        connect(this, &CharIdentify::signalOnceTestModelChanged, this, [this](int mode) {
+            if (this->imagePage())
+                this->imagePage()->setOcrOnceTestMode(mode);
+        });
+    }
+
+    for (QScrollArea *area : { ui->scrollArea_toolSetting, ui->scrollArea_ocrSetting, ui->scrollArea_editSetting })
+        styleToolPageScrollArea(area);
+    if (CommonData::instance().isSmallScreen())
+        table->setStyleSheet(ScrollBarStyleSheet);
+}
+
+CharIdentify::~CharIdentify()
+{
+    delete ui;
+}
+
+void CharIdentify::initSimilaritySlider()
+{
+    setUpPageSlider(this, m_similaritySlider, ui->widget_similarity, 0, 100, 50);
+}
+
+void CharIdentify::createJudgmentPanels()
+{
+    for (int line = 1; line <= PanelCount; ++line) {
+        auto *panel = new OcrJudgmentSetting(line, imagePage(), ui->widget_judgment_setting);
+        connect(panel, &OcrJudgmentSetting::signalValueChanged, this, &CharIdentify::slotValueChanged);
+        ui->verticalLayout_judgmentSetting->insertWidget(line - 1, panel);
+        panel->setVisible(line == 1);
+        m_panels.append(panel);
+    }
+    m_panels.first()->setIndexLabelVisible(false);
+}
+
+void CharIdentify::setTableHeaders()
+{
+    ui->tableWidget_registeredSamples->setHorizontalHeaderLabels({ tr("字符"), tr("样本") });
+}
+
+void CharIdentify::showJudgmentPanels(int lines, const QVector<XStruct::OcrJudgmentParam> &rules)
+{
+    const int shown = std::clamp(lines, 0, PanelCount);
+    for (int i = 0; i < shown; ++i) {
+        OcrJudgmentSetting *panel = m_panels.at(i);
+        panel->show();
+        panel->setIndexLabelVisible(true);
+        if (i < m_currentReadLines && i < rules.size())
+            panel->setJudgmentParam(rules.at(i));
+        else
+            panel->setJudgmentParam(XStruct::OcrJudgmentParam());
+    }
+    for (int i = shown; i < PanelCount; ++i)
+        m_panels.at(i)->hide();
+    if (lines <= 1)
+        m_panels.first()->setIndexLabelVisible(false);
+}
+
+QVector<XStruct::OcrJudgmentParam> CharIdentify::getJudgmentParamList() const
+{
+    QVector<XStruct::OcrJudgmentParam> rules;
+    const int lines = std::min(ui->comboBox_readLines->currentText().toInt(), int(PanelCount));
+    for (int i = 0; i < lines; ++i)
+        rules.append(m_panels.at(i)->getJudgmentParam());
+    return rules;
+}
+
+void CharIdentify::onReadLinesChanged(const QString &text)
+{
+    if (!m_readLinesArmed)
+        return;
+    const int lines = text.toInt();
+    // The lines that remain keep the rules on screen; only added lines start from the default rule.
+    QVector<XStruct::OcrJudgmentParam> onScreen;
+    for (int i = 0; i < std::min(m_currentReadLines, int(PanelCount)); ++i)
+        onScreen.append(m_panels.at(i)->getJudgmentParam());
+    showJudgmentPanels(lines, onScreen);
+    restartLiveTest();
+    Q_EMIT signalOcrLinesChanged(lines);
+    setOnceTestModeAndTell(0);
+    onceTestHandler();
+    m_currentReadLines = lines;
+}
+
+void CharIdentify::slotValueChanged()
+{
+    restartLiveTest();
+}
+
+void CharIdentify::updateWindows(const XStruct::ToolData &record, const QString &templateUuid,
+                                 const QString &toolUuid, bool isNewTool)
+{
+    QLOG_DEBUG() << "CharIdentify::updateWindows";
+    beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
+    const XStruct::OcrData &ocr = record.ocrData;
+    initSimilaritySlider();
+    m_similaritySlider->setValue(ocr.Simimarity);
+    if (record.FilterResult == 0)
+        ui->pushButton_filter_ng->setChecked(true);
+    else if (record.FilterResult == 1)
+        ui->pushButton_filter_ok->setChecked(true);
+    tool_name = record.Name;
+    setTitleLabel(ui->label_title_text, tool_name);
+    ui->widget_algorithm_timeout->setValue(ocr.Timeout);
+    ui->comboBox_charType->setCurrentIndex(ocr.ContentType);
+
+    // A stored count without an item leaves the combo where it is; the panels still follow the stored count.
+    m_readLinesArmed = false;
+    ui->comboBox_readLines->setCurrentText(QString::number(ocr.ReadLines));
+    m_readLinesArmed = true;
+    Q_EMIT signalOcrLinesChanged(ocr.ReadLines);
+    m_currentReadLines = ocr.ReadLines;
+    showJudgmentPanels(ocr.ReadLines, ocr.JudgmentParamList);
+
+    m_masterEditResult = ocr.OCRResult;
+    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
+        view->setOcrResult(m_masterEditResult, true);
+    if (RoiGraphicsView *view = roiGraphicsView())
+        view->setSampleInfo(m_masterEditResult);
+    m_outputs = makeOutputs(getLabelsFromResult(m_masterEditResult));
+
+    m_samples = samplesFromJson(ocr.RegisteredSamples);
+    m_savedSamples = m_samples;
+    m_fileList = ocr.FileInfoList;
+    widgets_ready = true;
+    m_testModel = 0;
+}
+
+int CharIdentify::filterResult(int current) const
+{
+    if (ui->pushButton_filter_ng->isChecked())
+        return 0;
+    if (ui->pushButton_filter_ok->isChecked())
+        return 1;
+    return current;
+}
+
+void CharIdentify::confirm()
+{
+    QLOG_DEBUG() << "CharIdentify::confirm";
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords())
+        writeRecord(*record, Write::Confirm, rois);
+}
+
+void CharIdentify::updateToolData(const XStruct::ToolData &record)
+{
+    current_tool_data = record;
+    endWaiting();
+}
+
+void CharIdentify::setEditEnabled(bool enabled)
+{
+    edit_enabled = enabled;
+    // The sensor trains this tool on its sample library; there is no trained pattern the host could check, and a new
+    // tool would otherwise never pass the host's training check to be tested or confirmed.
+    if (config())
+        config()->setIsTrainOK(true);
+}
+
+void CharIdentify::setRunControlsEnabled(bool enabled)
+{
+    ui->widget_sampleEdit->setEnabled(enabled);
+    ui->widget_read_setting->setEnabled(enabled);
+    ui->widget_judgment_setting->setEnabled(enabled);
+}
+
+bool CharIdentify::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
+{
+    Q_UNUSED(roiType)
+    const QSize picture = imagePage() ? imagePage()->imageSize() : QSize();
+    const int width = picture.width() / 4;
+    const int height = picture.height() / 4;
+    out = XStruct::RoiData();
+    out.algType = XEnum::toQString(XEnum::ToolType::CharIdentify);
+    out.shape = int(XEnum::RoiShape::RotatedRect);
+    out.isSearchArea = false;
+    out.isExclude = false;
+    out.spareFlag2 = true; // drawn as a stored tool ROI, as the host marks a loaded tool's ROIs
+    out.shapeParams = {
+        double((picture.width() - width) / 2), double((picture.height() - height) / 2), double(width), double(height), 0,
+        0, 0, 0, 0, 0
+    };
+    return true;
+}
+
+// --- Stack pages and the view's interaction ---------------------------------------------------------------------
+
+void CharIdentify::emitInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable)
+{
+    Q_EMIT signalIsSelectableOcr(roiSelectable, ocrSelectable);
+    Q_EMIT signalIsMovableOcr(ocrMovable);
+    if (imagePage())
+        imagePage()->setOcrInteraction(roiSelectable, ocrSelectable, ocrMovable);
+}
+
+void CharIdentify::showStackPage(int page, bool announce)
+{
+    ui->stackedWidget_setting->setCurrentIndex(page);
+    if (page == AreaEditPage) {
+        emitInteraction(true, true, true);
+        Q_EMIT signalButtonsVisible(false, true);
+    } else if (page == SamplePage) {
+        emitInteraction(false, true, false);
+        Q_EMIT signalButtonsVisible(false, true);
+    } else {
+        if (announce)
+            emitInteraction(false, false, false);
+        Q_EMIT signalButtonsVisible(true, true);
+    }
+}
+
+void CharIdentify::showCurrentResult(bool keep)
+{
+    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
+        view->setOcrResult(currentResult(), keep);
+    if (m_testModel == 0) {
+        if (RoiGraphicsView *view = roiGraphicsView())
+            view->setSampleInfo(m_masterEditResult);
+    }
+}
+
+void CharIdentify::on_pushButton_areaEdit_clicked()
+{
+    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
+        view->setOcrResult(currentResult(), false);
+    showStackPage(AreaEditPage, true);
+}
+
+void CharIdentify::setAreaEditMode(bool on)
+{
+    if (!on) {
+        showStackPage(SettingPage, false);
+        return;
+    }
+    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
+        view->setOcrResult(m_masterEditResult, false);
+    if (RoiGraphicsView *view = roiGraphicsView())
+        view->setSampleInfo(m_masterEditResult);
+    showStackPage(AreaEditPage, true);
+}
+
+void CharIdentify::takeBoxesIntoCurrentResult(const QStringList &labels)
+{
+    m_outputs = makeOutputs(labels);
+    currentResult() = makeOcrResult(m_outputs);
+    showCurrentResult(true);
+}
+
+void CharIdentify::on_pushButton_editConfirm_clicked()
+{
+    takeBoxesIntoCurrentResult(getLabelsFromResult(currentResult()));
+    showStackPage(SettingPage, true);
+}
+
+void CharIdentify::updateOcrItemInteraction()
+{
+    const int page = ui->stackedWidget_setting->currentIndex();
+    if (page == SettingPage && m_onceTestModel == 0)
+        on_pushButton_editConfirm_clicked();
+    else if (page == AreaEditPage)
+        emitInteraction(true, true, true);
+    else if (page == SamplePage)
+        emitInteraction(false, true, false);
+}
+
+void CharIdentify::slotOcrCountChanged()
+{
+    currentResult() = QJsonObject();
+    m_outputs = makeOutputs({});
+    const bool keep = roiGraphicsView() ? roiGraphicsView()->ocrResultMode() : true;
+    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
+        view->setOcrResult(makeOcrResult(m_outputs), keep);
+    const int page = ui->stackedWidget_setting->currentIndex();
+    if (page == AreaEditPage)
+        emitInteraction(true, true, true);
+    else if (page == SamplePage)
+        emitInteraction(false, true, false);
+}
+
+// --- Character boxes -----------------------------------------------------------------------------------------------
+
+std::vector<OCRROI> CharIdentify::makeOutputs(const QStringList &labels) const
+{
+    XStruct::RoiDataList boxes;
+    if (RoiGraphicsView *view = roiGraphicsView())
+        view->getOcrRoiDataList(boxes);
+    return ocrBoxesFromRecords(boxes, labels);
+}
+
+QStringList CharIdentify::getLabelsFromResult(const QJsonObject &result) const
+{
+    return ocrResultLabels(result, tool_uuid);
+}
+
+QJsonObject CharIdentify::makeOcrResult(const std::vector<OCRROI> &boxes) const
+{
+    const QJsonObject result = ocrResultJson(boxes, XEnum::toQString(XEnum::ToolType::CharIdentify), tool_uuid);
+    QLOG_DEBUG() << "CharIdentify OCR result:" << result;
+    return result;
+}
+
+// --- Host hooks ----------------------------------------------------------------------------------------------------
+
+void CharIdentify::setOnceTestModeAndTell(int mode)
+{
+    m_onceTestModel = mode;
+    Q_EMIT signalOnceTestModelChanged(mode);
+}
+
+void CharIdentify::setOnceTestMode(int mode)
+{
+    QLOG_DEBUG() << "CharIdentify once test mode:" << mode;
+    setOnceTestModeAndTell(mode);
+}
+
+void CharIdentify::setLastResultContent(const QJsonObject &content)
+{
+    m_onlineTestResult = content;
+}
+
+void CharIdentify::setOnlineTestMode(bool on)
+{
+    m_testModel = on ? 1 : 0;
+}
+
+void CharIdentify::setCurrentImage(const cv::Mat &image)
+{
+    m_testImage = image.clone();
+}
+
+void CharIdentify::restoreTemplateImage()
+{
+    if (!config())
+        return;
+    for (const XStruct::TemplateData &templ : config()->currentProjectConfig().TemplateList) {
+        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
+            continue;
+        if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr) {
+            view->setRawImageData(QByteArray::fromBase64(templ.ElementList.first().SrcRawData.toLatin1()));
+            view->setResultShowStatus(true);
+        }
+        setOnceTestModeAndTell(0);
+        onceTestHandler();
+        return;
+    }
+}
+
+void CharIdentify::changeEvent(QEvent *event)
+{
+    ToolWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // Retranslated combo items must not count as a new line count.
+        const bool armed = m_readLinesArmed;
+        m_readLinesArmed = false;
+        ui->retranslateUi(this);
+        m_readLinesArmed = armed;
+        setTitleLabel(ui->label_title_text, tool_name);
+        setTableHeaders();
+    }
+}

@@ -1,0 +1,177 @@
+// The character identification tool's parameter page: reading settings, a judgement rule per text line, the
+// character boxes of the template with their labels, the sample library and the runs that test and train on the
+// sensor.
+#pragma once
+
+#include "model/ocrdata.h"
+#include "tooledit/toolpagehooks.h"
+#include "tooledit/toolwidget.h"
+#include "toolpages/charroi.h"
+#include "toolpages/ocraddsample.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+class OcrJudgmentSetting;
+class SingleSlider;
+
+namespace Ui {
+class CharIdentify;
+}
+
+class CharIdentify : public ToolWidget, public IToolPageHooks
+{
+    Q_OBJECT
+
+public:
+    CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,
+                 QWidget *parent = nullptr);
+    ~CharIdentify() override;
+
+    void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
+                       bool isNewTool) override;
+    void syncWithRoiList() override { }
+    void onceTestHandler() override;
+    void updateOnceTestHandler() override;
+    void cycleTestHandler() override;
+    void confirm() override;
+    void updateToolData(const XStruct::ToolData &record) override;
+    void setEditEnabled(bool enabled) override;
+    void initUiState() override { }
+    void showJudgeResult(int score) override;
+    void setRunControlsEnabled(bool enabled) override;
+    bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
+    void setAreaEditMode(bool on) override;
+    bool flagRoisOnLoad() override { return true; }
+    void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
+    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+
+    // IToolPageHooks: the host's runs and online test view.
+    void setOnceTestMode(int mode) override;
+    void setLastResultContent(const QJsonObject &content) override;
+    void setOnlineTestMode(bool on) override;
+    void setCurrentImage(const cv::Mat &image) override;
+    void restoreTemplateImage() override;
+    void updateOcrItemInteraction() override;
+
+    void onlineCycleTest();
+
+    // Rebuilds the sample table; with sendTrain and a ROI in the view writes the record and asks the sensor to train.
+    // keepParams refreshes only the stamp (the host's cancel).
+    void updateSampleTable(bool isAddSample, bool sendTrain, bool keepParams);
+
+    // The view's character boxes in reading order, box i labelled with labels[i] while there is one.
+    std::vector<OCRROI> makeOutputs(const QStringList &labels) const;
+    // The labels of this tool's characters in a stored or device result.
+    QStringList getLabelsFromResult(const QJsonObject &result) const;
+    QJsonObject makeOcrResult(const std::vector<OCRROI> &boxes) const;
+    QVector<XStruct::OcrJudgmentParam> getJudgmentParamList() const;
+
+    int onceTestMode() const { return m_onceTestModel; }
+    int testMode() const { return m_testModel; }
+    bool isWaiting() const { return m_waiting; }
+    const std::vector<CharROI> &samples() const { return m_samples; }
+    const std::vector<OCRROI> &outputs() const { return m_outputs; }
+    QJsonObject masterEditResult() const { return m_masterEditResult; }
+    QJsonObject onlineTestResult() const { return m_onlineTestResult; }
+    // Null until samples are first added.
+    OcrAddSample *addSampleDialog() const { return m_addSampleDialog; }
+    // The five judgement panels, line 1 first.
+    QVector<OcrJudgmentSetting *> judgmentPanels() const { return m_panels; }
+
+    // The characters a sample label may be, and the sample table groups by.
+    static const QString LabelCharacters;
+
+public Q_SLOTS:
+    // The boxes changed in number: the current result loses its labels.
+    void slotOcrCountChanged();
+    // The add-sample dialog's confirmation: the library with the new samples and every row's input.
+    void slotUpdateSamples(std::vector<CharROI> ocrCharRois, QStringList inputList);
+    void slotValueChanged();
+    // A result or picture reached the image page: the waiting spinner ends.
+    void slotGetRunResult();
+    // The sensor's crop reply: one picture per character box, handed to the add-sample dialog.
+    void onCropImage(const QJsonObject &crop);
+
+Q_SIGNALS:
+    // Declared for listeners of the page; training goes by request to the sensor.
+    void signalTrain(cv::Mat img, std::vector<OCRROI> outputs, std::vector<CharROI> ocrCharRois);
+    void signalIsSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable);
+    void signalIsMovableOcr(bool movable);
+    void signalFontSizeChanged(int fontSize);
+    void signalOnceTestModelChanged(int onceTestModel);
+    void signalOcrLinesChanged(int ocrLines);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void liveTestTimeout() override;
+
+private Q_SLOTS:
+    void on_pushButton_areaEdit_clicked();
+    void on_pushButton_editCancel_clicked() { }
+    void on_pushButton_editConfirm_clicked();
+    void on_pushButton_sampleEdit_clicked();
+    void on_pushButton_deleteAllSample_clicked();
+    void on_pushButton_addSample_clicked();
+    void on_pushButton_closeSample_clicked();
+
+private:
+    enum StackPage { SettingPage = 0, SamplePage = 1, AreaEditPage = 2 };
+    // Which run writes the record; each writes its own columns.
+    enum class Write { Confirm, Once, Cycle, Train, TrainKeepParams };
+    void writeRecord(XStruct::ToolData &record, Write write, const XStruct::RoiDataList &rois,
+                     bool isAddSample = false) const;
+    // The result the page works on: the master result, or the paused run's result while the online view is open.
+    QJsonObject &currentResult();
+    const QJsonObject &currentResult() const;
+    // The view's ROIs without the character boxes.
+    XStruct::RoiDataList runRois() const;
+    // The once test's request on current_tool_data with the flags of a mode; OfflineImageData when asked.
+    void sendOnceTest(int mode, bool withOfflinePicture);
+    OfflineImageInfo selectedOfflineImage() const;
+    void endWaiting();
+    void setOnceTestModeAndTell(int mode);
+
+    void initSimilaritySlider();
+    void createJudgmentPanels();
+    void showJudgmentPanels(int lines, const QVector<XStruct::OcrJudgmentParam> &rules);
+    void onReadLinesChanged(const QString &text);
+    void setTableHeaders();
+    // Shows a stack page with the view interaction it asks for.
+    void showStackPage(int page, bool announce);
+    void emitInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable);
+    // The boxes take the labels of the current result; that result is rebuilt and shown.
+    void takeBoxesIntoCurrentResult(const QStringList &labels);
+    void showCurrentResult(bool keep);
+    void deleteSample(int index);
+    // The host cancelled the tool edit: the library as loaded is restored and trained again.
+    void onUpdateSample();
+    void sendTraining(bool isAddSample, bool keepParams);
+    int filterResult(int current) const;
+
+    Ui::CharIdentify *ui;
+    SingleSlider *m_similaritySlider = nullptr;
+    QVector<OcrJudgmentSetting *> m_panels;
+    QPointer<OcrAddSample> m_addSampleDialog;
+    QJsonObject m_masterEditResult;
+    QJsonObject m_onlineTestResult;
+    int m_testModel = 0;
+    int m_onceTestModel = 0;
+    std::vector<OCRROI> m_outputs;
+    std::vector<CharROI> m_samples;
+    std::vector<CharROI> m_savedSamples;
+    QVector<XStruct::OcrFileInfo> m_fileList;
+    cv::Mat m_testImage;
+    int m_currentReadLines = 1;
+    bool m_readLinesArmed = false;
+    bool m_waiting = false;
+    int m_sampleCellWidth = 50;
+    int m_sampleRowHeight = 50;
+    static constexpr int PanelCount = 5;
+};

@@ -1,0 +1,258 @@
+// The character identification page's runs: what each run writes into the tool record, the single test with its
+// flags, the repeated, continuous and offline tests, the crop reply, the live re-test rule and the results.
+#include "toolpages/charidentify.h"
+
+#include "core/logger.h"
+#include "model/configdata.h"
+#include "model/imagematrix_json.h"
+#include "model/xenum.h"
+#include "tooledit/algorithmtestresult.h"
+#include "tooledit/toolimagepage.h"
+#include "toolpages/charsamples.h"
+#include "toolpages/ocraddsample.h"
+#include "toolpages/ocrboxes.h"
+#include "toolpages/pageruns.h"
+#include "ui_charidentify.h"
+#include "widgets/editablenumberwidget.h"
+#include "widgets/singleslider.h"
+
+namespace {
+
+QString order(XEnum::OrderKey key)
+{
+    return XEnum::toQString(key);
+}
+
+// "needRun", "Extend1", "Extend2", "needCrop" of a single test: 2 runs the device again after a paused or ended run,
+// 3 crops one picture per character box, anything else tests the picture shown.
+QJsonObject onceTestFlags(int mode)
+{
+    return QJsonObject { { XEnum::toQString(XEnum::AlgKey::needRun), mode == 2 },
+                         { XEnum::toQString(XEnum::AlgKey::Extend1), mode != 2 && mode != 3 },
+                         { XEnum::toQString(XEnum::AlgKey::Extend2), false },
+                         { XEnum::toQString(XEnum::AlgKey::needCrop), mode == 3 } };
+}
+
+} // namespace
+
+QJsonObject &CharIdentify::currentResult()
+{
+    return m_testModel == 1 ? m_onlineTestResult : m_masterEditResult;
+}
+
+const QJsonObject &CharIdentify::currentResult() const
+{
+    return m_testModel == 1 ? m_onlineTestResult : m_masterEditResult;
+}
+
+void CharIdentify::writeRecord(XStruct::ToolData &record, Write write, const XStruct::RoiDataList &rois,
+                               bool isAddSample) const
+{
+    if (write != Write::Confirm)
+        stampRecord(record);
+    if (write == Write::TrainKeepParams)
+        return;
+    XStruct::OcrData &ocr = record.ocrData;
+    ocr.Simimarity = m_similaritySlider->value();
+    record.FilterResult = filterResult(record.FilterResult);
+    ocr.ContentType = ui->comboBox_charType->currentIndex();
+    ocr.Timeout = ui->widget_algorithm_timeout->value();
+    if (write != Write::Cycle)
+        ocr.ReadLines = ui->comboBox_readLines->currentText().toInt();
+    switch (write) {
+    case Write::Confirm:
+        ocr.OCRResult = m_masterEditResult;
+        break;
+    case Write::Cycle:
+        ocr.OCRResult = m_onlineTestResult;
+        break;
+    default:
+        ocr.OCRResult = currentResult();
+        break;
+    }
+    ocr.RegisteredSamples = samplesToJson(m_samples);
+    ocr.OnOfflineTestImage = XStruct::matToJson(m_testImage);
+    ocr.OCRTestModel = m_testModel;
+    ocr.IsAddSample = write == Write::Train && isAddSample;
+    ocr.JudgmentParamList = getJudgmentParamList();
+    if (write == Write::Once || write == Write::Cycle) {
+        ocr.TempleateInfoList = ocrTemplateInfoList(m_outputs);
+        ocr.FileInfoList = m_fileList;
+    }
+    if (write == Write::Cycle) {
+        XStruct::RoiDataList withoutBoxes;
+        for (const XStruct::RoiData &roi : rois) {
+            if (!roi.isOcrResult)
+                withoutBoxes.append(roi);
+        }
+        record.RoiDataList = withoutBoxes;
+    } else {
+        record.RoiDataList = rois;
+    }
+}
+
+XStruct::RoiDataList CharIdentify::runRois() const
+{
+    XStruct::RoiDataList rois;
+    for (const XStruct::RoiData &roi : readRoiList()) {
+        if (!roi.isOcrResult)
+            rois.append(roi);
+    }
+    return rois;
+}
+
+OfflineImageInfo CharIdentify::selectedOfflineImage() const
+{
+    for (const OfflineImageInfo &image : offlineImages()) {
+        if (image.isSelected)
+            return image;
+    }
+    return OfflineImageInfo();
+}
+
+void CharIdentify::sendOnceTest(int mode, bool withOfflinePicture)
+{
+    QJsonObject extra = onceTestFlags(mode);
+    if (withOfflinePicture && config())
+        constructOfflineCommandJson(extra, selectedOfflineImage().pixmap, config()->deviceInfo().channels == 3);
+    sendTest(current_tool_data, order(XEnum::OrderKey::AlgorCharIdentifyOnce), extra);
+}
+
+void CharIdentify::onceTestHandler()
+{
+    QLOG_DEBUG() << "CharIdentify::onceTestHandler, mode" << m_onceTestModel;
+    if (config())
+        config()->setViewToolType(tool_type);
+    const bool stored
+        = prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+              writeRecord(record, Write::Once, rois);
+          });
+    if (!stored)
+        return;
+    sendOnceTest(m_onceTestModel, offline_test_mode && m_onceTestModel == 0);
+    m_waiting = true;
+    Q_EMIT signalWaittingSpinner(tr("请等待"), true);
+}
+
+void CharIdentify::updateOnceTestHandler()
+{
+    QLOG_DEBUG() << "CharIdentify::updateOnceTestHandler";
+    if (readRoiList().isEmpty())
+        return;
+    const bool stored
+        = prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+              writeRecord(record, Write::Once, rois);
+          });
+    if (!stored)
+        return;
+    // A running offline cycle tests its next picture with these values.
+    if (offline_test_mode && config() && config()->getIsCycleRunning())
+        return;
+    sendOnceTest(0, false);
+}
+
+void CharIdentify::cycleTestHandler()
+{
+    if (offline_test_mode) {
+        offlineCycleTestRun();
+        return;
+    }
+    onlineCycleTest();
+}
+
+void CharIdentify::onlineCycleTest()
+{
+    QLOG_DEBUG() << "CharIdentify::onlineCycleTest";
+    const XStruct::RoiDataList rois = readRoiList();
+    if (runRois().isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        writeRecord(*record, Write::Cycle, rois);
+        sendTest(*record, order(XEnum::OrderKey::AlgorCharIdentifyCycle));
+    }
+    if (config())
+        config()->setIsTrainOK(true);
+}
+
+void CharIdentify::offlineOnceTestRequest(const OfflineImageInfo &image)
+{
+    const XStruct::RoiDataList rois = readRoiList();
+    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
+        view->showAllRoi(false);
+    // Nothing sent leaves offline_ready set: the host ends a single run at once, a cycle retries.
+    if (runRois().isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords()) {
+        writeRecord(*record, Write::Cycle, rois);
+        sendOfflineTest(*record, image, true);
+    }
+}
+
+void CharIdentify::sendTraining(bool isAddSample, bool keepParams)
+{
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    const QVector<XStruct::ToolData *> records = runToolRecords();
+    for (XStruct::ToolData *record : records)
+        writeRecord(*record, keepParams ? Write::TrainKeepParams : Write::Train, rois, isAddSample);
+    // The sensor holds the trained files from now on; the next tests send none.
+    m_fileList.clear();
+    for (XStruct::ToolData *record : records)
+        sendTest(*record, order(XEnum::OrderKey::AlgorCharIdentifyTrain));
+}
+
+void CharIdentify::onCropImage(const QJsonObject &crop)
+{
+    if (!m_addSampleDialog) {
+        QLOG_DEBUG() << "CharIdentify: crop reply before any add-sample dialog dropped";
+        return;
+    }
+    // Picture i belongs to box i: the list ends before the first picture that cannot be built.
+    std::vector<CharROI> samples = cropSamplesFromJson(crop, CropListEnd::AtFirstEmpty);
+    if (samples.size() > m_outputs.size())
+        samples.resize(m_outputs.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i].label = m_outputs[i].label;
+    m_addSampleDialog->setSamples(samples);
+}
+
+void CharIdentify::liveTestTimeout()
+{
+    if (readRoiList().isEmpty() || !config())
+        return;
+    if (config()->getRunningState() == int(XEnum::RunState::Cycle)) {
+        cycleTestHandler();
+    } else if (offline_test_mode && config()->getIsCycleRunning()) {
+        updateOnceTestHandler();
+    } else if (templateInProject()) {
+        // The repeated single test stores a missing record itself, so only the template must be there.
+        Q_EMIT signalTestAlgorithmParameterChanged();
+    } else {
+        QLOG_DEBUG() << "CharIdentify live re-test skipped: template not in the project";
+    }
+}
+
+void CharIdentify::endWaiting()
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    Q_EMIT signalWaittingSpinner(QString(), false);
+}
+
+void CharIdentify::slotGetRunResult()
+{
+    endWaiting();
+}
+
+void CharIdentify::showJudgeResult(int score)
+{
+    Q_UNUSED(score)
+    onOfflineOnceTestFinished();
+}
+
+void CharIdentify::updateResultInfo(const XStruct::AlgorithmTestResult &result)
+{
+    ui->lb_algorCost->setText(algorithmTimeText(result.AlgorCost));
+}
