@@ -173,8 +173,8 @@ void CharIdentify::slotValueChanged()
     restartLiveTest();
 }
 
-void CharIdentify::updateWindows(const XStruct::ToolData &record, const QString &templateUuid,
-                                 const QString &toolUuid, bool isNewTool)
+void CharIdentify::updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
+                                 bool isNewTool)
 {
     QLOG_DEBUG() << "CharIdentify::updateWindows";
     beginLoadingTool(*this, record, templateUuid, toolUuid, isNewTool);
@@ -265,10 +265,16 @@ bool CharIdentify::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
     out.isSearchArea = false;
     out.isExclude = false;
     out.spareFlag2 = true; // drawn as a stored tool ROI, as the host marks a loaded tool's ROIs
-    out.shapeParams = {
-        double((picture.width() - width) / 2), double((picture.height() - height) / 2), double(width), double(height), 0,
-        0, 0, 0, 0, 0
-    };
+    out.shapeParams = { double((picture.width() - width) / 2),
+                        double((picture.height() - height) / 2),
+                        double(width),
+                        double(height),
+                        0,
+                        0,
+                        0,
+                        0,
+                        0,
+                        0 };
     return true;
 }
 

@@ -100,9 +100,23 @@ class CharIdentifyTest : public PageHostTest
 {
 protected:
     CharIdentify *page() { return static_cast<CharIdentify *>(host->toolPage(ocrType)); }
+    XStruct::ToolDataList &projectTools()
+    {
+        return side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList;
+    }
+    // The project's record of tool-22, looked up afresh: the project's lists detach when a run copies the project.
     XStruct::ToolData &projectRecord()
     {
-        return side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList[1];
+        XStruct::ToolDataList &tools = projectTools();
+        for (XStruct::ToolData &tool : tools) {
+            if (tool.Uuid == QLatin1String("tool-22"))
+                return tool;
+        }
+        ADD_FAILURE() << "tool-22 is not in the project";
+        XStruct::ToolData missing;
+        missing.Uuid = QStringLiteral("tool-22");
+        tools.append(missing);
+        return tools.last();
     }
     // Opens tool-22 as a character identification tool whose master result holds a box per label; the view then
     // holds the tool ROI and those boxes. The live re-test is kept out of the way.
@@ -218,8 +232,7 @@ TEST_F(CharIdentifyTest, aNewLineCountKeepsTheRulesOnScreenAndLoadingSendsNothin
     }
 }
 
-// Disabled: aborts with a heap corruption found by the next allocation (cause not yet located, page or test).
-TEST_F(CharIdentifyTest, DISABLED_eachRunWritesItsColumnsInPlaceOrAppended)
+TEST_F(CharIdentifyTest, eachRunWritesItsColumnsInPlaceOrAppended)
 {
     enum Run { Confirm, Once, OnceOnline, Update, Cycle, Offline, Train, TrainKeep };
     struct Case
@@ -272,7 +285,7 @@ TEST_F(CharIdentifyTest, DISABLED_eachRunWritesItsColumnsInPlaceOrAppended)
         // The boxes now in the view become the master boxes; the view shows them again from its event queue.
         page()->updateOcrItemInteraction();
         ASSERT_TRUE(QTest::qWaitFor([&] { return boxCount() == 3; }, 2000));
-        const int tools = side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList.size();
+        const int tools = projectTools().size();
 
         switch (c.run) {
         case Confirm:
@@ -305,7 +318,7 @@ TEST_F(CharIdentifyTest, DISABLED_eachRunWritesItsColumnsInPlaceOrAppended)
             break;
         }
 
-        EXPECT_EQ(side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList.size(), tools);
+        EXPECT_EQ(projectTools().size(), tools);
         const XStruct::ToolData written = projectRecord(); // a copy: the project detaches while requests go out
         const XStruct::OcrData &ocr = written.ocrData;
         EXPECT_EQ(written.Type, c.stamped ? ocrType : 99);
@@ -348,11 +361,8 @@ TEST_F(CharIdentifyTest, DISABLED_eachRunWritesItsColumnsInPlaceOrAppended)
     for (Run run : { Confirm, Once, Update, Cycle, Train }) {
         SCOPED_TRACE(int(run));
         open({ "A" });
-        // Fresh each time: the project's lists detach when a run copies the project.
-        auto tools = [this]() -> XStruct::ToolDataList & {
-            return side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList;
-        };
-        tools().removeLast();
+        ASSERT_EQ(projectTools().last().Uuid, QStringLiteral("tool-22"));
+        const XStruct::ToolData removed = projectTools().takeLast();
         switch (run) {
         case Confirm:
             page()->confirm();
@@ -371,13 +381,15 @@ TEST_F(CharIdentifyTest, DISABLED_eachRunWritesItsColumnsInPlaceOrAppended)
             break;
         }
         const bool appends = run == Once || run == Update;
-        ASSERT_EQ(tools().size(), appends ? 2 : 1);
+        ASSERT_EQ(projectTools().size(), appends ? 2 : 1);
         if (appends) {
-            EXPECT_EQ(tools().last().Uuid, QStringLiteral("tool-22"));
+            EXPECT_EQ(projectTools().last().Uuid, QStringLiteral("tool-22"));
             EXPECT_EQ(waitFor("AlgorCharIdentifyOnce").size(), 1);
         }
         QTest::qWait(50);
         EXPECT_EQ(testRequests(), appends ? 1 : 0);
+        if (!appends)
+            projectTools().append(removed); // the next run opens it again
     }
 }
 
