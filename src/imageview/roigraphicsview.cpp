@@ -85,7 +85,9 @@ void RoiGraphicsView::connectScene()
         Qt::QueuedConnection);
     connect(this, &RoiGraphicsView::signalSetRoiInformationList, this,
             [this](const XStruct::RoiDataList &records) { m_scene->setRoiInformationList(records); });
-    connect(this, &RoiGraphicsView::signalClearRoi, this, [this] { m_scene->removeOcrRoi(); });
+    // Queued like the items it clears: a clear then removes exactly the items sent before it, from any thread.
+    connect(
+        this, &RoiGraphicsView::signalClearRoi, this, [this] { m_scene->removeOcrRoi(); }, Qt::QueuedConnection);
     connect(m_scene, &RoiGraphicsScene::signalMultiClsRoiSelectStatusChanged, this,
             &RoiGraphicsView::signalMultiClsRoiSelectStatusChanged);
     connect(m_scene, &RoiGraphicsScene::signalOcrItemCountChanged, this, &RoiGraphicsView::signalOcrItemCountChanged);

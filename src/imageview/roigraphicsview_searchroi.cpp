@@ -1,5 +1,6 @@
 // The search area a tool run used, and the found characters of an OCR result as scene items.
 #include "imageview/resultoverlay.h"
+#include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 
 #include "core/logger.h"
@@ -151,6 +152,9 @@ void RoiGraphicsView::paintOcrResult(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setFont(m_settings.resultFont);
+    // The boxes shown so far go at once, for callers that read the boxes next; the queued clear also takes those of
+    // an earlier result still on their way.
+    m_scene->removeOcrRoi();
     Q_EMIT signalClearRoi();
     using R = XEnum::ToolResultKey;
     if (!has(m_ocrResult, R::ResultList))

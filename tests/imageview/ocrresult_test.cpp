@@ -1,9 +1,11 @@
 // Character results handed to the view as OCR items: the records sent to the scene, counts, mode and picture.
 #include "viewfixture.h"
 
+#include "imageview/roigraphicsscene.h"
 #include "model/xenum.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 
 #include <vector>
 
@@ -104,6 +106,32 @@ TEST_F(OcrResultTest, sendsOneRecordPerCompleteCharacterInOrder)
     events.clear();
     view->setOcrResult(QJsonObject { { "ResultNum", 3 } }, true);
     EXPECT_EQ(events, QStringList { "clear" });
+}
+
+TEST_F(OcrResultTest, aResultShownBeforeTheItemsOfTheLastOneArrivedLeavesOnlyItsOwnItems)
+{
+    view->setImage(filled(QSize(160, 120), QColor(20, 40, 200)));
+    ASSERT_TRUE(waitForRenders());
+    const QJsonObject single { { "ResultList",
+                                 QJsonArray { QJsonObject { { "AlgType", "CharIdentify" },
+                                                            { "ResultList", QJsonArray { character(90, "Z") } } } } } };
+    auto shownX = [this] {
+        QList<double> xs;
+        for (const XStruct::RoiData &box : view->roiScene()->getOcrRoiDataList())
+            xs << box.shapeParams[0];
+        return xs;
+    };
+
+    view->setOcrResult(ocrResult(), true);
+    view->setOcrResult(single, true); // before the event loop handed the first result's items to the scene
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownX(), QList<double> { 90 });
+
+    // Shown items go at once, so a caller reading the boxes next sees none of the old result.
+    view->setOcrResult(ocrResult(), true);
+    EXPECT_TRUE(shownX().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownX(), QList<double>({ 10, 70 }));
 }
 
 } // namespace

@@ -590,8 +590,7 @@ TEST_F(CharIdentifyTest, addedSamplesAreLabelledInTheDialogAndTheTypedLabelsReac
     EXPECT_TRUE(page()->addSampleDialog()->findChildren<QLineEdit *>("lineEditObjectName").isEmpty());
 }
 
-// Disabled: after the new tool, the stored result's boxes do not reach the view within the wait (not yet located).
-TEST_F(CharIdentifyTest, DISABLED_boxesEditedOnTheImageBecomeTheMasterBoxesWithLabelsByPosition)
+TEST_F(CharIdentifyTest, boxesEditedOnTheImageBecomeTheMasterBoxesWithLabelsByPosition)
 {
     // A new tool opens on the area-edit page with the boxes editable and the host's buttons hidden.
     QList<bool> buttons;
