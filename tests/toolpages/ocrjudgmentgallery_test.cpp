@@ -65,6 +65,7 @@ TEST(OcrJudgmentGallery, rendersThePanelInEachMode)
 
             // The error lines show what the checks say: a character outside the language, a date that is none.
             auto *charEdit = charPanel->findChild<QLineEdit *>(QStringLiteral("lineEdit_charMatch"));
+            charEdit->clear();
             charEdit->setText(characters.ContentRex);
             auto *dateEdit = datePanel->findChild<QLineEdit *>(QStringLiteral("lineEdit_dateMatch"));
             QTest::keyClicks(dateEdit, QStringLiteral("(YYYYDD)AB"));
