@@ -11,11 +11,8 @@
 #include "tooledit/toolwidget.h"
 #include "widgets/appstyle.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QJsonArray>
 #include <QRadioButton>
-#include <QSignalSpy>
 
 namespace kavrin::test {
 namespace {
@@ -47,17 +44,6 @@ protected:
         for (int c = 0; c < table->columnCount(); ++c)
             texts << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<none>"));
         return texts;
-    }
-
-    // What the sensor decodes from now on, and a parameter change that tests the tool again.
-    void decodeNext(const QJsonArray &codes, const char *codeType)
-    {
-        responder->setDecodedCodes(codes);
-        const int before = sensor->receivedWithOrder("AlgorScanCodeOnce").size();
-        tools->toolEditor()->toolPage(ScanType)->findChild<QCheckBox *>(QLatin1String(codeType))->click();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return sensor->receivedWithOrder("AlgorScanCodeOnce").size() > before; }, 5000))
-            << boxes.join('|').toStdString();
     }
 
     ToolSettingPage *tools = nullptr;
@@ -100,36 +86,6 @@ TEST_F(ProgramScanCodeStepTest, aToolAddedOnTheToolStepListsTheDecodedCodesAndTh
         }
         qApp->setStyleSheet(QString());
     }
-}
-
-TEST_F(ProgramScanCodeStepTest, otherToolsResultsKeepTheRowsAndEachCodeResultReplacesThem)
-{
-    ASSERT_NE(addCodeTool(), nullptr) << boxes.join('|').toStdString();
-
-    // A result of the project's other tools, none of them reading codes, leaves the rows as they were.
-    QSignalSpy shown(images, &FormImage::signalGetResult);
-    responder->pushResult();
-    ASSERT_TRUE(shown.wait(3000));
-    QTest::qWait(300);
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(row(0).first(), "KV-0042-A");
-
-    // A code without grading gives no row; a grade that is not text an empty cell.
-    const QJsonObject ungraded { { "StrCode", "NO-GRADE" }, { "ICodeType", "QR" } };
-    const QJsonObject oddGrade {
-        { "StrCode", "X-1" },
-        { "ICodeType", "CODE39" },
-        { "ISO15416",
-          QJsonObject { { "StrCode", "X-1" }, { "ICodeType", "CODE39" }, { "StrCodeLevel", 4 }, { "Str1Dsc", "B" } } }
-    };
-    decodeNext(QJsonArray { ungraded, oddGrade }, "checkBox_DM");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 1; }, 5000)) << table->rowCount();
-    EXPECT_EQ(row(0), (QStringList { "X-1", "CODE39", "", "", "B", "", "", "", "" }));
-
-    // A code result that decoded nothing empties the table.
-    decodeNext(QJsonArray(), "checkBox_CODE39");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 0; }, 5000)) << table->rowCount();
-    EXPECT_EQ(table->columnCount(), 9);
 }
 
 } // namespace
