@@ -233,7 +233,7 @@ void WorkspaceResponder::pushCodeTestPicture(const QString &toolUuid)
                                { "ProjectResult", ok }, { "ImageID", QString::number(n) },
                                { "TotalCost", 12 },     { "AlgorCost", 8 },
                                { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
-    m_sensor.push(result, resultPicture(m_imageSize, n));
+    m_sensor.push(result, cameraPicture(n));
 }
 
 } // namespace kavrin::emulator
