@@ -108,9 +108,9 @@ QByteArray WorkspaceResponder::colourResultPicture(const QSize &size, int n)
     QByteArray pixels(size.width() * size.height() * 2, '\0');
     for (int y = 0; y < size.height(); ++y) {
         char *row = pixels.data() + y * size.width() * 2;
-        const int u = 64 + 128 * (size.height() - 1 - y) / qMax(1, size.height());
+        const int u = 40 + 100 * y / qMax(1, size.height());
         for (int x = 0; x < width; x += 2) {
-            const int v = 64 + 128 * x / qMax(1, size.width());
+            const int v = 120 + 100 * x / qMax(1, size.width());
             row[x * 2] = char((x + y + n * 8) & 0xFF);
             row[x * 2 + 1] = char(u);
             row[x * 2 + 2] = char((x + 1 + y + n * 8) & 0xFF);

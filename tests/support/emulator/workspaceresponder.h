@@ -116,8 +116,8 @@ public:
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
     static QByteArray resultPicture(const QSize &size, int n);
-    // The YUYV picture of result number n on a colour camera: the grey picture's brightness under colours that
-    // change across the picture (blue to red from left to right, more green towards the bottom).
+    // The YUYV picture of result number n on a colour camera: the grey picture's brightness under warm colours that
+    // change across the picture (redder to the right, bluer towards the bottom).
     static QByteArray colourResultPicture(const QSize &size, int n);
 
 private:
