@@ -102,6 +102,30 @@ QByteArray WorkspaceResponder::resultPicture(const QSize &size, int n)
     return pixels;
 }
 
+QByteArray WorkspaceResponder::colourResultPicture(const QSize &size, int n)
+{
+    const int width = size.width() - size.width() % 2;
+    QByteArray pixels(size.width() * size.height() * 2, '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        char *row = pixels.data() + y * size.width() * 2;
+        const int u = 40 + 100 * y / qMax(1, size.height());
+        for (int x = 0; x < width; x += 2) {
+            const int v = 120 + 100 * x / qMax(1, size.width());
+            row[x * 2] = char((x + y + n * 8) & 0xFF);
+            row[x * 2 + 1] = char(u);
+            row[x * 2 + 2] = char((x + 1 + y + n * 8) & 0xFF);
+            row[x * 2 + 3] = char(v);
+        }
+    }
+    return pixels;
+}
+
+QByteArray WorkspaceResponder::cameraPicture(int n) const
+{
+    const bool colour = m_configuration.value("DeviceInfo").toObject().value("ImageResolutionChannels").toInt() == 3;
+    return colour ? colourResultPicture(m_imageSize, n) : resultPicture(m_imageSize, n);
+}
+
 QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
 {
     // The tested tool is the one tool of the test project.

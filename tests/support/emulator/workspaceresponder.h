@@ -116,6 +116,9 @@ public:
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
     static QByteArray resultPicture(const QSize &size, int n);
+    // The YUYV picture of result number n on a colour camera: the grey picture's brightness under warm colours that
+    // change across the picture (redder to the right, bluer towards the bottom).
+    static QByteArray colourResultPicture(const QSize &size, int n);
 
 private:
     QList<Reply> respond(const QJsonObject &request);
@@ -126,6 +129,9 @@ private:
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
     static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
+    // Picture number n as the configured camera delivers it: grey, or YUYV on a colour camera
+    // ("ImageResolutionChannels" 3).
+    QByteArray cameraPicture(int n) const;
     // The project operations (new, copy, delete, switch, edit, switch settings, storage); false for other orders.
     bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
     // "CommuniSet"; false for other orders.

@@ -201,10 +201,21 @@ void WorkspaceResponder::pushResult()
                                { "ScoreCostStatistics",
                                  QJsonObject { { "Order", "StatisticsUpdate" },
                                                { "StatisticsUpdate", QJsonArray { projectRecord } } } } };
-    QByteArray picture = resultPicture(m_imageSize, n);
-    // A sensor set to turn its pictures delivers them rotated by 180 degrees: one grey byte per pixel, reversed.
-    if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool())
+    QByteArray picture = cameraPicture(n);
+    // A sensor set to turn its pictures delivers them rotated by 180 degrees: the pixels in reverse order (on a colour
+    // camera the YUYV pairs reversed, each pair's two brightness bytes swapped).
+    if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool()) {
         std::reverse(picture.begin(), picture.end());
+        if (picture.size() != m_imageSize.width() * m_imageSize.height()) {
+            // Reversed, Y0 U Y1 V reads V Y1 U Y0: back into Y1 U Y0 V.
+            char *bytes = picture.data();
+            for (int i = 0; i + 3 < picture.size(); i += 4) {
+                std::swap(bytes[i], bytes[i + 1]);
+                std::swap(bytes[i + 2], bytes[i + 3]);
+                std::swap(bytes[i + 1], bytes[i + 3]);
+            }
+        }
+    }
     m_sensor.push(result, picture);
 }
 
@@ -222,7 +233,7 @@ void WorkspaceResponder::pushCodeTestPicture(const QString &toolUuid)
                                { "ProjectResult", ok }, { "ImageID", QString::number(n) },
                                { "TotalCost", 12 },     { "AlgorCost", 8 },
                                { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
-    m_sensor.push(result, resultPicture(m_imageSize, n));
+    m_sensor.push(result, cameraPicture(n));
 }
 
 } // namespace kavrin::emulator
