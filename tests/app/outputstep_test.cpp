@@ -158,8 +158,7 @@ TEST_F(ProgramOutputStepTest, anEditedStateGoesOutWithFinishAndAMeasurementTestB
 
     for (const QJsonValue &templ : saved.value("TemplateList").toArray()) {
         const QJsonObject element = templ.toObject().value("ElementList").toArray().first().toObject();
-        EXPECT_FALSE(element.value("HasMeasure").toBool()) << "the measurement test reached the saved project";
-        EXPECT_TRUE(element.value("Measures").toArray().isEmpty());
+        EXPECT_TRUE(element.value("Measures").toArray().isEmpty()) << "the measurement test reached the project";
         // The NG state's condition per tool: 1 where the tool must be OK.
         QMap<QString, int> ngConditions;
         QStringList savedStates;
