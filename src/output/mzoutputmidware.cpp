@@ -2,9 +2,11 @@
 #include "output/mzoutputmidware.h"
 
 #include "calibration/formimportcoordinatefile.h"
+#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "outputformat/formatwidget.h"
 #include "outputmodel/optionlist.h"
+#include "results/formimage.h"
 #include "workspace/equipment.h"
 
 #include "core/logger.h"
@@ -62,8 +64,11 @@ void MZOutputMidWare::connectSignals()
         m_hardWare.CurrentOutlineIndex
             = dravel::om::firstCheckedIndex(m_ctrlPtr->displayFormatView().data().ioItem.outputIndex);
     });
-    // signalSetImageRename is not passed to the image view: its name parts are a second record under the same
-    // name as the output configuration's, which one program cannot hold apart.
+    connect(page, &dravel::om::FormatWidget::signalSetImageRename, this,
+            [this](bool enable, int separator, const dravel::om::ImageRenameFormatDataList &parts) {
+                if (RoiGraphicsView *view = m_formImage ? m_formImage->view() : nullptr)
+                    view->setImageRename(enable, separator, parts);
+            });
     connect(page, &dravel::om::FormatWidget::signalSaveFormatView, this, [controller] {
         controller->storeCustomLogic();
         controller->storeImageRename();
