@@ -12,7 +12,9 @@
 // with a grey picture (binary tail), one entry per tool and the run statistics is pushed every resultIntervalMs. Tool
 // tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
 // single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
-// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it);
+// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a code-reading
+// test ("AlgorScanCodeOnce", "AlgorScanCodeCycle") also by a picture whose one result entry lists the tool's decoded
+// codes (setDecodedCodes), as a code-reading tool's entry of a running project does;
 // "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
 // as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
 // tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
@@ -68,6 +70,10 @@ public:
     void setTestOriginResult(const QJsonObject &origin) { m_testOrigin = origin; }
     // Keys that replace those of the next pushed test results, such as "AlgorCost" or a width tool's "ResultList".
     void setTestResultFields(const QJsonObject &fields) { m_testFields = fields; }
+    // What a code-reading tool decodes from now on: one object per code as the sensor reports it ("StrCode",
+    // "ICodeType", "ISO15416" with the grades); the sensor adds each code's corners ("DPointX", "DPointY") inside the
+    // tool's result box. Two graded 1-D codes at start.
+    void setDecodedCodes(const QJsonArray &codes) { m_decodedCodes = codes; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
     // Stores a file as if a project had put it there ("CopyTool" copies and "DeleteTool" removes files).
@@ -110,6 +116,8 @@ public:
     QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
+    // Pushes the picture of a code-reading test: one result entry, the tested tool's, with its decoded codes.
+    void pushCodeTestPicture(const QString &toolUuid);
     // Pushes a sensor-started report: {"Order": order, ...fields}.
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
@@ -117,6 +125,10 @@ public:
 
 private:
     QList<Reply> respond(const QJsonObject &request);
+    // Two 1-D codes graded after ISO/IEC 15416, the second one worse.
+    static QJsonArray defaultDecodedCodes();
+    // The decoded codes with their corners, side by side inside box.
+    QJsonArray decodedCodes(const QRect &box) const;
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
     static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
@@ -152,6 +164,8 @@ private:
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
+    bool m_testCycleReadsCodes = false;
+    QJsonArray m_decodedCodes;
     QJsonObject m_testOrigin;
     QJsonObject m_testFields;
     int m_testResultDelayMs = 20;
