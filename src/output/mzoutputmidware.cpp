@@ -38,8 +38,9 @@ void MZOutputMidWare::connectCoordinateFilePanel()
     connect(panel, &FormImportCoordinateFile::signalEditCompensation, this,
             [controller](int type, bool edit) { controller->editCompensation(type, edit); });
     connect(panel, &FormImportCoordinateFile::signalSetCurrentParam, this, &MZOutputMidWare::applyOutputConfiguration);
-    // The compensation icons and the calibration messages (signalShowCompensationIcon, signalMsg) are answered by
-    // the request handlers of the output step.
+    connect(panel, &FormImportCoordinateFile::signalShowCompensationIcon, this,
+            &MZOutputMidWare::onShowCompensationIcon);
+    connect(panel, &FormImportCoordinateFile::signalMsg, this, &MZOutputMidWare::onCalibrationMessage);
 }
 
 void MZOutputMidWare::connectSignals()
@@ -92,8 +93,15 @@ void MZOutputMidWare::connectSignals()
     connect(controller, &dravel::om::MZOutputController::signalShowEndIcon, panel,
             &FormImportCoordinateFile::setEndCompState);
     connect(controller, &dravel::om::MZOutputController::signalSaveView, this, &MZOutputMidWare::saveViewData);
-    // The test runs (signalBtnTestRunOnce and the other run-once signals) are answered by the request handlers of
-    // the output step.
+    connect(page, &dravel::om::FormatWidget::signalBtnTestRunOnce, this, &MZOutputMidWare::slotTestRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalMeasureRunOnce, this, &MZOutputMidWare::slotMeasureRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalCompensationRunOnce, this,
+            &MZOutputMidWare::slotCompensationRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalCompensationTransformRunOnce, this,
+            &MZOutputMidWare::slotCompensationTransformRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalNumberSortingRunOnce, this,
+            &MZOutputMidWare::slotNumberSortingRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalTransformOnce, this, &MZOutputMidWare::slotTransformOnce);
 }
 
 void MZOutputMidWare::setFamilySections()

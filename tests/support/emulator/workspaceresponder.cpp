@@ -269,6 +269,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_syncedClockMs = qint64(request.value("TimeMSec").toDouble());
     } else if (respondToCommunicationOrder(order, request, refused)) {
         // answered as every settings request
+    } else if (respondToOutputOrder(order, request, reply)) {
+        // answered by the output step's transform
     } else if (respondToProjectOrder(order, request, refused, reply)) {
         // answered by the project operations
     } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")

@@ -25,6 +25,8 @@
 // configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
 // turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs);
 // "CommuniSet" writes the keys it carries into the sections of the kept "Communication" settings.
+// "CompensationTransform" answers {"CompensationTransform": "Done", "ResultCode", "TransformResult"}: the visual
+// teaching pose moved by how far the found X, Y and angle lie from the template position ("TemplatePos").
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -96,6 +98,10 @@ public:
     // What a group host reports of its members for "OutputConfig" with "GroupFVD": one {"ip", "string"} object per
     // member, "string" the member's output configuration text. Empty for a sensor that hosts no group.
     void setGroupOutputConfigs(const QJsonArray &members) { m_groupOutputs = members; }
+    // The "ResultCode" of the next compensation transforms that name a hand-eye file (0 at start); one without a
+    // file answers NoHandEyeFile.
+    static constexpr int NoHandEyeFile = 3;
+    void setTransformResultCode(int code) { m_transformCode = code; }
 
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
@@ -136,6 +142,8 @@ private:
     bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
     // "CommuniSet"; false for other orders.
     bool respondToCommunicationOrder(const QString &order, const QJsonObject &request, bool refused);
+    // "CompensationTransform"; false for other orders.
+    bool respondToOutputOrder(const QString &order, const QJsonObject &request, QJsonObject &reply);
     // The archive transfers (GetProject, GetTemplateImage, ImportProjectFiles, UpdateProject).
     bool respondToArchiveOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
 
@@ -157,6 +165,7 @@ private:
     QMap<QString, QByteArray> m_files;
     QJsonObject m_handEyeResult;
     QJsonArray m_groupOutputs;
+    int m_transformCode = 0;
     QByteArray m_replyTail; // binary tail of the answer being built
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;
