@@ -12,7 +12,8 @@
 // with a grey picture (binary tail), one entry per tool and the run statistics is pushed every resultIntervalMs. Tool
 // tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
 // single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
-// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it);
+// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a crop test of a
+// sample-based tool first by its crops (pushCropResult);
 // "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
 // as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
 // tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
@@ -104,10 +105,16 @@ public:
     QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
+    // Pushes the answer to a crop test of a sample-based tool (its record asks "NeedCrop" or "IsRunningCrop"): a
+    // picture of imageSize with the tool's entry, whose "CropJsonObject" holds one picture object per region of its
+    // "SampleRois" ("MultiClsRois"), cut out of that picture, in region order.
+    void pushCropResult(const QJsonObject &tool);
     // Pushes a sensor-started report: {"Order": order, ...fields}.
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
     static QByteArray resultPicture(const QSize &size, int n);
+    // The tested tool's record in a test request's "TestContent"; empty when it holds none.
+    static QJsonObject testedTool(const QJsonObject &request);
 
 private:
     QList<Reply> respond(const QJsonObject &request);
