@@ -70,7 +70,7 @@ MultiClassification::MultiClassification(std::shared_ptr<ConfigData> config, std
     connect(ui->pushButton_filter_ng, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
     if (RoiGraphicsView *view = roiGraphicsView())
         connect(view, &RoiGraphicsView::signalCropImage, this, &MultiClassification::onCropImageReceived);
-    if (ImagePageSignals *source = imagePage() ? imagePage()->signalSource() : nullptr)
+    if (ImagePageSignals *source = imagePage ? imagePage->signalSource() : nullptr)
         connect(source, &ImagePageSignals::signalMultiClsCountChanged, this, &MultiClassification::slotOcrCountChanged);
 
     for (QScrollArea *area : { ui->scrollArea_toolSetting, ui->scrollArea_ocrSetting, ui->scrollArea_editSetting })
