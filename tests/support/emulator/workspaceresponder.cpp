@@ -42,11 +42,16 @@ WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
     : m_sensor(sensor)
     , m_imageSize(imageSize)
     , m_configuration(defaultConfiguration(sensor.identity(), imageSize))
+    , m_decodedCodes(defaultDecodedCodes())
 {
     m_resultTimer = new QTimer(this);
     connect(m_resultTimer, &QTimer::timeout, this, &WorkspaceResponder::pushResult);
     m_testCycleTimer = new QTimer(this);
-    connect(m_testCycleTimer, &QTimer::timeout, this, [this] { pushTestResult(m_testCycleTool); });
+    connect(m_testCycleTimer, &QTimer::timeout, this, [this] {
+        pushTestResult(m_testCycleTool);
+        if (m_testCycleReadsCodes)
+            pushCodeTestPicture(m_testCycleTool);
+    });
     m_sensor.setResponder([this](int link, const QJsonObject &request) {
         return link == SensorEmulator::MainLink ? respond(request) : QList<Reply>();
     });
@@ -176,17 +181,20 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_maxTestsOutstanding = qMax(m_maxTestsOutstanding, ++m_testsOutstanding);
             const QJsonObject tested = testedTool(request);
             const bool crop = tested.value("NeedCrop").toBool() || tested.value("IsRunningCrop").toBool();
-            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, tested, crop] {
+            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, order, tested, crop] {
                 --m_testsOutstanding;
                 if (crop)
                     pushCropResult(tested);
                 pushTestResult(tool);
+                if (order == QLatin1String("AlgorScanCodeOnce"))
+                    pushCodeTestPicture(tool);
             });
         }
     } else if (isCycleToolTest(order)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();
+            m_testCycleReadsCodes = order == QLatin1String("AlgorScanCodeCycle");
             setRunning(ModeAlgorithmTest, StateCycle);
             m_testCycleTimer->start(m_resultIntervalMs);
         }

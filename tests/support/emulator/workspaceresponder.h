@@ -12,8 +12,10 @@
 // with a grey picture (binary tail), one entry per tool and the run statistics is pushed every resultIntervalMs. Tool
 // tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
 // single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
-// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a crop test of a
-// sample-based tool first by its crops (pushCropResult);
+// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a code-reading
+// test ("AlgorScanCodeOnce", "AlgorScanCodeCycle") also by a picture whose one result entry lists the tool's decoded
+// codes (setDecodedCodes), as a code-reading tool's entry of a running project does, a crop test of a sample-based
+// tool first by its crops (pushCropResult);
 // "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
 // as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
 // tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
@@ -67,6 +69,10 @@ public:
     void setTestOriginResult(const QJsonObject &origin) { m_testOrigin = origin; }
     // Keys that replace those of the next pushed test results, such as "AlgorCost" or a width tool's "ResultList".
     void setTestResultFields(const QJsonObject &fields) { m_testFields = fields; }
+    // What a code-reading tool decodes from now on: one object per code as the sensor reports it ("StrCode",
+    // "ICodeType", "ISO15416" with the grades); the sensor adds each code's corners ("DPointX", "DPointY") inside the
+    // tool's result box. Two graded 1-D codes at start.
+    void setDecodedCodes(const QJsonArray &codes) { m_decodedCodes = codes; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
     // Stores a file as if a project had put it there ("CopyTool" copies and "DeleteTool" removes files).
@@ -105,11 +111,11 @@ public:
     QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
-    // Pushes the answer to a crop test of a sample-based tool (its record asks "NeedCrop" or "IsRunningCrop"): a
-    // picture of imageSize with the tool's entry, whose "CropJsonObject" holds one picture object per region of its
-    // "SampleRois" ("MultiClsRois"), cut out of that picture, in region order.
-    void pushCropResult(const QJsonObject &tool);
-    // Pushes a sensor-started report: {"Order": order, ...fields}.
+    // "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a code-reading
+    // test ("AlgorScanCodeOnce", "AlgorScanCodeCycle") also by a picture whose one result entry lists the tool's
+    // decoded codes (setDecodedCodes), as a code-reading tool's entry of a running project does, a crop test of a
+    // sample-based tool first by its crops (pushCropResult); Pushes a sensor-started report: {"Order": order,
+    // ...fields}.
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
     static QByteArray resultPicture(const QSize &size, int n);
@@ -118,6 +124,12 @@ public:
 
 private:
     QList<Reply> respond(const QJsonObject &request);
+    // Two 1-D codes graded after ISO/IEC 15416, the second one worse.
+    static QJsonArray defaultDecodedCodes();
+    // The decoded codes with their corners, side by side inside box.
+    QJsonArray decodedCodes(const QRect &box) const;
+    // Pushes picture number n of a tool test with the tested tool's one result entry.
+    void pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture);
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
     static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
@@ -150,6 +162,8 @@ private:
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
+    bool m_testCycleReadsCodes = false;
+    QJsonArray m_decodedCodes;
     QJsonObject m_testOrigin;
     QJsonObject m_testFields;
     int m_testResultDelayMs = 20;

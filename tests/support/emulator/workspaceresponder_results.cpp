@@ -13,6 +13,7 @@ namespace {
 constexpr int FigureHasOrNot = 3;
 constexpr int FigureCounter = 4;
 constexpr int BlobGrayArea = 21;
+constexpr int ScanCode = 26;
 
 QString typeName(int type)
 {
@@ -23,6 +24,8 @@ QString typeName(int type)
         return QStringLiteral("FigureCounter");
     case BlobGrayArea:
         return QStringLiteral("BlobGrayArea");
+    case ScanCode:
+        return QStringLiteral("ScanCode");
     default:
         return QStringLiteral("None");
     }
@@ -68,6 +71,44 @@ void insertAll(QJsonObject &into, const QJsonObject &from)
 }
 
 } // namespace
+
+QJsonArray WorkspaceResponder::defaultDecodedCodes()
+{
+    const auto code = [](const char *text, const char *type, const QStringList &grades) {
+        return QJsonObject { { "StrCode", QString::fromLatin1(text) },
+                             { "ICodeType", QString::fromLatin1(type) },
+                             { "ISO15416",
+                               QJsonObject { { "StrCode", QString::fromLatin1(text) },
+                                             { "ICodeType", QString::fromLatin1(type) },
+                                             { "StrCodeLevel", grades.value(0) },
+                                             { "Str1Decmin", grades.value(1) },
+                                             { "Str1Dsc", grades.value(2) },
+                                             { "Str1Drmin", grades.value(3) },
+                                             { "Str1Dmod", grades.value(4) },
+                                             { "Str1Ddecodability", grades.value(5) },
+                                             { "Str1Ddefect", grades.value(6) } } } };
+    };
+    return QJsonArray { code("KV-0042-A", "CODE128", { "A", "A", "A", "A", "B", "A", "A" }),
+                        code("5901234123457", "EAN13", { "C", "B", "C", "A", "C", "B", "A" }) };
+}
+
+QJsonArray WorkspaceResponder::decodedCodes(const QRect &box) const
+{
+    QJsonArray codes;
+    const int count = m_decodedCodes.size();
+    for (int i = 0; i < count; ++i) {
+        // Each code in its own band across the box, top to bottom.
+        const int top = box.y() + box.height() * i / count;
+        const int bottom = box.y() + box.height() * (i + 1) / count - 1;
+        QJsonObject code = m_decodedCodes.at(i).toObject();
+        code.insert("IRoiIndex", 0);
+        code.insert("BisOK", true);
+        code.insert("DPointX", QJsonArray { box.left(), box.right(), box.right(), box.left() });
+        code.insert("DPointY", QJsonArray { top, top, bottom, bottom });
+        codes.append(code);
+    }
+    return codes;
+}
 
 QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
 {
@@ -116,6 +157,11 @@ void WorkspaceResponder::pushResult()
             entry.insert("RelativeArea", 100);
             entry.insert("BoundingRect", rectShape(box));
             score = tool.value("UseMainImage").toBool() ? 100 : area;
+        } else if (type == ScanCode) {
+            const QJsonArray codes = decodedCodes(box);
+            entry.insert("ResultNum", codes.size());
+            entry.insert("ResultList", codes);
+            score = codes.size();
         }
         entries.append(entry);
 
@@ -162,6 +208,15 @@ void WorkspaceResponder::pushResult()
     m_sensor.push(result, picture);
 }
 
+void WorkspaceResponder::pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture)
+{
+    const QJsonObject result { { "HasImage", "Yes" },   { "HasResult", "Yes" },
+                               { "ProjectResult", ok }, { "ImageID", QString::number(n) },
+                               { "TotalCost", 12 },     { "AlgorCost", 8 },
+                               { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
+    m_sensor.push(result, picture);
+}
+
 void WorkspaceResponder::pushCropResult(const QJsonObject &tool)
 {
     const int n = ++m_resultCount;
@@ -189,11 +244,20 @@ void WorkspaceResponder::pushCropResult(const QJsonObject &tool)
                               { "Success", "OK" },
                               { "NeedCrop", true },
                               { "CropJsonObject", QJsonObject { { "SampleArray", crops } } } };
-    const QJsonObject result { { "HasImage", "Yes" },     { "HasResult", "Yes" },
-                               { "ProjectResult", true }, { "ImageID", QString::number(n) },
-                               { "TotalCost", 12 },       { "AlgorCost", 8 },
-                               { "CaptureCost", 3 },      { "ResultList", QJsonArray { entry } } };
-    m_sensor.push(result, picture);
+    pushTestPicture(n, entry, true, picture);
+}
+
+void WorkspaceResponder::pushCodeTestPicture(const QString &toolUuid)
+{
+    const int n = ++m_resultCount;
+    const QJsonArray codes = decodedCodes(toolResultBox(0, 1));
+    const bool ok = !codes.isEmpty();
+    const QJsonObject entry { { "ToolType", typeName(ScanCode) },
+                              { "ToolUuid", toolUuid },
+                              { "Success", ok ? "OK" : "NG" },
+                              { "ResultNum", codes.size() },
+                              { "ResultList", codes } };
+    pushTestPicture(n, entry, ok, resultPicture(m_imageSize, n));
 }
 
 } // namespace kavrin::emulator
