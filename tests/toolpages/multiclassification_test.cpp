@@ -8,7 +8,6 @@
 #include "toolpages/multiclassification.h"
 #include "toolpages/ocraddsample.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -392,21 +391,6 @@ TEST_F(MultiClassificationTest, defaultRoiIsTheCentredQuarterOfThePicture)
         EXPECT_EQ(roi.shapeParams[3], c.height);
         EXPECT_EQ(roi.algType, QStringLiteral("MultiClassification"));
     }
-}
-
-TEST_F(MultiClassificationTest, tmpLook)
-{
-    QFile file("/work/h-look/src/app/style/stylesheet.qss");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-    open(library({ "1", "2", "1", "3", "1" }), { rect(10, 10, 100, 80) });
-    click("pushButton_sampleEdit");
-    host->resize(500, 700);
-    host->show();
-    QTest::qWaitForWindowExposed(host);
-    QTest::qWait(80);
-    host->grab().save("/tmp/mc2_page.png");
-    qApp->setStyleSheet(QString());
 }
 
 } // namespace kavrin::test

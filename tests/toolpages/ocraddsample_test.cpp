@@ -160,32 +160,3 @@ TEST_F(OcrAddSampleTest, secondSetOfPicturesReplacesTheRows)
 }
 
 } // namespace
-
-#include <QApplication>
-#include <QFile>
-#include <QTest>
-TEST(TmpLook, dialog)
-{
-    QFile file("/work/h-look/src/app/style/stylesheet.qss");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-    for (int variant = 0; variant < 2; ++variant) {
-        if (variant == 1) {
-            QString sheet = qApp->styleSheet();
-            sheet.replace("QListWidget#listWidget_samples", "QListWidget#none_such");
-            qApp->setStyleSheet(sheet);
-        }
-        OcrAddSample dialog;
-        dialog.setInputMode(1);
-        dialog.setCharRois({});
-        std::vector<CharROI> crops;
-        for (int i = 0; i < 3; ++i)
-            crops.push_back(CharROI { cv::Mat(40, 28, CV_8UC1, cv::Scalar(60 * i + 40)), {} });
-        dialog.setSamples(crops);
-        dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
-        QTest::qWait(50);
-        dialog.grab().save(QString("/tmp/mc2_dialog_%1.png").arg(variant));
-    }
-    qApp->setStyleSheet(QString());
-}

@@ -111,11 +111,13 @@ public:
     QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
-    // "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a code-reading
-    // test ("AlgorScanCodeOnce", "AlgorScanCodeCycle") also by a picture whose one result entry lists the tool's
-    // decoded codes (setDecodedCodes), as a code-reading tool's entry of a running project does, a crop test of a
-    // sample-based tool first by its crops (pushCropResult); Pushes a sensor-started report: {"Order": order,
-    // ...fields}.
+    // Pushes the answer to a crop test of a sample-based tool (its record asks "NeedCrop" or "IsRunningCrop"): a
+    // picture of imageSize with the tool's entry, whose "CropJsonObject" holds one picture object per region of its
+    // "SampleRois" ("MultiClsRois"), cut out of that picture, in region order.
+    void pushCropResult(const QJsonObject &tool);
+    // Pushes the picture of a code-reading test: one result entry, the tested tool's, with its decoded codes.
+    void pushCodeTestPicture(const QString &toolUuid);
+    // Pushes a sensor-started report: {"Order": order, ...fields}.
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
     static QByteArray resultPicture(const QSize &size, int n);
