@@ -3,12 +3,11 @@
 // the same extraction composed of plain OpenCV calls in the same process (inRange, morphologyEx, dilate,
 // bitwise_and, findNonZero).
 // Counters: ms (one preview) and ratio (its time against the OpenCV composition's).
-#include "imageview/roigraphicsview.h"
-#include "model/configdata.h"
 #include "platform/kbase/roi.h"
 #include "platform/kbase/ximage.h"
 #include "platform/ztblob/find_blob_area.h"
 #include "support/run_benchmarks.h"
+#include "toolpages/blobpreviewbaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +15,6 @@
 #include <QElapsedTimer>
 
 #include <opencv2/imgproc.hpp>
-
-#include <memory>
 
 namespace {
 
@@ -36,63 +33,30 @@ cv::Mat halfDarkPicture()
     return picture;
 }
 
+using kavrin::bench::openCvExtractionSeconds;
+using kavrin::bench::TemplateView;
+
+// The dark-and-light picture in the view, and the view's tool ROI as the training takes it.
 struct Fixture
 {
     Fixture()
+        : picture(halfDarkPicture())
+        , templateView(Width, Height, false,
+                       QByteArray(reinterpret_cast<const char *>(picture.data), int(picture.total())))
     {
-        picture = halfDarkPicture();
-        config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
-        DeviceInfo info;
-        info.img_width = Width;
-        info.img_height = Height;
-        info.channels = 1;
-        config->setDeviceInfo(info);
-        ProjectConfig project;
-        XStruct::TemplateData templ;
-        templ.Uuid = QStringLiteral("T1");
-        XStruct::ElementData element;
-        const QByteArray raw(reinterpret_cast<const char *>(picture.data), int(picture.total()));
-        element.SrcRawData = QString::fromLatin1(raw.toBase64());
-        templ.ElementList.append(element);
-        project.TemplateList.append(templ);
-        config->setCurrentProjectConfig(project);
-        view = std::make_unique<RoiGraphicsView>(nullptr, QSize(Width, Height), config);
-        XStruct::RoiData roi;
-        roi.shape = int(XEnum::RoiShape::RotatedRect);
-        roi.shapeParams = { 0, 0, double(Width), double(Height), 0, 0, 0, 0, 0, 0 };
-        view->setRoiDataList({ roi });
-        RoiGraphicsView::roiDataToRoi(roi, region);
+        RoiGraphicsView::roiDataToRoi(templateView.roi, region);
     }
 
     cv::Mat picture;
+    TemplateView templateView;
     kbase::Roi region;
-    std::shared_ptr<ConfigData> config;
-    std::unique_ptr<RoiGraphicsView> view;
 };
-
-double openCvSeconds(const cv::Mat &picture, int runs)
-{
-    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    const cv::Mat region(picture.rows, picture.cols, CV_8UC1, cv::Scalar(255));
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < runs; ++i) {
-        cv::Mat selected;
-        cv::inRange(picture, cv::Scalar(Dark - 10), cv::Scalar(Dark + 10), selected);
-        cv::morphologyEx(selected, selected, cv::MORPH_OPEN, kernel);
-        cv::dilate(selected, selected, kernel);
-        cv::bitwise_and(selected, region, selected);
-        std::vector<cv::Point> points;
-        cv::findNonZero(selected, points);
-        benchmark::DoNotOptimize(points.data());
-    }
-    return timer.nsecsElapsed() / 1e9 / runs;
-}
 
 void BM_BlobAreaPreview(benchmark::State &state)
 {
     Fixture fixture;
-    const double baseline = openCvSeconds(fixture.picture, 3);
+    const double baseline
+        = openCvExtractionSeconds(fixture.picture, { cv::Scalar(Dark - 10), cv::Scalar(Dark + 10) }, 3);
     zt_tools::find_blob_area::TrainParams params;
     params.SetBinaryThresholdRange(Dark - 10, Dark + 10);
     params.SetMorphFilter(1, 3);
@@ -102,12 +66,12 @@ void BM_BlobAreaPreview(benchmark::State &state)
     timer.start();
     for (auto _ : state) {
         cv::Mat template8;
-        fixture.view->getTemplateImageMat(template8);
+        fixture.templateView.view->getTemplateImageMat(template8);
         const kbase::XImage image(template8, cv::Mat::eye(3, 3, CV_64F), 0);
         kbase::XImage output(cv::Mat(), cv::Mat::eye(3, 3, CV_64F), 0);
         zt_tools::find_blob_area::FindBlobAreaTrain(image, params, output, fixture.region, kbase::Roi());
-        fixture.view->setMaskPoints(QStringLiteral("templ-blob-points"), pen, output.getImage());
-        benchmark::DoNotOptimize(fixture.view->paintResult());
+        fixture.templateView.view->setMaskPoints(QStringLiteral("templ-blob-points"), pen, output.getImage());
+        benchmark::DoNotOptimize(fixture.templateView.view->paintResult());
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / double(state.iterations());
     state.counters["ms"] = seconds * 1e3;

@@ -6,23 +6,19 @@
 // The blob locate preview: the find-blob training and the point overlay on a grey template of which half the pixels
 // are extracted, against inRange, morphologyEx, bitwise_and and findNonZero on the same picture.
 #include "colorrender/color_render.h"
-#include "imageview/roigraphicsview.h"
-#include "model/configdata.h"
 #include "platform/kbase/roi.h"
 #include "platform/kbase/ximage.h"
 #include "platform/ztblob/blob_exist.h"
 #include "platform/ztblob/find_blob.h"
 #include "support/run_benchmarks.h"
+#include "toolpages/blobpreviewbaseline.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -46,69 +42,18 @@ QByteArray halfExtractedGreyBytes()
     return raw;
 }
 
-struct Fixture
-{
-    explicit Fixture(bool colour, const QByteArray &bytes = QByteArray())
-    {
-        config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
-        DeviceInfo info;
-        info.img_width = Width;
-        info.img_height = Height;
-        info.channels = colour ? 3 : 1;
-        config->setDeviceInfo(info);
-        ProjectConfig project;
-        XStruct::TemplateData templ;
-        templ.Uuid = QStringLiteral("T1");
-        XStruct::ElementData element;
-        element.SrcRawData = QString::fromLatin1((bytes.isEmpty() ? templateBytes(colour) : bytes).toBase64());
-        templ.ElementList.append(element);
-        project.TemplateList.append(templ);
-        config->setCurrentProjectConfig(project);
-        view = std::make_unique<RoiGraphicsView>(nullptr, QSize(Width, Height), config);
-        XStruct::RoiData roi;
-        roi.shape = int(XEnum::RoiShape::RotatedRect);
-        roi.shapeParams = { 0, 0, double(Width), double(Height), 0, 0, 0, 0, 0, 0 };
-        view->setRoiDataList({ roi });
-    }
-
-    std::shared_ptr<ConfigData> config;
-    std::unique_ptr<RoiGraphicsView> view;
-};
-
-// The OpenCV composition of the same extraction: range, opening, one dilation, the ROI mask and the points.
-double openCvSeconds(const cv::Mat &picture, bool colour, int runs)
-{
-    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    const cv::Mat region(picture.rows, picture.cols, CV_8UC1, cv::Scalar(255));
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < runs; ++i) {
-        cv::Mat source = picture;
-        cv::Mat selected;
-        if (colour) {
-            cv::Mat bgr;
-            cv::cvtColor(picture, bgr, cv::COLOR_YUV2BGR_YUYV);
-            cv::cvtColor(bgr, source, cv::COLOR_BGR2HSV);
-            cv::inRange(source, cv::Scalar(0, 40, 40), cv::Scalar(30, 255, 255), selected);
-        } else {
-            cv::inRange(source, cv::Scalar(77), cv::Scalar(97), selected);
-        }
-        cv::morphologyEx(selected, selected, cv::MORPH_OPEN, kernel);
-        cv::dilate(selected, selected, kernel);
-        cv::bitwise_and(selected, region, selected);
-        std::vector<cv::Point> points;
-        cv::findNonZero(selected, points);
-        benchmark::DoNotOptimize(points.data());
-    }
-    return timer.nsecsElapsed() / 1e9 / runs;
-}
+using kavrin::bench::OpenCvExtraction;
+using kavrin::bench::openCvExtractionSeconds;
+using kavrin::bench::TemplateView;
 
 void BM_PickToOverlay(benchmark::State &state)
 {
     const bool colour = state.range(0) == 1;
-    Fixture fixture(colour);
+    TemplateView fixture(Width, Height, colour, templateBytes(colour));
     const cv::Mat picture = fixture.view->templateImageMat(!colour, colour);
-    const double baseline = openCvSeconds(picture, colour, 3);
+    const OpenCvExtraction steps = colour ? OpenCvExtraction { cv::Scalar(0, 40, 40), cv::Scalar(30, 255, 255), true }
+                                          : OpenCvExtraction { cv::Scalar(77), cv::Scalar(97) };
+    const double baseline = openCvExtractionSeconds(picture, steps, 3);
 
     zt_tools::blob_exist::TrainParams grey;
     grey.SetMorphFilter(1, 3);
@@ -135,39 +80,19 @@ void BM_PickToOverlay(benchmark::State &state)
 }
 BENCHMARK(BM_PickToOverlay)->Arg(0)->Arg(1)->ArgName("colour")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The OpenCV composition of the find-blob extraction: range, opening, the ROI mask and the points.
-double openCvFindBlobSeconds(const cv::Mat &picture, int runs)
-{
-    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    const cv::Mat region(picture.rows, picture.cols, CV_8UC1, cv::Scalar(255));
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < runs; ++i) {
-        cv::Mat selected;
-        cv::inRange(picture, cv::Scalar(77), cv::Scalar(97), selected);
-        cv::morphologyEx(selected, selected, cv::MORPH_OPEN, kernel);
-        cv::bitwise_and(selected, region, selected);
-        std::vector<cv::Point> points;
-        cv::findNonZero(selected, points);
-        benchmark::DoNotOptimize(points.data());
-    }
-    return timer.nsecsElapsed() / 1e9 / runs;
-}
-
 void BM_FindBlobToOverlay(benchmark::State &state)
 {
-    Fixture fixture(false, halfExtractedGreyBytes());
+    TemplateView fixture(Width, Height, false, halfExtractedGreyBytes());
     cv::Mat picture;
     fixture.view->getTemplateImageMat(picture);
-    const double baseline = openCvFindBlobSeconds(picture, 3);
+    // The find-blob training grows nothing: no dilation.
+    const double baseline = openCvExtractionSeconds(picture, { cv::Scalar(77), cv::Scalar(97), false, false }, 3);
 
     zt_tools::find_blob::TrainParams params;
     params.SetBinaryThresholdRange(77, 97);
     params.SetMorphFilter(1, 3);
-    QVector<XStruct::RoiData> rois;
-    fixture.view->getRoiDataList(rois);
     kbase::Roi region;
-    RoiGraphicsView::roiDataToRoi(rois.first(), region);
+    RoiGraphicsView::roiDataToRoi(fixture.roi, region);
     const QPen pen(QColor(0, 255, 51));
     const cv::Mat identity = cv::Mat::eye(3, 3, CV_64F);
     QElapsedTimer timer;

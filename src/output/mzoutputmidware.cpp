@@ -2,9 +2,11 @@
 #include "output/mzoutputmidware.h"
 
 #include "calibration/formimportcoordinatefile.h"
+#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "outputformat/formatwidget.h"
 #include "outputmodel/optionlist.h"
+#include "results/formimage.h"
 #include "workspace/equipment.h"
 
 #include "core/logger.h"
@@ -36,8 +38,9 @@ void MZOutputMidWare::connectCoordinateFilePanel()
     connect(panel, &FormImportCoordinateFile::signalEditCompensation, this,
             [controller](int type, bool edit) { controller->editCompensation(type, edit); });
     connect(panel, &FormImportCoordinateFile::signalSetCurrentParam, this, &MZOutputMidWare::applyOutputConfiguration);
-    // The compensation icons and the calibration messages (signalShowCompensationIcon, signalMsg) are answered by
-    // the request handlers of the output step.
+    connect(panel, &FormImportCoordinateFile::signalShowCompensationIcon, this,
+            &MZOutputMidWare::onShowCompensationIcon);
+    connect(panel, &FormImportCoordinateFile::signalMsg, this, &MZOutputMidWare::onCalibrationMessage);
 }
 
 void MZOutputMidWare::connectSignals()
@@ -62,8 +65,11 @@ void MZOutputMidWare::connectSignals()
         m_hardWare.CurrentOutlineIndex
             = dravel::om::firstCheckedIndex(m_ctrlPtr->displayFormatView().data().ioItem.outputIndex);
     });
-    // signalSetImageRename is not passed to the image view: its name parts are a second record under the same
-    // name as the output configuration's, which one program cannot hold apart.
+    connect(page, &dravel::om::FormatWidget::signalSetImageRename, this,
+            [this](bool enable, int separator, const dravel::om::ImageRenameFormatDataList &parts) {
+                if (RoiGraphicsView *view = m_formImage ? m_formImage->view() : nullptr)
+                    view->setImageRename(enable, separator, parts);
+            });
     connect(page, &dravel::om::FormatWidget::signalSaveFormatView, this, [controller] {
         controller->storeCustomLogic();
         controller->storeImageRename();
@@ -87,8 +93,15 @@ void MZOutputMidWare::connectSignals()
     connect(controller, &dravel::om::MZOutputController::signalShowEndIcon, panel,
             &FormImportCoordinateFile::setEndCompState);
     connect(controller, &dravel::om::MZOutputController::signalSaveView, this, &MZOutputMidWare::saveViewData);
-    // The test runs (signalBtnTestRunOnce and the other run-once signals) are answered by the request handlers of
-    // the output step.
+    connect(page, &dravel::om::FormatWidget::signalBtnTestRunOnce, this, &MZOutputMidWare::slotTestRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalMeasureRunOnce, this, &MZOutputMidWare::slotMeasureRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalCompensationRunOnce, this,
+            &MZOutputMidWare::slotCompensationRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalCompensationTransformRunOnce, this,
+            &MZOutputMidWare::slotCompensationTransformRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalNumberSortingRunOnce, this,
+            &MZOutputMidWare::slotNumberSortingRunOnce);
+    connect(page, &dravel::om::FormatWidget::signalTransformOnce, this, &MZOutputMidWare::slotTransformOnce);
 }
 
 void MZOutputMidWare::setFamilySections()

@@ -71,6 +71,7 @@ public:
     const HardWareData &hardWare() const { return m_hardWare; }
     FormImportCoordinateFile *coordinateFilePanel() const { return m_formImportCoordinateFile; }
     void setGroupQueryTimeoutForTesting(int ms) { m_groupQueryTimeoutMs = ms; }
+    void setRequestTimeoutForTesting(int ms) { m_requestTimeoutMs = ms; }
 
     enum class OutputTestKind { Compensation, CompensationTransform, Measure, NumberSorting };
     // Sends a copy of the project's templates set up to output only the items under test, with one "Set"; the
@@ -78,6 +79,13 @@ public:
     // test compensation sources.
     bool sendTestOutputConfig(OutputTestKind kind, const dravel::om::FormatViewData &data,
                               const dravel::om::NumberSortingData &sorting);
+
+    // The send and reply steps of the transform and compensation runs (the run handlers wait between them).
+    // Each pose is the one of the transform inputs when its flag is set, else the stored one.
+    void sendCompensationTransform(const dravel::om::FormatViewData &data);
+    // content: the reply's Content. A success needs a zero (or missing) "ResultCode" and a "TransformResult" object.
+    void onCompensationTransformReply(const QJsonObject &content);
+    void sendCompensationRunOnce();
 
 public Q_SLOTS:
     void refreshView(int edge) override;
@@ -90,6 +98,19 @@ public Q_SLOTS:
     // The wizard's reused buttons, pressed while a sub-page of the format page holds them.
     void onWizardButtonClicked(BtnReuseBody body, bool confirmed);
 
+    // Single runs of the format page's test buttons: each sends its test project (or the whole configuration),
+    // asks the sensor to run once and waits for the answer in a nested event loop; the project stays.
+    void slotTestRunOnce(bool run);
+    void slotMeasureRunOnce();
+    void slotCompensationRunOnce();
+    void slotCompensationTransformRunOnce();
+    void slotNumberSortingRunOnce(dravel::om::NumberSortingData data);
+    void slotTransformOnce();
+
+    // The hand-eye calibration panel's compensation icons and messages.
+    void onShowCompensationIcon();
+    void onCalibrationMessage(QString msg, int state, XStruct::CalibrationConfig calibri);
+
 private:
     void connectCoordinateFilePanel();
     void connectSignals();
@@ -100,7 +121,20 @@ private:
     // A copy of the project's templates whose first elements lost their picture data and went through write.
     QVector<XStruct::TemplateData> requestTemplates(const std::function<void(XStruct::ElementData &)> &write) const;
     void sendSetRequest(const QVector<XStruct::TemplateData> &templates, const QJsonObject &calibration);
+    void sendRequest(const QJsonObject &content, const QString &order);
     QString projectUuid();
+    // The run steps shared by the test buttons.
+    dravel::om::FormatViewData prepareRun();
+    void sendPlainRunOnce();
+    void sendRunOnce(QJsonObject content);
+    void showWaiting(bool show);
+    void switchLightOff();
+    void showRunMessage(const QString &text);
+    // Why a transform cannot run (fewer than three sources or position values); empty when it can.
+    static QString transformRefusal(const dravel::om::CompensationTransformData &inputs);
+    void waitForRun(const QString &replyKey, std::function<void()> send,
+                    std::function<void(const QJsonObject &content)> onReply);
+    void runTestOnce(OutputTestKind kind, const dravel::om::NumberSortingData &sorting);
 
     int m_groupQueryTimeoutMs = 1000;
     const std::string localDeviceId = "00000000";

@@ -108,8 +108,13 @@ void MZOutputMidWare::sendSetRequest(const QVector<XStruct::TemplateData> &templ
                    templates.isEmpty() ? QString() : templates.last().Uuid);
     content.insert(XEnum::toQString(XEnum::ProjectKey::TemplateList), m_configData->templateListToJson(templates));
     content.insert(XEnum::toQString(XEnum::ProjectKey::Calibration), calibration);
-    m_communiManager->slotControlToCommuniManager(
-        m_configData->makeRequestEnvelope(content, XEnum::toQString(XEnum::OrderKey::Set)));
+    sendRequest(content, XEnum::toQString(XEnum::OrderKey::Set));
+}
+
+void MZOutputMidWare::sendRequest(const QJsonObject &content, const QString &order)
+{
+    if (m_communiManager)
+        m_communiManager->slotControlToCommuniManager(m_configData->makeRequestEnvelope(content, order));
 }
 
 void MZOutputMidWare::applyOutputConfiguration()

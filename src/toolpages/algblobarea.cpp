@@ -4,16 +4,10 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "tooledit/toolimagepage.h"
 #include "toolpages/blobareacontrols.h"
 #include "toolpages/blobextractioneditor.h"
 #include "toolpages/blobruns.h"
-#include "toolpages/foldgroups.h"
-#include "toolpages/toolpagestyle.h"
 #include "ui_algblobarea.h"
-#include "widgets/foldpushbutton.h"
-
-#include <QEvent>
 
 namespace {
 
@@ -33,7 +27,7 @@ BlobEditorVariant blobAreaVariant()
 
 AlgBlobArea::AlgBlobArea(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                          IToolImagePage *imagePage, QWidget *parent)
-    : ToolWidget(std::move(config), std::move(link), imagePage, parent)
+    : BlobAreaPage(std::move(config), std::move(link), imagePage, parent)
     , ui(new Ui::AlgBlobArea)
 {
     QLOG_DEBUG() << "AlgBlobArea::AlgBlobArea:START()~~~~~~~";
@@ -41,19 +35,7 @@ AlgBlobArea::AlgBlobArea(std::shared_ptr<ConfigData> config, std::shared_ptr<Com
     tool_type = int(XEnum::ToolType::BlobGrayArea);
     tool_level = 2;
     tool_name = XEnum::toQString(XEnum::ToolType::BlobGrayArea);
-    m_controls = new BlobAreaControls(this);
-    m_editor = new BlobExtractionEditor(this, blobAreaVariant());
-    setToolIcon(ui->label_title_icon_blob_has_or_not, tool_type);
-    createLiveTestTimer();
-
-    connectFoldGroup(ui->foldpushButton_area_setting, ui->widget_area_setting);
-    connectFoldGroup(ui->foldpushButton_param_setting, ui->widget_param_setting);
-    connectFoldGroup(ui->foldpushButton_output_setting, ui->widget_output_setting);
-    connectFoldGroup(ui->foldpushButton_blob_area_edit, ui->widget_blob_area_edit);
-    connect(ui->pushButton_blob_area_edit_enter, &QPushButton::clicked, this, [this] { showBlobAreaEdit(1); });
-    styleToolPageScrollArea(ui->scrollArea_main);
-    styleToolPageScrollArea(ui->scrollArea_blob_area_edit);
-    setTitleLabel(ui->label_title_text, ui->label_title_text->text());
+    setForm(formOf(ui, ui->label_title_icon_blob_has_or_not), blobAreaVariant());
 }
 
 AlgBlobArea::~AlgBlobArea()
@@ -76,69 +58,14 @@ void AlgBlobArea::updateWindows(const XStruct::ToolData &record, const QString &
     widgets_ready = true;
 }
 
-void AlgBlobArea::resetParamWidgets()
-{
-    QLOG_DEBUG() << "AlgBlobArea::resetParamWidgets";
-    m_editor->resetForNewTool();
-    m_controls->resetForNewTool();
-}
-
-void AlgBlobArea::initUiState()
-{
-    QLOG_DEBUG() << "AlgBlobArea::initUiState";
-    showBlobAreaEdit(is_new_tool ? 1 : 0);
-}
-
-void AlgBlobArea::showBlobAreaEdit(int mode)
-{
-    QLOG_DEBUG() << "AlgBlobArea::showBlobAreaEdit" << mode;
-    m_editor->setOpen(mode == 1);
-}
-
-bool AlgBlobArea::renderBlobPointsOnce()
-{
-    QLOG_DEBUG() << "AlgBlobArea::renderBlobPointsOnce()";
-    return m_editor->renderPreview();
-}
-
 void AlgBlobArea::setTemplateImageShown(bool shown)
 {
     m_editor->setTemplateImageShown(shown);
 }
 
-void AlgBlobArea::slotColorPicked(QRgb color, bool add)
+void AlgBlobArea::writeJudgement(XStruct::ToolData &record) const
 {
-    QLOG_DEBUG() << "AlgBlobArea::slotColorPicked:" << pickedGrey(color) << ", " << add;
-    m_editor->colorPicked(color, add);
-}
-
-void AlgBlobArea::slotRoiDataChanged()
-{
-    if (m_editor->isOpen())
-        m_editor->renderPreview();
-    else
-        Q_EMIT signalRequestTrainOnce();
-}
-
-void AlgBlobArea::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
-{
-    m_controls->writeBack(record, *m_editor, rois);
     record.FilterResult = m_controls->ngChecked() ? 0 : m_controls->okChecked() ? 1 : 2;
-}
-
-RecordWriteBack AlgBlobArea::writeBackStep() const
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
-}
-
-void AlgBlobArea::confirm()
-{
-    QLOG_DEBUG() << "AlgBlobArea::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
 }
 
 void AlgBlobArea::onceTestHandler()
@@ -177,34 +104,7 @@ void AlgBlobArea::showJudgeResult(int area)
     onOfflineOnceTestFinished();
 }
 
-void AlgBlobArea::setEditEnabled(bool enabled)
+void AlgBlobArea::retranslateForm()
 {
-    edit_enabled = enabled;
-    m_controls->setEditEnabled(enabled);
-    m_editor->setEditEnabled(enabled);
-}
-
-void AlgBlobArea::updateRoiShapeSelector(const XStruct::RoiDataList &list)
-{
-    m_controls->selectShape(list.isEmpty() ? readRoiList() : list, false);
-}
-
-bool AlgBlobArea::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
-{
-    out = defaultBlobRoi(imagePage() ? imagePage()->imageSize() : QSize(), roiType,
-                         XEnum::toQString(XEnum::ToolType::BlobGrayArea), default_circle_radius, default_roi_angle);
-    return true;
-}
-
-void AlgBlobArea::changeEvent(QEvent *event)
-{
-    ToolWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        for (FoldPushButton *header : { ui->foldpushButton_area_setting, ui->foldpushButton_param_setting,
-                                        ui->foldpushButton_output_setting, ui->foldpushButton_blob_area_edit })
-            applyFoldTitle(header);
-        m_controls->fillShapeItems();
-        setTitleLabel(ui->label_title_text, tool_name);
-    }
+    ui->retranslateUi(this);
 }

@@ -9,15 +9,10 @@
 #include "platform/kbase/roi.h"
 #include "platform/kbase/ximage.h"
 #include "platform/ztblob/find_blob_area.h"
-#include "tooledit/toolimagepage.h"
 #include "toolpages/blobareacontrols.h"
 #include "toolpages/blobextractioneditor.h"
-#include "toolpages/foldgroups.h"
-#include "toolpages/toolpagestyle.h"
 #include "ui_blobclassification.h"
-#include "widgets/foldpushbutton.h"
 
-#include <QEvent>
 #include <QJsonArray>
 
 #include <iostream>
@@ -52,7 +47,7 @@ QPen previewPen()
 
 BlobClassification::BlobClassification(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                                        IToolImagePage *imagePage, QWidget *parent)
-    : ToolWidget(std::move(config), std::move(link), imagePage, parent)
+    : BlobAreaPage(std::move(config), std::move(link), imagePage, parent)
     , ui(new Ui::BlobClassification)
 {
     ui->setupUi(this);
@@ -60,19 +55,8 @@ BlobClassification::BlobClassification(std::shared_ptr<ConfigData> config, std::
     tool_type = int(XEnum::ToolType::BlobClassification);
     tool_level = 1;
     tool_name = XEnum::toQString(XEnum::ToolType::BlobClassification);
-    m_controls = new BlobAreaControls(this);
-    m_editor = new BlobExtractionEditor(this, classificationVariant([this] { return renderBlobPoints(); }));
-    setToolIcon(ui->label_title_icon_blob_classification, tool_type);
-    createLiveTestTimer();
-
-    connectFoldGroup(ui->foldpushButton_area_setting, ui->widget_area_setting);
-    connectFoldGroup(ui->foldpushButton_param_setting, ui->widget_param_setting);
-    connectFoldGroup(ui->foldpushButton_output_setting, ui->widget_output_setting);
-    connectFoldGroup(ui->foldpushButton_blob_area_edit, ui->widget_blob_area_edit);
-    connect(ui->pushButton_blob_area_edit_enter, &QPushButton::clicked, this, [this] { switchBlobAreaEditMode(1); });
-    styleToolPageScrollArea(ui->scrollArea_main);
-    styleToolPageScrollArea(ui->scrollArea_blob_area_edit);
-    setTitleLabel(ui->label_title_text, ui->label_title_text->text());
+    setForm(formOf(ui, ui->label_title_icon_blob_classification),
+            classificationVariant([this] { return renderBlobPoints(); }));
 }
 
 BlobClassification::~BlobClassification()
@@ -92,30 +76,6 @@ void BlobClassification::updateWindows(const XStruct::ToolData &record, const QS
     m_controls->selectShape(record.RoiDataList, false);
     m_editor->loadRecord();
     widgets_ready = true;
-}
-
-void BlobClassification::resetParamWidgets()
-{
-    QLOG_DEBUG() << "BlobClassification::resetParamWidgets";
-    m_editor->resetForNewTool();
-    m_controls->resetForNewTool();
-}
-
-void BlobClassification::initUiState()
-{
-    switchBlobAreaEditMode(is_new_tool ? 1 : 0);
-}
-
-void BlobClassification::switchBlobAreaEditMode(int mode)
-{
-    QLOG_DEBUG() << "BlobClassification::switchBlobAreaEditMode" << mode;
-    m_editor->setOpen(mode == 1);
-}
-
-bool BlobClassification::renderBlobPointsOnce()
-{
-    QLOG_DEBUG() << "BlobClassification::renderBlobPointsOnce()";
-    return m_editor->renderPreview();
 }
 
 bool BlobClassification::renderBlobPoints()
@@ -151,39 +111,9 @@ bool BlobClassification::renderBlobPoints()
     return true;
 }
 
-void BlobClassification::slotColorPicked(QRgb color, bool add)
+void BlobClassification::writeJudgement(XStruct::ToolData &record) const
 {
-    QLOG_DEBUG() << "BlobClassification::slotColorPicked:" << pickedGrey(color) << ", " << add;
-    m_editor->colorPicked(color, add);
-}
-
-void BlobClassification::slotRoiDataChanged()
-{
-    if (m_editor->isOpen())
-        m_editor->renderPreview();
-    else
-        Q_EMIT signalRequestTrainOnce();
-}
-
-void BlobClassification::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
-{
-    m_controls->writeBack(record, *m_editor, rois);
     record.OutputType = m_controls->ngChecked() ? OutputNg : OutputOk;
-}
-
-RecordWriteBack BlobClassification::writeBackStep() const
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
-}
-
-void BlobClassification::confirm()
-{
-    QLOG_DEBUG() << "BlobClassification::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
 }
 
 void BlobClassification::send(const XStruct::ToolData &record, const QString &order)
@@ -252,35 +182,7 @@ void BlobClassification::updateToolResult(QJsonObject result)
     }
 }
 
-void BlobClassification::setEditEnabled(bool enabled)
+void BlobClassification::retranslateForm()
 {
-    edit_enabled = enabled;
-    m_controls->setEditEnabled(enabled);
-    m_editor->setEditEnabled(enabled);
-}
-
-void BlobClassification::updateRoiShapeSelector(const XStruct::RoiDataList &list)
-{
-    m_controls->selectShape(list.isEmpty() ? readRoiList() : list, false);
-}
-
-bool BlobClassification::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
-{
-    out = defaultBlobRoi(imagePage() ? imagePage()->imageSize() : QSize(), roiType,
-                         XEnum::toQString(XEnum::ToolType::BlobClassification), default_circle_radius,
-                         default_roi_angle);
-    return true;
-}
-
-void BlobClassification::changeEvent(QEvent *event)
-{
-    ToolWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        for (FoldPushButton *header : { ui->foldpushButton_area_setting, ui->foldpushButton_param_setting,
-                                        ui->foldpushButton_output_setting, ui->foldpushButton_blob_area_edit })
-            applyFoldTitle(header);
-        m_controls->fillShapeItems();
-        setTitleLabel(ui->label_title_text, tool_name);
-    }
+    ui->retranslateUi(this);
 }

@@ -2,8 +2,8 @@
 #include "toolpages/sampletable.h"
 
 #include "core/utils_image.h"
-#include "model/commondata.h"
 #include "model/sharedconstants.h"
+#include "toolpages/toolpagestyle.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -39,9 +39,8 @@ void addSampleRow(QTableWidget *table, const std::vector<CharROI> &samples, QCha
     auto *scroll = new QScrollArea;
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
-    if (CommonData::instance().isSmallScreen())
-        scroll->setStyleSheet(ScrollBarStyleSheet);
     auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("widget_sampleStrip"));
     strip->setMinimumWidth(libraryPositions.size() * cellWidth);
     for (int k = 0; k < libraryPositions.size(); ++k) {
         const int position = libraryPositions.at(k);
@@ -64,6 +63,8 @@ void addSampleRow(QTableWidget *table, const std::vector<CharROI> &samples, QCha
                          [onDelete, remove] { onDelete(remove->property("index").toInt()); });
     }
     scroll->setWidget(strip);
+    // The strip lies on the table's own background, as the page's scroll areas lie on the host's.
+    styleToolPageScrollArea(scroll);
     table->setCellWidget(row, 1, scroll);
 }
 

@@ -18,6 +18,7 @@
 #include "toolpages/edgehasornot.h"
 #include "toolpages/figuredetect.h"
 #include "toolpages/figurelocate.h"
+#include "toolpages/figurepagesresources.h"
 #include "toolpages/grayclassification.h"
 #include "toolpages/linecorrect.h"
 #include "toolpages/multiclassification.h"
@@ -43,6 +44,9 @@ template<typename Page> ToolPageFactory::Creator creator()
 
 void registerToolPages()
 {
+    // The forms load their pictures (the pick buttons' icons among them) from this static library's resources while
+    // they are set up: register them before any page is made.
+    initFigurePagesResources();
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeCounter), creator<EdgeCounter>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::EdgeHasOrNot), creator<EdgeHasOrNot>());
     ToolPageFactory::registerPage(int(XEnum::ToolType::WidthDetection), creator<WidthDetection>());

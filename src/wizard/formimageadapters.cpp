@@ -16,6 +16,8 @@ FormImagePageAdapter::FormImagePageAdapter(FormImage *page)
     QObject::connect(page, &FormImage::signalSwitchTemplateImageRequest, &m_relay,
                      &ImagePageSignals::signalSwitchTemplateImageRequest);
     QObject::connect(page, &FormImage::signalGetResult, &m_relay, &ImagePageSignals::signalGetResult);
+    QObject::connect(page, &FormImage::signalMultiClsCountChanged, &m_relay,
+                     &ImagePageSignals::signalMultiClsCountChanged);
     if (RoiGraphicsView *view = page->view())
         m_view = std::make_unique<RoiGraphicsViewAdapter>(view, &m_relay);
 }

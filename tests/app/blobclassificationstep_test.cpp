@@ -1,18 +1,15 @@
 // A blob classification tool chosen on the setting wizard's template step of the program, over the emulated sensor:
 // the grey level picked on the template shows the extracted blobs, and the area the sensor returns is judged.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/templatesettingpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/blobclassification.h"
 #include "toolpages/blobextractioneditor.h"
 #include "widgets/doubleslider.h"
-#include "wizard/settingmanagepage.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -22,39 +19,18 @@
 namespace kavrin::test {
 namespace {
 
-class ProgramBlobClassificationTest : public SensorNetworkTest
+class ProgramBlobClassificationTest : public WizardStepTest
 {
-protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
 };
 
 TEST_F(ProgramBlobClassificationTest, aPickedTemplateShowsItsBlobsAndTheReturnedAreaIsJudged)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     // Inside the new tool's relative range 80..120, outside it afterwards.
     responder->setTestOriginResult(QJsonObject {
         { "ResultList", QJsonArray { QJsonObject { { "RenderInfo", QJsonObject { { "Area", 99.5 } } } } } } });
-
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    openTemplateStep();
+    if (HasFatalFailure())
+        return;
 
     // "灰度面积" chosen among the classification tools and edited: a new tool opens on its blob-area editor.
     const int type = int(XEnum::ToolType::BlobClassification);

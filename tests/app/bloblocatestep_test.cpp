@@ -1,19 +1,16 @@
 // A blob locate tool added on the setting wizard's tool step of the program, over the emulated sensor: the blobs
 // extracted while the user edits show as green points, the confirmed extraction is tested and the result shown.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/blobextractioneditor.h"
 #include "toolpages/shapefindblob.h"
 #include "widgets/doubleslider.h"
-#include "wizard/settingmanagepage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,59 +18,25 @@
 namespace kavrin::test {
 namespace {
 
-class ProgramBlobLocateStepTest : public SensorNetworkTest
+class ProgramBlobLocateStepTest : public WizardStepTest
 {
 protected:
-    void SetUp() override
+    // The image page's status line (the page names it "Label_FormImage" for the style sheet).
+    QString statusLine() const
     {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
-
-    template<typename T> T *inWorkspace(const char *name) const
-    {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-
-    bool statusShows(const QString &text) const
-    {
-        for (QLabel *label : workspace(1)->findChildren<QLabel *>(QStringLiteral("label_status"))) {
-            if (label->text().contains(text))
-                return true;
-        }
-        return false;
+        const QLabel *line = inWorkspace<QLabel>("Label_FormImage");
+        return line ? line->text() : QString();
     }
 };
 
-// Off until it passes in the program: the pushed result's count never reaches the image page's status line.
-TEST_F(ProgramBlobLocateStepTest,
-       DISABLED_aBlobLocateToolShowsItsBlobsAsGreenPointsThenTestsTheExtractionAndShowsTheResult)
+TEST_F(ProgramBlobLocateStepTest, aBlobLocateToolShowsItsBlobsAsGreenPointsThenTestsTheExtractionAndShowsTheResult)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     const int locate = int(XEnum::ToolType::ShapeFindBlob);
-    answer = [locate](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? locate : 1;
-    };
     responder->setTestResultFields(QJsonObject { { "AlgorAllCost", 4321 } });
 
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
-
     // "添加工具" with the blob locate tool: a new tool opens in its extraction editor.
-    ToolSettingPage *tools = wizard->toolPage();
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = addToolOnTheToolStep(locate);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<ShapeFindBlob *>(tools->toolEditor()->toolPage(locate));
     ASSERT_NE(page, nullptr);
     BlobExtractionEditor *editor = page->editor();
@@ -93,7 +56,8 @@ TEST_F(ProgramBlobLocateStepTest,
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->editItems().value("templ-blob-points").points.size() > 0; }, 2000));
     EXPECT_EQ(view->editItems().value("templ-blob-points").pen.color(), QColor(0, 255, 51));
 
-    // Confirmed, the extraction goes to the sensor with the tool's single test, and the pushed result shows.
+    // Confirmed, the extraction goes to the sensor with the tool's single test (blob locate's own order, without
+    // TestMethods), and the algorithm time of the pushed result shows in the image page's status line.
     sensor->clearReceived();
     page->findChild<QPushButton *>("pushButton_blob_area_edit_confirm")->click();
     EXPECT_FALSE(editor->isOpen());
@@ -101,8 +65,10 @@ TEST_F(ProgramBlobLocateStepTest,
         << boxes.join('|').toStdString();
     const QJsonObject request = sensor->receivedWithOrder("AlgorTemplateSourceOnce").first();
     EXPECT_FALSE(request.contains("TestMethods"));
+    EXPECT_EQ(request.value("ToolUuid").toString(), page->tool_uuid);
     EXPECT_EQ(page->current_tool_data.GrayLow, editor->greySlider()->minValue());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return statusShows(QStringLiteral("4321")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return statusLine().contains(QStringLiteral("4321 ms")); }, 5000))
+        << statusLine().toStdString();
 }
 
 } // namespace

@@ -1,9 +1,8 @@
-// A colour recognition tool added on the setting wizard's tool step of the program, over the emulated sensor: its
+// A colour recognition tool added on the setting wizard's tool step of the program, over an emulated colour sensor: its
 // colour range sub-page shows the colour trained in the tool ROI, its test goes to the sensor and the score is
 // coloured against the similarity threshold.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "support/emulator/sensorconfiguration.h"
@@ -11,89 +10,79 @@
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "toolpages/colorrecognition.h"
-#include "wizard/settingmanagepage.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <opencv2/imgproc.hpp>
+
+#include <cmath>
 
 namespace kavrin::test {
 namespace {
 
-class ProgramColorStepTest : public SensorNetworkTest
+class ProgramColorStepTest : public WizardStepTest
 {
 protected:
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
+    // Colour recognition runs on colour sensors: their template pictures are YUYV.
+    void prepareConfiguration(QJsonObject &configuration) override { emulator::useColourCamera(configuration); }
 
-    template<typename T> T *inWorkspace(const char *name) const
+    // The red, green and blue of a swatch's "background-color: rgb(r, g, b);"; empty when it shows none.
+    static QVector<int> swatchColour(const QString &styleSheet)
     {
-        return workspace(1) ? workspace(1)->findChild<T *>(QLatin1String(name)) : nullptr;
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("^background-color: rgb\\((\\d+), (\\d+), (\\d+)\\);$"))
+                  .match(styleSheet);
+        if (!match.hasMatch())
+            return {};
+        return { match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt() };
     }
 };
 
-// Off until it passes in the program: the colour range sub-page keeps its default swatch over the emulated sensor's
-// template, and the tool step's test button sends TestMethods 1.
-TEST_F(ProgramColorStepTest, DISABLED_aColourRecognitionToolShowsItsTrainedColourAndTheScoredResult)
+TEST_F(ProgramColorStepTest, aColourRecognitionToolShowsItsTrainedColourAndTheScoredResult)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
     const int colour = int(XEnum::ToolType::ColorRecognition);
-    answer = [colour](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? colour : 1;
-    };
     responder->setTestScore(95);
-
-    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
-    auto *wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
-
-    ToolSettingPage *tools = wizard->toolPage();
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = addToolOnTheToolStep(colour);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<ColorRecognition *>(tools->toolEditor()->toolPage(colour));
     ASSERT_NE(page, nullptr);
     RoiGraphicsView *view = page->roiGraphicsView();
     ASSERT_NE(view, nullptr);
 
-    // The colour range sub-page shows the mean colour of the template inside the default tool ROI.
+    // The colour range sub-page shows the mean colour of the sensor's template inside the default tool ROI (within
+    // one step: the ROI's border pixels may count on one side and not on the other).
     XStruct::RoiDataList rois;
     view->getRoiDataList(rois);
     ASSERT_EQ(rois.size(), 1);
     const auto &v = rois.first().shapeParams;
     const cv::Mat bgr = view->templateImageMat(false, false);
-    ASSERT_FALSE(bgr.empty());
+    ASSERT_EQ(bgr.type(), CV_8UC3);
     cv::Mat inside(bgr.size(), CV_8UC1, cv::Scalar(0));
     inside(cv::Rect(int(v[0]), int(v[1]), int(v[2]), int(v[3]))).setTo(255);
     const cv::Scalar mean = cv::mean(bgr, inside);
+    // The emulated camera's colours differ across the picture: a grey swatch would mean nothing was trained.
+    ASSERT_GT(std::abs(mean[2] - mean[0]) + std::abs(mean[1] - mean[0]), 10.0);
+    auto *swatch = page->findChild<QLabel *>("label_color_sensitivity_pix");
+    const QString untrained = swatch->styleSheet();
     page->findChild<QPushButton *>("pushButton_color_range")->click();
-    const QString swatch = page->findChild<QLabel *>("label_color_sensitivity_pix")->styleSheet();
-    EXPECT_EQ(swatch,
-              QStringLiteral("background-color: rgb(%1, %2, %3);")
-                  .arg(qRound(mean[2]))
-                  .arg(qRound(mean[1]))
-                  .arg(qRound(mean[0])));
+    const QVector<int> shown = swatchColour(swatch->styleSheet());
+    ASSERT_EQ(shown.size(), 3) << swatch->styleSheet().toStdString() << " was " << untrained.toStdString();
+    EXPECT_NEAR(shown[0], mean[2], 1.0);
+    EXPECT_NEAR(shown[1], mean[1], 1.0);
+    EXPECT_NEAR(shown[2], mean[0], 1.0);
     page->findChild<QPushButton *>("pushButton_areaSet_confirm")->click();
 
-    // The tool's test goes to the sensor as a colour recognition request, and the score comes back coloured.
+    // "测试运行" runs the tool continuously on the sensor as a colour recognition request, and the score comes back
+    // green over the similarity threshold.
     sensor->clearReceived();
     tools->toolEditor()->findChild<QPushButton *>("pushButton_test")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorColorRecognition").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
-    EXPECT_EQ(sensor->receivedWithOrder("AlgorColorRecognition").first().value("TestMethods").toInt(-1), 0);
+    const QJsonObject request = sensor->receivedWithOrder("AlgorColorRecognition").first();
+    EXPECT_EQ(request.value("TestMethods").toInt(-1), 1);
+    EXPECT_EQ(request.value("ToolUuid").toString(), page->tool_uuid);
     auto *score = page->findChild<QLabel *>("label_score");
     ASSERT_TRUE(QTest::qWaitFor([&] { return score->text() == "95"; }, 5000)) << score->text().toStdString();
     EXPECT_EQ(score->styleSheet(), "QLabel{color:#00ff00;}");

@@ -115,23 +115,23 @@ TEST_F(OcrResultTest, aResultShownBeforeTheItemsOfTheLastOneArrivedLeavesOnlyIts
     const QJsonObject single { { "ResultList",
                                  QJsonArray { QJsonObject { { "AlgType", "CharIdentify" },
                                                             { "ResultList", QJsonArray { character(90, "Z") } } } } } };
-    auto shownX = [this] {
-        QList<double> xs;
+    auto shown = [this] {
+        QStringList labels;
         for (const XStruct::RoiData &box : view->roiScene()->getOcrRoiDataList())
-            xs << box.shapeParams[0];
-        return xs;
+            labels << box.text;
+        return labels;
     };
 
     view->setOcrResult(ocrResult(), true);
     view->setOcrResult(single, true); // before the event loop handed the first result's items to the scene
     QCoreApplication::processEvents();
-    EXPECT_EQ(shownX(), QList<double> { 90 });
+    EXPECT_EQ(shown(), QStringList { "Z" });
 
     // Shown items go at once, so a caller reading the boxes next sees none of the old result.
     view->setOcrResult(ocrResult(), true);
-    EXPECT_TRUE(shownX().isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(shownX(), QList<double>({ 10, 70 }));
+    EXPECT_EQ(shown(), QStringList({ "A", "C" }));
 }
 
 } // namespace

@@ -1,11 +1,20 @@
 // The IO output lines of the output step: mirrored from the format page, checked on the display configuration and
-// written into the project; and how the page wires the format page to the wizard and the workspace.
+// written into the project; and how the page wires the format page to the wizard, the workspace and the image view.
 #include "pagefixture.h"
 
 #include "calibration/formimportcoordinatefile.h"
+#include "imageview/roigraphicsview.h"
+#include "model/commondata.h"
 #include "outputformat/formatwidget.h"
 #include "outputmodel/formatview.h"
 #include "outputmodel/optionlist.h"
+#include "results/formimage.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace om = dravel::om;
 using namespace kavrin::test;
@@ -211,4 +220,58 @@ TEST_F(OutputPageTest, aWorkspaceThatIsNoEquipmentIsStillHandedOn)
     page->setEquipment(&other);
     page->refreshView(0);
     EXPECT_EQ(page->getRealTimeDeviceOfCompensationViewData({}).devices.front().devIP, "");
+}
+
+TEST_F(OutputPageTest, theImageNamingChosenOnTheFormatPageNamesThePicturesTheImageViewSaves)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CommonData &common = CommonData::instance();
+    common.resetToDefaults();
+    common.setSavePath(folder.path());
+    common.setSavePictureType(1); // the plain picture only
+    common.setSaveFormat(0);
+    config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+    auto images = std::make_unique<FormImage>(QSize(32, 24), config);
+    wizard = new QWidget;
+    page = new MZOutputMidWare(config, nullptr, images.get(), wizard);
+    page->refreshView(0);
+
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QJsonObject result { { "ImageRenameString", "LotA_ImageNumber" } };
+    // The file name of one picture saved by the image view.
+    QStringList seen;
+    auto savedAs = [&](int index) {
+        EXPECT_TRUE(images->view()->requestSaveImage(index, 1, picture, result));
+        QString added;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+                while (files.hasNext() && added.isEmpty()) {
+                    const QString name = QFileInfo(files.next()).fileName();
+                    if (!seen.contains(name) && name.endsWith(".png")) // not a save's temporary file
+                        added = name;
+                }
+                return !added.isEmpty();
+            },
+            5000));
+        seen << added;
+        return added;
+    };
+
+    QWidget *content = page->contentWidget();
+    content->findChild<QRadioButton *>("radioButton_imageRenameEnable")->click();
+    content->findChild<QComboBox *>("comboBox_imageRenameSeparator")->setCurrentIndex(2);
+    EXPECT_EQ(savedAs(1), "LotA_000001-origin.png");
+    // Switched off, the sensor's name is ignored and the default name keeps the chosen separator.
+    content->findChild<QRadioButton *>("radioButton_imageRenameEnable")->click();
+    const QString plain = savedAs(2);
+    EXPECT_TRUE(plain.endsWith("-000002-origin.png")) << plain.toStdString();
+    EXPECT_FALSE(plain.startsWith("LotA")) << plain.toStdString();
+
+    delete page;
+    page = nullptr;
+    images.reset();
+    common.resetToDefaults();
 }

@@ -30,10 +30,19 @@ public:
     explicit ToastHost(QStringList &log)
         : m_log(log)
     { }
-    void showWaitingSpin(const QString &, bool) override { }
-    void showToast(ToastLevel, const QString &text, int) override { m_log << "toast(" + text + ")"; }
+    void showWaitingSpin(const QString &text, bool show) override
+    {
+        m_log << (show ? "spin(" + text + ")" : QStringLiteral("spin off"));
+    }
+    void showToast(ToastLevel level, const QString &text, int) override
+    {
+        levels << level;
+        m_log << "toast(" + text + ")";
+    }
     void showToastWithClose(ToastLevel, const QString &text) override { m_log << "toast(" + text + ")"; }
     void lockUI(bool) override { }
+
+    QList<ToastLevel> levels; // of the toasts, in order
 
 private:
     QStringList &m_log;

@@ -1,9 +1,11 @@
 // The image page in a real workspace: a result pushed by the emulated sensor shows with its badge and timings,
-// and the records of ROIs made or moved on the page's view reach the setting wizard.
+// the codes of a code-reading result fill the decoded-code table, and the records of ROIs made or moved on the page's
+// view reach the setting wizard.
 #include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "platform/net/adapters.h"
+#include "results/codedatatablewidget.h"
 #include "results/formimage.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
@@ -20,11 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -206,6 +211,26 @@ protected:
 
     FormImage *page() const { return factory->page; }
 
+    // Lets the sensor push a result, then waits until the page has taken it and its view has drawn it: the code rows
+    // that drawing sends have arrived by then.
+    void pushAndDraw(const std::function<void()> &push)
+    {
+        QSignalSpy taken(page(), &FormImage::signalGetResult);
+        push();
+        ASSERT_TRUE(taken.wait(3000));
+        RoiGraphicsView *view = page()->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->lastShownJob() >= view->lastScheduledJob(); }, 3000));
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList row(const QTableWidget &table, int r)
+    {
+        QStringList texts;
+        for (int c = 0; c < table.columnCount(); ++c)
+            texts << (table.item(r, c) ? table.item(r, c)->text() : QStringLiteral("<none>"));
+        return texts;
+    }
+
     std::shared_ptr<ResultPageFactory> factory;
     std::unique_ptr<emulator::SensorEmulator> sensor;
     std::unique_ptr<emulator::WorkspaceResponder> responder;
@@ -286,4 +311,47 @@ TEST_F(SensorResultTest, recordsOfRoisMadeAndMovedOnThePageReachTheWizard)
     ASSERT_TRUE(QTest::qWaitFor([this] { return factory->wizard->forwarded.size() > 1; }, 2000));
     EXPECT_DOUBLE_EQ(factory->wizard->forwarded.last().shapeParams[0], 8);
     EXPECT_DOUBLE_EQ(factory->wizard->forwarded.last().shapeParams[1], 6);
+}
+
+TEST_F(SensorResultTest, theCodeTableListsTheLastCodeReadingResultsCodesAndKeepsThemThroughOtherResults)
+{
+    auto *table = page()->findChild<CodeDataTableWidget *>("codeCodeTableWidget");
+    ASSERT_NE(table, nullptr);
+
+    // The picture of a code-reading test: the sensor's two codes in its order, with the overall and the 1-D grades.
+    pushAndDraw([this] { responder->pushCodeTestPicture(QStringLiteral("scan-1")); });
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(row(*table, 0), (QStringList { "KV-0042-A", "CODE128", "A", "A", "A", "A", "B", "A", "A" }));
+    EXPECT_EQ(row(*table, 1), (QStringList { "5901234123457", "EAN13", "C", "B", "C", "A", "C", "B", "A" }));
+
+    // Results without a code list leave the rows: the project's other tools, and a code-reading entry that has none.
+    pushAndDraw([this] { responder->pushResult(); });
+    const QJsonObject listless {
+        { "HasImage", "Yes" },
+        { "HasResult", "Yes" },
+        { "ResultList",
+          QJsonArray { QJsonObject { { "ToolType", "ScanCode" }, { "ToolUuid", "scan-1" }, { "Success", "NG" } } } }
+    };
+    pushAndDraw([&] { sensor->push(listless, emulator::WorkspaceResponder::resultPicture(PictureSize, 9)); });
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(row(*table, 1).first(), "5901234123457");
+
+    // A code without grading gives no row; a grade that is not text an empty cell.
+    const QJsonObject ungraded { { "StrCode", "NO-GRADE" }, { "ICodeType", "QR" } };
+    const QJsonObject oddGrade {
+        { "StrCode", "X-1" },
+        { "ICodeType", "CODE39" },
+        { "ISO15416",
+          QJsonObject { { "StrCode", "X-1" }, { "ICodeType", "CODE39" }, { "StrCodeLevel", 4 }, { "Str1Dsc", "B" } } }
+    };
+    responder->setDecodedCodes(QJsonArray { ungraded, oddGrade });
+    pushAndDraw([this] { responder->pushCodeTestPicture(QStringLiteral("scan-1")); });
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(row(*table, 0), (QStringList { "X-1", "CODE39", "", "", "B", "", "", "", "" }));
+
+    // A code-reading result that decoded nothing empties the table.
+    responder->setDecodedCodes(QJsonArray());
+    pushAndDraw([this] { responder->pushCodeTestPicture(QStringLiteral("scan-1")); });
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(table->columnCount(), 9);
 }

@@ -3704,4 +3704,75 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>Select at least one code type!</translation>
     </message>
 </context>
+<context>
+    <name>OcrJudgmentSetting</name>
+    <message>
+        <source>判决设置</source>
+        <translation>Judgement settings</translation>
+    </message>
+    <message>
+        <source>识别字符</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>支持日期格式：月日年，年月日，日月年，年月，月年。</source>
+        <translation>Supported date formats: month-day-year, year-month-day, day-month-year, year-month, month-year.</translation>
+    </message>
+    <message>
+        <source>字符内容匹配</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>?:字母或者数字 $:字母 %:数字 最多20个字符</source>
+        <translation>?: letter or digit   $: letter   %: digit   (up to 20 characters)</translation>
+    </message>
+    <message>
+        <source>仅支持英文输入，不超过20个长度！</source>
+        <translation>Letters and digits only, up to 20 characters!</translation>
+    </message>
+    <message>
+        <source>仅字符长度判断</source>
+        <translation>Judge by length only</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>()里写入日期的格式YYYYMMDDHHmm</source>
+        <translation>Write the date fields inside () with YYYYMMDDHHmm</translation>
+    </message>
+    <message>
+        <source>匹配内容为空，或者格式不正确！</source>
+        <translation>The pattern is empty or its format is wrong!</translation>
+    </message>
+    <message>
+        <source>提取图片日期</source>
+        <translation>Read date from picture</translation>
+    </message>
+    <message>
+        <source>用系统日历判断日期</source>
+        <translation>Check the date against the system calendar</translation>
+    </message>
+    <message>
+        <source>允许误差（分钟）</source>
+        <translation>Tolerance (min)</translation>
+    </message>
+    <message>
+        <source>第%1行 判决设置</source>
+        <translation>Line %1 judgement settings</translation>
+    </message>
+    <message>
+        <source>输入的特殊字符不能识别，请检查内容！</source>
+        <translation>The input holds characters that cannot be recognized. Please check it!</translation>
+    </message>
+    <message>
+        <source>匹配内容不正确，或者长度超限，请重新输入！</source>
+        <translation>The pattern is wrong or too long. Please enter it again!</translation>
+    </message>
+</context>
 </TS>

@@ -3704,4 +3704,75 @@
         <translation>コードタイプを1つ以上選択してください！</translation>
     </message>
 </context>
+<context>
+    <name>OcrJudgmentSetting</name>
+    <message>
+        <source>判决设置</source>
+        <translation>判定設定</translation>
+    </message>
+    <message>
+        <source>识别字符</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>支持日期格式：月日年，年月日，日月年，年月，月年。</source>
+        <translation>対応する日付形式：月日年、年月日、日月年、年月、月年。</translation>
+    </message>
+    <message>
+        <source>字符内容匹配</source>
+        <translation>照合パターン</translation>
+    </message>
+    <message>
+        <source>?:字母或者数字 $:字母 %:数字 最多20个字符</source>
+        <translation>?：英字または数字　$：英字　%：数字（最大20文字）</translation>
+    </message>
+    <message>
+        <source>仅支持英文输入，不超过20个长度！</source>
+        <translation>半角英数字のみ、20文字以内で入力してください！</translation>
+    </message>
+    <message>
+        <source>仅字符长度判断</source>
+        <translation>文字数のみで判定</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>()里写入日期的格式YYYYMMDDHHmm</source>
+        <translation>()内に日付の形式をYYYYMMDDHHmmで記入</translation>
+    </message>
+    <message>
+        <source>匹配内容为空，或者格式不正确！</source>
+        <translation>パターンが空か、形式が正しくありません！</translation>
+    </message>
+    <message>
+        <source>提取图片日期</source>
+        <translation>画像から日付を取得</translation>
+    </message>
+    <message>
+        <source>用系统日历判断日期</source>
+        <translation>システムカレンダーで日付を判定</translation>
+    </message>
+    <message>
+        <source>允许误差（分钟）</source>
+        <translation>許容誤差（分）</translation>
+    </message>
+    <message>
+        <source>第%1行 判决设置</source>
+        <translation>%1行目の判定設定</translation>
+    </message>
+    <message>
+        <source>输入的特殊字符不能识别，请检查内容！</source>
+        <translation>認識できない文字が含まれています。内容を確認してください！</translation>
+    </message>
+    <message>
+        <source>匹配内容不正确，或者长度超限，请重新输入！</source>
+        <translation>パターンが正しくないか、長さが超えています。入力し直してください！</translation>
+    </message>
+</context>
 </TS>

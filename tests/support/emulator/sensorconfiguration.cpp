@@ -141,6 +141,30 @@ QJsonObject demoConfiguration(const SensorIdentity &identity, const QSize &image
     return configuration;
 }
 
+void useColourCamera(QJsonObject &configuration)
+{
+    QJsonObject device = configuration.value("DeviceInfo").toObject();
+    device.insert("ImageResolutionChannels", 3);
+    device.insert("ImageResolutionSizeTime", 2);
+    configuration.insert("DeviceInfo", device);
+    // The templates of the current project were taught on the colour camera's pictures.
+    QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
+    QJsonArray templates = project.value("TemplateList").toArray();
+    for (int t = 0; t < templates.size(); ++t) {
+        QJsonObject templ = templates.at(t).toObject();
+        QJsonArray elements = templ.value("ElementList").toArray();
+        for (int e = 0; e < elements.size(); ++e) {
+            QJsonObject element = elements.at(e).toObject();
+            element.insert("ImgChannel", 3);
+            elements.replace(e, element);
+        }
+        templ.insert("ElementList", elements);
+        templates.replace(t, templ);
+    }
+    project.insert("TemplateList", templates);
+    configuration.insert("CurrentProjectConfig", project);
+}
+
 QString templatePicturePath(const QString &projectUuid, const QString &templateUuid)
 {
     return QStringLiteral("/usr/scanner/projects/%1/%2/template.raw").arg(plain(projectUuid), plain(templateUuid));

@@ -30,6 +30,10 @@ QJsonObject defaultConfiguration(const SensorIdentity &identity, const QSize &im
 // three families (presence, counting and area) with their limits and pattern files.
 QJsonObject demoConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
 
+// Makes the configuration's camera a colour one: its pictures, template pictures included, are YUYV (two bytes a
+// pixel), as a colour sensor delivers them.
+void useColourCamera(QJsonObject &configuration);
+
 // A project as a sensor describes it: uuid, name, one template with the given tools (uuid, name, type)
 // and its picture at templatePicturePath.
 QJsonObject projectObject(const QString &uuid, const QString &name, const QString &templateUuid,

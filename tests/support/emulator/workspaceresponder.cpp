@@ -42,11 +42,16 @@ WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
     : m_sensor(sensor)
     , m_imageSize(imageSize)
     , m_configuration(defaultConfiguration(sensor.identity(), imageSize))
+    , m_decodedCodes(defaultDecodedCodes())
 {
     m_resultTimer = new QTimer(this);
     connect(m_resultTimer, &QTimer::timeout, this, &WorkspaceResponder::pushResult);
     m_testCycleTimer = new QTimer(this);
-    connect(m_testCycleTimer, &QTimer::timeout, this, [this] { pushTestResult(m_testCycleTool); });
+    connect(m_testCycleTimer, &QTimer::timeout, this, [this] {
+        pushTestResult(m_testCycleTool);
+        if (m_testCycleReadsCodes)
+            pushCodeTestPicture(m_testCycleTool);
+    });
     m_sensor.setResponder([this](int link, const QJsonObject &request) {
         return link == SensorEmulator::MainLink ? respond(request) : QList<Reply>();
     });
@@ -97,22 +102,51 @@ QByteArray WorkspaceResponder::resultPicture(const QSize &size, int n)
     return pixels;
 }
 
-QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
+QByteArray WorkspaceResponder::colourResultPicture(const QSize &size, int n)
+{
+    const int width = size.width() - size.width() % 2;
+    QByteArray pixels(size.width() * size.height() * 2, '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        char *row = pixels.data() + y * size.width() * 2;
+        const int u = 40 + 100 * y / qMax(1, size.height());
+        for (int x = 0; x < width; x += 2) {
+            const int v = 120 + 100 * x / qMax(1, size.width());
+            row[x * 2] = char((x + y + n * 8) & 0xFF);
+            row[x * 2 + 1] = char(u);
+            row[x * 2 + 2] = char((x + 1 + y + n * 8) & 0xFF);
+            row[x * 2 + 3] = char(v);
+        }
+    }
+    return pixels;
+}
+
+QByteArray WorkspaceResponder::cameraPicture(int n) const
+{
+    const bool colour = m_configuration.value("DeviceInfo").toObject().value("ImageResolutionChannels").toInt() == 3;
+    return colour ? colourResultPicture(m_imageSize, n) : resultPicture(m_imageSize, n);
+}
+
+QJsonObject WorkspaceResponder::testedTool(const QJsonObject &request)
 {
     // The tested tool is the one tool of the test project.
     const QString tool = request.value("ToolUuid").toString();
-    int type = 0;
     for (const QJsonValue &templ : request.value("TestContent").toObject().value("TemplateList").toArray()) {
         for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
             for (const QJsonValue &record : element.toObject().value("ToolDataList").toArray()) {
                 if (record.toObject().value("Uuid").toString() == tool)
-                    type = record.toObject().value("Type").toInt();
+                    return record.toObject();
             }
         }
     }
+    return QJsonObject();
+}
+
+QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
+{
+    const QString tool = request.value("ToolUuid").toString();
     const QByteArray pattern = "pattern of " + tool.toUtf8();
     return QJsonObject { { "ToolUuid", tool },
-                         { "AlgType", type },
+                         { "AlgType", testedTool(request).value("Type").toInt() },
                          { "PatternPath", QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(tool) },
                          { "MD5",
                            QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) } };
@@ -169,15 +203,22 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         if (!refused) {
             const QString tool = request.value("ToolUuid").toString();
             m_maxTestsOutstanding = qMax(m_maxTestsOutstanding, ++m_testsOutstanding);
-            QTimer::singleShot(m_testResultDelayMs, this, [this, tool] {
+            const QJsonObject tested = testedTool(request);
+            const bool crop = tested.value("NeedCrop").toBool() || tested.value("IsRunningCrop").toBool();
+            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, order, tested, crop] {
                 --m_testsOutstanding;
+                if (crop)
+                    pushCropResult(tested);
                 pushTestResult(tool);
+                if (order == QLatin1String("AlgorScanCodeOnce"))
+                    pushCodeTestPicture(tool);
             });
         }
     } else if (isCycleToolTest(order)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();
+            m_testCycleReadsCodes = order == QLatin1String("AlgorScanCodeCycle");
             setRunning(ModeAlgorithmTest, StateCycle);
             m_testCycleTimer->start(m_resultIntervalMs);
         }
@@ -237,6 +278,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_syncedClockMs = qint64(request.value("TimeMSec").toDouble());
     } else if (respondToCommunicationOrder(order, request, refused)) {
         // answered as every settings request
+    } else if (respondToOutputOrder(order, request, reply)) {
+        // answered by the output step's transform
     } else if (respondToProjectOrder(order, request, refused, reply)) {
         // answered by the project operations
     } else if (order != QLatin1String("SwitchRunMode") && order != QLatin1String("OutlineActiveLevelChanged")

@@ -12,7 +12,10 @@
 // with a grey picture (binary tail), one entry per tool and the run statistics is pushed every resultIntervalMs. Tool
 // tests ("AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun", and every tool kind's
 // single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
-// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it);
+// "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a code-reading
+// test ("AlgorScanCodeOnce", "AlgorScanCodeCycle") also by a picture whose one result entry lists the tool's decoded
+// codes (setDecodedCodes), as a code-reading tool's entry of a running project does, a crop test of a sample-based
+// tool first by its crops (pushCropResult);
 // "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
 // as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
 // tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
@@ -23,6 +26,8 @@
 // configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
 // turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs);
 // "CommuniSet" writes the keys it carries into the sections of the kept "Communication" settings.
+// "CompensationTransform" answers {"CompensationTransform": "Done", "ResultCode", "TransformResult"}: the visual
+// teaching pose moved by how far the found X, Y and angle lie from the template position ("TemplatePos").
 #pragma once
 
 #include "support/emulator/sensoremulator.h"
@@ -66,6 +71,10 @@ public:
     void setTestOriginResult(const QJsonObject &origin) { m_testOrigin = origin; }
     // Keys that replace those of the next pushed test results, such as "AlgorCost" or a width tool's "ResultList".
     void setTestResultFields(const QJsonObject &fields) { m_testFields = fields; }
+    // What a code-reading tool decodes from now on: one object per code as the sensor reports it ("StrCode",
+    // "ICodeType", "ISO15416" with the grades); the sensor adds each code's corners ("DPointX", "DPointY") inside the
+    // tool's result box. Two graded 1-D codes at start.
+    void setDecodedCodes(const QJsonArray &codes) { m_decodedCodes = codes; }
     // Files stored by "NewTemplateImage", by their "ImageSourcePath".
     QByteArray storedFile(const QString &path) const { return m_files.value(path); }
     // Stores a file as if a project had put it there ("CopyTool" copies and "DeleteTool" removes files).
@@ -90,6 +99,10 @@ public:
     // What a group host reports of its members for "OutputConfig" with "GroupFVD": one {"ip", "string"} object per
     // member, "string" the member's output configuration text. Empty for a sensor that hosts no group.
     void setGroupOutputConfigs(const QJsonArray &members) { m_groupOutputs = members; }
+    // The "ResultCode" of the next compensation transforms that name a hand-eye file (0 at start); one without a
+    // file answers NoHandEyeFile.
+    static constexpr int NoHandEyeFile = 3;
+    void setTransformResultCode(int code) { m_transformCode = code; }
 
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
@@ -104,20 +117,42 @@ public:
     QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
+    // Pushes the answer to a crop test of a sample-based tool (its record asks "NeedCrop" or "IsRunningCrop"): a
+    // picture of imageSize with the tool's entry, whose "CropJsonObject" holds one picture object per region of its
+    // "SampleRois" ("MultiClsRois"), cut out of that picture, in region order.
+    void pushCropResult(const QJsonObject &tool);
+    // Pushes the picture of a code-reading test: one result entry, the tested tool's, with its decoded codes.
+    void pushCodeTestPicture(const QString &toolUuid);
     // Pushes a sensor-started report: {"Order": order, ...fields}.
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
     static QByteArray resultPicture(const QSize &size, int n);
+    // The YUYV picture of result number n on a colour camera: the grey picture's brightness under warm colours that
+    // change across the picture (redder to the right, bluer towards the bottom).
+    static QByteArray colourResultPicture(const QSize &size, int n);
+    // The tested tool's record in a test request's "TestContent"; empty when it holds none.
+    static QJsonObject testedTool(const QJsonObject &request);
 
 private:
     QList<Reply> respond(const QJsonObject &request);
+    // Two 1-D codes graded after ISO/IEC 15416, the second one worse.
+    static QJsonArray defaultDecodedCodes();
+    // The decoded codes with their corners, side by side inside box.
+    QJsonArray decodedCodes(const QRect &box) const;
+    // Pushes picture number n of a tool test with the tested tool's one result entry.
+    void pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture);
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
     static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
+    // Picture number n as the configured camera delivers it: grey, or YUYV on a colour camera
+    // ("ImageResolutionChannels" 3).
+    QByteArray cameraPicture(int n) const;
     // The project operations (new, copy, delete, switch, edit, switch settings, storage); false for other orders.
     bool respondToProjectOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
     // "CommuniSet"; false for other orders.
     bool respondToCommunicationOrder(const QString &order, const QJsonObject &request, bool refused);
+    // "CompensationTransform"; false for other orders.
+    bool respondToOutputOrder(const QString &order, const QJsonObject &request, QJsonObject &reply);
     // The archive transfers (GetProject, GetTemplateImage, ImportProjectFiles, UpdateProject).
     bool respondToArchiveOrder(const QString &order, const QJsonObject &request, bool refused, QJsonObject &reply);
 
@@ -139,10 +174,13 @@ private:
     QMap<QString, QByteArray> m_files;
     QJsonObject m_handEyeResult;
     QJsonArray m_groupOutputs;
+    int m_transformCode = 0;
     QByteArray m_replyTail; // binary tail of the answer being built
     QTimer *m_resultTimer = nullptr;
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
+    bool m_testCycleReadsCodes = false;
+    QJsonArray m_decodedCodes;
     QJsonObject m_testOrigin;
     QJsonObject m_testFields;
     int m_testResultDelayMs = 20;

@@ -157,7 +157,7 @@ bool WorkspaceResponder::respondToArchiveOrder(const QString &order, const QJson
             m_replyTail = *file;
         // Every template the sensor lists was taught on one of its own pictures.
         else if (!refused && path.endsWith(QLatin1String("/template.raw")))
-            m_replyTail = resultPicture(m_imageSize, 0);
+            m_replyTail = cameraPicture(0);
         return true;
     }
     if (order == QLatin1String("ImportProjectFiles")) {

@@ -13,6 +13,7 @@ namespace {
 constexpr int FigureHasOrNot = 3;
 constexpr int FigureCounter = 4;
 constexpr int BlobGrayArea = 21;
+constexpr int ScanCode = 26;
 
 QString typeName(int type)
 {
@@ -23,6 +24,8 @@ QString typeName(int type)
         return QStringLiteral("FigureCounter");
     case BlobGrayArea:
         return QStringLiteral("BlobGrayArea");
+    case ScanCode:
+        return QStringLiteral("ScanCode");
     default:
         return QStringLiteral("None");
     }
@@ -68,6 +71,44 @@ void insertAll(QJsonObject &into, const QJsonObject &from)
 }
 
 } // namespace
+
+QJsonArray WorkspaceResponder::defaultDecodedCodes()
+{
+    const auto code = [](const char *text, const char *type, const QStringList &grades) {
+        return QJsonObject { { "StrCode", QString::fromLatin1(text) },
+                             { "ICodeType", QString::fromLatin1(type) },
+                             { "ISO15416",
+                               QJsonObject { { "StrCode", QString::fromLatin1(text) },
+                                             { "ICodeType", QString::fromLatin1(type) },
+                                             { "StrCodeLevel", grades.value(0) },
+                                             { "Str1Decmin", grades.value(1) },
+                                             { "Str1Dsc", grades.value(2) },
+                                             { "Str1Drmin", grades.value(3) },
+                                             { "Str1Dmod", grades.value(4) },
+                                             { "Str1Ddecodability", grades.value(5) },
+                                             { "Str1Ddefect", grades.value(6) } } } };
+    };
+    return QJsonArray { code("KV-0042-A", "CODE128", { "A", "A", "A", "A", "B", "A", "A" }),
+                        code("5901234123457", "EAN13", { "C", "B", "C", "A", "C", "B", "A" }) };
+}
+
+QJsonArray WorkspaceResponder::decodedCodes(const QRect &box) const
+{
+    QJsonArray codes;
+    const int count = m_decodedCodes.size();
+    for (int i = 0; i < count; ++i) {
+        // Each code in its own band across the box, top to bottom.
+        const int top = box.y() + box.height() * i / count;
+        const int bottom = box.y() + box.height() * (i + 1) / count - 1;
+        QJsonObject code = m_decodedCodes.at(i).toObject();
+        code.insert("IRoiIndex", 0);
+        code.insert("BisOK", true);
+        code.insert("DPointX", QJsonArray { box.left(), box.right(), box.right(), box.left() });
+        code.insert("DPointY", QJsonArray { top, top, bottom, bottom });
+        codes.append(code);
+    }
+    return codes;
+}
 
 QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
 {
@@ -116,6 +157,11 @@ void WorkspaceResponder::pushResult()
             entry.insert("RelativeArea", 100);
             entry.insert("BoundingRect", rectShape(box));
             score = tool.value("UseMainImage").toBool() ? 100 : area;
+        } else if (type == ScanCode) {
+            const QJsonArray codes = decodedCodes(box);
+            entry.insert("ResultNum", codes.size());
+            entry.insert("ResultList", codes);
+            score = codes.size();
         }
         entries.append(entry);
 
@@ -155,11 +201,74 @@ void WorkspaceResponder::pushResult()
                                { "ScoreCostStatistics",
                                  QJsonObject { { "Order", "StatisticsUpdate" },
                                                { "StatisticsUpdate", QJsonArray { projectRecord } } } } };
+    QByteArray picture = cameraPicture(n);
+    // A sensor set to turn its pictures delivers them rotated by 180 degrees: the pixels in reverse order (on a colour
+    // camera the YUYV pairs reversed, each pair's two brightness bytes swapped).
+    if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool()) {
+        std::reverse(picture.begin(), picture.end());
+        if (picture.size() != m_imageSize.width() * m_imageSize.height()) {
+            // Reversed, Y0 U Y1 V reads V Y1 U Y0: back into Y1 U Y0 V.
+            char *bytes = picture.data();
+            for (int i = 0; i + 3 < picture.size(); i += 4) {
+                std::swap(bytes[i], bytes[i + 1]);
+                std::swap(bytes[i + 2], bytes[i + 3]);
+                std::swap(bytes[i + 1], bytes[i + 3]);
+            }
+        }
+    }
+    m_sensor.push(result, picture);
+}
+
+void WorkspaceResponder::pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture)
+{
+    const QJsonObject result { { "HasImage", "Yes" },   { "HasResult", "Yes" },
+                               { "ProjectResult", ok }, { "ImageID", QString::number(n) },
+                               { "TotalCost", 12 },     { "AlgorCost", 8 },
+                               { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
+    m_sensor.push(result, picture);
+}
+
+void WorkspaceResponder::pushCropResult(const QJsonObject &tool)
+{
+    const int n = ++m_resultCount;
     QByteArray picture = resultPicture(m_imageSize, n);
-    // A sensor set to turn its pictures delivers them rotated by 180 degrees: one grey byte per pixel, reversed.
     if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool())
         std::reverse(picture.begin(), picture.end());
-    m_sensor.push(result, picture);
+    // Each region cut out as the axis-parallel rectangle it covers inside the picture, row by row.
+    const QRect whole(QPoint(0, 0), m_imageSize);
+    QJsonArray crops;
+    for (const QJsonValue &value : tool.value("SampleRois").toObject().value("MultiClsRois").toArray()) {
+        const QJsonObject region = value.toObject();
+        const QRect box
+            = QRect(qRound(region.value("leftTopX").toDouble()), qRound(region.value("leftTopY").toDouble()),
+                    qRound(region.value("Width").toDouble()), qRound(region.value("Height").toDouble()))
+                  .intersected(whole);
+        QJsonArray bytes;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                bytes.append(int(quint8(picture.at(y * m_imageSize.width() + x))));
+        }
+        crops.append(QJsonObject { { "rows", box.height() }, { "cols", box.width() }, { "imageData", bytes } });
+    }
+    const QJsonObject entry { { "ToolType", "MultiClassification" },
+                              { "ToolUuid", tool.value("Uuid").toString() },
+                              { "Success", "OK" },
+                              { "NeedCrop", true },
+                              { "CropJsonObject", QJsonObject { { "SampleArray", crops } } } };
+    pushTestPicture(n, entry, true, picture);
+}
+
+void WorkspaceResponder::pushCodeTestPicture(const QString &toolUuid)
+{
+    const int n = ++m_resultCount;
+    const QJsonArray codes = decodedCodes(toolResultBox(0, 1));
+    const bool ok = !codes.isEmpty();
+    const QJsonObject entry { { "ToolType", typeName(ScanCode) },
+                              { "ToolUuid", toolUuid },
+                              { "Success", ok ? "OK" : "NG" },
+                              { "ResultNum", codes.size() },
+                              { "ResultList", codes } };
+    pushTestPicture(n, entry, ok, cameraPicture(n));
 }
 
 } // namespace kavrin::emulator
