@@ -181,6 +181,8 @@ Q_SIGNALS:
     void signalLock(bool lock);
     void signalImagePreview(bool isPreview);
     void signalOcrCountChanged();
+    // A multi-class item was added to the view or deleted from it.
+    void signalMultiClsCountChanged();
     void signalShowWattingSpin(QString text, bool show);
     void signalOfflineImageOpened(QVector<OfflineImageInfo> images);
     void signalEnterOfflineTestMode();

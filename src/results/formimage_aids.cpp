@@ -157,6 +157,8 @@ void FormImage::on_pushButton_add_clicked()
     m_view->setSceneFlag(true);
     if (toolType == CharIdentify)
         Q_EMIT signalOcrCountChanged();
+    else if (toolType == MultiClassification)
+        Q_EMIT signalMultiClsCountChanged();
 }
 
 void FormImage::on_pushButton_delete_clicked()
@@ -167,6 +169,7 @@ void FormImage::on_pushButton_delete_clicked()
         Q_EMIT signalOcrCountChanged();
     } else if (toolType == MultiClassification) {
         m_view->deleteSelectedMultiClsRoi();
+        Q_EMIT signalMultiClsCountChanged();
     }
 }
 

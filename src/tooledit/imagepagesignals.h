@@ -26,6 +26,8 @@ Q_SIGNALS:
     void signalColorPicked(QRgb rgb, bool add);
     // The view finished reading characters or classes from the picture.
     void signalDetectFinished();
+    // The user added a multi-class item to the view or deleted one.
+    void signalMultiClsCountChanged();
     // Asks the view to take the edited sample again.
     void signalUpdateSample();
     // An offline picture or the template tile was picked while a tool is edited.

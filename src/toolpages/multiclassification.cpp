@@ -8,6 +8,7 @@
 #include "model/sharedconstants.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
+#include "tooledit/imagepagesignals.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/charsamples.h"
 #include "toolpages/ocraddsample.h"
@@ -69,6 +70,8 @@ MultiClassification::MultiClassification(std::shared_ptr<ConfigData> config, std
     connect(ui->pushButton_filter_ng, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
     if (RoiGraphicsView *view = roiGraphicsView())
         connect(view, &RoiGraphicsView::signalCropImage, this, &MultiClassification::onCropImageReceived);
+    if (ImagePageSignals *source = imagePage ? imagePage->signalSource() : nullptr)
+        connect(source, &ImagePageSignals::signalMultiClsCountChanged, this, &MultiClassification::slotOcrCountChanged);
 
     for (QScrollArea *area : { ui->scrollArea_toolSetting, ui->scrollArea_ocrSetting, ui->scrollArea_editSetting })
         styleToolPageScrollArea(area);

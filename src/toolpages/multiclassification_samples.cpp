@@ -6,12 +6,11 @@
 #include "core/utils_image.h"
 #include "imageview/baseroi.h"
 #include "imageview/roigraphicsview.h"
-#include "model/commondata.h"
-#include "model/sharedconstants.h"
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/charsamples.h"
 #include "toolpages/ocraddsample.h"
+#include "toolpages/toolpagestyle.h"
 #include "ui_multiclassification.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
@@ -143,9 +142,8 @@ void MultiClassification::addSampleRow(QChar label, const QVector<int> &libraryP
     auto *scroll = new QScrollArea;
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
-    if (CommonData::instance().isSmallScreen())
-        scroll->setStyleSheet(ScrollBarStyleSheet);
     auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("widget_sampleStrip"));
     strip->setMinimumWidth(libraryPositions.size() * m_sampleCellWidth);
     const int stripHeight = m_sampleRowHeight;
     for (int k = 0; k < libraryPositions.size(); ++k) {
@@ -168,6 +166,8 @@ void MultiClassification::addSampleRow(QChar label, const QVector<int> &libraryP
                 [this, remove] { deleteSample(remove->property("index").toInt()); });
     }
     scroll->setWidget(strip);
+    // The strip lies on the table's own background, as the page's scroll areas lie on the host's.
+    styleToolPageScrollArea(scroll);
     table->setCellWidget(row, 1, scroll);
 }
 

@@ -15,6 +15,8 @@ FormImagePageAdapter::FormImagePageAdapter(FormImage *page)
                      &ImagePageSignals::signalTemplateimageSelectedInEditMode);
     QObject::connect(page, &FormImage::signalSwitchTemplateImageRequest, &m_relay,
                      &ImagePageSignals::signalSwitchTemplateImageRequest);
+    QObject::connect(page, &FormImage::signalMultiClsCountChanged, &m_relay,
+                     &ImagePageSignals::signalMultiClsCountChanged);
     if (RoiGraphicsView *view = page->view())
         m_view = std::make_unique<RoiGraphicsViewAdapter>(view, &m_relay);
 }

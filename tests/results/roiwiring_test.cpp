@@ -180,6 +180,7 @@ TEST_F(RoiWiringTest, addedItemsSitInsideTheMovedToolRegionAndDeleteThroughTheSc
         }
         ASSERT_TRUE(add->isVisible());
         QSignalSpy counted(page.get(), &FormImage::signalOcrCountChanged);
+        QSignalSpy multiClsCounted(page.get(), &FormImage::signalMultiClsCountChanged);
         add->click();
         const QVector<XStruct::RoiData> made = records();
         ASSERT_EQ(made.size(), 2);
@@ -189,6 +190,7 @@ TEST_F(RoiWiringTest, addedItemsSitInsideTheMovedToolRegionAndDeleteThroughTheSc
                   QRectF(QPointF(270 - c.size.width() - 10, 140), c.size));
         EXPECT_EQ(page->multiClsRois().size(), c.toolType == MultiClassification ? 1 : 0);
         EXPECT_EQ(counted.count(), c.toolType == CharIdentify ? 1 : 0);
+        EXPECT_EQ(multiClsCounted.count(), c.toolType == MultiClassification ? 1 : 0);
 
         // The new item lies inside the tool region, which stacks above it: a press inside the item takes the item.
         const QRectF toolRegion = view()->toolRoiBoundingRect();
@@ -209,6 +211,7 @@ TEST_F(RoiWiringTest, addedItemsSitInsideTheMovedToolRegionAndDeleteThroughTheSc
         EXPECT_FALSE(records().first().isOcrResult || records().first().isMultiClsRoi);
         EXPECT_TRUE(page->multiClsRois().isEmpty());
         EXPECT_EQ(counted.count(), c.toolType == CharIdentify ? 2 : 0);
+        EXPECT_EQ(multiClsCounted.count(), c.toolType == MultiClassification ? 2 : 0);
     }
 }
 

@@ -277,7 +277,7 @@ TEST_F(MultiClassificationTest, addingSamplesLabelsTheCropsOfTheOpenDialogOnly)
     EXPECT_EQ(sentCount("AlgorTemplateSourceOnce"), now);
 }
 
-TEST_F(MultiClassificationTest, liveAndOfflineRunsSendNothingWithoutARoiToRunOn)
+TEST_F(MultiClassificationTest, liveRetestNeedsADetectionRoiAndAnOfflineRunAnyRoi)
 {
     open(library({}), { rect(20, 20, 30, 30, true) });
     int repeats = 0;
@@ -298,6 +298,45 @@ TEST_F(MultiClassificationTest, liveAndOfflineRunsSendNothingWithoutARoiToRunOn)
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(page()->offline_ready);
     EXPECT_EQ(sentCount("AlgorOfflineOnceTestRun"), 0);
+
+    // Unlike the live re-test, the offline run sends the multi-class regions alone and waits for the sensor.
+    imagePage.setRois({ rect(20, 20, 30, 30, true) });
+    EXPECT_TRUE(page()->runOfflineOnce(greyImage(40)));
+    EXPECT_FALSE(page()->offline_ready);
+    const QJsonObject offline = sentTool(waitFor("AlgorOfflineOnceTestRun").value(0));
+    ASSERT_EQ(offline.value("RoiDataList").toArray().size(), 1);
+    EXPECT_TRUE(offline.value("RoiDataList").toArray().first().toObject().value("IsMultiClsRoi").toBool());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(MultiClassificationTest, aChangedRegionCountDropsTheRegionLabelsAndKeepsTheEditorsInteraction)
+{
+    open(library({ "1" }), { rect(10, 10, 100, 80), rect(20, 20, 30, 30, true) });
+    click("pushButton_areaEdit");
+    click("pushButton_editConfirm");
+    ASSERT_FALSE(page()->regionResult().isEmpty());
+
+    // On the settings page only the region result goes.
+    imagePage.multiClsInteraction = QStringLiteral("unchanged");
+    Q_EMIT imagePage.relay.signalMultiClsCountChanged();
+    EXPECT_TRUE(page()->regionResult().isEmpty());
+    EXPECT_EQ(imagePage.multiClsInteraction, QStringLiteral("unchanged"));
+
+    // In an editor the view's items stay as that editor set them.
+    const struct
+    {
+        const char *open, *close;
+        QString interaction;
+    } editors[] = { { "pushButton_areaEdit", "pushButton_editConfirm", "1,1,1" },
+                    { "pushButton_sampleEdit", "pushButton_closeSample", "0,1,0" } };
+    for (const auto &editor : editors) {
+        SCOPED_TRACE(editor.open);
+        click(editor.open);
+        imagePage.multiClsInteraction.clear();
+        Q_EMIT imagePage.relay.signalMultiClsCountChanged();
+        EXPECT_EQ(imagePage.multiClsInteraction, editor.interaction);
+        click(editor.close);
+    }
 }
 
 TEST_F(MultiClassificationTest, onlinePanelHooksShapeTheNextRequests)

@@ -139,17 +139,20 @@ TEST_F(AdapterTest, pageAndViewSignalsPassTheTypedRelayBothWays)
     });
     QSignalSpy switched(relay, &ImagePageSignals::signalSwitchTemplateImageRequest);
     QSignalSpy offline(relay, &ImagePageSignals::signalOfflineImageSelectedInEditMode);
+    QSignalSpy multiCls(relay, &ImagePageSignals::signalMultiClsCountChanged);
     QSignalSpy sample(&view(), &RoiGraphicsView::signalUpdateSample);
     Q_EMIT view().signalRoiDataChanged();
     Q_EMIT view().signalColorPicked(qRgb(1, 2, 3), true);
     Q_EMIT page->signalSwitchTemplateImageRequest(QPixmap(4, 4));
     Q_EMIT page->signalOfflineImageSelectedInEditMode();
+    Q_EMIT page->signalMultiClsCountChanged();
     Q_EMIT relay->signalUpdateSample();
     EXPECT_EQ(roi.count(), 1);
     ASSERT_EQ(colours.size(), 1);
     EXPECT_EQ(colours.first().first, qRgb(1, 2, 3));
     EXPECT_EQ(switched.count(), 1);
     EXPECT_EQ(offline.count(), 1);
+    EXPECT_EQ(multiCls.count(), 1);
     EXPECT_EQ(sample.count(), 1);
 }
 

@@ -126,22 +126,27 @@ QByteArray WorkspaceResponder::cameraPicture(int n) const
     return colour ? colourResultPicture(m_imageSize, n) : resultPicture(m_imageSize, n);
 }
 
-QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
+QJsonObject WorkspaceResponder::testedTool(const QJsonObject &request)
 {
     // The tested tool is the one tool of the test project.
     const QString tool = request.value("ToolUuid").toString();
-    int type = 0;
     for (const QJsonValue &templ : request.value("TestContent").toObject().value("TemplateList").toArray()) {
         for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
             for (const QJsonValue &record : element.toObject().value("ToolDataList").toArray()) {
                 if (record.toObject().value("Uuid").toString() == tool)
-                    type = record.toObject().value("Type").toInt();
+                    return record.toObject();
             }
         }
     }
+    return QJsonObject();
+}
+
+QJsonObject WorkspaceResponder::trainedPattern(const QJsonObject &request)
+{
+    const QString tool = request.value("ToolUuid").toString();
     const QByteArray pattern = "pattern of " + tool.toUtf8();
     return QJsonObject { { "ToolUuid", tool },
-                         { "AlgType", type },
+                         { "AlgType", testedTool(request).value("Type").toInt() },
                          { "PatternPath", QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(tool) },
                          { "MD5",
                            QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) } };
@@ -198,8 +203,12 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         if (!refused) {
             const QString tool = request.value("ToolUuid").toString();
             m_maxTestsOutstanding = qMax(m_maxTestsOutstanding, ++m_testsOutstanding);
-            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, order] {
+            const QJsonObject tested = testedTool(request);
+            const bool crop = tested.value("NeedCrop").toBool() || tested.value("IsRunningCrop").toBool();
+            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, order, tested, crop] {
                 --m_testsOutstanding;
+                if (crop)
+                    pushCropResult(tested);
                 pushTestResult(tool);
                 if (order == QLatin1String("AlgorScanCodeOnce"))
                     pushCodeTestPicture(tool);

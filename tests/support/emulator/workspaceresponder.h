@@ -14,7 +14,8 @@
 // single test such as "AlgorExistOnce", "AlgorWidthDetectionFormat" or "AlgorBlobFormat") are answered by one pushed
 // "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a code-reading
 // test ("AlgorScanCodeOnce", "AlgorScanCodeCycle") also by a picture whose one result entry lists the tool's decoded
-// codes (setDecodedCodes), as a code-reading tool's entry of a running project does;
+// codes (setDecodedCodes), as a code-reading tool's entry of a running project does, a crop test of a sample-based
+// tool first by its crops (pushCropResult);
 // "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
 // as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
 // tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
@@ -116,6 +117,10 @@ public:
     QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
+    // Pushes the answer to a crop test of a sample-based tool (its record asks "NeedCrop" or "IsRunningCrop"): a
+    // picture of imageSize with the tool's entry, whose "CropJsonObject" holds one picture object per region of its
+    // "SampleRois" ("MultiClsRois"), cut out of that picture, in region order.
+    void pushCropResult(const QJsonObject &tool);
     // Pushes the picture of a code-reading test: one result entry, the tested tool's, with its decoded codes.
     void pushCodeTestPicture(const QString &toolUuid);
     // Pushes a sensor-started report: {"Order": order, ...fields}.
@@ -125,6 +130,8 @@ public:
     // The YUYV picture of result number n on a colour camera: the grey picture's brightness under warm colours that
     // change across the picture (redder to the right, bluer towards the bottom).
     static QByteArray colourResultPicture(const QSize &size, int n);
+    // The tested tool's record in a test request's "TestContent"; empty when it holds none.
+    static QJsonObject testedTool(const QJsonObject &request);
 
 private:
     QList<Reply> respond(const QJsonObject &request);
@@ -132,6 +139,8 @@ private:
     static QJsonArray defaultDecodedCodes();
     // The decoded codes with their corners, side by side inside box.
     QJsonArray decodedCodes(const QRect &box) const;
+    // Pushes picture number n of a tool test with the tested tool's one result entry.
+    void pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture);
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
     static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;

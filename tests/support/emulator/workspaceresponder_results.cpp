@@ -219,6 +219,45 @@ void WorkspaceResponder::pushResult()
     m_sensor.push(result, picture);
 }
 
+void WorkspaceResponder::pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture)
+{
+    const QJsonObject result { { "HasImage", "Yes" },   { "HasResult", "Yes" },
+                               { "ProjectResult", ok }, { "ImageID", QString::number(n) },
+                               { "TotalCost", 12 },     { "AlgorCost", 8 },
+                               { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
+    m_sensor.push(result, picture);
+}
+
+void WorkspaceResponder::pushCropResult(const QJsonObject &tool)
+{
+    const int n = ++m_resultCount;
+    QByteArray picture = resultPicture(m_imageSize, n);
+    if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool())
+        std::reverse(picture.begin(), picture.end());
+    // Each region cut out as the axis-parallel rectangle it covers inside the picture, row by row.
+    const QRect whole(QPoint(0, 0), m_imageSize);
+    QJsonArray crops;
+    for (const QJsonValue &value : tool.value("SampleRois").toObject().value("MultiClsRois").toArray()) {
+        const QJsonObject region = value.toObject();
+        const QRect box
+            = QRect(qRound(region.value("leftTopX").toDouble()), qRound(region.value("leftTopY").toDouble()),
+                    qRound(region.value("Width").toDouble()), qRound(region.value("Height").toDouble()))
+                  .intersected(whole);
+        QJsonArray bytes;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                bytes.append(int(quint8(picture.at(y * m_imageSize.width() + x))));
+        }
+        crops.append(QJsonObject { { "rows", box.height() }, { "cols", box.width() }, { "imageData", bytes } });
+    }
+    const QJsonObject entry { { "ToolType", "MultiClassification" },
+                              { "ToolUuid", tool.value("Uuid").toString() },
+                              { "Success", "OK" },
+                              { "NeedCrop", true },
+                              { "CropJsonObject", QJsonObject { { "SampleArray", crops } } } };
+    pushTestPicture(n, entry, true, picture);
+}
+
 void WorkspaceResponder::pushCodeTestPicture(const QString &toolUuid)
 {
     const int n = ++m_resultCount;
@@ -229,11 +268,7 @@ void WorkspaceResponder::pushCodeTestPicture(const QString &toolUuid)
                               { "Success", ok ? "OK" : "NG" },
                               { "ResultNum", codes.size() },
                               { "ResultList", codes } };
-    const QJsonObject result { { "HasImage", "Yes" },   { "HasResult", "Yes" },
-                               { "ProjectResult", ok }, { "ImageID", QString::number(n) },
-                               { "TotalCost", 12 },     { "AlgorCost", 8 },
-                               { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
-    m_sensor.push(result, cameraPicture(n));
+    pushTestPicture(n, entry, ok, cameraPicture(n));
 }
 
 } // namespace kavrin::emulator
