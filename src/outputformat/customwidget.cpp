@@ -107,8 +107,13 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
 void CustomWidget::setTableHeaders()
 {
     ui->tableWidget_associate_tools->setHorizontalHeaderLabels(
-        { QString(), QString(), tr("未使用"), tr("使用"), tr("使用(反转)") });
-    ui->tableWidget_number_sorting_source->setHorizontalHeaderLabels({ tr("序号"), tr("数据"), tr("编辑") });
+        { QString(), QString(), QCoreApplication::translate("dravel::om::CustomWidget", "未使用"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "使用"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "使用(反转)") });
+    ui->tableWidget_number_sorting_source->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::CustomWidget", "序号"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "数据"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "编辑") });
 }
 
 void CustomWidget::changeEvent(QEvent *event)

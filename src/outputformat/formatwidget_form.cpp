@@ -3,6 +3,7 @@
 
 #include "ui_formatwidget.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -84,10 +85,22 @@ void FormatWidget::setupExtensionToolTable()
 
 void FormatWidget::setTableHeaders()
 {
-    ui->tableWidget_format_list->setHorizontalHeaderLabels({ tr("状态"), tr("定义"), tr("编辑"), tr("删除") });
+    ui->tableWidget_format_list->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::FormatWidget", "状态"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "定义"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "删除") });
     ui->tableWidget_output_format_list->setHorizontalHeaderLabels(
-        { tr("工具"), tr("数据项"), tr("数据位"), tr("分隔符"), tr("坐标系"), tr("删除") });
-    ui->tableWidget_ExtensionTool->setHorizontalHeaderLabels({ tr("工具"), tr("编辑"), tr("删除") });
+        { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "数据项"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "数据位"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "分隔符"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "坐标系"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "删除") });
+    ui->tableWidget_ExtensionTool->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "删除") });
 }
 
 void FormatWidget::retranslateForm()

@@ -110,7 +110,9 @@ ImageRenameWidget::ImageRenameWidget(bool asDialog, QWidget *parent)
 
 void ImageRenameWidget::setTableHeaders()
 {
-    ui->tableWidget_imageRename->setHorizontalHeaderLabels({ tr("内容"), tr("编辑") });
+    ui->tableWidget_imageRename->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::ImageRenameWidget", "内容"),
+          QCoreApplication::translate("dravel::om::ImageRenameWidget", "编辑") });
 }
 
 void ImageRenameWidget::changeEvent(QEvent *event)
