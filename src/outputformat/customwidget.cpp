@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -76,10 +77,6 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     QTableWidget *associate = ui->tableWidget_associate_tools;
     setUpTable(associate);
     associate->setColumnCount(associateColumns);
-    associate->setHorizontalHeaderLabels({ QString(), QString(),
-                                           QCoreApplication::translate("dravel::om::CustomWidget", "未使用"),
-                                           QCoreApplication::translate("dravel::om::CustomWidget", "使用"),
-                                           QCoreApplication::translate("dravel::om::CustomWidget", "使用(反转)") });
     associate->horizontalHeader()->setFixedHeight(cellRowHeight);
     associate->verticalHeader()->hide();
     const int associateWidths[associateColumns] = { 36, 98, 70, 70, 70 };
@@ -92,9 +89,7 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     QTableWidget *sources = ui->tableWidget_number_sorting_source;
     setUpTable(sources);
     sources->setColumnCount(mainColumns);
-    sources->setHorizontalHeaderLabels({ QCoreApplication::translate("dravel::om::CustomWidget", "序号"),
-                                         QCoreApplication::translate("dravel::om::CustomWidget", "数据"),
-                                         QCoreApplication::translate("dravel::om::CustomWidget", "编辑") });
+    setTableHeaders();
     sources->horizontalHeader()->setFixedHeight(cellRowHeight);
     sources->verticalHeader()->hide();
     const int sourceWidths[mainColumns] = { 36, 272, 36 };
@@ -107,6 +102,29 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
 
     ui->label_number_sort_result->setTextFormat(Qt::PlainText);
     showMainPage();
+}
+
+void CustomWidget::setTableHeaders()
+{
+    ui->tableWidget_associate_tools->setHorizontalHeaderLabels(
+        { QString(), QString(), QCoreApplication::translate("dravel::om::CustomWidget", "未使用"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "使用"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "使用(反转)") });
+    ui->tableWidget_number_sorting_source->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::CustomWidget", "序号"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "数据"),
+          QCoreApplication::translate("dravel::om::CustomWidget", "编辑") });
+}
+
+void CustomWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const QString sortResult = ui->label_number_sort_result->text();
+    ui->retranslateUi(this);
+    ui->label_number_sort_result->setText(sortResult);
+    setTableHeaders();
 }
 
 CustomWidget::~CustomWidget()

@@ -18,6 +18,8 @@ class QButtonGroup;
 class QMenu;
 class QRegExpValidator;
 
+class QEvent;
+
 namespace Ui {
 class CustomWidget;
 }
@@ -53,7 +55,11 @@ Q_SIGNALS:
     void signalNumberSortingTest(dravel::om::NumberSortingData data);
     void signalOutConfigEditing(bool editing);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setTableHeaders();
     using LogicList = std::array<CustomLogicalData, 4>;
     using SortingList = std::array<NumberSortingData, 4>;
 

@@ -16,6 +16,7 @@
 #include "workspace/isettingpage.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QRegExpValidator>
@@ -114,11 +115,19 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
 
     setupOutputFormatTable();
     setupExtensionToolTable();
+    setTableHeaders();
     m_customStringValidator = new QRegExpValidator(QRegExp(QStringLiteral("[ -~]*")), this);
     setupNumberEditors();
     ui->widget_coordinate_pixel_transform->hide();
     ui->lineEdit_trigger_string->setValidator(new QRegExpValidator(m_triggerStringRule, this));
     ui->lineEdit_trigger_string->installEventFilter(this);
+}
+
+void FormatWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateForm();
 }
 
 FormatWidget::~FormatWidget()

@@ -150,6 +150,7 @@ Q_SIGNALS:
     void signalOutConfigEditing(bool editing);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -161,6 +162,10 @@ private:
     void setupOutputFormatTable();
     void setupExtensionToolTable();
     void setupNumberEditors();
+    // The form's texts in the current language, keeping what the page shows of the view and the sensor.
+    void retranslateForm();
+    void setTableHeaders();
+    void showCompensationTitles(int mode);
 
     // Sub-pages and navigation.
     void openOutputFormatEditor();

@@ -81,13 +81,8 @@ void padSources(std::vector<CompensationSourceDataItem> &sources)
 
 } // namespace
 
-void FormatWidget::openCompensation(int mode, bool editable)
+void FormatWidget::showCompensationTitles(int mode)
 {
-    Q_EMIT signalBtnReuseRequest(BtnReuseBody { tr("取消"), tr("确定"), true, CompensationTab });
-    ui->tabWidgetOutStatus->setCurrentIndex(CompensationTab);
-    ui->pushButton_extension_setting_1->hide();
-    ui->pushButton_extension_setting_2->hide();
-    m_compensationMode = mode;
     if (mode == 0) {
         ui->label_comp_title->setText(tr("视觉基准补偿设置"));
         ui->label_9->setText(tr("配置视觉基准坐标源"));
@@ -97,6 +92,16 @@ void FormatWidget::openCompensation(int mode, bool editable)
         ui->label_9->setText(tr("配置视觉定位坐标源"));
         ui->label_tip_teach->setToolTip(tr("机械手执行末端示教对位点坐标"));
     }
+}
+
+void FormatWidget::openCompensation(int mode, bool editable)
+{
+    Q_EMIT signalBtnReuseRequest(BtnReuseBody { tr("取消"), tr("确定"), true, CompensationTab });
+    ui->tabWidgetOutStatus->setCurrentIndex(CompensationTab);
+    ui->pushButton_extension_setting_1->hide();
+    ui->pushButton_extension_setting_2->hide();
+    m_compensationMode = mode;
+    showCompensationTitles(mode);
     for (QPushButton *button : { ui->btn_tool_x, ui->btn_tool_y, ui->btn_tool_angle, ui->btn_run_once })
         button->setEnabled(editable);
     ui->label_tranform_x->setText(QStringLiteral("X: 0.000"));

@@ -51,11 +51,7 @@ void setupListTable(QTableWidget *table)
 void FormatWidget::setupStateTable()
 {
     QTableWidget *table = ui->tableWidget_format_list;
-    setupTable(table,
-               { QCoreApplication::translate("dravel::om::FormatWidget", "状态"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "定义"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
+    setupTable(table, {},
                { { 36, QHeaderView::Fixed },
                  { 190, QHeaderView::Stretch },
                  { 62, QHeaderView::Fixed },
@@ -76,25 +72,57 @@ void FormatWidget::setupOutputFormatTable()
     const std::vector<Column> columns { { 65, QHeaderView::Stretch }, { 65, QHeaderView::Stretch },
                                         { 65, QHeaderView::Stretch }, { 50, QHeaderView::Stretch },
                                         { 65, QHeaderView::Stretch }, { 30, QHeaderView::Stretch } };
-    setupTable(ui->tableWidget_output_format_list,
-               { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "数据项"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "数据位"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "分隔符"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "坐标系"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
-               columns);
+    setupTable(ui->tableWidget_output_format_list, {}, columns);
     setupListTable(ui->tableWidget_output_format_list);
 }
 
 void FormatWidget::setupExtensionToolTable()
 {
-    setupTable(ui->tableWidget_ExtensionTool,
-               { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
-                 QCoreApplication::translate("dravel::om::FormatWidget", "删除") },
+    setupTable(ui->tableWidget_ExtensionTool, {},
                { { 120, QHeaderView::Stretch }, { 100, QHeaderView::Stretch }, { 100, QHeaderView::Stretch } });
     setupListTable(ui->tableWidget_ExtensionTool);
+}
+
+void FormatWidget::setTableHeaders()
+{
+    ui->tableWidget_format_list->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::FormatWidget", "状态"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "定义"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "删除") });
+    ui->tableWidget_output_format_list->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "数据项"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "数据位"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "分隔符"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "坐标系"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "删除") });
+    ui->tableWidget_ExtensionTool->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::FormatWidget", "工具"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "编辑"),
+          QCoreApplication::translate("dravel::om::FormatWidget", "删除") });
+}
+
+void FormatWidget::retranslateForm()
+{
+    // The form's own texts of these are only placeholders for what the sensor and the view give.
+    const QList<QWidget *> readouts {
+        ui->label_teach_x,           ui->label_teach_y,           ui->label_teach_rz,
+        ui->label_template_x,        ui->label_template_y,        ui->label_template_angle,
+        ui->label_tranform_x,        ui->label_tranform_y,        ui->label_tranform_angle,
+        ui->label_tranform_teach_x,  ui->label_tranform_teach_y,  ui->label_tranform_teach_z,
+        ui->label_tranform_teach_rx, ui->label_tranform_teach_ry, ui->label_tranform_teach_rz,
+        ui->lineEdit_teaching_x,     ui->lineEdit_teaching_y,     ui->lineEdit_teaching_rz,
+        ui->label_measure_result,
+    };
+    QStringList shown;
+    for (QWidget *widget : readouts)
+        shown << widget->property("text").toString();
+    ui->retranslateUi(this);
+    for (int i = 0; i < readouts.size(); ++i)
+        readouts.at(i)->setProperty("text", shown.at(i));
+    showCompensationTitles(m_compensationMode);
+    setTableHeaders();
 }
 
 void FormatWidget::setupNumberEditors()

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,8 +94,7 @@ ImageRenameWidget::ImageRenameWidget(bool asDialog, QWidget *parent)
 
     QTableWidget *table = ui->tableWidget_imageRename;
     table->setColumnCount(2);
-    table->setHorizontalHeaderLabels({ QCoreApplication::translate("dravel::om::ImageRenameWidget", "内容"),
-                                       QCoreApplication::translate("dravel::om::ImageRenameWidget", "编辑") });
+    setTableHeaders();
     table->setStyleSheet(QStringLiteral("padding-left:0px;padding-right:0px;padding-top:0px;padding-bottom:0px;"));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -106,6 +106,22 @@ ImageRenameWidget::ImageRenameWidget(bool asDialog, QWidget *parent)
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     table->setShowGrid(false);
+}
+
+void ImageRenameWidget::setTableHeaders()
+{
+    ui->tableWidget_imageRename->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("dravel::om::ImageRenameWidget", "内容"),
+          QCoreApplication::translate("dravel::om::ImageRenameWidget", "编辑") });
+}
+
+void ImageRenameWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    setTableHeaders();
 }
 
 ImageRenameWidget::~ImageRenameWidget()

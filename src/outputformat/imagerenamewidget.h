@@ -12,6 +12,8 @@
 class QAction;
 class QMenu;
 
+class QEvent;
+
 namespace Ui {
 class ImageRenameWidget;
 }
@@ -41,7 +43,11 @@ public:
 Q_SIGNALS:
     void signalImageRenameChanged(bool enable, int separator, dravel::om::ImageRenameFormatDataList dataList);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setTableHeaders();
     void emitChanged();
     void addSystemPart(const QAction *action);
     void addToolPart(const QAction *action);

@@ -77,6 +77,8 @@ QWidget *makeCellButton(const QString &iconPath, QPushButton **button)
     auto *layout = new QHBoxLayout(container);
     auto *pushButton = new QPushButton(container);
     pushButton->setIcon(QIcon(iconPath));
+    // Only the icon shows: a raised button would paint its light face under the light icon.
+    pushButton->setFlat(true);
     pushButton->setFixedSize(16, 16);
     layout->addWidget(pushButton);
     layout->setAlignment(pushButton, Qt::AlignCenter);

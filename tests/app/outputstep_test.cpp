@@ -1,7 +1,7 @@
 // The setting wizard's output step in the program, over the emulated sensor: "下一步" from the tool step shows the
 // project's tools in the output page's default "OK" and "NG" states; an edited state reaches the sensor with "完成"
 // while a measurement test sent before left the project alone; and the step fits the window in Chinese and English
-// (grabbed to KAVRIN_GALLERY_DIR when it is set).
+// with the page's texts in the language chosen (grabbed to KAVRIN_GALLERY_DIR when it is set).
 #include "wizardstepfixture.h"
 
 #include "app/appresources.h"
@@ -13,18 +13,53 @@
 #include "widgets/lrbutton.h"
 #include "wizard/wizardsteps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace kavrin::test {
 namespace {
 
 namespace om = dravel::om;
+
+// The Chinese texts shown inside root: labels, buttons and table headers that a language switch left behind.
+QStringList shownChineseTexts(QWidget *root)
+{
+    const auto chinese = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+    };
+    QStringList found;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        QStringList texts;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        else if (auto *table = qobject_cast<QTableWidget *>(widget); table && table->horizontalHeader()->isVisible()) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem *header = table->horizontalHeaderItem(column))
+                    texts << header->text();
+            }
+        }
+        for (const QString &text : qAsConst(texts)) {
+            if (chinese(text))
+                found << widget->objectName() + ": " + text;
+        }
+    }
+    return found;
+}
 
 class ProgramOutputStepTest : public WizardStepTest
 {
@@ -75,6 +110,11 @@ TEST_F(ProgramOutputStepTest, nextFromTheToolStepShowsTheProjectsToolsInTheDefau
             shownStates << name->text();
     }
     EXPECT_EQ(shownStates, (QStringList { "OK", "NG" }));
+    for (int row = 0; row < states->rowCount(); ++row) {
+        auto *edit = states->cellWidget(row, 2)->findChild<QPushButton *>();
+        ASSERT_NE(edit, nullptr) << row;
+        EXPECT_FALSE(edit->icon().pixmap(16, 16).isNull()) << "no edit icon in row " << row;
+    }
 
     const QStringList tools = projectTools();
     ASSERT_EQ(tools.size(), 3);
@@ -202,6 +242,20 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
                                      .arg(screen.height())
                                      .arg(language == 0 ? "zh" : "en");
             EXPECT_EQ(cutTexts(output->contentWidget()).join('\n').toStdString(), "") << name.toStdString();
+            if (language == 1)
+                EXPECT_EQ(shownChineseTexts(wizard).join('\n').toStdString(), "") << name.toStdString();
+            // The states' edit cells show their light icon on the dark page, not on a light button face.
+            auto *states = output->contentWidget()->findChild<QTableWidget *>("tableWidget_format_list");
+            for (int row = 0; row < states->rowCount(); ++row) {
+                const QWidget *edit = states->cellWidget(row, 2)->findChild<QPushButton *>();
+                const QImage cell = window->grab(QRect(edit->mapTo(window.get(), QPoint()), edit->size())).toImage();
+                int light = 0;
+                for (int y = 0; y < cell.height(); ++y) {
+                    for (int x = 0; x < cell.width(); ++x)
+                        light += qGray(cell.pixel(x, y)) > 160 ? 1 : 0;
+                }
+                EXPECT_LT(light * 2, cell.width() * cell.height()) << name.toStdString() << " row " << row;
+            }
             if (!gallery.isEmpty()) {
                 EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + ".png"))) << name.toStdString();
             }
