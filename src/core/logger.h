@@ -99,12 +99,21 @@ private:
     bool m_writerQueued = false; // a writer task is started and has not yet found the queue empty
 };
 
+// A source's path from the project root: the "../" a compiler cache puts before paths it hands over relative to the
+// build folder is dropped.
+constexpr const char *sourceName(const char *file)
+{
+    while (file[0] == '.' && file[1] == '.' && file[2] == '/')
+        file += 3;
+    return file;
+}
+
 } // namespace QsLogging
 
 #define QLOG_STATEMENT_(level)                                                                                         \
     if (::QsLogging::Logger::instance().loggingLevel() > (level)) {                                                    \
     } else                                                                                                             \
-        ::QsLogging::Logger::Helper(level).stream() << __FILE__ << '@' << __LINE__
+        ::QsLogging::Logger::Helper(level).stream() << ::QsLogging::sourceName(__FILE__) << '@' << __LINE__
 
 #define QLOG_TRACE() QLOG_STATEMENT_(::QsLogging::TraceLevel)
 #define QLOG_DEBUG() QLOG_STATEMENT_(::QsLogging::DebugLevel)
