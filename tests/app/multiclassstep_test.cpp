@@ -62,9 +62,7 @@ protected:
     }
 };
 
-// Off: after "delete all" the confirmation the test waits for never shows in the program.
-TEST_F(ProgramMultiClassStepTest,
-       DISABLED_cropsLabelledInTheDialogAreListedByLabelAndStayGoneAfterDeleteAllConfirmAndReopen)
+TEST_F(ProgramMultiClassStepTest, cropsLabelledInTheDialogAreListedByLabelAndStayGoneAfterDeleteAllConfirmAndReopen)
 {
     const int multiClass = int(XEnum::ToolType::MultiClassification);
     ToolSettingPage *tools = addToolOnTheToolStep(multiClass);
@@ -101,10 +99,11 @@ TEST_F(ProgramMultiClassStepTest,
         auto *dialog = qobject_cast<OcrAddSample *>(request.dialog);
         if (!dialog)
             return 1;
-        QTest::qWaitFor([&] { return dialog->findChildren<QLineEdit *>("lineEditObjectName").size() == 2; }, 5000);
+        const bool cropped = QTest::qWaitFor(
+            [&] { return dialog->findChildren<QLineEdit *>("lineEditObjectName").size() == 2; }, 5000);
         QList<QLineEdit *> rows = dialog->findChildren<QLineEdit *>("lineEditObjectName");
         offered = rows.size();
-        if (offered != 2)
+        if (!cropped)
             return 0;
         std::sort(rows.begin(), rows.end(), [](QLineEdit *a, QLineEdit *b) {
             return a->property("index").toInt() < b->property("index").toInt();
@@ -152,7 +151,8 @@ TEST_F(ProgramMultiClassStepTest,
     EXPECT_TRUE(boxes.contains(QStringLiteral("确定要删除所有样本?")));
     EXPECT_EQ(table->rowCount(), 0);
     page->findChild<QPushButton *>("pushButton_closeSample")->click();
-    QPushButton *confirm = hostButton(host, "pushButton_confirm");
+    // Outside offline mode a multi-class tool has the host's online test panel, with its own confirm.
+    QPushButton *confirm = hostButton(host, "pushButton_confirm_offline");
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isVisible(); }, 5000));
     confirm->click();
