@@ -4,6 +4,7 @@
 #include "widgets/appstyle.h"
 
 #include "model/configdata.h"
+#include "results/resultsresources.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolpagefactory.h"
 #include "toolpages/charsamples.h"
@@ -53,6 +54,8 @@ TEST(MultiClassGallery, rendersTheSampleLibraryTheAreaEditorAndTheDialog)
                                                                          : fallback.path();
     ModalExec::setAnswerProviderForTesting([](const ModalRequest &) { return 1; });
     registerToolPages();
+    // The program has the image page register these pictures (delete all, add samples); the gallery has none.
+    initResultsResources();
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     DeviceInfo info;
