@@ -256,25 +256,9 @@ void CharIdentify::setRunControlsEnabled(bool enabled)
 bool CharIdentify::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 {
     Q_UNUSED(roiType)
-    const QSize picture = imagePage() ? imagePage()->imageSize() : QSize();
-    const int width = picture.width() / 4;
-    const int height = picture.height() / 4;
-    out = XStruct::RoiData();
-    out.algType = XEnum::toQString(XEnum::ToolType::CharIdentify);
-    out.shape = int(XEnum::RoiShape::RotatedRect);
-    out.isSearchArea = false;
-    out.isExclude = false;
+    out = centredQuarterToolRoi(imagePage() ? imagePage()->imageSize() : QSize(),
+                                XEnum::toQString(XEnum::ToolType::CharIdentify));
     out.spareFlag2 = true; // drawn as a stored tool ROI, as the host marks a loaded tool's ROIs
-    out.shapeParams = { double((picture.width() - width) / 2),
-                        double((picture.height() - height) / 2),
-                        double(width),
-                        double(height),
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        0 };
     return true;
 }
 
