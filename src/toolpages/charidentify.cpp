@@ -240,10 +240,6 @@ void CharIdentify::updateToolData(const XStruct::ToolData &record)
 void CharIdentify::setEditEnabled(bool enabled)
 {
     edit_enabled = enabled;
-    // The sensor trains this tool on its sample library; there is no trained pattern the host could check, and a new
-    // tool would otherwise never pass the host's training check to be tested or confirmed.
-    if (config())
-        config()->setIsTrainOK(true);
 }
 
 void CharIdentify::setRunControlsEnabled(bool enabled)
