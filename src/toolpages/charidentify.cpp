@@ -24,6 +24,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -42,6 +43,13 @@ CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     initFigurePagesResources();
     ui->setupUi(this);
     ui->pushButton_editCancel->hide();
+    // Row labels keep their fixed width and wrap where a language's text is longer.
+    for (QLabel *label : { ui->label_charType, ui->label_similarity, ui->label_filter_result, ui->label_readLines })
+        label->setWordWrap(true);
+    // An icon-only button on the page's dark ground, not a light push button.
+    ui->pushButton_deleteAllSample->setStyleSheet(
+        QStringLiteral("QPushButton{background:transparent;border:none;}QPushButton:hover{background-color:#1B2A3D;"
+                       "border-radius:4px;}"));
     setTitleLabel(ui->label_title_text, ui->label_title_text->text());
     initSimilaritySlider();
     ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);
@@ -54,7 +62,6 @@ CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     table->setColumnCount(2);
     setTableHeaders();
     table->horizontalHeader()->setFixedHeight(m_sampleRowHeight);
-    table->setColumnWidth(0, m_sampleCellWidth);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     setToolIcon(ui->label_title_icon_char_identify, tool_type);
 
@@ -121,7 +128,10 @@ void CharIdentify::createJudgmentPanels()
 
 void CharIdentify::setTableHeaders()
 {
-    ui->tableWidget_registeredSamples->setHorizontalHeaderLabels({ tr("字符"), tr("样本") });
+    QTableWidget *table = ui->tableWidget_registeredSamples;
+    table->setHorizontalHeaderLabels({ tr("字符"), tr("样本") });
+    // The character column is a sample cell wide, or as wide as its header's text in the language shown.
+    table->setColumnWidth(0, std::max(m_sampleCellWidth, table->horizontalHeader()->sectionSizeHint(0)));
 }
 
 void CharIdentify::showJudgmentPanels(int lines, const QVector<XStruct::OcrJudgmentParam> &rules)
@@ -240,10 +250,6 @@ void CharIdentify::updateToolData(const XStruct::ToolData &record)
 void CharIdentify::setEditEnabled(bool enabled)
 {
     edit_enabled = enabled;
-    // The sensor trains this tool on its sample library; there is no trained pattern the host could check, and a new
-    // tool would otherwise never pass the host's training check to be tested or confirmed.
-    if (config())
-        config()->setIsTrainOK(true);
 }
 
 void CharIdentify::setRunControlsEnabled(bool enabled)
@@ -256,25 +262,9 @@ void CharIdentify::setRunControlsEnabled(bool enabled)
 bool CharIdentify::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 {
     Q_UNUSED(roiType)
-    const QSize picture = imagePage() ? imagePage()->imageSize() : QSize();
-    const int width = picture.width() / 4;
-    const int height = picture.height() / 4;
-    out = XStruct::RoiData();
-    out.algType = XEnum::toQString(XEnum::ToolType::CharIdentify);
-    out.shape = int(XEnum::RoiShape::RotatedRect);
-    out.isSearchArea = false;
-    out.isExclude = false;
+    out = centredQuarterToolRoi(imagePage() ? imagePage()->imageSize() : QSize(),
+                                XEnum::toQString(XEnum::ToolType::CharIdentify));
     out.spareFlag2 = true; // drawn as a stored tool ROI, as the host marks a loaded tool's ROIs
-    out.shapeParams = { double((picture.width() - width) / 2),
-                        double((picture.height() - height) / 2),
-                        double(width),
-                        double(height),
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        0 };
     return true;
 }
 

@@ -95,13 +95,13 @@ void CharIdentify::on_pushButton_deleteAllSample_clicked()
     if (!confirmed(tr("确定要删除所有字符样本?")))
         return;
     m_samples.clear();
-    // The boxes keep their places and lose their labels before the empty library is trained.
+    updateSampleTable(false, true, false);
+    // The boxes keep their places and lose their labels.
     m_outputs = makeOutputs({});
     m_masterEditResult = makeOcrResult(m_outputs);
     m_onlineTestResult = m_masterEditResult;
     if (RoiGraphicsView *view = roiGraphicsView())
         view->setSampleInfo(m_masterEditResult);
-    updateSampleTable(false, true, false);
 }
 
 void CharIdentify::onUpdateSample()

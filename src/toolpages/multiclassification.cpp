@@ -12,6 +12,7 @@
 #include "tooledit/toolimagepage.h"
 #include "toolpages/charsamples.h"
 #include "toolpages/ocraddsample.h"
+#include "toolpages/ocrboxes.h"
 #include "toolpages/pageruns.h"
 #include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
@@ -205,25 +206,9 @@ void MultiClassification::setRunControlsEnabled(bool enabled)
 bool MultiClassification::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 {
     Q_UNUSED(roiType)
-    const QSize picture = imagePage() ? imagePage()->imageSize() : QSize();
-    const int width = picture.width() / 4;
-    const int height = picture.height() / 4;
-    out = XStruct::RoiData();
-    out.algType = XEnum::toQString(XEnum::ToolType::MultiClassification);
-    out.shape = int(XEnum::RoiShape::RotatedRect);
-    out.isSearchArea = false;
-    out.isExclude = false;
+    out = centredQuarterToolRoi(imagePage() ? imagePage()->imageSize() : QSize(),
+                                XEnum::toQString(XEnum::ToolType::MultiClassification));
     out.spareFlag1 = true;
-    out.shapeParams = { double((picture.width() - width) / 2),
-                        double((picture.height() - height) / 2),
-                        double(width),
-                        double(height),
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        0 };
     return true;
 }
 

@@ -86,3 +86,25 @@ QVector<XStruct::OcrTemplateInfo> ocrTemplateInfoList(const std::vector<OCRROI> 
     }
     return list;
 }
+
+XStruct::RoiData centredQuarterToolRoi(const QSize &picture, const QString &typeName)
+{
+    const int width = picture.width() / 4;
+    const int height = picture.height() / 4;
+    XStruct::RoiData roi;
+    roi.algType = typeName;
+    roi.shape = int(XEnum::RoiShape::RotatedRect);
+    roi.isSearchArea = false;
+    roi.isExclude = false;
+    roi.shapeParams = { double((picture.width() - width) / 2),
+                        double((picture.height() - height) / 2),
+                        double(width),
+                        double(height),
+                        0,
+                        0,
+                        0,
+                        0,
+                        0,
+                        0 };
+    return roi;
+}

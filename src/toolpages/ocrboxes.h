@@ -6,6 +6,7 @@
 #include "toolpages/charroi.h"
 
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -28,3 +29,7 @@ QStringList ocrResultLabels(const QJsonObject &result, const QString &toolUuid);
 
 // One entry per box: label, top-left corner, size and the angle in radians (the sensor reads radians under this key).
 QVector<XStruct::OcrTemplateInfo> ocrTemplateInfoList(const std::vector<OCRROI> &boxes);
+
+// The default tool ROI of the sample-trained pages: an upright rotated rectangle of a quarter of the picture's width
+// and height in its middle (integer arithmetic), neither a search area nor an exclusion, owned by typeName.
+XStruct::RoiData centredQuarterToolRoi(const QSize &picture, const QString &typeName);

@@ -504,7 +504,8 @@ TEST_F(CharIdentifyTest, sampleLibraryGroupsDeletesAndRestoresWithATrainingEachT
     const QJsonObject trained = sentTool(waitFor("AlgorCharIdentifyTrain").value(0)).value("OcrData").toObject();
     EXPECT_EQ(sampleLabels(trained.value("RegisteredSamples").toObject()), QStringList({ "1", "2", "4", "5" }));
 
-    // Deleting all keeps the boxes and clears their labels in both results, before the empty library is trained.
+    // Deleting all trains the empty library with the boxes as they were, then the boxes keep their places and lose
+    // their labels in both results.
     page()->setLastResultContent(masterResult({ "x", "y" }));
     click("pushButton_deleteAllSample");
     EXPECT_EQ(boxes.last(), QStringLiteral("确定要删除所有字符样本?"));
@@ -514,7 +515,7 @@ TEST_F(CharIdentifyTest, sampleLibraryGroupsDeletesAndRestoresWithATrainingEachT
     EXPECT_EQ(labelsOf(page()->onlineTestResult()), QStringList({ "", "" }));
     const QJsonObject emptied = sentTool(waitFor("AlgorCharIdentifyTrain", 2).value(1)).value("OcrData").toObject();
     EXPECT_TRUE(sampleLabels(emptied.value("RegisteredSamples").toObject()).isEmpty());
-    EXPECT_EQ(labelsOf(emptied.value("OCRResult").toObject()), QStringList({ "", "" }));
+    EXPECT_EQ(labelsOf(emptied.value("OCRResult").toObject()), QStringList({ "A", "B" }));
 
     // Cancelling the tool edit restores the library as loaded and trains the record the host put back.
     button("pushButton_cancel")->click();

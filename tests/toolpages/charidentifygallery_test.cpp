@@ -4,6 +4,7 @@
 #include "widgets/appstyle.h"
 
 #include "model/configdata.h"
+#include "results/resultsresources.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolpagefactory.h"
 #include "toolpages/charidentify.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +66,8 @@ TEST(CharIdentifyGallery, rendersTheThreeStackPagesAndADatePanel)
                                                                          : fallback.path();
     ModalExec::setAnswerProviderForTesting([](const ModalRequest &) { return 1; });
     registerToolPages();
+    // The sample page's button icons come with the image page's resources, which the program always holds.
+    initResultsResources();
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     DeviceInfo info;
@@ -104,8 +109,16 @@ TEST(CharIdentifyGallery, rendersTheThreeStackPagesAndADatePanel)
             ASSERT_NE(page, nullptr);
             QTest::qWait(120);
             EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(QStringLiteral("settings") + suffix)));
-            EXPECT_TRUE(
-                page->judgmentPanels().at(1)->grab().save(QDir(folder).filePath(QStringLiteral("date") + suffix)));
+            // Scrolled into view and grabbed through the window, so that the panel lies on the ground it has in the
+            // program.
+            QWidget *panel = page->judgmentPanels().at(1);
+            auto *scroll = page->findChild<QScrollArea *>("scrollArea_toolSetting");
+            ASSERT_NE(scroll, nullptr);
+            scroll->ensureWidgetVisible(panel, 0, 0);
+            QTest::qWait(50);
+            EXPECT_TRUE(gallery.window.grab(QRect(panel->mapTo(&gallery.window, QPoint(0, 0)), panel->size()))
+                            .save(QDir(folder).filePath(QStringLiteral("date") + suffix)));
+            scroll->verticalScrollBar()->setValue(0);
 
             page->findChild<QPushButton *>("pushButton_sampleEdit")->click();
             QTest::qWait(80);

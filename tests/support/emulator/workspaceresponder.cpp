@@ -43,6 +43,7 @@ WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
     , m_imageSize(imageSize)
     , m_configuration(defaultConfiguration(sensor.identity(), imageSize))
     , m_decodedCodes(defaultDecodedCodes())
+    , m_printedCharacters(defaultPrintedCharacters(imageSize))
 {
     m_resultTimer = new QTimer(this);
     connect(m_resultTimer, &QTimer::timeout, this, &WorkspaceResponder::pushResult);
@@ -51,6 +52,8 @@ WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
         pushTestResult(m_testCycleTool);
         if (m_testCycleReadsCodes)
             pushCodeTestPicture(m_testCycleTool);
+        if (!m_testCycleCharacterTool.isEmpty())
+            pushCharacterTestPicture(m_testCycleCharacterTool, QJsonObject());
     });
     m_sensor.setResponder([this](int link, const QJsonObject &request) {
         return link == SensorEmulator::MainLink ? respond(request) : QList<Reply>();
@@ -205,13 +208,17 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_maxTestsOutstanding = qMax(m_maxTestsOutstanding, ++m_testsOutstanding);
             const QJsonObject tested = testedTool(request);
             const bool crop = tested.value("NeedCrop").toBool() || tested.value("IsRunningCrop").toBool();
-            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, order, tested, crop] {
+            if (order == QLatin1String("AlgorCharIdentifyTrain"))
+                learnCharacters(tested);
+            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, order, tested, crop, request] {
                 --m_testsOutstanding;
                 if (crop)
                     pushCropResult(tested);
                 pushTestResult(tool);
                 if (order == QLatin1String("AlgorScanCodeOnce"))
                     pushCodeTestPicture(tool);
+                if (order == QLatin1String("AlgorCharIdentifyOnce"))
+                    pushCharacterTestPicture(tested, request);
             });
         }
     } else if (isCycleToolTest(order)) {
@@ -219,6 +226,8 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();
             m_testCycleReadsCodes = order == QLatin1String("AlgorScanCodeCycle");
+            m_testCycleCharacterTool
+                = order == QLatin1String("AlgorCharIdentifyCycle") ? testedTool(request) : QJsonObject();
             setRunning(ModeAlgorithmTest, StateCycle);
             m_testCycleTimer->start(m_resultIntervalMs);
         }

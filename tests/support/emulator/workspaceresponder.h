@@ -26,6 +26,13 @@
 // configuration()}}). "AuthorityInfo" replaces the kept lock and orientation record (pictures pushed afterwards are
 // turned by 180 degrees while its "ImageRotate" is true); "SyncSystemTime" keeps the PC's clock (syncedClockMs);
 // "CommuniSet" writes the keys it carries into the sections of the kept "Communication" settings.
+// A character identification test ("AlgorCharIdentifyOnce", and every pass of "AlgorCharIdentifyCycle") also pushes the
+// picture of the part under the camera with the tool's reading: one character object per printed character whose
+// middle lies in the tool's region, read by the sensor's own font (digits and capitals) or, for any other character,
+// by the library of the last "AlgorCharIdentifyTrain" (a sample whose picture is that character's teaches its label);
+// a character read by neither comes with an empty label and makes the tool NG. The entry repeats the request's
+// "needRun", "Extend1", "Extend2" and "needCrop"; with "needCrop" its "CropJsonObject" holds one picture per character
+// box of the tool's "TempleateInfoList", cut out of that picture in box order.
 // "CompensationTransform" answers {"CompensationTransform": "Done", "ResultCode", "TransformResult"}: the visual
 // teaching pose moved by how far the found X, Y and angle lie from the template position ("TemplatePos").
 #pragma once
@@ -40,6 +47,7 @@
 #include <QSet>
 #include <QSize>
 #include <QStringList>
+#include <QVector>
 
 class QTimer;
 
@@ -104,6 +112,18 @@ public:
     static constexpr int NoHandEyeFile = 3;
     void setTransformResultCode(int code) { m_transformCode = code; }
 
+    // A character printed on the part under the camera: its text and where it shows in the pictures.
+    struct PrintedCharacter
+    {
+        QString text;
+        QRect box;
+    };
+    // The printed characters; at start "B7/3" in one line across the middle of the picture, inside the default tool
+    // region (the middle quarter).
+    QVector<PrintedCharacter> &printedCharacters() { return m_printedCharacters; }
+    // The labels the last character training taught, by printed character; "" where it taught none.
+    QStringList trainedLabels() const { return m_trainedLabels; }
+
     int runningModel() const { return m_runningModel; }
     int runningState() const { return m_runningState; }
     // Sets the running state and pushes ModeState.
@@ -123,6 +143,9 @@ public:
     void pushCropResult(const QJsonObject &tool);
     // Pushes the picture of a code-reading test: one result entry, the tested tool's, with its decoded codes.
     void pushCodeTestPicture(const QString &toolUuid);
+    // Pushes the picture of the part under the camera with a character identification tool's reading; request is
+    // the test request (its flags are repeated in the entry), tool the tested record.
+    void pushCharacterTestPicture(const QJsonObject &tool, const QJsonObject &request);
     // Pushes a sensor-started report: {"Order": order, ...fields}.
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
@@ -144,6 +167,12 @@ private:
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
     static QJsonObject trainedPattern(const QJsonObject &request);
     QJsonObject answer(const QString &order) const;
+    // The characters at start, placed for imageSize.
+    static QVector<PrintedCharacter> defaultPrintedCharacters(const QSize &imageSize);
+    // Picture number n with the printed characters on it: each one's pixels the same in every picture.
+    QByteArray partPicture(int n) const;
+    // A character training: what each printed character's samples in the record's library teach.
+    void learnCharacters(const QJsonObject &tool);
     // Picture number n as the configured camera delivers it: grey, or YUYV on a colour camera
     // ("ImageResolutionChannels" 3).
     QByteArray cameraPicture(int n) const;
@@ -180,6 +209,10 @@ private:
     QTimer *m_testCycleTimer = nullptr;
     QString m_testCycleTool;
     bool m_testCycleReadsCodes = false;
+    // The record of a character identification cycle; empty for other cycles.
+    QJsonObject m_testCycleCharacterTool;
+    QVector<PrintedCharacter> m_printedCharacters;
+    QStringList m_trainedLabels;
     QJsonArray m_decodedCodes;
     QJsonObject m_testOrigin;
     QJsonObject m_testFields;
