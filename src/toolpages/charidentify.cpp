@@ -46,10 +46,6 @@ CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     // Row labels keep their fixed width and wrap where a language's text is longer.
     for (QLabel *label : { ui->label_charType, ui->label_similarity, ui->label_filter_result, ui->label_readLines })
         label->setWordWrap(true);
-    // An icon-only button on the page's dark ground, not a light push button.
-    ui->pushButton_deleteAllSample->setStyleSheet(
-        QStringLiteral("QPushButton{background:transparent;border:none;}QPushButton:hover{background-color:#1B2A3D;"
-                       "border-radius:4px;}"));
     setTitleLabel(ui->label_title_text, ui->label_title_text->text());
     initSimilaritySlider();
     ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);

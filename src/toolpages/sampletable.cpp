@@ -57,8 +57,6 @@ void addSampleRow(QTableWidget *table, const std::vector<CharROI> &samples, QCha
         auto *remove = new QPushButton(cell);
         remove->setGeometry(DeleteButtonX, 0, DeleteButtonSize, DeleteButtonSize);
         remove->setIcon(QIcon(QStringLiteral(":/image/resources/image/SysMenu/close.png")));
-        // Drawn by the style sheet as the pages' own close buttons: the cross on a clear ground.
-        remove->setProperty("menu_type", QStringLiteral("close"));
         remove->setProperty("index", position);
         // The table drops its cell widgets with deleteLater, so the clicked button outlives the handler.
         QObject::connect(remove, &QPushButton::clicked, table,
