@@ -477,6 +477,8 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
         EXPECT_EQ(label("label_tranform_teach_x"), "X: 320.50");
         EXPECT_EQ(label("label_tranform_teach_y"), "Y: 205.25");
         EXPECT_EQ(label("label_tranform_teach_rz"), "RZ: 91.00");
+        const QLabel *pose = content->findChild<QLabel *>("label_tranform_teach_rz");
+        EXPECT_EQ(pose->visibleRegion().boundingRect(), pose->rect()) << "the pose shows whole: " << name.toStdString();
         EXPECT_EQ(cutTexts(content).join('\n').toStdString(), "") << name.toStdString();
         if (!gallery.isEmpty()) {
             EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + "_done.png"))) << name.toStdString();
