@@ -1,8 +1,8 @@
 // The setting wizard's output step in the program, over the emulated sensor: "下一步" from the tool step shows the
 // project's tools in the output page's default "OK" and "NG" states; a measurement tried with its test button runs once
-// on the sensor while the project on the PC stays as it was, and "完成" sends it with an edited state; and the step
-// fits the window in Chinese and English with the page's texts in the language chosen (grabbed to KAVRIN_GALLERY_DIR
-// when it is set).
+// on the sensor while the project on the PC stays as it was, shows the sensor's result, and "完成" sends it with an
+// edited state; a visual compensation is run and transformed through the page's buttons; and the step fits the window
+// in Chinese and English with the page's texts in the language chosen (grabbed to KAVRIN_GALLERY_DIR when it is set).
 #include "wizardstepfixture.h"
 
 #include "app/appresources.h"
@@ -272,6 +272,7 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
     workspace(1)->collectWizardSettings();
     const QByteArray before = projectOnThePc();
     sensor->clearReceived();
+    responder->setResultOutputString(QStringLiteral("S0_12.500"));
     content->findChild<QPushButton *>("pushButton_measure_run_once")->click();
     EXPECT_EQ(boxes, QStringList()) << "no time-out";
     EXPECT_EQ(spinnerAtRun, "等待中");
@@ -280,6 +281,11 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
     EXPECT_EQ(sentOrders(), (QStringList { "Set", "MainRunOnce", "SetLightValue" }));
     EXPECT_EQ(sensor->receivedWithOrder("SetLightValue").value(0).value("LightValue").toInt(-1), 0);
     EXPECT_EQ(projectOnThePc(), before);
+    // The result the sensor pushes after the run carries the measurement's output string; the editor shows it.
+    auto *result = content->findChild<QLabel *>("label_measure_result");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result->text() == "运行结果: 12.500"; }, 5000))
+        << result->text().toStdString();
+    responder->setResultOutputString(QString());
 
     const QJsonObject tried = sensor->receivedWithOrder("Set").value(0);
     const QJsonArray triedTemplates = tried.value("TemplateList").toArray();
