@@ -152,6 +152,8 @@ void MZOutputController::confirmOutputFormatPage(bool confirmed)
 void MZOutputController::confirmExtensionToolPage(bool confirmed)
 {
     if (confirmed) {
+        // The format page adds, edits and deletes measurements and status tools in the display record itself.
+        m_displayFormatView.extensionToolView()->setViewData(m_displayFormatView.data().extensionToolData);
         m_displayFormatView.storeExtensionToolView(*m_displayFormatView.extensionToolView());
     } else {
         m_displayFormatView = m_savedFormatView;
@@ -228,6 +230,9 @@ void MZOutputController::storeImageRename()
 
 void MZOutputController::storeDeviceData()
 {
+    // The format page changes the current device's tools in the display record itself (a measurement added, a tool's
+    // target count).
+    m_displayFormatView.deviceView()->setViewData(m_displayFormatView.data().deviceData);
     m_displayFormatView.storeDeviceView(*m_displayFormatView.deviceView());
     m_displayFormatView.refreshStateTools();
 }
@@ -237,14 +242,14 @@ void MZOutputController::commitDisplayView()
     m_savedFormatView = m_displayFormatView;
 }
 
-void MZOutputController::showNumberSortingOutputString(const QString &)
+void MZOutputController::showNumberSortingOutputString(const QString &text)
 {
-    // The format page has no number-sorting output box yet.
+    m_formatWidget->showNumberSortingOutputString(text);
 }
 
-void MZOutputController::editCompensation(int, bool)
+void MZOutputController::editCompensation(int mode, bool enabled)
 {
-    // The format page has no compensation editor yet.
+    m_formatWidget->openCompensation(mode, enabled);
 }
 
 } // namespace dravel::om

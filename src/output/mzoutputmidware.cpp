@@ -133,19 +133,19 @@ void MZOutputMidWare::resetOutputPage()
     m_configData->setIsOutputEditing(false);
 }
 
-void MZOutputMidWare::showOutputString(const QString &)
+void MZOutputMidWare::showOutputString(const QString &text)
 {
-    // The format page has no preview of a run's output yet.
+    m_ctrlPtr->formatWidget()->showOutputString(text);
 }
 
-void MZOutputMidWare::showRunResultString(const QString &)
+void MZOutputMidWare::showRunResultString(const QString &text)
 {
-    // The format page has no run result box yet.
+    m_ctrlPtr->formatWidget()->showRunResultString(text);
 }
 
-void MZOutputMidWare::showCoordinateOutputString(const QString &)
+void MZOutputMidWare::showCoordinateOutputString(const QString &text)
 {
-    // The format page has no coordinate result box yet.
+    m_ctrlPtr->formatWidget()->showCoordinateOutputString(text);
 }
 
 void MZOutputMidWare::showNumberSortingOutputString(const QString &text)

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QUuid>
 
@@ -366,6 +367,8 @@ void FormatWidget::showTransformResult(const QJsonObject &reply)
     ui->label_tranform_teach_x->setText(QStringLiteral("X: %1").arg(value(XEnum::PoseKey::X), 3, 'f', 2));
     ui->label_tranform_teach_y->setText(QStringLiteral("Y: %1").arg(value(XEnum::PoseKey::Y), 3, 'f', 2));
     ui->label_tranform_teach_rz->setText(QStringLiteral("RZ: %1").arg(value(XEnum::PoseKey::RZ), 3, 'f', 2));
+    // The pose is the page's last line, below the fold of a low window.
+    ui->scrollArea->ensureWidgetVisible(ui->label_tranform_teach_rz, 0, 0);
 }
 
 void FormatWidget::editTeaching()

@@ -300,7 +300,13 @@ void FormatView::setIoDelayEnabled(bool enabled)
 
 void FormatView::storeDeviceView(const DeviceView &view)
 {
-    m_data.deviceData = view.viewData();
+    DeviceData stored = view.viewData();
+    // The installed format page holds the first device entry: the same devices are written into the entries in place.
+    if (stored.devices.size() == m_data.deviceData.devices.size()) {
+        std::move(stored.devices.begin(), stored.devices.end(), m_data.deviceData.devices.begin());
+        stored.devices = std::move(m_data.deviceData.devices);
+    }
+    m_data.deviceData = std::move(stored);
 }
 
 void FormatView::storeExtensionToolView(const ExtensionToolView &view)

@@ -1,16 +1,22 @@
 // The setting wizard's output step in the program, over the emulated sensor: "下一步" from the tool step shows the
-// project's tools in the output page's default "OK" and "NG" states; an edited state reaches the sensor with "完成"
-// while a measurement test sent before left the project alone; and the step fits the window in Chinese and English
-// with the page's texts in the language chosen (grabbed to KAVRIN_GALLERY_DIR when it is set).
+// project's tools in the output page's default "OK" and "NG" states; a measurement tried with its test button runs once
+// on the sensor while the project on the PC stays as it was, shows the sensor's result, and "完成" sends it with an
+// edited state; a visual compensation is run and transformed through the page's buttons; and the step fits the window
+// in Chinese and English with the page's texts in the language chosen (grabbed to KAVRIN_GALLERY_DIR when it is set).
 #include "wizardstepfixture.h"
 
 #include "app/appresources.h"
 #include "builttranslations.h"
+#include "calibration/formimportcoordinatefile.h"
+#include "model/calibrationconfig.h"
+#include "model/measurelist.h"
 #include "model/outputsettings.h"
 #include "output/mzoutputmidware.h"
 #include "outputmodel/formatview.h"
 #include "support/textfit.h"
+#include "widgets/busymask.h"
 #include "widgets/lrbutton.h"
+#include "widgets/waitingspinnerwidget.h"
 #include "wizard/wizardsteps.h"
 
 #include <QCoreApplication>
@@ -22,6 +28,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -90,6 +97,92 @@ protected:
         return names;
     }
 
+    // The project's template holds a circle tool too, whose centre a measurement can take, and a locating tool, whose
+    // position and angle a compensation can take.
+    void prepareConfiguration(QJsonObject &configuration) override
+    {
+        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
+        QJsonArray templates = project.value("TemplateList").toArray();
+        QJsonObject templ = templates.first().toObject();
+        QJsonArray elements = templ.value("ElementList").toArray();
+        QJsonObject element = elements.first().toObject();
+        QJsonArray tools = element.value("ToolDataList").toArray();
+        QJsonObject circle = tools.first().toObject();
+        circle.insert("Uuid", CircleUuid);
+        circle.insert("Name", CircleName);
+        circle.insert("Type", int(XEnum::ToolType::ShapeFindCircle));
+        circle.remove("PatternPath");
+        tools.append(circle);
+        QJsonObject locator = circle;
+        locator.insert("Uuid", QStringLiteral("{locator-1}"));
+        locator.insert("Name", LocatorName);
+        locator.insert("Type", int(XEnum::ToolType::FigureLocate));
+        locator.insert("TargetNumLow", 1);
+        locator.insert("TargetNumHigh", 1);
+        tools.append(locator);
+        element.insert("ToolDataList", tools);
+        elements.replace(0, element);
+        templ.insert("ElementList", elements);
+        templates.replace(0, templ);
+        project.insert("TemplateList", templates);
+        configuration.insert("CurrentProjectConfig", project);
+    }
+
+    // "确定" of the sub-page open on the format page: back on its main page, where the next button says "完成".
+    void confirmSubPage()
+    {
+        ASSERT_EQ(nextButton()->text(), "确定");
+        QTest::qWait(50);
+        nextButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
+            << nextButton()->text().toStdString();
+        EXPECT_EQ(wizard->currentStep(), 3);
+    }
+
+    // The action of the extension tools' add menu that adds a measurement.
+    static QAction *extensionAddAction(QWidget *content)
+    {
+        for (QMenu *menu : content->findChildren<QMenu *>()) {
+            const QList<QAction *> actions = menu->actions();
+            if (actions.size() == 1 && actions.first()->text() == QStringLiteral("测量"))
+                return actions.first();
+        }
+        return nullptr;
+    }
+
+    // The action named item in the submenu of the tool in the first of the page's menus that has one (the point
+    // menus of a measurement, the source menus of a compensation).
+    static QAction *menuAction(QWidget *content, const QString &tool, const QString &item)
+    {
+        for (QMenu *menu : content->findChildren<QMenu *>()) {
+            for (QAction *toolEntry : menu->actions()) {
+                if (toolEntry->text() != tool || !toolEntry->menu())
+                    continue;
+                for (QAction *action : toolEntry->menu()->actions()) {
+                    if (action->text() == item)
+                        return action;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The orders the sensor received, heartbeats left out.
+    QStringList sentOrders() const
+    {
+        QStringList found;
+        for (const emulator::ReceivedMessage &message : sensor->received()) {
+            const QString order = message.json.value(QStringLiteral("Order")).toString();
+            if (!order.isEmpty() && order != QLatin1String("HeartBeat"))
+                found << order;
+        }
+        return found;
+    }
+
+    static inline const QString CircleUuid = QStringLiteral("{circle-1}");
+    static inline const QString CircleName = QStringLiteral("圆1");
+    static inline const QString LocatorName = QStringLiteral("定位1");
+
     QByteArray projectOnThePc() const
     {
         const std::shared_ptr<ConfigData> config = workspace(1)->config();
@@ -117,7 +210,7 @@ TEST_F(ProgramOutputStepTest, nextFromTheToolStepShowsTheProjectsToolsInTheDefau
     }
 
     const QStringList tools = projectTools();
-    ASSERT_EQ(tools.size(), 3);
+    ASSERT_EQ(tools.size(), 5);
     const om::FormatViewData &shown = output->controller().displayFormatView().data();
     ASSERT_EQ(shown.stateViewDatas.size(), 2u);
     for (size_t state = 0; state < 2; ++state) {
@@ -130,13 +223,13 @@ TEST_F(ProgramOutputStepTest, nextFromTheToolStepShowsTheProjectsToolsInTheDefau
     }
 }
 
-TEST_F(ProgramOutputStepTest, anEditedStateGoesOutWithFinishAndAMeasurementTestBeforeLeavesTheProjectAlone)
+TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsItWithTheEditedState)
 {
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
     QWidget *content = output->contentWidget();
     const QStringList tools = projectTools();
-    ASSERT_FALSE(tools.isEmpty());
+    ASSERT_TRUE(tools.contains(CircleName));
 
     // The "NG" state's editor: its first tool now counts when it is OK; "确定" is the wizard's reused button.
     auto *states = content->findChild<QTableWidget *>("tableWidget_format_list");
@@ -149,36 +242,77 @@ TEST_F(ProgramOutputStepTest, anEditedStateGoesOutWithFinishAndAMeasurementTestB
     ASSERT_EQ(firstTool->status(), LRButton::Right);
     firstTool->findChildren<QPushButton *>().first()->click();
     ASSERT_EQ(firstTool->status(), LRButton::Left);
-    QTest::qWait(50);
-    nextButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
-        << nextButton()->text().toStdString();
-    EXPECT_EQ(wizard->currentStep(), 3);
+    confirmSubPage();
 
-    // A measurement tried on the step: the sensor gets a project that outputs only the measurement, the PC's project
-    // stays as it was.
+    // A measurement from the circle's centre to itself, added on the extension tools and tried from its editor.
+    content->findChild<QPushButton *>("btnToolsExtension")->click();
+    ASSERT_EQ(nextButton()->text(), "确定");
+    QAction *addMeasure = extensionAddAction(content);
+    ASSERT_NE(addMeasure, nullptr);
+    addMeasure->trigger();
+    auto *measures = content->findChild<QTableWidget *>("tableWidget_ExtensionTool");
+    ASSERT_EQ(measures->rowCount(), 1);
+    measures->cellWidget(0, 1)->findChild<QPushButton *>()->click();
+    QAction *centre = menuAction(content, CircleName, QStringLiteral("圆心"));
+    ASSERT_NE(centre, nullptr);
+    centre->trigger();
+    EXPECT_EQ(content->findChild<QLabel *>("label_source_1_point_1")->text(), CircleName + "圆心");
+    const om::MeasureData edited = output->controller().displayFormatView().data().extensionToolData.measures.back();
+
+    // The try: the sensor gets a project that outputs only the measurement, then runs it once; the spinner is up
+    // while the sensor runs and gone after; the PC's project is as it was.
+    auto *mask = window->findChild<BusyMask *>(QStringLiteral("maskBoard"));
+    QString spinnerAtRun;
+    sensor->setOrderResponder("MainRunOnce", [&](int, const QJsonObject &) {
+        spinnerAtRun = mask && mask->isVisible() ? mask->spinner()->text() : QStringLiteral("(none)");
+        return QList<emulator::Reply>();
+    });
+    // A run first takes the settings of the wizard's camera and IO steps into the project, as the project save does;
+    // taken here, the project compared is the one the try starts from.
+    workspace(1)->collectWizardSettings();
     const QByteArray before = projectOnThePc();
-    om::FormatViewData tried = output->controller().displayFormatView().data();
-    tried.tmpMeasureData.measureUuid = "{measure-under-test}";
-    tried.tmpMeasureData.measureType = "MeasureTool";
     sensor->clearReceived();
-    ASSERT_TRUE(output->sendTestOutputConfig(MZOutputMidWare::OutputTestKind::Measure, tried, {}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("Set").isEmpty(); }, 5000));
-    const QJsonObject testElement = sensor->receivedWithOrder("Set")
-                                        .first()
-                                        .value("TemplateList")
-                                        .toArray()
-                                        .first()
-                                        .toObject()
-                                        .value("ElementList")
-                                        .toArray()
-                                        .first()
-                                        .toObject();
-    EXPECT_TRUE(testElement.value("HasMeasure").toBool());
-    EXPECT_EQ(testElement.value("Measures").toArray().size(), 1);
+    responder->setResultOutputString(QStringLiteral("S0_12.500"));
+    content->findChild<QPushButton *>("pushButton_measure_run_once")->click();
+    EXPECT_EQ(boxes, QStringList()) << "no time-out";
+    EXPECT_EQ(spinnerAtRun, "等待中");
+    EXPECT_FALSE(mask->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentOrders().size() >= 3; }, 2000));
+    EXPECT_EQ(sentOrders(), (QStringList { "Set", "MainRunOnce", "SetLightValue" }));
+    EXPECT_EQ(sensor->receivedWithOrder("SetLightValue").value(0).value("LightValue").toInt(-1), 0);
     EXPECT_EQ(projectOnThePc(), before);
+    // The result the sensor pushes after the run carries the measurement's output string; the editor shows it.
+    auto *result = content->findChild<QLabel *>("label_measure_result");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result->text() == "运行结果: 12.500"; }, 5000))
+        << result->text().toStdString();
+    responder->setResultOutputString(QString());
 
-    // "完成": the project goes out with the edited state, whole in ViewData and converted in its element.
+    const QJsonObject tried = sensor->receivedWithOrder("Set").value(0);
+    const QJsonArray triedTemplates = tried.value("TemplateList").toArray();
+    ASSERT_EQ(triedTemplates.size(), 1);
+    const QJsonObject triedElement
+        = triedTemplates.first().toObject().value("ElementList").toArray().first().toObject();
+    EXPECT_TRUE(triedElement.value("HasMeasure").toBool());
+    QVector<XStruct::MeasureData> triedMeasures;
+    bool changed = false;
+    XStruct::readMeasureList(triedElement, triedMeasures, changed);
+    ASSERT_EQ(triedMeasures.size(), 1);
+    EXPECT_EQ(triedMeasures.first().MeasureUuid.toStdString(), edited.measureUuid);
+    EXPECT_EQ(triedMeasures.first().Source1.Point1.ToolBaseUuid, CircleUuid);
+    QVector<XStruct::OutputFormatWithState> triedOutputs;
+    XStruct::readOutputFormatWithStateList(triedElement, triedOutputs, changed);
+    ASSERT_EQ(triedOutputs.size(), 1);
+    ASSERT_EQ(triedOutputs.first().OutputFormatDataMzList.size(), 1);
+    EXPECT_EQ(triedOutputs.first().OutputFormatDataMzList.first().ToolUuid.toStdString(), edited.measureUuid);
+    QStringList triedStates;
+    for (const QJsonValue &entry : triedElement.value("OutputFormatList").toArray())
+        triedStates << OutputStateData().fromProtocol(entry.toObject().value("Protocol").toObject()).stateDefs;
+    EXPECT_EQ(triedStates, QStringList { "S0" });
+
+    // Kept: the editor's "确认", then the extension tools' "确定"; "完成" sends the project with the edited state
+    // and the measurement, whole in ViewData and converted in every template's element.
+    content->findChild<QPushButton *>("pushButton_confirm_measure")->click();
+    confirmSubPage();
     sensor->clearReceived();
     QTest::qWait(50);
     nextButton()->click();
@@ -189,17 +323,28 @@ TEST_F(ProgramOutputStepTest, anEditedStateGoesOutWithFinishAndAMeasurementTestB
     ASSERT_EQ(stored.stateViewDatas.size(), 2u);
     ASSERT_EQ(stored.stateItems.size(), 2u);
     EXPECT_EQ(stored.stateItems[1].defs, "NG");
-    std::vector<bool> okInNg;
-    for (const om::ToolItem &item : stored.stateViewDatas[1].toolItems)
-        okInNg.push_back(item.left);
-    std::vector<bool> edited(size_t(tools.size()), false);
-    edited[0] = true;
-    EXPECT_EQ(okInNg, edited);
+    QStringList okInNg;
+    for (const om::ToolItem &item : stored.stateViewDatas[1].toolItems) {
+        if (item.left)
+            okInNg << QString::fromStdString(item.name);
+    }
+    EXPECT_EQ(okInNg, QStringList { tools.first() });
+    ASSERT_EQ(stored.extensionToolData.measures.size(), 1u);
+    const om::MeasureData &kept = stored.extensionToolData.measures.front();
+    EXPECT_EQ(kept.measureUuid, edited.measureUuid);
+    EXPECT_TRUE(kept.isConfDone);
+    EXPECT_EQ(kept.source1.point1.toolBaseName, CircleName.toStdString());
 
     for (const QJsonValue &templ : saved.value("TemplateList").toArray()) {
         const QJsonObject element = templ.toObject().value("ElementList").toArray().first().toObject();
-        EXPECT_TRUE(element.value("Measures").toArray().isEmpty()) << "the measurement test reached the project";
-        // The NG state's condition per tool: 1 where the tool must be OK.
+        EXPECT_TRUE(element.value("HasMeasure").toBool());
+        QVector<XStruct::MeasureData> sent;
+        XStruct::readMeasureList(element, sent, changed);
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first().MeasureUuid.toStdString(), kept.measureUuid);
+        EXPECT_TRUE(sent.first().IsConfigDone);
+        EXPECT_EQ(sent.first().Source1.Point1.ToolBaseUuid, CircleUuid);
+        // The states as saved: OK and NG, the NG state's condition per tool 1 where the tool must be OK.
         QMap<QString, int> ngConditions;
         QStringList savedStates;
         for (const QJsonValue &entry : element.value("OutputFormatList").toArray()) {
@@ -211,10 +356,9 @@ TEST_F(ProgramOutputStepTest, anEditedStateGoesOutWithFinishAndAMeasurementTestB
                 ngConditions.insert(post.toolsList.join(','), post.okng);
         }
         EXPECT_EQ(savedStates, (QStringList { "OK", "NG" }));
-        QMap<QString, int> expected;
-        for (const QString &tool : tools)
-            expected.insert(tool, tool == tools.first() ? 1 : 0);
-        EXPECT_EQ(ngConditions, expected);
+        EXPECT_EQ(ngConditions.value(tools.first(), -1), 1);
+        for (const QString &tool : tools.mid(1))
+            EXPECT_EQ(ngConditions.value(tool, -1), 0) << tool.toStdString();
     }
 }
 
@@ -263,6 +407,89 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
     }
     window->switchLanguage(0, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    qApp->setStyleSheet(QString());
+}
+
+// The compensation page through a visual compensation as the user sets it up: sources chosen, the compensation run,
+// the photo position run and the transform, at the two window sizes of the look review with the program's style
+// sheet. Each run shows the spinner while the sensor works and its read-outs after; the pose shown is the sensor's and
+// no text of the page is cut (grabbed to KAVRIN_GALLERY_DIR when it is set, during the transform and after it).
+TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseAfter)
+{
+    initAppResources();
+    QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    MZOutputMidWare *output = openOutputStep();
+    ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
+    QWidget *content = output->contentWidget();
+    const auto label = [content](const char *name) { return content->findChild<QLabel *>(name)->text(); };
+
+    // The project's visual pose as taught before; the hand-eye file the calibration panel took; the panel's visual
+    // compensation opened for editing, its three sources chosen from the locating tool.
+    om::VisualTeachingData &taught
+        = output->controller().displayFormatView().data().compensationViewData.visualTeachingData;
+    taught.x = 300.0;
+    taught.y = 200.0;
+    taught.rz = 90.0;
+    taught.visualTeachingEnable = true;
+    XStruct::CalibrationConfig handEye;
+    handEye.HandEyeTransFormEnable = true;
+    handEye.HandEyeTransFormFilePath = QStringLiteral("/usr/scanner/calib/handeye.json");
+    Q_EMIT output->coordinateFilePanel()->signalMsg(QStringLiteral("导入成功"), 0, handEye);
+    Q_EMIT output->coordinateFilePanel()->signalEditCompensation(0, true);
+    ASSERT_EQ(nextButton()->text(), "确定");
+    for (const char *item : { "目标1坐标X", "目标1坐标Y", "角度" }) {
+        QAction *source = menuAction(content, LocatorName, QString::fromUtf8(item));
+        ASSERT_NE(source, nullptr) << item;
+        source->trigger();
+    }
+    EXPECT_EQ(label("label_tool_angle"), LocatorName + "-角度");
+
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    auto *mask = window->findChild<BusyMask *>(QStringLiteral("maskBoard"));
+    for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+        window->resize(screen);
+        QTest::qWait(100);
+        const QString name = QStringLiteral("outputstep_transform_%1x%2").arg(screen.width()).arg(screen.height());
+        QStringList spinnerAtRun;
+        for (const char *order : { "MainRunOnce", "CompensationTransform" }) {
+            sensor->setOrderResponder(order, [&, order](int, const QJsonObject &) {
+                spinnerAtRun << (mask && mask->isVisible() ? mask->spinner()->text() : QStringLiteral("(none)"));
+                if (!gallery.isEmpty() && QLatin1String(order) == QLatin1String("CompensationTransform")) {
+                    EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + "_running.png")));
+                }
+                return QList<emulator::Reply>();
+            });
+        }
+
+        // The compensation run: the sensor's output string carries the three values found.
+        responder->setResultOutputString(QStringLiteral("S1_120.5_80.25_1.5"));
+        content->findChild<QPushButton *>("btn_run_once")->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label("label_template_x") == "X: 120.500"; }, 5000))
+            << label("label_template_x").toStdString();
+        // The photo position run: the position that the transform starts from.
+        responder->setResultOutputString(QStringLiteral("S2,100,75,0.5"));
+        content->findChild<QPushButton *>("btn_tranform_run_once")->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label("label_tranform_x") == "X: 100.000"; }, 5000))
+            << label("label_tranform_x").toStdString();
+        responder->setResultOutputString(QString());
+
+        content->findChild<QPushButton *>("btn_tranform")->click();
+        EXPECT_EQ(spinnerAtRun, (QStringList { "等待中", "等待中", "等待中" })) << name.toStdString();
+        EXPECT_FALSE(mask->isVisible());
+        EXPECT_EQ(boxes, QStringList());
+        // The sensor moves the taught pose by the offset found: 300 + 20.5, 200 + 5.25, 90 + 1.
+        EXPECT_EQ(label("label_tranform_teach_x"), "X: 320.50");
+        EXPECT_EQ(label("label_tranform_teach_y"), "Y: 205.25");
+        EXPECT_EQ(label("label_tranform_teach_rz"), "RZ: 91.00");
+        const QLabel *pose = content->findChild<QLabel *>("label_tranform_teach_rz");
+        EXPECT_EQ(pose->visibleRegion().boundingRect(), pose->rect()) << "the pose shows whole: " << name.toStdString();
+        EXPECT_EQ(cutTexts(content).join('\n').toStdString(), "") << name.toStdString();
+        if (!gallery.isEmpty()) {
+            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + "_done.png"))) << name.toStdString();
+        }
+    }
     qApp->setStyleSheet(QString());
 }
 

@@ -12,6 +12,7 @@
 #include "support/emulator/workspaceresponder.h"
 #include "support/fake_network.h"
 #include "support/private_network.h"
+#include "support/standinpages.h"
 #include "widgets/modalexec.h"
 #include "widgets/qtoast.h"
 #include "widgets/qtoastdlg.h"
@@ -55,28 +56,13 @@ private:
     RequestCallback m_callback;
 };
 
-class LoadingPages : public WorkspacePageFactory
+class LoadingPages : public StandInPages
 {
 public:
-    IImagePage *createImagePage(const WorkspacePageContext &) override { return nullptr; }
-    IHomePage *createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *) override { return nullptr; }
-    ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *) override
-    {
-        return nullptr;
-    }
-    IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
-    ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
-    ICommunicationSettings *createCommunicationSettings(const WorkspacePageContext &, QWidget *) override
-    {
-        return nullptr;
-    }
-    ISensorSettings *createSensorSettings(const WorkspacePageContext &, QWidget *) override { return nullptr; }
     std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &context) override
     {
         return std::make_shared<LoadingRequestHandler>(context.config);
     }
-    std::unique_ptr<IProjectExporter> createProjectExporter(const WorkspacePageContext &) override { return nullptr; }
-    IMonitorServices *monitorServices() override { return nullptr; }
 };
 
 class SensorNetworkTest : public ::testing::Test

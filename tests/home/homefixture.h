@@ -8,6 +8,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/standinpages.h"
 #include "toolcards/toolshowitems.h"
 #include "widgets/modalexec.h"
 #include "workspace/equipment.h"
@@ -123,7 +124,7 @@ private:
     RequestCallback m_callback;
 };
 
-class HomeFactory : public WorkspacePageFactory
+class HomeFactory : public StandInPages
 {
 public:
     FakeImagePage *imagePage = nullptr;
@@ -134,23 +135,10 @@ public:
     {
         return homePage = new MainPage(context.config, context.hub, image, parent);
     }
-    ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *) override
-    {
-        return nullptr;
-    }
-    IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
-    ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
-    ICommunicationSettings *createCommunicationSettings(const WorkspacePageContext &, QWidget *) override
-    {
-        return nullptr;
-    }
-    ISensorSettings *createSensorSettings(const WorkspacePageContext &, QWidget *) override { return nullptr; }
     std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &context) override
     {
         return std::make_shared<LoadingRequestHandler>(context.config);
     }
-    std::unique_ptr<IProjectExporter> createProjectExporter(const WorkspacePageContext &) override { return nullptr; }
-    IMonitorServices *monitorServices() override { return nullptr; }
 };
 
 // The main window's part: records the spinner.

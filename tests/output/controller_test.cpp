@@ -8,6 +8,8 @@
 
 #include "widgets/modalexec.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QWidget>
@@ -205,4 +207,29 @@ TEST_F(ControllerTest, closingTheTeachingPageSavesTheViewEitherWay)
     controller.confirmTeachingPage(true);
     controller.confirmTeachingPage(false);
     EXPECT_EQ(saves.count(), 2);
+}
+
+TEST_F(ControllerTest, aToolAddedOnThePagesExtensionListOutlivesTheSavesAndTheConfirm)
+{
+    load(configured());
+    om::FormatWidget *page = controller.formatWidget();
+    QAction *add = nullptr;
+    for (QMenu *menu : page->findChildren<QMenu *>()) {
+        if (menu->actions().size() == 1 && menu->actions().first()->text() == QStringLiteral("状态统计"))
+            add = menu->actions().first();
+    }
+    ASSERT_NE(add, nullptr);
+    add->trigger();
+    ASSERT_EQ(controller.displayFormatView().data().extensionToolData.statusTools.size(), 1u);
+
+    // What the page's save asks of the controller on every sub-page it opens, then "确定" of the extension list.
+    controller.storeDeviceData();
+    controller.commitDisplayView();
+    om::DeviceData &shownDevices = controller.displayFormatView().data().deviceData;
+    ASSERT_FALSE(shownDevices.devices.empty());
+    EXPECT_EQ(page->currentDevice(), &shownDevices.devices.front()) << "the page's device entry is the shown one";
+    controller.confirmExtensionToolPage(true);
+    const om::ExtensionToolData &kept = controller.displayFormatView().data().extensionToolData;
+    ASSERT_EQ(kept.statusTools.size(), 1u);
+    EXPECT_EQ(kept.statusTools.front().statusToolName, "状态统计0");
 }

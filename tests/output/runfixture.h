@@ -5,14 +5,7 @@
 #include "pagefixture.h"
 
 #include "outputformat/formatwidget.h"
-#include "workspace/homepage.h"
-#include "workspace/imagepage.h"
-#include "workspace/monitorpage.h"
-#include "workspace/projectexporter.h"
-#include "workspace/projectmanager.h"
-#include "workspace/requesthandler.h"
-#include "workspace/settingsdialogs.h"
-#include "workspace/settingwizard.h"
+#include "support/standinpages.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -20,64 +13,22 @@
 
 namespace kavrin::test {
 
-class StepWizard : public QWidget, public ISettingWizard
-{
-public:
-    StepWizard(QStringList &log, QWidget *parent)
-        : QWidget(parent)
-        , m_log(log)
-    { }
-    QWidget *widget() override { return this; }
-    void setEquipment(Equipment *) override { }
-    void refreshPage() override { }
-    void resetPage(int) override { }
-    bool checkNext() override { return true; }
-    void editTool(const XStruct::ToolData &) override { }
-    void addTool(int) override { }
-    void finishToolEdit() override { }
-    void stopOfflineTestRun() override { }
-    void saveOutputSettings() override { }
-    void collectPageSettings() override { m_log << "collect"; }
-    void resetOutputPage() override { }
-    void saveProjectConfig() override { }
-    void setTemplateReady(bool) override { }
-    int setLightValue(int on) override
-    {
-        m_log << QString("light(%1)").arg(on);
-        return 0;
-    }
-    void onAutoParamState(int) override { }
-    void forwardRoiToToolPage(const XStruct::RoiData &) override { }
-    void showToolTestResult(const XStruct::AlgorithmTestResult &) override { }
-    void slotOutputString(QString) override { }
-
-private:
-    QStringList &m_log;
-};
-
-// A workspace with only a setting wizard.
-class WizardOnlyPages : public WorkspacePageFactory
+// A workspace with only a setting wizard, which logs what the page asks of it: collecting the step pages' settings
+// and the light.
+class WizardOnlyPages : public StandInPages
 {
 public:
     explicit WizardOnlyPages(QStringList &log)
         : m_log(log)
     { }
-    IImagePage *createImagePage(const WorkspacePageContext &) override { return nullptr; }
-    IHomePage *createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *) override { return nullptr; }
     ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *parent) override
     {
-        return new StepWizard(m_log, parent);
+        return new StandInWizard(parent, [&log = m_log](const QString &call) {
+            if (call.startsWith(QLatin1String("wizard.collectPageSettings"))
+                || call.startsWith(QLatin1String("wizard.setLightValue")))
+                log << call;
+        });
     }
-    IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
-    ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
-    ICommunicationSettings *createCommunicationSettings(const WorkspacePageContext &, QWidget *) override
-    {
-        return nullptr;
-    }
-    ISensorSettings *createSensorSettings(const WorkspacePageContext &, QWidget *) override { return nullptr; }
-    std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &) override { return nullptr; }
-    std::unique_ptr<IProjectExporter> createProjectExporter(const WorkspacePageContext &) override { return nullptr; }
-    IMonitorServices *monitorServices() override { return nullptr; }
 
 private:
     QStringList &m_log;

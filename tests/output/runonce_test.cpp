@@ -78,9 +78,9 @@ TEST_F(RunPageTest, eachTestButtonSendsSetThenOneRunAndSwitchesTheLightAsItsKind
         EXPECT_EQ(run.value(QStringLiteral("ProjectUuid")).toString(), config->getCurrentProjectUuid());
         EXPECT_EQ(run.value(QStringLiteral("CompensationRun")).toBool(), c.compensationRun);
         EXPECT_EQ(run.contains(QStringLiteral("CompensationRun")), c.compensationRun);
-        QStringList expected { "collect", "spin(等待中)" };
+        QStringList expected { "wizard.collectPageSettings()", "spin(等待中)" };
         if (c.lightOff)
-            expected << "light(0)";
+            expected << "wizard.setLightValue(0)";
         expected << "spin off";
         EXPECT_EQ(log, expected);
     }
@@ -114,7 +114,7 @@ TEST_F(RunPageTest, aRunWithoutAnswerShowsTheTimeOutWhileTheSpinnerStaysAndSwitc
 
     measureButton.press(formatPage());
 
-    EXPECT_EQ(log, (QStringList { "collect", "spin(等待中)", "box(测试请求超时)", "spin off" }));
+    EXPECT_EQ(log, (QStringList { "wizard.collectPageSettings()", "spin(等待中)", "box(测试请求超时)", "spin off" }));
 }
 
 TEST_F(RunPageTest, aRunEndsOnAnyMessageCarryingItsReplyKey)
@@ -181,6 +181,6 @@ TEST_F(RunPageTest, refusedRunsSendNothingAndShowNoSpinner)
         QTest::qWait(50);
 
         EXPECT_TRUE(orders().isEmpty()) << qPrintable(orders().join(", "));
-        EXPECT_EQ(log, QStringList { "collect" } + c.shown);
+        EXPECT_EQ(log, QStringList { "wizard.collectPageSettings()" } + c.shown);
     }
 }

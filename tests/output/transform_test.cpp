@@ -125,7 +125,8 @@ TEST_F(TransformTest, eachPoseComesFromTheTransformInputsWhenTaughtElseFromTheSt
         EXPECT_EQ(request.value("CalibPath").toString(), handEyeFile);
         EXPECT_EQ(request.value("ProjectUuid").toString(), config->getCurrentProjectUuid());
         EXPECT_EQ(labelText(formatPage(), "label_tranform_teach_x"), c.resultX);
-        EXPECT_EQ(log, (QStringList { "collect", "spin(等待中)", "spin off" })) << "the light stays";
+        EXPECT_EQ(log, (QStringList { "wizard.collectPageSettings()", "spin(等待中)", "spin off" }))
+            << "the light stays";
     }
 }
 
@@ -200,7 +201,7 @@ TEST_F(TransformTest, shortInputListsSendNothing)
         QTest::qWait(50);
 
         EXPECT_TRUE(orders().isEmpty());
-        EXPECT_EQ(log, (QStringList { "collect", c.box })) << "no spinner";
+        EXPECT_EQ(log, (QStringList { "wizard.collectPageSettings()", c.box })) << "no spinner";
     }
 }
 

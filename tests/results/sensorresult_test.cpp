@@ -10,6 +10,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/standinpages.h"
 #include "widgets/modalexec.h"
 #include "workspace/equipment.h"
 #include "workspace/homepage.h"
@@ -73,35 +74,8 @@ private:
     FormImage *m_page;
 };
 
-// The wizard's part: records the ROI records handed on to the tool page being edited.
-class RoiRecordingWizard : public QWidget, public ISettingWizard
-{
-public:
-    using QWidget::QWidget;
-    QWidget *widget() override { return this; }
-    void setEquipment(Equipment *) override { }
-    void refreshPage() override { }
-    void resetPage(int) override { }
-    bool checkNext() override { return true; }
-    void editTool(const XStruct::ToolData &) override { }
-    void addTool(int) override { }
-    void finishToolEdit() override { }
-    void stopOfflineTestRun() override { }
-    void saveOutputSettings() override { }
-    void collectPageSettings() override { }
-    void resetOutputPage() override { }
-    void saveProjectConfig() override { }
-    void setTemplateReady(bool) override { }
-    int setLightValue(int) override { return 0; }
-    void onAutoParamState(int) override { }
-    void forwardRoiToToolPage(const XStruct::RoiData &roi) override { forwarded.append(roi); }
-    void showToolTestResult(const XStruct::AlgorithmTestResult &) override { }
-    void slotOutputString(QString) override { }
-
-    QVector<XStruct::RoiData> forwarded;
-};
-
-class ResultPageFactory : public WorkspacePageFactory
+// The wizard keeps the ROI records handed on to the tool page being edited.
+class ResultPageFactory : public kavrin::test::StandInPages
 {
 public:
     IImagePage *createImagePage(const WorkspacePageContext &context) override
@@ -115,22 +89,12 @@ public:
     }
     ISettingWizard *createSettingWizard(const WorkspacePageContext &, IImagePage *, QWidget *parent) override
     {
-        wizard = new RoiRecordingWizard(parent);
+        wizard = new kavrin::test::StandInWizard(parent);
         return wizard;
     }
-    IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
-    ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
-    ICommunicationSettings *createCommunicationSettings(const WorkspacePageContext &, QWidget *) override
-    {
-        return nullptr;
-    }
-    ISensorSettings *createSensorSettings(const WorkspacePageContext &, QWidget *) override { return nullptr; }
-    std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &) override { return nullptr; }
-    std::unique_ptr<IProjectExporter> createProjectExporter(const WorkspacePageContext &) override { return nullptr; }
-    IMonitorServices *monitorServices() override { return nullptr; }
 
     FormImage *page = nullptr;
-    RoiRecordingWizard *wizard = nullptr;
+    kavrin::test::StandInWizard *wizard = nullptr;
 };
 
 // The main window's part: records the lock.

@@ -10,6 +10,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/standinpages.h"
 #include "tooledit/custrequesthandler.h"
 #include "widgets/modalexec.h"
 #include "wizard/settingmanagepage.h"
@@ -50,32 +51,22 @@ private:
 };
 
 // The program's pages that the wizard works with: the image page, the wizard and the request handler.
-class WizardPages : public WorkspacePageFactory
+class WizardPages : public StandInPages
 {
 public:
     IImagePage *createImagePage(const WorkspacePageContext &context) override
     {
         return new FormImage(context.imageSize, context.config, nullptr);
     }
-    IHomePage *createHomePage(const WorkspacePageContext &, IImagePage *, QWidget *) override { return nullptr; }
     ISettingWizard *createSettingWizard(const WorkspacePageContext &context, IImagePage *imagePage,
                                         QWidget *parent) override
     {
         return new SettingManagePage(context.config, context.hub, dynamic_cast<FormImage *>(imagePage), parent);
     }
-    IProjectManager *createProjectManager(const WorkspacePageContext &, QWidget *) override { return nullptr; }
-    ISaveImageSettings *createSaveImageSettings(QWidget *) override { return nullptr; }
-    ICommunicationSettings *createCommunicationSettings(const WorkspacePageContext &, QWidget *) override
-    {
-        return nullptr;
-    }
-    ISensorSettings *createSensorSettings(const WorkspacePageContext &, QWidget *) override { return nullptr; }
     std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &context) override
     {
         return std::make_shared<CustRequestHandler>(context.config, context.hub, context.workspace);
     }
-    std::unique_ptr<IProjectExporter> createProjectExporter(const WorkspacePageContext &) override { return nullptr; }
-    IMonitorServices *monitorServices() override { return nullptr; }
 };
 
 class WizardTest : public ::testing::Test

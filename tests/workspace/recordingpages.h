@@ -1,6 +1,7 @@
 // Recording stand-ins for the pages a workspace hosts: every call lands in one shared log, in order.
 #pragma once
 
+#include "support/standinpages.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
@@ -159,45 +160,12 @@ private:
     CallLog &m_log;
 };
 
-class RecordingWizard : public QWidget, public ISettingWizard
+class RecordingWizard : public StandInWizard
 {
 public:
     RecordingWizard(CallLog &log, QWidget *parent)
-        : QWidget(parent)
-        , m_log(log)
+        : StandInWizard(parent, [&log](const QString &call) { log.add(call); })
     { }
-    QWidget *widget() override { return this; }
-    void setEquipment(Equipment *) override { m_log.add("wizard.setEquipment()"); }
-    void refreshPage() override { m_log.add("wizard.refreshPage()"); }
-    void resetPage(int step) override { m_log.add(QString("wizard.resetPage(%1)").arg(step)); }
-    bool checkNext() override
-    {
-        m_log.add("wizard.checkNext()");
-        return nextAccepted;
-    }
-    void editTool(const XStruct::ToolData &tool) override { m_log.add("wizard.editTool(" + tool.Name + ")"); }
-    void addTool(int type) override { m_log.add(QString("wizard.addTool(%1)").arg(type)); }
-    void finishToolEdit() override { m_log.add("wizard.finishToolEdit()"); }
-    void stopOfflineTestRun() override { m_log.add("wizard.stopOfflineTestRun()"); }
-    void saveOutputSettings() override { m_log.add("wizard.saveOutputSettings()"); }
-    void collectPageSettings() override { m_log.add("wizard.collectPageSettings()"); }
-    void resetOutputPage() override { m_log.add("wizard.resetOutputPage()"); }
-    void saveProjectConfig() override { m_log.add("wizard.saveProjectConfig()"); }
-    void setTemplateReady(bool ready) override { m_log.add(QString("wizard.setTemplateReady(%1)").arg(ready)); }
-    int setLightValue(int on) override
-    {
-        m_log.add(QString("wizard.setLightValue(%1)").arg(on));
-        return 0;
-    }
-    void onAutoParamState(int state) override { m_log.add(QString("wizard.onAutoParamState(%1)").arg(state)); }
-    void forwardRoiToToolPage(const XStruct::RoiData &) override { m_log.add("wizard.forwardRoiToToolPage()"); }
-    void showToolTestResult(const XStruct::AlgorithmTestResult &) override { m_log.add("wizard.showToolTestResult()"); }
-    void slotOutputString(QString text) override { m_log.add("wizard.slotOutputString(" + text + ")"); }
-
-    bool nextAccepted = true;
-
-private:
-    CallLog &m_log;
 };
 
 // The dialog itself, so that its parent, the workspace, owns it as it owns the real one.

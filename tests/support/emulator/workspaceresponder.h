@@ -79,6 +79,9 @@ public:
     void setTestOriginResult(const QJsonObject &origin) { m_testOrigin = origin; }
     // Keys that replace those of the next pushed test results, such as "AlgorCost" or a width tool's "ResultList".
     void setTestResultFields(const QJsonObject &fields) { m_testFields = fields; }
+    // The "OutputString" that the sensor's output settings make of each result it pushes from now on ("" for none),
+    // such as "S0_12.500" for a measurement's state.
+    void setResultOutputString(const QString &text) { m_outputString = text; }
     // What a code-reading tool decodes from now on: one object per code as the sensor reports it ("StrCode",
     // "ICodeType", "ISO15416" with the grades); the sensor adds each code's corners ("DPointX", "DPointY") inside the
     // tool's result box. Two graded 1-D codes at start.
@@ -216,6 +219,7 @@ private:
     QJsonArray m_decodedCodes;
     QJsonObject m_testOrigin;
     QJsonObject m_testFields;
+    QString m_outputString;
     int m_testResultDelayMs = 20;
     int m_testScore = 80;
     int m_testsOutstanding = 0;

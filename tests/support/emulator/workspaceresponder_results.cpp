@@ -190,17 +190,19 @@ void WorkspaceResponder::pushResult()
     QJsonObject projectRecord { { "Uuid", projectUuid }, { "TemplateResList", QJsonArray { templateRecord } } };
     insertAll(projectRecord, counts(projectCount.first, projectCount.second));
 
-    const QJsonObject result { { "HasImage", "Yes" },
-                               { "HasResult", "Yes" },
-                               { "ProjectResult", !ng },
-                               { "ImageID", QString::number(n) },
-                               { "TotalCost", 12 },
-                               { "AlgorCost", 8 },
-                               { "CaptureCost", 3 },
-                               { "ResultList", entries },
-                               { "ScoreCostStatistics",
-                                 QJsonObject { { "Order", "StatisticsUpdate" },
-                                               { "StatisticsUpdate", QJsonArray { projectRecord } } } } };
+    QJsonObject result { { "HasImage", "Yes" },
+                         { "HasResult", "Yes" },
+                         { "ProjectResult", !ng },
+                         { "ImageID", QString::number(n) },
+                         { "TotalCost", 12 },
+                         { "AlgorCost", 8 },
+                         { "CaptureCost", 3 },
+                         { "ResultList", entries },
+                         { "ScoreCostStatistics",
+                           QJsonObject { { "Order", "StatisticsUpdate" },
+                                         { "StatisticsUpdate", QJsonArray { projectRecord } } } } };
+    if (!m_outputString.isEmpty())
+        result.insert("OutputString", m_outputString);
     QByteArray picture = cameraPicture(n);
     // A sensor set to turn its pictures delivers them rotated by 180 degrees: the pixels in reverse order (on a colour
     // camera the YUYV pairs reversed, each pair's two brightness bytes swapped).
