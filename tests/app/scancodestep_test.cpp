@@ -51,8 +51,7 @@ protected:
     CodeDataTableWidget *table = nullptr;
 };
 
-// Off: the table shows, but the shown table stays above the bottom of the picture (668 against 898) in the program.
-TEST_F(ProgramScanCodeStepTest, DISABLED_aToolAddedOnTheToolStepListsTheDecodedCodesAndTheirGradesUnderThePicture)
+TEST_F(ProgramScanCodeStepTest, aToolAddedOnTheToolStepListsTheDecodedCodesAndTheirGradesUnderThePicture)
 {
     ToolWidget *page = addCodeTool();
     ASSERT_NE(page, nullptr) << boxes.join('|').toStdString();
