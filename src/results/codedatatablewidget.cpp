@@ -7,6 +7,12 @@
 #include <QEvent>
 #include <QHeaderView>
 
+namespace {
+
+constexpr int MaxContentWidth = 480;
+
+} // namespace
+
 CodeDataTableWidget::CodeDataTableWidget(QWidget *parent)
     : QTableWidget(parent)
 {
@@ -18,6 +24,10 @@ CodeDataTableWidget::CodeDataTableWidget(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The decoded text is what the user reads: its column is as wide as the longest text, up to a limit, and the
+    // grades share the rest; with equal columns a 13-digit code was cut on a 1366 pixel wide screen.
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    horizontalHeader()->setMaximumSectionSize(MaxContentWidth);
     setFocusPolicy(Qt::NoFocus);
     verticalHeader()->setDefaultSectionSize(30);
     selectRow(0);

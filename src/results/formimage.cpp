@@ -147,6 +147,7 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
 
     m_ngKeep = std::make_unique<NgKeepProcessor>();
     m_offlineResults = std::make_unique<OfflineTestResultManager>();
+    ui->viewWidget->installEventFilter(this);
 }
 
 FormImage::~FormImage()
@@ -480,9 +481,21 @@ void FormImage::resizeEvent(QResizeEvent *event)
 {
     if (m_autoFit)
         m_fitTimer->start();
-    ui->viewWidget->setGeometry(0, ToolbarHeight, width(), height() - ToolbarHeight);
-    m_view->resize(ui->viewWidget->size());
-    m_view->setZoomFactor(m_scale);
     placeOverlays();
     QWidget::resizeEvent(event);
+}
+
+// The page's layout gives the view's area what the status line, the code table and the offline strip leave of the
+// page, also when one of them shows or hides without the page changing size; the view follows that area, so they
+// sit under the picture instead of over its lower part.
+bool FormImage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (ui && watched == ui->viewWidget && event->type() == QEvent::Resize && m_view) {
+        m_view->resize(ui->viewWidget->size());
+        m_view->setZoomFactor(m_scale);
+        if (m_autoFit)
+            m_fitTimer->start();
+        placeOverlays();
+    }
+    return QWidget::eventFilter(watched, event);
 }

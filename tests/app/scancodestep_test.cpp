@@ -51,8 +51,7 @@ protected:
     CodeDataTableWidget *table = nullptr;
 };
 
-// Off: the table shows, but the shown table stays above the bottom of the picture (668 against 898) in the program.
-TEST_F(ProgramScanCodeStepTest, DISABLED_aToolAddedOnTheToolStepListsTheDecodedCodesAndTheirGradesUnderThePicture)
+TEST_F(ProgramScanCodeStepTest, aToolAddedOnTheToolStepListsTheDecodedCodesAndTheirGradesUnderThePicture)
 {
     ToolWidget *page = addCodeTool();
     ASSERT_NE(page, nullptr) << boxes.join('|').toStdString();
@@ -83,7 +82,7 @@ TEST_F(ProgramScanCodeStepTest, DISABLED_aToolAddedOnTheToolStepListsTheDecodedC
         QDir().mkpath(QDir(folder).filePath("scancode"));
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
             window->resize(size);
-            QTest::qWait(300);
+            QTest::qWait(700); // the picture is fitted half a second after a resize
             const QString name
                 = QStringLiteral("scancode/program_table_%1x%2.png").arg(size.width()).arg(size.height());
             EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));

@@ -88,3 +88,21 @@ TEST(CodeDataTable, aLanguageChangeSetsTheHeadersAgainAndKeepsTheRows)
     ASSERT_EQ(table.rowCount(), 1);
     EXPECT_EQ(row(table, 0).first(), "kept");
 }
+
+TEST(CodeDataTable, theDecodedTextIsShownWholeBesideEightGrades)
+{
+    CodeDataTableWidget table;
+    table.resize(700, 200); // nine equal columns would be narrower than a 13-digit code
+    table.show();
+    const QHeaderView *header = table.horizontalHeader();
+    const QString ean = QStringLiteral("5901234123457");
+    table.updateCodeData({ code(ean, "A") });
+    EXPECT_GE(header->sectionSize(0), table.fontMetrics().horizontalAdvance(ean) + 6); // with the cell's margins
+    for (int c = 1; c < table.columnCount(); ++c)
+        EXPECT_GT(header->sectionSize(c), 40) << c;
+
+    // A very long text leaves room for the grades.
+    table.updateCodeData({ code(QString(300, QLatin1Char('X')), "B") });
+    EXPECT_LE(header->sectionSize(0), 480);
+    EXPECT_GT(header->sectionSize(1), 20);
+}

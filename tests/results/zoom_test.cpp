@@ -103,3 +103,32 @@ TEST_F(ZoomTest, aButtonStopsFittingButTheComboDoesNot)
     QTest::qWait(700);
     EXPECT_DOUBLE_EQ(page->scaleFactor(), userScale) << "later resizes keep the user's scale";
 }
+
+TEST_F(ZoomTest, theViewEndsAboveTheCodeTableAndTheStripAndFitsWhatTheyLeave)
+{
+    makePage(QSize(1280, 1024), QSize(1400, 1100));
+    QTest::qWait(700);
+    const double alone = page->scaleFactor();
+    auto *table = child<QWidget>("codeCodeTableWidget");
+    auto *strip = child<QWidget>("offlineImageWidget");
+    auto top = [&](const QWidget *w) { return w->mapTo(page.get(), QPoint(0, 0)).y(); };
+    auto bottom = [&](const QWidget *w) { return w->mapTo(page.get(), QPoint(0, w->height())).y(); };
+    ASSERT_EQ(bottom(page->view()), page->height());
+
+    // Shown without the page changing size: the layout's next pass shrinks the view's area, the fit follows.
+    page->slotIsShowCodeData(true);
+    page->slotEnterOfflineTestMode();
+    QTest::qWait(700);
+    ASSERT_TRUE(table->isVisible() && strip->isVisible());
+    EXPECT_LE(bottom(page->view()), top(table));
+    EXPECT_LE(bottom(table), top(strip));
+    EXPECT_EQ(bottom(strip), page->height());
+    EXPECT_LE(1024 * page->scaleFactor(), page->view()->height());
+    EXPECT_LT(page->scaleFactor(), alone);
+
+    page->slotIsShowCodeData(false);
+    page->slotExitOfflineTestMode();
+    QTest::qWait(700);
+    EXPECT_EQ(bottom(page->view()), page->height());
+    EXPECT_NEAR(page->scaleFactor(), alone, 1e-9);
+}

@@ -26,8 +26,13 @@ public:
         window.setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
         window.resize(screen);
         auto *layout = new QHBoxLayout(&window);
-        imagePage.realView()->setParent(&window);
-        layout->addWidget(imagePage.realView(), 1);
+        // The view fills its parent, as in the image page: it gets an area of its own beside the host.
+        auto *viewArea = new QWidget(&window);
+        auto *viewLayout = new QHBoxLayout(viewArea);
+        viewLayout->setContentsMargins(0, 0, 0, 0);
+        imagePage.realView()->setParent(viewArea);
+        viewLayout->addWidget(imagePage.realView());
+        layout->addWidget(viewArea, 1);
         host = new ToolEditPage(config, nullptr, &imagePage, &window);
         host->setLongRequestTimeoutMs(50);
         host->setFixedWidth(screen.width() * 503 / 1440);
