@@ -91,6 +91,49 @@ int DoubleSlider::handleXOf(int value) const
     return handleX(position(value, m_minimum, m_maximum, width()), width(), m_handleWidth);
 }
 
+int DoubleSlider::lowerEdge() const
+{
+    return (height() - m_barHeight) / 2 + (m_handleHeight + m_barHeight) / 2;
+}
+
+QVector<SliderText> DoubleSlider::texts() const
+{
+    const int w = width();
+    const QFont font = valueFont(this->font());
+    const QFontMetrics metrics(font);
+    const QString maxText = QString::number(m_maximum);
+    QVector<SliderText> texts;
+    texts.append(endText(font, QString::number(m_minimum), 8, 5, w));
+    texts.append(endText(font, maxText, w - 24 - (metrics.horizontalAdvance(maxText) - m_handleWidth) / 2, 5, w, 1));
+
+    SliderText low = valueText(font, QString::number(m_lowValue), handleXOf(m_lowValue), m_handleWidth, lowerEdge(), w);
+    SliderText high
+        = valueText(font, QString::number(m_highValue), handleXOf(m_highValue), m_handleWidth, lowerEdge(), w);
+    if (low.box.right() > high.box.left()) {
+        // The boxes would overlap: side by side, the high one kept in place near the maximum, else the low one.
+        const bool nearMaximum = qint64(m_maximum) - m_highValue < qint64(m_lowValue) - m_minimum;
+        if (nearMaximum)
+            shiftValueText(low, high.box.left() - low.box.width() - low.box.left());
+        else
+            shiftValueText(high, low.box.right() - high.box.left());
+        // The pair stays inside the widget.
+        const double dx = low.box.left() < 0 ? -low.box.left() : qMin(0.0, w - high.box.right());
+        shiftValueText(low, dx);
+        shiftValueText(high, dx);
+    } else {
+        if (m_active == Handle::Low)
+            low.color = activeTextColor();
+        if (m_active == Handle::High)
+            high.color = activeTextColor();
+    }
+    texts.append(low);
+    texts.append(high);
+
+    if (!m_label.isEmpty())
+        texts.append(titleText(titleFont(this->font()), m_label, w));
+    return texts;
+}
+
 void DoubleSlider::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -113,47 +156,8 @@ void DoubleSlider::paintEvent(QPaintEvent *)
     drawHandle(painter, m_lowRect, m_active == Handle::Low);
     drawHandle(painter, m_highRect, m_active == Handle::High);
 
-    painter.setFont(QFont(QStringLiteral("Arial"), 10));
-    const QFontMetrics metrics(painter.font());
-    const QString minText = QString::number(m_minimum);
-    const QString maxText = QString::number(m_maximum);
-    drawText(painter, 8, 3, minText, textColor());
-    drawText(painter, w - 24 - (metrics.horizontalAdvance(maxText) - m_handleWidth) / 2, 3, maxText, textColor(), 1);
-
-    const int lowerEdge = y0 + (m_handleHeight + m_barHeight) / 2;
-    drawValueBoxes(painter, lowX, highX, lowerEdge + kValueBoxOffset, lowerEdge + kValueTextOffset);
-
-    painter.setFont(QFont(QStringLiteral("Arial"), 12));
-    const QFontMetrics titleMetrics(painter.font());
-    drawText(painter, (w - 16) / 2 - titleMetrics.horizontalAdvance(m_label) / 2, 0, m_label, textColor());
-}
-
-void DoubleSlider::drawValueBoxes(QPainter &painter, int lowX, int highX, int boxY, int textY)
-{
-    const QFontMetrics metrics(painter.font());
-    const QString lowText = QString::number(m_lowValue);
-    const QString highText = QString::number(m_highValue);
-    const int lowBoxX = lowX - (kValueBoxWidth - m_handleWidth) / 2;
-    const int highBoxX = highX - (kValueBoxWidth - m_handleWidth) / 2;
-    const int lowTextX = lowX - (metrics.horizontalAdvance(lowText) - m_handleWidth) / 2;
-    const int highTextX = highX - (metrics.horizontalAdvance(highText) - m_handleWidth) / 2;
-
-    if (highX - lowX < kValueBoxWidth) {
-        // The boxes would overlap: put them side by side, pushed left near the maximum.
-        const bool nearMaximum = qint64(m_maximum) - m_highValue < qint64(m_lowValue) - m_minimum;
-        const bool shift = nearMaximum && highBoxX < lowBoxX + kValueBoxWidth;
-        const int boxX = shift ? highBoxX - kValueBoxWidth : lowBoxX;
-        drawValueBox(painter, boxX, boxY);
-        drawValueBox(painter, boxX + kValueBoxWidth, boxY);
-        const int textX = shift ? highTextX - kValueBoxWidth : lowTextX;
-        drawText(painter, textX, textY, lowText, textColor());
-        drawText(painter, textX + kValueBoxWidth, textY, highText, textColor());
-        return;
-    }
-    drawValueBox(painter, lowBoxX, boxY);
-    drawValueBox(painter, highBoxX, boxY);
-    drawText(painter, lowTextX, textY, lowText, m_active == Handle::Low ? activeTextColor() : textColor());
-    drawText(painter, highTextX, textY, highText, m_active == Handle::High ? activeTextColor() : textColor());
+    for (const SliderText &text : texts())
+        drawSliderText(painter, text);
 }
 
 void DoubleSlider::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,8 @@
 // Slider with a low and a high handle over an integer range.
 #pragma once
 
+#include "widgets/sliderpainter.h"
+
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -31,6 +33,8 @@ public:
     void setHandleHeight(int height) { m_handleHeight = height; }
     void setHandleWidth(int width) { m_handleWidth = width; }
     void setReversed(bool reversed);
+    // What the next paint writes: the end values, the low and the high value in their boxes, and the title.
+    QVector<SliderPainter::SliderText> texts() const;
 
 public Q_SLOTS:
     // Stored as given: no clamping against the range or the other value.
@@ -56,8 +60,8 @@ private:
     enum class Handle { Low, High, Undecided, None };
 
     int handleXOf(int value) const;
+    int lowerEdge() const;
     void moveActiveHandle(int value);
-    void drawValueBoxes(QPainter &painter, int lowX, int highX, int boxY, int textY);
 
     Ui::DoubleSlider *ui;
     int m_minimum = 0;

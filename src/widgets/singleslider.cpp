@@ -98,25 +98,28 @@ void SingleSlider::paintEvent(QPaintEvent *)
     m_handleRect = QRect(x, y0 - (m_handleHeight - m_barHeight) / 2, m_handleWidth, m_handleHeight);
     drawHandle(painter, m_handleRect);
 
-    painter.setFont(QFont(QStringLiteral("Arial"), 10));
-    const QFontMetrics metrics(painter.font());
+    for (const SliderText &text : texts())
+        drawSliderText(painter, text);
+}
+
+QVector<SliderText> SingleSlider::texts() const
+{
+    const int w = width();
+    const QFont font = valueFont(this->font());
+    const QFontMetrics metrics(font);
     const QString minText = m_lowText.isEmpty() ? QString::number(m_minimum) : m_lowText;
     const QString maxText = m_highText.isEmpty() ? QString::number(m_maximum) : m_highText;
-    drawText(painter, 8 - (metrics.horizontalAdvance(minText) - m_handleWidth) / 2, 4, minText, textColor());
-    drawText(painter, w - 24 - (metrics.horizontalAdvance(maxText) - m_handleWidth + 1) / 2, 4, maxText, textColor(),
-             1);
-
+    QVector<SliderText> texts;
+    texts.append(endText(font, minText, 8 - (metrics.horizontalAdvance(minText) - m_handleWidth) / 2, 6, w));
+    texts.append(
+        endText(font, maxText, w - 24 - (metrics.horizontalAdvance(maxText) - m_handleWidth + 1) / 2, 6, w, 1));
     if (m_valueBoxShown) {
-        const int lowerEdge = y0 + (m_handleHeight + m_barHeight) / 2;
-        const QString valueText = QString::number(m_value);
-        drawValueBox(painter, x - (kValueBoxWidth - m_handleWidth) / 2, lowerEdge + kValueBoxOffset);
-        drawText(painter, x - (metrics.horizontalAdvance(valueText) - m_handleWidth) / 2, lowerEdge + kValueTextOffset,
-                 valueText, textColor());
+        const int lowerEdge = (height() - m_barHeight) / 2 + (m_handleHeight + m_barHeight) / 2;
+        texts.append(valueText(font, QString::number(m_value), handleXOf(m_value), m_handleWidth, lowerEdge, w));
     }
-
-    painter.setFont(QFont(QStringLiteral("Arial"), 12));
-    const QFontMetrics titleMetrics(painter.font());
-    drawText(painter, (w - 16) / 2 - titleMetrics.horizontalAdvance(m_label) / 2, 0, m_label, textColor());
+    if (!m_label.isEmpty())
+        texts.append(titleText(titleFont(this->font()), m_label, w));
+    return texts;
 }
 
 void SingleSlider::mousePressEvent(QMouseEvent *event)

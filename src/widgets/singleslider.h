@@ -1,6 +1,8 @@
 // Slider with one handle over an integer range, moving in whole steps; can show a measured value.
 #pragma once
 
+#include "widgets/sliderpainter.h"
+
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -34,6 +36,8 @@ public:
     void setEndTexts(const QString &low, const QString &high);
     // Whether the value is drawn in a box under the handle (the default).
     void setValueBoxShown(bool shown);
+    // What the next paint writes: the end texts, the value in its box when shown, and the title.
+    QVector<SliderPainter::SliderText> texts() const;
 
 public Q_SLOTS:
     void setValue(int value);

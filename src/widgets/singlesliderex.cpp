@@ -61,23 +61,27 @@ void SingleSliderEx::paintEvent(QPaintEvent *)
     m_handleRect = QRectF(x, y0 - (m_handleHeight - m_barHeight) / 2, m_handleWidth, m_handleHeight);
     drawHandle(painter, m_handleRect);
 
-    painter.setFont(QFont(QStringLiteral("Arial"), 10));
-    const QFontMetrics metrics(painter.font());
+    for (const SliderText &text : texts())
+        drawSliderText(painter, text);
+}
+
+QVector<SliderText> SingleSliderEx::texts() const
+{
+    const double w = width();
+    const QFont font = valueFont(this->font());
+    const QFontMetrics metrics(font);
     const QString minText = QString::number(m_minimum, 'f', 2);
     const QString maxText = QString::number(m_maximum, 'f', 2);
-    drawText(painter, 8 - (metrics.horizontalAdvance(minText) - m_handleWidth) / 2, 4, minText, textColor());
-    drawText(painter, w - 24 - (metrics.horizontalAdvance(maxText) + 1 - m_handleWidth) / 2, 4, maxText, textColor(),
-             1);
-
-    const double lowerEdge = y0 + (m_handleHeight + m_barHeight) / 2;
-    const QString valueText = QString::number(m_value, 'f', 2);
-    drawValueBox(painter, x - (kValueBoxWidth - m_handleWidth) / 2, lowerEdge + kValueBoxOffset);
-    drawText(painter, x - (metrics.horizontalAdvance(valueText) - m_handleWidth) / 2, lowerEdge + kValueTextOffset,
-             valueText, textColor());
-
-    painter.setFont(QFont(QStringLiteral("Arial"), 12));
-    const QFontMetrics titleMetrics(painter.font());
-    drawText(painter, (w - 16) / 2 - titleMetrics.horizontalAdvance(m_label) / 2.0, 0, m_label, textColor());
+    QVector<SliderText> texts;
+    texts.append(endText(font, minText, 8 - (metrics.horizontalAdvance(minText) - m_handleWidth) / 2, 6, w));
+    texts.append(
+        endText(font, maxText, w - 24 - (metrics.horizontalAdvance(maxText) + 1 - m_handleWidth) / 2, 6, w, 1));
+    const double x = handleX(position(m_value, m_minimum, m_maximum, w), w, m_handleWidth);
+    const double lowerEdge = (height() - m_barHeight) / 2 + (m_handleHeight + m_barHeight) / 2;
+    texts.append(valueText(font, QString::number(m_value, 'f', 2), x, m_handleWidth, lowerEdge, w));
+    if (!m_label.isEmpty())
+        texts.append(titleText(titleFont(this->font()), m_label, w));
+    return texts;
 }
 
 void SingleSliderEx::mousePressEvent(QMouseEvent *event)

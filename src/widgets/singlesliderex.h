@@ -1,6 +1,8 @@
 // Slider with one handle over a real range, dragged in hundredths.
 #pragma once
 
+#include "widgets/sliderpainter.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QWidget>
@@ -27,6 +29,8 @@ public:
     void setBarHeight(double height) { m_barHeight = height; }
     void setHandleHeight(double height) { m_handleHeight = height; }
     void setHandleWidth(double width) { m_handleWidth = width; }
+    // What the next paint writes: the end values, the value in its box and the title.
+    QVector<SliderPainter::SliderText> texts() const;
 
 public Q_SLOTS:
     void setValue(double value);

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <cmath>
+
 namespace SliderPainter {
 
 int handleX(qint64 p, int w, int handleWidth)
@@ -66,17 +68,62 @@ void drawRoundedBar(QPainter &painter, const QRectF &rect, const QColor &color, 
     painter.drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
 }
 
-void drawValueBox(QPainter &painter, double x, double y)
+QFont valueFont(const QFont &widgetFont)
 {
-    drawRoundedBar(painter, QRectF(x, y, kValueBoxWidth, kValueBoxHeight), QColor(QStringLiteral("#1E2936")), 2);
+    return QFont(QStringLiteral("Arial"), 10).resolve(widgetFont);
 }
 
-void drawText(QPainter &painter, double x, double y, const QString &text, const QColor &color, int extraWidth)
+QFont titleFont(const QFont &widgetFont)
 {
-    const QFontMetrics metrics(painter.font());
-    painter.setPen(color);
-    painter.drawText(QRectF(x, y, metrics.horizontalAdvance(text) + extraWidth, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+    return QFont(QStringLiteral("Arial"), 12).resolve(widgetFont);
+}
+
+SliderText endText(const QFont &font, const QString &text, double x, double y, double w, int extraWidth)
+{
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text) + extraWidth;
+    const double left = qMax(0.0, qMin(x, w - width));
+    // Placed by the digits' top, whatever room the font keeps above them.
+    const double top = y + metrics.capHeight() - metrics.ascent();
+    return SliderText { text, QRectF(left, top, width, metrics.height()), font, textColor(), QRectF() };
+}
+
+SliderText valueText(const QFont &font, const QString &text, double handleX, double handleWidth, double lowerEdge,
+                     double w)
+{
+    constexpr double padding = 3;
+    const QFontMetricsF metrics(font);
+    const double textWidth = metrics.horizontalAdvance(text);
+    const double boxWidth = qMax(double(kValueBoxWidth), std::ceil(textWidth) + 2 * padding);
+    const double boxLeft = qMax(0.0, qMin(handleX - (boxWidth - handleWidth) / 2, w - boxWidth));
+    const QRectF box(boxLeft, lowerEdge + kValueBoxOffset, boxWidth, kValueBoxHeight);
+    // The digits centred in the box, whatever room the font keeps above and below them.
+    const double baseline = box.top() + (kValueBoxHeight + metrics.capHeight()) / 2;
+    const QRectF rect(boxLeft + (boxWidth - textWidth) / 2, baseline - metrics.ascent(), textWidth, metrics.height());
+    return SliderText { text, rect, font, textColor(), box };
+}
+
+SliderText titleText(const QFont &font, const QString &text, double w)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    return SliderText { text, QRectF(int(w - 16) / 2 - width / 2, 0, width, metrics.height()), font, textColor(),
+                        QRectF() };
+}
+
+void shiftValueText(SliderText &value, double dx)
+{
+    value.rect.translate(dx, 0);
+    value.box.translate(dx, 0);
+}
+
+void drawSliderText(QPainter &painter, const SliderText &text)
+{
+    if (!text.box.isEmpty())
+        drawRoundedBar(painter, text.box, QColor(QStringLiteral("#1E2936")), 2);
+    painter.setFont(text.font);
+    painter.setPen(text.color);
+    painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignTop, text.text);
 }
 
 QColor textColor()

@@ -1,9 +1,15 @@
 // Finds texts their widgets cut (a button, switch or one-line label narrower or lower than its text, a wrapped label
-// lower than its lines) and controls laid over each other, for the look tests that run in every language.
+// lower than its lines, a slider's value sticking out of its box or its widget) and controls laid over each other, for
+// the look tests that run in every language.
 #pragma once
+
+#include "widgets/doubleslider.h"
+#include "widgets/singleslider.h"
+#include "widgets/singlesliderex.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,6 +100,57 @@ inline QStringList cutTexts(QWidget *root)
         const QString why = cutText(widget);
         if (!why.isEmpty())
             cut.append(why);
+    }
+    return cut;
+}
+
+// Why a slider cuts a text it paints: the text's ink (its glyphs' bounding box, where a cut shows) is not inside the
+// widget, or a value's ink is not inside its box. Empty when every text shows whole.
+inline QStringList cutSliderTexts(QWidget *slider)
+{
+    QVector<SliderPainter::SliderText> texts;
+    if (auto *doubleSlider = qobject_cast<DoubleSlider *>(slider))
+        texts = doubleSlider->texts();
+    else if (auto *singleSlider = qobject_cast<SingleSlider *>(slider))
+        texts = singleSlider->texts();
+    else if (auto *sliderEx = qobject_cast<SingleSliderEx *>(slider))
+        texts = sliderEx->texts();
+    QStringList cut;
+    const QRectF room = QRectF(slider->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const SliderPainter::SliderText &text : texts) {
+        const QFontMetricsF metrics(text.font);
+        const QRectF ink
+            = metrics.tightBoundingRect(text.text).translated(text.rect.left(), text.rect.top() + metrics.ascent());
+        const auto describe = [&](const QString &why) {
+            return QStringLiteral("%1 %2 \"%3\": %4")
+                .arg(QLatin1String(slider->metaObject()->className()), slider->objectName(), text.text, why);
+        };
+        const auto show = [](const QRectF &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        if (!text.box.isEmpty() && !room.contains(text.box))
+            cut.append(describe(QStringLiteral("its box %1 outside %2 x %3")
+                                    .arg(show(text.box))
+                                    .arg(slider->width())
+                                    .arg(slider->height())));
+        else if (!room.contains(ink))
+            cut.append(describe(
+                QStringLiteral("ink %1 outside %2 x %3").arg(show(ink)).arg(slider->width()).arg(slider->height())));
+        else if (!text.box.isEmpty() && !text.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
+            cut.append(describe(QStringLiteral("ink %1 outside its box %2").arg(show(ink), show(text.box))));
+    }
+    return cut;
+}
+
+// Every slider shown inside root that cuts a text it paints.
+inline QStringList cutSliderTextsIn(QWidget *root)
+{
+    QStringList cut;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (widget->isVisible())
+            cut += cutSliderTexts(widget);
     }
     return cut;
 }

@@ -1,5 +1,6 @@
 // Gallery: the blob presence, colour blob area, blob count and blob locate pages, their main pages and their extraction
 // editors in grey and colour mode, with the program's style sheet, in every language and two screens.
+#include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -72,6 +73,13 @@ TEST(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
                 }
                 gallery.host->updateWindows(int(shot.type), tool);
                 QTest::qWait(50);
+                const std::string at = QStringLiteral("%1 %2 %3x%4")
+                                           .arg(QLatin1String(language), QLatin1String(shot.name))
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .toStdString();
+                EXPECT_EQ(cutSliderTextsIn(gallery.host).join('\n').toStdString(), "") << at;
+                EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
                 const QString stem
                     = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));

@@ -1,4 +1,6 @@
-// Sliders: value mapping under the mouse, handle overlap, range setters and painting of odd ranges.
+// Sliders: value mapping under the mouse, handle overlap, range setters, painting of odd ranges and values whose text
+// is wider than the value box or lies past the range.
+#include "support/textfit.h"
 #include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
@@ -40,6 +42,15 @@ void release(QWidget *widget, QPointF pos)
 QImage paint(QWidget &widget)
 {
     return widget.grab().toImage();
+}
+
+// The look the tool pages give their sliders.
+template<typename Slider> void pageLook(Slider &slider, QSize size)
+{
+    slider.setHandleHeight(12);
+    slider.setHandleWidth(8);
+    slider.setBarHeight(5);
+    slider.resize(size);
 }
 
 bool near(QColor a, QColor b)
@@ -270,4 +281,76 @@ TEST(Sliders, nameAndSizeComeFromTheirForms)
     EXPECT_EQ(twin.size(), QSize(400, 90));
     EXPECT_EQ(single.size(), QSize(469, 90));
     EXPECT_EQ(real.size(), QSize(400, 35));
+}
+
+TEST(Sliders, valuesShowWholeInsideTheirBoxesAndTheWidget)
+{
+    // A record may hold values far past the slider's range, and the handles at the ends or over each other must not
+    // push their boxes out of the widget.
+    const struct
+    {
+        const char *name;
+        int minimum, maximum, low, high;
+        int width;
+    } doubles[] = {
+        { "high past the range", 0, 200, 80, 1000000, 300 },
+        { "low far below the range", 0, 200, -1000000, 120, 300 },
+        { "wide values over each other near the maximum", 0, 1000000, 999999, 1000000, 300 },
+        { "wide values over each other near the minimum", 0, 1000000, 0, 1, 300 },
+        { "both wide values at the right end", 0, 200, 1000000, 2000000, 300 },
+        { "negative values over each other on a short groove", -90, 90, -90, -89, 120 },
+    };
+    for (const auto &c : doubles) {
+        SCOPED_TRACE(c.name);
+        DoubleSlider slider(kFill);
+        pageLook(slider, QSize(c.width, 50));
+        slider.setRange(c.minimum, c.maximum);
+        slider.setMaxValue(c.high);
+        slider.setMinValue(c.low);
+        EXPECT_EQ(kavrin::test::cutSliderTexts(&slider).join('\n').toStdString(), "");
+        const QVector<SliderPainter::SliderText> texts = slider.texts();
+        ASSERT_EQ(texts.size(), 4);
+        EXPECT_LE(texts[2].box.right(), texts[3].box.left() + 0.01) << "the two value boxes overlap";
+    }
+    SingleSlider single(kFill);
+    pageLook(single, QSize(300, 50));
+    single.setRange(1, 255);
+    single.setValue(1000000);
+    EXPECT_EQ(kavrin::test::cutSliderTexts(&single).join('\n').toStdString(), "");
+    SingleSliderEx real(kFill);
+    pageLook(real, QSize(300, 60));
+    real.setRange(0, 1);
+    real.setValue(123.45);
+    EXPECT_EQ(kavrin::test::cutSliderTexts(&real).join('\n').toStdString(), "");
+}
+
+TEST(Sliders, aValuePastTheRangeIsPaintedWholeAtTheRightEnd)
+{
+    DoubleSlider slider(kFill);
+    pageLook(slider, QSize(300, 50));
+    slider.setAutoFillBackground(true);
+    QPalette dark = slider.palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    slider.setPalette(dark);
+    slider.setRange(0, 200);
+    slider.setMaxValue(1000000);
+    slider.setMinValue(80);
+    const QImage image = paint(slider);
+    // The light text pixels in the rows of the value boxes (below the handles), right of the middle: the high value.
+    const int boxTop = (50 - 5) / 2 + (12 + 5) / 2 + 6;
+    int left = image.width();
+    int right = -1;
+    for (int y = boxTop; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 150) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    const int advance
+        = QFontMetrics(SliderPainter::valueFont(slider.font())).horizontalAdvance(QStringLiteral("1000000"));
+    ASSERT_GE(right, 0);
+    EXPECT_LT(right, image.width() - 1) << "the text reaches the right edge";
+    EXPECT_GE(right - left + 1, advance - 4) << "the text is cut";
 }
