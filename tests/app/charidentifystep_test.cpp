@@ -29,16 +29,6 @@ const int OcrType = int(XEnum::ToolType::CharIdentify);
 class ProgramCharIdentifyStepTest : public WizardStepTest
 {
 protected:
-    // The host's own button of that name, not one of a dialog the page keeps.
-    static QPushButton *hostButton(ToolEditPage *host, const char *name)
-    {
-        for (QPushButton *button : host->findChildren<QPushButton *>(QLatin1String(name))) {
-            if (button->window() == host->window())
-                return button;
-        }
-        return nullptr;
-    }
-
     // The tool's entry of the result the view shows last.
     static QJsonObject shownEntry(const RoiGraphicsView *view, const QString &toolUuid)
     {

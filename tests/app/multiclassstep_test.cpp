@@ -28,16 +28,6 @@ namespace {
 class ProgramMultiClassStepTest : public WizardStepTest
 {
 protected:
-    // The host's own button of that name, not one of a dialog the page keeps.
-    static QPushButton *hostButton(ToolEditPage *host, const char *name)
-    {
-        for (QPushButton *button : host->findChildren<QPushButton *>(QLatin1String(name))) {
-            if (button->window() == host->window())
-                return button;
-        }
-        return nullptr;
-    }
-
     static QStringList rowLabels(QTableWidget *table)
     {
         QStringList labels;

@@ -14,6 +14,7 @@
 #include "model/xenum.h"
 #include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
+#include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "wizard/settingmanagepage.h"
 
@@ -39,6 +40,16 @@ protected:
         prepareConfiguration(configuration);
         responder->configuration() = configuration;
         responder->setResultIntervalMs(100);
+    }
+
+    // The host's own button of that name, not one of a dialog the page keeps.
+    static QPushButton *hostButton(ToolEditPage *host, const char *name)
+    {
+        for (QPushButton *button : host->findChildren<QPushButton *>(QLatin1String(name))) {
+            if (button->window() == host->window())
+                return button;
+        }
+        return nullptr;
     }
 
     // The sensor's configuration before the workspace loads it.

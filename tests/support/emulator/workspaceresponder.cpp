@@ -95,6 +95,17 @@ void WorkspaceResponder::setRunning(int model, int state)
     pushReport(QStringLiteral("ModeState"), QJsonObject { { "RunningMode", model }, { "RunningState", state } });
 }
 
+QJsonObject WorkspaceResponder::cropOf(const QByteArray &picture, const QSize &size, const QRect &box)
+{
+    const QRect inside = box.intersected(QRect(QPoint(0, 0), size));
+    QJsonArray bytes;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            bytes.append(int(quint8(picture.at(y * size.width() + x))));
+    }
+    return QJsonObject { { "rows", inside.height() }, { "cols", inside.width() }, { "imageData", bytes } };
+}
+
 QByteArray WorkspaceResponder::resultPicture(const QSize &size, int n)
 {
     QByteArray pixels(size.width() * size.height(), '\0');

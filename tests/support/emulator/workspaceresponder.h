@@ -153,6 +153,9 @@ public:
     void pushReport(const QString &order, const QJsonObject &fields = QJsonObject());
     // The grey picture of result number n.
     static QByteArray resultPicture(const QSize &size, int n);
+    // A crop as the sensor sends it: {"rows", "cols", "imageData"} of the axis-parallel rectangle box covers inside
+    // the grey picture of that size, row by row.
+    static QJsonObject cropOf(const QByteArray &picture, const QSize &size, const QRect &box);
     // The YUYV picture of result number n on a colour camera: the grey picture's brightness under warm colours that
     // change across the picture (redder to the right, bluer towards the bottom).
     static QByteArray colourResultPicture(const QSize &size, int n);

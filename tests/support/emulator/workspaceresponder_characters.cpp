@@ -162,21 +162,14 @@ void WorkspaceResponder::pushCharacterTestPicture(const QJsonObject &tool, const
         entry.insert(QLatin1String(flag), request.value(QLatin1String(flag)).toBool());
 
     if (request.value("needCrop").toBool()) {
-        // One picture per character box of the template, each the axis-parallel rectangle it covers, row by row.
-        const QRect whole(QPoint(0, 0), m_imageSize);
+        // One picture per character box of the template.
         QJsonArray crops;
         for (const QJsonValue &value : tool.value("OcrData").toObject().value("TempleateInfoList").toArray()) {
             const QJsonObject info = value.toObject();
-            const QRect box
-                = QRect(qRound(info.value("RoiLeftTopX").toDouble()), qRound(info.value("RoiLeftTopY").toDouble()),
-                        qRound(info.value("RoiWidth").toDouble()), qRound(info.value("RoiHeight").toDouble()))
-                      .intersected(whole);
-            QJsonArray bytes;
-            for (int y = box.top(); y <= box.bottom(); ++y) {
-                for (int x = box.left(); x <= box.right(); ++x)
-                    bytes.append(int(quint8(picture.at(y * m_imageSize.width() + x))));
-            }
-            crops.append(QJsonObject { { "rows", box.height() }, { "cols", box.width() }, { "imageData", bytes } });
+            crops.append(
+                cropOf(picture, m_imageSize,
+                       QRect(qRound(info.value("RoiLeftTopX").toDouble()), qRound(info.value("RoiLeftTopY").toDouble()),
+                             qRound(info.value("RoiWidth").toDouble()), qRound(info.value("RoiHeight").toDouble()))));
         }
         entry.insert("CropJsonObject", QJsonObject { { "SampleArray", crops } });
     }

@@ -236,21 +236,14 @@ void WorkspaceResponder::pushCropResult(const QJsonObject &tool)
     QByteArray picture = resultPicture(m_imageSize, n);
     if (m_configuration.value("AuthorityInfo").toObject().value("ImageRotate").toBool())
         std::reverse(picture.begin(), picture.end());
-    // Each region cut out as the axis-parallel rectangle it covers inside the picture, row by row.
-    const QRect whole(QPoint(0, 0), m_imageSize);
+    // Each region cut out of the picture.
     QJsonArray crops;
     for (const QJsonValue &value : tool.value("SampleRois").toObject().value("MultiClsRois").toArray()) {
         const QJsonObject region = value.toObject();
-        const QRect box
-            = QRect(qRound(region.value("leftTopX").toDouble()), qRound(region.value("leftTopY").toDouble()),
-                    qRound(region.value("Width").toDouble()), qRound(region.value("Height").toDouble()))
-                  .intersected(whole);
-        QJsonArray bytes;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x)
-                bytes.append(int(quint8(picture.at(y * m_imageSize.width() + x))));
-        }
-        crops.append(QJsonObject { { "rows", box.height() }, { "cols", box.width() }, { "imageData", bytes } });
+        crops.append(
+            cropOf(picture, m_imageSize,
+                   QRect(qRound(region.value("leftTopX").toDouble()), qRound(region.value("leftTopY").toDouble()),
+                         qRound(region.value("Width").toDouble()), qRound(region.value("Height").toDouble()))));
     }
     const QJsonObject entry { { "ToolType", "MultiClassification" },
                               { "ToolUuid", tool.value("Uuid").toString() },
