@@ -94,7 +94,9 @@ void NetworkAccess::exitWaitLoop(std::mutex &mutex, QPointer<QEventLoop> &loop)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (loop) {
-        loop->exit(0);
+        // Queued into the loop's own thread: a reply taken in another thread before the waiting thread has entered
+        // exec() would otherwise be lost, as exec() clears an earlier exit, and the wait would never end.
+        QMetaObject::invokeMethod(loop.data(), &QEventLoop::quit, Qt::QueuedConnection);
         loop.clear();
     }
 }
