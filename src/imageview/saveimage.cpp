@@ -31,14 +31,32 @@ QString separatorFor(int code)
     }
 }
 
+// Stamps are put together from plain numbers: QDate and QDateTime::toString read the system locale,
+// whose first use from several pool threads at once can give an empty string, and a picture then
+// went to a folder without its day.
+QString padded(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+QString dayStamp(const QDate &day, const QString &separator)
+{
+    return padded(day.year(), 4) + separator + padded(day.month(), 2) + separator + padded(day.day(), 2);
+}
+
+QString timeStamp(const QTime &time)
+{
+    return padded(time.hour(), 2) + padded(time.minute(), 2) + padded(time.second(), 2);
+}
+
 // The sensor's rename string as a plain file name: placeholders filled in, no characters that a
 // file name may not hold on either platform, no control characters.
 QString renamedName(const SaveTask &task, const QDateTime &now)
 {
     QString name = task.renameString;
-    name.replace(QStringLiteral("SystemYearMonthDay"), now.toString(QStringLiteral("yyyyMMdd")));
-    name.replace(QStringLiteral("SystemHourMinuteSecond"), now.toString(QStringLiteral("HHmmss")));
-    name.replace(QStringLiteral("SystemMillisecond"), now.toString(QStringLiteral("zzz")));
+    name.replace(QStringLiteral("SystemYearMonthDay"), dayStamp(now.date(), QString()));
+    name.replace(QStringLiteral("SystemHourMinuteSecond"), timeStamp(now.time()));
+    name.replace(QStringLiteral("SystemMillisecond"), padded(now.time().msec(), 3));
     name.replace(QStringLiteral("ImageNumber"), QStringLiteral("%1").arg(task.index, 6, 10, QLatin1Char('0')));
     name.replace(QStringLiteral("ProjectOKNG"), task.resultType == 1 ? QStringLiteral("OK") : QStringLiteral("NG"));
     QString cleaned;
@@ -79,7 +97,7 @@ SaveImage::SaveImage(SaveTask task, JobCounter *jobs)
 
 QString SaveImage::folderFor(const QString &savePath, const QDate &day, int resultType)
 {
-    return savePath + QLatin1Char('/') + day.toString(QStringLiteral("yyyy.MM.dd")) + QLatin1Char('/')
+    return savePath + QLatin1Char('/') + dayStamp(day, QStringLiteral(".")) + QLatin1Char('/')
         + (resultType == 1 ? QStringLiteral("ok") : QStringLiteral("ng"));
 }
 
@@ -107,9 +125,9 @@ QString SaveImage::makeFilePath(const QString &folder, const SaveTask &task, con
         if (!name.isEmpty())
             return folder + QLatin1Char('/') + name + suffix;
     }
-    return folder + QLatin1Char('/') + now.toString(QStringLiteral("yyyyMMdd")) + separator
-        + now.toString(QStringLiteral("HHmmss")) + separator + now.toString(QStringLiteral("zzz")) + separator
-        + QStringLiteral("%1").arg(task.index, 6, 10, QLatin1Char('0')) + suffix;
+    return folder + QLatin1Char('/') + dayStamp(now.date(), QString()) + separator + timeStamp(now.time()) + separator
+        + padded(now.time().msec(), 3) + separator + QStringLiteral("%1").arg(task.index, 6, 10, QLatin1Char('0'))
+        + suffix;
 }
 
 bool SaveImage::write(const QDateTime &now)
