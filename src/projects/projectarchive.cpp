@@ -155,8 +155,11 @@ ProjectArchive::Result ProjectArchive::read(const QString &archivePath, const QS
     }
 
     Result result;
-    QuaZip zip(zipPath);
-    bool refused = !zip.open(QuaZip::mdUnzip);
+    // Unbuffered: the ZIP reader seeks before most of its small reads, and a buffered file would
+    // fill a fresh buffer for each; a hostile header of 64 KiB of extra fields took seconds.
+    QFile zipFile(zipPath);
+    QuaZip zip(&zipFile);
+    bool refused = !zipFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !zip.open(QuaZip::mdUnzip);
     // First pass: every name and kind is checked before the first byte is written.
     QList<QPair<QString, bool>> entries; // name, is folder
     if (!refused) {
@@ -205,6 +208,7 @@ ProjectArchive::Result ProjectArchive::read(const QString &archivePath, const QS
         result.files.append(target);
     }
     zip.close();
+    zipFile.close();
     if (refused) {
         Utils::removeDir(extractionFolder);
         return failure(Status::Damaged);
