@@ -144,6 +144,7 @@ protected:
 struct RunFigures
 {
     qint64 pushed = 0;
+    qint64 skipped = 0; // pushes the sensor left out: the link had not taken the earlier ones
     qint64 counted = 0;
     int paints = 0;
     double seconds = 0;
@@ -180,6 +181,7 @@ RunFigures runBaseline(const QByteArray &framed, const Picture &picture, double 
         sensor.startPushing(framed, picture.pushesPerSecond);
         waitForEvents([&] { return clock.elapsed() >= qint64(seconds * 1000); }, int(seconds * 1000) + 1000);
         figures.pushed = sensor.stopPushing();
+        figures.skipped = sensor.skippedPushes();
         figures.ok = waitForEvents([&] { return widget.received >= figures.pushed; }, 5000);
         figures.seconds = double(clock.nsecsElapsed()) / 1e9;
         figures.guiCpu = threadCpuSeconds() - cpuStart;
@@ -235,6 +237,7 @@ RunFigures runPage(const QByteArray &framed, const Picture &picture, double seco
                 sample(double(clock.elapsed()) / 1000.0);
         }
         figures.pushed = sensor.stopPushing();
+        figures.skipped = sensor.skippedPushes();
         figures.ok = waitForEvents([&] { return qint64(relay.offeredCount()) >= figures.pushed; }, 5000);
         figures.seconds = double(clock.nsecsElapsed()) / 1e9;
         figures.guiCpu = threadCpuSeconds() - cpuStart;
@@ -269,6 +272,8 @@ void BM_LivePage(benchmark::State &state)
         state.counters["baselineGuiCpuMsPerFrame"] = baseCpu * 1e3;
         state.counters["baselineShownPerSecond"] = double(base.paints) / base.seconds;
         state.counters["baselineCounted"] = double(base.counted) / double(base.pushed);
+        state.counters["skipped"] = double(page.skipped);
+        state.counters["baselineSkipped"] = double(base.skipped);
         state.counters["vsBaseline"] = pageCpu / baseCpu;
     }
 }

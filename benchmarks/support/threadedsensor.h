@@ -65,20 +65,31 @@ public:
     {
         QMetaObject::invokeMethod(&m_anchor, [this, bytes] { m_sensor->sendRaw(bytes); });
     }
-    // Pushes the bytes perSecond times a second, on schedule, until stopPushing.
+    // Pushes the bytes perSecond times a second, on schedule, until stopPushing. As a sensor's
+    // send waits for the link, a push whose time comes while the link still holds a whole
+    // earlier push unsent is left out (skippedPushes): nothing piles up in the sensor, and its
+    // thread returns to its loop, where the socket writes, between pushes.
     void startPushing(const QByteArray &bytes, double perSecond)
     {
         m_sent = 0;
+        m_skipped = 0;
         run([this, bytes, perSecond] {
             m_pacer = std::make_unique<QTimer>();
             m_pacer->setTimerType(Qt::PreciseTimer);
             m_clock.start();
             QObject::connect(m_pacer.get(), &QTimer::timeout, [this, bytes, perSecond] {
                 const auto due = qint64(double(m_clock.nsecsElapsed()) / 1e9 * perSecond) + 1;
-                while (m_sent.load() < due) {
-                    m_sensor->sendRaw(bytes);
-                    ++m_sent;
+                const qint64 handled = m_sent.load() + m_skipped.load();
+                if (handled >= due)
+                    return;
+                // Only the newest due push is sent; the ones whose time passed meanwhile are lost.
+                m_skipped += due - handled - 1;
+                if (m_sensor->unsentBytes() >= bytes.size()) {
+                    ++m_skipped;
+                    return;
                 }
+                m_sensor->sendRaw(bytes);
+                ++m_sent;
             });
             m_pacer->start(1);
         });
@@ -89,6 +100,8 @@ public:
         run([this] { m_pacer.reset(); });
         return m_sent.load();
     }
+    // The pushes left out since startPushing because the link had not taken the earlier ones.
+    qint64 skippedPushes() const { return m_skipped.load(); }
 
 private:
     void run(const std::function<void()> &work)
@@ -102,6 +115,7 @@ private:
     std::unique_ptr<QTimer> m_pacer; // sensor thread only
     QElapsedTimer m_clock; // sensor thread only
     std::atomic<qint64> m_sent { 0 };
+    std::atomic<qint64> m_skipped { 0 };
     bool m_started = false;
 };
 

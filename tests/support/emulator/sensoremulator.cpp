@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kavrin::emulator {
 
 namespace {
@@ -340,6 +342,14 @@ bool SensorEmulator::setListening(bool listening)
 int SensorEmulator::clientCount(int link) const
 {
     return sockets(link).size();
+}
+
+qint64 SensorEmulator::unsentBytes(int link) const
+{
+    qint64 most = 0;
+    for (QTcpSocket *socket : sockets(link))
+        most = std::max(most, socket->bytesToWrite());
+    return most;
 }
 
 QList<wire::PacketHeader> SensorEmulator::packetsReceived(int link) const

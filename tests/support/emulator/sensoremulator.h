@@ -124,6 +124,8 @@ public:
     bool setListening(bool listening);
 
     int clientCount(int link = MainLink) const;
+    // Bytes written to the link's clients that the network has not taken yet (the most of any client).
+    qint64 unsentBytes(int link = MainLink) const;
     QList<ReceivedMessage> received() const { return m_received; }
     // Every byte received on the link, in order, as the client wrote it (packets included).
     QByteArray rawReceived(int link) const { return m_raw[link]; }
