@@ -6,29 +6,69 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 using std::trunc;
 
+void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
+{
+    const auto whole = [](double value) { return value == std::floor(value); };
+    const QTransform &transform = painter->worldTransform();
+    const QPen &pen = painter->pen();
+    const bool aligned = transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy())
+        && whole(rect.x()) && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
+    if (!aligned || pen.isCosmetic() || pen.widthF() < 2.0 || !painter->testRenderHint(QPainter::Antialiasing)) {
+        painter->drawRect(rect);
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawRect(rect);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Qt::FillRule rule)
+{
+    constexpr int Corners = 32;
+    int n = polygon.size();
+    if (n > 1 && polygon.first() == polygon.last())
+        --n;
+    const QPen &pen = painter->pen();
+    if (n <= 2 * Corners || !painter->testRenderHint(QPainter::Antialiasing) || painter->brush().style() != Qt::NoBrush
+        || pen.style() != Qt::SolidLine || pen.capStyle() == Qt::FlatCap || !pen.brush().isOpaque()) {
+        painter->drawPolygon(polygon, rule);
+        return;
+    }
+    const auto middle = [&polygon, n](int edge) { return (polygon.at(edge % n) + polygon.at((edge + 1) % n)) / 2; };
+    QPolygonF piece;
+    piece.reserve(Corners + 2);
+    for (int first = 0; first < n; first += Corners) {
+        const int end = std::min(n, first + Corners);
+        piece.clear();
+        piece << middle(first + n - 1);
+        for (int i = first; i < end; ++i)
+            piece << polygon.at(i);
+        piece << middle(end - 1);
+        painter->drawPolyline(piece);
+    }
+}
+
 void RoiGraphicsView::removeResultPaintItems(const QString &prefix, RenderState *state) const
 {
     // Render jobs leave their result items in the view's live map; the map itself is guarded by the lock.
-    auto *self = const_cast<RoiGraphicsView *>(this);
+    // The names that start with the prefix sort together from the prefix on, so only they are visited:
+    // walking every name for every entry made a result of many entries cost the square of their number.
+    const auto removeFrom = [&prefix](PaintItemMap &items) {
+        auto it = items.lowerBound(prefix);
+        while (it != items.end() && it.key().startsWith(prefix, Qt::CaseSensitive))
+            it = items.erase(it);
+    };
     {
         QMutexLocker locker(&m_paintItemMutex);
-        const QStringList names = self->m_liveItems.keys();
-        for (const QString &name : names) {
-            if (name.startsWith(prefix, Qt::CaseSensitive))
-                self->m_liveItems.remove(name);
-        }
+        removeFrom(const_cast<RoiGraphicsView *>(this)->m_liveItems);
     }
-    if (!state)
-        return;
-    const QStringList names = state->liveItems.keys();
-    for (const QString &name : names) {
-        if (name.startsWith(prefix, Qt::CaseSensitive))
-            state->liveItems.remove(name);
-    }
+    if (state)
+        removeFrom(state->liveItems);
 }
 
 void RoiGraphicsView::storeResultPaintItem(const QString &name, const PaintItem &item, RenderState &state) const
