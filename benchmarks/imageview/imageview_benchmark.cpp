@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <chrono>
@@ -234,6 +235,10 @@ void BM_PaintToolResults(benchmark::State &state)
     if (entryCount != 20)
         twentySeconds = secondsPerRender(*view, resultState(*view, mixedResult(picture)), 10);
     const RenderState rendered = resultState(*view, mixedResult(picture, entryCount));
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (!gallery.isEmpty() && QDir().mkpath(gallery))
+        view->paintResult(rendered).save(QDir(gallery).filePath(
+            QStringLiteral("overlay_%1x%2_%3.png").arg(picture.width).arg(picture.height).arg(entryCount)));
 
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)

@@ -39,17 +39,41 @@ void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Q
         painter->drawPolygon(polygon, rule);
         return;
     }
-    const auto middle = [&polygon, n](int edge) { return (polygon.at(edge % n) + polygon.at((edge + 1) % n)) / 2; };
+    const auto corner = [&polygon, n](int i) { return polygon.at(i % n); };
+    // Whether the outline runs on nearly straight (within ten degrees) through corner i.
+    const auto straight = [&corner, n](int i) {
+        const QPointF in = corner(i) - corner(i + n - 1);
+        const QPointF out = corner(i + 1) - corner(i);
+        const double lengths = std::hypot(in.x(), in.y()) * std::hypot(out.x(), out.y());
+        return lengths > 0 && QPointF::dotProduct(in, out) >= 0.985 * lengths;
+    };
+    // Two pieces meet halfway along an edge, each end reaching half the pen's width past that point:
+    // only where that stays on the edge, or the outline runs on straight past its corners, does the
+    // overlap lie where one outline would have drawn too.
+    const double width = pen.widthF();
+    const auto meetingEdge
+        = [&](int i) { return QLineF(corner(i), corner(i + 1)).length() >= width || (straight(i) && straight(i + 1)); };
+    int start = 0;
+    while (start < n && !meetingEdge(start))
+        ++start;
+    if (start == n) {
+        painter->drawPolygon(polygon, rule);
+        return;
+    }
+    const auto middle = [&corner](int edge) { return (corner(edge) + corner(edge + 1)) / 2; };
+    const int stop = start + n;
     QPolygonF piece;
-    piece.reserve(Corners + 2);
-    for (int first = 0; first < n; first += Corners) {
-        const int end = std::min(n, first + Corners);
+    for (int from = start; from < stop;) {
+        int to = std::min(stop, from + Corners);
+        while (to < stop && !meetingEdge(to))
+            ++to;
         piece.clear();
-        piece << middle(first + n - 1);
-        for (int i = first; i < end; ++i)
-            piece << polygon.at(i);
-        piece << middle(end - 1);
+        piece << middle(from);
+        for (int i = from + 1; i <= to; ++i)
+            piece << corner(i);
+        piece << middle(to);
         painter->drawPolyline(piece);
+        from = to;
     }
 }
 
