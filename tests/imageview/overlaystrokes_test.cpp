@@ -206,8 +206,8 @@ TEST_F(ViewFixture, greyPictureIsRenderedAsQImageConvertsIt)
 TEST_F(ViewFixture, resultItemsAreRemovedByTheirWholeNamePrefixOnly)
 {
     makeView(QSize(40, 30));
-    const QStringList names { "tool1-result-0", "tool1-result-12", "tool1-result-", "tool10-result-0", "tool1-resultx",
-                              "tool1-result", "tool0-result-0", "tool2-result-0" };
+    const QStringList names { "tool1-result-0", "tool1-result-12", "tool1-result-",  "tool10-result-0",
+                              "tool1-resultx",  "tool1-result",    "tool0-result-0", "tool2-result-0" };
     for (const QString &name : names)
         view->setPaintItem(name, PaintItem(), false);
     RenderState state = view->takeRenderState();
