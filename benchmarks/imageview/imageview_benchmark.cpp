@@ -1,9 +1,12 @@
 // Image view: paintResult of a 5 MP colour and a 1.3 MP grey picture with 20 paint items, the same with a
-// device result of 20 tool entries, and the raw decode of setRawImageData, each against the frames per
-// second a sensor pushes at 113 MB/s.
+// device result of 20 tool entries (and of 500), and the raw decode of setRawImageData, each against the
+// frames per second a sensor pushes at 113 MB/s.
 // Counters: renders_per_s (one core, one job at a time), sensor_fps, ratio (>= 1 keeps up); the
 // baseline in the same process is the picture alone (no items) for renders and a plain byte copy
-// for the decode.
+// for the decode. The device result rows also give vsGoal (four times line rate / renders per second,
+// at most 1 meets it) and overlay_ms_per_entry (time above the bare picture per entry); the 500-entry
+// row sets its time per entry against the 20-entry result rendered in the same process
+// (per_entry_vs_20, 1 is linear).
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "support/run_benchmarks.h"
@@ -11,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <chrono>
@@ -127,9 +131,9 @@ void BM_PaintResult(benchmark::State &state)
 }
 BENCHMARK(BM_PaintResult)->Arg(0)->Arg(1)->ArgName("picture")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A device result of twenty entries of mixed tools, spread over the picture: one with a search area of
-// a 1000-corner polygon, one counting 200 blob boxes, one the edited tool.
-QJsonObject mixedResult(const Picture &picture)
+// Twenty entries of mixed tools, spread over the picture and moved by shift pixels: one with a search
+// area of a 1000-corner polygon, one counting 200 blob boxes; tool ids count from first.
+QJsonArray mixedEntries(const Picture &picture, int first, double shift)
 {
     const double w = picture.width;
     const double h = picture.height;
@@ -144,10 +148,10 @@ QJsonObject mixedResult(const Picture &picture)
     const char *types[] = { "FigureCounter", "PositionCorrection", "FigureLocate", "CircleLocate", "ScanCode" };
     QJsonArray entries;
     for (int i = 0; i < 20; ++i) {
-        const double x = w * (0.05 + 0.045 * i);
-        const double y = h * (0.1 + 0.04 * i);
+        const double x = w * (0.05 + 0.045 * i) + shift;
+        const double y = h * (0.1 + 0.04 * i) + shift;
         QJsonObject entry { { "ToolType", types[i % 5] },
-                            { "ToolUuid", QStringLiteral("tool%1").arg(i) },
+                            { "ToolUuid", QStringLiteral("tool%1").arg(first + i) },
                             { "Success", i % 3 ? "OK" : "NG" } };
         QJsonObject search = rect(x, y, 400, 300);
         search["roi_shape_type"] = "Rect";
@@ -174,8 +178,8 @@ QJsonObject mixedResult(const Picture &picture)
     QJsonArray polygon;
     for (int p = 0; p < 1000; ++p) {
         const double a = 2 * M_PI * p / 1000;
-        polygon.append(
-            QJsonObject { { "pointX", w / 2 + w / 3 * std::cos(a) }, { "pointY", h / 2 + h / 3 * std::sin(a) } });
+        polygon.append(QJsonObject { { "pointX", w / 2 + w / 3 * std::cos(a) + shift },
+                                     { "pointY", h / 2 + h / 3 * std::sin(a) + shift } });
     }
     QJsonObject polygonArea { { "roi_shape_type", "Polygon" }, { "PointList", polygon } };
     QJsonObject polygonEntry = entries.at(1).toObject();
@@ -184,42 +188,84 @@ QJsonObject mixedResult(const Picture &picture)
 
     QJsonArray blobs;
     for (int b = 0; b < 200; ++b)
-        blobs.append(withRender("BoundingRect", rect(w * (b % 20) / 20, h * (b / 20) / 10, w / 25, h / 12), b % 7));
+        blobs.append(withRender("BoundingRect",
+                                rect(w * (b % 20) / 20 + shift, h * (b / 20) / 10 + shift, w / 25, h / 12), b % 7));
     entries[2] = QJsonObject { { "ToolType", "BlobCounter" },
-                               { "ToolUuid", "blobs" },
+                               { "ToolUuid", QStringLiteral("blobs%1").arg(first) },
                                { "Success", "OK" },
                                { "ResultNum", 200 },
                                { "ResultList", blobs } };
+    return entries;
+}
+
+// A device result of twenty entries of that mix, the edited tool among them; more entries repeat the
+// mix, every twenty moved a little further.
+QJsonObject mixedResult(const Picture &picture, int entryCount = 20)
+{
+    QJsonArray entries;
+    for (int first = 0; first < entryCount; first += 20) {
+        const QJsonArray mix = mixedEntries(picture, first, first / 20 * 7.0);
+        for (int i = 0; i < mix.size() && first + i < entryCount; ++i)
+            entries.append(mix.at(i));
+    }
     return { { "HasImage", "Yes" }, { "OutputString", "OK" }, { "ResultList", entries } };
+}
+
+// Hands the view a device result and waits until its render is shown; the state then holds the result
+// items that render left.
+RenderState resultState(RoiGraphicsView &view, const QJsonObject &result)
+{
+    view.setParsedData(QString(), QJsonArray(), view.currentPixmap(), result, QJsonArray());
+    while (view.lastShownJob() < view.lastScheduledJob())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return view.takeRenderState();
 }
 
 void BM_PaintToolResults(benchmark::State &state)
 {
     const Picture &picture = Pictures[state.range(0)];
+    const int entryCount = int(state.range(1));
     std::shared_ptr<ConfigData> config;
     auto view = makeView(picture, config);
     view->setRawImageData(rawBytes(picture));
-    const double bare = secondsPerRender(*view, view->takeRenderState(), 3);
+    const double bare = secondsPerRender(*view, view->takeRenderState(), 5);
     view->setCurUuid("tool7");
-    view->setParsedData(QString(), QJsonArray(), view->currentPixmap(), mixedResult(picture), QJsonArray());
-    while (view->lastShownJob() < view->lastScheduledJob())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const RenderState rendered = view->takeRenderState();
+    // The mix of twenty on its own, for the time per entry the larger result is set against.
+    double twentySeconds = 0;
+    if (entryCount != 20)
+        twentySeconds = secondsPerRender(*view, resultState(*view, mixedResult(picture)), 10);
+    const RenderState rendered = resultState(*view, mixedResult(picture, entryCount));
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (!gallery.isEmpty() && QDir().mkpath(gallery))
+        view->paintResult(rendered).save(QDir(gallery).filePath(
+            QStringLiteral("overlay_%1x%2_%3.png").arg(picture.width).arg(picture.height).arg(entryCount)));
 
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(view->paintResult(rendered));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    const double rendersPerSecond = double(state.iterations()) / seconds;
+    const double perRender = seconds / double(state.iterations());
+    const double rendersPerSecond = 1.0 / perRender;
     const double frameBytes = double(picture.width) * picture.height * (picture.channels == 3 ? 2 : 1);
     const double sensorFps = SensorBytesPerSecond / frameBytes;
     state.counters["renders_per_s"] = rendersPerSecond;
     state.counters["sensor_fps"] = sensorFps;
     state.counters["ratio"] = rendersPerSecond / sensorFps;
-    state.counters["vs_bare_picture"] = (seconds / double(state.iterations())) / bare;
+    state.counters["vsGoal"] = 4.0 * sensorFps / rendersPerSecond;
+    state.counters["vs_bare_picture"] = perRender / bare;
+    const double perEntry = (perRender - bare) / entryCount;
+    state.counters["overlay_ms_per_entry"] = perEntry * 1e3;
+    if (twentySeconds > 0)
+        state.counters["per_entry_vs_20"] = perEntry / ((twentySeconds - bare) / 20.0);
 }
-BENCHMARK(BM_PaintToolResults)->Arg(0)->Arg(1)->ArgName("picture")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintToolResults)
+    ->Args({ 0, 20 })
+    ->Args({ 1, 20 })
+    ->Args({ 1, 500 })
+    ->ArgNames({ "picture", "entries" })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_SetRawImageData(benchmark::State &state)
 {

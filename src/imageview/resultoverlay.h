@@ -8,7 +8,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPen>
+#include <QPolygonF>
+#include <QRectF>
 #include <QString>
+
+class QPainter;
 
 #include <algorithm>
 #include <cmath>
@@ -88,5 +92,17 @@ inline bool renderRecord(const QJsonValue &item, QJsonObject &record, bool &stat
     status = record.value(key(XEnum::BlobResultKey::Status)).toBool();
     return true;
 }
+
+// Draws the outline of an axis-parallel rectangle with the painter's pen. When its corners lie on whole
+// pixels under a whole-pixel shift and the pen is at least two pixels wide, it is drawn without
+// antialiasing: its edges then end on whole pixels, at most part of a pixel from where the smoothed
+// stroke fades out, and the smoothed stroke of a wide pen costs several times as much.
+void strokeRect(QPainter *painter, const QRectF &rect);
+
+// Draws a closed outline with the painter's pen and brush. A long one drawn smoothed with a solid
+// opaque pen and no brush is stroked in pieces that meet halfway along an edge, so every corner keeps
+// its join: the smoothing rasterizer walks the whole outline again for each band of rows it fills,
+// which makes one outline of a thousand corners cost far more than thirty short ones.
+void strokePolygon(QPainter *painter, const QPolygonF &polygon, Qt::FillRule rule);
 
 } // namespace ResultOverlay

@@ -43,8 +43,9 @@ void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entr
                 QLOG_ERROR() << "invalid boundingRect:" << rect;
                 continue;
             }
-            painter->drawRect(QRect(truncated(number(rect, K::RoiLeftTopX)), truncated(number(rect, K::RoiLeftTopY)),
-                                    truncated(number(rect, K::RoiWidth)), truncated(number(rect, K::RoiHeight))));
+            strokeRect(painter,
+                       QRect(truncated(number(rect, K::RoiLeftTopX)), truncated(number(rect, K::RoiLeftTopY)),
+                             truncated(number(rect, K::RoiWidth)), truncated(number(rect, K::RoiHeight))));
         }
         return;
     }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -65,10 +66,41 @@ bool readAngle(const QJsonObject &object, double &degrees)
     return false;
 }
 
+// The picture of a grey sensor in 32 bits, each pixel its colour-table entry made opaque, as QImage's
+// own conversion gives it (indices past the table black) but by table lookup alone: the general
+// conversion takes several times as long, and every render of a grey picture starts with it.
+QImage indexedToRgb32(const QImage &image)
+{
+    QImage converted(image.size(), QImage::Format_RGB32);
+    if (converted.isNull())
+        return image.convertToFormat(QImage::Format_RGB32);
+    const QVector<QRgb> colours = image.colorTable();
+    std::array<QRgb, 256> table;
+    for (int i = 0; i < 256; ++i)
+        table[size_t(i)] = colours.isEmpty() ? qRgb(i, i, i)
+            : i < colours.size()             ? colours.at(i) | 0xff000000
+                                             : 0xff000000;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *from = image.constScanLine(y);
+        auto *to = reinterpret_cast<QRgb *>(converted.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = table[from[x]];
+    }
+    converted.setDotsPerMeterX(image.dotsPerMeterX());
+    converted.setDotsPerMeterY(image.dotsPerMeterY());
+    converted.setDevicePixelRatio(image.devicePixelRatio());
+    converted.setOffset(image.offset());
+    for (const QString &key : image.textKeys())
+        converted.setText(key, image.text(key));
+    return converted;
+}
+
 QImage paintableCopy(const QImage &image)
 {
     switch (image.format()) {
     case QImage::Format_Indexed8:
+        return indexedToRgb32(image);
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
     case QImage::Format_Grayscale8:
@@ -372,7 +404,7 @@ void RoiGraphicsView::paintShapeJson(QPainter *painter, const QJsonObject &shape
             return;
         const QRectF rect(number(shape, K::RoiLeftTopX), number(shape, K::RoiLeftTopY), number(shape, K::RoiWidth),
                           number(shape, K::RoiHeight));
-        painter->drawRect(rect);
+        ResultOverlay::strokeRect(painter, rect);
         if (hasText)
             Utils::drawTextAlongLine(painter, QLineF(rect.topLeft(), rect.topRight()), text, true);
     } else if (name == ResultOverlay::key(XEnum::RoiShape::Circle)) {

@@ -113,7 +113,7 @@ void RoiGraphicsView::paintPresenceResult(QPainter *painter, const QJsonObject &
             } else if (editingStill) {
                 const QPen previous = painter->pen();
                 painter->setPen(pen(state.arrowColor, wide(state)));
-                painter->drawRect(rect);
+                strokeRect(painter, rect);
                 painter->setPen(previous);
             }
         }
@@ -121,7 +121,7 @@ void RoiGraphicsView::paintPresenceResult(QPainter *painter, const QJsonObject &
             QLOG_WARN() << "empty maxBlobRect";
         } else {
             painter->setPen(pen(state.maxBlobColor, wide(state)));
-            painter->drawRect(maxRect);
+            strokeRect(painter, maxRect);
         }
     } else if (toolType == key(T::BlobGrayArea) || toolType == key(T::ColorShapeAreaBlob)) {
         if (!has(entry, R::BoundingRect))
@@ -129,8 +129,9 @@ void RoiGraphicsView::paintPresenceResult(QPainter *painter, const QJsonObject &
         const QJsonObject box = entry.value(key(R::BoundingRect)).toObject();
         // Drawn in the entry's OK or NG colour rather than whatever pen an earlier overlay left.
         painter->setPen(pen(ok ? state.okColor : state.ngColor, wide(state)));
-        painter->drawRect(QRect(truncated(number(box, K::RoiLeftTopX)), truncated(number(box, K::RoiLeftTopY)),
-                                truncated(number(box, K::RoiWidth)), truncated(number(box, K::RoiHeight))));
+        strokeRect(painter,
+                   QRect(truncated(number(box, K::RoiLeftTopX)), truncated(number(box, K::RoiLeftTopY)),
+                         truncated(number(box, K::RoiWidth)), truncated(number(box, K::RoiHeight))));
     } else if (toolType == key(T::WidthDetection)) {
         paintWidthResult(painter, entry, state);
     } else if (toolType == key(T::EdgeHasOrNot) || toolType == key(T::EdgeCounter)) {

@@ -54,7 +54,7 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
         const QRectF rect(number(roi, K::RoiLeftTopX), number(roi, K::RoiLeftTopY), number(roi, K::RoiWidth),
                           number(roi, K::RoiHeight));
         if (rect.width() > 0 && rect.height() > 0)
-            painter->drawRect(rect);
+            strokeRect(painter, rect);
         else
             QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() err 1";
     } else if (shape == key(S::RotatedRect)) {
@@ -124,7 +124,7 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
             polygon << QPointF(number(point, XEnum::PointKey::pointX), number(point, XEnum::PointKey::pointY));
         }
         if (!polygon.isEmpty())
-            painter->drawPolygon(polygon, Qt::OddEvenFill);
+            strokePolygon(painter, polygon, Qt::OddEvenFill);
     }
 }
 

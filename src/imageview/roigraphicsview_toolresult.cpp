@@ -6,29 +6,93 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 using std::trunc;
 
+void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
+{
+    const auto whole = [](double value) { return value == std::floor(value); };
+    const QTransform &transform = painter->worldTransform();
+    const QPen &pen = painter->pen();
+    const bool aligned = transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy())
+        && whole(rect.x()) && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
+    if (!aligned || pen.isCosmetic() || pen.widthF() < 2.0 || !painter->testRenderHint(QPainter::Antialiasing)) {
+        painter->drawRect(rect);
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawRect(rect);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Qt::FillRule rule)
+{
+    constexpr int Corners = 32;
+    int n = polygon.size();
+    if (n > 1 && polygon.first() == polygon.last())
+        --n;
+    const QPen &pen = painter->pen();
+    if (n <= 2 * Corners || !painter->testRenderHint(QPainter::Antialiasing) || painter->brush().style() != Qt::NoBrush
+        || pen.style() != Qt::SolidLine || pen.capStyle() == Qt::FlatCap || !pen.brush().isOpaque()) {
+        painter->drawPolygon(polygon, rule);
+        return;
+    }
+    const auto corner = [&polygon, n](int i) { return polygon.at(i % n); };
+    // Whether the outline runs on nearly straight (within ten degrees) through corner i.
+    const auto straight = [&corner, n](int i) {
+        const QPointF in = corner(i) - corner(i + n - 1);
+        const QPointF out = corner(i + 1) - corner(i);
+        const double lengths = std::hypot(in.x(), in.y()) * std::hypot(out.x(), out.y());
+        return lengths > 0 && QPointF::dotProduct(in, out) >= 0.985 * lengths;
+    };
+    // Two pieces meet halfway along an edge, each end reaching half the pen's width past that point:
+    // only where that stays on the edge, or the outline runs on straight past its corners, does the
+    // overlap lie where one outline would have drawn too.
+    const double width = pen.widthF();
+    const auto meetingEdge
+        = [&](int i) { return QLineF(corner(i), corner(i + 1)).length() >= width || (straight(i) && straight(i + 1)); };
+    int start = 0;
+    while (start < n && !meetingEdge(start))
+        ++start;
+    if (start == n) {
+        painter->drawPolygon(polygon, rule);
+        return;
+    }
+    const auto middle = [&corner](int edge) { return (corner(edge) + corner(edge + 1)) / 2; };
+    const int stop = start + n;
+    QPolygonF piece;
+    for (int from = start; from < stop;) {
+        int to = std::min(stop, from + Corners);
+        while (to < stop && !meetingEdge(to))
+            ++to;
+        piece.clear();
+        piece << middle(from);
+        for (int i = from + 1; i <= to; ++i)
+            piece << corner(i);
+        piece << middle(to);
+        painter->drawPolyline(piece);
+        from = to;
+    }
+}
+
 void RoiGraphicsView::removeResultPaintItems(const QString &prefix, RenderState *state) const
 {
     // Render jobs leave their result items in the view's live map; the map itself is guarded by the lock.
-    auto *self = const_cast<RoiGraphicsView *>(this);
+    // The names that start with the prefix sort together from the prefix on, so only they are visited:
+    // walking every name for every entry made a result of many entries cost the square of their number.
+    const auto removeFrom = [&prefix](PaintItemMap &items) {
+        auto it = items.lowerBound(prefix);
+        while (it != items.end() && it.key().startsWith(prefix, Qt::CaseSensitive))
+            it = items.erase(it);
+    };
     {
         QMutexLocker locker(&m_paintItemMutex);
-        const QStringList names = self->m_liveItems.keys();
-        for (const QString &name : names) {
-            if (name.startsWith(prefix, Qt::CaseSensitive))
-                self->m_liveItems.remove(name);
-        }
+        removeFrom(const_cast<RoiGraphicsView *>(this)->m_liveItems);
     }
-    if (!state)
-        return;
-    const QStringList names = state->liveItems.keys();
-    for (const QString &name : names) {
-        if (name.startsWith(prefix, Qt::CaseSensitive))
-            state->liveItems.remove(name);
-    }
+    if (state)
+        removeFrom(state->liveItems);
 }
 
 void RoiGraphicsView::storeResultPaintItem(const QString &name, const PaintItem &item, RenderState &state) const

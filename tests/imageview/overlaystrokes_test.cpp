@@ -1,0 +1,221 @@
+// Outlines the result overlays draw by the cheaper ways: long outlines in pieces, boxes on whole pixels
+// unsmoothed, grey pictures by table lookup; each against what QPainter draws the plain way.
+#include "viewfixture.h"
+
+#include "imageview/resultoverlay.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using kavrin::test::ViewFixture;
+
+const QSize Canvas(160, 120);
+const QColor Ground(20, 20, 20);
+
+QImage drawn(const std::function<void(QPainter &)> &draw, bool smooth = true)
+{
+    QImage image(Canvas, QImage::Format_RGB32);
+    image.fill(Ground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    draw(painter);
+    return image;
+}
+
+// The largest difference of one colour channel between the two pictures.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q)) });
+        }
+    }
+    return largest;
+}
+
+// jagged pulls every third corner in: sharp turns, where a join drawn wrongly shows.
+QPolygonF ring(int corners, double radius, bool jagged = true, bool repeatFirst = false)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < corners; ++i) {
+        const double a = 2 * M_PI * i / corners;
+        const double r = jagged && i % 3 == 0 ? radius * 0.7 : radius;
+        polygon << QPointF(80.3 + r * std::cos(a), 60.6 + r * std::sin(a));
+    }
+    if (repeatFirst)
+        polygon << polygon.first();
+    return polygon;
+}
+
+QPen overlayPen(double width, QColor colour = QColor(0, 153, 51), Qt::PenStyle style = Qt::SolidLine)
+{
+    return ResultOverlay::pen(colour, width, style);
+}
+
+TEST(OverlayStrokes, longOutlineInPiecesLooksLikeOneOutline)
+{
+    struct Case
+    {
+        const char *name;
+        QPolygonF polygon;
+        double width;
+    };
+    const Case cases[] = {
+        { "a thousand jagged corners", ring(1000, 50), 3.33 },
+        { "a thousand corners on a smooth curve", ring(1000, 50, false), 3.33 },
+        { "sharp corners, edges about the pen's width", ring(80, 50), 3.5 },
+        { "sharp corners, edges shorter than the pen's width", ring(80, 50), 6.5 },
+        { "first corner repeated at the end", ring(200, 45, true, true), 2.5 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto plain = drawn([&](QPainter &p) {
+            p.setPen(overlayPen(c.width));
+            p.drawPolygon(c.polygon, Qt::OddEvenFill);
+        });
+        const auto pieces = drawn([&](QPainter &p) {
+            p.setPen(overlayPen(c.width));
+            ResultOverlay::strokePolygon(&p, c.polygon, Qt::OddEvenFill);
+        });
+        // Where pieces meet, the smoothed rim of both is laid down; a gap, a missing piece or a wrong
+        // closing edge differs by the full colour.
+        EXPECT_LE(largestDifference(plain, pieces), 48);
+        EXPECT_GT(largestDifference(plain, drawn([](QPainter &) {})), 100) << "the outline is drawn at all";
+    }
+}
+
+TEST(OverlayStrokes, outlinesThatPiecesWouldChangeAreDrawnWhole)
+{
+    struct Case
+    {
+        const char *name;
+        QPolygonF polygon;
+        QPen pen;
+        QBrush brush;
+        bool smooth;
+    };
+    const QPolygonF many = ring(300, 50);
+    const Case cases[] = {
+        { "dashed", many, overlayPen(3.3, QColor(0, 153, 51), Qt::DashLine), Qt::NoBrush, true },
+        { "filled", many, overlayPen(3.3), QColor(200, 0, 0), true },
+        { "see-through pen", many, overlayPen(3.3, QColor(0, 153, 51, 128)), Qt::NoBrush, true },
+        { "unsmoothed", many, overlayPen(3.3), Qt::NoBrush, false },
+        { "flat ends", many, QPen(QBrush(Qt::green), 3.3, Qt::SolidLine, Qt::FlatCap), Qt::NoBrush, true },
+        { "few corners", ring(64, 50), overlayPen(3.3), Qt::NoBrush, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto setUp = [&c](QPainter &p) {
+            p.setPen(c.pen);
+            p.setBrush(c.brush);
+        };
+        const QImage plain = drawn(
+            [&](QPainter &p) {
+                setUp(p);
+                p.drawPolygon(c.polygon, Qt::OddEvenFill);
+            },
+            c.smooth);
+        const QImage ours = drawn(
+            [&](QPainter &p) {
+                setUp(p);
+                ResultOverlay::strokePolygon(&p, c.polygon, Qt::OddEvenFill);
+            },
+            c.smooth);
+        EXPECT_EQ(plain, ours);
+    }
+}
+
+TEST(OverlayStrokes, boxOnWholePixelsWithAWidePenIsDrawnUnsmoothed)
+{
+    struct Case
+    {
+        const char *name;
+        QRectF rect;
+        double width;
+        QPointF shift; // of the painter
+        double turn; // degrees, of the painter
+        bool unsmoothed;
+    };
+    const Case cases[] = {
+        { "whole pixels, wide pen", QRectF(20, 15, 51, 85), 3.33, {}, 0, true },
+        { "whole pixels, whole shift", QRectF(20, 15, 51, 85), 5.0, { 7, 3 }, 0, true },
+        { "fraction of a pixel", QRectF(20.5, 15, 51, 85), 3.33, {}, 0, false },
+        { "fractional size", QRectF(20, 15, 51.25, 85), 3.33, {}, 0, false },
+        { "fractional shift", QRectF(20, 15, 51, 85), 3.33, { 0.5, 0 }, 0, false },
+        { "turned", QRectF(20, 15, 51, 85), 3.33, {}, 10, false },
+        { "thin pen", QRectF(20, 15, 51, 85), 1.0, {}, 0, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto setUp = [&c](QPainter &p) {
+            p.setPen(overlayPen(c.width));
+            p.translate(c.shift);
+            p.rotate(c.turn);
+        };
+        const QImage ours = drawn([&](QPainter &p) {
+            setUp(p);
+            ResultOverlay::strokeRect(&p, c.rect);
+            EXPECT_TRUE(p.testRenderHint(QPainter::Antialiasing)) << "smoothing is back on for what follows";
+        });
+        const QImage expected = drawn(
+            [&](QPainter &p) {
+                setUp(p);
+                p.drawRect(c.rect);
+            },
+            !c.unsmoothed);
+        EXPECT_EQ(ours, expected);
+    }
+}
+
+TEST_F(ViewFixture, greyPictureIsRenderedAsQImageConvertsIt)
+{
+    const QSize size(40, 30);
+    makeView(size);
+    QVector<QRgb> grey;
+    for (int i = 0; i < 256; ++i)
+        grey << qRgb(i, i, i);
+    QVector<QRgb> short16;
+    for (int i = 0; i < 16; ++i)
+        short16 << qRgb(i * 16, 255 - i * 16, i);
+    QVector<QRgb> translucent = grey;
+    translucent[7] = qRgba(10, 20, 30, 40);
+    const QVector<QRgb> tables[] = { grey, short16, translucent, {} };
+    for (const QVector<QRgb> &table : tables) {
+        SCOPED_TRACE(table.size());
+        QImage picture(size, QImage::Format_Indexed8);
+        picture.setColorTable(table);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                picture.scanLine(y)[x] = uchar((x * 7 + y * 13) & 0xFF); // indices past a short table too
+        }
+        view->setImage(picture);
+        const QImage rendered = view->paintResult();
+        ASSERT_EQ(rendered.format(), QImage::Format_RGB32);
+        EXPECT_EQ(rendered, picture.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(ViewFixture, resultItemsAreRemovedByTheirWholeNamePrefixOnly)
+{
+    makeView(QSize(40, 30));
+    const QStringList names { "tool1-result-0", "tool1-result-12", "tool1-result-",  "tool10-result-0",
+                              "tool1-resultx",  "tool1-result",    "tool0-result-0", "tool2-result-0" };
+    for (const QString &name : names)
+        view->setPaintItem(name, PaintItem(), false);
+    RenderState state = view->takeRenderState();
+    view->removeResultPaintItems(QStringLiteral("tool1-result-"), &state);
+    const QStringList kept { "tool0-result-0", "tool1-result", "tool1-resultx", "tool10-result-0", "tool2-result-0" };
+    EXPECT_EQ(view->liveItems().keys(), kept);
+    EXPECT_EQ(state.liveItems.keys(), kept);
+    EXPECT_EQ(view->editItems().size(), names.size()) << "the edit map keeps its items";
+}
+
+} // namespace
