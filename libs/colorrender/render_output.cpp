@@ -15,6 +15,10 @@
 #include <cstring>
 #include <iostream>
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <tmmintrin.h>
+#endif
+
 using namespace color_render_detail;
 
 namespace dravel {
@@ -53,29 +57,134 @@ bool channelBounds(int lo, int hi, int &first, int &last)
     return first <= last;
 }
 
-// 255 where an HSV pixel is in the range (hsvInRange), 0 elsewhere, with OpenCV's vectorised
-// range tests instead of one pixel at a time.
-void selectHsv(const cv::Mat &hsv, const threshold_hsv &range, bool hReverse, cv::Mat &selected)
+// The HSV range as one inclusive test per channel (hue, saturation, value). A bound pair with lo > hi
+// holds no value; hueOutside turns the hue test round: hues strictly between a wrapped range's
+// bounds are the ones left out (hsvInRange).
+struct ChannelTests
 {
-    int s0, s1, v0, v1, h0, h1;
-    if (!channelBounds(range.s_min, range.s_max, s0, s1) || !channelBounds(range.v_min, range.v_max, v0, v1)) {
-        selected = cv::Mat::zeros(hsv.size(), CV_8UC1);
-        return;
-    }
+    uchar lo[3];
+    uchar hi[3];
+    bool hueOutside = false;
+};
+
+ChannelTests channelTestsOf(const threshold_hsv &range, bool hReverse)
+{
+    ChannelTests t {};
+    const auto set = [&t](int channel, int lo, int hi) {
+        int first, last;
+        if (channelBounds(lo, hi, first, last)) {
+            t.lo[channel] = uchar(first);
+            t.hi[channel] = uchar(last);
+        } else {
+            t.lo[channel] = 255;
+            t.hi[channel] = 0;
+        }
+    };
+    set(1, range.s_min, range.s_max);
+    set(2, range.v_min, range.v_max);
     if (!hReverse) {
-        if (channelBounds(range.h_min, range.h_max, h0, h1))
-            cv::inRange(hsv, cv::Scalar(h0, s0, v0), cv::Scalar(h1, s1, v1), selected);
-        else
-            selected = cv::Mat::zeros(hsv.size(), CV_8UC1);
+        set(0, range.h_min, range.h_max);
+    } else {
+        int first, last;
+        t.hueOutside = channelBounds(range.h_min + 1, range.h_max - 1, first, last);
+        set(0, t.hueOutside ? first : 0, t.hueOutside ? last : 255);
+    }
+    return t;
+}
+
+// One row: dst[x] is 255 where the HSV pixel passes the tests, 0 elsewhere, complemented by flip,
+// and 0 for both pixels of a pair whose mask bytes are both 0.
+void selectRowScalar(const uchar *hsv, const uchar *mask, uchar *dst, int cols, const ChannelTests &t, uchar flip)
+{
+    for (int x = 0; x < cols; x += 2) {
+        const bool pairIn = mask[x] || mask[x + 1];
+        for (int k = x; k < x + 2; ++k) {
+            const uchar *p = hsv + 3 * k;
+            const bool hueInside = t.lo[0] <= p[0] && p[0] <= t.hi[0];
+            const bool in
+                = hueInside != t.hueOutside && t.lo[1] <= p[1] && p[1] <= t.hi[1] && t.lo[2] <= p[2] && p[2] <= t.hi[2];
+            dst[k] = pairIn ? uchar((in ? 255 : 0) ^ flip) : 0;
+        }
+    }
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define KAVRIN_COLOR_RENDER_SSSE3 1
+
+// lanes[channel][part]: the byte shuffle that takes the channel's bytes of pixels 0..15 from the
+// part-th 16 of the 48 bytes that hold them; -128 leaves a lane 0.
+struct GatherShuffles
+{
+    signed char lanes[3][3][16];
+};
+
+constexpr GatherShuffles gatherShuffles()
+{
+    GatherShuffles g {};
+    for (int channel = 0; channel < 3; ++channel) {
+        for (int part = 0; part < 3; ++part) {
+            for (int lane = 0; lane < 16; ++lane) {
+                const int at = 3 * lane + channel;
+                g.lanes[channel][part][lane] = static_cast<signed char>(at / 16 == part ? at % 16 : -128);
+            }
+        }
+    }
+    return g;
+}
+
+// selectRowScalar sixteen pixels at a time: the three channels are gathered from the
+// interleaved row with byte shuffles and tested with unsigned byte minima and maxima.
+__attribute__((target("ssse3"))) void selectRowSsse3(const uchar *hsv, const uchar *mask, uchar *dst, int cols,
+                                                     const ChannelTests &t, uchar flip)
+{
+    static constexpr GatherShuffles gather = gatherShuffles();
+    __m128i shuffles[3][3];
+    __m128i lo[3], hi[3];
+    for (int channel = 0; channel < 3; ++channel) {
+        for (int part = 0; part < 3; ++part)
+            shuffles[channel][part] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(gather.lanes[channel][part]));
+        lo[channel] = _mm_set1_epi8(char(t.lo[channel]));
+        hi[channel] = _mm_set1_epi8(char(t.hi[channel]));
+    }
+    const __m128i hueFlip = _mm_set1_epi8(t.hueOutside ? char(-1) : 0);
+    const __m128i outFlip = _mm_set1_epi8(char(flip));
+    const __m128i zero = _mm_setzero_si128();
+    // The last pixels are done again as the row's last whole block: the width is even, so that
+    // block starts on a pair.
+    for (int next = 0; next < cols; next += 16) {
+        const int x = std::min(next, cols - 16);
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hsv + 3 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hsv + 3 * x + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hsv + 3 * x + 32));
+        __m128i in[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            const __m128i v = _mm_or_si128(
+                _mm_or_si128(_mm_shuffle_epi8(a, shuffles[channel][0]), _mm_shuffle_epi8(b, shuffles[channel][1])),
+                _mm_shuffle_epi8(c, shuffles[channel][2]));
+            in[channel] = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, lo[channel]), v),
+                                        _mm_cmpeq_epi8(_mm_min_epu8(v, hi[channel]), v));
+        }
+        const __m128i selected = _mm_and_si128(_mm_xor_si128(in[0], hueFlip), _mm_and_si128(in[1], in[2]));
+        const __m128i pairOut = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(mask + x)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x),
+                         _mm_andnot_si128(pairOut, _mm_xor_si128(selected, outFlip)));
+    }
+}
+#endif
+
+// selectRowScalar for a whole row, sixteen pixels at a time where the processor can.
+void selectRow(const uchar *hsv, const uchar *mask, uchar *dst, int cols, const ChannelTests &t, uchar flip,
+               bool vectors)
+{
+#ifdef KAVRIN_COLOR_RENDER_SSSE3
+    if (vectors && cols >= 16) {
+        selectRowSsse3(hsv, mask, dst, cols, t, flip);
         return;
     }
-    cv::inRange(hsv, cv::Scalar(0, s0, v0), cv::Scalar(255, s1, v1), selected);
-    // Hues strictly between the bounds are left out.
-    if (channelBounds(range.h_min + 1, range.h_max - 1, h0, h1)) {
-        cv::Mat between;
-        cv::inRange(hsv, cv::Scalar(h0, 0, 0), cv::Scalar(h1, 255, 255), between);
-        cv::subtract(selected, between, selected);
-    }
+#else
+    (void)vectors;
+#endif
+    selectRowScalar(hsv, mask, dst, cols, t, flip);
 }
 
 cv::Mat rectKernel(int size)
@@ -101,30 +210,39 @@ cv::Mat binaryOperator_yuyv(const cv::Mat &yuyv, threshold_hsv range, bool h_rev
         const uchar in = reverse ? 0 : 255;
         const int cols = yuyv.cols;
 
+        const ChannelTests tests = channelTestsOf(range, h_reverse);
+#ifdef KAVRIN_COLOR_RENDER_SSSE3
+        const bool vectors = cv::checkHardwareSupport(CV_CPU_SSSE3);
+#else
+        const bool vectors = false;
+#endif
+
         forEachRowBlock(firstRow, endRow, [&](int r0, int r1) {
             // Strips of rows small enough to stay in the cache: OpenCV converts a strip to RGB
-            // and HSV (its results are those of the fixed-point conversions), then the pixel
-            // pairs that touch the mask take the strip's range test.
+            // and HSV (its results are those of the fixed-point conversions), then each row takes
+            // the range test and the pair mask in one pass.
             constexpr int stripRows = 16;
             cv::Mat rgb, hsv, selected;
+            const uint16_t flip = in == 255 ? 0 : 0xFFFF;
             for (int s0 = r0; s0 < r1; s0 += stripRows) {
                 const int s1 = std::min(r1, s0 + stripRows);
-                if (use_value) {
-                    int v0, v1;
-                    cv::Mat luma;
-                    cv::extractChannel(yuyv.rowRange(s0, s1), luma, 0);
-                    if (channelBounds(range.v_min, range.v_max, v0, v1))
-                        cv::inRange(luma, cv::Scalar(v0), cv::Scalar(v1), selected);
-                    else
-                        selected = cv::Mat::zeros(luma.size(), CV_8UC1);
-                } else {
+                if (!use_value) {
                     cv::cvtColor(yuyv.rowRange(s0, s1), rgb, cv::COLOR_YUV2RGB_YUYV);
                     cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
-                    selectHsv(hsv, range, h_reverse, selected);
+                    for (int r = s0; r < s1; ++r)
+                        selectRow(hsv.ptr<uchar>(r - s0), mask.ptr<uchar>(r), result.ptr<uchar>(r), cols, tests,
+                                  uchar(flip), vectors);
+                    continue;
                 }
+                int v0, v1;
+                cv::Mat luma;
+                cv::extractChannel(yuyv.rowRange(s0, s1), luma, 0);
+                if (channelBounds(range.v_min, range.v_max, v0, v1))
+                    cv::inRange(luma, cv::Scalar(v0), cv::Scalar(v1), selected);
+                else
+                    selected = cv::Mat::zeros(luma.size(), CV_8UC1);
                 // Both bytes of a pair at once: selected holds 0 or 255, so "in" or "outside" is
                 // the byte itself or its complement; pairs whose mask bytes are both 0 stay 0.
-                const uint16_t flip = in == 255 ? 0 : 0xFFFF;
                 for (int r = s0; r < s1; ++r) {
                     const uchar *m = mask.ptr<uchar>(r);
                     const uchar *sel = selected.ptr<uchar>(r - s0);

@@ -180,6 +180,34 @@ TEST(RenderOutput, matchesTheReferenceForEveryModeAndRoiShape)
     }
 }
 
+TEST(RenderOutput, everyWidthMatchesTheReferenceToItsLastPixel)
+{
+    // Rows narrower than sixteen pixels, a whole number of sixteen, and widths with a few pixels
+    // past the last sixteen.
+    Settings plain;
+    plain.range = { 0, 90, 20, 255, 20, 255 };
+    Settings wrappedReversed;
+    wrappedReversed.range = { 40, 120, 20, 255, 20, 255 };
+    wrappedReversed.hReverse = true;
+    wrappedReversed.reverse = true;
+    int selected = 0;
+    for (const int width : { 2, 6, 14, 16, 18, 34, 46, 70 }) {
+        const Scene scene = randomScene(width, 9, uint64(width));
+        for (const Settings &s : { plain, wrappedReversed }) {
+            for (const kbase::Roi &roi : { rect(0, 0, width, 9), rect(1, 1, width - 2, 7) }) {
+                SCOPED_TRACE(::testing::Message() << "width " << width << ", reverse " << s.reverse << ", roi x "
+                                                  << std::get<kbase::rectParams>(roi.getRoiParams()).origin.x);
+                const cv::Mat out = render(scene, s, roi);
+                ASSERT_EQ(out.size(), scene.yuyv.size());
+                const cv::Mat expected = expectedMask(scene, s, roi);
+                EXPECT_EQ(cv::countNonZero(out != expected), 0);
+                selected += cv::countNonZero(expected);
+            }
+        }
+    }
+    EXPECT_GT(selected, 0);
+}
+
 TEST(RenderOutput, wrappedHueKeepsItsBoundsAndDropsTheHuesBetween)
 {
     // Hues as OpenCV computes them; the random picture holds both bounds and hues between.
