@@ -15,6 +15,10 @@
 #include <cstring>
 #include <iostream>
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
+
 using namespace color_render_detail;
 
 namespace dravel {
@@ -53,29 +57,220 @@ bool channelBounds(int lo, int hi, int &first, int &last)
     return first <= last;
 }
 
-// 255 where an HSV pixel is in the range (hsvInRange), 0 elsewhere, with OpenCV's vectorised
-// range tests instead of one pixel at a time.
-void selectHsv(const cv::Mat &hsv, const threshold_hsv &range, bool hReverse, cv::Mat &selected)
+// The HSV range as one inclusive test per channel (hue, saturation, value). A bound pair with lo > hi
+// holds no value; hueOutside turns the hue test round: hues strictly between a wrapped range's
+// bounds are the ones left out (hsvInRange).
+struct ChannelTests
 {
-    int s0, s1, v0, v1, h0, h1;
-    if (!channelBounds(range.s_min, range.s_max, s0, s1) || !channelBounds(range.v_min, range.v_max, v0, v1)) {
-        selected = cv::Mat::zeros(hsv.size(), CV_8UC1);
-        return;
-    }
+    uchar lo[3];
+    uchar hi[3];
+    bool hueOutside = false;
+};
+
+ChannelTests channelTestsOf(const threshold_hsv &range, bool hReverse)
+{
+    ChannelTests t {};
+    const auto set = [&t](int channel, int lo, int hi) {
+        int first, last;
+        if (channelBounds(lo, hi, first, last)) {
+            t.lo[channel] = uchar(first);
+            t.hi[channel] = uchar(last);
+        } else {
+            t.lo[channel] = 255;
+            t.hi[channel] = 0;
+        }
+    };
+    set(1, range.s_min, range.s_max);
+    set(2, range.v_min, range.v_max);
     if (!hReverse) {
-        if (channelBounds(range.h_min, range.h_max, h0, h1))
-            cv::inRange(hsv, cv::Scalar(h0, s0, v0), cv::Scalar(h1, s1, v1), selected);
-        else
-            selected = cv::Mat::zeros(hsv.size(), CV_8UC1);
+        set(0, range.h_min, range.h_max);
+    } else {
+        int first, last;
+        t.hueOutside = channelBounds(range.h_min + 1, range.h_max - 1, first, last);
+        set(0, t.hueOutside ? first : 0, t.hueOutside ? last : 255);
+    }
+    return t;
+}
+
+// One row: dst[x] is 255 where the HSV pixel passes the tests, 0 elsewhere, complemented by flip,
+// and 0 for both pixels of a pair whose mask bytes are both 0.
+void selectRowScalar(const uchar *hsv, const uchar *mask, uchar *dst, int cols, const ChannelTests &t, uchar flip)
+{
+    for (int x = 0; x < cols; x += 2) {
+        const bool pairIn = mask[x] || mask[x + 1];
+        for (int k = x; k < x + 2; ++k) {
+            const uchar *p = hsv + 3 * k;
+            const bool hueInside = t.lo[0] <= p[0] && p[0] <= t.hi[0];
+            const bool in
+                = hueInside != t.hueOutside && t.lo[1] <= p[1] && p[1] <= t.hi[1] && t.lo[2] <= p[2] && p[2] <= t.hi[2];
+            dst[k] = pairIn ? uchar((in ? 255 : 0) ^ flip) : 0;
+        }
+    }
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define KAVRIN_COLOR_RENDER_X86 1
+
+// lanes[channel][part]: the byte shuffle that takes the channel's bytes of pixels 0..15 from the
+// part-th 16 of the 48 bytes that hold them; -128 leaves a lane 0.
+struct GatherShuffles
+{
+    signed char lanes[3][3][16];
+};
+
+constexpr GatherShuffles gatherShuffles()
+{
+    GatherShuffles g {};
+    for (int channel = 0; channel < 3; ++channel) {
+        for (int part = 0; part < 3; ++part) {
+            for (int lane = 0; lane < 16; ++lane) {
+                const int at = 3 * lane + channel;
+                g.lanes[channel][part][lane] = static_cast<signed char>(at / 16 == part ? at % 16 : -128);
+            }
+        }
+    }
+    return g;
+}
+
+// selectRowScalar sixteen pixels at a time: the three channels are gathered from the
+// interleaved row with byte shuffles and tested with unsigned byte minima and maxima.
+__attribute__((target("ssse3"))) void selectRowSsse3(const uchar *hsv, const uchar *mask, uchar *dst, int cols,
+                                                     const ChannelTests &t, uchar flip)
+{
+    static constexpr GatherShuffles gather = gatherShuffles();
+    __m128i shuffles[3][3];
+    __m128i lo[3], hi[3];
+    for (int channel = 0; channel < 3; ++channel) {
+        for (int part = 0; part < 3; ++part)
+            shuffles[channel][part] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(gather.lanes[channel][part]));
+        lo[channel] = _mm_set1_epi8(char(t.lo[channel]));
+        hi[channel] = _mm_set1_epi8(char(t.hi[channel]));
+    }
+    const __m128i hueFlip = _mm_set1_epi8(t.hueOutside ? char(-1) : 0);
+    const __m128i outFlip = _mm_set1_epi8(char(flip));
+    const __m128i zero = _mm_setzero_si128();
+    // The last pixels are done again as the row's last whole block: the width is even, so that
+    // block starts on a pair.
+    for (int next = 0; next < cols; next += 16) {
+        const int x = std::min(next, cols - 16);
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hsv + 3 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hsv + 3 * x + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hsv + 3 * x + 32));
+        __m128i in[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            const __m128i v = _mm_or_si128(
+                _mm_or_si128(_mm_shuffle_epi8(a, shuffles[channel][0]), _mm_shuffle_epi8(b, shuffles[channel][1])),
+                _mm_shuffle_epi8(c, shuffles[channel][2]));
+            in[channel] = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, lo[channel]), v),
+                                        _mm_cmpeq_epi8(_mm_min_epu8(v, hi[channel]), v));
+        }
+        const __m128i selected = _mm_and_si128(_mm_xor_si128(in[0], hueFlip), _mm_and_si128(in[1], in[2]));
+        const __m128i pairOut = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(mask + x)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x),
+                         _mm_andnot_si128(pairOut, _mm_xor_si128(selected, outFlip)));
+    }
+}
+// From YUYV straight to the tests, eight pixels in 32-bit lanes: the same fixed-point conversions
+// as OpenCV's YUYV to RGB and RGB to HSV (pixel_hsv.h). Their division tables hold the quotients
+// 255 * 4096 / v and 30 * 4096 / diff rounded to integers; a quotient n / d lies at least 1 / (2d)
+// from a half and its single-precision value within 0.07 / d of it, so rounding that value gives
+// the table's entry.
+__attribute__((target("avx2"))) inline __m256i channelOfLuma(__m256i luma, __m256i chroma)
+{
+    const __m256i value = _mm256_srai_epi32(_mm256_add_epi32(luma, chroma), 20);
+    return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+}
+
+__attribute__((target("avx2"))) inline __m256i insideBounds(__m256i x, int lo, int hi)
+{
+    return _mm256_andnot_si256(
+        _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(lo), x), _mm256_cmpgt_epi32(x, _mm256_set1_epi32(hi))),
+        _mm256_set1_epi32(-1));
+}
+
+// All ones in the lanes of the eight pixels of yuyv (16 bytes) that pass the tests.
+__attribute__((target("avx2"))) inline __m256i selectYuyv8(__m128i yuyv, const ChannelTests &t)
+{
+    const __m128i lumaBytes = _mm_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i cbBytes = _mm_setr_epi8(1, 1, 5, 5, 9, 9, 13, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i crBytes = _mm_setr_epi8(3, 3, 7, 7, 11, 11, 15, 15, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i y = _mm256_cvtepu8_epi32(_mm_shuffle_epi8(yuyv, lumaBytes));
+    const __m256i u = _mm256_sub_epi32(_mm256_cvtepu8_epi32(_mm_shuffle_epi8(yuyv, cbBytes)), _mm256_set1_epi32(128));
+    const __m256i v = _mm256_sub_epi32(_mm256_cvtepu8_epi32(_mm_shuffle_epi8(yuyv, crBytes)), _mm256_set1_epi32(128));
+    const __m256i half = _mm256_set1_epi32(1 << 19);
+    const __m256i ruv = _mm256_add_epi32(_mm256_mullo_epi32(v, _mm256_set1_epi32(1673527)), half);
+    const __m256i guv = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, _mm256_set1_epi32(-852492)),
+                                                          _mm256_mullo_epi32(u, _mm256_set1_epi32(-409993))),
+                                         half);
+    const __m256i buv = _mm256_add_epi32(_mm256_mullo_epi32(u, _mm256_set1_epi32(2116026)), half);
+    const __m256i luma = _mm256_mullo_epi32(_mm256_max_epi32(_mm256_sub_epi32(y, _mm256_set1_epi32(16)), zero),
+                                            _mm256_set1_epi32(1220542));
+    const __m256i r = channelOfLuma(luma, ruv);
+    const __m256i g = channelOfLuma(luma, guv);
+    const __m256i b = channelOfLuma(luma, buv);
+
+    const __m256i value = _mm256_max_epi32(r, _mm256_max_epi32(g, b));
+    const __m256i diff = _mm256_sub_epi32(value, _mm256_min_epi32(r, _mm256_min_epi32(g, b)));
+    // Quotients by 0 are inf or NaN; the tables hold 0 there.
+    const __m256i sdiv = _mm256_andnot_si256(
+        _mm256_cmpeq_epi32(value, zero),
+        _mm256_cvtps_epi32(_mm256_div_ps(_mm256_set1_ps(255.f * 4096.f), _mm256_cvtepi32_ps(value))));
+    const __m256i hdiv = _mm256_andnot_si256(
+        _mm256_cmpeq_epi32(diff, zero),
+        _mm256_cvtps_epi32(_mm256_div_ps(_mm256_set1_ps(30.f * 4096.f), _mm256_cvtepi32_ps(diff))));
+    const __m256i rounding = _mm256_set1_epi32(1 << 11);
+    const __m256i saturation = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(diff, sdiv), rounding), 12);
+    const __m256i twoDiff = _mm256_add_epi32(diff, diff);
+    const __m256i fromRed = _mm256_sub_epi32(g, b);
+    const __m256i fromGreen = _mm256_add_epi32(_mm256_sub_epi32(b, r), twoDiff);
+    const __m256i fromBlue = _mm256_add_epi32(_mm256_sub_epi32(r, g), _mm256_add_epi32(twoDiff, twoDiff));
+    const __m256i sector = _mm256_blendv_epi8(_mm256_blendv_epi8(fromBlue, fromGreen, _mm256_cmpeq_epi32(value, g)),
+                                              fromRed, _mm256_cmpeq_epi32(value, r));
+    __m256i hue = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sector, hdiv), rounding), 12);
+    hue = _mm256_add_epi32(hue, _mm256_and_si256(_mm256_cmpgt_epi32(zero, hue), _mm256_set1_epi32(180)));
+
+    __m256i hueIn = insideBounds(hue, t.lo[0], t.hi[0]);
+    if (t.hueOutside)
+        hueIn = _mm256_xor_si256(hueIn, _mm256_set1_epi32(-1));
+    return _mm256_and_si256(
+        hueIn, _mm256_and_si256(insideBounds(saturation, t.lo[1], t.hi[1]), insideBounds(value, t.lo[2], t.hi[2])));
+}
+
+// selectRowScalar on a YUYV row (at least sixteen pixels wide) instead of its HSV conversion.
+__attribute__((target("avx2"))) void selectYuyvRowAvx2(const uchar *yuyv, const uchar *mask, uchar *dst, int cols,
+                                                       const ChannelTests &t, uchar flip)
+{
+    const __m128i outFlip = _mm_set1_epi8(char(flip));
+    const __m128i zero = _mm_setzero_si128();
+    // As in selectRowSsse3, the last pixels are done again as the row's last whole block.
+    for (int next = 0; next < cols; next += 16) {
+        const int x = std::min(next, cols - 16);
+        const __m256i first = selectYuyv8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(yuyv + 2 * x)), t);
+        const __m256i second = selectYuyv8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(yuyv + 2 * x + 16)), t);
+        // 32-bit lanes to bytes, in pixel order.
+        const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(first, second), 0xD8);
+        const __m128i selected = _mm_packs_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+        const __m128i pairOut = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(mask + x)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x),
+                         _mm_andnot_si128(pairOut, _mm_xor_si128(selected, outFlip)));
+    }
+}
+#endif
+
+// selectRowScalar for a whole row, sixteen pixels at a time where the processor can.
+void selectRow(const uchar *hsv, const uchar *mask, uchar *dst, int cols, const ChannelTests &t, uchar flip,
+               bool vectors)
+{
+#ifdef KAVRIN_COLOR_RENDER_X86
+    if (vectors && cols >= 16) {
+        selectRowSsse3(hsv, mask, dst, cols, t, flip);
         return;
     }
-    cv::inRange(hsv, cv::Scalar(0, s0, v0), cv::Scalar(255, s1, v1), selected);
-    // Hues strictly between the bounds are left out.
-    if (channelBounds(range.h_min + 1, range.h_max - 1, h0, h1)) {
-        cv::Mat between;
-        cv::inRange(hsv, cv::Scalar(h0, 0, 0), cv::Scalar(h1, 255, 255), between);
-        cv::subtract(selected, between, selected);
-    }
+#else
+    (void)vectors;
+#endif
+    selectRowScalar(hsv, mask, dst, cols, t, flip);
 }
 
 cv::Mat rectKernel(int size)
@@ -101,30 +296,49 @@ cv::Mat binaryOperator_yuyv(const cv::Mat &yuyv, threshold_hsv range, bool h_rev
         const uchar in = reverse ? 0 : 255;
         const int cols = yuyv.cols;
 
+        const ChannelTests tests = channelTestsOf(range, h_reverse);
+#ifdef KAVRIN_COLOR_RENDER_X86
+        const bool vectors = cv::checkHardwareSupport(CV_CPU_SSSE3);
+        const bool fromYuyv = !use_value && cols >= 16 && cv::checkHardwareSupport(CV_CPU_AVX2);
+#else
+        const bool vectors = false;
+        const bool fromYuyv = false;
+#endif
+
         forEachRowBlock(firstRow, endRow, [&](int r0, int r1) {
             // Strips of rows small enough to stay in the cache: OpenCV converts a strip to RGB
-            // and HSV (its results are those of the fixed-point conversions), then the pixel
-            // pairs that touch the mask take the strip's range test.
+            // and HSV (its results are those of the fixed-point conversions), then each row takes
+            // the range test and the pair mask in one pass.
             constexpr int stripRows = 16;
             cv::Mat rgb, hsv, selected;
+            const uint16_t flip = in == 255 ? 0 : 0xFFFF;
             for (int s0 = r0; s0 < r1; s0 += stripRows) {
                 const int s1 = std::min(r1, s0 + stripRows);
-                if (use_value) {
-                    int v0, v1;
-                    cv::Mat luma;
-                    cv::extractChannel(yuyv.rowRange(s0, s1), luma, 0);
-                    if (channelBounds(range.v_min, range.v_max, v0, v1))
-                        cv::inRange(luma, cv::Scalar(v0), cv::Scalar(v1), selected);
-                    else
-                        selected = cv::Mat::zeros(luma.size(), CV_8UC1);
-                } else {
+#ifdef KAVRIN_COLOR_RENDER_X86
+                if (fromYuyv) {
+                    for (int r = s0; r < s1; ++r)
+                        selectYuyvRowAvx2(yuyv.ptr<uchar>(r), mask.ptr<uchar>(r), result.ptr<uchar>(r), cols, tests,
+                                          uchar(flip));
+                    continue;
+                }
+#endif
+                if (!use_value) {
                     cv::cvtColor(yuyv.rowRange(s0, s1), rgb, cv::COLOR_YUV2RGB_YUYV);
                     cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
-                    selectHsv(hsv, range, h_reverse, selected);
+                    for (int r = s0; r < s1; ++r)
+                        selectRow(hsv.ptr<uchar>(r - s0), mask.ptr<uchar>(r), result.ptr<uchar>(r), cols, tests,
+                                  uchar(flip), vectors);
+                    continue;
                 }
+                int v0, v1;
+                cv::Mat luma;
+                cv::extractChannel(yuyv.rowRange(s0, s1), luma, 0);
+                if (channelBounds(range.v_min, range.v_max, v0, v1))
+                    cv::inRange(luma, cv::Scalar(v0), cv::Scalar(v1), selected);
+                else
+                    selected = cv::Mat::zeros(luma.size(), CV_8UC1);
                 // Both bytes of a pair at once: selected holds 0 or 255, so "in" or "outside" is
                 // the byte itself or its complement; pairs whose mask bytes are both 0 stay 0.
-                const uint16_t flip = in == 255 ? 0 : 0xFFFF;
                 for (int r = s0; r < s1; ++r) {
                     const uchar *m = mask.ptr<uchar>(r);
                     const uchar *sel = selected.ptr<uchar>(r - s0);

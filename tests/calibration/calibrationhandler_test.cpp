@@ -349,6 +349,41 @@ TEST(CalibrationPicture, colourPicturesAreSavedAsTheirGreyRows)
     EXPECT_TRUE(calibration::packGreyRows(QImage()).isEmpty());
 }
 
+TEST(CorrectedPictureFile, rowsGoOutWithoutTheirPaddingAndReplaceTheFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture"));
+    // Taller than the rows one write call takes, and rows padded in memory (width 6, 8 bytes per row).
+    const int width = 6;
+    const int height = 2500;
+    QByteArray raw(width * height, Qt::Uninitialized);
+    for (int i = 0; i < raw.size(); ++i)
+        raw[i] = char((quint32(i) * 2654435761u) >> 24); // no row repeats an earlier one's bytes
+    const QImage picture = Utils::rawImageToQImage(raw, height, width, 1.0);
+    ASSERT_NE(picture.bytesPerLine(), width);
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)); // an older, empty picture is replaced
+    ASSERT_TRUE(CalibrationHandler::saveCorrectedPicture(picture, path));
+    EXPECT_TRUE(contents() == raw) << contents().size();
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+
+    // Unpadded rows go out at once and replace it too.
+    const QByteArray packed(8 * 3, char(5));
+    ASSERT_TRUE(CalibrationHandler::saveCorrectedPicture(Utils::rawImageToQImage(packed, 3, 8, 1.0), path));
+    EXPECT_TRUE(contents() == packed);
+
+    // Nowhere to write: refused, and nothing left behind.
+    const QString missing = dir.filePath(QStringLiteral("none/picture"));
+    EXPECT_FALSE(CalibrationHandler::saveCorrectedPicture(picture, missing));
+    EXPECT_FALSE(CalibrationHandler::saveCorrectedPicture(QImage(), path));
+    EXPECT_TRUE(contents() == packed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "picture" });
+}
+
 TEST(CorrectedPictureFile, onlyAFileOfTheRightSizeInTheOutputFolderIsRead)
 {
     const QString folder = CalibrationHandler::outputFolder();

@@ -180,6 +180,99 @@ TEST(RenderOutput, matchesTheReferenceForEveryModeAndRoiShape)
     }
 }
 
+TEST(RenderOutput, everyWidthMatchesTheReferenceToItsLastPixel)
+{
+    // Rows narrower than sixteen pixels, a whole number of sixteen, and widths with a few pixels
+    // past the last sixteen.
+    Settings plain;
+    plain.range = { 0, 90, 20, 255, 20, 255 };
+    Settings wrappedReversed;
+    wrappedReversed.range = { 40, 120, 20, 255, 20, 255 };
+    wrappedReversed.hReverse = true;
+    wrappedReversed.reverse = true;
+    int selected = 0;
+    for (const int width : { 2, 6, 14, 16, 18, 34, 46, 70 }) {
+        const Scene scene = randomScene(width, 9, uint64(width));
+        for (const Settings &s : { plain, wrappedReversed }) {
+            for (const kbase::Roi &roi : { rect(0, 0, width, 9), rect(1, 1, width - 2, 7) }) {
+                SCOPED_TRACE(::testing::Message() << "width " << width << ", reverse " << s.reverse << ", roi x "
+                                                  << std::get<kbase::rectParams>(roi.getRoiParams()).origin.x);
+                const cv::Mat out = render(scene, s, roi);
+                ASSERT_EQ(out.size(), scene.yuyv.size());
+                const cv::Mat expected = expectedMask(scene, s, roi);
+                EXPECT_EQ(cv::countNonZero(out != expected), 0);
+                selected += cv::countNonZero(expected);
+            }
+        }
+    }
+    EXPECT_GT(selected, 0);
+}
+
+TEST(RenderOutput, everyYuyvColourIsSelectedAsOpenCvConvertsIt)
+{
+    struct Case
+    {
+        cr::threshold_hsv range;
+        bool hReverse;
+        bool reverse;
+    };
+    // Bounds on single values of each channel and at their ends, plain and wrapped hues.
+    const Case cases[] = {
+        { { 20, 90, 40, 255, 40, 255 }, false, false }, { { 0, 0, 0, 255, 0, 255 }, false, false },
+        { { 97, 97, 0, 255, 0, 255 }, false, false },   { { 0, 180, 1, 1, 0, 255 }, false, false },
+        { { 0, 180, 0, 255, 17, 17 }, false, false },   { { 30, 150, 1, 254, 2, 253 }, true, true },
+    };
+    constexpr int caseCount = int(sizeof(cases) / sizeof(cases[0]));
+    const auto within = [](const cv::Mat &plane, int lo, int hi) {
+        cv::Mat in;
+        cv::inRange(plane, cv::Scalar(lo), cv::Scalar(hi), in);
+        return in;
+    };
+    // Each row one chroma pair (Cb, Cr), its 256 pixels every luma: all the colours a YUYV picture
+    // can hold, in pieces of 1024 chroma pairs whose buffers are reused.
+    cv::Mat yuyv(1024, 256, CV_8UC2);
+    const cv::Mat everywhere(yuyv.size(), CV_8UC1, cv::Scalar(255));
+    cv::Mat rgb, hsv;
+    std::vector<cv::Mat> hsvPlanes;
+    int differing[caseCount] = {};
+    int selected[caseCount] = {};
+    for (int firstChroma = 0; firstChroma < 65536; firstChroma += yuyv.rows) {
+        for (int row = 0; row < yuyv.rows; ++row) {
+            const int chroma = firstChroma + row;
+            uchar *p = yuyv.ptr<uchar>(row);
+            for (int luma = 0; luma < 256; luma += 2, p += 4) {
+                p[0] = uchar(luma);
+                p[1] = uchar(chroma & 0xFF);
+                p[2] = uchar(luma + 1);
+                p[3] = uchar(chroma >> 8);
+            }
+        }
+        cv::cvtColor(yuyv, rgb, cv::COLOR_YUV2RGB_YUYV);
+        cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
+        cv::split(hsv, hsvPlanes);
+        for (int i = 0; i < caseCount; ++i) {
+            const cr::threshold_hsv &r = cases[i].range;
+            const cv::Mat hueIn = cases[i].hReverse ? ~within(hsvPlanes[0], r.h_min + 1, r.h_max - 1)
+                                                    : within(hsvPlanes[0], r.h_min, r.h_max);
+            const cv::Mat expected
+                = hueIn & within(hsvPlanes[1], r.s_min, r.s_max) & within(hsvPlanes[2], r.v_min, r.v_max);
+            const cv::Mat out = cr::binaryOperator_yuyv(yuyv, r, cases[i].hReverse, cases[i].reverse, false, everywhere,
+                                                        0, yuyv.rows, 0, yuyv.cols);
+            ASSERT_EQ(out.size(), yuyv.size());
+            differing[i] += cv::countNonZero(out != (cases[i].reverse ? ~expected : expected));
+            selected[i] += cv::countNonZero(expected);
+        }
+    }
+    for (int i = 0; i < caseCount; ++i) {
+        const cr::threshold_hsv &r = cases[i].range;
+        SCOPED_TRACE(::testing::Message() << "h " << r.h_min << ".." << r.h_max << (cases[i].hReverse ? " wrapped" : "")
+                                          << ", s " << r.s_min << ".." << r.s_max << ", v " << r.v_min << ".."
+                                          << r.v_max << (cases[i].reverse ? ", reverse" : ""));
+        EXPECT_EQ(differing[i], 0);
+        EXPECT_GT(selected[i], 0);
+    }
+}
+
 TEST(RenderOutput, wrappedHueKeepsItsBoundsAndDropsTheHuesBetween)
 {
     // Hues as OpenCV computes them; the random picture holds both bounds and hues between.
