@@ -3,7 +3,6 @@
 
 #include "core/logger.h"
 
-
 ConfigData::ConfigData(const QString &deviceIp)
     : QObject(nullptr)
     , m_deviceIp(deviceIp)

@@ -3,7 +3,6 @@
 
 #include "model/configdata_fields.h"
 
-
 namespace {
 
 using Key = XEnum::DeviceInfoKey;
