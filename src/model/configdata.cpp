@@ -3,8 +3,6 @@
 
 #include "core/logger.h"
 
-#include <QMutexLocker>
-
 ConfigData::ConfigData(const QString &deviceIp)
     : QObject(nullptr)
     , m_deviceIp(deviceIp)
@@ -67,19 +65,19 @@ int ConfigData::updateProjectConfig(ProjectConfig &project)
 
 int ConfigData::defaultGamma() const
 {
-    QMutexLocker lock(&m_deviceInfoMutex);
+    std::lock_guard<std::mutex> lock(m_deviceInfoMutex);
     return m_deviceInfo.channels == 3 ? 220 : 100;
 }
 
 DeviceInfo ConfigData::deviceInfo() const
 {
-    QMutexLocker lock(&m_deviceInfoMutex);
+    std::lock_guard<std::mutex> lock(m_deviceInfoMutex);
     return m_deviceInfo;
 }
 
 void ConfigData::setDeviceInfo(const DeviceInfo &info)
 {
-    QMutexLocker lock(&m_deviceInfoMutex);
+    std::lock_guard<std::mutex> lock(m_deviceInfoMutex);
     m_deviceInfo = info;
 }
 

@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMetaObject>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,6 +19,7 @@
 #include <QVector>
 
 #include <memory>
+#include <mutex>
 #include <type_traits>
 
 // Belongs to the GUI thread. Other threads may call only deviceInfo/setDeviceInfo, makeRequestEnvelope,
@@ -273,7 +273,9 @@ private:
     const int m_maxProjectNumber = 200;
 
     // Device description
-    mutable QMutex m_deviceInfoMutex; // guards m_deviceInfo (read by the result parser thread)
+    // Guards m_deviceInfo (read by the result parser thread). A standard mutex: ThreadSanitizer sees its
+    // ordering, not that of QMutex, whose code it cannot see.
+    mutable std::mutex m_deviceInfoMutex;
     DeviceInfo m_deviceInfo;
     CommunicationConfig m_communication;
     AuthorityInfo m_authorityInfo;

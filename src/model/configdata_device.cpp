@@ -3,8 +3,6 @@
 
 #include "model/configdata_fields.h"
 
-#include <QMutexLocker>
-
 namespace {
 
 using Key = XEnum::DeviceInfoKey;
@@ -52,7 +50,9 @@ bool ConfigData::parseDeviceInfo(DeviceInfo &info, const QJsonObject &holder) co
     if (!holder.contains(key))
         return false;
     // The result parser thread copies the device information: hold its lock while it changes.
-    QMutexLocker lock(&info == &m_deviceInfo ? &m_deviceInfoMutex : nullptr);
+    std::unique_lock<std::mutex> lock(m_deviceInfoMutex, std::defer_lock);
+    if (&info == &m_deviceInfo)
+        lock.lock();
     bool changed = false;
     const QJsonObject object = ConfigFields::subObject(holder, key);
     ConfigFields::FieldReader reader(object, changed);

@@ -5,7 +5,6 @@
 #include "model/configdata_fields.h"
 
 #include <QJsonArray>
-#include <QMutexLocker>
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
+
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -253,7 +255,8 @@ protected:
     QThread thread;
     QSemaphore held;
     QSemaphore release;
-    pthread_t saveThread {};
+    // Written by the save thread as it starts, read by the test.
+    std::atomic<pthread_t> saveThread {};
 };
 
 double threadCpuMs(pthread_t thread)
@@ -306,11 +309,12 @@ TEST_F(QueueFixture, aBusyPoolDoesNotMakeTheSaveThreadSpin)
     thread.start();
     QueuedSpy finished(&queue, &TaskQueue::signalSaveFinished);
     ASSERT_TRUE(queue.addTasks({ savedTask(1) }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saveThread.load() != pthread_t {}; }, 5000));
     QTest::qWait(50);
-    const double before = threadCpuMs(saveThread);
+    const double before = threadCpuMs(saveThread.load());
     ASSERT_GE(before, 0);
     QTest::qWait(2000);
-    const double spent = threadCpuMs(saveThread) - before;
+    const double spent = threadCpuMs(saveThread.load()) - before;
     EXPECT_LT(spent, 100.0) << "ms of CPU while the pool was held";
     release.release(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000));
