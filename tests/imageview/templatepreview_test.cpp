@@ -9,6 +9,7 @@
 #include "platform/ztblob/blob_exist.h"
 #include "platform/ztblob/find_blob_area.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolTip>
@@ -345,6 +346,7 @@ TEST_F(TemplatePreview, aToolPolygonDrawnByMouseShowsEdgePointsThatTheBrushErase
     ASSERT_TRUE(waitForRenders());
     const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     if (!gallery.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(gallery));
         EXPECT_TRUE(view->grab().save(gallery + QStringLiteral("/template-edges.png")));
     }
 
