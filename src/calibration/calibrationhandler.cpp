@@ -21,17 +21,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <future>
-#include <vector>
-
-#ifdef Q_OS_UNIX
-#include <sys/uio.h>
-#include <unistd.h>
-#endif
 
 CalibrationHandler::CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
                                        FormImage *imagePage, QObject *parent)
@@ -73,70 +66,13 @@ QString CalibrationHandler::resultText(int featureNum, double rmsError, double m
         .arg(maximumRmsError, 0, 'g', 6);
 }
 
-namespace {
-
-#ifdef Q_OS_UNIX
-// The picture's rows, each without its padding, gathered by the kernel: as many rows per call as
-// it takes, since every write call costs the file system an inode update. Picks up after a short
-// write.
-bool writeRows(int fd, const QImage &grey)
-{
-    const size_t width = size_t(grey.width());
-    const long limit = sysconf(_SC_IOV_MAX);
-    const int batch = int(qBound(1L, limit > 0 ? limit : 16L, 1024L));
-    std::vector<iovec> rows(size_t(qMin(batch, grey.height())));
-    for (int row = 0; row < grey.height();) {
-        const int count = qMin(batch, grey.height() - row);
-        for (int i = 0; i < count; ++i)
-            rows[size_t(i)] = { const_cast<uchar *>(grey.constScanLine(row + i)), width };
-        iovec *next = rows.data();
-        iovec *const end = next + count;
-        while (next != end) {
-            const ssize_t written = ::writev(fd, next, int(end - next));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            size_t done = size_t(written);
-            while (next != end && done >= next->iov_len)
-                done -= (next++)->iov_len;
-            if (next != end) {
-                next->iov_base = static_cast<char *>(next->iov_base) + done;
-                next->iov_len -= done;
-            }
-        }
-        row += count;
-    }
-    return true;
-}
-#else
-// The picture's rows without their padding, gathered into pieces of about 1 MiB, each written at once.
-bool writeRows(QFile &file, const QImage &grey)
-{
-    const qint64 width = grey.width();
-    const int rowsPerPiece = int(qMax<qint64>(1, (1 << 20) / qMax<qint64>(1, width)));
-    QByteArray piece(int(width * rowsPerPiece), Qt::Uninitialized);
-    for (int row = 0; row < grey.height();) {
-        const int rows = qMin(rowsPerPiece, grey.height() - row);
-        char *out = piece.data();
-        for (int i = 0; i < rows; ++i, ++row, out += width)
-            std::memcpy(out, grey.constScanLine(row), size_t(width));
-        if (file.write(piece.constData(), width * rows) != width * rows)
-            return false;
-    }
-    return true;
-}
-#endif
-
-} // namespace
-
 bool CalibrationHandler::saveCorrectedPicture(const QImage &picture, const QString &path)
 {
     const QImage grey = calibration::greyPicture(picture);
     if (grey.isNull())
         return false;
     // Written beside it and renamed over it, so a preview never reads half a picture. The rows go
-    // out from the picture itself: no packed copy of a 5 MP picture is made.
+    // out one by one from the picture itself: no packed copy of a 5 MP picture is made.
     const QString part = path + QStringLiteral(".part");
     QFile file(part);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -147,11 +83,16 @@ bool CalibrationHandler::saveCorrectedPicture(const QImage &picture, const QStri
         written = file.write(reinterpret_cast<const char *>(grey.constBits()), width * grey.height())
             == width * grey.height();
     } else {
-#ifdef Q_OS_UNIX
-        written = writeRows(file.handle(), grey);
-#else
-        written = writeRows(file, grey);
-#endif
+        // Padded rows are gathered into pieces of about 1 MiB, each written at once.
+        const int rowsPerPiece = int(qMax<qint64>(1, (1 << 20) / qMax<qint64>(1, width)));
+        QByteArray piece(int(width * rowsPerPiece), Qt::Uninitialized);
+        for (int row = 0; written && row < grey.height();) {
+            const int rows = qMin(rowsPerPiece, grey.height() - row);
+            char *out = piece.data();
+            for (int i = 0; i < rows; ++i, ++row, out += width)
+                std::memcpy(out, grey.constScanLine(row), size_t(width));
+            written = file.write(piece.constData(), width * rows) == width * rows;
+        }
     }
     file.close();
     if (!written || file.error() != QFileDevice::NoError

@@ -353,7 +353,7 @@ TEST(CorrectedPictureFile, rowsGoOutWithoutTheirPaddingAndReplaceTheFileWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture"));
-    // Taller than the rows one write call takes, and rows padded in memory (width 6, 8 bytes per row).
+    // Rows padded in memory (width 6, 8 bytes per row), none repeating another.
     const int width = 6;
     const int height = 2500;
     QByteArray raw(width * height, Qt::Uninitialized);
