@@ -86,7 +86,7 @@ void BM_MonitorPainting(benchmark::State &state)
         timer.start();
         for (int round = 0; round < ResultsPerSecond; ++round) {
             for (int i = 0; i < Pages; ++i)
-                window.page(i)->slotGetParsedData(pictures[i], QString(), result, outputs, true);
+                window.page(i)->slotGetParsedData(pictures[i], QByteArray(), result, outputs, true);
             for (int i = 0; i < Pages; ++i)
                 window.page(i)->viewer()->repaint();
         }

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QJsonObject message = document.object();
     sensorRefusalText(message);
-    page()->slotGetParsedData(QImage(), QString(), message.value("Content").toObject(), QJsonArray(), true);
+    page()->slotGetParsedData(QImage(), QByteArray(), message.value("Content").toObject(), QJsonArray(), true);
     QVector<ProjectRes> statistics;
     parseRunStatistics(statistics, message.value("StatisticsUpdate").toArray());
     page()->updateStatistics(statistics);

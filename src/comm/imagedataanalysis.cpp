@@ -3,16 +3,12 @@
 
 #include "comm/cameraimage.h"
 #include "comm/commnames.h"
-#include "core/base64codec.h"
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 
 #include <QPainter>
-
-#include <future>
-#include <system_error>
 
 // The library is static: its pictures are registered by hand.
 static void initCommResources()
@@ -43,8 +39,11 @@ const ResultKeys &keys()
     return names;
 }
 
-// Pictures from this size on get their text made in a thread beside the conversion.
-constexpr int ParallelTextBytes = 4 << 20;
+// Whether the push carries a picture, in either of its forms.
+bool pictureSent(const QJsonObject &message, const QByteArray &cameraImage)
+{
+    return !cameraImage.isEmpty() || !message.value(comm::key::cameraImage()).toString().isEmpty();
+}
 
 // The bytes cut or extended with zeros to exactly size bytes.
 QByteArray fitted(QByteArray bytes, qint64 size)
@@ -142,7 +141,7 @@ void ImageDataAnalysis::workerLoop()
     }
 }
 
-void ImageDataAnalysis::emitParsed(const QImage &image, const QString &imageText, const QJsonObject &content,
+void ImageDataAnalysis::emitParsed(const QImage &image, const QByteArray &imageBytes, const QJsonObject &content,
                                    bool calibration)
 {
     const ResultKeys &k = keys();
@@ -152,13 +151,12 @@ void ImageDataAnalysis::emitParsed(const QImage &image, const QString &imageText
     const bool projectResult = content.contains(k.projectResult) ? content.value(k.projectResult).toBool() : false;
     if (calibration)
         Q_EMIT signalSetCalibImage(image);
-    Q_EMIT signalParsedDataTransform(image, imageText, content, outputs, projectResult);
+    Q_EMIT signalParsedDataTransform(image, imageBytes, content, outputs, projectResult);
 }
 
 void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray &cameraImage)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
-    QString imageText = message.value(comm::key::cameraImage()).toString();
     const QString outputString = keys().outputString;
     if (content.contains(outputString))
         Q_EMIT signalOutputString(content.value(outputString).toString());
@@ -171,7 +169,7 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray
     if (calibration)
         factor = 1.0;
 
-    if (content.value(keys().hasImage).toString() != keys().yes || (imageText.isEmpty() && cameraImage.isEmpty()))
+    if (content.value(keys().hasImage).toString() != keys().yes || !pictureSent(message, cameraImage))
         return;
     const QByteArray bytes = comm::cameraImageBytes(message, cameraImage);
     const double expected = double(m_imageSize.width()) * double(m_imageSize.height()) * factor;
@@ -180,33 +178,16 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray
         QLOG_DEBUG() << "received image bytes:" << bytes.size();
         return;
     }
-    // A picture that came as bytes still goes out with its text. For a large one, the text is
-    // made beside the conversion: each takes several milliseconds on a 5 MP colour picture.
-    std::future<QString> text;
-    if (imageText.isEmpty() && bytes.size() >= ParallelTextBytes) {
-        try {
-            text = std::async(std::launch::async,
-                              [bytes] { return core::base64::encodeToString(bytes.constData(), bytes.size()); });
-        } catch (const std::system_error &) {
-            // No thread to be had: the text is made below, after the conversion.
-        }
-    }
-    const QImage image = Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor);
-    if (text.valid())
-        imageText = text.get();
-    else if (imageText.isEmpty())
-        imageText = core::base64::encodeToString(bytes.constData(), bytes.size());
-    emitParsed(image, imageText, content, calibration);
+    emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor), bytes, content,
+               calibration);
 }
 
 void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteArray &cameraImage)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
-    // This model's pictures are small; its text is made at once.
-    const QString imageText = message.contains(comm::key::cameraImage())
-        ? message.value(comm::key::cameraImage()).toString()
-        : core::base64::encodeToString(cameraImage.constData(), cameraImage.size());
-    QLOG_DEBUG() << "image_raw_data is:" << imageText.size();
+    const bool sent = pictureSent(message, cameraImage);
+    const QByteArray picture = sent ? comm::cameraImageBytes(message, cameraImage) : QByteArray();
+    QLOG_DEBUG() << "image_raw_data is:" << picture.size();
     const QString outputString = keys().outputString;
     const bool hasOutput = content.contains(outputString);
     QLOG_DEBUG() << "has_OutputString is:" << hasOutput;
@@ -217,13 +198,13 @@ void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteAr
     }
     if (content.value(keys().hasResult).toString() != keys().yes)
         return;
-    QLOG_DEBUG() << "image_raw_data isEmpty?" << imageText.isEmpty();
+    QLOG_DEBUG() << "image_raw_data isEmpty?" << !sent;
 
     const qint64 pixels = qint64(m_imageSize.width()) * qint64(m_imageSize.height());
     QByteArray bytes;
     const bool hasImage = content.value(keys().hasImage).toString() == keys().yes;
-    if (!hasOutput || (hasImage && !imageText.isEmpty())) {
-        bytes = core::base64::decode(imageText);
+    if (!hasOutput || (hasImage && sent)) {
+        bytes = picture;
         if (qint64(bytes.size()) != pixels) {
             QLOG_DEBUG() << "received image bytes:" << bytes.size();
             return;
@@ -235,8 +216,7 @@ void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteAr
     } else {
         bytes = fitted(placeholderBytes(), pixels);
     }
-    emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), 1.0), imageText, content,
-               false);
+    emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), 1.0), picture, content, false);
 }
 
 QByteArray ImageDataAnalysis::placeholderBytes() const

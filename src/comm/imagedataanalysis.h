@@ -32,7 +32,7 @@ public:
 
     // Queues one push; starts the worker on the first call. GUI thread. The picture is the
     // message's "CameraImage" text or, from a hub that hands pictures beside the envelope, the
-    // raw cameraImage bytes; both give the same image and the same image_data text.
+    // raw cameraImage bytes; both give the same image and the same imageBytes.
     void pushData(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
     // Pushes waiting for the worker. Any thread.
     int queuedCount() const;
@@ -41,8 +41,9 @@ public:
     void parseResultMza(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
 
 Q_SIGNALS:
-    // All emitted from the worker thread.
-    void signalParsedDataTransform(QImage image, QString image_data, QJsonObject content, QJsonArray outputs,
+    // All emitted from the worker thread. imageBytes are the picture's bytes as the sensor sent them
+    // (empty when the result had none); their base64 text is made only by a reader that needs it.
+    void signalParsedDataTransform(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                    bool projectResult);
     void signalSetCalibImage(QImage image);
     void signalOutputString(QString txt);
@@ -52,7 +53,7 @@ private:
     // Run in the worker thread.
     void workerLoop();
     QByteArray placeholderBytes() const;
-    void emitParsed(const QImage &image, const QString &imageText, const QJsonObject &content, bool calibration);
+    void emitParsed(const QImage &image, const QByteArray &imageBytes, const QJsonObject &content, bool calibration);
 
     struct Push
     {

@@ -9,10 +9,10 @@ LatestResultRelay::LatestResultRelay(QObject *parent)
     : QObject(parent)
 { }
 
-void LatestResultRelay::offer(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+void LatestResultRelay::offer(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                               bool projectResult)
 {
-    Result result { std::move(image), std::move(imageData), std::move(content), std::move(outputs), projectResult };
+    Result result { std::move(image), std::move(imageBytes), std::move(content), std::move(outputs), projectResult };
     bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -46,7 +46,7 @@ void LatestResultRelay::deliver()
     for (std::optional<Result> *result : { &replacedNg, &newest }) {
         if (*result) {
             Result &r = **result;
-            Q_EMIT signalParsedDataTransform(r.image, r.imageData, r.content, r.outputs, r.projectResult);
+            Q_EMIT signalParsedDataTransform(r.image, r.imageBytes, r.content, r.outputs, r.projectResult);
         }
     }
 }

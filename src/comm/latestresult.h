@@ -1,6 +1,7 @@
 // Hands parsed results to the GUI thread newest first: at most one waits for display.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,7 +23,7 @@ public:
     struct Result
     {
         QImage image;
-        QString imageData;
+        QByteArray imageBytes;
         QJsonObject content;
         QJsonArray outputs;
         bool projectResult = false;
@@ -31,7 +32,7 @@ public:
     explicit LatestResultRelay(QObject *parent = nullptr);
 
     // Any thread; connect the parser's signalParsedDataTransform with Qt::DirectConnection.
-    void offer(QImage image, QString imageData, QJsonObject content, QJsonArray outputs, bool projectResult);
+    void offer(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs, bool projectResult);
 
     // Any thread.
     quint64 offeredCount() const;
@@ -40,7 +41,7 @@ public:
 
 Q_SIGNALS:
     // In the relay's thread, for each result delivered, oldest first.
-    void signalParsedDataTransform(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+    void signalParsedDataTransform(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                    bool projectResult);
 
 private:

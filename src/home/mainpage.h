@@ -61,7 +61,7 @@ public:
     void requestStopRun(QWidget *view) override;
     void requestStatisticsClear(QWidget *view) override;
     void stopCycleRun() override { stopSchemeRun(); }
-    void slotGetParsedData(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+    void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                            bool projectResult) override;
 
     void showRunningState();

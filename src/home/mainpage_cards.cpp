@@ -169,7 +169,7 @@ void MainPage::setToolOkTips(const QString &toolUuid, const QString &tips)
     m_okTips.insert(toolUuid, tips);
 }
 
-void MainPage::slotGetParsedData(QImage, QString, QJsonObject content, QJsonArray, bool)
+void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonArray, bool)
 {
     const QString resultListKey = QStringLiteral("ResultList");
     if (!content.contains(resultListKey))

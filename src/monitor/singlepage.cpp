@@ -242,7 +242,7 @@ void SinglePage::resizeEvent(QResizeEvent *event)
     applyZoom();
 }
 
-void SinglePage::slotGetParsedData(QImage image, QString, QJsonObject content, QJsonArray outputs, bool)
+void SinglePage::slotGetParsedData(QImage image, QByteArray, QJsonObject content, QJsonArray outputs, bool)
 {
     if (m_viewer)
         m_viewer->setResultData(QString(), QJsonArray(), QPixmap::fromImage(image), content, outputs);

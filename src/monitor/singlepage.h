@@ -50,7 +50,7 @@ Q_SIGNALS:
     void signalStatisticsClear();
 
 public Q_SLOTS:
-    void slotGetParsedData(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+    void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                            bool projectResult) override;
 
 private Q_SLOTS:

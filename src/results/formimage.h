@@ -79,7 +79,8 @@ public:
     // --- Accessors ------------------------------------------------------------------------------------
     QSize imageSize() const { return m_imageSize; }
     QImage currentImage() const { return m_currentImage; }
-    QString currentImageData() const { return m_currentImageData; }
+    // The base64 text of the last parsed result's picture, made when asked for.
+    QString currentImageData() const;
     // A copy taken under a lock: the calibration worker reads it from its own thread.
     QImage calibImage() const;
     void clearCalibImage();
@@ -135,7 +136,7 @@ public:
     FormGrayHistogram *grayHistogram() const { return m_grayHistogram; }
 
 public Q_SLOTS:
-    void slotGetParsedData(QImage image, QString data, QJsonObject content, QJsonArray outputs,
+    void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                            bool projectResult) override;
     void slotSetCalibImage(QImage image) override;
     void slotChangeRunStatus(int iRunStatus) override;
@@ -274,7 +275,7 @@ private:
     QImage m_currentImage;
     // Shared with the calibration worker, which may still read it while the workspace deletes this page.
     std::shared_ptr<LockedImage> m_calibImage = std::make_shared<LockedImage>();
-    QString m_currentImageData;
+    QByteArray m_currentImageBytes;
     double m_scale = 1.0;
     QMap<int, double> m_rateTable;
     bool m_autoFit = true;

@@ -1,6 +1,7 @@
 // The image and result page: result intake, OK/NG badge, timing and link read-outs, measurement list and resets.
 #include "results/formimage.h"
 
+#include "core/base64codec.h"
 #include "core/logger.h"
 #include "imageview/iteminfo.h"
 #include "imageview/roigraphicsview.h"
@@ -34,11 +35,16 @@ QString timingText(const QString &pattern, int value)
 
 } // namespace
 
-void FormImage::slotGetParsedData(QImage image, QString data, QJsonObject content, QJsonArray outputs,
+QString FormImage::currentImageData() const
+{
+    return core::base64::encodeToString(m_currentImageBytes.constData(), m_currentImageBytes.size());
+}
+
+void FormImage::slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                   bool projectResult)
 {
     m_currentImage = image;
-    m_currentImageData = data;
+    m_currentImageBytes = imageBytes;
     CommonData &common = CommonData::instance();
     common.setCurrentResultType(projectResult ? ResultOk : ResultNg);
     const bool ok = common.getCurrentResultType() == ResultOk;

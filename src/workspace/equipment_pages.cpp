@@ -128,11 +128,11 @@ void Equipment::connectPages()
     // The parser reports from its worker thread; the relay hands the newest result to the GUI thread.
     ImageDataAnalysis *parser = m_parser.get();
     connect(m_resultRelay, &LatestResultRelay::signalParsedDataTransform, this,
-            [this](QImage image, QString imageData, QJsonObject content, QJsonArray outputs, bool projectResult) {
+            [this](QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs, bool projectResult) {
                 if (m_imagePage)
-                    m_imagePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+                    m_imagePage->slotGetParsedData(image, imageBytes, content, outputs, projectResult);
                 if (m_homePage)
-                    m_homePage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+                    m_homePage->slotGetParsedData(image, imageBytes, content, outputs, projectResult);
             });
     connect(
         parser, &ImageDataAnalysis::signalSetCalibImage, this,
@@ -317,10 +317,10 @@ void Equipment::bindMonitorPage(IMonitorPage *page)
     m_monitorPageWidget = page->widget();
     QWidget *pageWidget = page->widget();
     connect(m_resultRelay, &LatestResultRelay::signalParsedDataTransform, pageWidget,
-            [this, pageWidget](QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+            [this, pageWidget](QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                bool projectResult) {
                 if (m_monitorPage && m_monitorPageWidget == pageWidget)
-                    m_monitorPage->slotGetParsedData(image, imageData, content, outputs, projectResult);
+                    m_monitorPage->slotGetParsedData(image, imageBytes, content, outputs, projectResult);
             });
     page->bindWorkspace(this);
 }

@@ -39,7 +39,7 @@ public:
     virtual void requestStatisticsClear(QWidget *parent) = 0;
     // Stops the current cycle run, the offline one included.
     virtual void stopCycleRun() = 0;
-    virtual void slotGetParsedData(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+    virtual void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                    bool projectResult)
         = 0;
 };

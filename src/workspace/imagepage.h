@@ -49,7 +49,7 @@ public:
     // Hides the preview buttons, or shows them and reports the preview as off (signalImagePreview(false)).
     virtual void slotHideImagePreviewBtn(bool hide) = 0;
     // A parsed result of the result parser.
-    virtual void slotGetParsedData(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+    virtual void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                    bool projectResult)
         = 0;
     virtual void slotSetCalibImage(QImage image) = 0;

@@ -24,7 +24,7 @@ public:
     // to Equipment::slotMonitorRunOnce, slotMonitorRunCycle, slotMonitorStopRun and slotMonitorStatisticsClear.
     virtual void bindWorkspace(Equipment *workspace) = 0;
     virtual void updateStatistics(const QVector<ProjectRes> &statistics) = 0;
-    virtual void slotGetParsedData(QImage image, QString imageData, QJsonObject content, QJsonArray outputs,
+    virtual void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                    bool projectResult)
         = 0;
 };

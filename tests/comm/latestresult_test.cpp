@@ -24,7 +24,7 @@ std::vector<Delivered> offerAllThenDeliver(LatestResultRelay &relay, const std::
     std::vector<Delivered> delivered;
     const QMetaObject::Connection connection
         = QObject::connect(&relay, &LatestResultRelay::signalParsedDataTransform, &relay,
-                           [&](QImage, QString, QJsonObject content, QJsonArray, bool ok) {
+                           [&](QImage, QByteArray, QJsonObject content, QJsonArray, bool ok) {
                                delivered.push_back({ content.value("n").toInt(), ok });
                            });
     std::thread worker([&] {
@@ -32,7 +32,7 @@ std::vector<Delivered> offerAllThenDeliver(LatestResultRelay &relay, const std::
             // A picture of real size: memory must stay flat while nothing is taken.
             QImage picture(1280, 1024, QImage::Format_Grayscale8);
             picture.fill(i % 256);
-            relay.offer(picture, QString(), QJsonObject { { "n", i } }, QJsonArray(), verdicts[std::size_t(i)]);
+            relay.offer(picture, QByteArray(), QJsonObject { { "n", i } }, QJsonArray(), verdicts[std::size_t(i)]);
         }
     });
     worker.join();
@@ -78,11 +78,12 @@ TEST(LatestResultRelay, aResultOfferedAfterADeliveryIsDeliveredToo)
 {
     LatestResultRelay relay;
     std::vector<int> numbers;
-    QObject::connect(
-        &relay, &LatestResultRelay::signalParsedDataTransform, &relay,
-        [&](QImage, QString, QJsonObject content, QJsonArray, bool) { numbers.push_back(content.value("n").toInt()); });
+    QObject::connect(&relay, &LatestResultRelay::signalParsedDataTransform, &relay,
+                     [&](QImage, QByteArray, QJsonObject content, QJsonArray, bool) {
+                         numbers.push_back(content.value("n").toInt());
+                     });
     for (int i = 0; i < 3; ++i) {
-        relay.offer(QImage(), QString(), QJsonObject { { "n", i } }, QJsonArray(), true);
+        relay.offer(QImage(), QByteArray(), QJsonObject { { "n", i } }, QJsonArray(), true);
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(numbers, (std::vector<int> { 0, 1, 2 }));

@@ -56,7 +56,7 @@ public:
     bool isSaving() override { return false; }
     void setDeviceNameAndIp(const QString &) override { }
     void slotHideImagePreviewBtn(bool) override { }
-    void slotGetParsedData(QImage, QString, QJsonObject, QJsonArray, bool) override { }
+    void slotGetParsedData(QImage, QByteArray, QJsonObject, QJsonArray, bool) override { }
     void slotSetCalibImage(QImage) override { }
     void slotCurrentRunImageID(QString imageId) override { calls.append("slotCurrentRunImageID(" + imageId + ")"); }
 

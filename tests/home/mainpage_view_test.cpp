@@ -156,13 +156,13 @@ TEST_F(MainPageViewTest, toolResultsOfCharacterAndCodeToolsReachTheirCards)
                       { "CodeCountRangeMax", 5 } },
         QJsonObject { { "AlgType", "BlobCounter" }, { "Success", "OK" }, { "ToolUuid", tools()[1].Uuid } },
     };
-    page()->slotGetParsedData(QImage(), QString(), QJsonObject { { "ResultList", results } }, QJsonArray(), true);
+    page()->slotGetParsedData(QImage(), QByteArray(), QJsonObject { { "ResultList", results } }, QJsonArray(), true);
     EXPECT_TRUE(shownOk(cards[0]));
     EXPECT_FALSE(shownOk(cards[1])) << "the BlobCounter entry must not change the code card";
     EXPECT_EQ(tips(cards[1]), "码数量在2-5个范围内OK");
 
     // Content without a result list changes nothing.
-    page()->slotGetParsedData(QImage(), QString(), QJsonObject { { "Other", 1 } }, QJsonArray(), true);
+    page()->slotGetParsedData(QImage(), QByteArray(), QJsonObject { { "Other", 1 } }, QJsonArray(), true);
     EXPECT_TRUE(shownOk(cards[0]));
 }
 

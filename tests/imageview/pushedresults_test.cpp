@@ -95,7 +95,7 @@ TEST_F(PushedResultsTest, everyToolFamilyIsDrawnOverThePushedPictureEditedToolOn
     int shown = 0;
     QObject::connect(
         &parser, &ImageDataAnalysis::signalParsedDataTransform, &page,
-        [&](const QImage &image, const QString &, const QJsonObject &content, const QJsonArray &outputs, bool) {
+        [&](const QImage &image, const QByteArray &, const QJsonObject &content, const QJsonArray &outputs, bool) {
             view->setParsedData(QString(), QJsonArray(), QPixmap::fromImage(image), content, outputs);
             ++shown;
         },

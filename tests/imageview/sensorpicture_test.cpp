@@ -65,7 +65,7 @@ TEST_F(SensorPictureTest, pushedPictureShowsZoomedWithItsOverlays)
     // The image page's route: parsed data, queued to the GUI thread, into the view.
     QObject::connect(
         &parser, &ImageDataAnalysis::signalParsedDataTransform, &page,
-        [this](const QImage &image, const QString &, const QJsonObject &content, const QJsonArray &outputs, bool) {
+        [this](const QImage &image, const QByteArray &, const QJsonObject &content, const QJsonArray &outputs, bool) {
             view->setParsedData(QString(), QJsonArray(), QPixmap::fromImage(image), content, outputs);
         },
         Qt::QueuedConnection);

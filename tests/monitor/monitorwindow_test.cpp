@@ -236,7 +236,7 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindow)
         window->hide();
         window->show();
         for (int index : { 0, 3 }) {
-            window->page(index)->slotGetParsedData(picture, QString(), content, outputs, true);
+            window->page(index)->slotGetParsedData(picture, QByteArray(), content, outputs, true);
             window->page(index)->updateStatistics({ statistics });
         }
         QTest::qWait(300); // the pages fit their pictures after a resize

@@ -152,7 +152,7 @@ TEST_F(IntakeTest, offlineResultsAreStoredPerImageAndShownWithRedAndBlueSwapped)
 
     QImage red(page->imageSize(), QImage::Format_RGB32);
     red.fill(QColor(255, 0, 0));
-    page->slotGetParsedData(red, QString(), QJsonObject { { "n", 1 } }, QJsonArray(), false);
+    page->slotGetParsedData(red, QByteArray(), QJsonObject { { "n", 1 } }, QJsonArray(), false);
     const OfflineTestResult stored = page->offlineResults()->getTestResult("/pictures/a.png");
     EXPECT_EQ(stored.resultType, 0);
     EXPECT_EQ(stored.result.value("n").toInt(), 1);
@@ -160,9 +160,19 @@ TEST_F(IntakeTest, offlineResultsAreStoredPerImageAndShownWithRedAndBlueSwapped)
     EXPECT_EQ(shownPixel(), QColor(0, 0, 255));
 
     page->slotCurrentRunImageID(FormImage::TemplateImageId);
-    page->slotGetParsedData(red, QString(), QJsonObject(), QJsonArray(), true);
+    page->slotGetParsedData(red, QByteArray(), QJsonObject(), QJsonArray(), true);
     EXPECT_EQ(shownPixel(), QColor(255, 0, 0)) << "the template picture is shown as received";
     EXPECT_EQ(page->offlineResults()->getTestResult(FormImage::TemplateImageId).resultType, 1);
+}
+
+TEST_F(IntakeTest, pictureTextForTemplateRegistrationIsTheLastResultsBytesInBase64)
+{
+    const QImage picture(page->imageSize(), QImage::Format_RGB32);
+    EXPECT_TRUE(page->currentImageData().isEmpty());
+    page->slotGetParsedData(picture, QByteArray("\x00\xff\x10raw", 6), QJsonObject(), QJsonArray(), true);
+    EXPECT_EQ(page->currentImageData(), QStringLiteral("AP8QcmF3"));
+    page->slotGetParsedData(picture, QByteArray(), QJsonObject(), QJsonArray(), true);
+    EXPECT_TRUE(page->currentImageData().isEmpty()) << "a result without a picture leaves nothing to register";
 }
 
 namespace {

@@ -52,7 +52,7 @@ TEST_P(LookTest, pageWithResultCodeTableAndStrip)
     }
     Q_EMIT page->signalOfflineImageOpened(images);
     page->slotCurrentRunImageID(images[1].imageId);
-    page->slotGetParsedData(scene(QSize(1280, 1024)), QString(), QJsonObject(), QJsonArray(), false);
+    page->slotGetParsedData(scene(QSize(1280, 1024)), QByteArray(), QJsonObject(), QJsonArray(), false);
     page->slotTemplateImageConfigured(QPixmap::fromImage(scene(QSize(128, 124))));
     ToolCost cost;
     cost.totalCost = 41;

@@ -174,7 +174,7 @@ TEST_F(OfflineTest, selectingATileShowsItsPictureAndForgetsResultsOfDeletedTiles
     EXPECT_EQ(child<QLabel>("selectedOfflineImageNameLabel")->textFormat(), Qt::PlainText);
     EXPECT_EQ(mainPagePick.count(), 1);
 
-    page->slotGetParsedData(QImage(DeviceSize, QImage::Format_RGB32), QString(), {}, {}, false);
+    page->slotGetParsedData(QImage(DeviceSize, QImage::Format_RGB32), QByteArray(), {}, {}, false);
     ASSERT_EQ(page->offlineResults()->getTestResult(a).resultType, 0);
 
     page->clearResultDisplay(false); // a tool's editing starts

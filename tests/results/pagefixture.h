@@ -63,7 +63,7 @@ protected:
 
     void feed(int n, bool ok)
     {
-        page->slotGetParsedData(picture(n), QString(), QJsonObject { { "n", n } }, QJsonArray { n }, ok);
+        page->slotGetParsedData(picture(n), QByteArray(), QJsonObject { { "n", n } }, QJsonArray { n }, ok);
     }
 
     std::shared_ptr<ConfigData> config;

@@ -60,7 +60,7 @@ public:
     void requestStopRun(QWidget *) override { }
     void requestStatisticsClear(QWidget *) override { }
     void stopCycleRun() override { }
-    void slotGetParsedData(QImage, QString, QJsonObject content, QJsonArray, bool projectResult) override
+    void slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonArray, bool projectResult) override
     {
         m_page->updateOkNgResult(projectResult);
         ToolCost cost;

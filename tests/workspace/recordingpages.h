@@ -103,7 +103,7 @@ public:
     bool isSaving() override { return saving; }
     void setDeviceNameAndIp(const QString &text) override { m_log.add("image.setDeviceNameAndIp(" + text + ")"); }
     void slotHideImagePreviewBtn(bool hide) override;
-    void slotGetParsedData(QImage image, QString, QJsonObject content, QJsonArray, bool) override
+    void slotGetParsedData(QImage image, QByteArray, QJsonObject content, QJsonArray, bool) override
     {
         m_log.add(QString("image.slotGetParsedData(%1x%2)").arg(image.width()).arg(image.height()));
         lastContent = content;
@@ -151,7 +151,7 @@ public:
     void requestStopRun(QWidget *) override { m_log.add("home.requestStopRun()"); }
     void requestStatisticsClear(QWidget *) override { m_log.add("home.requestStatisticsClear()"); }
     void stopCycleRun() override { m_log.add("home.stopCycleRun()"); }
-    void slotGetParsedData(QImage, QString, QJsonObject, QJsonArray, bool) override
+    void slotGetParsedData(QImage, QByteArray, QJsonObject, QJsonArray, bool) override
     {
         m_log.add("home.slotGetParsedData()");
     }
@@ -199,7 +199,7 @@ public:
     {
         m_log.add(QString("monitor.updateStatistics(%1)").arg(s.isEmpty() ? quint64(0) : s.first().totalCount));
     }
-    void slotGetParsedData(QImage, QString, QJsonObject, QJsonArray, bool) override
+    void slotGetParsedData(QImage, QByteArray, QJsonObject, QJsonArray, bool) override
     {
         m_log.add("monitor.slotGetParsedData()");
     }

@@ -70,7 +70,7 @@ TEST_F(ParserTest, greyImageOfExactSizeIsShownAndAWrongSizeIsDropped)
     const QImage image = parsedImage(0);
     ASSERT_EQ(image.size(), QSize(Width, Height));
     EXPECT_EQ(qGray(image.pixel(3, 2)), quint8(raw.at(2 * Width + 3)));
-    EXPECT_EQ(parsed->at(0).at(1).toString(), QString::fromLatin1(raw.toBase64()));
+    EXPECT_EQ(parsed->at(0).at(1).toByteArray(), raw);
     EXPECT_EQ(parsed->at(0).at(3).toJsonArray(), (QJsonArray { 1, 2 }));
     EXPECT_TRUE(parsed->at(0).at(4).toBool());
     EXPECT_EQ(calib->count(), 0);
@@ -118,15 +118,14 @@ TEST_F(ParserTest, pictureHandedAsBytesGivesWhatItsEnvelopeTextGives)
             ASSERT_EQ(parsed->count(), 2);
         EXPECT_FALSE(parsedImage(0).isNull());
         EXPECT_EQ(parsedImage(1), parsedImage(0));
-        EXPECT_EQ(parsed->at(1).at(1).toString(), parsed->at(0).at(1).toString());
-        EXPECT_EQ(parsed->at(1).at(1).toString(), QString::fromLatin1(raw.toBase64()));
+        EXPECT_EQ(parsed->at(0).at(1).toByteArray(), raw);
+        EXPECT_EQ(parsed->at(1).at(1).toByteArray(), raw);
         EXPECT_TRUE(parsed->at(1).at(4).toBool());
     }
 }
 
-TEST(ParserLargePicture, colourPictureHandedAsBytesGivesItsTextAndImage)
+TEST(ParserLargePicture, colourPictureHandedAsBytesGivesItsBytesAndImage)
 {
-    // 4 MiB and more: the text is made beside the conversion.
     const QSize size(2048, 1024);
     auto config = std::make_shared<ConfigData>("127.0.0.1");
     DeviceInfo info;
@@ -141,7 +140,7 @@ TEST(ParserLargePicture, colourPictureHandedAsBytesGivesItsTextAndImage)
                     raw);
     ASSERT_TRUE(parsed.wait(10000));
     EXPECT_EQ(parsed.at(0).at(0).value<QImage>(), Utils::rawImageToQImage(raw, size.height(), size.width(), 2.0));
-    EXPECT_EQ(parsed.at(0).at(1).toString(), QString::fromLatin1(raw.toBase64()));
+    EXPECT_EQ(parsed.at(0).at(1).toByteArray(), raw);
 }
 
 TEST_F(ParserTest, calibrationPushOnAYuyvDeviceIsDecodedAsGrey)
@@ -217,7 +216,7 @@ TEST_F(ParserTest, otherModelsOfTheFamilyUseTheCommonParser)
     parser->pushData(push({}, { { "OutputString", "ok" } }));
     parser->pushData(push(ramp(Width * Height)));
     QTRY_COMPARE(parsed->count(), 1);
-    EXPECT_FALSE(parsed->at(0).at(1).toString().isEmpty());
+    EXPECT_FALSE(parsed->at(0).at(1).toByteArray().isEmpty());
 }
 
 } // namespace
