@@ -392,8 +392,9 @@ void MainForm::readVersionFile()
         qDebug() << "Failed to open JSON file:" << read.errorText;
         return;
     }
-    if (read.failure == Utils::JsonObjectRead::ParseFailed)
+    if (read.failure == Utils::JsonObjectRead::ParseFailed) {
         QLOG_ERROR() << "Failed to parse JSON data:" << read.errorText;
+    }
     if (read.object.contains(QLatin1String("Version")))
         m_versionText = read.object.value(QLatin1String("Version")).toString();
     if (read.object.contains(QLatin1String("Date")))

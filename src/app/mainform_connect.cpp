@@ -83,8 +83,9 @@ bool MainForm::checkConnection(QString ip, DeviceInfo &info, bool &hasProjectInd
                                 QStringLiteral("TraincvMat"), QStringLiteral("cvMat") });
         QLOG_DEBUG() << "response get result : " << redactedJsonText(logged);
         info = deviceInfoFromConfiguration(read.concreteReply, hasProjectIndexList);
-        if (hasProjectIndexList)
+        if (hasProjectIndexList) {
             QLOG_DEBUG() << "device_info" << info.toString();
+        }
     }
     QLOG_DEBUG() << "device_info.name_" << info.name;
     return read.outcome == SensorConfigurationRead::Answered && !info.name.isEmpty();
@@ -117,11 +118,13 @@ void MainForm::connectSensor(const EquipmentInfo &info)
     }
     // A model this program does not know would give the workspace the wrong camera and tools.
     const auto model = XEnum::findValue<XEnum::DeviceModel>(device.model.toUpper());
-    if (checked)
+    if (checked) {
         QLOG_DEBUG() << "device_info.model_.toUpper()" << device.model.toUpper();
+    }
     if (!checked || !model) {
-        if (checked)
+        if (checked) {
             QLOG_ERROR() << "unknown device model" << device.model;
+        }
         showToast(ToastLevels::Error, tr("连接失败，请重新连接!(param error)"), 5000);
         showWaitingSpin(QString(), false);
         return;

@@ -444,9 +444,10 @@ void CustRequestHandler::onFetchTimeout()
 {
     if (!m_round.active)
         return;
-    if (m_round.next < m_round.jobs.size() && m_round.jobs.at(m_round.next).kind == FetchKind::TemplateImage)
+    if (m_round.next < m_round.jobs.size() && m_round.jobs.at(m_round.next).kind == FetchKind::TemplateImage) {
         QLOG_DEBUG() << "CustRequestHandler::getParamshandler"
                      << "get template image is fail. time out";
+    }
     m_round.timedOut = true;
     m_round.waiting = false;
     finishRound();
