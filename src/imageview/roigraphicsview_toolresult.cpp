@@ -11,6 +11,45 @@
 
 using std::trunc;
 
+namespace {
+
+// Fills, without going through the stroker, the pixels QPainter sets when it strokes the rectangle
+// [left, right) x [top, bottom) of whole pixels unsmoothed with a solid pen of the given width and
+// bevelled corners, each once: those whose centre lies inside the outline, the band of half the width on
+// either side of every edge, the corners outside both edges cut off along their diagonal. Only where
+// no edge of the outline comes near a pixel centre, so that the rasterizer's rounding of the outline
+// to a 64th of a pixel cannot tip a pixel, and only for boxes that leave a hole at least a pixel
+// wider than the pen; false for anything else, which the caller then draws the usual way.
+bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int bottom, double width,
+                           const QColor &colour)
+{
+    constexpr double Margin = 1.0 / 32;
+    constexpr int Limit = 1 << 14;
+    const double half = width / 2;
+    const auto nearWhole = [](double value) { return std::abs(value - std::round(value)) < Margin; };
+    if (nearWhole(half) || nearWhole(half - 0.5) || right - left < 2 * width + 2 || bottom - top < 2 * width + 2
+        || std::min(left, top) < -Limit || std::max(right, bottom) > Limit)
+        return false;
+    // Pixels the band reaches on either side of an edge, and outside a side edge in the j-th row
+    // beyond the top or bottom edge: those whose centre, i + 1/2 and j + 1/2 from the corner, lies
+    // within the bevel.
+    const int band = int(std::floor(half - 0.5)) + 1;
+    const auto reach = [half, band](int j) { return std::clamp(int(std::ceil(half - j - 1)), 0, band); };
+    for (int j = 0; j < band; ++j) {
+        const int r = reach(j);
+        painter->fillRect(QRect(left - r, top - 1 - j, right - left + 2 * r, 1), colour);
+        painter->fillRect(QRect(left - r, bottom + j, right - left + 2 * r, 1), colour);
+    }
+    const int inner = bottom - top - 2 * band;
+    painter->fillRect(QRect(left - band, top, right - left + 2 * band, band), colour);
+    painter->fillRect(QRect(left - band, bottom - band, right - left + 2 * band, band), colour);
+    painter->fillRect(QRect(left - band, top + band, 2 * band, inner), colour);
+    painter->fillRect(QRect(right - band, top + band, 2 * band, inner), colour);
+    return true;
+}
+
+} // namespace
+
 void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
 {
     const auto whole = [](double value) { return value == std::floor(value); };
@@ -18,13 +57,25 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
     const QPen &pen = painter->pen();
     const bool aligned = transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy())
         && whole(rect.x()) && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
-    if (!aligned || pen.isCosmetic() || pen.widthF() < 2.0 || !painter->testRenderHint(QPainter::Antialiasing)) {
+    if (!aligned || pen.isCosmetic() || pen.widthF() < 2.0) {
         painter->drawRect(rect);
         return;
     }
+    // An unsmoothed stroke lays its colour on each pixel it covers once, as a fill of that pixel does.
+    const QBrush &ink = pen.brush();
+    const bool plain = pen.style() == Qt::SolidLine && pen.joinStyle() == Qt::BevelJoin
+        && ink.style() == Qt::SolidPattern && painter->brush().style() == Qt::NoBrush;
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    // Smoothing stays off for the fill too: a smoothed fill of a box that reaches past the picture's
+    // edge lays part of the colour on its far column.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->drawRect(rect);
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    const bool filled = plain && std::abs(rect.x()) < 1e9 && std::abs(rect.y()) < 1e9 && rect.width() < 1e9
+        && rect.height() < 1e9
+        && fillUnsmoothedOutline(painter, int(rect.x()), int(rect.y()), int(rect.x() + rect.width()),
+                                 int(rect.y() + rect.height()), pen.widthF(), ink.color());
+    if (!filled)
+        painter->drawRect(rect);
+    painter->setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Qt::FillRule rule)
