@@ -24,11 +24,10 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
                            const QColor &colour)
 {
     constexpr double Margin = 1.0 / 32;
-    constexpr int Limit = 1 << 14;
     const double half = width / 2;
     const auto nearWhole = [](double value) { return std::abs(value - std::round(value)) < Margin; };
-    if (nearWhole(half) || nearWhole(half - 0.5) || right - left < 2 * width + 2 || bottom - top < 2 * width + 2
-        || std::min(left, top) < -Limit || std::max(right, bottom) > Limit)
+    if (!std::isfinite(width) || nearWhole(half) || nearWhole(half - 0.5) || right - left < 2 * width + 2
+        || bottom - top < 2 * width + 2)
         return false;
     // Pixels the band reaches on either side of an edge, and outside a side edge in the j-th row
     // beyond the top or bottom edge: those whose centre, i + 1/2 and j + 1/2 from the corner, lies
@@ -69,8 +68,13 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
     // Smoothing stays off for the fill too: a smoothed fill of a box that reaches past the picture's
     // edge lays part of the colour on its far column.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    const bool filled = plain && std::abs(rect.x()) < 1e9 && std::abs(rect.y()) < 1e9 && rect.width() < 1e9
-        && rect.height() < 1e9
+    // Far beyond the picture the rasterizer clips outlines its own way: only boxes within a few
+    // thousand pixels of it are filled.
+    constexpr double Limit = 1 << 14;
+    const QRectF onDevice = rect.translated(transform.dx(), transform.dy());
+    const bool near = onDevice.left() > -Limit && onDevice.top() > -Limit && onDevice.right() < Limit
+        && onDevice.bottom() < Limit && std::abs(transform.dx()) < Limit && std::abs(transform.dy()) < Limit;
+    const bool filled = plain && near
         && fillUnsmoothedOutline(painter, int(rect.x()), int(rect.y()), int(rect.x() + rect.width()),
                                  int(rect.y() + rect.height()), pen.widthF(), ink.color());
     if (!filled)
