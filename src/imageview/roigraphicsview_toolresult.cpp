@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPolygonF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -34,16 +35,42 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     // within the bevel.
     const int band = int(std::floor(half - 0.5)) + 1;
     const auto reach = [half, band](int j) { return std::clamp(int(std::ceil(half - j - 1)), 0, band); };
+    QVarLengthArray<QRect, 32> rows;
     for (int j = 0; j < band; ++j) {
         const int r = reach(j);
-        painter->fillRect(QRect(left - r, top - 1 - j, right - left + 2 * r, 1), colour);
-        painter->fillRect(QRect(left - r, bottom + j, right - left + 2 * r, 1), colour);
+        rows.append(QRect(left - r, top - 1 - j, right - left + 2 * r, 1));
+        rows.append(QRect(left - r, bottom + j, right - left + 2 * r, 1));
     }
     const int inner = bottom - top - 2 * band;
-    painter->fillRect(QRect(left - band, top, right - left + 2 * band, band), colour);
-    painter->fillRect(QRect(left - band, bottom - band, right - left + 2 * band, band), colour);
-    painter->fillRect(QRect(left - band, top + band, 2 * band, inner), colour);
-    painter->fillRect(QRect(right - band, top + band, 2 * band, inner), colour);
+    rows.append(QRect(left - band, top, right - left + 2 * band, band));
+    rows.append(QRect(left - band, bottom - band, right - left + 2 * band, band));
+    rows.append(QRect(left - band, top + band, 2 * band, inner));
+    rows.append(QRect(right - band, top + band, 2 * band, inner));
+
+    // An opaque colour on a 32-bit picture the painter draws on unclipped and unscaled is the pixel
+    // itself: written straight into the rows, the hundreds of boxes of a blob result skip a fill call each.
+    QPaintDevice *device = painter->device();
+    auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    const bool direct = image && colour.alpha() == 255 && !painter->hasClipping() && painter->opacity() == 1.0
+        && (painter->compositionMode() == QPainter::CompositionMode_SourceOver
+            || painter->compositionMode() == QPainter::CompositionMode_Source)
+        && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
+            || image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (!direct) {
+        for (const QRect &row : rows)
+            painter->fillRect(row, colour);
+        return true;
+    }
+    const QRgb pixel = colour.rgba();
+    const QPoint shift = painter->worldTransform().map(QPoint(0, 0));
+    const QRect picture = image->rect();
+    uchar *bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (const QRect &row : rows) {
+        const QRect part = row.translated(shift) & picture;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + part.left(), part.width(), pixel);
+    }
     return true;
 }
 
@@ -60,10 +87,12 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
         painter->drawRect(rect);
         return;
     }
-    // An unsmoothed stroke lays its colour on each pixel it covers once, as a fill of that pixel does.
+    // An unsmoothed stroke lays its colour on each pixel it covers once, as a fill of that pixel does;
+    // the pixels are worked out in those of the device.
     const QBrush &ink = pen.brush();
     const bool plain = pen.style() == Qt::SolidLine && pen.joinStyle() == Qt::BevelJoin
-        && ink.style() == Qt::SolidPattern && painter->brush().style() == Qt::NoBrush;
+        && ink.style() == Qt::SolidPattern && painter->brush().style() == Qt::NoBrush && painter->device()
+        && painter->device()->devicePixelRatioF() == 1.0;
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     // Smoothing stays off for the fill too: a smoothed fill of a box that reaches past the picture's
     // edge lays part of the colour on its far column.

@@ -177,45 +177,86 @@ TEST(OverlayStrokes, boxOnWholePixelsWithAWidePenIsDrawnUnsmoothed)
 
 // Boxes on whole pixels are filled row by row where the stroke would set exactly those pixels: every
 // width from thin to wide (those whose outline meets pixel centres among them), boxes from the
-// smallest filled to large ones, inside the canvas, over its edges and under a shift, on both picture
-// formats overlays paint on, against the unsmoothed stroke pixel for pixel. The pen lets the ground
-// show through, so a pixel filled twice shows too.
+// smallest filled to large ones, inside the canvas, over its edges and under a shift, in an opaque
+// colour (written straight into 32-bit pictures) and one that lets the ground show through (so a
+// pixel filled twice shows too), against the unsmoothed stroke pixel for pixel.
 TEST(OverlayStrokes, boxFilledByRowsSetsThePixelsOfTheUnsmoothedStroke)
 {
-    const QImage::Format formats[] = { QImage::Format_RGB32, QImage::Format_RGB888 };
+    const QImage::Format formats[]
+        = { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888 };
+    const QColor colours[] = { QColor(250, 173, 20), QColor(250, 173, 20, 160) };
     const QPoint places[] = { { 30, 20 }, { -3, 100 } }; // inside; over the left and bottom edges
     for (const QImage::Format format : formats) {
-        for (int step = 0; step <= 200; ++step) {
-            const double width = 2.0 + step * 0.05;
-            const int tight = int(std::ceil(2 * width + 2));
-            const QSize sizes[] = { { tight, tight }, { tight - 1, 60 }, { 51, 37 }, { 120, tight + 1 } };
-            for (const QSize &size : sizes) {
-                for (const QPoint &place : places) {
-                    for (const QPoint &shift : { QPoint(), QPoint(4, -7) }) {
-                        const auto draw = [&](bool byRows) {
-                            QImage image(Canvas, format);
-                            image.fill(Ground);
-                            QPainter p(&image);
-                            p.setRenderHint(QPainter::Antialiasing, byRows);
-                            p.setPen(overlayPen(width, QColor(250, 173, 20, 160)));
-                            p.translate(shift);
-                            const QRectF box(place, size);
-                            if (byRows)
-                                ResultOverlay::strokeRect(&p, box);
-                            else
-                                p.drawRect(box);
-                            return image;
-                        };
-                        if (draw(true) != draw(false)) {
-                            ADD_FAILURE() << "format " << format << ", width " << width << ", box " << size.width()
-                                          << "x" << size.height() << " at " << place.x() << "," << place.y()
-                                          << ", shift " << shift.x() << "," << shift.y();
-                            return;
+        for (const QColor &colour : colours) {
+            for (int step = 0; step <= 200; ++step) {
+                const double width = 2.0 + step * 0.05;
+                const int tight = int(std::ceil(2 * width + 2));
+                const QSize sizes[] = { { tight, tight }, { tight - 1, 60 }, { 51, 37 }, { 120, tight + 1 } };
+                for (const QSize &size : sizes) {
+                    for (const QPoint &place : places) {
+                        for (const QPoint &shift : { QPoint(), QPoint(4, -7), QPoint(60, 30) }) {
+                            const auto draw = [&](bool byRows) {
+                                QImage image(Canvas, format);
+                                image.fill(Ground);
+                                QPainter p(&image);
+                                p.setRenderHint(QPainter::Antialiasing, byRows);
+                                p.setPen(overlayPen(width, colour));
+                                p.translate(shift);
+                                const QRectF box(place, size);
+                                if (byRows)
+                                    ResultOverlay::strokeRect(&p, box);
+                                else
+                                    p.drawRect(box);
+                                return image;
+                            };
+                            if (draw(true) != draw(false)) {
+                                ADD_FAILURE()
+                                    << "format " << format << ", alpha " << colour.alpha() << ", width " << width
+                                    << ", box " << size.width() << "x" << size.height() << " at " << place.x() << ","
+                                    << place.y() << ", shift " << shift.x() << "," << shift.y();
+                                return;
+                            }
                         }
                     }
                 }
             }
         }
+    }
+}
+
+// Painters under which pixels written straight would differ from the stroke: a clip, a painter
+// opacity, a picture of two device pixels to a pixel.
+TEST(OverlayStrokes, boxesOnlyClippedOrScaledPaintersMayDrawAreNotWrittenStraight)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(QPainter &)> setUp;
+        double pixelRatio;
+    };
+    const Case cases[] = {
+        { "clipped", [](QPainter &p) { p.setClipRect(QRect(40, 0, 30, 120)); }, 1.0 },
+        { "half opaque", [](QPainter &p) { p.setOpacity(0.5); }, 1.0 },
+        { "two device pixels a pixel", [](QPainter &) {}, 2.0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&c](bool ours) {
+            QImage image(Canvas, QImage::Format_RGB32);
+            image.setDevicePixelRatio(c.pixelRatio);
+            image.fill(Ground);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(overlayPen(3.33, QColor(250, 173, 20)));
+            c.setUp(p);
+            const QRectF box(30, 20, 51, 37);
+            if (ours)
+                ResultOverlay::strokeRect(&p, box);
+            else
+                p.drawRect(box);
+            return image;
+        };
+        EXPECT_EQ(draw(true), draw(false));
     }
 }
 
