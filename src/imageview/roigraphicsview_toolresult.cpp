@@ -47,11 +47,13 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     rows.append(QRect(left - band, top + band, 2 * band, inner));
     rows.append(QRect(right - band, top + band, 2 * band, inner));
 
-    // An opaque colour on a 32-bit picture the painter draws on unclipped and unscaled is the pixel
-    // itself: written straight into the rows, the hundreds of boxes of a blob result skip a fill call each.
+    // An opaque colour on a 32-bit picture the painter draws on unclipped is the pixel itself: written
+    // straight into the rows, the hundreds of boxes of a blob result skip a fill call each. Not into a
+    // picture shared with a copy, which the painter goes on drawing into while the write would detach.
     QPaintDevice *device = painter->device();
     auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    const bool direct = image && colour.alpha() == 255 && !painter->hasClipping() && painter->opacity() == 1.0
+    const bool direct = image && image->isDetached() && colour.alpha() == 255 && !painter->hasClipping()
+        && painter->opacity() == 1.0
         && (painter->compositionMode() == QPainter::CompositionMode_SourceOver
             || painter->compositionMode() == QPainter::CompositionMode_Source)
         && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
