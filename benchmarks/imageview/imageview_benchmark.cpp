@@ -211,11 +211,12 @@ QJsonObject mixedResult(const Picture &picture, int entryCount = 20)
     return { { "HasImage", "Yes" }, { "OutputString", "OK" }, { "ResultList", entries } };
 }
 
-// Hands the view a device result and waits until its render is shown; the state then holds the result
-// items that render left.
+// Hands the view a device result with its picture as the image page does, in the format the sensor's
+// bytes were decoded to, and waits until its render is shown; the state then holds the result items
+// that render left.
 RenderState resultState(RoiGraphicsView &view, const QJsonObject &result)
 {
-    view.setParsedData(QString(), QJsonArray(), view.currentPixmap(), result, QJsonArray());
+    view.setParsedData(QString(), QJsonArray(), view.currentImage(), result, QJsonArray());
     while (view.lastShownJob() < view.lastScheduledJob())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return view.takeRenderState();

@@ -96,7 +96,9 @@ inline bool renderRecord(const QJsonValue &item, QJsonObject &record, bool &stat
 // Draws the outline of an axis-parallel rectangle with the painter's pen. When its corners lie on whole
 // pixels under a whole-pixel shift and the pen is at least two pixels wide, it is drawn without
 // antialiasing: its edges then end on whole pixels, at most part of a pixel from where the smoothed
-// stroke fades out, and the smoothed stroke of a wide pen costs several times as much.
+// stroke fades out, and the smoothed stroke of a wide pen costs several times as much. A box of a solid pen
+// with bevelled corners is then filled row by row with the pixels that stroke would set, at
+// a third of its cost.
 void strokeRect(QPainter *painter, const QRectF &rect);
 
 // Draws a closed outline with the painter's pen and brush. A long one drawn smoothed with a solid

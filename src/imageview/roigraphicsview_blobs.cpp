@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace ResultOverlay;
 
@@ -34,18 +35,28 @@ void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entr
             paintStatusRois(painter, list(entry, R::ResultList), state);
             return;
         }
+        // A result counts up to thousands of boxes: the keys and the two pens are made once.
+        const QString &infoKey = key(R::RenderInfo);
+        const QString &statusKey = key(B::Status);
+        const QString &boxKey = key(R::BoundingRect);
+        const QString *const boxKeys[]
+            = { &key(K::RoiLeftTopX), &key(K::RoiLeftTopY), &key(K::RoiWidth), &key(K::RoiHeight) };
+        const QPen okPen = pen(statusColour(state, true), wide(state));
+        const QPen ngPen = pen(statusColour(state, false), wide(state));
         for (const QJsonValue &value : list(entry, R::ResultList)) {
-            const QJsonObject record = value.toObject().value(key(R::RenderInfo)).toObject();
-            painter->setPen(pen(statusColour(state, record.value(key(B::Status)).toBool()), wide(state)));
-            const QJsonObject rect = record.value(key(R::BoundingRect)).toObject();
-            if (!has(rect, K::RoiLeftTopX) || !has(rect, K::RoiLeftTopY) || !has(rect, K::RoiWidth)
-                || !has(rect, K::RoiHeight)) {
+            const QJsonObject record = value.toObject().value(infoKey).toObject();
+            painter->setPen(record.value(statusKey).toBool() ? okPen : ngPen);
+            const QJsonObject rect = record.value(boxKey).toObject();
+            QJsonValue box[4];
+            for (int i = 0; i < 4; ++i)
+                box[i] = rect.value(*boxKeys[i]);
+            if (std::any_of(std::begin(box), std::end(box), [](const QJsonValue &v) { return v.isUndefined(); })) {
                 QLOG_ERROR() << "invalid boundingRect:" << rect;
                 continue;
             }
             strokeRect(painter,
-                       QRect(truncated(number(rect, K::RoiLeftTopX)), truncated(number(rect, K::RoiLeftTopY)),
-                             truncated(number(rect, K::RoiWidth)), truncated(number(rect, K::RoiHeight))));
+                       QRect(truncated(box[0].toDouble()), truncated(box[1].toDouble()), truncated(box[2].toDouble()),
+                             truncated(box[3].toDouble())));
         }
         return;
     }

@@ -14,6 +14,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int BlobHasOrNot = int(XEnum::ToolType::BlobHasOrNot);
@@ -66,26 +70,70 @@ bool readAngle(const QJsonObject &object, double &degrees)
     return false;
 }
 
-// The picture of a grey sensor in 32 bits, each pixel its colour-table entry made opaque, as QImage's
-// own conversion gives it (indices past the table black) but by table lookup alone: the general
-// conversion takes several times as long, and every render of a grey picture starts with it.
-QImage indexedToRgb32(const QImage &image)
+// One row of grey levels as opaque 32-bit pixels of that grey.
+void greyRowToRgb32(const uchar *from, QRgb *to, int width)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    // Each byte doubled, then each pair doubled again, gives a pixel's three colour bytes and one more
+    // that the alpha mask sets.
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    for (; x + 16 <= width; x += 16) {
+        const __m128i grey = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
+        const __m128i low = _mm_unpacklo_epi8(grey, grey);
+        const __m128i high = _mm_unpackhi_epi8(grey, grey);
+        auto *out = reinterpret_cast<__m128i *>(to + x);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(low, low), alpha));
+        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(low, low), alpha));
+        _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(high, high), alpha));
+        _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(high, high), alpha));
+    }
+#endif
+    for (; x < width; ++x)
+        to[x] = qRgb(from[x], from[x], from[x]);
+}
+
+// Whether an 8-bit picture's colours are the 256 greys in order, as a grey sensor's picture has them.
+bool isGreyRamp(const QImage &image)
+{
+    if (image.format() == QImage::Format_Grayscale8)
+        return true;
+    const QVector<QRgb> colours = image.colorTable();
+    if (colours.size() != 256)
+        return false;
+    for (int i = 0; i < 256; ++i) {
+        if (colours.at(i) != qRgb(i, i, i))
+            return false;
+    }
+    return true;
+}
+
+// An 8-bit picture in 32 bits, each pixel its colour-table entry made opaque, as QImage's own
+// conversion gives it (indices past the table black) but by table lookup alone, and for the greys of
+// a grey sensor by widening each byte: the general conversion takes several times as long, and every
+// render of a grey picture starts with it.
+QImage eightBitToRgb32(const QImage &image)
 {
     QImage converted(image.size(), QImage::Format_RGB32);
     if (converted.isNull())
         return image.convertToFormat(QImage::Format_RGB32);
-    const QVector<QRgb> colours = image.colorTable();
-    std::array<QRgb, 256> table;
-    for (int i = 0; i < 256; ++i)
-        table[size_t(i)] = colours.isEmpty() ? qRgb(i, i, i)
-            : i < colours.size()             ? colours.at(i) | 0xff000000
-                                             : 0xff000000;
     const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *from = image.constScanLine(y);
-        auto *to = reinterpret_cast<QRgb *>(converted.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            to[x] = table[from[x]];
+    if (isGreyRamp(image)) {
+        for (int y = 0; y < image.height(); ++y)
+            greyRowToRgb32(image.constScanLine(y), reinterpret_cast<QRgb *>(converted.scanLine(y)), width);
+    } else {
+        const QVector<QRgb> colours = image.colorTable();
+        std::array<QRgb, 256> table;
+        for (int i = 0; i < 256; ++i)
+            table[size_t(i)] = colours.isEmpty() ? qRgb(i, i, i)
+                : i < colours.size()             ? colours.at(i) | 0xff000000
+                                                 : 0xff000000;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *from = image.constScanLine(y);
+            auto *to = reinterpret_cast<QRgb *>(converted.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                to[x] = table[from[x]];
+        }
     }
     converted.setDotsPerMeterX(image.dotsPerMeterX());
     converted.setDotsPerMeterY(image.dotsPerMeterY());
@@ -100,10 +148,10 @@ QImage paintableCopy(const QImage &image)
 {
     switch (image.format()) {
     case QImage::Format_Indexed8:
-        return indexedToRgb32(image);
+    case QImage::Format_Grayscale8:
+        return eightBitToRgb32(image);
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
-    case QImage::Format_Grayscale8:
     case QImage::Format_Grayscale16:
     case QImage::Format_Alpha8:
         return image.convertToFormat(QImage::Format_RGB32);

@@ -113,15 +113,19 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
         painter->setTransform(QTransform());
     } else if (shape == key(S::Polygon)) {
         const QJsonArray points = list(roi, XEnum::AlgParamKey::PointList);
+        const QString &xKey = key(XEnum::PointKey::pointX);
+        const QString &yKey = key(XEnum::PointKey::pointY);
         QPolygonF polygon;
         polygon.reserve(points.size());
         for (const QJsonValue &value : points) {
             const QJsonObject point = value.toObject();
-            if (!has(point, XEnum::PointKey::pointX) || !has(point, XEnum::PointKey::pointY)) {
+            const QJsonValue x = point.value(xKey);
+            const QJsonValue y = point.value(yKey);
+            if (x.isUndefined() || y.isUndefined()) {
                 QLOG_DEBUG() << "RoiGraphicsView::SearchRoiPaint() shapetype = AlgRoiType::Polygon, param err!!";
                 return;
             }
-            polygon << QPointF(number(point, XEnum::PointKey::pointX), number(point, XEnum::PointKey::pointY));
+            polygon << QPointF(x.toDouble(), y.toDouble());
         }
         if (!polygon.isEmpty())
             strokePolygon(painter, polygon, Qt::OddEvenFill);

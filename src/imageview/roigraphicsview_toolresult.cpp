@@ -5,11 +5,78 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPolygonF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 
 using std::trunc;
+
+namespace {
+
+// Fills, without going through the stroker, the pixels QPainter sets when it strokes the rectangle
+// [left, right) x [top, bottom) of whole pixels unsmoothed with a solid pen of the given width and
+// bevelled corners, each once: those whose centre lies inside the outline, the band of half the width on
+// either side of every edge, the corners outside both edges cut off along their diagonal. Only where
+// no edge of the outline comes near a pixel centre, so that the rasterizer's rounding of the outline
+// to a 64th of a pixel cannot tip a pixel, and only for boxes that leave a hole at least a pixel
+// wider than the pen; false for anything else, which the caller then draws the usual way.
+bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int bottom, double width,
+                           const QColor &colour)
+{
+    constexpr double Margin = 1.0 / 32;
+    const double half = width / 2;
+    const auto nearWhole = [](double value) { return std::abs(value - std::round(value)) < Margin; };
+    if (!std::isfinite(width) || nearWhole(half) || nearWhole(half - 0.5) || right - left < 2 * width + 2
+        || bottom - top < 2 * width + 2)
+        return false;
+    // Pixels the band reaches on either side of an edge, and outside a side edge in the j-th row
+    // beyond the top or bottom edge: those whose centre, i + 1/2 and j + 1/2 from the corner, lies
+    // within the bevel.
+    const int band = int(std::floor(half - 0.5)) + 1;
+    const auto reach = [half, band](int j) { return std::clamp(int(std::ceil(half - j - 1)), 0, band); };
+    QVarLengthArray<QRect, 32> rows;
+    for (int j = 0; j < band; ++j) {
+        const int r = reach(j);
+        rows.append(QRect(left - r, top - 1 - j, right - left + 2 * r, 1));
+        rows.append(QRect(left - r, bottom + j, right - left + 2 * r, 1));
+    }
+    const int inner = bottom - top - 2 * band;
+    rows.append(QRect(left - band, top, right - left + 2 * band, band));
+    rows.append(QRect(left - band, bottom - band, right - left + 2 * band, band));
+    rows.append(QRect(left - band, top + band, 2 * band, inner));
+    rows.append(QRect(right - band, top + band, 2 * band, inner));
+
+    // An opaque colour on a 32-bit picture the painter draws on unclipped is the pixel itself: written
+    // straight into the rows, the hundreds of boxes of a blob result skip a fill call each. Not into a
+    // picture shared with a copy, which the painter goes on drawing into while the write would detach.
+    QPaintDevice *device = painter->device();
+    auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    const bool direct = image && image->isDetached() && colour.alpha() == 255 && !painter->hasClipping()
+        && painter->opacity() == 1.0
+        && (painter->compositionMode() == QPainter::CompositionMode_SourceOver
+            || painter->compositionMode() == QPainter::CompositionMode_Source)
+        && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
+            || image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (!direct) {
+        for (const QRect &row : rows)
+            painter->fillRect(row, colour);
+        return true;
+    }
+    const QRgb pixel = colour.rgba();
+    const QPoint shift = painter->worldTransform().map(QPoint(0, 0));
+    const QRect picture = image->rect();
+    uchar *bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (const QRect &row : rows) {
+        const QRect part = row.translated(shift) & picture;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + part.left(), part.width(), pixel);
+    }
+    return true;
+}
+
+} // namespace
 
 void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
 {
@@ -18,13 +85,32 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
     const QPen &pen = painter->pen();
     const bool aligned = transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy())
         && whole(rect.x()) && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
-    if (!aligned || pen.isCosmetic() || pen.widthF() < 2.0 || !painter->testRenderHint(QPainter::Antialiasing)) {
+    if (!aligned || pen.isCosmetic() || pen.widthF() < 2.0) {
         painter->drawRect(rect);
         return;
     }
+    // An unsmoothed stroke lays its colour on each pixel it covers once, as a fill of that pixel does;
+    // the pixels are worked out in those of the device.
+    const QBrush &ink = pen.brush();
+    const bool plain = pen.style() == Qt::SolidLine && pen.joinStyle() == Qt::BevelJoin
+        && ink.style() == Qt::SolidPattern && painter->brush().style() == Qt::NoBrush && painter->device()
+        && painter->device()->devicePixelRatioF() == 1.0;
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    // Smoothing stays off for the fill too: a smoothed fill of a box that reaches past the picture's
+    // edge lays part of the colour on its far column.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->drawRect(rect);
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    // Far beyond the picture the rasterizer clips outlines its own way: only boxes within a few
+    // thousand pixels of it are filled.
+    constexpr double Limit = 1 << 14;
+    const QRectF onDevice = rect.translated(transform.dx(), transform.dy());
+    const bool near = onDevice.left() > -Limit && onDevice.top() > -Limit && onDevice.right() < Limit
+        && onDevice.bottom() < Limit && std::abs(transform.dx()) < Limit && std::abs(transform.dy()) < Limit;
+    const bool filled = plain && near
+        && fillUnsmoothedOutline(painter, int(rect.x()), int(rect.y()), int(rect.x() + rect.width()),
+                                 int(rect.y() + rect.height()), pen.widthF(), ink.color());
+    if (!filled)
+        painter->drawRect(rect);
+    painter->setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Qt::FillRule rule)

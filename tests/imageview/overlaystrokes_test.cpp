@@ -175,6 +175,133 @@ TEST(OverlayStrokes, boxOnWholePixelsWithAWidePenIsDrawnUnsmoothed)
     }
 }
 
+// Boxes on whole pixels are filled row by row where the stroke would set exactly those pixels: every
+// width from thin to wide (those whose outline meets pixel centres among them), boxes from the
+// smallest filled to large ones, inside the canvas, over its edges and under a shift, in an opaque
+// colour (written straight into 32-bit pictures) and one that lets the ground show through (so a
+// pixel filled twice shows too), against the unsmoothed stroke pixel for pixel.
+TEST(OverlayStrokes, boxFilledByRowsSetsThePixelsOfTheUnsmoothedStroke)
+{
+    const QImage::Format formats[]
+        = { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888 };
+    const QColor colours[] = { QColor(250, 173, 20), QColor(250, 173, 20, 160) };
+    const QPoint places[] = { { 30, 20 }, { -3, 100 } }; // inside; over the left and bottom edges
+    for (const QImage::Format format : formats) {
+        for (const QColor &colour : colours) {
+            for (int step = 0; step <= 200; ++step) {
+                const double width = 2.0 + step * 0.05;
+                const int tight = int(std::ceil(2 * width + 2));
+                const QSize sizes[] = { { tight, tight }, { tight - 1, 60 }, { 51, 37 }, { 120, tight + 1 } };
+                for (const QSize &size : sizes) {
+                    for (const QPoint &place : places) {
+                        for (const QPoint &shift : { QPoint(), QPoint(4, -7), QPoint(60, 30) }) {
+                            const auto draw = [&](bool byRows) {
+                                QImage image(Canvas, format);
+                                image.fill(Ground);
+                                QPainter p(&image);
+                                p.setRenderHint(QPainter::Antialiasing, byRows);
+                                p.setPen(overlayPen(width, colour));
+                                p.translate(shift);
+                                const QRectF box(place, size);
+                                if (byRows)
+                                    ResultOverlay::strokeRect(&p, box);
+                                else
+                                    p.drawRect(box);
+                                return image;
+                            };
+                            if (draw(true) != draw(false)) {
+                                ADD_FAILURE()
+                                    << "format " << format << ", alpha " << colour.alpha() << ", width " << width
+                                    << ", box " << size.width() << "x" << size.height() << " at " << place.x() << ","
+                                    << place.y() << ", shift " << shift.x() << "," << shift.y();
+                                return;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Painters under which pixels written straight would differ from the stroke: a clip, a painter
+// opacity, a picture of two device pixels to a pixel.
+TEST(OverlayStrokes, boxesOnlyClippedOrScaledPaintersMayDrawAreNotWrittenStraight)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(QPainter &)> setUp;
+        double pixelRatio;
+    };
+    const Case cases[] = {
+        { "clipped", [](QPainter &p) { p.setClipRect(QRect(40, 0, 30, 120)); }, 1.0 },
+        { "half opaque", [](QPainter &p) { p.setOpacity(0.5); }, 1.0 },
+        { "two device pixels a pixel", [](QPainter &) {}, 2.0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&c](bool ours) {
+            QImage image(Canvas, QImage::Format_RGB32);
+            image.setDevicePixelRatio(c.pixelRatio);
+            image.fill(Ground);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(overlayPen(3.33, QColor(250, 173, 20)));
+            c.setUp(p);
+            const QRectF box(30, 20, 51, 37);
+            if (ours)
+                ResultOverlay::strokeRect(&p, box);
+            else
+                p.drawRect(box);
+            return image;
+        };
+        EXPECT_EQ(draw(true), draw(false));
+    }
+}
+
+// Pens and brushes under which the filled rows would differ from the stroke draw the stroke.
+TEST(OverlayStrokes, boxesRowsCannotImitateAreStroked)
+{
+    struct Case
+    {
+        const char *name;
+        QPen pen;
+        QBrush brush;
+    };
+    const QColor colour(250, 173, 20);
+    const auto joined
+        = [&colour](Qt::PenJoinStyle join) { return QPen(QBrush(colour), 3.33, Qt::SolidLine, Qt::SquareCap, join); };
+    const Case cases[] = {
+        { "mitred corners", joined(Qt::MiterJoin), Qt::NoBrush },
+        { "rounded corners", joined(Qt::RoundJoin), Qt::NoBrush },
+        { "dashed", overlayPen(3.33, colour, Qt::DashLine), Qt::NoBrush },
+        { "gradient pen", QPen(QBrush(QLinearGradient(0, 0, 160, 0)), 3.33), Qt::NoBrush },
+        { "filled box", joined(Qt::BevelJoin), QColor(0, 0, 200) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto setUp = [&c](QPainter &p) {
+            p.setPen(c.pen);
+            p.setBrush(c.brush);
+        };
+        const QRectF box(30, 20, 51, 37);
+        const QImage ours = drawn([&](QPainter &p) {
+            setUp(p);
+            ResultOverlay::strokeRect(&p, box);
+        });
+        const QImage expected = drawn(
+            [&](QPainter &p) {
+                setUp(p);
+                p.drawRect(box);
+            },
+            false);
+        EXPECT_EQ(ours, expected);
+    }
+}
+
+// Grey pictures in 8 bits: the greys in order (widened sixteen pixels at a time, the rest of a row one
+// by one), tables that are not, and the grey format without a table.
 TEST_F(ViewFixture, greyPictureIsRenderedAsQImageConvertsIt)
 {
     const QSize size(40, 30);
@@ -187,11 +314,27 @@ TEST_F(ViewFixture, greyPictureIsRenderedAsQImageConvertsIt)
         short16 << qRgb(i * 16, 255 - i * 16, i);
     QVector<QRgb> translucent = grey;
     translucent[7] = qRgba(10, 20, 30, 40);
-    const QVector<QRgb> tables[] = { grey, short16, translucent, {} };
-    for (const QVector<QRgb> &table : tables) {
-        SCOPED_TRACE(table.size());
-        QImage picture(size, QImage::Format_Indexed8);
-        picture.setColorTable(table);
+    QVector<QRgb> oneOff = grey;
+    oneOff[200] = qRgb(200, 201, 200);
+    struct Case
+    {
+        const char *name;
+        QImage::Format format;
+        QVector<QRgb> table;
+    };
+    const Case cases[] = {
+        { "greys in order", QImage::Format_Indexed8, grey },
+        { "sixteen colours", QImage::Format_Indexed8, short16 },
+        { "one see-through", QImage::Format_Indexed8, translucent },
+        { "one grey off", QImage::Format_Indexed8, oneOff },
+        { "no table", QImage::Format_Indexed8, {} },
+        { "grey format", QImage::Format_Grayscale8, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture(size, c.format);
+        if (c.format == QImage::Format_Indexed8)
+            picture.setColorTable(c.table);
         for (int y = 0; y < size.height(); ++y) {
             for (int x = 0; x < size.width(); ++x)
                 picture.scanLine(y)[x] = uchar((x * 7 + y * 13) & 0xFF); // indices past a short table too
