@@ -34,11 +34,16 @@ function(kavrin_add_test name)
   if(ARG_GUI)
     set(labels LABELS gui)
   endif()
+  # The sanitizers make a case several times slower.
+  set(timeout 300)
+  if(KAVRIN_SANITIZE OR KAVRIN_TSAN)
+    set(timeout 1200)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
-               TIMEOUT 300 ${labels})
+               TIMEOUT ${timeout} ${labels})
 endfunction()
 
 # kavrin_glob_tests(<prefix> [GUI] [NETNS] LIBS <targets...>)

@@ -91,7 +91,7 @@ TEST_F(ProgramCircleFindStepTest, aCircleFindToolAddedOnTheToolStepShowsTheFound
     auto *centreX = page->findChild<QLabel *>("find_circle_result_pointX");
     auto *diameter = page->findChild<QLabel *>("label_cicle_max_diameter");
     auto *circularity = page->findChild<QLabel *>("label_circularity");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return centreX->text() == "圆心X: 321.50 "; }, 8000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centreX->text() == "圆心X: 321.50 "; }, 30000))
         << centreX->text().toStdString() << boxes.join('|').toStdString();
     EXPECT_EQ(page->findChild<QLabel *>("find_circle_result_pointY")->text(), "圆心Y: 239.25 ");
     EXPECT_EQ(diameter->text(), "最大: 302.00");

@@ -409,6 +409,9 @@ protected:
 
 TEST_F(WorkspaceCyclesTest, twentyConnectCloseCyclesKeepResidentMemoryBounded)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "freed memory stays resident in the address sanitizer's quarantine; its leak check covers this";
+#endif
     connectAndClose();
     ASSERT_FALSE(HasFatalFailure());
     malloc_trim(0);

@@ -32,7 +32,7 @@ TEST_F(SensorLockTest, aPasswordSetInSensorSettingsUnlocksTheImagePageOnlyWhenTy
     installKavrinPages();
     window->slotConnectDevice(sensorRecord(), true);
     ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 60000));
     Equipment *sensorTab = workspace(1);
     ASSERT_NE(sensorTab, nullptr);
     auto *lockButton = sensorTab->findChild<QPushButton *>("pushButton_lock");

@@ -61,7 +61,7 @@ protected:
     {
         window->slotConnectDevice(sensorRecord(), true);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
+            QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
         answer = [toolType](const ModalRequest &request) {
             return request.kind == QLatin1String("ToolSelectDialog") ? toolType : 1;
         };

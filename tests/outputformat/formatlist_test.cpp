@@ -205,7 +205,7 @@ TEST_F(FormatList, rowBoxesWriteTheirRecordByIdentity)
 TEST_F(FormatList, movesAndDeletionKeepRowsAndRecordsInStep)
 {
     install(tools());
-    for (const QString &attr : { "宽度", "运行结果" })
+    for (const char *attr : { "宽度", "运行结果" })
         choose({ "W", attr });
     choose({ "符号", "换行(\\n)" });
     choose({ "自定义字符串" });
@@ -332,7 +332,7 @@ TEST_F(FormatList, aComposedOutputStringShowsAsRowsAndAsTheStatesPreview)
     child<QPushButton>("btnAddState")->click();
     EXPECT_EQ(child<QTextBrowser>("formatPreviewBrowser")->toPlainText(),
               QStringLiteral("S1_T(图案1)坐标X,W宽度_回车(\\r)"));
-    const auto &lists = m_view.outputFormatView()->viewData().outputFormatmMap.at(4);
+    const auto lists = m_view.outputFormatView()->viewData().outputFormatmMap.at(4);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].formatDataItemList.size(), 3u);
     EXPECT_EQ(lists[0].formatDataItemList[1].seperatorIndex, 1);

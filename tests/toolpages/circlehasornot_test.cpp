@@ -151,6 +151,9 @@ TEST_F(CircleHasOrNotTest, targetRadiusIsTheChosenCircleInSinglePrecisionOrTheRe
     showCircles({ circle(10.1), circle(20.3), circle(10.1) });
     pageButton("pushButton_circleSettings")->click();
     EXPECT_TRUE(side->config->m_targetSelecting);
+    // A live re-test the edits above left waiting is not the confirm's.
+    if (page()->live_test_timer)
+        page()->live_test_timer->stop();
     QSignalSpy repeat(page(), &ToolWidget::signalTestAlgorithmParameterChanged);
     step("pushButton_large_circle");
     pageButton("pb_circleSettingConfirm")->click();
@@ -245,7 +248,7 @@ TEST_F(CircleHasOrNotTest, runsSendTheirTestMethodsAndStampsForTheToolInTheProje
         EXPECT_NE(workingTool(tool.Uuid), nullptr); // the single test appends a missing tool
         if (run == "offline") {
             EXPECT_TRUE(sent.first().contains("PosCorrectConfig"));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return page()->offline_ready; }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page()->offline_ready; }, 10000));
             page()->offline_test_mode = false;
         }
     }
@@ -271,7 +274,7 @@ TEST_F(CircleHasOrNotTest, offlineRunSendsThePictureOfTheDevicesKind)
         ASSERT_EQ(sent.size(), 1);
         EXPECT_EQ(QByteArray::fromBase64(sent.first().value("OfflineImageData").toString().toLatin1()).size(),
                   8 * 4 * c.bytesPerPixel);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return circlePage->offline_ready; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return circlePage->offline_ready; }, 10000));
         circlePage->offline_test_mode = false;
     }
 }
@@ -441,8 +444,9 @@ TEST_F(CircleHasOrNotTest, judgedDiameterCountsBothEndsInsideAndTheTimeShowsWhol
         side->responder->setTestResultFields(QJsonObject { { "AlgorCost", 123456 } });
         score->clear();
         circlePage->onceTestHandler();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !score->text().isEmpty(); }, 3000));
-        EXPECT_EQ(score->text(), QString::number(value.first));
+        // On a slow run the answer to an earlier test may land first: the wait is for this one's.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return score->text() == QString::number(value.first); }, 10000))
+            << score->text().toStdString();
         EXPECT_EQ(score->styleSheet(), value.second ? "QLabel{color:#00ff00;}" : "QLabel{color:#ff0000;}");
         EXPECT_EQ(child<QLabel>(circlePage, "lb_algorCost")->text(), "123456");
     }

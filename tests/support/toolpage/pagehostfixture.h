@@ -68,7 +68,7 @@ protected:
     // The requests of an order the sensor received, once at least count have come (or after 3 s).
     QList<QJsonObject> waitFor(const QString &order, int count = 1)
     {
-        QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(order).size() >= count; }, 3000);
+        QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(order).size() >= count; }, 10000);
         return side->sensor.receivedWithOrder(order);
     }
 
