@@ -20,7 +20,9 @@ protected:
         host->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
         QTest::qWait(50);
-        const QString path = QDir(qEnvironmentVariable("KAVRIN_GALLERY_DIR")).filePath(name + ".png");
+        const QDir folder(qEnvironmentVariable("KAVRIN_GALLERY_DIR"));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("."))) << folder.path().toStdString();
+        const QString path = folder.filePath(name + ".png");
         EXPECT_TRUE(workspace->grab().save(path)) << path.toStdString();
     }
 };
