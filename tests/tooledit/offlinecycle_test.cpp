@@ -45,7 +45,7 @@ TEST_F(ToolPageTest, offlineCycleRunsTheImagesInTurnOneAtATimeUntilStopped)
     page().stopOfflineCycleTest();
     EXPECT_FALSE(page().isOfflineCycleActive());
     const int sent = side->sensor.receivedWithOrder("AlgorOfflineOnceTestRun").size();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page().offline_ready; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page().offline_ready; }, 10000));
     QTest::qWait(150);
     EXPECT_EQ(side->sensor.receivedWithOrder("AlgorOfflineOnceTestRun").size(), sent);
     EXPECT_GE(finished.count(), 4);

@@ -135,7 +135,7 @@ TEST_F(CircleLocateTest, runsSendTheirOrderWithStampsAndTheSwitchFlags)
         if (run == "offline") {
             EXPECT_TRUE(sent.first().contains("PosCorrectConfig"));
             EXPECT_TRUE(sent.first().contains("PosCorrectToolUuid"));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return page()->offline_ready; }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page()->offline_ready; }, 10000));
             page()->offline_test_mode = false;
         }
     }

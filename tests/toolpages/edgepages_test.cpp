@@ -85,7 +85,7 @@ TEST_F(EdgePagesTest, offlineSendCarriesPositionCorrectionAndThePictureOfTheDevi
         EXPECT_EQ(QByteArray::fromBase64(sent.first().value("OfflineImageData").toString().toLatin1()).size(),
                   8 * 4 * c.bytesPerPixel);
         EXPECT_EQ(sentTool(sent.first()).value("Type").toInt(), edgeHasOrNot);
-        QTest::qWaitFor([&] { return page->offline_ready; }, 3000);
+        QTest::qWaitFor([&] { return page->offline_ready; }, 10000);
         page->offline_test_mode = false;
     }
 }

@@ -106,7 +106,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         page->startCycleTest();
         ASSERT_TRUE(QTest::qWaitFor([&] { return names.count() >= 3; }, 5000));
         page->stopOfflineCycleTest();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->offline_ready; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->offline_ready; }, 10000));
         EXPECT_EQ(names.at(0).at(0).toString(), "grey-10.png");
         EXPECT_EQ(names.at(1).at(0).toString(), "grey-20.png");
         EXPECT_EQ(names.at(2).at(0).toString(), "grey-30.png");

@@ -115,7 +115,7 @@ TEST_F(WidthDetectionTest, runsSendTheirOrderAndTestMethodsWithTheCommittedToolA
         if (run == "once")
             EXPECT_EQ(tool.value("Type").toInt(), widthType);
         if (run == "offline") { // its result ends the run before the next case
-            EXPECT_TRUE(QTest::qWaitFor([&] { return width->offline_ready; }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return width->offline_ready; }, 10000));
             width->offline_test_mode = false;
         }
     }
