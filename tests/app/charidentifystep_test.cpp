@@ -102,7 +102,8 @@ TEST_F(ProgramCharIdentifyStepTest, aCharacterTrainedOnASampleLabelledOnThePcIsR
         auto *dialog = qobject_cast<OcrAddSample *>(request.dialog);
         if (!dialog)
             return 1;
-        QTest::qWaitFor([&] { return dialog->findChildren<QLineEdit *>("lineEditObjectName").size() == 4; }, 5000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dialog->findChildren<QLineEdit *>("lineEditObjectName").size() == 4; }, 5000));
         QList<QLineEdit *> rows = dialog->findChildren<QLineEdit *>("lineEditObjectName");
         offered = rows.size();
         if (offered != 4)

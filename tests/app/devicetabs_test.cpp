@@ -96,11 +96,12 @@ TEST_P(ConnectFailureTest, leavesNoTabAndHidesTheMask)
     EXPECT_EQ(tabs->count(), 1);
     EXPECT_EQ(connected.count(), 0);
     EXPECT_FALSE(maskShown());
-    if (!GetParam().toast.isEmpty())
+    if (!GetParam().toast.isEmpty()) {
         EXPECT_TRUE(toasts().contains(GetParam().toast)) << toasts().join('|').toStdString();
-    if (!GetParam().box.isEmpty())
+    }
+    if (!GetParam().box.isEmpty()) {
         EXPECT_EQ(boxes, QStringList { GetParam().box });
-    else
+    } else
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // A workspace that was made for the attempt goes away.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChildren<Equipment *>().isEmpty(); }, 3000));

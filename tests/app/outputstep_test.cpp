@@ -386,8 +386,9 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
                                      .arg(screen.height())
                                      .arg(language == 0 ? "zh" : "en");
             EXPECT_EQ(cutTexts(output->contentWidget()).join('\n').toStdString(), "") << name.toStdString();
-            if (language == 1)
+            if (language == 1) {
                 EXPECT_EQ(shownChineseTexts(wizard).join('\n').toStdString(), "") << name.toStdString();
+            }
             // The states' edit cells show their light icon on the dark page, not on a light button face.
             auto *states = output->contentWidget()->findChild<QTableWidget *>("tableWidget_format_list");
             for (int row = 0; row < states->rowCount(); ++row) {

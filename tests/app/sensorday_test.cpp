@@ -154,7 +154,8 @@ TEST_F(SensorDayTest, aSensorThatLeavesMidCycleIsReportedAndItsTabClosed)
     ASSERT_NO_FATAL_FAILURE(startCycle());
     killSensor();
     // The banner by the heartbeat time-out, long before the ageing.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text("label_runStatus") == QStringLiteral("网络断开,重连中..."); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("label_runStatus") == QStringLiteral("网络断开,重连中..."); },
+                                3000 * kavrin::test::sanitizerSlowdown()))
         << text("label_runStatus").toStdString();
     speedUpAgeing();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 8000));
@@ -174,7 +175,7 @@ TEST_F(SensorDayTest, unsavedEditsKeepTheWorkspaceUntilTheSensorReturnsOrTheUser
             return toasts().contains(
                 QStringLiteral("设备 Line-Sensor/127.0.0.11 已离线，其未保存的编辑仍保留在工作区中"));
         },
-        8000))
+        8000 * kavrin::test::sanitizerSlowdown()))
         << toasts().join('|').toStdString();
     QTest::qWait(400); // many ageing ticks
     ASSERT_EQ(window->deviceTabKeys().size(), 2);
@@ -198,7 +199,8 @@ TEST_F(SensorDayTest, unsavedEditsKeepTheWorkspaceUntilTheSensorReturnsOrTheUser
     // Gone again, with edits again: the user closes the workspace and is asked about them.
     workspace(1)->config()->setProjectModel(XEnum::ProjectModel::EditProject);
     killSensor();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && !workspace(1)->isConnected(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && !workspace(1)->isConnected(); },
+                                5000 * kavrin::test::sanitizerSlowdown()));
     boxes.clear();
     answer = [](const ModalRequest &) { return ThirdButton; };
     window->slotConnectDevice(sensorRecord(), false);

@@ -12,6 +12,7 @@
 #include "support/emulator/workspaceresponder.h"
 #include "support/fake_network.h"
 #include "support/private_network.h"
+#include "support/sanitizer_slowdown.h"
 #include "support/standinpages.h"
 #include "widgets/modalexec.h"
 #include "widgets/qtoast.h"
@@ -71,7 +72,7 @@ protected:
     static void checkHeartbeatsClosely()
     {
         Equipment::Timing close = Equipment::timing();
-        close.heartbeatCheckMs = 400;
+        close.heartbeatCheckMs = 400 * kavrin::test::sanitizerSlowdown();
         Equipment::setTiming(close);
     }
 
@@ -110,7 +111,7 @@ protected:
         // The emulated sensor beats from the test's own thread, which building a workspace's pages holds for a second
         // or more on a loaded machine; a shorter check counts that as a loss before the first heartbeat, and the
         // workspace rightly stays masked for it. Tests of a lost sensor check closely (checkHeartbeatsClosely).
-        workspaceTiming.heartbeatCheckMs = 2000;
+        workspaceTiming.heartbeatCheckMs = 2000 * kavrin::test::sanitizerSlowdown();
         workspaceTiming.teardownDelayMs = 20;
         Equipment::setTiming(workspaceTiming);
         MainForm::Timing windowTiming;

@@ -2,6 +2,7 @@
 // previewed blob points, with the program's style sheet, in every language and two screens.
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
+#include "widgets/gallerylanguages.h"
 
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -41,7 +42,11 @@ QString discTemplate(QSize picture)
 
 } // namespace
 
-TEST(BlobAreaPagesGallery, rendersBothPagesAndTheirEditorsWithBlobPoints)
+class BlobAreaPagesGallery : public kittest::LanguageGallery
+{
+};
+
+TEST_P(BlobAreaPagesGallery, rendersBothPagesAndTheirEditorsWithBlobPoints)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
@@ -76,45 +81,44 @@ TEST(BlobAreaPagesGallery, rendersBothPagesAndTheirEditorsWithBlobPoints)
         { XEnum::ToolType::BlobClassification, false, false, "blob_classification_main" },
         { XEnum::ToolType::BlobClassification, true, true, "blob_classification_editor" },
     };
-    for (const char *language : { "zh", "en", "jp" }) {
-        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
-        const QString folder = QDir(root).filePath(QStringLiteral("blobareapages/%1").arg(QLatin1String(language)));
-        QDir().mkpath(folder);
-        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            for (const auto &shot : shots) {
-                GalleryWindow gallery(config, size, picture);
-                ASSERT_TRUE(gallery.exposed());
-                XStruct::ToolData tool;
-                tool.Type = int(shot.type);
-                tool.Name = QStringLiteral("<b>%1</b>").arg(QLatin1String(shot.name));
-                tool.UseMainImage = shot.relative;
-                tool.AbsAreaLow = 1000;
-                tool.AbsAreaHigh = 6000;
-                if (!shot.isNew) {
-                    tool.Uuid = QStringLiteral("existing");
-                    XStruct::RoiData roi;
-                    roi.algType = XEnum::toQString(shot.type);
-                    roi.shape = int(XEnum::RoiShape::RotatedRect);
-                    roi.shapeParams = { 240, 180, 160, 120, 0, 0, 0, 0, 0, 0 };
-                    tool.RoiDataList = { roi };
-                }
-                gallery.host->updateWindows(int(shot.type), tool);
-                ToolWidget *page = gallery.host->toolPage(int(shot.type));
-                ASSERT_NE(page, nullptr);
-                if (shot.isNew) {
-                    page->slotColorPicked(qRgb(255, 0, 0), true); // grey 87: the disc
-                } else if (shot.relative) {
-                    page->showJudgeResult(95);
-                } else {
-                    page->updateToolResult(QJsonObject {
-                        { "ResultList",
-                          QJsonArray { QJsonObject { { "RenderInfo", QJsonObject { { "Area", 5026.5 } } } } } } });
-                }
-                QTest::qWait(80);
-                const QString stem
-                    = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+    const char *language = GetParam();
+    ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+    const QString folder = QDir(root).filePath(QStringLiteral("blobareapages/%1").arg(QLatin1String(language)));
+    QDir().mkpath(folder);
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        for (const auto &shot : shots) {
+            GalleryWindow gallery(config, size, picture);
+            ASSERT_TRUE(gallery.exposed());
+            XStruct::ToolData tool;
+            tool.Type = int(shot.type);
+            tool.Name = QStringLiteral("<b>%1</b>").arg(QLatin1String(shot.name));
+            tool.UseMainImage = shot.relative;
+            tool.AbsAreaLow = 1000;
+            tool.AbsAreaHigh = 6000;
+            if (!shot.isNew) {
+                tool.Uuid = QStringLiteral("existing");
+                XStruct::RoiData roi;
+                roi.algType = XEnum::toQString(shot.type);
+                roi.shape = int(XEnum::RoiShape::RotatedRect);
+                roi.shapeParams = { 240, 180, 160, 120, 0, 0, 0, 0, 0, 0 };
+                tool.RoiDataList = { roi };
             }
+            gallery.host->updateWindows(int(shot.type), tool);
+            ToolWidget *page = gallery.host->toolPage(int(shot.type));
+            ASSERT_NE(page, nullptr);
+            if (shot.isNew) {
+                page->slotColorPicked(qRgb(255, 0, 0), true); // grey 87: the disc
+            } else if (shot.relative) {
+                page->showJudgeResult(95);
+            } else {
+                page->updateToolResult(QJsonObject {
+                    { "ResultList",
+                      QJsonArray { QJsonObject { { "RenderInfo", QJsonObject { { "Area", 5026.5 } } } } } } });
+            }
+            QTest::qWait(80);
+            const QString stem
+                = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
         }
     }
     qApp->setStyleSheet(QString());
@@ -122,3 +126,5 @@ TEST(BlobAreaPagesGallery, rendersBothPagesAndTheirEditorsWithBlobPoints)
     for (int type : types)
         ToolPageFactory::registerPage(type, {});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BlobAreaPagesGallery, kittest::everyLanguage(), kittest::languageName);

@@ -3,6 +3,7 @@
 #include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
+#include "widgets/gallerylanguages.h"
 
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -21,7 +22,11 @@
 
 using namespace kavrin::test;
 
-TEST(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
+class BlobPagesGallery : public kittest::LanguageGallery
+{
+};
+
+TEST_P(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
@@ -51,39 +56,38 @@ TEST(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
         { XEnum::ToolType::ShapeFindBlob, 1, true, "blob_locate_editor_grey" },
         { XEnum::ToolType::ShapeFindBlob, 3, true, "blob_locate_editor_colour" },
     };
-    for (const char *language : { "zh", "en", "jp" }) {
-        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
-        const QString folder = QDir(root).filePath(QStringLiteral("blobpages/%1").arg(QLatin1String(language)));
-        QDir().mkpath(folder);
-        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            for (const auto &shot : shots) {
-                DeviceInfo info;
-                info.img_width = 640;
-                info.img_height = 480;
-                info.channels = shot.channels;
-                config->setDeviceInfo(info);
-                GalleryWindow gallery(config, size, QSize(640, 480));
-                ASSERT_TRUE(gallery.exposed());
-                XStruct::ToolData tool;
-                tool.Type = int(shot.type);
-                tool.Name = QStringLiteral("<b>%1</b>").arg(QLatin1String(shot.name));
-                if (!shot.isNew) {
-                    tool.Uuid = QStringLiteral("existing");
-                    tool.UseMainImage = false;
-                }
-                gallery.host->updateWindows(int(shot.type), tool);
-                QTest::qWait(50);
-                const std::string at = QStringLiteral("%1 %2 %3x%4")
-                                           .arg(QLatin1String(language), QLatin1String(shot.name))
-                                           .arg(size.width())
-                                           .arg(size.height())
-                                           .toStdString();
-                EXPECT_EQ(cutSliderTextsIn(gallery.host).join('\n').toStdString(), "") << at;
-                EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
-                const QString stem
-                    = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+    const char *language = GetParam();
+    ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+    const QString folder = QDir(root).filePath(QStringLiteral("blobpages/%1").arg(QLatin1String(language)));
+    QDir().mkpath(folder);
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        for (const auto &shot : shots) {
+            DeviceInfo info;
+            info.img_width = 640;
+            info.img_height = 480;
+            info.channels = shot.channels;
+            config->setDeviceInfo(info);
+            GalleryWindow gallery(config, size, QSize(640, 480));
+            ASSERT_TRUE(gallery.exposed());
+            XStruct::ToolData tool;
+            tool.Type = int(shot.type);
+            tool.Name = QStringLiteral("<b>%1</b>").arg(QLatin1String(shot.name));
+            if (!shot.isNew) {
+                tool.Uuid = QStringLiteral("existing");
+                tool.UseMainImage = false;
             }
+            gallery.host->updateWindows(int(shot.type), tool);
+            QTest::qWait(50);
+            const std::string at = QStringLiteral("%1 %2 %3x%4")
+                                       .arg(QLatin1String(language), QLatin1String(shot.name))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toStdString();
+            EXPECT_EQ(cutSliderTextsIn(gallery.host).join('\n').toStdString(), "") << at;
+            EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
+            const QString stem
+                = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
         }
     }
     qApp->setStyleSheet(QString());
@@ -91,3 +95,5 @@ TEST(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
     for (int type : types)
         ToolPageFactory::registerPage(type, {});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BlobPagesGallery, kittest::everyLanguage(), kittest::languageName);

@@ -3,6 +3,7 @@
 #include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
+#include "widgets/gallerylanguages.h"
 
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -46,7 +47,11 @@ QByteArray templateBytes(bool colour)
 
 } // namespace
 
-TEST(GreyColourGallery, rendersBothPagesTheGreyPreviewAndTheColourSubPages)
+class GreyColourGallery : public kittest::LanguageGallery
+{
+};
+
+TEST_P(GreyColourGallery, rendersBothPagesTheGreyPreviewAndTheColourSubPages)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
@@ -68,52 +73,51 @@ TEST(GreyColourGallery, rendersBothPagesTheGreyPreviewAndTheColourSubPages)
         { XEnum::ToolType::ColorRecognition, "pushButton_color_range", "colour_recognition_range" },
         { XEnum::ToolType::ColorRecognition, "pushButton_reference_color", "colour_recognition_reference" },
     };
-    for (const char *language : { "zh", "en", "jp" }) {
-        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
-        const QString folder = QDir(root).filePath(QStringLiteral("greycolour/%1").arg(QLatin1String(language)));
-        QDir().mkpath(folder);
-        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            for (const auto &shot : shots) {
-                const bool colour = shot.type == XEnum::ToolType::ColorRecognition;
-                DeviceInfo info;
-                info.img_width = Width;
-                info.img_height = Height;
-                info.channels = colour ? 3 : 1;
-                config->setDeviceInfo(info);
-                ProjectConfig project;
-                XStruct::TemplateData templ;
-                templ.Uuid = QStringLiteral("T1");
-                XStruct::ElementData element;
-                element.SrcRawData = QString::fromLatin1(templateBytes(colour).toBase64());
-                templ.ElementList.append(element);
-                project.TemplateList.append(templ);
-                config->setCurrentProjectConfig(project);
-                GalleryWindow gallery(config, size, QSize(Width, Height));
-                ASSERT_TRUE(gallery.exposed());
-                XStruct::ToolData tool;
-                tool.Type = int(shot.type);
-                tool.Name = QStringLiteral("<b>%1</b>").arg(QLatin1String(shot.name));
-                tool.GrayLow = 60;
-                tool.GrayHigh = 140;
-                gallery.host->updateWindows(int(shot.type), tool);
-                ToolWidget *page = gallery.host->toolPage(int(shot.type));
-                ASSERT_NE(page, nullptr);
-                if (!colour)
-                    page->updateToolResult({});
-                if (shot.button)
-                    page->findChild<QPushButton *>(QLatin1String(shot.button))->click();
-                QTest::qWait(50);
-                const std::string at = QStringLiteral("%1 %2 %3x%4")
-                                           .arg(QLatin1String(language), QLatin1String(shot.name))
-                                           .arg(size.width())
-                                           .arg(size.height())
-                                           .toStdString();
-                EXPECT_EQ(cutSliderTextsIn(gallery.host).join('\n').toStdString(), "") << at;
-                EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
-                const QString stem
-                    = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
-            }
+    const char *language = GetParam();
+    ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+    const QString folder = QDir(root).filePath(QStringLiteral("greycolour/%1").arg(QLatin1String(language)));
+    QDir().mkpath(folder);
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        for (const auto &shot : shots) {
+            const bool colour = shot.type == XEnum::ToolType::ColorRecognition;
+            DeviceInfo info;
+            info.img_width = Width;
+            info.img_height = Height;
+            info.channels = colour ? 3 : 1;
+            config->setDeviceInfo(info);
+            ProjectConfig project;
+            XStruct::TemplateData templ;
+            templ.Uuid = QStringLiteral("T1");
+            XStruct::ElementData element;
+            element.SrcRawData = QString::fromLatin1(templateBytes(colour).toBase64());
+            templ.ElementList.append(element);
+            project.TemplateList.append(templ);
+            config->setCurrentProjectConfig(project);
+            GalleryWindow gallery(config, size, QSize(Width, Height));
+            ASSERT_TRUE(gallery.exposed());
+            XStruct::ToolData tool;
+            tool.Type = int(shot.type);
+            tool.Name = QStringLiteral("<b>%1</b>").arg(QLatin1String(shot.name));
+            tool.GrayLow = 60;
+            tool.GrayHigh = 140;
+            gallery.host->updateWindows(int(shot.type), tool);
+            ToolWidget *page = gallery.host->toolPage(int(shot.type));
+            ASSERT_NE(page, nullptr);
+            if (!colour)
+                page->updateToolResult({});
+            if (shot.button)
+                page->findChild<QPushButton *>(QLatin1String(shot.button))->click();
+            QTest::qWait(50);
+            const std::string at = QStringLiteral("%1 %2 %3x%4")
+                                       .arg(QLatin1String(language), QLatin1String(shot.name))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toStdString();
+            EXPECT_EQ(cutSliderTextsIn(gallery.host).join('\n').toStdString(), "") << at;
+            EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
+            const QString stem
+                = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
         }
     }
     qApp->setStyleSheet(QString());
@@ -121,3 +125,5 @@ TEST(GreyColourGallery, rendersBothPagesTheGreyPreviewAndTheColourSubPages)
     for (int type : types)
         ToolPageFactory::registerPage(type, {});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GreyColourGallery, kittest::everyLanguage(), kittest::languageName);

@@ -2,6 +2,7 @@
 // and circle presence pages, with the program's style sheet, in every language and two screens.
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
+#include "widgets/gallerylanguages.h"
 
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
@@ -21,7 +22,11 @@
 
 using namespace kavrin::test;
 
-TEST(ToolPagesGallery, rendersEveryPageAndItsSubViews)
+class ToolPagesGallery : public kittest::LanguageGallery
+{
+};
+
+TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
@@ -37,50 +42,49 @@ TEST(ToolPagesGallery, rendersEveryPageAndItsSubViews)
     info.img_height = 480;
     info.channels = 1;
     config->setDeviceInfo(info);
-    for (const char *language : { "zh", "en", "jp" }) {
-        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
-        const QString folder = QDir(root).filePath(QStringLiteral("toolpages/%1").arg(QLatin1String(language)));
-        QDir().mkpath(folder);
-        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            GalleryWindow gallery(config, size, QSize(640, 480));
-            ToolEditPage *host = gallery.host;
-            QWidget &window = gallery.window;
-            ASSERT_TRUE(gallery.exposed());
-            for (int type : types) {
-                XStruct::ToolData tool;
-                tool.Type = type;
-                tool.Name = QStringLiteral("<b>%1</b>").arg(type);
-                host->updateWindows(type, tool);
-                QTest::qWait(50);
-                const QString stem = QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
-            }
-            // The sub-views a button opens: (tool type, opening button, closing button, picture name).
-            struct SubView
-            {
-                XEnum::ToolType type;
-                const char *open;
-                const char *close;
-                const char *name;
-            };
-            const SubView subViews[] = {
-                { XEnum::ToolType::WidthDetection, "pushButton_enter_edge_setting", "pushButton_confirm_edge_setting",
-                  "width_edge_setting" },
-                { XEnum::ToolType::CircleHasOrNot, "pushButton_excludeEdit", "pushButton_excludeConfirm",
-                  "circle_exclude_setting" },
-                { XEnum::ToolType::CircleHasOrNot, "pushButton_circleSettings", "pb_circleSettingConfirm",
-                  "circle_reference_setting" },
-            };
-            for (const SubView &view : subViews) {
-                host->updateWindows(int(view.type), XStruct::ToolData());
-                ToolWidget *page = host->toolPage(int(view.type));
-                page->findChild<QPushButton *>(QLatin1String(view.open))->click();
-                QTest::qWait(50);
-                const QString stem
-                    = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
-                page->findChild<QPushButton *>(QLatin1String(view.close))->click();
-            }
+    const char *language = GetParam();
+    ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+    const QString folder = QDir(root).filePath(QStringLiteral("toolpages/%1").arg(QLatin1String(language)));
+    QDir().mkpath(folder);
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        GalleryWindow gallery(config, size, QSize(640, 480));
+        ToolEditPage *host = gallery.host;
+        QWidget &window = gallery.window;
+        ASSERT_TRUE(gallery.exposed());
+        for (int type : types) {
+            XStruct::ToolData tool;
+            tool.Type = type;
+            tool.Name = QStringLiteral("<b>%1</b>").arg(type);
+            host->updateWindows(type, tool);
+            QTest::qWait(50);
+            const QString stem = QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+        }
+        // The sub-views a button opens: (tool type, opening button, closing button, picture name).
+        struct SubView
+        {
+            XEnum::ToolType type;
+            const char *open;
+            const char *close;
+            const char *name;
+        };
+        const SubView subViews[] = {
+            { XEnum::ToolType::WidthDetection, "pushButton_enter_edge_setting", "pushButton_confirm_edge_setting",
+              "width_edge_setting" },
+            { XEnum::ToolType::CircleHasOrNot, "pushButton_excludeEdit", "pushButton_excludeConfirm",
+              "circle_exclude_setting" },
+            { XEnum::ToolType::CircleHasOrNot, "pushButton_circleSettings", "pb_circleSettingConfirm",
+              "circle_reference_setting" },
+        };
+        for (const SubView &view : subViews) {
+            host->updateWindows(int(view.type), XStruct::ToolData());
+            ToolWidget *page = host->toolPage(int(view.type));
+            page->findChild<QPushButton *>(QLatin1String(view.open))->click();
+            QTest::qWait(50);
+            const QString stem
+                = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            page->findChild<QPushButton *>(QLatin1String(view.close))->click();
         }
     }
     qApp->setStyleSheet(QString());
@@ -88,3 +92,5 @@ TEST(ToolPagesGallery, rendersEveryPageAndItsSubViews)
     for (int type : types)
         ToolPageFactory::registerPage(type, {});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ToolPagesGallery, kittest::everyLanguage(), kittest::languageName);

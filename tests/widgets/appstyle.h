@@ -44,7 +44,8 @@ inline bool installTranslation(const QString &language)
 inline bool saveGrab(QWidget *widget, const QString &folder, const QString &name)
 {
     widget->show();
-    QTest::qWaitForWindowExposed(widget->window());
+    if (!QTest::qWaitForWindowExposed(widget->window()))
+        return false;
     return widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
