@@ -18,7 +18,10 @@ ConfigData::ConfigData(const QString &deviceIp)
     emitShowCodeData();
 }
 
-ConfigData::~ConfigData() = default;
+ConfigData::~ConfigData()
+{
+    closeOwnerCalls();
+}
 
 void ConfigData::assignProjectCopies(int copies, const ProjectConfig &source)
 {

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -235,8 +236,9 @@ public:
     static void parseStatistics(QVector<ProjectRes> &out, QJsonArray statistics);
 
     // Runs f on the GUI thread (this object's thread) and returns its result: directly when
-    // already there, otherwise through a blocking queued call. The GUI thread must not be
-    // waiting for the calling thread meanwhile.
+    // already there, otherwise the calling thread waits until the GUI thread has run it. The GUI
+    // thread must not be waiting for the calling thread meanwhile. A call still waiting when the
+    // object is destroyed is not run, and its caller gets a default result.
     template<typename F> auto runOnOwnerThread(F f) -> decltype(f());
 
 Q_SIGNALS:
@@ -248,6 +250,17 @@ Q_SIGNALS:
     void signalIsShowCodeData(bool isShowCodeData);
 
 private:
+    // Calls of other threads for the GUI thread (configdata_ownercalls.cpp). They are handed over under a
+    // standard mutex and condition variable, whose ordering ThreadSanitizer sees, unlike that of Qt's
+    // event queue; only a call without arguments goes through the queue. The queue is shared with the
+    // waiting callers, so that a caller woken by the destructor never touches a freed mutex.
+    struct OwnerCalls;
+    void runBlockingOnOwnerThread(const std::function<void()> &run);
+    Q_INVOKABLE void runOwnerCalls();
+    static std::shared_ptr<OwnerCalls> newOwnerCalls();
+    void closeOwnerCalls();
+    const std::shared_ptr<OwnerCalls> m_ownerCalls = newOwnerCalls();
+
     // Project list helpers (configdata_projectlist.cpp); GUI thread.
     void recomputeFreeSerialNumbers();
     void mergeProjectIndexEntries(const QVector<ProjectIndex> &entries);
@@ -318,10 +331,10 @@ template<typename F> auto ConfigData::runOnOwnerThread(F f) -> decltype(f())
     if (QThread::currentThread() == thread())
         return f();
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(this, std::move(f), Qt::BlockingQueuedConnection);
+        runBlockingOnOwnerThread([&f] { f(); });
     } else {
         Result result {};
-        QMetaObject::invokeMethod(this, std::move(f), Qt::BlockingQueuedConnection, &result);
+        runBlockingOnOwnerThread([&f, &result] { result = f(); });
         return result;
     }
 }

@@ -188,7 +188,10 @@ TEST_F(SensorDayTest, unsavedEditsKeepTheWorkspaceUntilTheSensorReturnsOrTheUser
     ASSERT_NE(disconnect, nullptr);
     EXPECT_TRUE(disconnect->isEnabled());
 
-    // Back within the recovery window: the link recovers and the configuration is loaded again.
+    // Back within the recovery window, once the workspace has seen its link go: the link recovers and the
+    // configuration is loaded again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && !workspace(1)->isConnected(); },
+                                5000 * kavrin::test::sanitizerSlowdown()));
     sensor->clearReceived();
     ASSERT_TRUE(sensor->start());
     ASSERT_TRUE(discovery->start());

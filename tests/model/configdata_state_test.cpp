@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,44 @@ TEST(ConfigDataState, updateFromAWorkerThreadRunsOnTheGuiThread)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(config.currentProjectConfig().Name, QStringLiteral("imported"));
     EXPECT_EQ(signalThread, QThread::currentThread());
+}
+
+// Holds back the queued calls that reach an object, so that a test can destroy it while they wait.
+class HoldCalls : public QObject
+{
+public:
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MetaCall)
+            return false;
+        held = true;
+        return true;
+    }
+};
+
+TEST(ConfigDataState, aWorkerCallStillWaitingWhenTheModelIsDestroyedReturnsWithoutRunning)
+{
+    auto config = std::make_unique<ConfigData>(QStringLiteral("10.0.0.2"));
+    HoldCalls hold;
+    config->installEventFilter(&hold);
+    std::atomic<bool> ran { false };
+    int result = 1;
+    ConfigData *target = config.get();
+    std::unique_ptr<QThread> worker(QThread::create([target, &ran, &result] {
+        result = target->runOnOwnerThread([&ran] {
+            ran = true;
+            return 7;
+        });
+    }));
+    worker->start();
+    EXPECT_TRUE(QTest::qWaitFor([&hold] { return hold.held; }, 5000));
+    config.reset();
+    EXPECT_TRUE(worker->wait(5000));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(result, 0);
 }
 
 TEST(ConfigDataState, deviceInfoCopiesAreConsistentWhileAnotherThreadReplacesIt)

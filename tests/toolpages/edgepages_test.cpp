@@ -110,6 +110,8 @@ TEST_F(EdgePagesTest, runsSendTheirOrderWithTheCommittedToolAndNothingWithoutARo
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.type).arg(c.run).arg(c.roi).toStdString());
         side->sensor.clearReceived();
         ToolWidget *page = openExisting(c.type, c.roi);
+        // No live re-test of the edit below: one still in flight would land in the next case.
+        page->live_test_delay_ms = 600000;
         auto *polarity = child<QComboBox>(page, "comboBox_filter_polarity");
         polarity->setCurrentIndex(1);
         const QString run = QString::fromLatin1(c.run);

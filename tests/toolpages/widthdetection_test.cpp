@@ -85,6 +85,8 @@ TEST_F(WidthDetectionTest, runsSendTheirOrderAndTestMethodsWithTheCommittedToolA
         SCOPED_TRACE(QStringLiteral("%1 roi %2").arg(c.run).arg(c.roi).toStdString());
         side->sensor.clearReceived();
         WidthDetection *width = open(c.roi);
+        // No live re-test of the edit below: one still in flight would land in the next case.
+        width->live_test_delay_ms = 600000;
         child<QComboBox>(width, "comboBox_identific_strategy")->setCurrentIndex(2);
         const QString run = QString::fromLatin1(c.run);
         if (run == "once")

@@ -11,7 +11,8 @@
 namespace kittest {
 
 class LanguageGallery : public ::testing::TestWithParam<const char *>
-{ };
+{
+};
 
 inline auto everyLanguage()
 {
