@@ -42,8 +42,9 @@ function(kavrin_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
-               TIMEOUT ${timeout} ${labels})
+    # One value per property: the discovery writes each list element as an argument of its own, so a
+    # list-valued property would shift the ones after it (the test main sets the environment instead).
+    PROPERTIES TIMEOUT ${timeout} ${labels})
 endfunction()
 
 # kavrin_glob_tests(<prefix> [GUI] [NETNS] LIBS <targets...>)
