@@ -3,12 +3,14 @@
 
 #include "comm/commportthread.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QMetaObject>
 #include <QString>
 #include <mutex>
 
 #include <atomic>
+#include <deque>
 
 class QTimer;
 class QUdpSocket;
@@ -110,12 +112,16 @@ private Q_SLOTS:
 private:
     void initCommuniInfo(const QJsonObject &param);
     int addPort(CommPort *port);
+    // Broadcasts what other threads handed over (broadcastUdp), in the hub's thread.
+    void sendPendingBroadcasts();
     // Queues {"Order": "HeartBeat"} on the links; takes m_portsMutex.
     void queueHeartbeats();
     // Run in the receive worker.
     void handleUpgradeMessage(const QJsonObject &content);
 
-    mutable std::mutex m_portsMutex; // guards the three links, m_portTable, m_nextPortNumber and m_announcedUpgradePath
+    // Guards the three links, m_portTable, m_nextPortNumber, m_announcedUpgradePath and m_pendingBroadcasts.
+    mutable std::mutex m_portsMutex;
+    std::deque<QJsonObject> m_pendingBroadcasts;
     TcpClient *m_mainLink = nullptr;
     UdpServer *m_udpPort = nullptr;
     TcpClient *m_upgradeLink = nullptr;

@@ -33,8 +33,11 @@ void CommuniManager::broadcastUdp(QJsonObject message)
 {
     // The per-address sockets belong to the hub's thread alone.
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this, message] { broadcastUdp(message); }, Qt::QueuedConnection);
+        {
+            std::lock_guard<std::mutex> lock(m_portsMutex);
+            m_pendingBroadcasts.push_back(std::move(message));
+        }
+        QMetaObject::invokeMethod(this, &CommuniManager::sendPendingBroadcasts, Qt::QueuedConnection);
         return;
     }
     UdpServer *udp;
@@ -75,4 +78,15 @@ void CommuniManager::broadcastUdp(QJsonObject message)
         socket->writeDatagram(text, QHostAddress::Broadcast, BroadcastTargetPort);
         socket->flush();
     }
+}
+
+void CommuniManager::sendPendingBroadcasts()
+{
+    std::deque<QJsonObject> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_portsMutex);
+        pending.swap(m_pendingBroadcasts);
+    }
+    for (const QJsonObject &message : pending)
+        broadcastUdp(message);
 }

@@ -256,7 +256,7 @@ private:
     // waiting callers, so that a caller woken by the destructor never touches a freed mutex.
     struct OwnerCalls;
     void runBlockingOnOwnerThread(const std::function<void()> &run);
-    Q_INVOKABLE void runOwnerCalls();
+    void runOwnerCalls();
     static std::shared_ptr<OwnerCalls> newOwnerCalls();
     void closeOwnerCalls();
     const std::shared_ptr<OwnerCalls> m_ownerCalls = newOwnerCalls();

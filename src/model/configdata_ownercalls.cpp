@@ -33,7 +33,7 @@ void ConfigData::runBlockingOnOwnerThread(const std::function<void()> &run)
             return;
         calls->waiting.push_back(&call);
     }
-    QMetaObject::invokeMethod(this, "runOwnerCalls", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ConfigData::runOwnerCalls, Qt::QueuedConnection);
     std::unique_lock<std::mutex> lock(calls->mutex);
     calls->finished.wait(lock, [&call] { return call.finished; });
 }

@@ -192,7 +192,7 @@ TEST(ConfigDataState, updateFromAWorkerThreadRunsOnTheGuiThread)
         &config, &ConfigData::signalIsShowCodeData, &config,
         [&signalThread](bool) { signalThread = QThread::currentThread(); }, Qt::DirectConnection);
 
-    int result = 1;
+    std::atomic<int> result { 1 }; // read after QThread::wait, whose ordering the sanitizer cannot see
     std::unique_ptr<QThread> worker(QThread::create([&config, &result] {
         ProjectConfig project;
         project.Uuid = QStringLiteral("{cur}");
@@ -231,7 +231,7 @@ TEST(ConfigDataState, aWorkerCallStillWaitingWhenTheModelIsDestroyedReturnsWitho
     HoldCalls hold;
     config->installEventFilter(&hold);
     std::atomic<bool> ran { false };
-    int result = 1;
+    std::atomic<int> result { 1 };
     ConfigData *target = config.get();
     std::unique_ptr<QThread> worker(QThread::create([target, &ran, &result] {
         result = target->runOnOwnerThread([&ran] {
