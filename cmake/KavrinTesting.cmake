@@ -43,7 +43,7 @@ function(kavrin_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     # One value per property: the discovery writes each list element as an argument of its own, so a
-    # list-valued property would shift the ones after it (the test main sets the environment instead).
+    # list-valued property would shift the ones after it (the test main picks the offscreen platform).
     PROPERTIES TIMEOUT ${timeout} ${labels})
 endfunction()
 

@@ -92,7 +92,7 @@ protected:
     bool leavesState(const QString &state, int ms)
     {
         bool left = false;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor( // the answer is left itself
             [&] {
                 left |= stateText(table, 0) != state;
                 return left;

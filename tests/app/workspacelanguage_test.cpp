@@ -157,10 +157,11 @@ TEST_F(WorkspaceLanguageTest, homePageAndImageToolbarFitAt1366x768InEveryLanguag
                 EXPECT_TRUE(at.left() >= area.left() && at.right() <= area.right())
                     << name.toStdString() << ": " << describe(w).toStdString() << " at " << at.x() << "," << at.y()
                     << " " << at.width() << "x" << at.height() << " outside " << area.left() << ".." << area.right();
-                if (!shownText(w).isEmpty() || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w))
+                if (!shownText(w).isEmpty() || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)) {
                     EXPECT_GE(w->height(), w->fontMetrics().height())
                         << name.toStdString() << ": " << describe(w).toStdString() << " is " << w->height()
                         << " px tall for text of " << w->fontMetrics().height() << " px";
+                }
                 // A button is as wide as its text and icon, so no word is cut.
                 if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()) {
                     const int needed = button->fontMetrics().horizontalAdvance(button->text())
@@ -205,8 +206,9 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
             const auto grab = [&](QWidget *dialog, const QString &name) {
                 dialog->show();
                 QTest::qWait(50);
-                if (!gallery.isEmpty())
+                if (!gallery.isEmpty()) {
                     EXPECT_TRUE(dialog->grab().save(QDir(gallery).filePath(name + suffix))) << name.toStdString();
+                }
             };
             answer = [&](const ModalRequest &request) {
                 QWidget *dialog = request.dialog;

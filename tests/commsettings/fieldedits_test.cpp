@@ -276,8 +276,9 @@ TEST_F(FieldEditTest, etherNetIpSizesAreCorrectedIntoTheirRange)
             EXPECT_EQ(sentTexts(), QStringList { QStringLiteral(R"({"EtherNetIp":{"%1":%2}})").arg(key).arg(c.sent) });
             EXPECT_EQ(child<QLineEdit>(field)->text(), c.shown);
             EXPECT_EQ(tips->isHidden(), c.tips == nullptr);
-            if (c.tips)
+            if (c.tips) {
                 EXPECT_EQ(tips->text(), QString::fromUtf8(c.tips));
+            }
         }
     }
 }

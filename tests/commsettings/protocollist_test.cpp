@@ -67,8 +67,9 @@ TEST_F(CommunicationTableTest, opensWithRowsInRefreshOrderAndSendsTheActiveProto
         EXPECT_EQ(currentPage(), c.page);
         for (const char *style : { "serial_radio", "mc_radio", "modbusrtu_radio", "modbustcp_radio", "tcp_radio",
                                    "eip_radio", "fins_radio", "profinet_radio" }) {
-            if (QRadioButton *radio = switchOf(style))
+            if (QRadioButton *radio = switchOf(style)) {
                 EXPECT_EQ(radio->isChecked(), c.activeSwitch && QLatin1String(style) == c.activeSwitch) << style;
+            }
         }
         EXPECT_EQ(sentTexts(), c.requests);
     }

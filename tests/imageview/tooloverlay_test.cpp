@@ -124,14 +124,16 @@ TEST_F(ToolOverlayTest, styleFollowsEditedToolSuccessAndZoom)
         EXPECT_NEAR(edited.resultPenWidth, factor * 3 * 0.8, 1e-5) << zoom;
         EXPECT_EQ(edited.okColor, EditedOk);
         EXPECT_EQ(edited.ngColor, EditedNg);
-        if (zoom == 1.0)
+        if (zoom == 1.0) {
             EXPECT_TRUE(colourNear(image, 20, 40, EditedOk));
+        }
 
         RenderState other = paintOne(entry("StatusTool", "x", "ok"), &image);
         EXPECT_NEAR(other.resultPenWidth, factor * 3 * 0.5, 1e-5) << "lower-case ok still counts as NG";
         EXPECT_EQ(other.okColor, OtherOk);
-        if (zoom == 1.0)
+        if (zoom == 1.0) {
             EXPECT_TRUE(colourNear(image, 20, 40, OtherNg));
+        }
     }
     view->setZoomFactor(1.0);
     // The bold state the entry found is restored, whichever it was.
@@ -286,8 +288,9 @@ TEST_F(ToolOverlayTest, searchAreaShapes)
         e["SearchRoiInfo"] = c.area;
         QImage image;
         paintOne(e, &image);
-        if (c.ink.x() >= 0)
+        if (c.ink.x() >= 0) {
             EXPECT_TRUE(colourNear(image, c.ink.x(), c.ink.y())) << c.name;
+        }
         EXPECT_FALSE(colourNear(image, c.blank.x(), c.blank.y())) << c.name;
         if (QByteArray(c.name) == "polygonOf150Points") {
             EXPECT_TRUE(colourNear(image, 93, 120)) << "the last points are drawn";

@@ -30,8 +30,6 @@ int main(int argc, char **argv)
         QDir().mkpath(QString::fromLocal8Bit(root + dir));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        qputenv("QT_LOGGING_RULES", "*.debug=false");
 
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

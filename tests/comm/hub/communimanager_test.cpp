@@ -191,8 +191,9 @@ TEST_F(HubTest, sensorPictureReachesCallersAsEnvelopeTextOrRawBesideIt)
         const QJsonObject withPicture = runner.messages().at(at);
         EXPECT_EQ(runner.cameraImages().at(at), picture);
         EXPECT_EQ(withPicture.contains("CameraImage"), !beside);
-        if (!beside)
+        if (!beside) {
             EXPECT_EQ(withPicture.value("CameraImage").toString(), QString::fromLatin1(picture.toBase64()));
+        }
         EXPECT_FALSE(plain.contains("CameraImage"));
         EXPECT_TRUE(runner.cameraImages().at(runner.messages().indexOf(plain)).isEmpty());
     }
