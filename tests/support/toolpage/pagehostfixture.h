@@ -65,7 +65,7 @@ protected:
         return host->toolPage(type);
     }
 
-    // The requests of an order the sensor received, once at least count have come (or after 3 s).
+    // The requests of an order the sensor received, once at least count have come (or after 10 s).
     QList<QJsonObject> waitFor(const QString &order, int count = 1)
     {
         QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(order).size() >= count; }, 10000);
