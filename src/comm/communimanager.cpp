@@ -102,7 +102,7 @@ void CommuniManager::initCommuniInfo(const QJsonObject &param)
 bool CommuniManager::event(QEvent *event)
 {
     // Sent before the move; the queued call runs once the hub is in its new thread.
-    if (kavrin::tsan::postedEventType(event) == QEvent::ThreadChange)
+    if (event->type() == QEvent::ThreadChange)
         QMetaObject::invokeMethod(this, &CommuniManager::watchOwnThread, Qt::QueuedConnection);
     return CommportThread::event(event);
 }

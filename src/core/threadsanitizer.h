@@ -6,8 +6,6 @@
 // nothing in other builds.
 #pragma once
 
-#include <QEvent>
-
 #if defined(__SANITIZE_THREAD__)
 #define KAVRIN_TSAN 1
 #elif defined(__has_feature)
@@ -39,18 +37,6 @@ inline void acquire(const void *key)
 #else
     (void)key;
 #endif
-}
-
-// The type of an event that another thread may have posted. Qt builds the event before it takes its
-// queue lock and the receiving thread reads it after taking the same lock, an ordering the sanitizer
-// cannot see; this one read of Qt's own event header is therefore left unwatched.
-#ifdef KAVRIN_TSAN
-__attribute__((no_sanitize("thread"), noinline))
-#endif
-inline QEvent::Type
-postedEventType(const QEvent *event)
-{
-    return event->type();
 }
 
 } // namespace kavrin::tsan
