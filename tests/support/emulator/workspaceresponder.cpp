@@ -42,8 +42,8 @@ WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
     : m_sensor(sensor)
     , m_imageSize(imageSize)
     , m_configuration(defaultConfiguration(sensor.identity(), imageSize))
-    , m_decodedCodes(defaultDecodedCodes())
     , m_printedCharacters(defaultPrintedCharacters(imageSize))
+    , m_decodedCodes(defaultDecodedCodes())
 {
     m_resultTimer = new QTimer(this);
     connect(m_resultTimer, &QTimer::timeout, this, &WorkspaceResponder::pushResult);
