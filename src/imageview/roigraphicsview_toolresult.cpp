@@ -1,6 +1,7 @@
 // Shared operations of the tool result overlays: result paint items, turned points, arrowheads, boxes.
 #include "imageview/resultoverlay.h"
 #include "imageview/roigraphicsview.h"
+#include "imageview/smoothfill.h"
 
 #include <QMutexLocker>
 #include <QPainter>
@@ -48,17 +49,9 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     rows.append(QRect(right - band, top + band, 2 * band, inner));
 
     // An opaque colour on a 32-bit picture the painter draws on unclipped is the pixel itself: written
-    // straight into the rows, the hundreds of boxes of a blob result skip a fill call each. Not into a
-    // picture shared with a copy, which the painter goes on drawing into while the write would detach.
-    QPaintDevice *device = painter->device();
-    auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    const bool direct = image && image->isDetached() && colour.alpha() == 255 && !painter->hasClipping()
-        && painter->opacity() == 1.0
-        && (painter->compositionMode() == QPainter::CompositionMode_SourceOver
-            || painter->compositionMode() == QPainter::CompositionMode_Source)
-        && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32
-            || image->format() == QImage::Format_ARGB32_Premultiplied);
-    if (!direct) {
+    // straight into the rows, the hundreds of boxes of a blob result skip a fill call each.
+    QImage *image = SmoothFill::writableTarget(painter, colour, false);
+    if (!image) {
         for (const QRect &row : rows)
             painter->fillRect(row, colour);
         return true;
@@ -76,6 +69,37 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     return true;
 }
 
+// Fills the band QPainter strokes a box's edges with, smoothed, bevelled corners: outside, the edges
+// pushed out by half the width, joined across each corner; inside, the edges pushed in, each run on to
+// the end of its edge, back to the corner and out to the next one, where the stroker joins the inner
+// side of a corner. Only for boxes wider and taller than the pen, whose inner edges cross within both
+// edges as those joins take them to; false for anything else, which the caller then draws.
+bool fillSmoothOutline(QPainter *painter, const QRectF &rect, double width, const QColor &colour)
+{
+    QImage *image = SmoothFill::writableTarget(painter, colour, true);
+    if (!image || !(rect.width() > width + 1 && rect.height() > width + 1))
+        return false;
+    const double right = rect.x() + rect.width();
+    const double bottom = rect.y() + rect.height();
+    const QPointF corners[] = { { rect.x(), rect.y() }, { right, rect.y() }, { right, bottom }, { rect.x(), bottom } };
+    const QPointF shift(painter->worldTransform().dx(), painter->worldTransform().dy());
+    const auto pushed = [half = width / 2, &shift](const QPointF &from, const QPointF &to) {
+        const QLineF edge(from, to);
+        QLineF normal = edge.normalVector();
+        normal.setLength(half);
+        return edge.translated(normal.dx(), normal.dy()).translated(shift);
+    };
+    QVector<QPolygonF> outlines(2);
+    for (int i = 0; i < 4; ++i) {
+        const QLineF out = pushed(corners[i], corners[(i + 1) % 4]);
+        outlines[0] << out.p1() << out.p2();
+        const QPointF &to = corners[3 - i];
+        const QLineF in = pushed(corners[(4 - i) % 4], to);
+        outlines[1] << in.p1() << in.p2() << to + shift;
+    }
+    return SmoothFill::fillOutlines(*image, outlines, colour.rgba());
+}
+
 } // namespace
 
 void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
@@ -83,19 +107,23 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
     const auto whole = [](double value) { return value == std::floor(value); };
     const QTransform &transform = painter->worldTransform();
     const QPen &pen = painter->pen();
-    const bool aligned = transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy())
-        && whole(rect.x()) && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
-    if (!aligned || pen.isCosmetic() || pen.widthF() < 2.0) {
+    const QBrush &ink = pen.brush();
+    const bool plain = pen.style() == Qt::SolidLine && pen.joinStyle() == Qt::BevelJoin
+        && ink.style() == Qt::SolidPattern && painter->brush().style() == Qt::NoBrush && painter->device()
+        && painter->device()->devicePixelRatioF() == 1.0;
+    const bool shifted = transform.type() <= QTransform::TxTranslate;
+    const bool aligned = shifted && whole(transform.dx()) && whole(transform.dy()) && whole(rect.x())
+        && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    const bool wide = !pen.isCosmetic() && pen.widthF() >= 2.0;
+    if (!aligned && smooth && plain && shifted && wide && fillSmoothOutline(painter, rect, pen.widthF(), ink.color()))
+        return;
+    if (!aligned || !wide) {
         painter->drawRect(rect);
         return;
     }
     // An unsmoothed stroke lays its colour on each pixel it covers once, as a fill of that pixel does;
     // the pixels are worked out in those of the device.
-    const QBrush &ink = pen.brush();
-    const bool plain = pen.style() == Qt::SolidLine && pen.joinStyle() == Qt::BevelJoin
-        && ink.style() == Qt::SolidPattern && painter->brush().style() == Qt::NoBrush && painter->device()
-        && painter->device()->devicePixelRatioF() == 1.0;
-    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     // Smoothing stays off for the fill too: a smoothed fill of a box that reaches past the picture's
     // edge lays part of the colour on its far column.
     painter->setRenderHint(QPainter::Antialiasing, false);

@@ -224,6 +224,60 @@ TEST(OverlayStrokes, boxFilledByRowsSetsThePixelsOfTheUnsmoothedStroke)
     }
 }
 
+// Boxes off whole pixels, smoothed, are filled from the outline of their stroke straight into 32-bit
+// pictures: widths from the least filled to wide, corners on fractions of a pixel (halfway between two
+// 64ths among them, where rounding tips), boxes from the smallest filled to large, under fractional
+// shifts, over a ground that differs from pixel to pixel (so the blend of each coverage shows), against
+// the smoothed stroke pixel for pixel; boxes near the picture's edge, too small or in a format the
+// blend would differ in are stroked.
+TEST(OverlayStrokes, smoothedBoxFilledFromItsOutlineMatchesTheStroke)
+{
+    const QImage::Format formats[]
+        = { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32 };
+    const QColor colours[] = { QColor(0, 153, 51), QColor(255, 35, 35) };
+    const QPointF places[] = { { 30.3, 20.6 }, { 17.5 / 64 + 40, 11.0 + 0.5 / 64 }, { 25, 30.25 }, { 0.7, 60.1 } };
+    const QSizeF sizes[] = { { 51.37, 37.9 }, { 100.01, 80.5 }, { 40, 41 } };
+    const QPointF shifts[] = { {}, { 0.5 / 64, -7.3 }, { 3.99, 0.126 } };
+    for (const QImage::Format format : formats) {
+        QImage ground(Canvas, format);
+        for (int y = 0; y < ground.height(); ++y) {
+            for (int x = 0; x < ground.width(); ++x)
+                ground.setPixel(x, y, qRgb((x * 37) & 0xFF, (y * 91) & 0xFF, (x * y) & 0xFF));
+        }
+        for (int step = 0; step <= 100; ++step) {
+            const double width = 2.0 + step * 0.05;
+            const QColor &colour = colours[step % 2];
+            QVector<QSizeF> boxes(std::begin(sizes), std::end(sizes));
+            boxes << QSizeF(width + 1.01, width + 1.5) << QSizeF(width + 0.99, 30);
+            for (const QSizeF &size : boxes) {
+                for (const QPointF &place : places) {
+                    for (const QPointF &shift : shifts) {
+                        const auto draw = [&](bool ours) {
+                            QImage image = ground.copy();
+                            QPainter p(&image);
+                            p.setRenderHint(QPainter::Antialiasing);
+                            p.setPen(overlayPen(width, colour));
+                            p.translate(shift);
+                            const QRectF box(place, size);
+                            if (ours)
+                                ResultOverlay::strokeRect(&p, box);
+                            else
+                                p.drawRect(box);
+                            return image;
+                        };
+                        if (draw(true) != draw(false)) {
+                            ADD_FAILURE() << "format " << format << ", width " << width << ", box " << size.width()
+                                          << "x" << size.height() << " at " << place.x() << "," << place.y()
+                                          << ", shift " << shift.x() << "," << shift.y();
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Painters under which pixels written straight would differ from the stroke: a clip, a painter
 // opacity, a picture of two device pixels to a pixel.
 TEST(OverlayStrokes, boxesOnlyClippedOrScaledPaintersMayDrawAreNotWrittenStraight)

@@ -1,0 +1,24 @@
+// Outlines filled smoothed straight into a 32-bit picture, pixel for pixel as the painter fills them.
+#pragma once
+
+#include <QColor>
+#include <QPolygonF>
+#include <QVector>
+
+class QImage;
+class QPainter;
+
+namespace SmoothFill {
+
+// The picture the painter draws on when a colour laid on it can be written into its pixels instead:
+// a 32-bit picture of its own, painted unclipped at full opacity in an opaque colour. blended asks for
+// the formats whose pixels blend with the smoothing's coverage as the painter blends them; nullptr
+// when the painter has to draw.
+QImage *writableTarget(QPainter *painter, const QColor &colour, bool blended);
+
+// Fills the closed outlines, corners in the picture's pixels, with the non-zero rule, smoothed, in an
+// opaque colour. False, with nothing drawn, when an outline comes within two pixels of the picture's
+// edge: the painter clips there its own way.
+bool fillOutlines(QImage &image, const QVector<QPolygonF> &outlines, QRgb colour);
+
+} // namespace SmoothFill
