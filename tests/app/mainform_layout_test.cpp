@@ -156,16 +156,19 @@ TEST_F(MainFormLayoutTest, deviceListShowsTheColumnsThatFitAndKeepsThemAcrossRes
         for (int c : { 0, 2, 3, FormEquipmentlist::ConnectColumn, FormEquipmentlist::OperationsColumn })
             EXPECT_TRUE(shown.contains(c)) << at << ": column " << c;
         // Below 1366 the four row operations leave no room for the serial number.
-        if (screen.window.width() >= 1366)
+        if (screen.window.width() >= 1366) {
             EXPECT_TRUE(shown.contains(7)) << at << ": the serial number";
+        }
         // The operations hold four buttons since grouping joined them: a 1440 window drops one column.
-        if (screen.window.width() >= 1920)
+        if (screen.window.width() >= 1920) {
             EXPECT_EQ(shown.size(), FormEquipmentlist::ColumnCount) << at;
-        else if (screen.window.width() >= 1440)
+        } else if (screen.window.width() >= 1440) {
             EXPECT_GE(shown.size(), FormEquipmentlist::ColumnCount - 1) << at;
+        }
         // The interface gives way first, and what shows fits without a scroll bar or an empty strip.
-        if (shown.size() < FormEquipmentlist::ColumnCount)
+        if (shown.size() < FormEquipmentlist::ColumnCount) {
             EXPECT_FALSE(shown.contains(5)) << at;
+        }
         auto *table = window.findChild<EquipmentListWidget *>(QStringLiteral("twDev"));
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << at;
         int used = 0;

@@ -220,8 +220,9 @@ TEST_F(MonitorSlotTest, foreignOrTruncatedDragDataChangesNothing)
         EXPECT_FALSE(items[0]->accepted) << c.what;
         EXPECT_EQ(slotOf(a), -1) << c.what;
         EXPECT_TRUE(items[0]->device() == EquipmentInfo()) << c.what;
-        if (QByteArray(c.format) == DeviceItem::MimeType)
+        if (QByteArray(c.format) == DeviceItem::MimeType) {
             EXPECT_EQ(selected.count(), 0) << c.what;
+        }
     }
 }
 

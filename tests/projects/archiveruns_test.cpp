@@ -343,8 +343,9 @@ TEST_F(ArchiveRunsTest, importRefusesArchivesTheSensorCannotRun)
 
     EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:7\n成功数量:1\n失败数量:6")));
     for (const Case &c : cases) {
-        if (!c.reason.isEmpty())
+        if (!c.reason.isEmpty()) {
             EXPECT_TRUE(shownDetails.contains(c.reason + ":\n")) << c.reason.toStdString();
+        }
     }
     const QList<QJsonObject> sent = sensor->receivedWithOrder("UpdateProject");
     ASSERT_EQ(sent.size(), 1);

@@ -92,8 +92,9 @@ TEST(ProjectRowTest, showsProjectsAndEmptySlots)
         const QPixmap *picture = row.findChild<QLabel *>("pic_current_templete_src")->pixmap();
         const bool shown = picture && !picture->isNull();
         EXPECT_EQ(shown, c.picture != 0);
-        if (shown)
+        if (shown) {
             EXPECT_EQ(picture->toImage().allGray(), c.picture == 1);
+        }
     }
 }
 

@@ -133,8 +133,9 @@ TEST_F(SaveTest, saveNCountsResultsMatchingSaveType)
         QTest::qWait(200);
         const QStringList files = savedFiles(folder.path());
         EXPECT_EQ(files.size(), c.files);
-        if (c.saveType == 2)
+        if (c.saveType == 2) {
             EXPECT_TRUE(files.filter("/ok/").isEmpty());
+        }
         EXPECT_EQ(text("Label_SaveN"), QStringLiteral("  %1 张图片").arg(5));
         EXPECT_EQ(toastTexts().count(QStringLiteral("图片已保存")), 1);
     }

@@ -124,8 +124,9 @@ TEST_F(StripTest, clickGesturesSelectAsTheModifiersAsk)
         EXPECT_EQ(selectedFlags(last), c.selected);
         EXPECT_TRUE(changed.last().at(1).toBool());
         EXPECT_EQ(strip.badge()->isVisible(), !c.selected.isEmpty());
-        if (!c.selected.isEmpty())
+        if (!c.selected.isEmpty()) {
             EXPECT_EQ(strip.badge()->text(), QStringLiteral("已选%1项").arg(c.selected.size()));
+        }
         // Start the next case from an empty strip.
         for (ImageWidget *tile : strip.tiles())
             tile->setSelected(true);

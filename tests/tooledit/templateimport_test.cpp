@@ -81,8 +81,9 @@ TEST_F(TemplateImportTest, sizeAndKindAreCheckedBeforeThePictureIsTaken)
         }
         const QByteArray raw = QByteArray::fromBase64(text.toLatin1());
         ASSERT_EQ(raw.size(), (c.colour ? 2 : 1) * camera.width() * camera.height());
-        if (!c.colour)
+        if (!c.colour) {
             EXPECT_EQ(raw, QByteArray(raw.size(), char(100)));
+        }
     }
 }
 

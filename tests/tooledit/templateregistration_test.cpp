@@ -212,8 +212,9 @@ TEST_F(ImportTest, importedFilesBecomeRawDeviceBytesOrAreRefusedWithTheirMessage
         }
         const QByteArray raw = QByteArray::fromBase64(storedPicture().toLatin1());
         EXPECT_EQ(raw.size(), 8 * (c.channels > 1 ? 2 : 1));
-        if (!c.bytes.isEmpty())
+        if (!c.bytes.isEmpty()) {
             EXPECT_EQ(raw, c.bytes);
+        }
         // Every tile test below starts again without one.
         for (int tile : page->tiles().keys())
             page->deleteTemplate(tile, false);

@@ -248,8 +248,9 @@ TEST(TemplateTile, pictureSignalsAndWrongSizedPictures)
         ASSERT_EQ(configured.count(), 1);
         const QPixmap thumbnail = configured.first().at(0).value<QPixmap>();
         EXPECT_EQ(!thumbnail.isNull(), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(thumbnail.size(), QSize(102, 102));
+        }
         EXPECT_EQ(tile.findChild<QLabel *>("label_title")->text(), "模板3图像");
     }
     // Invalid Base64 text shows nothing either.

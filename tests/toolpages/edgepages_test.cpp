@@ -85,7 +85,7 @@ TEST_F(EdgePagesTest, offlineSendCarriesPositionCorrectionAndThePictureOfTheDevi
         EXPECT_EQ(QByteArray::fromBase64(sent.first().value("OfflineImageData").toString().toLatin1()).size(),
                   8 * 4 * c.bytesPerPixel);
         EXPECT_EQ(sentTool(sent.first()).value("Type").toInt(), edgeHasOrNot);
-        QTest::qWaitFor([&] { return page->offline_ready; }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->offline_ready; }, 10000));
         page->offline_test_mode = false;
     }
 }
@@ -197,8 +197,9 @@ TEST_F(EdgePagesTest, loadShowsClampedValuesAndConfirmWritesThemBack)
         imagePage.setRois(odd.RoiDataList);
         host->toolPage(type)->confirm();
         EXPECT_EQ(workingTool("tool-22")->FilterResult, 1);
-        if (type == edgeCounter)
+        if (type == edgeCounter) {
             EXPECT_EQ(workingTool("tool-22")->CounterConditionRight, 100);
+        }
     }
     EXPECT_EQ(child<QComboBox>(presence(), "edgeRecogStrategyComboBox")->currentText(), "边缘最强");
 }

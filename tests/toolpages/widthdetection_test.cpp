@@ -114,8 +114,9 @@ TEST_F(WidthDetectionTest, runsSendTheirOrderAndTestMethodsWithTheCommittedToolA
         EXPECT_EQ(tool.value("Uuid").toString(), "tool-22");
         EXPECT_EQ(tool.value("WidthRecognitionStrategy").toInt(), 2);
         EXPECT_EQ(tool.value("RoiDataList").toArray().size(), c.roi ? 1 : 0);
-        if (run == "once")
+        if (run == "once") {
             EXPECT_EQ(tool.value("Type").toInt(), widthType);
+        }
         if (run == "offline") { // its result ends the run before the next case
             EXPECT_TRUE(QTest::qWaitFor([&] { return width->offline_ready; }, 10000));
             width->offline_test_mode = false;
@@ -306,8 +307,9 @@ TEST_F(WidthDetectionTest, resultsSelectTheMeasuredPairAndTheButtonsMoveItWithin
         SCOPED_TRACE(c.name);
         showEdges(c.edges);
         EXPECT_EQ(pair(), qMakePair(c.first, c.second));
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(move("pushButton_width_more", true), "已到达最后的边缘");
+        }
     }
 }
 

@@ -68,7 +68,7 @@ protected:
     // The requests of an order the sensor received, once at least count have come (or after 10 s).
     QList<QJsonObject> waitFor(const QString &order, int count = 1)
     {
-        QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(order).size() >= count; }, 10000);
+        (void)QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(order).size() >= count; }, 10000);
         return side->sensor.receivedWithOrder(order);
     }
 
