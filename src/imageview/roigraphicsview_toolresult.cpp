@@ -112,8 +112,8 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
         && ink.style() == Qt::SolidPattern && painter->brush().style() == Qt::NoBrush && painter->device()
         && painter->device()->devicePixelRatioF() == 1.0;
     const bool shifted = transform.type() <= QTransform::TxTranslate;
-    const bool aligned = shifted && whole(transform.dx()) && whole(transform.dy()) && whole(rect.x())
-        && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
+    const bool aligned = shifted && whole(transform.dx()) && whole(transform.dy()) && whole(rect.x()) && whole(rect.y())
+        && whole(rect.width()) && whole(rect.height());
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     const bool wide = !pen.isCosmetic() && pen.widthF() >= 2.0;
     if (!aligned && smooth && plain && shifted && wide && fillSmoothOutline(painter, rect, pen.widthF(), ink.color()))

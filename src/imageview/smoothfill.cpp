@@ -278,7 +278,6 @@ void blendSpan(QRgb *pixels, int length, QRgb colour, int cover)
         pixels[i] = laid + byteMul(pixels[i], rest);
 }
 
-
 struct Span
 {
     int x;
