@@ -1,9 +1,11 @@
-// The ThreadSanitizer tree's model of Qt's event queue orders what a queued call hands over and
+// The ThreadSanitizer tree's model of Qt's event queue and of its JSON data's reference counts
+// orders what a queued call hands over, and a shared container's reads before its free, and
 // nothing else. Each scene runs in a child process of this program, whose sanitizer output is read.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QThread>
@@ -17,8 +19,9 @@ namespace {
 // Plain data, written and read by the scenes with no lock: only what orders them decides.
 int sharedNumber = 0;
 QString sharedText;
-// Relaxed: it tells a thread when to go on, and orders nothing.
+// Relaxed: they tell a thread when to go on, and order nothing.
 std::atomic<bool> ready { false };
+std::atomic<QJsonObject *> sharedObject { nullptr };
 
 void waitReady()
 {
@@ -131,6 +134,80 @@ TEST(QueuedHandoverScene, DISABLED_QueuedSignalDoesNotOrderAThirdThread)
     third->wait();
 }
 
+// A call posted with QMetaObject::invokeMethod carries what the worker wrote before it, its
+// lambda's captures included, and nothing the worker writes after it.
+void receiveInvoked(const std::function<void(QObject &receiver, QEventLoop &loop)> &invokeFromWorker)
+{
+    QEventLoop loop;
+    QObject receiver;
+    auto worker = startThread([&] { invokeFromWorker(receiver, loop); });
+    loop.exec();
+    worker->wait();
+}
+
+TEST(QueuedHandoverScene, DISABLED_CapturesThroughInvokedCall)
+{
+    QString seen;
+    receiveInvoked([&seen](QObject &receiver, QEventLoop &loop) {
+        sharedNumber = 7;
+        const QString text = QString::number(42) + QStringLiteral(" units");
+        QMetaObject::invokeMethod(
+            &receiver,
+            [&seen, &loop, text] {
+                seen = text + QString::number(sharedNumber);
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
+    EXPECT_EQ(seen, QStringLiteral("42 units7"));
+}
+
+TEST(QueuedHandoverScene, DISABLED_WriteAfterInvokedCall)
+{
+    receiveInvoked([](QObject &receiver, QEventLoop &loop) {
+        QMetaObject::invokeMethod(
+            &receiver,
+            [&loop] {
+                waitReady();
+                sharedNumber += 1;
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+        sharedNumber = 7;
+        ready.store(true, std::memory_order_relaxed);
+    });
+}
+
+// The old container is freed by the thread that drops its last reference; the other thread's copy
+// read it while detaching. Only the reference count orders the two.
+TEST(QueuedHandoverScene, DISABLED_JsonChangedWhileItsOwnerDropsTheLast)
+{
+    auto *owner = new QJsonObject { { QStringLiteral("a"), 1 }, { QStringLiteral("b"), QStringLiteral("text") } };
+    auto worker = startThread([owner] {
+        QJsonObject mine = *owner;
+        mine.insert(QStringLiteral("c"), 2);
+        ready.store(true, std::memory_order_relaxed);
+        EXPECT_EQ(mine.size(), 3);
+    });
+    waitReady();
+    delete owner;
+    worker->wait();
+}
+
+TEST(QueuedHandoverScene, DISABLED_JsonCopiedWithoutHandover)
+{
+    auto worker = startThread([] {
+        waitReady();
+        QJsonObject mine = *sharedObject.load(std::memory_order_relaxed);
+        mine.insert(QStringLiteral("c"), 2);
+    });
+    sharedObject.store(new QJsonObject { { QStringLiteral("a"), 1 }, { QStringLiteral("b"), QStringLiteral("text") } },
+                       std::memory_order_relaxed);
+    ready.store(true, std::memory_order_relaxed);
+    worker->wait();
+    delete sharedObject.load(std::memory_order_relaxed);
+}
+
 struct Scene
 {
     const char *name;
@@ -160,12 +237,13 @@ TEST_P(QueuedHandover, ReportsExactlyTheUnorderedAccesses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, QueuedHandover,
-                         ::testing::Values(Scene { "IntWithoutHandover", true },
-                                           Scene { "StringWithoutHandover", true },
-                                           Scene { "QueuedSignalDoesNotOrderAThirdThread", true },
-                                           Scene { "IntBeforeQueuedSignal", false },
-                                           Scene { "StringThroughQueuedSignal", false }),
-                         [](const ::testing::TestParamInfo<Scene> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, QueuedHandover,
+    ::testing::Values(Scene { "IntWithoutHandover", true }, Scene { "StringWithoutHandover", true },
+                      Scene { "QueuedSignalDoesNotOrderAThirdThread", true }, Scene { "WriteAfterInvokedCall", true },
+                      Scene { "JsonCopiedWithoutHandover", true }, Scene { "IntBeforeQueuedSignal", false },
+                      Scene { "StringThroughQueuedSignal", false }, Scene { "CapturesThroughInvokedCall", false },
+                      Scene { "JsonChangedWhileItsOwnerDropsTheLast", false }),
+    [](const ::testing::TestParamInfo<Scene> &info) { return std::string(info.param.name); });
 
 #include "queuedhandover_test.moc"

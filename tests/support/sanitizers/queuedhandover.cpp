@@ -1,18 +1,25 @@
 // What is ordered, and only that:
 // - an emitting thread's work before a signal, before every queued call that signal makes, on a key
 //   per sender;
-// - a block allocated while a signal is emitted (the queued call's event and the copies of its
-//   arguments, made inside Qt) before the receiving thread takes the event, and before its free;
-// - a block's free after every atomic release on its first word: the last reference of Qt's
-//   implicitly shared data is dropped inside Qt, where the acquiring decrement is not seen.
+// - a block allocated while a signal is emitted or QMetaObject::invokeMethod posts a call (the
+//   queued call's event, the copies of its arguments and the receiving thread's grown queue, made
+//   inside Qt) before the receiving thread takes an event, and before its free;
+// - a block's free after every release on it: an atomic decrement of its first word, the reference
+//   count of Qt's implicitly shared data, in this program's code, or a dropped reference to a JSON
+//   container (jsonrefcount.cpp). The last reference is dropped inside Qt, where the acquiring
+//   decrement is not seen.
 // Two threads that share data without posting to each other stay unordered.
 #include "support/sanitizers/queuedhandover.h"
 
+#include "support/sanitizers/jsonrefcount.h"
+
 #include <QCoreApplication>
 #include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <dlfcn.h>
 
 extern "C" {
 void __tsan_acquire(void *addr);
@@ -29,7 +36,12 @@ namespace {
 // Keys outlive the senders: a sender freed before its queued calls arrive keeps its key. Two
 // senders sharing a slot are ordered with each other's receivers, which is rare and only hides.
 char senderKeys[1 << 16];
-thread_local int emitting = 0;
+thread_local int handingOver = 0;
+// What this thread allocated while handing over; Qt may fill a block after allocating it (a grown
+// queue's entries are copied in), so each is released again once the hand-over is done.
+constexpr int MaxFresh = 32;
+thread_local void *fresh[MaxFresh];
+thread_local int freshCount = 0;
 
 void *senderKey(const void *sender)
 {
@@ -41,26 +53,50 @@ void *unqualified(const volatile void *p)
     return const_cast<void *>(p);
 }
 
+void beginHandover()
+{
+    ++handingOver;
+}
+
+void endHandover()
+{
+    if (--handingOver > 0)
+        return;
+    for (int i = 0; i < freshCount; ++i)
+        __tsan_release(fresh[i]);
+    freshCount = 0;
+}
+
 void signalBegin(QObject *sender, int, void **)
 {
     __tsan_release(senderKey(sender));
-    ++emitting;
+    beginHandover();
 }
 
 void signalEnd(QObject *, int)
 {
-    --emitting;
+    endHandover();
 }
 
 void allocated(const volatile void *block, size_t)
 {
-    if (emitting > 0)
-        __tsan_release(unqualified(block));
+    if (handingOver == 0)
+        return;
+    __tsan_release(unqualified(block));
+    if (freshCount < MaxFresh)
+        fresh[freshCount++] = unqualified(block);
 }
 
 void freeing(const volatile void *block)
 {
     __tsan_acquire(unqualified(block));
+    // Freed within the hand-over: its address may soon be another block's.
+    for (int i = 0; i < freshCount; ++i) {
+        if (fresh[i] == block) {
+            fresh[i] = fresh[--freshCount];
+            break;
+        }
+    }
 }
 
 // Runs in the receiving thread before Qt delivers any event, posted or sent.
@@ -70,6 +106,11 @@ bool delivering(void **data)
     // The event's fields were written inside Qt, where its posting thread's writes are not seen.
     __tsan_ignore_thread_begin();
     __tsan_acquire(event);
+    // The receiving thread's queue: a thread that posted to it grew its storage under Qt's mutex.
+    if (QThreadData *thread = QObjectPrivate::get(static_cast<QObject *>(data[0]))->threadData.loadRelaxed()) {
+        const QVector<QPostEvent> &queue = thread->postEventList;
+        __tsan_acquire(*reinterpret_cast<void *const *>(&queue));
+    }
     if (event->type() == QEvent::MetaCall) {
         auto *call = static_cast<QMetaCallEvent *>(event);
         __tsan_acquire(senderKey(call->sender()));
@@ -83,6 +124,16 @@ bool delivering(void **data)
     return false;
 }
 
+using InvokeMethodImpl = bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *);
+
+InvokeMethodImpl qtInvokeMethodImpl()
+{
+    static const auto impl = reinterpret_cast<InvokeMethodImpl>(
+        dlsym(RTLD_NEXT,
+              "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv"));
+    return impl;
+}
+
 } // namespace
 
 void installQueuedHandover()
@@ -91,6 +142,19 @@ void installQueuedHandover()
     qt_register_signal_spy_callbacks(&callbacks);
     __sanitizer_install_malloc_and_free_hooks(allocated, freeing);
     QInternal::registerCallback(QInternal::EventNotifyCallback, delivering);
+    installJsonRefCounts();
 }
 
 } // namespace kavrin::test::tsan
+
+// Replaces QtCore's own for the calls this program makes (QtCore's calls to itself stay bound
+// inside it): the event that carries the slot object, allocated within, is released at
+// allocation like a queued signal's, and the slot object with its captures was made before.
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                   void *ret)
+{
+    kavrin::test::tsan::beginHandover();
+    const bool invoked = kavrin::test::tsan::qtInvokeMethodImpl()(object, slot, type, ret);
+    kavrin::test::tsan::endHandover();
+    return invoked;
+}
