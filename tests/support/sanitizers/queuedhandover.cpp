@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <dlfcn.h>
+#include <utility>
 
 extern "C" {
 void __tsan_acquire(void *addr);
@@ -99,10 +100,45 @@ void freeing(const volatile void *block)
     }
 }
 
+// A queued call's slot object (a lambda with its captures, or a member function) is counted:
+// the call's event and the connection or invokeMethod each hold a reference, and QtCore drops them
+// in its own code, so the thread that deletes it would not be ordered after the thread that ran
+// it. The running thread holds one more reference until its next delivery and drops it here,
+// where the decrement is seen; the free hook's acquire on the deleted slot object pairs with it.
+class HeldSlot
+{
+public:
+    ~HeldSlot() { hold(nullptr); }
+    void hold(QtPrivate::QSlotObjectBase *slot)
+    {
+        if (slot)
+            slot->ref();
+        if (QtPrivate::QSlotObjectBase *previous = std::exchange(m_slot, slot))
+            previous->destroyIfLastRef();
+    }
+
+private:
+    QtPrivate::QSlotObjectBase *m_slot = nullptr;
+};
+
+thread_local HeldSlot heldSlot;
+
+// The call's slot object is the first of its private fields, which follow QAbstractMetaCallEvent's;
+// the arguments' pointer follows it.
+QtPrivate::QSlotObjectBase *slotObjectOf(QMetaCallEvent *call)
+{
+    auto *const *fields
+        = reinterpret_cast<void *const *>(reinterpret_cast<char *>(call) + sizeof(QAbstractMetaCallEvent));
+    if (fields[1] != call->args())
+        return nullptr;
+    return static_cast<QtPrivate::QSlotObjectBase *>(fields[0]);
+}
+
 // Runs in the receiving thread before Qt delivers any event, posted or sent.
 bool delivering(void **data)
 {
     auto *event = static_cast<QEvent *>(data[1]);
+    QtPrivate::QSlotObjectBase *slot = nullptr;
     // The event's fields were written inside Qt, where its posting thread's writes are not seen.
     __tsan_ignore_thread_begin();
     __tsan_acquire(event);
@@ -119,8 +155,10 @@ bool delivering(void **data)
         const auto count = reinterpret_cast<void *const *>(call->types()) - args;
         for (std::ptrdiff_t i = 1; args && i < count; ++i)
             __tsan_acquire(args[i]);
+        slot = slotObjectOf(call);
     }
     __tsan_ignore_thread_end();
+    heldSlot.hold(slot);
     return false;
 }
 
