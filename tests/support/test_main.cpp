@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#ifdef KAVRIN_TSAN_QUEUED_HANDOVER
+#include "support/sanitizers/queuedhandover.h"
+#endif
+
 #ifdef KAVRIN_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -31,6 +35,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+#ifdef KAVRIN_TSAN_QUEUED_HANDOVER
+    kavrin::test::tsan::installQueuedHandover();
+#endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -73,6 +73,10 @@ protected:
         worker->moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, worker, &HeartBeatWorker::initTimer);
         QObject::connect(&thread, &QThread::finished, worker, &HeartBeatWorker::slotStopTimer);
+        // The worker's last act in its thread, made known through a promise: QThread::wait()
+        // orders the thread's end under Qt's, which ThreadSanitizer does not see.
+        QObject::connect(
+            &thread, &QThread::finished, worker, [this] { stopped.set_value(); }, Qt::DirectConnection);
         // Before the thread starts, so that every period's line reaches it.
         QsLogging::Logger::instance().addDestination(log);
         QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);
@@ -83,6 +87,7 @@ protected:
     {
         thread.quit();
         thread.wait();
+        stopped.get_future().wait();
         delete worker;
     }
 
@@ -91,6 +96,7 @@ protected:
     Feeder m_feeder;
     HeartBeatWorker *worker = nullptr;
     QThread thread;
+    std::promise<void> stopped;
     std::shared_ptr<PeriodLog> log = std::make_shared<PeriodLog>();
     // The worker emits from its own thread.
     std::unique_ptr<kavrin::test::QueuedSpy> lost;
