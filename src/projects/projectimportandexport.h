@@ -68,6 +68,8 @@ private:
     // Writes P.cfg, packs and encrypts; reports through finished in every case.
     void finishExport(ProjectConfig &project, const QString &projectFolder, const QString &targetPath);
     void fail(const QString &text);
+    // Removes the decrypted files, then reports the import's end through finished.
+    void endImport(const QString &text, bool success);
     void fixHandEyeTransformPath(ProjectConfig &project) const;
     void fixFirstFeaturePath(ProjectConfig &project) const;
 

@@ -37,6 +37,13 @@ bool isFigureTool(int type)
 
 } // namespace
 
+void ProjectImportAndExport::endImport(const QString &text, bool success)
+{
+    // Before the page hears of the end: it may start the next import at once.
+    Utils::removeDir(extractionFolder());
+    Q_EMIT finished(text, success);
+}
+
 bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &order, const QString &timeoutText,
                                     QJsonObject *reply)
 {
@@ -58,7 +65,7 @@ bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &o
         [&] { failure = timeoutText; }, [] {});
     if (failure.isEmpty())
         return true;
-    Q_EMIT finished(failure, false);
+    endImport(failure, false);
     return false;
 }
 
@@ -82,7 +89,7 @@ bool ProjectImportAndExport::checkImportedProject(const ProjectConfig &project, 
     }
     if (failure.isEmpty())
         return true;
-    Q_EMIT finished(failure, false);
+    endImport(failure, false);
     return false;
 }
 
@@ -121,7 +128,7 @@ bool ProjectImportAndExport::settleClashes(ProjectConfig &project, int serialNum
         loop.exec();
         disconnect(connection);
         if (!renamed) {
-            Q_EMIT finished(tr("方案名称需要重新命名，主动取消导入"), false);
+            endImport(tr("方案名称需要重新命名，主动取消导入"), false);
             return false;
         }
     }
@@ -231,15 +238,16 @@ bool ProjectImportAndExport::uploadFiles(ProjectConfig &project, const QString &
 void ProjectImportAndExport::importOne(QString targetPath, int serialNum)
 {
     QLOG_INFO() << "import project from" << targetPath << "at" << serialNum;
-    // The decrypted files are removed as the import ends, however it ends.
+    // The decrypted files are removed as the import ends, however it ends; endImport removes them before
+    // it reports the end.
     const auto removeExtracted = qScopeGuard([] { Utils::removeDir(extractionFolder()); });
     const ProjectArchive::Result extracted = ProjectArchive::read(targetPath, extractionFolder(), core::passPhrase());
     if (extracted.status == ProjectArchive::Status::Empty) {
-        Q_EMIT finished(tr("导入失败，方案文件为空"), false);
+        endImport(tr("导入失败，方案文件为空"), false);
         return;
     }
     if (extracted.status != ProjectArchive::Status::Ok) {
-        Q_EMIT finished(tr("导入失败，非法文件或文件已损坏"), false);
+        endImport(tr("导入失败，非法文件或文件已损坏"), false);
         return;
     }
     QString cfgPath;
@@ -251,8 +259,7 @@ void ProjectImportAndExport::importOne(QString targetPath, int serialNum)
     ProjectConfig project;
     if (cfgPath.isEmpty() || m_config->readConfigureFile(json, cfgPath) != 0
         || !m_config->parseProjectConfig(json, project) || !Utils::isPathSafeUuid(project.Uuid)) {
-        Utils::removeDir(extractionFolder());
-        Q_EMIT finished(tr("解析方案配置文件失败"), false);
+        endImport(tr("解析方案配置文件失败"), false);
         return;
     }
     const QString archivedUuid = project.Uuid;
@@ -268,7 +275,7 @@ void ProjectImportAndExport::importOne(QString targetPath, int serialNum)
         return;
     // The sensor writes every file where the project says: point the paths into this project's own folder.
     if (m_config->setProjectFilePaths(project) != 0) {
-        Q_EMIT finished(tr("解析方案配置文件失败"), false);
+        endImport(tr("解析方案配置文件失败"), false);
         return;
     }
     QJsonObject handEyeAnswer;
@@ -308,12 +315,12 @@ void ProjectImportAndExport::importOne(QString targetPath, int serialNum)
     const QJsonValue index = reply.value(XEnum::toQString(XEnum::DeviceConfigKey::ProjectIndex));
     if (!index.isObject()) {
         QLOG_ERROR() << "no projectIndex!!";
-        Q_EMIT finished(tr("方案配置导入设备失败"), false);
+        endImport(tr("方案配置导入设备失败"), false);
         return;
     }
     const ProjectIndex entry = m_config->parseProjectIndex(index.toObject());
     m_config->updateProjectIndex(entry, true);
     // The page ends its wait on finished: the new row goes ahead of it.
     Q_EMIT updateNewProjectItem(entry);
-    Q_EMIT finished(handEyeType == 2 ? tr("导入成功, 但需要重新标定") : tr("导入成功"), true);
+    endImport(handEyeType == 2 ? tr("导入成功, 但需要重新标定") : tr("导入成功"), true);
 }
