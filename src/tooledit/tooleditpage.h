@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class CommuniManager;
 class ConfigData;
@@ -145,6 +146,9 @@ private:
     bool m_isOfflineMode = false;
     bool m_testWaiting = false; // a parameter test or a training waits for its reply
     bool m_retestPending = false; // a parameter edit came during that wait
+    // The newest test result pushed during that wait: shown once the reply's own entry has been, as the sensor
+    // sends it after the reply.
+    std::optional<XStruct::AlgorithmTestResult> m_heldTestResult;
     QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
     QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, owned by the host
     int m_stopSpinnerMs = 1000;

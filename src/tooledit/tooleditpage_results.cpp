@@ -86,6 +86,11 @@ void ToolEditPage::endTestWait(const QPointer<ToolEditPage> &self)
     if (!self)
         return;
     m_testWaiting = false;
+    if (m_heldTestResult) {
+        const XStruct::AlgorithmTestResult held = *m_heldTestResult;
+        m_heldTestResult.reset();
+        updateTestResult(held);
+    }
     if (m_retestPending) {
         m_retestPending = false;
         slotFuncTestAlgorithmParameterChanged();
@@ -233,6 +238,11 @@ void ToolEditPage::onRoiDataChanged()
 
 void ToolEditPage::updateTestResult(const XStruct::AlgorithmTestResult &result)
 {
+    // A result that overtook the reply of the test that made it is not overwritten by that reply's entry.
+    if (m_testWaiting) {
+        m_heldTestResult = result;
+        return;
+    }
     if (m_imagePage) {
         m_imagePage->updateOkNgResult(result.Success != 0);
         ToolCost cost;

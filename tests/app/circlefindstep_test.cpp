@@ -15,6 +15,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 namespace kavrin::test {
 namespace {
@@ -107,6 +111,36 @@ TEST_F(ProgramCircleFindStepTest, aCircleFindToolAddedOnTheToolStepShowsTheFound
     EXPECT_EQ(centreX->text(), "圆心X: ");
     EXPECT_EQ(diameter->text(), "最大: 0.00");
     EXPECT_EQ(circularity->styleSheet(), "QLabel{color:#ff0000;}");
+}
+
+TEST_F(ProgramCircleFindStepTest, aResultPushedRightBehindTheTrainingReplyIsShownAfterTheReplysOwnEntry)
+{
+    const int circleFind = int(XEnum::ToolType::ShapeFindCircle);
+    responder->setTestOriginResult(foundCircle(true));
+    ToolSettingPage *tools = addToolOnTheToolStep(circleFind);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    auto *page = dynamic_cast<ShapeFindCircle *>(tools->toolEditor()->toolPage(circleFind));
+    ASSERT_NE(page, nullptr);
+
+    // The sensor pushes the found circle at once behind its training reply, while the program is held up: both
+    // messages wait in its queue together, the push behind the reply.
+    responder->setTestResultDelayMs(0);
+    const QMetaObject::Connection holdUp = QObject::connect(
+        sensor.get(), &emulator::SensorEmulator::signalMessageReceived, [](int, const QJsonObject &request) {
+            if (request.value("Order").toString() == "AlgorTemplateSourceOnce")
+                QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
+        });
+    sensor->clearReceived();
+    drag(page->roiGraphicsView(), QPointF(320, 240), QPointF(330, 245));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateSourceOnce").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    auto *centreX = page->findChild<QLabel *>("find_circle_result_pointX");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centreX->text() == "圆心X: 321.50 "; }, 10000))
+        << centreX->text().toStdString();
+    // Nothing later replaces it with the reply's entry, which holds no circle.
+    QTest::qWait(300);
+    EXPECT_EQ(centreX->text(), "圆心X: 321.50 ");
+    QObject::disconnect(holdUp);
 }
 
 } // namespace
