@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -32,6 +33,9 @@ int main(int argc, char **argv)
     qputenv("KAVRIN_PROGRAM_DIR", root + "/program");
     for (const char *dir : { "/home/.config", "/home/.local/share", "/home/.cache", "/runtime", "/program" })
         QDir().mkpath(QString::fromLocal8Bit(root + dir));
+    // Qt wants the runtime folder to be its owner's alone.
+    QFile::setPermissions(QString::fromLocal8Bit(root + "/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
