@@ -65,6 +65,16 @@ inline int truncated(double value)
     return std::isfinite(value) ? int(std::trunc(std::clamp(value, -2e9, 2e9))) : 0;
 }
 
+// Whether every point lies within reach of any picture. A sensor reports nothing farther; a dashed pen
+// along a line that long would have Qt lay dashes without end, so such a shape is left out.
+inline bool withinReach(const QPolygonF &polygon)
+{
+    constexpr double Reach = 1 << 20;
+    return std::all_of(polygon.cbegin(), polygon.cend(), [](const QPointF &point) {
+        return std::abs(point.x()) <= Reach && std::abs(point.y()) <= Reach; // false for NaN too
+    });
+}
+
 inline QPen pen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
     return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);

@@ -99,7 +99,8 @@ void RoiGraphicsView::paintScanCodeResult(QPainter *painter, const QJsonObject &
         double y[4];
         if (fourCorners(item.value(key(C::DPointX)), x) && fourCorners(item.value(key(C::DPointY)), y)) {
             const QPolygonF polygon({ { x[0], y[0] }, { x[3], y[3] }, { x[2], y[2] }, { x[1], y[1] } });
-            painter->drawPolygon(polygon, Qt::OddEvenFill);
+            if (withinReach(polygon))
+                painter->drawPolygon(polygon, Qt::OddEvenFill);
             QLOG_DEBUG() << "Scancode result region:" << polygon;
         }
         if (has(item, C::ISO15416))

@@ -274,6 +274,8 @@ void RoiGraphicsView::paintRotatedBox(QPainter *painter, double x, double y, dou
     QPolygonF polygon;
     for (const QPointF &corner : corners)
         polygon << rotatePoint(c, corner, degrees);
+    if (!ResultOverlay::withinReach(polygon))
+        return;
     painter->drawPolygon(polygon, Qt::OddEvenFill);
     QFont font;
     font.setPointSize(fontSize);

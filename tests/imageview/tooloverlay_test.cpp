@@ -640,6 +640,30 @@ QJsonArray characters(int n)
     return list;
 }
 
+// Dashed outlines reaching far beyond any picture are left out: Qt would lay their dashes without end.
+TEST_F(ToolOverlayTest, dashedShapesFarBeyondAnyPictureAreLeftOut)
+{
+    QJsonObject codes = entry("ScanCode", "x", "ok");
+    codes["ResultList"] = QJsonArray { code("FAR", { 8, 24, 24, 8.4e54 }, { 12, 12, 19, 19 }, false),
+                                       code("ABC", { 100, 160, 160, 100 }, { 60, 60, 120, 120 }, false) };
+    QImage image;
+    paintOne(codes, &image);
+    EXPECT_TRUE(colourNear(image, 160, 90, OtherOk)) << "the code within the picture is drawn";
+    EXPECT_FALSE(colourNear(image, 16, 19, OtherOk)) << "the far one is not";
+
+    QJsonObject boxes = entry("CharIdentify", "e1");
+    QJsonArray list = characters(1);
+    list.append(QJsonObject { { "RoiLeftTopX", 20 },
+                              { "RoiLeftTopY", 100 },
+                              { "RoiWidth", 1e300 },
+                              { "RoiHeight", 40 },
+                              { "AngleDegree", 0 } });
+    boxes["ResultList"] = list;
+    image = render({ boxes });
+    EXPECT_TRUE(colourNear(image, 35, 40, EditedOk)) << "the box within the picture is drawn";
+    EXPECT_FALSE(colourNear(image, 60, 100, EditedOk)) << "the far one is not";
+}
+
 TEST_F(ToolOverlayTest, charIdentifyBoxesOrOcrRecordsOncePerResult)
 {
     QJsonObject e = entry("CharIdentify", "e1");
