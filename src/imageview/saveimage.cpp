@@ -2,6 +2,7 @@
 #include "imageview/saveimage.h"
 
 #include "core/logger.h"
+#include "core/threadsanitizer.h"
 #include "imageview/jobcounter.h"
 
 #include <QDir>
@@ -93,6 +94,8 @@ SaveImage::SaveImage(SaveTask task, JobCounter *jobs)
     , m_jobs(jobs)
 {
     setAutoDelete(true);
+    // The pool hands the job to its thread under its own lock.
+    kavrin::tsan::release(this);
 }
 
 QString SaveImage::folderFor(const QString &savePath, const QDate &day, int resultType)
@@ -154,6 +157,7 @@ bool SaveImage::write(const QDateTime &now)
 
 void SaveImage::run()
 {
+    kavrin::tsan::acquire(this);
     const bool success = write(QDateTime::currentDateTime());
     Q_EMIT signalSaveFinished(m_task.index, success);
     if (m_jobs)
