@@ -19,6 +19,11 @@
 #include <immintrin.h>
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+#endif
+
 using namespace color_render_detail;
 
 namespace dravel {
@@ -26,6 +31,26 @@ namespace zt_tools {
 namespace color_render {
 
 namespace {
+
+// TBB joins its workers inside its own code, which ThreadSanitizer cannot see: each block's rows are
+// released to the caller's reads after the loop.
+void blockDone(tbb::task_group_context &context)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(&context);
+#else
+    (void)context;
+#endif
+}
+
+void allBlocksDone(tbb::task_group_context &context)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(&context);
+#else
+    (void)context;
+#endif
+}
 
 // Runs body(r0, r1) over rows [rowStart, rowEnd) on the oneTBB workers, one row per task at least.
 template<typename Body> void forEachRowBlock(int rowStart, int rowEnd, const Body &body)
@@ -35,8 +60,12 @@ template<typename Body> void forEachRowBlock(int rowStart, int rowEnd, const Bod
     tbb::task_group_context context(tbb::task_group_context::isolated);
     tbb::parallel_for(
         tbb::blocked_range<int>(rowStart, rowEnd, 1),
-        [&](const tbb::blocked_range<int> &block) { body(block.begin(), block.end()); }, tbb::auto_partitioner(),
-        context);
+        [&](const tbb::blocked_range<int> &block) {
+            body(block.begin(), block.end());
+            blockDone(context);
+        },
+        tbb::auto_partitioner(), context);
+    allBlocksDone(context);
 }
 
 bool hsvInRange(int h, int s, int v, const threshold_hsv &range, bool hReverse)
