@@ -208,10 +208,35 @@ TEST(QueuedHandoverScene, DISABLED_JsonCopiedWithoutHandover)
     delete sharedObject.load(std::memory_order_relaxed);
 }
 
+// A worker fills the test thread's event queue while that thread delivers: the worker grows the
+// queue's storage and the test thread compacts it, both inside Qt under its own lock.
+TEST(QueuedHandoverScene, DISABLED_QueueFilledWhileItsThreadDelivers)
+{
+    constexpr int Calls = 20000;
+    QEventLoop loop;
+    QObject receiver;
+    int delivered = 0;
+    auto worker = startThread([&] {
+        for (int i = 0; i < Calls; ++i) {
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&] {
+                    if (++delivered == Calls)
+                        loop.quit();
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    loop.exec();
+    worker->wait();
+    EXPECT_EQ(delivered, Calls);
+}
+
 struct Scene
 {
     const char *name;
     bool raceExpected;
+    const char *label = nullptr; // names a run with the queue's reports kept
 };
 
 class QueuedHandover : public ::testing::TestWithParam<Scene>
@@ -225,6 +250,11 @@ TEST_P(QueuedHandover, ReportsExactlyTheUnorderedAccesses)
     child.setArguments({ QStringLiteral("--gtest_also_run_disabled_tests"),
                          QStringLiteral("--gtest_filter=QueuedHandoverScene.DISABLED_%1").arg(GetParam().name) });
     child.setProcessChannelMode(QProcess::MergedChannels);
+    if (GetParam().label) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KAVRIN_TSAN_KEEP_QT_REPORTS"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+    }
     child.start();
     ASSERT_TRUE(child.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(child.readAll());
@@ -243,7 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene { "QueuedSignalDoesNotOrderAThirdThread", true }, Scene { "WriteAfterInvokedCall", true },
                       Scene { "JsonCopiedWithoutHandover", true }, Scene { "IntBeforeQueuedSignal", false },
                       Scene { "StringThroughQueuedSignal", false }, Scene { "CapturesThroughInvokedCall", false },
-                      Scene { "JsonChangedWhileItsOwnerDropsTheLast", false }),
-    [](const ::testing::TestParamInfo<Scene> &info) { return std::string(info.param.name); });
+                      Scene { "JsonChangedWhileItsOwnerDropsTheLast", false },
+                      Scene { "QueueFilledWhileItsThreadDelivers", false },
+                      Scene { "QueueFilledWhileItsThreadDelivers", true, "QueueReportsKept" }),
+    [](const ::testing::TestParamInfo<Scene> &info) {
+        return std::string(info.param.label ? info.param.label : info.param.name);
+    });
 
 #include "queuedhandover_test.moc"

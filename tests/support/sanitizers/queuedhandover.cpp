@@ -12,8 +12,10 @@
 #include "support/sanitizers/queuedhandover.h"
 
 #include "support/sanitizers/jsonrefcount.h"
+#include "support/sanitizers/qtinternalraces.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/private/qthread_p.h>
 
@@ -68,8 +70,25 @@ void endHandover()
     freshCount = 0;
 }
 
+// A thread's own lists in its thread data (its event loops, its queue, its thread-local values) are
+// freed by whoever destroys its QThread, once QThread::wait() has seen its end inside Qt.
+void releaseOwnLists(QThreadData *thread)
+{
+    for (const QArrayData *const *storage : { reinterpret_cast<const QArrayData *const *>(&thread->eventLoops),
+                                              reinterpret_cast<const QArrayData *const *>(&thread->postEventList),
+                                              reinterpret_cast<const QArrayData *const *>(&thread->tls) }) {
+        if (*storage && (*storage)->alloc != 0)
+            __tsan_release(const_cast<QArrayData *>(*storage));
+    }
+}
+
 void signalBegin(QObject *sender, int, void **)
 {
+    QThread *current = QThread::currentThread();
+    // A thread emits started before anything is posted to it, and finished as it ends.
+    notePostedEventQueue(QThreadData::get2(current));
+    if (sender == current)
+        releaseOwnLists(QThreadData::get2(current));
     __tsan_release(senderKey(sender));
     beginHandover();
 }
@@ -90,6 +109,7 @@ void allocated(const volatile void *block, size_t)
 
 void freeing(const volatile void *block)
 {
+    forgetPostedEventQueue(block);
     __tsan_acquire(unqualified(block));
     // Freed within the hand-over: its address may soon be another block's.
     for (int i = 0; i < freshCount; ++i) {
@@ -144,6 +164,7 @@ bool delivering(void **data)
     __tsan_acquire(event);
     // The receiving thread's queue: a thread that posted to it grew its storage under Qt's mutex.
     if (QThreadData *thread = QObjectPrivate::get(static_cast<QObject *>(data[0]))->threadData.loadRelaxed()) {
+        notePostedEventQueue(thread);
         const QVector<QPostEvent> &queue = thread->postEventList;
         __tsan_acquire(*reinterpret_cast<void *const *>(&queue));
     }
@@ -191,6 +212,8 @@ void installQueuedHandover()
 bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
                                    void *ret)
 {
+    if (object)
+        kavrin::test::tsan::notePostedEventQueue(QObjectPrivate::get(object)->threadData.loadRelaxed());
     kavrin::test::tsan::beginHandover();
     const bool invoked = kavrin::test::tsan::qtInvokeMethodImpl()(object, slot, type, ret);
     kavrin::test::tsan::endHandover();
