@@ -68,10 +68,12 @@ CommportThread::CommportThread(QObject *parent)
 
 void CommportThread::deleteWhenFinished(QThread *thread, QObject *object)
 {
-    // Runs in the ending thread itself: nothing of that thread touches the object afterwards.
+    // Runs in the ending thread itself: nothing of that thread touches the object afterwards. The owner's
+    // last uses come before joinThread's quit, which Qt hands over where the sanitizer cannot see.
     connect(
         thread, &QThread::finished, thread,
         [thread, object] {
+            kavrin::tsan::acquire(thread);
             delete object;
             kavrin::tsan::release(thread);
         },
@@ -80,6 +82,7 @@ void CommportThread::deleteWhenFinished(QThread *thread, QObject *object)
 
 void CommportThread::joinThread(QThread *thread)
 {
+    kavrin::tsan::release(thread);
     thread->quit();
     thread->wait();
     kavrin::tsan::acquire(thread);

@@ -49,6 +49,7 @@ UdpServer::~UdpServer()
 {
     stopWorkers();
     disconnect(this, nullptr, m_UdpSocket, nullptr);
+    kavrin::tsan::release(m_socketThread);
     m_socketThread->quit();
     // The thread object must outlive its thread: when it does not stop in time, it is deleted
     // once it has finished.
