@@ -7,7 +7,10 @@
 // - a block's free after every release on it: an atomic decrement of its first word, the reference
 //   count of Qt's implicitly shared data, in this program's code, or a dropped reference to a JSON
 //   container (jsonrefcount.cpp). The last reference is dropped inside Qt, where the acquiring
-//   decrement is not seen.
+//   decrement is not seen;
+// - a thread's own lists in its thread data, as it emits started or finished, before their free by
+//   whoever destroys its QThread.
+// Reports of races wholly inside Qt are dropped by qtinternalraces.cpp.
 // Two threads that share data without posting to each other stay unordered.
 #include "support/sanitizers/queuedhandover.h"
 
