@@ -1,4 +1,5 @@
 // Shared operations of the tool result overlays: result paint items, turned points, arrowheads, boxes.
+#include "imageview/bevelstroke.h"
 #include "imageview/resultoverlay.h"
 #include "imageview/roigraphicsview.h"
 #include "imageview/smoothfill.h"
@@ -51,6 +52,7 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     // An opaque colour on a 32-bit picture the painter draws on unclipped is the pixel itself: written
     // straight into the rows, the hundreds of boxes of a blob result skip a fill call each.
     QImage *image = SmoothFill::writableTarget(painter, colour, false);
+    constexpr int RowsAhead = 8;
     if (!image) {
         for (const QRect &row : rows)
             painter->fillRect(row, colour);
@@ -63,41 +65,44 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     const qsizetype stride = image->bytesPerLine();
     for (const QRect &row : rows) {
         const QRect part = row.translated(shift) & picture;
-        for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            // Each row lies in another page, where the processor's own prefetching stops.
+            if (y + RowsAhead <= part.bottom())
+                __builtin_prefetch(bits + (y + RowsAhead) * stride + part.left() * 4, 1);
             std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + part.left(), part.width(), pixel);
+        }
     }
     return true;
 }
 
-// Fills the band QPainter strokes a box's edges with, smoothed, bevelled corners: outside, the edges
-// pushed out by half the width, joined across each corner; inside, the edges pushed in, each run on to
-// the end of its edge, back to the corner and out to the next one, where the stroker joins the inner
-// side of a corner. Only for boxes wider and taller than the pen, whose inner edges cross within both
-// edges as those joins take them to; false for anything else, which the caller then draws.
-bool fillSmoothOutline(QPainter *painter, const QRectF &rect, double width, const QColor &colour)
+// Fills what QPainter sets when it strokes the closed polygon smoothed with the painter's pen, when that
+// is a wide solid pen with bevelled joins and the painter draws into a picture whose pixels can be
+// written straight; false for anything else, which the caller then draws. The painter's smoothing
+// rasterizer walks the whole outline again for each band of rows it fills: a stroke of a thousand
+// corners costs it many times what one pass does.
+bool fillBevelledStroke(QPainter *painter, const QPolygonF &polygon)
 {
-    QImage *image = SmoothFill::writableTarget(painter, colour, true);
-    if (!image || !(rect.width() > width + 1 && rect.height() > width + 1))
+    const QPen &pen = painter->pen();
+    const QTransform &transform = painter->worldTransform();
+    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->brush().style() != Qt::NoBrush
+        || pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::BevelJoin || pen.brush().style() != Qt::SolidPattern
+        || pen.isCosmetic() || !(pen.widthF() > 1.0) || !std::isfinite(pen.widthF())
+        || transform.type() > QTransform::TxTranslate || !painter->device()
+        || painter->device()->devicePixelRatioF() != 1.0)
         return false;
-    const double right = rect.x() + rect.width();
-    const double bottom = rect.y() + rect.height();
-    const QPointF corners[] = { { rect.x(), rect.y() }, { right, rect.y() }, { right, bottom }, { rect.x(), bottom } };
-    const QPointF shift(painter->worldTransform().dx(), painter->worldTransform().dy());
-    const auto pushed = [half = width / 2, &shift](const QPointF &from, const QPointF &to) {
-        const QLineF edge(from, to);
-        QLineF normal = edge.normalVector();
-        normal.setLength(half);
-        return edge.translated(normal.dx(), normal.dy()).translated(shift);
-    };
-    QVector<QPolygonF> outlines(2);
-    for (int i = 0; i < 4; ++i) {
-        const QLineF out = pushed(corners[i], corners[(i + 1) % 4]);
-        outlines[0] << out.p1() << out.p2();
-        const QPointF &to = corners[3 - i];
-        const QLineF in = pushed(corners[(4 - i) % 4], to);
-        outlines[1] << in.p1() << in.p2() << to + shift;
+    QImage *image = SmoothFill::writableTarget(painter, pen.color(), true);
+    if (!image)
+        return false;
+    QVector<QPolygonF> rings = BevelStroke::closedOutline(polygon, pen.widthF());
+    if (rings.isEmpty())
+        return false;
+    // The painter moves the outline it strokes, not the corners.
+    const QPointF shift(transform.dx(), transform.dy());
+    for (QPolygonF &ring : rings) {
+        for (QPointF &point : ring)
+            point = QPointF(point.x() + shift.x(), point.y() + shift.y());
     }
-    return SmoothFill::fillOutlines(*image, outlines, colour.rgba());
+    return SmoothFill::fillOutlines(*image, rings, pen.color().rgba());
 }
 
 } // namespace
@@ -116,7 +121,7 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
         && whole(rect.width()) && whole(rect.height());
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     const bool wide = !pen.isCosmetic() && pen.widthF() >= 2.0;
-    if (!aligned && smooth && plain && shifted && wide && fillSmoothOutline(painter, rect, pen.widthF(), ink.color()))
+    if (!aligned && smooth && fillBevelledStroke(painter, rect))
         return;
     if (!aligned || !wide) {
         painter->drawRect(rect);
@@ -143,6 +148,8 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
 
 void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Qt::FillRule rule)
 {
+    if (fillBevelledStroke(painter, polygon))
+        return;
     constexpr int Corners = 32;
     int n = polygon.size();
     if (n > 1 && polygon.first() == polygon.last())

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int PixelBits = 8;
 constexpr int64_t OnePixel = 1 << PixelBits;
+constexpr int PrefetchRows = 8;
 
 struct Cell
 {
@@ -51,10 +53,39 @@ int64_t floorDiv(int64_t p, int64_t d, int64_t &mod)
     return q;
 }
 
+struct Span
+{
+    int x;
+    int length;
+    int cover;
+};
+
+// The lists a fill works in, kept by each thread from fill to fill: a result's overlays fill hundreds
+// of outlines one after another.
+struct Scratch
+{
+    std::vector<Cell> cells;
+    std::vector<Run> runs;
+    std::vector<size_t> rowStart;
+    std::vector<size_t> next;
+    std::vector<Cell> byRow;
+    std::vector<const Run *> active;
+    std::vector<Cell> row;
+    std::vector<Span> spans;
+};
+
 // The area and height each edge leaves in the pixels it crosses, in 256ths of a pixel.
 class Cells
 {
 public:
+    Cells(std::vector<Cell> &cells, std::vector<Run> &runs)
+        : m_cells(cells)
+        , m_runs(runs)
+    {
+        m_cells.clear();
+        m_runs.clear();
+    }
+
     void moveTo(int64_t x, int64_t y)
     {
         setCell(int(x >> PixelBits), int(y >> PixelBits));
@@ -76,7 +107,6 @@ public:
             const int ex = int(m_x >> PixelBits);
             const int64_t twoFx = (m_x - (int64_t(ex) << PixelBits)) * 2;
             const int64_t first = dy < 0 ? 0 : OnePixel;
-            const int incr = dy < 0 ? -1 : 1;
             int64_t delta = first - fy1;
             m_area += twoFx * delta;
             m_cover += delta;
@@ -137,7 +167,7 @@ public:
         return m_cells;
     }
 
-    const std::vector<Run> &runs() const { return m_runs; }
+    std::vector<Run> &runs() { return m_runs; }
 
 private:
     // One edge's run within row ey, from x1 at height y1 to x2 at height y2 in the row.
@@ -213,8 +243,8 @@ private:
         m_cover = 0;
     }
 
-    std::vector<Cell> m_cells;
-    std::vector<Run> m_runs;
+    std::vector<Cell> &m_cells;
+    std::vector<Run> &m_runs;
     int m_ex = 0;
     int m_ey = 0;
     int64_t m_area = 0;
@@ -278,16 +308,9 @@ void blendSpan(QRgb *pixels, int length, QRgb colour, int cover)
         pixels[i] = laid + byteMul(pixels[i], rest);
 }
 
-struct Span
-{
-    int x;
-    int length;
-    int cover;
-};
-
 // Lays the colour on every row the cells and runs reach, from the left of each row summing the heights
 // its edges span: a row where nothing but the same runs lie is blended as the row above it.
-void sweep(QImage &image, const std::vector<Cell> &cells, std::vector<Run> runs, QRgb colour)
+void sweep(QImage &image, const std::vector<Cell> &cells, std::vector<Run> &runs, QRgb colour, Scratch &scratch)
 {
     if (cells.empty() && runs.empty())
         return;
@@ -301,25 +324,35 @@ void sweep(QImage &image, const std::vector<Cell> &cells, std::vector<Run> runs,
         top = std::min(top, run.top);
         bottom = std::max(bottom, run.bottom);
     }
-    std::vector<size_t> rowStart(size_t(bottom - top + 1), 0);
+    std::vector<size_t> &rowStart = scratch.rowStart;
+    rowStart.assign(size_t(bottom - top + 1), 0);
     for (const Cell &cell : cells)
         ++rowStart[size_t(cell.y - top + 1)];
     for (size_t row = 1; row < rowStart.size(); ++row)
         rowStart[row] += rowStart[row - 1];
-    std::vector<size_t> next(rowStart.begin(), rowStart.end() - 1);
-    std::vector<Cell> byRow(cells.size());
+    std::vector<size_t> &next = scratch.next;
+    next.assign(rowStart.begin(), rowStart.end() - 1);
+    std::vector<Cell> &byRow = scratch.byRow;
+    byRow.resize(cells.size());
     for (const Cell &cell : cells)
         byRow[next[size_t(cell.y - top)]++] = cell;
     std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.top < b.top; });
 
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    std::vector<const Run *> active;
-    std::vector<Cell> row;
-    std::vector<Span> spans;
+    std::vector<const Run *> &active = scratch.active;
+    std::vector<Cell> &row = scratch.row;
+    std::vector<Span> &spans = scratch.spans;
+    active.clear();
+    spans.clear();
     size_t nextRun = 0;
     bool spansValid = false;
-    for (int y = top; y < bottom; ++y) {
+    // As the painter clips to the picture: rows beyond it are left out, the cells left of it count in
+    // one column just left of it, which lays no colour but its height, and those right of it are left
+    // out, the height left over filling the row to the picture's edge.
+    const int width = image.width();
+    const auto clipped = [width](int x) { return x < 0 ? -1 : x; };
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
         bool changed = false;
         for (auto it = active.begin(); it != active.end();) {
             if ((*it)->bottom == y) {
@@ -329,45 +362,62 @@ void sweep(QImage &image, const std::vector<Cell> &cells, std::vector<Run> runs,
                 ++it;
             }
         }
-        for (; nextRun < runs.size() && runs[nextRun].top == y; ++nextRun) {
-            active.push_back(&runs[nextRun]);
-            changed = true;
+        for (; nextRun < runs.size() && runs[nextRun].top <= y; ++nextRun) {
+            if (runs[nextRun].bottom > y) {
+                active.push_back(&runs[nextRun]);
+                changed = true;
+            }
         }
         const size_t first = rowStart[size_t(y - top)];
         const size_t last = rowStart[size_t(y - top + 1)];
         if (first != last || changed || !spansValid) {
             row.clear();
-            const auto add = [&row](int x, int64_t area, int64_t cover) {
-                size_t at = row.size();
-                while (at > 0 && row[at - 1].x > x)
-                    --at;
-                if (at > 0 && row[at - 1].x == x) {
-                    row[at - 1].area += area;
-                    row[at - 1].cover += cover;
-                } else {
-                    row.insert(row.begin() + long(at), Cell { 0, x, area, cover });
-                }
-            };
-            for (size_t i = first; i < last; ++i)
-                add(byRow[i].x, byRow[i].area, byRow[i].cover);
-            for (const Run *run : active)
-                add(run->x, run->area, run->cover);
+            for (size_t i = first; i < last; ++i) {
+                if (byRow[i].x < width)
+                    row.push_back(Cell { 0, clipped(byRow[i].x), byRow[i].area, byRow[i].cover });
+            }
+            for (const Run *run : active) {
+                if (run->x < width)
+                    row.push_back(Cell { 0, clipped(run->x), run->area, run->cover });
+            }
+            std::sort(row.begin(), row.end(), [](const Cell &a, const Cell &b) { return a.x < b.x; });
             spans.clear();
             int64_t cover = 0;
             int x = 0;
-            for (const Cell &cell : row) {
-                if (cell.x > x && cover != 0) {
-                    if (const int c = coverage(cover * (OnePixel * 2)))
-                        spans.push_back({ x, cell.x - x, c });
+            for (size_t i = 0; i < row.size();) {
+                // The cells of one pixel, from every edge that crosses it, count as one.
+                const int cellX = row[i].x;
+                int64_t area = 0;
+                int64_t height = 0;
+                for (; i < row.size() && row[i].x == cellX; ++i) {
+                    area += row[i].area;
+                    height += row[i].cover;
                 }
-                cover += cell.cover;
-                if (const int c = coverage(cover * (OnePixel * 2) - cell.area))
-                    spans.push_back({ cell.x, 1, c });
-                x = cell.x + 1;
+                if (cellX > x && cover != 0) {
+                    if (const int c = coverage(cover * (OnePixel * 2)))
+                        spans.push_back({ x, cellX - x, c });
+                }
+                cover += height;
+                if (const int c = coverage(cover * (OnePixel * 2) - area); c && cellX >= 0)
+                    spans.push_back({ cellX, 1, c });
+                x = cellX + 1;
+            }
+            if (cover != 0 && x < width) {
+                if (const int c = coverage(cover * (OnePixel * 2)))
+                    spans.push_back({ x, width - x, c });
             }
             spansValid = first == last;
         }
         auto *pixels = reinterpret_cast<QRgb *>(bits + y * stride);
+        // An outline's rows lie one picture row apart, each in other cache lines: the pixels the next
+        // rows' spans will likely blend are asked for while this row is blended.
+        if (y + PrefetchRows < image.height()) {
+            const QRgb *ahead = pixels + PrefetchRows * stride / qsizetype(sizeof(QRgb));
+            for (const Span &span : spans) {
+                __builtin_prefetch(ahead + span.x, 1);
+                __builtin_prefetch(ahead + span.x + span.length - 1, 1);
+            }
+        }
         for (const Span &span : spans)
             blendSpan(pixels + span.x, span.length, colour, span.cover);
     }
@@ -393,14 +443,16 @@ QImage *SmoothFill::writableTarget(QPainter *painter, const QColor &colour, bool
 
 bool SmoothFill::fillOutlines(QImage &image, const QVector<QPolygonF> &outlines, QRgb colour)
 {
-    const QRectF inside = QRectF(image.rect()).adjusted(2, 2, -2, -2);
+    // Far beyond the picture the painter cuts outlines down before it fills them, its own way.
+    constexpr double Reach = 1 << 14;
     for (const QPolygonF &outline : outlines) {
         for (const QPointF &corner : outline) {
-            if (!inside.contains(corner))
+            if (!(std::abs(corner.x()) < Reach && std::abs(corner.y()) < Reach))
                 return false;
         }
     }
-    Cells cells;
+    thread_local Scratch scratch;
+    Cells cells(scratch.cells, scratch.runs);
     for (const QPolygonF &outline : outlines) {
         if (outline.size() < 2)
             continue;
@@ -413,6 +465,10 @@ bool SmoothFill::fillOutlines(QImage &image, const QVector<QPolygonF> &outlines,
             cells.lineTo(fixed(outline.at(i).x()), fixed(outline.at(i).y()));
         cells.lineTo(startX, startY);
     }
-    sweep(image, cells.cells(), cells.runs(), colour);
+    sweep(image, cells.cells(), cells.runs(), colour, scratch);
+    // The lists of an outline far larger than overlays have are not kept.
+    constexpr size_t KeptCells = 1 << 16;
+    if (scratch.cells.capacity() > KeptCells || scratch.rowStart.capacity() > KeptCells)
+        scratch = Scratch();
     return true;
 }

@@ -17,8 +17,8 @@ namespace SmoothFill {
 QImage *writableTarget(QPainter *painter, const QColor &colour, bool blended);
 
 // Fills the closed outlines, corners in the picture's pixels, with the non-zero rule, smoothed, in an
-// opaque colour. False, with nothing drawn, when an outline comes within two pixels of the picture's
-// edge: the painter clips there its own way.
+// opaque colour, cut off at the picture's edges as the painter cuts them. False, with nothing drawn,
+// when a corner lies farther than 16384 pixels from the picture's origin.
 bool fillOutlines(QImage &image, const QVector<QPolygonF> &outlines, QRgb colour);
 
 } // namespace SmoothFill

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -16,9 +17,10 @@ using kavrin::test::ViewFixture;
 const QSize Canvas(160, 120);
 const QColor Ground(20, 20, 20);
 
-QImage drawn(const std::function<void(QPainter &)> &draw, bool smooth = true)
+QImage drawn(const std::function<void(QPainter &)> &draw, bool smooth = true,
+             QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(Canvas, QImage::Format_RGB32);
+    QImage image(Canvas, format);
     image.fill(Ground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, smooth);
@@ -60,6 +62,91 @@ QPen overlayPen(double width, QColor colour = QColor(0, 153, 51), Qt::PenStyle s
     return ResultOverlay::pen(colour, width, style);
 }
 
+// A star whose points cross over the ring of its inner corners.
+QPolygonF star(int points, double outer, double inner)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = M_PI * i / points;
+        const double r = i % 2 ? inner : outer;
+        polygon << QPointF(80.3 + r * std::cos(a), 60.6 + r * std::sin(a));
+    }
+    return polygon;
+}
+
+QPolygonF reversed(QPolygonF polygon)
+{
+    std::reverse(polygon.begin(), polygon.end());
+    return polygon;
+}
+
+// Closed outlines drawn smoothed with a wide solid pen into 32-bit pictures are filled from the outline
+// of their stroke: outlines with many and few corners, jagged and smooth, sharp turns with edges longer
+// and shorter than the pen, crossing edges, corners repeated or on one line, either way round, pens
+// from just over a pixel to wide, under fractional shifts, over a ground that differs from pixel to
+// pixel, against the painter's own stroke pixel for pixel.
+TEST(OverlayStrokes, closedOutlineFilledFromItsStrokeMatchesTheStroke)
+{
+    QPolygonF onALine = ring(40, 45, false);
+    onALine.insert(5, (onALine.at(4) + onALine.at(5)) / 2);
+    onALine.insert(9, onALine.at(8));
+    QPolygonF nearlyRepeated = ring(120, 40);
+    nearlyRepeated.insert(30, nearlyRepeated.at(29) + QPointF(1e-9, 0));
+    struct Case
+    {
+        const char *name;
+        QPolygonF polygon;
+    };
+    const Case cases[] = {
+        { "a thousand jagged corners", ring(1000, 50) },
+        { "a thousand corners on a smooth curve", ring(1000, 50, false) },
+        { "sharp corners, edges about the pen's width", ring(80, 50) },
+        { "sharp corners, edges shorter than the pen's width", ring(200, 50) },
+        { "first corner repeated at the end", ring(200, 45, true, true) },
+        { "the other way round", reversed(ring(90, 45)) },
+        { "edges that cross", star(7, 50, 20) },
+        { "corners on one line and a corner twice", onALine },
+        { "corners a hair apart", nearlyRepeated },
+        { "a triangle", QPolygonF(QVector<QPointF> { { 20.2, 20.7 }, { 140.9, 30.1 }, { 60.4, 100.3 } }) },
+        { "there and back", QPolygonF(QVector<QPointF> { { 20.2, 20.7 }, { 140.9, 30.1 } }) },
+    };
+    const double widths[] = { 1.5, 2.0, 3.33, 4.5, 6.5 };
+    // The last ones move the outline over the picture's edges.
+    const QPointF shifts[] = { {}, { 0.5 / 64, -3.3 }, { 2.99, 0.126 }, { -55.3, 40.7 }, { 60.1, -35.2 } };
+    const QImage::Format formats[] = { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied };
+    QImage ground(Canvas, QImage::Format_RGB32);
+    for (int y = 0; y < ground.height(); ++y) {
+        for (int x = 0; x < ground.width(); ++x)
+            ground.setPixel(x, y, qRgb((x * 37) & 0xFF, (y * 91) & 0xFF, (x * y) & 0xFF));
+    }
+    for (const Case &c : cases) {
+        for (const QImage::Format format : formats) {
+            for (const double width : widths) {
+                for (const QPointF &shift : shifts) {
+                    const auto draw = [&](bool ours) {
+                        QImage image = ground.convertToFormat(format);
+                        QPainter p(&image);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.setPen(overlayPen(width, QColor(0, 153, 51)));
+                        p.translate(shift);
+                        if (ours)
+                            ResultOverlay::strokePolygon(&p, c.polygon, Qt::OddEvenFill);
+                        else
+                            p.drawPolygon(c.polygon, Qt::OddEvenFill);
+                        return image;
+                    };
+                    if (draw(true) != draw(false)) {
+                        ADD_FAILURE() << c.name << ": format " << format << ", width " << width << ", shift "
+                                      << shift.x() << "," << shift.y();
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Where the pixels cannot be written straight, a long outline is stroked by the painter in pieces.
 TEST(OverlayStrokes, longOutlineInPiecesLooksLikeOneOutline)
 {
     struct Case
@@ -75,20 +162,27 @@ TEST(OverlayStrokes, longOutlineInPiecesLooksLikeOneOutline)
         { "sharp corners, edges shorter than the pen's width", ring(80, 50), 6.5 },
         { "first corner repeated at the end", ring(200, 45, true, true), 2.5 },
     };
+    // A picture whose pixels keep their own alpha blends unlike a straight write.
+    constexpr QImage::Format Kept = QImage::Format_ARGB32;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto plain = drawn([&](QPainter &p) {
-            p.setPen(overlayPen(c.width));
-            p.drawPolygon(c.polygon, Qt::OddEvenFill);
-        });
-        const auto pieces = drawn([&](QPainter &p) {
-            p.setPen(overlayPen(c.width));
-            ResultOverlay::strokePolygon(&p, c.polygon, Qt::OddEvenFill);
-        });
+        const auto plain = drawn(
+            [&](QPainter &p) {
+                p.setPen(overlayPen(c.width));
+                p.drawPolygon(c.polygon, Qt::OddEvenFill);
+            },
+            true, Kept);
+        const auto pieces = drawn(
+            [&](QPainter &p) {
+                p.setPen(overlayPen(c.width));
+                ResultOverlay::strokePolygon(&p, c.polygon, Qt::OddEvenFill);
+            },
+            true, Kept);
         // Where pieces meet, the smoothed rim of both is laid down; a gap, a missing piece or a wrong
         // closing edge differs by the full colour.
         EXPECT_LE(largestDifference(plain, pieces), 48);
-        EXPECT_GT(largestDifference(plain, drawn([](QPainter &) {})), 100) << "the outline is drawn at all";
+        EXPECT_NE(plain, pieces) << "drawn in pieces";
+        EXPECT_GT(largestDifference(plain, drawn([](QPainter &) {}, true, Kept)), 100) << "the outline is drawn at all";
     }
 }
 
@@ -225,17 +319,20 @@ TEST(OverlayStrokes, boxFilledByRowsSetsThePixelsOfTheUnsmoothedStroke)
 }
 
 // Boxes off whole pixels, smoothed, are filled from the outline of their stroke straight into 32-bit
-// pictures: widths from the least filled to wide, corners on fractions of a pixel (halfway between two
-// 64ths among them, where rounding tips), boxes from the smallest filled to large, under fractional
-// shifts, over a ground that differs from pixel to pixel (so the blend of each coverage shows), against
-// the smoothed stroke pixel for pixel; boxes near the picture's edge, too small or in a format the
-// blend would differ in are stroked.
+// pictures: widths from thin to wide, corners on fractions of a pixel (halfway between two 64ths among
+// them, where rounding tips), boxes from smaller than the pen to large, inside the picture and over its
+// edges, under fractional shifts, over a ground that differs from pixel to pixel (so the blend of each
+// coverage shows), against the smoothed stroke pixel for pixel; in a format the blend would differ in
+// they are stroked.
 TEST(OverlayStrokes, smoothedBoxFilledFromItsOutlineMatchesTheStroke)
 {
     const QImage::Format formats[]
         = { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32 };
     const QColor colours[] = { QColor(0, 153, 51), QColor(255, 35, 35) };
-    const QPointF places[] = { { 30.3, 20.6 }, { 17.5 / 64 + 40, 11.0 + 0.5 / 64 }, { 25, 30.25 }, { 0.7, 60.1 } };
+    // The last ones over the picture's edges, left and top, right and bottom.
+    const QPointF places[]
+        = { { 30.3, 20.6 }, { 17.5 / 64 + 40, 11.0 + 0.5 / 64 }, { 25, 30.25 }, { 0.7, 60.1 }, { -20.3, -10.6 },
+            { 130.2, 95.7 } };
     const QSizeF sizes[] = { { 51.37, 37.9 }, { 100.01, 80.5 }, { 40, 41 } };
     const QPointF shifts[] = { {}, { 0.5 / 64, -7.3 }, { 3.99, 0.126 } };
     for (const QImage::Format format : formats) {
