@@ -97,15 +97,15 @@ public:
     {
         int ey1 = int(m_y >> PixelBits);
         const int ey2 = int(toY >> PixelBits);
-        const int64_t fy1 = m_y - (int64_t(ey1) << PixelBits);
-        const int64_t fy2 = toY - (int64_t(ey2) << PixelBits);
+        const int64_t fy1 = m_y - int64_t(ey1) * OnePixel;
+        const int64_t fy2 = toY - int64_t(ey2) * OnePixel;
         int64_t dx = toX - m_x;
         int64_t dy = toY - m_y;
         if (ey1 == ey2) {
             scanline(ey1, m_x, fy1, toX, fy2);
         } else if (dx == 0) {
             const int ex = int(m_x >> PixelBits);
-            const int64_t twoFx = (m_x - (int64_t(ex) << PixelBits)) * 2;
+            const int64_t twoFx = (m_x - int64_t(ex) * OnePixel) * 2;
             const int64_t first = dy < 0 ? 0 : OnePixel;
             int64_t delta = first - fy1;
             m_area += twoFx * delta;
@@ -176,8 +176,8 @@ private:
         int64_t dx = x2 - x1;
         int ex1 = int(x1 >> PixelBits);
         const int ex2 = int(x2 >> PixelBits);
-        const int64_t fx1 = x1 - (int64_t(ex1) << PixelBits);
-        const int64_t fx2 = x2 - (int64_t(ex2) << PixelBits);
+        const int64_t fx1 = x1 - int64_t(ex1) * OnePixel;
+        const int64_t fx2 = x2 - int64_t(ex2) * OnePixel;
         if (y1 == y2) {
             setCell(ex2, ey);
             return;
@@ -457,7 +457,7 @@ bool SmoothFill::fillOutlines(QImage &image, const QVector<QPolygonF> &outlines,
         if (outline.size() < 2)
             continue;
         // Corners in 64ths of a pixel, as the painter rounds them, then in 256ths.
-        const auto fixed = [](double value) { return int64_t(qRound(value * 64)) << (PixelBits - 6); };
+        const auto fixed = [](double value) { return int64_t(qRound(value * 64)) * (OnePixel / 64); };
         const int64_t startX = fixed(outline.first().x());
         const int64_t startY = fixed(outline.first().y());
         cells.moveTo(startX, startY);
