@@ -52,7 +52,6 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     // An opaque colour on a 32-bit picture the painter draws on unclipped is the pixel itself: written
     // straight into the rows, the hundreds of boxes of a blob result skip a fill call each.
     QImage *image = SmoothFill::writableTarget(painter, colour, false);
-    constexpr int RowsAhead = 8;
     if (!image) {
         for (const QRect &row : rows)
             painter->fillRect(row, colour);
@@ -66,9 +65,8 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     for (const QRect &row : rows) {
         const QRect part = row.translated(shift) & picture;
         for (int y = part.top(); y <= part.bottom(); ++y) {
-            // Each row lies in another page, where the processor's own prefetching stops.
-            if (y + RowsAhead <= part.bottom())
-                __builtin_prefetch(bits + (y + RowsAhead) * stride + part.left() * 4, 1);
+            if (y + SmoothFill::PrefetchRows <= part.bottom())
+                SmoothFill::prefetchForWrite(bits + (y + SmoothFill::PrefetchRows) * stride + part.left() * 4);
             std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + part.left(), part.width(), pixel);
         }
     }

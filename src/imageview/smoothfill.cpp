@@ -22,7 +22,6 @@ namespace {
 
 constexpr int PixelBits = 8;
 constexpr int64_t OnePixel = 1 << PixelBits;
-constexpr int PrefetchRows = 8;
 
 struct Cell
 {
@@ -411,11 +410,11 @@ void sweep(QImage &image, const std::vector<Cell> &cells, std::vector<Run> &runs
         auto *pixels = reinterpret_cast<QRgb *>(bits + y * stride);
         // An outline's rows lie one picture row apart, each in other cache lines: the pixels the next
         // rows' spans will likely blend are asked for while this row is blended.
-        if (y + PrefetchRows < image.height()) {
-            const QRgb *ahead = pixels + PrefetchRows * stride / qsizetype(sizeof(QRgb));
+        if (y + SmoothFill::PrefetchRows < image.height()) {
+            const QRgb *ahead = pixels + SmoothFill::PrefetchRows * stride / qsizetype(sizeof(QRgb));
             for (const Span &span : spans) {
-                __builtin_prefetch(ahead + span.x, 1);
-                __builtin_prefetch(ahead + span.x + span.length - 1, 1);
+                SmoothFill::prefetchForWrite(ahead + span.x);
+                SmoothFill::prefetchForWrite(ahead + span.x + span.length - 1);
             }
         }
         for (const Span &span : spans)

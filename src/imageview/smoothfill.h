@@ -10,6 +10,19 @@ class QPainter;
 
 namespace SmoothFill {
 
+// How many picture rows ahead a fill asks for the pixels it will lay its colour on next: each row lies
+// in another page, where the processor's own prefetching stops.
+constexpr int PrefetchRows = 8;
+
+inline void prefetchForWrite(const void *address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address, 1);
+#else
+    (void)address;
+#endif
+}
+
 // The picture the painter draws on when a colour laid on it can be written into its pixels instead:
 // a 32-bit picture of its own, painted unclipped at full opacity in an opaque colour. blended asks for
 // the formats whose pixels blend with the smoothing's coverage as the painter blends them; nullptr
