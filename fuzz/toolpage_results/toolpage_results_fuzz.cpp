@@ -164,6 +164,17 @@ struct Fixture
         return page;
     }
 
+    // Every render of this input ends before the next input: one still painting in the pool when the
+    // last input returns would paint on while the process's globals are destroyed.
+    void finishRenders()
+    {
+        for (const auto &entry : hosts) {
+            const RoiGraphicsView *view = entry.second->imagePage->roiGraphicsView();
+            while (view->lastShownJob() < view->lastScheduledJob())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+    }
+
     std::shared_ptr<ConfigData> config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     std::map<int, std::unique_ptr<TypeHost>> hosts;
     ToolEditPage *host = nullptr; // the host of the type now open
@@ -197,5 +208,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What the results scheduled (the next step of an offline cycle, deferred drawing) runs now.
     QCoreApplication::processEvents();
     page->stopLiveTestTimer();
+    fixture.finishRenders();
     return 0;
 }
