@@ -12,6 +12,8 @@ function(kavrin_add_test name)
   cmake_parse_arguments(ARG "GUI;NETNS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   kavrin_target_defaults(${name})
+  # A test's own code at -O1, what it tests as built: the optimizer took a third of a test file's compile time.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kavrin_test_main_gui)
   else()
