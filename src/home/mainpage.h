@@ -10,6 +10,7 @@
 #include "workspace/homepage.h"
 #include "workspace/isettingpage.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QJsonObject>
 #include <QMap>
@@ -75,6 +76,8 @@ public:
     bool hasTools();
     // The tool cards, in list order.
     QList<ToolShowItems *> toolCards() const;
+    // The cards by their tool's uuid: a result names its tools by uuid, and a project may hold hundreds.
+    QHash<QString, ToolShowItems *> toolCardsByUuid() const;
     QString currentToolUuid() const { return m_currentToolUuid; }
     // Writes value into the working copy's tool and sends it to the sensor without saving.
     void updateToolThreshold(const QString &toolUuid, XEnum::ThresholdKey key, double value);

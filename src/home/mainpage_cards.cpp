@@ -40,6 +40,16 @@ QList<ToolShowItems *> MainPage::toolCards() const
     return cards;
 }
 
+QHash<QString, ToolShowItems *> MainPage::toolCardsByUuid() const
+{
+    QHash<QString, ToolShowItems *> cards;
+    for (ToolShowItems *card : toolCards()) {
+        if (!cards.contains(card->toolData().Uuid))
+            cards.insert(card->toolData().Uuid, card);
+    }
+    return cards;
+}
+
 void MainPage::refreshProjectView()
 {
     ProjectConfig &project = m_config->currentProjectConfig();
@@ -148,14 +158,11 @@ void MainPage::showTemplateResult(const TemplateRes &result)
     m_imagePage.invoke("updateOkNgResult", Q_ARG(bool, result.ok));
     m_imagePage.invoke("updateMeasureResults", Q_ARG(QVector<MeaRes>, result.measureResultList),
                        Q_ARG(bool, ui->radioButton_extensionTool->isChecked()));
-    const QList<ToolShowItems *> cards = toolCards();
+    const QHash<QString, ToolShowItems *> cards = toolCardsByUuid();
     for (const ToolRes &toolRes : result.toolResList) {
-        for (ToolShowItems *card : cards) {
-            if (card->toolData().Uuid == toolRes.uuid) {
-                card->updateResult(toolRes);
-                card->setTimeCost(toolRes.cost);
-                break;
-            }
+        if (ToolShowItems *card = cards.value(toolRes.uuid)) {
+            card->updateResult(toolRes);
+            card->setTimeCost(toolRes.cost);
         }
         if (!toolRes.uuid.isEmpty() && toolRes.uuid == m_currentToolUuid) {
             if (IImagePage *page = m_imagePage.page())
@@ -175,7 +182,7 @@ void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonA
     if (!content.contains(resultListKey))
         return;
     const QJsonArray results = content.value(resultListKey).toArray();
-    const QList<ToolShowItems *> cards = toolCards();
+    const QHash<QString, ToolShowItems *> cards = toolCardsByUuid();
     for (const QJsonValue &value : results) {
         const QJsonObject entry = value.toObject();
         const QString algType = entry.value(QStringLiteral("AlgType")).toString();
@@ -183,14 +190,13 @@ void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonA
             continue;
         const QString success = entry.value(QStringLiteral("Success")).toString();
         const QString toolUuid = entry.value(QStringLiteral("ToolUuid")).toString();
-        for (ToolShowItems *card : cards) {
-            if (card->toolData().Uuid != toolUuid)
-                continue;
-            card->setOkNgStyle(success);
-            if (algType == scanCode())
-                card->setCodeResultText(entry.value(QStringLiteral("JudgmentCondition")).toInt(),
-                                        entry.value(QStringLiteral("CodeCountRangeMin")).toInt(),
-                                        entry.value(QStringLiteral("CodeCountRangeMax")).toInt());
-        }
+        ToolShowItems *card = cards.value(toolUuid);
+        if (!card)
+            continue;
+        card->setOkNgStyle(success);
+        if (algType == scanCode())
+            card->setCodeResultText(entry.value(QStringLiteral("JudgmentCondition")).toInt(),
+                                    entry.value(QStringLiteral("CodeCountRangeMin")).toInt(),
+                                    entry.value(QStringLiteral("CodeCountRangeMax")).toInt());
     }
 }

@@ -34,7 +34,7 @@ public:
                   QWidget *parent = nullptr);
     ~ToolShowItems() override;
 
-    XStruct::ToolData toolData() const { return m_tool; }
+    const XStruct::ToolData &toolData() const { return m_tool; }
     void updateResult(const ToolRes &result);
     void setTimeCost(const ToolCost &cost);
     ToolCost timeCost() const { return m_timeCost; }
