@@ -3,9 +3,11 @@
 
 #include "core/jsonparse.h"
 #include "core/logger.h"
+#include "platform/os/os.h"
 
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -158,6 +160,7 @@ void FrameReader::commit(qint64 len)
     if (len <= 0 || m_held + len > frame::BufferCapacity)
         return;
     m_held += len;
+    m_receiveTouched = std::max(m_receiveTouched, m_held);
     if (m_held <= frame::Overhead)
         return;
     scan();
@@ -216,6 +219,7 @@ void FrameReader::scan()
                 m_assembled = 0;
                 if (m_onMessage)
                     m_onMessage(m_assembly.get(), size, header.jsonLen);
+                releaseIdlePages(size);
             }
         }
         offset += frame::Overhead + header.len;
@@ -224,6 +228,19 @@ void FrameReader::scan()
         m_held -= offset;
         if (m_held > 0)
             std::memmove(m_receive.get(), buffer + offset, size_t(m_held));
+    }
+    releaseIdlePages(0);
+}
+
+void FrameReader::releaseIdlePages(qint64 delivered)
+{
+    // Below this a message's pages are kept for the next one.
+    constexpr qint64 KeptBytes = 1 << 20;
+    if (delivered > KeptBytes)
+        platform::releasePages(m_assembly.get(), size_t(delivered));
+    if (m_receiveTouched - m_held > KeptBytes) {
+        platform::releasePages(m_receive.get() + m_held, size_t(m_receiveTouched - m_held));
+        m_receiveTouched = m_held;
     }
 }
 

@@ -112,9 +112,13 @@ public:
 private:
     void scan();
 
+    // Gives back the buffers' pages that a large message touched and that hold nothing now.
+    void releaseIdlePages(qint64 delivered);
+
     std::unique_ptr<char[]> m_receive;
     std::unique_ptr<char[]> m_assembly;
     qint64 m_held = 0;
+    qint64 m_receiveTouched = 0; // the receive buffer's bytes in use at most since its pages were last given back
     qint64 m_assembled = 0;
     MessageHandler m_onMessage;
     PacketHandler m_onMultiPacket;

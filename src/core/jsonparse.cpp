@@ -14,11 +14,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Sees every token once and stops at the first duplicate key or too deep a nesting.
+// Sees every token once and stops at too deep a nesting or, when asked to, at the first duplicate key.
 class StructureCheck : public nlohmann::json_sax<Json>
 {
 public:
+    explicit StructureCheck(bool refuseDuplicateKeys)
+        : m_refuseDuplicateKeys(refuseDuplicateKeys)
+    { }
+
     QString error;
+    bool tooDeep = false;
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -30,19 +35,21 @@ public:
 
     bool start_object(std::size_t) override
     {
-        m_keys.emplace_back();
+        if (m_refuseDuplicateKeys)
+            m_keys.emplace_back();
         return enter();
     }
     bool key(string_t &key) override
     {
-        if (m_keys.back().insert(key).second)
+        if (!m_refuseDuplicateKeys || m_keys.back().insert(key).second)
             return true;
         error = QStringLiteral("duplicate key \"%1\"").arg(QString::fromUtf8(key.data(), int(key.size())));
         return false;
     }
     bool end_object() override
     {
-        m_keys.pop_back();
+        if (m_refuseDuplicateKeys)
+            m_keys.pop_back();
         --m_depth;
         return true;
     }
@@ -63,10 +70,12 @@ private:
     {
         if (++m_depth <= MaxJsonDepth)
             return true;
+        tooDeep = true;
         error = QStringLiteral("nesting deeper than %1").arg(MaxJsonDepth);
         return false;
     }
 
+    const bool m_refuseDuplicateKeys;
     int m_depth = 0;
     // the keys seen so far in each open object, innermost last
     std::vector<std::unordered_set<std::string>> m_keys;
@@ -74,9 +83,17 @@ private:
 
 } // namespace
 
+QString jsonDepthError(const char *text, std::size_t size)
+{
+    StructureCheck check(false);
+    if (Json::sax_parse(text, text + size, &check) || !check.tooDeep)
+        return QString();
+    return check.error;
+}
+
 QJsonDocument parseJson(const QByteArray &text, QString *errorText)
 {
-    StructureCheck check;
+    StructureCheck check(true);
     const char *begin = text.constData();
     if (!Json::sax_parse(begin, begin + text.size(), &check)) {
         if (errorText)

@@ -1,9 +1,11 @@
-// The one reader of JSON text that comes from outside: sensor messages, datagrams, stored files.
+// The entry of JSON text from outside (sensor messages, datagrams, stored files) and its depth check.
 #pragma once
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QString>
+
+#include <cstddef>
 
 namespace core {
 
@@ -16,5 +18,10 @@ constexpr int MaxJsonDepth = 64;
 // duplicate keys leaks memory). Any failure gives a null document and, when
 // errorText is given, says why and where. Any thread.
 QJsonDocument parseJson(const QByteArray &text, QString *errorText = nullptr);
+
+// For the readers that parse with nlohmann-json: why the text nests objects and arrays deeper than
+// MaxJsonDepth, or empty when it does not (a syntax error is left to the reader's own parser). Streams
+// over the text once, keeps nothing and walks nothing recursively. Any thread.
+QString jsonDepthError(const char *text, std::size_t size);
 
 } // namespace core

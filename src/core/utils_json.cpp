@@ -2,6 +2,7 @@
 #include "core/utils_json.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -123,9 +124,15 @@ void Utils::updateObjectFromJson(const QJsonObject &object, const QString &key, 
         return;
     const QJsonObject value = found.toObject();
     if (value != field) {
-        field = value;
+        field = ownCopy(value);
         changed = true;
     }
+}
+
+QJsonObject Utils::ownCopy(const QJsonObject &object)
+{
+    // A document made of an object that is not its storage's root copies just that object.
+    return QJsonDocument(object).object();
 }
 
 void Utils::updateInt64FromJson(const QJsonObject &object, const QString &key, quint64 &field, bool &changed)

@@ -2,7 +2,10 @@
 #include "model/configdata.h"
 
 #include "core/logger.h"
+#include "core/utils_json.h"
 #include "model/configdata_fields.h"
+#include "model/listlimits.h"
+#include "platform/os/os.h"
 
 #include <QJsonArray>
 
@@ -33,7 +36,7 @@ bool ConfigData::loadData(const QJsonObject &reply)
     parseImagePreviewInfo(m_imagePreview, reply);
 
     const bool communicationChanged = parseCommunication(m_communication, reply);
-    m_groupNet = reply.value(key(DK::GroupNet)).toObject();
+    m_groupNet = Utils::ownCopy(reply.value(key(DK::GroupNet)).toObject());
 
     bool partsChanged = false;
     if (reply.contains(key(DK::CurrentProjectConfig))) {
@@ -89,15 +92,20 @@ bool ConfigData::loadData(const QJsonObject &reply)
 
     if (reply.contains(key(DK::ProjectIndexList))) {
         const QJsonArray list = reply.value(key(DK::ProjectIndexList)).toArray();
-        QVector<ProjectIndex> entries;
-        entries.reserve(list.size());
-        for (const QJsonValue &element : list)
-            entries.append(parseProjectIndex(element.toObject()));
-        updateProjectIndexList(entries);
+        if (XStruct::listWithinLimit(list, XStruct::MaxProjectEntries, "ProjectIndexList")) {
+            QVector<ProjectIndex> entries;
+            entries.reserve(list.size());
+            for (const QJsonValue &element : list)
+                entries.append(parseProjectIndex(element.toObject()));
+            updateProjectIndexList(entries);
+        }
         Q_EMIT signalLoadDataDone();
     }
     if (reply.contains(key(DK::ProjectIndex)))
         updateProjectIndex(parseProjectIndex(reply.value(key(DK::ProjectIndex)).toObject()), true);
+
+    // A configuration reply can be as large as a message gets; what reading it freed goes back to the system.
+    platform::releaseFreedMemory();
 
     return changed || communicationChanged || partsChanged;
 }

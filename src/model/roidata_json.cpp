@@ -2,6 +2,7 @@
 #include "model/roidata_json.h"
 
 #include "core/utils_json.h"
+#include "model/listlimits.h"
 #include "model/tooljson_keys.h"
 
 #include <QPointF>
@@ -148,6 +149,8 @@ RoiDataList roiDataListFromJson(const QJsonValue &value, bool &changed)
 {
     const QJsonArray array = value.toArray(); // not an array: empty
     RoiDataList list;
+    if (!listWithinLimit(array, MaxRoisPerTool, "RoiDataList"))
+        return list;
     list.reserve(array.size());
     for (const QJsonValue &entry : array)
         list.append(roiDataFromJson(entry, changed));

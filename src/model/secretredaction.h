@@ -11,5 +11,9 @@
 QJsonObject redactSecrets(const QJsonObject &object);
 QJsonArray redactSecrets(const QJsonArray &array);
 
-// The redacted object as compact JSON text, ready for a log line.
+// Longest text redactedJsonText gives; a longer one is cut and ends in "...".
+constexpr int MaxLoggedJsonLength = 4000;
+
+// The redacted object as compact JSON text, ready for a log line: at most MaxLoggedJsonLength
+// characters, written straight from the object (no copy of it, and no more text than is kept).
 QString redactedJsonText(const QJsonObject &object);

@@ -3,6 +3,7 @@
 
 #include "core/logger.h"
 #include "core/utils_json.h"
+#include "model/listlimits.h"
 #include "model/tooldata_json.h"
 #include "model/xenum.h"
 
@@ -18,6 +19,26 @@ using EK = XEnum::ElementKey;
 template<typename E> QString k(E value)
 {
     return XEnum::toQString(value);
+}
+
+// True when the project's templates, their elements and all their tools together keep within the limits.
+bool templateListWithinLimits(const QJsonArray &templates)
+{
+    if (!listWithinLimit(templates, MaxTemplatesPerProject, "TemplateList"))
+        return false;
+    int tools = 0;
+    for (const QJsonValue &templ : templates) {
+        const QJsonArray elements = templ.toObject().value(k(TK::ElementList)).toArray();
+        if (!listWithinLimit(elements, MaxElementsPerTemplate, "ElementList"))
+            return false;
+        for (const QJsonValue &element : elements)
+            tools += element.toObject().value(k(EK::ToolDataList)).toArray().size();
+    }
+    if (tools <= MaxToolsPerProject)
+        return true;
+    QLOG_WARN() << "TemplateList of" << tools << "tools refused, more than" << MaxToolsPerProject
+                << "; its default is kept";
+    return false;
 }
 
 } // namespace
@@ -92,6 +113,8 @@ ElementData elementFromJson(const QJsonObject &object, bool &changed)
     readImageRenameItems(object, element.ImageRenameFormatList, changed);
 
     const QJsonArray tools = object.value(k(EK::ToolDataList)).toArray();
+    if (!listWithinLimit(tools, MaxToolsPerProject, "ToolDataList"))
+        return element;
     for (const QJsonValue &tool : tools)
         element.ToolDataList.append(toolDataFromJson(tool, changed));
 
@@ -127,6 +150,8 @@ bool parseTemplateList(QVector<TemplateData> &templates, QJsonObject project)
     if (!project.contains(listKey))
         return false;
     const QJsonArray array = project.value(listKey).toArray();
+    if (!templateListWithinLimits(array))
+        return false;
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         TemplateData data;

@@ -67,7 +67,8 @@ struct FormatViewData
 
 // The compact document text (raw UTF-8, invalid UTF-8 rejected with the library's error).
 std::string formatViewDataToText(const FormatViewData &data);
-// Parses and reads a document; throws whatever the parser or a reader throws.
+// Parses and reads a document; throws whatever the parser or a reader throws, and std::runtime_error for a
+// text nested deeper than any configuration is (checked before the parser builds anything).
 FormatViewData formatViewDataFromText(const std::string &text);
 
 } // namespace dravel::om

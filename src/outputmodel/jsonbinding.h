@@ -38,7 +38,15 @@ template<class T> struct HasBinding<T, std::void_t<decltype(T::binding())>> : st
 };
 template<class T> constexpr bool hasBinding = HasBinding<T>::value;
 
-// Writes the two standard-error lines of a missing key and throws std::runtime_error("no field ").
+// Longest compact text of a value that an error line shows; a longer one is cut and ends in "...".
+constexpr std::size_t ErrorPreviewLength = 300;
+
+// The compact text of value (as dump() writes it) up to ErrorPreviewLength characters; walks only what it
+// shows, so any value's preview costs little and a deep one cannot exhaust the stack.
+std::string errorPreview(const Json &value);
+
+// Writes the two standard-error lines of a missing key (the value shown as errorPreview) and throws
+// std::runtime_error("no field ").
 [[noreturn]] void failMissingField(const Json &value, const char *key);
 
 // The version probe every reader runs first: a "formatViewVersion" present must hold a string.

@@ -8,9 +8,21 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace dravel::om {
+namespace {
+
+// The start of a reader's error text: a parser's may quote a whole string of the document.
+QString reasonOf(const std::exception &error)
+{
+    const char *what = error.what();
+    return QString::fromUtf8(what, int(std::min(std::strlen(what), ErrorPreviewLength)));
+}
+
+} // namespace
 
 FormatViewData readStoredFormatViewData(const std::string &text)
 {
@@ -21,7 +33,7 @@ FormatViewData readStoredFormatViewData(const std::string &text)
         repairFormatViewData(data);
         return data;
     } catch (const std::exception &error) {
-        QLOG_DEBUG() << "stored output configuration unreadable:" << error.what();
+        QLOG_WARN() << "stored output configuration unreadable, the default is used:" << reasonOf(error);
         return FormatViewData();
     }
 }
@@ -40,8 +52,9 @@ std::unordered_map<std::string, FormatViewData> readGroupFormatViews(const QJson
             continue;
         try {
             views[ip] = formatViewDataFromText(text);
-        } catch (const std::exception &) {
-            continue;
+        } catch (const std::exception &error) {
+            QLOG_WARN() << "output configuration of group member" << QString::fromStdString(ip).left(64)
+                        << "unreadable:" << reasonOf(error);
         }
     }
     return views;

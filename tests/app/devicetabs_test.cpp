@@ -1,12 +1,16 @@
 // Connecting to an emulated sensor from the main window: the workspace tab, the failures that leave
 // no tab, the fallback to a second local address, the tab limit, disconnecting and closing with
-// unsaved edits, a link lost during the connection check, and memory over connect and close cycles.
+// unsaved edits, a link lost during the connection check, memory over connect and close cycles and the memory
+// one large configuration reply costs.
 #include "sensornetworkfixture.h"
 
 #include "app/kavrinpages.h"
 #include "comm/networkaccess.h"
 #include "model/configdata.h"
+#include "model/secretredaction.h"
 #include "support/collecting_destination.h"
+#include "support/emulator/sensorframes.h"
+#include "support/processmemory.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <iostream>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -223,6 +228,48 @@ TEST_F(DeviceTabsTest, theLoggedConfigurationHidesTheLockPassword)
     ASSERT_TRUE(QTest::qWaitFor([&] { return log->contains("response get result"); }, 2000));
     EXPECT_TRUE(log->contains("***"));
     EXPECT_FALSE(log->contains("pw-4711"));
+}
+
+// A 30 MB configuration reply, read twice (the connection check, then the workspace) at the program's own log
+// threshold, over the main window's connect. The emulated sensor's send buffer (one copy of the message) is in
+// this process too, so the peak may reach six times the message; the program's share is five.
+TEST_F(DeviceTabsTest, aThirtyMegabyteConfigurationReplyKeepsTheConnectWithinSixTimesItsSize)
+{
+    auto log = std::make_shared<LongestLineDestination>();
+    QsLogging::Logger::destroyInstance();
+    QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);
+    QsLogging::Logger::instance().addDestination(log);
+    // A first connect and close with the usual reply builds what any first tab builds (pages, styles, fonts),
+    // which stays for the program's life and is not the message's.
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
+    window->slotConnectDevice(sensorRecord(), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 10000));
+
+    const QByteArray text = getReplyWithLongStartList(responder->configuration(), 3000000);
+    const QByteArray framed = emulator::wire::encode(text, quint32(text.size()));
+    int gets = 0;
+    sensor->setOrderResponder("Get", [&](int, const QJsonObject &) -> QList<emulator::Reply> {
+        ++gets;
+        sensor->sendRaw(framed);
+        return { emulator::Reply { QJsonObject { { "Order", "HeartBeat" } }, QByteArray() } };
+    });
+    ASSERT_TRUE(resetPeak());
+    const qint64 before = statusBytes("VmRSS:");
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_EQ(window->deviceTabKeys().size(), 2) << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
+    const qint64 peak = statusBytes("VmHWM:");
+    const qint64 after = statusBytes("VmRSS:");
+    QsLogging::Logger::destroyInstance();
+    EXPECT_EQ(gets, 2);
+    std::cout << "message " << text.size() << " bytes; peak +" << (peak - before) / 1048576 << " MiB, kept +"
+              << (after - before) / 1048576 << " MiB; longest log line " << log->longest << " characters\n";
+    EXPECT_LE(peak - before, 6 * qint64(text.size()));
+    // about 1.2 times the message stays (also once the tab is closed again); a reply's records kept whole, or the
+    // whole reply logged, would be far more
+    EXPECT_LE(after - before, 3 * qint64(text.size()) / 2);
+    EXPECT_LE(log->longest, 2 * MaxLoggedJsonLength);
 }
 
 TEST_F(DeviceTabsTest, aThirteenthConnectionIsRefusedWithATip)

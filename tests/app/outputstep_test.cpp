@@ -13,6 +13,7 @@
 #include "model/outputsettings.h"
 #include "output/mzoutputmidware.h"
 #include "outputmodel/formatview.h"
+#include "support/collecting_destination.h"
 #include "support/textfit.h"
 #include "widgets/busymask.h"
 #include "widgets/lrbutton.h"
@@ -33,6 +34,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace kavrin::test {
 namespace {
@@ -492,6 +494,50 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
         }
     }
     qApp->setStyleSheet(QString());
+}
+
+// The project on the sensor stores an output configuration nested 200 000 deep (400 KB): "编辑" opens the wizard, the
+// output step refuses the text with a short log line and shows the default configuration, and "完成" saves a readable
+// one in its place.
+class DeepViewDataOutputStepTest : public ProgramOutputStepTest
+{
+protected:
+    void prepareConfiguration(QJsonObject &configuration) override
+    {
+        ProgramOutputStepTest::prepareConfiguration(configuration);
+        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
+        project.insert("ViewData", QString(Depth, '[') + QString(Depth, ']'));
+        configuration.insert("CurrentProjectConfig", project);
+    }
+
+    static constexpr int Depth = 200000;
+};
+
+TEST_F(DeepViewDataOutputStepTest, theStepRefusesTheDeepConfigurationAndFinishSavesTheDefault)
+{
+    auto log = std::make_shared<CollectingDestination>();
+    QsLogging::Logger::instance().addDestination(log);
+    MZOutputMidWare *output = openOutputStep();
+    ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
+    ASSERT_EQ(workspace(1)->config()->currentProjectConfig().ViewData.size(), 2 * Depth);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return log->contains("output configuration refused: nesting deeper than 64"); }, 5000));
+    EXPECT_TRUE(log->contains("stored output configuration unreadable, the default is used:"));
+    const om::FormatViewData &shown = output->controller().displayFormatView().data();
+    ASSERT_EQ(shown.stateItems.size(), 2u);
+    EXPECT_EQ(shown.stateItems[0].defs, "OK");
+    EXPECT_EQ(shown.stateItems[1].defs, "NG");
+
+    sensor->clearReceived();
+    QTest::qWait(50);
+    nextButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    const std::string saved
+        = sensor->receivedWithOrder("UpdateProject").first().value("ViewData").toString().toStdString();
+    const om::FormatViewData stored = om::formatViewDataFromText(saved);
+    EXPECT_EQ(stored.stateItems.size(), 2u);
+    EXPECT_LT(saved.size(), 100000u);
 }
 
 } // namespace

@@ -70,6 +70,31 @@ TEST(JsonParse, refusesDuplicateKeysDeepNestingAndBrokenText)
     }
 }
 
+TEST(JsonParse, theDepthCheckOfTheOtherReadersRefusesOnlyDeepNesting)
+{
+    const struct
+    {
+        QByteArray text;
+        bool refused;
+    } cases[] = {
+        { nested(core::MaxJsonDepth, '[', ']'), false },
+        { nestedObjects(core::MaxJsonDepth), false },
+        { "{\"a\":1,\"a\":2}", false }, // the other reader decides about duplicate keys
+        { "{\"a\":", false }, // and reports syntax errors itself
+        { nested(core::MaxJsonDepth + 1, '[', ']'), true },
+        { nestedObjects(core::MaxJsonDepth + 1), true },
+        { nested(200000, '[', ']'), true },
+        // a text that turns deep after a syntax error the check has not reached yet
+        { "[1," + nested(100000, '[', ']').mid(0, 100000), true },
+    };
+    for (const auto &c : cases) {
+        const QString error = core::jsonDepthError(c.text.constData(), std::size_t(c.text.size()));
+        EXPECT_EQ(error.isEmpty(), !c.refused) << c.text.left(80).constData() << ": " << error.toStdString();
+        if (c.refused)
+            EXPECT_EQ(error, QStringLiteral("nesting deeper than 64"));
+    }
+}
+
 TEST(JsonParse, refusesAFloodOfDuplicateKeysInOneDatagram)
 {
     // 8 KB of one key repeated: the datagram that made Qt's parser leak tenfold its size.

@@ -34,6 +34,27 @@ TEST(SecretRedaction, replacesEveryPasswordAtAnyDepthAndKeepsTheRest)
     EXPECT_EQ(reply.value(QStringLiteral("Password")), QJsonValue(QStringLiteral("top"))) << "input unchanged";
 }
 
+TEST(SecretRedaction, theLoggedTextIsCompactJsonCutAfterTheLengthLimit)
+{
+    const QJsonObject small = parse(R"({"a": [1, 2.5, true, null, "q\"\\\n"], "b": {}, "Password": "x"})");
+    EXPECT_EQ(redactedJsonText(small),
+              QStringLiteral(R"({"Password":"***","a":[1,2.5,true,null,"q\"\\\u000a"],"b":{}})"));
+
+    QJsonArray many;
+    for (int i = 0; i < 200000; ++i)
+        many.append(100000000 + i);
+    const QJsonObject reply { { "AuthorityInfo", QJsonObject { { "Password", "s3cret" } } },
+                              { "Communication",
+                                QJsonObject { { "Serial", QJsonObject { { "SerialStartChar", many } } } } },
+                              { "Name", QString(100000, QLatin1Char('n')) } };
+    const QString text = redactedJsonText(reply);
+    EXPECT_EQ(text.size(), MaxLoggedJsonLength + 3);
+    EXPECT_TRUE(text.startsWith(
+        R"({"AuthorityInfo":{"Password":"***"},"Communication":{"Serial":{"SerialStartChar":[100000000,)"));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("...")));
+    EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
+}
+
 TEST(SecretRedaction, passwordComparisonMatchesOnlyTheExactText)
 {
     const struct

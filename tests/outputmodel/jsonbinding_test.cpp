@@ -39,6 +39,17 @@ Json defaultDocument()
     return Json(om::FormatViewData());
 }
 
+// What the error line shows of a value whose compact text is text: at most the preview length, then "...".
+std::string shown(const std::string &text)
+{
+    return text.size() <= om::ErrorPreviewLength ? text : text.substr(0, om::ErrorPreviewLength) + "...";
+}
+
+std::string nestedArrays(int depth)
+{
+    return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+}
+
 } // namespace
 
 TEST(OutputJsonBinding, missingKeysGiveTwoErrorLinesAndNoFieldNamingFirstInListOrder)
@@ -68,9 +79,9 @@ TEST(OutputJsonBinding, missingKeysGiveTwoErrorLinesAndNoFieldNamingFirstInListO
     notObject["ioItem"] = 5;
 
     const Case cases[] = {
-        { "top level lacks version", noVersion, "formatViewVersion", noVersion.dump() },
-        { "top level lacks last key", noStatus, "useProjectStatus", noStatus.dump() },
-        { "first missing in list order", noAddNoStatus, "add", noAddNoStatus.dump() },
+        { "top level lacks version", noVersion, "formatViewVersion", shown(noVersion.dump()) },
+        { "top level lacks last key", noStatus, "useProjectStatus", shown(noStatus.dump()) },
+        { "first missing in list order", noAddNoStatus, "add", shown(noAddNoStatus.dump()) },
         { "nested option entry", noChecked, "checked", R"({"text":","})" },
         { "nested measure source", noPoint2, "point2", noPoint2["tmpMeasureData"]["source2"].dump() },
         { "pose with the other flag", wrongEnable, "visualTeachingEnable", pose.dump() },
@@ -85,6 +96,52 @@ TEST(OutputJsonBinding, missingKeysGiveTwoErrorLinesAndNoFieldNamingFirstInListO
         EXPECT_EQ(outcome.what, "no field ");
         EXPECT_EQ(outcome.stderrText, "json : " + c.shownJson + "\nNot contains name " + c.missingKey + "\n");
     }
+}
+
+TEST(OutputJsonBinding, anErrorLineShowsAtMostThePreviewOfAnyValue)
+{
+    Json longText = defaultDocument();
+    longText["formatViewVersion"] = std::string(100000, 'x');
+    Json manyEntries = Json::array();
+    for (int i = 0; i < 100000; ++i)
+        manyEntries.push_back(i);
+    Json deep = Json::array();
+    for (int i = 0; i < 100000; ++i)
+        deep = Json::array({ std::move(deep) });
+    Json cutInUtf8 = Json::array({ std::string(om::ErrorPreviewLength - 3, 'a') + "\xe4\xb8\xad\xe6\x96\x87" });
+
+    EXPECT_EQ(om::errorPreview(longText), shown(longText.dump()));
+    EXPECT_EQ(om::errorPreview(manyEntries), shown(manyEntries.dump()));
+    EXPECT_EQ(om::errorPreview(Json::parse(R"({"a":[1,2.5,"x",null,true,{}],"b":{"c":[]}})")),
+              R"({"a":[1,2.5,"x",null,true,{}],"b":{"c":[]}})");
+    // built in memory, deeper than any parsed text may be: the preview stops descending
+    const std::string deepShown = om::errorPreview(deep);
+    EXPECT_EQ(deepShown, std::string(16, '[') + "..." + std::string(16, ']'));
+    // the cut falls inside the first character's three bytes, which are left out whole
+    EXPECT_EQ(om::errorPreview(cutInUtf8), "[\"" + std::string(om::ErrorPreviewLength - 3, 'a') + "...");
+
+    om::FormatViewData data;
+    const ReadOutcome outcome = readAs(manyEntries, data);
+    EXPECT_EQ(outcome.what, "no field ");
+    EXPECT_LT(outcome.stderrText.size(), om::ErrorPreviewLength + 64);
+}
+
+TEST(OutputJsonBinding, aDocumentNestedDeeperThanAnyConfigurationIsRefusedBeforeItIsParsed)
+{
+    std::string deepField = Json(om::FormatViewData()).dump();
+    deepField.insert(deepField.find("\"stateItems\":[") + 14, nestedArrays(100000));
+    for (const std::string &text : { nestedArrays(200000), deepField, "{\"add\":" + std::string(100000, '[') }) {
+        testing::internal::CaptureStderr();
+        try {
+            (void)om::formatViewDataFromText(text);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error &error) {
+            EXPECT_STREQ(error.what(), "output configuration refused: nesting deeper than 64");
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+    // as deep as a real one reads
+    EXPECT_NO_THROW((void)om::formatViewDataFromText(Json(om::FormatViewData()).dump()));
 }
 
 TEST(OutputJsonBinding, libraryErrorsForWrongTypesAndShortArraysWriteNothingToStderr)

@@ -1,6 +1,7 @@
 // The stored configuration reader and the group reply reader: bad documents give the default or are dropped.
 #include "outputmodel/formatview.h"
 #include "outputmodel/storedconfigs.h"
+#include "support/collecting_destination.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace om = dravel::om;
@@ -55,6 +57,27 @@ TEST(StoredFormatViewData, unreadableTextGivesTheDefaultRecord)
     }
 }
 
+TEST(StoredFormatViewData, aDeepOrHugeUnreadableTextGivesTheDefaultWithAShortLogLine)
+{
+    auto log = std::make_shared<kavrin::test::CollectingDestination>();
+    QsLogging::Logger::destroyInstance();
+    QsLogging::Logger::instance().addDestination(log);
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    // the parser's error quotes the string it stopped in
+    const std::string brokenString = "{\"add\":\"" + std::string(1000000, 'x') + "\x01\"}";
+    for (const std::string &text : { deep, brokenString }) {
+        const om::FormatViewData read = om::readStoredFormatViewData(text);
+        EXPECT_TRUE(read.delimiterCombo.empty());
+        EXPECT_TRUE(read.stateItems.empty());
+    }
+    QsLogging::Logger::destroyInstance();
+    const QStringList refusals = log->lines.filter("stored output configuration unreadable, the default is used:");
+    ASSERT_EQ(refusals.size(), 2) << log->lines.join('\n').left(2000).toStdString();
+    EXPECT_TRUE(refusals[0].contains("nesting deeper than 64"));
+    for (const QString &line : refusals)
+        EXPECT_LT(line.size(), 600);
+}
+
 TEST(StoredFormatViewData, aReadableDocumentIsReadAndRepaired)
 {
     const om::FormatViewData read = om::readStoredFormatViewData(storedText(1, 0));
@@ -70,9 +93,13 @@ TEST(StoredFormatViewData, aReadableDocumentIsReadAndRepaired)
 
 TEST(GroupFormatViews, readsEachMemberAndTheLastOfOneAddressWins)
 {
-    const QJsonArray entries { member("192.0.2.21", memberText("first")),  member("192.0.2.22", ""),
-                               member("192.0.2.23", "{not json"),          member("192.0.2.24", "{}"),
-                               member("192.0.2.21", memberText("second")), member("192.0.2.25", memberText("other")) };
+    const QJsonArray entries { member("192.0.2.21", memberText("first")),
+                               member("192.0.2.22", ""),
+                               member("192.0.2.23", "{not json"),
+                               member("192.0.2.24", "{}"),
+                               member("192.0.2.21", memberText("second")),
+                               member("192.0.2.25", memberText("other")),
+                               member("192.0.2.26", std::string(100000, '[') + std::string(100000, ']')) };
     const auto views = om::readGroupFormatViews(replyContent(entries));
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views.at("192.0.2.21").deviceData.devices.front().devIP, "second");

@@ -1,4 +1,4 @@
-// Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid, getuid.
+// Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid, getuid, madvise, malloc_trim.
 #include "platform/os/os.h"
 
 #include <QDir>
@@ -10,6 +10,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -108,6 +111,22 @@ quint64 nativeThreadId()
 quint64 userId()
 {
     return quint64(::getuid());
+}
+
+void releasePages(void *begin, std::size_t size)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = (std::uintptr_t(begin) + page - 1) / page * page;
+    const auto end = (std::uintptr_t(begin) + size) / page * page;
+    if (end > start)
+        (void)madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
+
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    (void)malloc_trim(0);
+#endif
 }
 
 } // namespace platform

@@ -1,9 +1,10 @@
-// Operating-system services: disk space, screen sizes, debugger output, thread and user ids.
+// Operating-system services: disk space, screen sizes, debugger output, thread and user ids, memory release.
 #pragma once
 
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -41,5 +42,12 @@ quint64 nativeThreadId();
 
 // The operating system's identifier of the user running the program.
 quint64 userId();
+
+// Hands the pages of [begin, begin + size) back to the system while keeping the addresses: the next
+// read of a page finds zeros. Only whole pages inside the range go. Any thread.
+void releasePages(void *begin, std::size_t size);
+
+// Hands freed heap memory that the allocator keeps for reuse back to the system. Any thread.
+void releaseFreedMemory();
 
 } // namespace platform
