@@ -231,23 +231,6 @@ void SettingManagePage::restoreNewProject()
     const std::shared_ptr<ConfigData> config = m_config;
     const std::shared_ptr<CommuniManager> hub = m_hub;
     QString refusal;
-    bool accepted = false;
-    // A link that closes while the answer is on its way leaves the save's outcome unknown.
-    bool linkLost = false;
-    QObject lossWatch;
-    if (hub) {
-        QObject::connect(
-            hub.get(), &CommuniManager::signalCommuniManagerToControl, &lossWatch,
-            [&linkLost](const QJsonObject &message) {
-                if (message.value(QStringLiteral("Order")).toString() == QLatin1String("Push")
-                    && message.value(QStringLiteral("MessageInfo")).toObject().value(QStringLiteral("Msgcode")).toInt()
-                        == comm::status::socketError)
-                    linkLost = true;
-            },
-            Qt::QueuedConnection);
-    }
-    // Handed back when the save does not go through, so that the next try takes the same number.
-    const int serialNumber = config->curSerialNumber();
     NetworkAccess::instance()->syncRequest(
         hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs,
         [&] {
