@@ -76,7 +76,19 @@ public:
     int pingDevice(QString ip) const;
     // Opens a short link from one of the PC's addresses and reads the sensor's device record;
     // true when it arrived in time and names the sensor. GUI thread.
-    bool checkConnection(QString ip, DeviceInfo &info, bool &hasProjectIndexList);
+    // Why a configuration was not read: it never came (code 0) or the link dropped it
+    // (comm::status::messageTooLarge or messageNotJson, with the reader's detail).
+    struct ConfigurationUnread
+    {
+        bool unread = false;
+        int code = 0;
+        QString detail;
+    };
+    // unread, when given, says whether and why the configuration was not read.
+    bool checkConnection(QString ip, DeviceInfo &info, bool &hasProjectIndexList,
+                         ConfigurationUnread *unread = nullptr);
+    // code 0: no answer within the time-out; comm::status::messageTooLarge or messageNotJson with the reader's detail.
+    static QString configurationUnreadText(int code, const QString &sensor, const QString &detail);
     // Broadcasts the network settings and waits for the sensor's IpSetReplyVal; -100 when none came.
     // Runs in a pool thread.
     int sendNetSettings(EquipmentInfo info, QJsonObject settings);
@@ -127,6 +139,8 @@ private:
     void onCloseClicked();
     void connectSensor(const EquipmentInfo &info);
     void disconnectSensor(const EquipmentInfo &info);
+    // The workspace's first configuration did not come: its tab goes, the list can connect again, one box says why.
+    void closeUnreadWorkspace(const EquipmentInfo &info, int code, const QString &detail);
     // Runs pingDevice in the global thread pool while the GUI keeps running.
     int pingInPool(const QString &ip);
     // While the blocking request helper has a request in progress, schedules retry and returns true.

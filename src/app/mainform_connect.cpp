@@ -2,6 +2,8 @@
 // check, the workspace and its tab.
 #include "app/mainform.h"
 
+#include "comm/framecodec.h"
+#include "comm/portstatus.h"
 #include "core/logger.h"
 #include "core/utils_json.h"
 #include "discovery/sensorconfigread.h"
@@ -71,10 +73,27 @@ int MainForm::pingInPool(const QString &ip)
     return watcher.result();
 }
 
-bool MainForm::checkConnection(QString ip, DeviceInfo &info, bool &hasProjectIndexList)
+QString MainForm::configurationUnreadText(int code, const QString &sensor, const QString &detail)
+{
+    if (code == comm::status::messageTooLarge)
+        return tr("%1: 配置读取失败，传感器的配置超过 %2 MiB，无法读取").arg(sensor).arg(frame::BufferCapacity >> 20);
+    if (code == comm::status::messageNotJson)
+        return tr("%1: 配置读取失败，传感器的配置不是有效的 JSON (%2)").arg(sensor, detail);
+    return tr("%1: 配置读取超时").arg(sensor);
+}
+
+bool MainForm::checkConnection(QString ip, DeviceInfo &info, bool &hasProjectIndexList, ConfigurationUnread *unread)
 {
     QLOG_DEBUG() << "checkConnection";
     const SensorConfigurationRead read = readSensorConfiguration(ip, m_timing.connectionCheckMs);
+    if (unread) {
+        unread->unread = read.outcome == SensorConfigurationRead::TimedOut
+            || read.outcome == SensorConfigurationRead::TooLarge || read.outcome == SensorConfigurationRead::NotJson;
+        unread->code = read.outcome == SensorConfigurationRead::TooLarge ? comm::status::messageTooLarge
+            : read.outcome == SensorConfigurationRead::NotJson           ? comm::status::messageNotJson
+                                                                         : 0;
+        unread->detail = read.reason;
+    }
     if (read.outcome == SensorConfigurationRead::Answered) {
         QJsonObject logged = read.concreteReply;
         Utils::removeJsonPath(logged,
@@ -109,7 +128,16 @@ void MainForm::connectSensor(const EquipmentInfo &info)
     QLOG_DEBUG() << "ping end...";
     DeviceInfo device;
     bool hasProjectIndexList = true;
-    const bool checked = checkConnection(ip, device, hasProjectIndexList);
+    ConfigurationUnread unread;
+    const bool checked = checkConnection(ip, device, hasProjectIndexList, &unread);
+    // A configuration that never came, or that the link had to drop: the sensor and the reason, in one box.
+    if (unread.unread) {
+        showWaitingSpin(QString(), false);
+        DrvMessageBox::showMessage(
+            this, configurationUnreadText(unread.code, tabTitle(info, QStringLiteral("Sensor")), unread.detail),
+            WarningIcon, OkButton);
+        return;
+    }
     if (!hasProjectIndexList) {
         DrvMessageBox::showMessage(this, tr("下位机版本过低，请连接v2.4.76_multiProj及以上版本的下位机"), WarningIcon,
                                    OkButton);
@@ -178,6 +206,8 @@ void MainForm::connectSensor(const EquipmentInfo &info)
     ui->deviceTabWidget->setCurrentIndex(index);
     m_deviceTabKeys.append(ip);
     m_tabRecords.insert(ip, info);
+    connect(workspace, &Equipment::signalConfigurationUnread, this,
+            [this, info](int code, QString detail) { closeUnreadWorkspace(info, code, detail); });
     QLOG_DEBUG() << "requestEquipmentParameters...";
     workspace->requestEquipmentParameters();
     Q_EMIT signalConnectedItem(info);
@@ -185,6 +215,19 @@ void MainForm::connectSensor(const EquipmentInfo &info)
     showToast(ToastLevels::Success, tr("连接成功!"), 2000);
     setMonitorWorkspace(info, workspace);
     QLOG_DEBUG() << "end connect...";
+}
+
+void MainForm::closeUnreadWorkspace(const EquipmentInfo &info, int code, const QString &detail)
+{
+    const int index = m_deviceTabKeys.indexOf(info.ip());
+    if (index >= 1) {
+        removeDeviceTab(index, false);
+        ui->deviceTabWidget->setCurrentIndex(0);
+    }
+    showWaitingSpin(QString(), false);
+    Q_EMIT signalDisconnectedItem(info);
+    DrvMessageBox::showMessage(this, configurationUnreadText(code, tabTitle(info, QStringLiteral("Sensor")), detail),
+                               WarningIcon, OkButton);
 }
 
 void MainForm::disconnectSensor(const EquipmentInfo &info)

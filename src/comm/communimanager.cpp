@@ -221,20 +221,28 @@ void CommuniManager::dealSendTask()
     std::lock_guard<std::mutex> lock(m_portsMutex);
     CommPort *target = nullptr;
     if (order == comm::order::transmit()) {
+        if (holdWhileComingUp(task))
+            return;
         if (m_mainLink && m_mainLink->isConnected())
             target = m_mainLink;
     } else if (order == comm::order::connect()) {
         if (m_csMode == 1) {
+            const QJsonObject info = task.value(comm::key::communiInfo()).toObject();
             if (!task.contains(comm::key::communiInfo())) {
                 target = m_mainLink;
             } else {
-                const int kind
-                    = task.value(comm::key::communiInfo()).toObject().value(comm::key::tcpClientInitKind()).toInt(0);
+                const int kind = info.value(comm::key::tcpClientInitKind()).toInt(0);
                 if (kind == 0)
                     target = m_mainLink;
                 else if (kind == 1)
                     target = m_upgradeLink;
             }
+            // A disconnect of the main link is the first half of a reconnect: what follows it waits for the
+            // connect's answer too.
+            if (target && target == m_mainLink
+                && (info.value(comm::key::connectInfo()).toInt() == 0
+                    || !info.value(comm::key::ipAddr()).toString().isEmpty()))
+                m_mainLinkComingUp = true;
         }
     } else if (order == comm::order::deviceSearch()) {
         target = m_udpPort;
@@ -246,8 +254,47 @@ void CommuniManager::dealSendTask()
         Q_EMIT target->signalSendData(task);
 }
 
+bool CommuniManager::holdWhileComingUp(const QJsonObject &task)
+{
+    // Behind requests already held, a request waits even when the link is up, so the order stays.
+    if (!m_mainLinkComingUp && m_heldRequests.empty())
+        return false;
+    if (m_mainLink && m_mainLink->isConnected() && m_heldRequests.empty())
+        return false;
+    if (int(m_heldRequests.size()) >= MaxHeldRequests) {
+        QLOG_WARN() << "held requests over" << MaxHeldRequests << ", the oldest dropped";
+        m_heldRequests.pop_front();
+    }
+    m_heldRequests.push_back(task);
+    return true;
+}
+
+void CommuniManager::mainLinkConnectAnswered(const QJsonObject &response, int portNumber)
+{
+    std::lock_guard<std::mutex> lock(m_portsMutex);
+    if (!m_mainLink || m_portTable.value(portNumber) != m_mainLink)
+        return;
+    m_mainLinkComingUp = false;
+    const bool up = response.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt(-1) == 0;
+    if (!up) {
+        if (!m_heldRequests.empty())
+            QLOG_INFO() << "main link did not come up:" << m_heldRequests.size() << "held requests dropped";
+        m_heldRequests.clear();
+        return;
+    }
+    // Queued to the link's own worker, in the order they came.
+    while (!m_heldRequests.empty()) {
+        Q_EMIT m_mainLink->CommPort::signalSendData(m_heldRequests.front());
+        m_heldRequests.pop_front();
+    }
+}
+
 void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber, QByteArray cameraImage)
 {
+    if (list.value(comm::key::order()).toString() == comm::order::response()
+        && list.value(comm::key::communiInfo()).toObject().value(comm::key::connectInfo()).toInt() == 1
+        && list.value(comm::key::communiInfo()).toObject().value(comm::key::tcpClientInitKind()).toInt(0) == 0)
+        mainLinkConnectAnswered(list, portNumber);
     int number = portNumber;
     {
         std::lock_guard<std::mutex> lock(m_portsMutex);

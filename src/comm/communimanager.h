@@ -119,8 +119,20 @@ private:
     // Run in the receive worker.
     void handleUpgradeMessage(const QJsonObject &content);
 
-    // Guards the three links, m_portTable, m_nextPortNumber, m_announcedUpgradePath and m_pendingBroadcasts.
+    // Requests held while the main link comes up, at most this many (the oldest go first).
+    static constexpr int MaxHeldRequests = 1000;
+    // Holds a Transmit request while the main link comes up; false when it is to be dropped. Under m_portsMutex.
+    bool holdWhileComingUp(const QJsonObject &task);
+    // The main link's answer to a connect: hands on or drops what was held. Hub thread.
+    void mainLinkConnectAnswered(const QJsonObject &response, int portNumber);
+
+    // Guards the three links, m_portTable, m_nextPortNumber, m_announcedUpgradePath, m_pendingBroadcasts,
+    // m_mainLinkComingUp and m_heldRequests.
     mutable std::mutex m_portsMutex;
+    // From a connect of the main link until its answer: Transmit requests wait in m_heldRequests and
+    // go out in order once the link is up, so that none is lost to a link that is still connecting.
+    bool m_mainLinkComingUp = false;
+    std::deque<QJsonObject> m_heldRequests;
     std::deque<QJsonObject> m_pendingBroadcasts;
     TcpClient *m_mainLink = nullptr;
     UdpServer *m_udpPort = nullptr;

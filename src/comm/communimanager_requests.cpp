@@ -34,6 +34,10 @@ void CommuniManager::connectToDevice(QString ipBind, QString ipConn, int initKin
     };
     if (initKind == 1)
         info.insert(comm::key::portId(), int(UpgradePort));
+    if (initKind == 0 && m_csMode == 1 && !ipConn.isEmpty()) {
+        std::lock_guard<std::mutex> lock(m_portsMutex);
+        m_mainLinkComingUp = true;
+    }
     Q_EMIT signalInitTcpClientHandle(
         QJsonObject { { comm::key::order(), comm::order::connect() }, { comm::key::communiInfo(), info } });
 }

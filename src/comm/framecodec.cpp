@@ -170,6 +170,7 @@ void FrameReader::reset()
 {
     m_held = 0;
     m_assembled = 0;
+    m_discarding = false;
 }
 
 void FrameReader::scan()
@@ -203,18 +204,31 @@ void FrameReader::scan()
         } else {
             if (m_onMultiPacket)
                 m_onMultiPacket();
-            if (m_assembled + header.len > frame::BufferCapacity) {
+            if (header.pktNo == 0) {
+                if (m_assembled != 0)
+                    QLOG_DEBUG() << "warning : cleared incomplete pic!";
+                m_assembled = 0;
+                m_discarding = false;
+            }
+            const bool last = quint64(header.pktNo) + 1 == header.pktNum;
+            if (!m_discarding && m_assembled + header.len > frame::BufferCapacity) {
                 QLOG_FATAL() << "err!!! buffer overflow ! data cleaned !---- buffer size: " << frame::BufferCapacity
                              << "used:" << m_assembled << "new require:" << header.len;
+                if (m_onOversize)
+                    m_onOversize(m_assembled, qint64(header.pktNum) * header.len);
                 m_assembled = 0;
+                m_discarding = true;
             }
-            if (header.pktNo == 0 && m_assembled != 0) {
-                QLOG_DEBUG() << "warning : cleared incomplete pic!";
-                m_assembled = 0;
+            if (m_discarding) {
+                // Nothing of that message is delivered, not even its tail end.
+                if (last)
+                    m_discarding = false;
+                offset += frame::Overhead + header.len;
+                continue;
             }
             std::memcpy(m_assembly.get() + m_assembled, payload, header.len);
             m_assembled += header.len;
-            if (quint64(header.pktNo) + 1 == header.pktNum) {
+            if (last) {
                 const qint64 size = m_assembled;
                 m_assembled = 0;
                 if (m_onMessage)
@@ -244,15 +258,20 @@ void FrameReader::releaseIdlePages(qint64 delivered)
     }
 }
 
-bool FrameReader::parseMessage(const char *data, qint64 len, quint32 jsonLen, QJsonObject &json)
+bool FrameReader::parseMessage(const char *data, qint64 len, quint32 jsonLen, QJsonObject &json, QString *reason)
 {
     if (jsonLen == 0 || qint64(jsonLen) > len) {
         QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!";
+        if (reason)
+            *reason = QStringLiteral("JSON length %1 of a %2-byte message").arg(jsonLen).arg(len);
         return false;
     }
-    const QJsonDocument document = core::parseJson(QByteArray::fromRawData(data, int(jsonLen)));
+    QString error;
+    const QJsonDocument document = core::parseJson(QByteArray::fromRawData(data, int(jsonLen)), &error);
     if (!document.isObject()) {
-        QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!";
+        QLOG_WARN() << "Parse data Err !!!!!!!!! no json find!" << error;
+        if (reason)
+            *reason = error.isEmpty() ? QStringLiteral("not a JSON object") : error;
         return false;
     }
     json = document.object();

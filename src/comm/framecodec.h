@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -82,6 +83,9 @@ public:
     using MessageHandler = std::function<void(const char *data, qint64 len, quint32 jsonLen)>;
     // Called for every checked packet of a multi-packet message, before it is assembled.
     using PacketHandler = std::function<void()>;
+    // Called once for a message that could not be assembled within BufferCapacity; its bytes so far
+    // and the size its first packet announced (packet count times packet length).
+    using OversizeHandler = std::function<void(qint64 assembled, qint64 announced)>;
 
     FrameReader();
     ~FrameReader();
@@ -90,6 +94,7 @@ public:
 
     void setMessageHandler(MessageHandler handler) { m_onMessage = std::move(handler); }
     void setMultiPacketHandler(PacketHandler handler) { m_onMultiPacket = std::move(handler); }
+    void setOversizeHandler(OversizeHandler handler) { m_onOversize = std::move(handler); }
 
     // Takes the bytes of one read notification.
     void feed(const char *data, qint64 len);
@@ -106,8 +111,9 @@ public:
     qint64 assembledBytes() const { return m_assembled; }
 
     // Splits a delivered message into its JSON object and binary tail; logs and
-    // returns false when the JSON part is missing or is not an object.
-    static bool parseMessage(const char *data, qint64 len, quint32 jsonLen, QJsonObject &json);
+    // returns false when the JSON part is missing or is not an object, saying why in reason when given.
+    static bool parseMessage(const char *data, qint64 len, quint32 jsonLen, QJsonObject &json,
+                             QString *reason = nullptr);
 
 private:
     void scan();
@@ -120,6 +126,9 @@ private:
     qint64 m_held = 0;
     qint64 m_receiveTouched = 0; // the receive buffer's bytes in use at most since its pages were last given back
     qint64 m_assembled = 0;
+    // The rest of a message over the limit is skipped up to its last packet.
+    bool m_discarding = false;
     MessageHandler m_onMessage;
     PacketHandler m_onMultiPacket;
+    OversizeHandler m_onOversize;
 };

@@ -20,6 +20,9 @@ constexpr int socketConnectWithoutAddress = 15;
 constexpr int connectFailed = 27;
 constexpr int fileWriteFailed = 30;
 constexpr int fileWhileNotConnected = 31;
+// A sensor message the socket could not hand on: larger than the frame limit, or its JSON part refused.
+constexpr int messageTooLarge = 40;
+constexpr int messageNotJson = 41;
 // UDP ports.
 constexpr int udpSendWithoutSocket = 22;
 constexpr int broadcastWriteFailed = 23;

@@ -3,6 +3,7 @@
 
 #include "comm/commnames.h"
 #include "comm/commport.h"
+#include "comm/droppedmessage.h"
 #include "comm/portstatus.h"
 #include "core/logger.h"
 
@@ -57,6 +58,14 @@ TcpSocket::TcpSocket(int kind, QObject *parent)
     m_reader.setMessageHandler(
         [this](const char *data, qint64 len, quint32 jsonLen) { deliverMessage(data, len, jsonLen); });
     m_reader.setMultiPacketHandler([this] { countMultiPacket(); });
+    m_reader.setOversizeHandler([this](qint64 assembled, qint64 announced) {
+        emitDropped(comm::status::messageTooLarge,
+                    QStringLiteral("message over %1 bytes dropped: %2 bytes assembled, about %3 announced")
+                        .arg(frame::BufferCapacity)
+                        .arg(assembled)
+                        .arg(announced),
+                    QString::number(announced));
+    });
     connect(this, &QAbstractSocket::stateChanged, this, &TcpSocket::noteState, Qt::DirectConnection);
     connect(this, &QAbstractSocket::errorOccurred, this, &TcpSocket::socketErr);
     connect(this, &QIODevice::readyRead, this, &TcpSocket::readandDealData);
@@ -94,10 +103,18 @@ void TcpSocket::slotConnectToHost(QJsonObject param)
                                                                QStringLiteral("param err! ip is empty!")));
         return;
     }
+    const quint16 port = quint16(portId & 0xFFFF) == 0 ? DefaultPort : quint16(portId & 0xFFFF);
+    // A connect asked again of a link that is up (a reconnect step racing the first heartbeat) must not
+    // throw away what is in flight on it.
+    if (state() == QAbstractSocket::ConnectedState && peerAddress() == QHostAddress(ip) && peerPort() == port) {
+        QLOG_DEBUG() << objectName() << "already connected to" << ip << port;
+        CommPort::makeResponseMessage(comm::status::ok, QStringLiteral("connect cuccess!"), param);
+        Q_EMIT signalSendReceiveData(param);
+        return;
+    }
     abort();
     if (!m_bindAddress.isNull())
         bind(m_bindAddress, 0);
-    const quint16 port = quint16(portId & 0xFFFF) == 0 ? DefaultPort : quint16(portId & 0xFFFF);
     connectToHost(ip, port);
     if (waitForConnected(m_connectTimeoutMs)) {
         CommPort::makeResponseMessage(comm::status::ok, QStringLiteral("connect cuccess!"), param);
@@ -279,8 +296,12 @@ void TcpSocket::readandDealData()
 void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
 {
     QJsonObject content;
-    if (!FrameReader::parseMessage(data, len, jsonLen, content))
+    QString reason;
+    if (!FrameReader::parseMessage(data, len, jsonLen, content, &reason)) {
+        // At most a few hundred characters of the reader's reason travel on.
+        emitDropped(comm::status::messageNotJson, QStringLiteral("message dropped, not valid JSON"), reason.left(300));
         return;
+    }
     QJsonObject envelope {
         { comm::key::order(), comm::order::transmit() },
         { comm::key::content(), content },
@@ -294,6 +315,15 @@ void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
     if (m_fileSending && content.value(comm::key::order()).toString() == comm::order::upgrade())
         m_fileSending = false;
     Q_EMIT signalSendReceiveData(envelope, tail);
+}
+
+void TcpSocket::emitDropped(int code, const QString &text, const QString &detail)
+{
+    QJsonObject status = CommPort::makePushMessage(code, text + QStringLiteral(", objectname=") + objectName());
+    QJsonObject info = status.value(comm::key::messageInfo()).toObject();
+    info.insert(comm::dropDetailKey(), detail);
+    status.insert(comm::key::messageInfo(), info);
+    Q_EMIT signalSendReceiveData(status);
 }
 
 void TcpSocket::socketErr(QAbstractSocket::SocketError socketError)

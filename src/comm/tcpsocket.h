@@ -61,6 +61,8 @@ private:
     void resetReceiving();
     void deliverMessage(const char *data, qint64 len, quint32 jsonLen);
     void emitSyntheticHeartbeat();
+    // A message the reader could not hand on: a Push status with code, text and the reader's detail.
+    void emitDropped(int code, const QString &text, const QString &detail);
     void countMultiPacket();
     bool writeAll(const char *data, int len);
     void pauseFileSend();

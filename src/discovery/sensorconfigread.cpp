@@ -3,6 +3,7 @@
 
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
+#include "comm/droppedmessage.h"
 #include "comm/portstatus.h"
 #include "core/logger.h"
 #include "model/networkadapterinfo.h"
@@ -34,7 +35,16 @@ bool onMessage(const QJsonObject &message, CommuniManager &hub, const QString &i
 {
     const QString order = message.value(comm::key::order()).toString();
     if (order == comm::order::push() && linkOpen) {
-        const int code = message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt();
+        const QJsonObject info = message.value(comm::key::messageInfo()).toObject();
+        const comm::DroppedMessage dropped = comm::droppedMessage(message);
+        if (dropped.code != 0) {
+            QLOG_WARN() << "configuration read: answer dropped" << ip << info.value(comm::key::msg()).toString();
+            read.outcome = dropped.code == comm::status::messageTooLarge ? SensorConfigurationRead::TooLarge
+                                                                         : SensorConfigurationRead::NotJson;
+            read.reason = dropped.detail;
+            return true;
+        }
+        const int code = info.value(comm::key::msgcode()).toInt();
         if (!isLinkFailure(code))
             return false;
         QLOG_WARN() << "configuration read: link lost" << ip

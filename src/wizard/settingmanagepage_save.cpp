@@ -4,6 +4,7 @@
 
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
+#include "comm/portstatus.h"
 #include "core/logger.h"
 #include "core/utils_json.h"
 #include "imageview/roigraphicsview.h"
@@ -100,6 +101,23 @@ void SettingManagePage::saveProjectConfig()
     const std::shared_ptr<ConfigData> config = m_config;
     const std::shared_ptr<CommuniManager> hub = m_hub;
     QString refusal;
+    bool accepted = false;
+    // A link that closes while the answer is on its way leaves the save's outcome unknown.
+    bool linkLost = false;
+    QObject lossWatch;
+    if (hub) {
+        QObject::connect(
+            hub.get(), &CommuniManager::signalCommuniManagerToControl, &lossWatch,
+            [&linkLost](const QJsonObject &message) {
+                if (message.value(QStringLiteral("Order")).toString() == QLatin1String("Push")
+                    && message.value(QStringLiteral("MessageInfo")).toObject().value(QStringLiteral("Msgcode")).toInt()
+                        == comm::status::socketError)
+                    linkLost = true;
+            },
+            Qt::QueuedConnection);
+    }
+    // Handed back when the save does not go through, so that the next try takes the same number.
+    const int serialNumber = config->curSerialNumber();
     NetworkAccess::instance()->syncRequest(
         hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs,
         [&] {
@@ -122,9 +140,14 @@ void SettingManagePage::saveProjectConfig()
         },
         [&](const QJsonObject &reply) {
             // A refused save takes the time-out branch below, with the sensor's text.
+            // After the link closed, a reply with the key may answer another request (the edit mode entered again
+            // after the reconnect): the save's own outcome stays unknown.
+            if (linkLost)
+                return;
             refusal = sensorRefusalText(reply);
             if (!self || !refusal.isEmpty())
                 return;
+            accepted = true;
             config->updateProjectIndexFromConfig(config->currentProjectConfig());
             if (newProject)
                 finishNewProject();
@@ -136,14 +159,24 @@ void SettingManagePage::saveProjectConfig()
                 m_workspace->showWaitingSpin(tr("请等待"), true);
             sendLineLevels();
         },
-        [&] { showWarning(timeoutText); },
         [&] {
-            if (!refusal.isEmpty())
+            if (!linkLost)
+                showWarning(timeoutText);
+        },
+        [&] {
+            if (linkLost)
+                showWarning(tr("保存时与传感器的连接已断开，无法确定方案是否已保存，请在连接恢复后再次保存"));
+            else if (!refusal.isEmpty())
                 showWarning(refusal);
-            config->setProjectModel(XEnum::ProjectModel::Default);
+            // Refused or unanswered: the edit, the working project and the wizard stay, and the save can be tried
+            // again.
+            if (accepted)
+                config->setProjectModel(XEnum::ProjectModel::Default);
+            else if (config->curSerialNumber() == -1)
+                config->setCurSerialNumber(serialNumber);
             if (!self)
                 return;
-            if (m_imagePage)
+            if (accepted && m_imagePage)
                 m_imagePage->showLoadOfflineImageButton(true);
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("请等待"), false);

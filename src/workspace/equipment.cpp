@@ -2,6 +2,7 @@
 #include "workspace/equipment.h"
 
 #include "comm/communimanager.h"
+#include "comm/droppedmessage.h"
 #include "comm/heartbeatworker.h"
 #include "comm/imagedataanalysis.h"
 #include "comm/latestresult.h"
@@ -70,6 +71,9 @@ Equipment::Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, Q
     m_reconnectTimer->setSingleShot(true);
     m_reconnectTimer->setInterval(m_timing.firstReconnectMs);
     connect(m_reconnectTimer, &QTimer::timeout, this, &Equipment::reconnectStep);
+    m_configurationTimer = new QTimer(this);
+    m_configurationTimer->setSingleShot(true);
+    connect(m_configurationTimer, &QTimer::timeout, this, [this] { giveUpConfiguration(0, QString()); });
 
     QTimer::singleShot(m_timing.previewButtonDelayMs, this, [this] {
         Q_EMIT signalHideImagePreviewBtn(device_info_.model != XEnum::toQString(XEnum::DeviceModel::MZA));
@@ -200,7 +204,40 @@ void Equipment::requestEquipmentParameters()
     if (!m_hub)
         return;
     QLOG_DEBUG() << "send get request";
+    if (!m_configurationAnswered && !m_configurationTimer->isActive())
+        m_configurationTimer->start(m_timing.configurationTimeoutMs);
     m_hub->requestEquipmentParams(m_ip, false);
+}
+
+void Equipment::watchConfigurationMessage(const QJsonObject &message)
+{
+    if (m_configurationAnswered || !m_configurationTimer->isActive())
+        return;
+    const QString order = message.value(QStringLiteral("Order")).toString();
+    if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
+        if (message.value(QStringLiteral("Content")).toObject().value(QStringLiteral("Order")).toString()
+            == XEnum::toQString(XEnum::OrderKey::Get)) {
+            m_configurationAnswered = true;
+            m_configurationTimer->stop();
+        }
+        return;
+    }
+    // Before the configuration the sensor sends only heartbeats: a message dropped now was its answer.
+    const comm::DroppedMessage dropped = comm::droppedMessage(message);
+    if (dropped.code != 0)
+        giveUpConfiguration(dropped.code, dropped.detail);
+}
+
+void Equipment::giveUpConfiguration(int code, const QString &detail)
+{
+    m_configurationTimer->stop();
+    QLOG_WARN() << "configuration of" << m_ip << "not read, code" << code << detail;
+    m_reconnectTimer->stop();
+    // No reconnect steps and no late answer after this: the workspace is about to go.
+    disconnect(m_heartbeat.get(), nullptr, this, nullptr);
+    m_hub->disconnectHost(m_ip);
+    m_isConnected = false;
+    Q_EMIT signalConfigurationUnread(code, detail);
 }
 
 QSize Equipment::imageSize() const
@@ -288,7 +325,14 @@ void Equipment::reconnectStep()
 
 void Equipment::slotConnectStateFromHeartBeatWorker()
 {
-    if (!m_isConnected && m_reconnecting) {
+    const XEnum::ProjectModel model = m_config->getProjectModel();
+    if (!m_isConnected && m_reconnecting
+        && (model == XEnum::ProjectModel::NewProject || model == XEnum::ProjectModel::EditProject)) {
+        // The edit goes on: the working project, the wizard's step and an open tool page stay as they are.
+        m_reconnecting = false;
+        m_resumingEdit = true;
+        requestEquipmentParameters();
+    } else if (!m_isConnected && m_reconnecting) {
         m_reconnecting = false;
         requestEquipmentParameters();
         if (IRoiView *view = imageView()) {

@@ -66,6 +66,8 @@ public:
         int teardownDelayMs = 200;
         int previewButtonDelayMs = 100;
         int projectListRefreshMs = 200;
+        // The first configuration ("Get") is answered within this or given up (the request time-out).
+        int configurationTimeoutMs = 180000;
     };
     static void setTiming(const Timing &timing);
     static Timing timing();
@@ -167,6 +169,10 @@ public:
 Q_SIGNALS:
     // The answer to the link request: 1 accepted, 0 refused or impossible.
     void signalReplyForConnection(int state);
+    // The first configuration did not come: code 0 no answer within the time-out, comm::status::messageTooLarge
+    // or messageNotJson when the link had to drop it (detail: the reader's reason). Emitted once; the link is
+    // closed by then.
+    void signalConfigurationUnread(int code, QString detail);
     // A sensor-started request or report, emitted before it is handled.
     void signalRcvDataFromArm(QJsonObject vObj);
     void signalHideImagePreviewBtn(bool hide);
@@ -210,6 +216,13 @@ private:
     void createPages();
     void connectPages();
     void reconnectStep();
+    // The first configuration's watch: answered, dropped by the link, or given up at the time-out.
+    void watchConfigurationMessage(const QJsonObject &message);
+    void giveUpConfiguration(int code, const QString &detail);
+    // The configuration after a reconnect during an edit: only the device information, the authority and the
+    // project index list are taken; an edited project is put back into the sensor's edit mode.
+    void resumeEditAfterReconnect(const QJsonObject &reply);
+    void reenterEditMode();
     void handleScoreCostStatistics(const QJsonObject &json);
     void handleStatistics(const QVector<ProjectRes> &statistics);
     void handleSwitchProject(const ProjectConfig *project);
@@ -252,6 +265,9 @@ private:
     bool m_isEditMode = false;
     bool m_closing = false; // set by the teardown: messages still queued then are not handled
     QTimer *m_reconnectTimer = nullptr;
+    QTimer *m_configurationTimer = nullptr; // runs while the first configuration is awaited
+    bool m_configurationAnswered = false;
+    bool m_resumingEdit = false; // the next configuration comes after a reconnect during an edit
     QTimer *m_projectListTimer = nullptr;
     BusyMask *m_maskBoard = nullptr;
 

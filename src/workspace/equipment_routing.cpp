@@ -4,6 +4,7 @@
 #include "comm/cameraimage.h"
 #include "comm/communimanager.h"
 #include "comm/imagedataanalysis.h"
+#include "comm/networkaccess.h"
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "widgets/drvmessagebox.h"
@@ -12,12 +13,14 @@
 #include "workspace/menubar.h"
 #include "workspace/monitorpage.h"
 #include "workspace/projectmanager.h"
+#include "workspace/replycheck.h"
 #include "workspace/requesthandler.h"
 #include "workspace/roiview.h"
 #include "workspace/settingwizard.h"
 #include "workspace/workspacehost.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 
@@ -41,6 +44,7 @@ void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
         return;
     }
     const QString order = orderValue.toString();
+    watchConfigurationMessage(vObj);
     if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
         const QJsonValue contentValue = vObj.value(name(XEnum::MessageKey::Content));
         if (!contentValue.isObject()) {
@@ -53,6 +57,16 @@ void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
             if (!content.value(orderKey).isString()) {
                 QLOG_WARN() << "sensor message whose Order is not a text dropped";
                 return;
+            }
+            const QString contentOrder = content.value(orderKey).toString();
+            if (m_resumingEdit && contentOrder == XEnum::toQString(XEnum::OrderKey::Get)) {
+                m_resumingEdit = false;
+                const XEnum::ProjectModel model = m_config->getProjectModel();
+                if (model == XEnum::ProjectModel::NewProject || model == XEnum::ProjectModel::EditProject) {
+                    resumeEditAfterReconnect(
+                        content.value(XEnum::toQString(XEnum::ContentKey::ConcreteReply)).toObject());
+                    return;
+                }
             }
             // Handlers read a picture from the envelope's "CameraImage" text.
             vObj = comm::withCameraImageText(vObj, cameraImage);
@@ -140,6 +154,57 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
     default:
         break;
     }
+}
+
+void Equipment::resumeEditAfterReconnect(const QJsonObject &reply)
+{
+    DeviceInfo info = m_config->deviceInfo();
+    if (m_config->parseDeviceInfo(info, reply))
+        m_config->setDeviceInfo(info);
+    AuthorityInfo authority = m_config->authorityInfo();
+    m_config->parseAuthorityInfo(authority, reply);
+    m_config->setAuthorityInfo(authority);
+    const QString indexKey = XEnum::toQString(XEnum::DeviceConfigKey::ProjectIndexList);
+    if (reply.contains(indexKey)) {
+        QVector<ProjectIndex> entries;
+        for (const QJsonValue &element : reply.value(indexKey).toArray())
+            entries.append(m_config->parseProjectIndex(element.toObject()));
+        m_config->updateProjectIndexList(entries);
+    }
+    if (m_imagePage)
+        m_imagePage->slotChangeRunStatus(0);
+    if (m_projectManager)
+        m_projectManager->setContentEnabled(true);
+    showMaskBoard(false);
+    showWaitingSpin(QString(), false);
+    showToast(ToastLevels::Success, tr("与传感器的连接已恢复，未保存的编辑仍在"), 3000);
+    if (m_config->getProjectModel() == XEnum::ProjectModel::EditProject) {
+        // From the event loop: the sensor's answer is awaited in a wait of its own.
+        QTimer::singleShot(0, this, &Equipment::reenterEditMode);
+    }
+}
+
+void Equipment::reenterEditMode()
+{
+    if (m_closing || m_config->getProjectModel() != XEnum::ProjectModel::EditProject)
+        return;
+    const QPointer<Equipment> self(this);
+    const QString uuid = m_config->getCurrentProjectUuid();
+    QString refusal;
+    const int answered = NetworkAccess::instance()->syncRequest(
+        m_hub, XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_timing.requestTimeoutMs,
+        [this, uuid] {
+            queueRequest(QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), uuid } },
+                         XEnum::OrderKey::EditProject);
+        },
+        [&refusal](const QJsonObject &reply) { refusal = sensorRefusalText(reply); }, [] {}, [] {});
+    if (!self)
+        return;
+    // The wizard stays open either way, so that 保存 or 另存为 can still store the work.
+    if (answered != 0)
+        DrvMessageBox::showMessage(this, tr("重新进入编辑模式超时，请保存或另存为您的方案"), 1, 0);
+    else if (!refusal.isEmpty())
+        DrvMessageBox::showMessage(this, tr("传感器拒绝重新进入编辑模式：%1").arg(refusal), 1, 0);
 }
 
 void Equipment::showDamagedEntries(const QVector<XStruct::DamagedConfigEntry> &entries)

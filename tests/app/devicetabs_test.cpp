@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          paramError, QString() },
         ConnectFailure { "noConfigurationInTime", [](SensorNetworkTest &t) { t.responder->setSilent("Get"); },
-                         paramError, QString() },
+                         QString(), "Line-Sensor/127.0.0.11: 配置读取超时" },
         ConnectFailure { "noLocalAddress", [](SensorNetworkTest &t) { t.adapters->set({}); }, paramError, QString() },
         ConnectFailure { "workspaceLinkNotAcceptedInTime",
                          [](SensorNetworkTest &t) {

@@ -119,7 +119,7 @@ TEST_F(WizardTest, aNewProjectAsksToBecomeActiveOnlyWhenItIsTheOnlyOne)
     }
 }
 
-TEST_F(WizardTest, refusedOrUnansweredSavesShowTheirTextSkipTheCompletionAndStillEndEditing)
+TEST_F(WizardTest, refusedOrUnansweredSavesShowTheirTextSkipTheCompletionAndKeepTheEditForAnotherTry)
 {
     struct Case
     {
@@ -151,7 +151,8 @@ TEST_F(WizardTest, refusedOrUnansweredSavesShowTheirTextSkipTheCompletionAndStil
         QTest::qWait(100);
         EXPECT_TRUE(boxes.contains(c.warning)) << boxes.join('|').toStdString();
         EXPECT_EQ(received("OutlineActiveLevelChanged").isEmpty(), !c.completed);
-        EXPECT_EQ(config().getProjectModel(), XEnum::ProjectModel::Default);
+        // Only a save the sensor took ends the edit.
+        EXPECT_EQ(config().getProjectModel(), c.completed ? XEnum::ProjectModel::Default : c.model);
         responder->setSilent(c.order, false);
         responder->setRefused(c.order, 0, QString());
     }

@@ -96,8 +96,11 @@ TEST_F(LifecycleTest, lossBeforeTheFirstHeartbeatRetriesWithoutDroppingOrRereque
     QWidget *mask = workspace->findChild<QWidget *>("MaskBoard");
     EXPECT_FALSE(mask->isHidden());
     EXPECT_FALSE(factory->log.has("image.slotChangeRunStatus(1)"));
-    // The link is opened again every reconnect period.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connects.count() >= 2; }, 3000));
+    // A reconnect step every reconnect period asks the link to connect again; it is up, so it stays as it is.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.count() >= 3; }, 3000));
+    EXPECT_EQ(reply.last().first().toInt(), 1);
+    EXPECT_EQ(connects.count(), 0);
+    EXPECT_EQ(sensor->acceptedCount(), 1);
 
     sensor->setHeartbeatInterval(HeartbeatMs / 2);
     ASSERT_TRUE(QTest::qWaitFor([this] { return workspace->isConnected(); }, 3000));

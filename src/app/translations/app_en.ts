@@ -138,6 +138,18 @@
         <source>%1 已断开连接，无法保存配置</source>
         <translation>%1 is disconnected. The configuration cannot be saved.</translation>
     </message>
+    <message>
+        <source>%1: 配置读取失败，传感器的配置超过 %2 MiB，无法读取</source>
+        <translation>%1: Could not read the configuration: the sensor&apos;s configuration is larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1: 配置读取失败，传感器的配置不是有效的 JSON (%2)</source>
+        <translation>%1: Could not read the configuration: the sensor&apos;s configuration is not valid JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 配置读取超时</source>
+        <translation>%1: Reading the configuration timed out</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -138,6 +138,18 @@
         <source>%1 已断开连接，无法保存配置</source>
         <translation>%1 は切断されています。設定を保存できません。</translation>
     </message>
+    <message>
+        <source>%1: 配置读取失败，传感器的配置超过 %2 MiB，无法读取</source>
+        <translation>%1：設定を読み込めません。センサーの設定が %2 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>%1: 配置读取失败，传感器的配置不是有效的 JSON (%2)</source>
+        <translation>%1：設定を読み込めません。センサーの設定が有効な JSON ではありません（%2）</translation>
+    </message>
+    <message>
+        <source>%1: 配置读取超时</source>
+        <translation>%1：設定の読み込みがタイムアウトしました</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

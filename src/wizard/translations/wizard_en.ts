@@ -422,5 +422,9 @@
         <source>当前没有活动的方案，是否将此新的方案设置为活动方案？</source>
         <translation>No project is active. Make this new project the active one?</translation>
     </message>
+    <message>
+        <source>保存时与传感器的连接已断开，无法确定方案是否已保存，请在连接恢复后再次保存</source>
+        <translation>The connection to the sensor was lost during the save. It is not known whether the project was saved; save again once the connection is back</translation>
+    </message>
 </context>
 </TS>

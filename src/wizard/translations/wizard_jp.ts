@@ -422,5 +422,9 @@
         <source>当前没有活动的方案，是否将此新的方案设置为活动方案？</source>
         <translation>有効なプロジェクトがありません。この新しいプロジェクトを有効にしますか？</translation>
     </message>
+    <message>
+        <source>保存时与传感器的连接已断开，无法确定方案是否已保存，请在连接恢复后再次保存</source>
+        <translation>保存中にセンサーとの接続が切れました。プロジェクトが保存されたかどうかは不明です。接続が回復したら、もう一度保存してください</translation>
+    </message>
 </context>
 </TS>

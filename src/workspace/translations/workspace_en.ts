@@ -83,6 +83,18 @@
         <source>未知异常</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>与传感器的连接已恢复，未保存的编辑仍在</source>
+        <translation>The connection to the sensor is back; your unsaved edits are still here</translation>
+    </message>
+    <message>
+        <source>重新进入编辑模式超时，请保存或另存为您的方案</source>
+        <translation>Returning to edit mode timed out; save your project or save it as a new one</translation>
+    </message>
+    <message>
+        <source>传感器拒绝重新进入编辑模式：%1</source>
+        <translation>The sensor refused to return to edit mode: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

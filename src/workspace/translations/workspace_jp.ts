@@ -83,6 +83,18 @@
         <source>未知异常</source>
         <translation>不明な異常</translation>
     </message>
+    <message>
+        <source>与传感器的连接已恢复，未保存的编辑仍在</source>
+        <translation>センサーとの接続が回復しました。未保存の編集はそのまま残っています</translation>
+    </message>
+    <message>
+        <source>重新进入编辑模式超时，请保存或另存为您的方案</source>
+        <translation>編集モードへの復帰がタイムアウトしました。プロジェクトを保存するか、名前を付けて保存してください</translation>
+    </message>
+    <message>
+        <source>传感器拒绝重新进入编辑模式：%1</source>
+        <translation>センサーが編集モードへの復帰を拒否しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -67,8 +67,9 @@ protected:
 TEST_F(HubTest, routesEachOrderToItsPortAndDropsWhatHasNoTarget)
 {
     HubRunner runner(HubRunner::workspaceParam());
-    // No main link yet: dropped without a report.
-    runner.hub->slotControlToCommuniManager(transmit("Lost"));
+    // No main link, and none asked for: dropped without a report.
+    HubRunner idle(HubRunner::workspaceParam());
+    idle.hub->slotControlToCommuniManager(transmit("Lost"));
     connectLink(runner, 0);
     connectLink(runner, 1);
     EXPECT_EQ(sensor.clientCount(SensorEmulator::MainLink), 1);
@@ -89,6 +90,7 @@ TEST_F(HubTest, routesEachOrderToItsPortAndDropsWhatHasNoTarget)
     EXPECT_EQ(received.at(1).json.value("Order").toString(), "Probe");
     EXPECT_TRUE(received.at(1).json.value("CommuniInfo").toObject().contains("PortCode"));
     EXPECT_TRUE(sensor.receivedWithOrder("Lost").isEmpty());
+    EXPECT_TRUE(idle.messages().isEmpty());
     EXPECT_TRUE(runner.matching([](const QJsonObject &m) { return m.value("Order") == "DeviceSearch"; }).isEmpty());
 }
 
@@ -360,6 +362,80 @@ TEST_F(HubTest, upgradeLinkStreamsOnlyTheAnnouncedPackage)
     EXPECT_TRUE(runner.hub->isFileSending());
     // Both sensor messages still reach the callers.
     QTRY_COMPARE(runner.matching([](const QJsonObject &m) { return contentOrder(m) == "CommValUpgrade"; }).size(), 2);
+}
+
+// A sensor slow to take the link: what callers queue meanwhile goes out, in order, once the link is up.
+TEST_F(HubTest, requestsQueuedWhileTheMainLinkConnectsGoOutOnceItIsUp)
+{
+    TcpSocket::setConnectTimeoutMs(5000); // room for the system's SYN retransmission
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Answer", 1 } });
+    sensor.delayAccepts(300);
+    HubRunner runner(HubRunner::workspaceParam());
+    runner.hub->connectToDevice("", "127.0.0.1", 0);
+    // The connect cannot be answered before the sensor takes the link, a second or so from now.
+    runner.hub->slotControlToCommuniManager(transmit("Get"));
+    runner.hub->slotControlToCommuniManager(transmit("Set", { { "Step", 2 } }));
+
+    const QJsonObject response = runner.waitFor([](const QJsonObject &m) { return isConnectResponse(m); }, 10000);
+    ASSERT_EQ(msgcode(response), 0) << QJsonDocument(response).toJson().constData();
+    QTRY_COMPARE(sensor.received().size(), 2);
+    EXPECT_EQ(sensor.received().at(0).json.value("Order").toString(), "Get");
+    EXPECT_EQ(sensor.received().at(1).json.value("Step").toInt(), 2);
+    EXPECT_EQ(runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Get"; })
+                  .value("Content")
+                  .toObject()
+                  .value("Answer")
+                  .toInt(),
+              1);
+    EXPECT_EQ(sensor.acceptedCount(), 1);
+}
+
+// A reconnect step that races the first heartbeat asks a link that is up to connect again: the link stays, and
+// the answer to the request already on its way arrives.
+TEST_F(HubTest, aSecondConnectOfALinkThatIsUpKeepsItAndWhatIsInFlight)
+{
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Answer", 7 } });
+    sensor.setHoldingReplies("Get", true);
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+    runner.hub->slotControlToCommuniManager(transmit("Get"));
+    QTRY_COMPARE(sensor.heldReplyCount(), 1);
+
+    runner.hub->connectHost("127.0.0.1");
+    const auto connects = [&] { return runner.matching([](const QJsonObject &m) { return isConnectResponse(m); }); };
+    QTRY_COMPARE(connects().size(), 2);
+    EXPECT_EQ(msgcode(connects().last()), 0);
+    sensor.releaseHeldReplies();
+    const QJsonObject reply = runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Get"; });
+    EXPECT_EQ(reply.value("Content").toObject().value("Answer").toInt(), 7);
+    EXPECT_EQ(sensor.acceptedCount(), 1);
+    EXPECT_EQ(sensor.clientCount(), 1);
+}
+
+// A message the link cannot hand on is reported with the reader's reason, and the link goes on.
+TEST_F(HubTest, messagesTheLinkDropsAreReportedWithTheirReason)
+{
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Answer", 3 } });
+    sensor.setReplyFaults(
+        "Get", { kavrin::emulator::ReplyFault::OverFrameLimit, kavrin::emulator::ReplyFault::UnparsableNumber });
+    HubRunner runner(HubRunner::workspaceParam());
+    connectLink(runner, 0);
+    const auto status = [&](int code) {
+        return runner.waitFor([code](const QJsonObject &m) { return m.value("Order") == "Push" && msgcode(m) == code; },
+                              20000);
+    };
+    runner.hub->slotControlToCommuniManager(transmit("Get"));
+    const QJsonObject tooLarge = status(40);
+    ASSERT_FALSE(tooLarge.isEmpty());
+    EXPECT_GT(tooLarge.value("MessageInfo").toObject().value("DropDetail").toString().toLongLong(), 30 << 20);
+    runner.hub->slotControlToCommuniManager(transmit("Get"));
+    const QJsonObject notJson = status(41);
+    ASSERT_FALSE(notJson.isEmpty());
+    EXPECT_FALSE(notJson.value("MessageInfo").toObject().value("DropDetail").toString().isEmpty());
+    runner.hub->slotControlToCommuniManager(transmit("Get"));
+    const QJsonObject reply = runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Get"; });
+    EXPECT_EQ(reply.value("Content").toObject().value("Answer").toInt(), 3);
+    EXPECT_TRUE(runner.matching([](const QJsonObject &m) { return contentOrder(m) == "Get"; }).size() == 1);
 }
 
 } // namespace

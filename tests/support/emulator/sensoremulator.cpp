@@ -12,6 +12,13 @@
 
 #include <algorithm>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace kavrin::emulator {
 
 namespace {
@@ -55,6 +62,7 @@ bool SensorEmulator::start(quint16 mainPort, quint16 upgradePort)
     }
     m_ports[MainLink] = mainPort;
     m_ports[UpgradeLink] = upgradePort;
+    m_accepted[MainLink] = m_accepted[UpgradeLink] = 0;
     for (int link = MainLink; link <= UpgradeLink; ++link) {
         if (link == UpgradeLink && upgradePort == 0)
             break;
@@ -76,6 +84,10 @@ void SensorEmulator::stop()
 {
     // Sockets are children of their server; each Connection goes with its socket. Both are
     // released later, so stop() may be called from inside a message handler.
+    for (int fd : qAsConst(m_blockerFds))
+        ::close(fd);
+    m_blockerFds.clear();
+    m_blockerEnds.clear();
     const QList<Connection *> connections = m_connections;
     m_connections.clear();
     for (Connection *connection : connections) {
@@ -96,6 +108,13 @@ void SensorEmulator::acceptClients(int link)
     QTcpServer *server = m_servers[link];
     while (server && server->hasPendingConnections()) {
         QTcpSocket *socket = server->nextPendingConnection();
+        const QString end = QStringLiteral("%1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort());
+        if (link == MainLink && m_blockerEnds.removeOne(end)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_accepted[link];
         auto *connection = new Connection;
         connection->link = link;
         connection->socket = socket;
@@ -149,29 +168,95 @@ void SensorEmulator::onMessage(Connection *connection, const QByteArray &data, q
 
     // A sensor answers requests; the client's heartbeats it only takes as a sign of life.
     const QString order = message.json.value(QStringLiteral("Order")).toString();
-    QList<Reply> replies;
-    if (m_orderResponders.contains(order))
-        replies = m_orderResponders.value(order)(connection->link, message.json);
-    if (replies.isEmpty() && m_responder)
-        replies = m_responder(connection->link, message.json);
-    if (replies.isEmpty() && m_replies.contains(order)) {
-        const QList<Reply> &table = m_replies[order];
-        int &next = m_replyIndex[order];
-        replies.append(table.at(qMin(next, table.size() - 1)));
-        ++next;
-    }
+    QList<Reply> replies = answersTo(connection->link, order, message.json);
+    QList<ReplyFault> &faults = m_faults[order];
+    if (!faults.isEmpty())
+        replies = spoiled(replies, order, faults.takeFirst());
 
     // The handler may run while the connection goes away; only the socket is kept.
     QPointer<QTcpSocket> socket = connection->socket;
     Q_EMIT signalMessageReceived(message.link, message.json);
     if (!socket)
         return;
+    if (!replies.isEmpty() && m_holding.contains(order)) {
+        m_held.append(HeldReply { socket, replies });
+        return;
+    }
     for (const Reply &reply : replies)
-        writeMessage(socket, reply.json, reply.tail);
+        writeReply(socket, reply);
     if (!replies.isEmpty() && m_disconnectAfterReply) {
         socket->flush();
         socket->disconnectFromHost();
     }
+}
+
+QList<Reply> SensorEmulator::answersTo(int link, const QString &order, const QJsonObject &request)
+{
+    QList<Reply> replies;
+    if (m_orderResponders.contains(order))
+        replies = m_orderResponders.value(order)(link, request);
+    if (replies.isEmpty() && m_responder)
+        replies = m_responder(link, request);
+    if (replies.isEmpty() && m_replies.contains(order)) {
+        const QList<Reply> &table = m_replies[order];
+        int &next = m_replyIndex[order];
+        replies.append(table.at(qMin(next, table.size() - 1)));
+        ++next;
+    }
+    return replies;
+}
+
+QList<Reply> SensorEmulator::spoiled(const QList<Reply> &replies, const QString &order, ReplyFault fault)
+{
+    if (fault == ReplyFault::None)
+        return replies;
+    if (fault == ReplyFault::Silent)
+        return {};
+    Reply reply = replies.isEmpty() ? Reply { QJsonObject { { QStringLiteral("Order"), order } }, QByteArray() }
+                                    : replies.first();
+    QByteArray text = reply.text.isEmpty() ? QJsonDocument(reply.json).toJson(QJsonDocument::Compact) : reply.text;
+    // The spoiled key goes first, so the rest of the answer stays as it was.
+    QByteArray inserted;
+    if (fault == ReplyFault::UnparsableNumber) {
+        inserted = QByteArrayLiteral("\"MaxGain\":1e999");
+    } else {
+        constexpr int FrameLimit = 30 << 20;
+        inserted = QByteArrayLiteral("\"Padding\":\"") + QByteArray(FrameLimit + 4096, 'p') + '"';
+    }
+    text.insert(1, inserted + (text.size() > 2 ? QByteArrayLiteral(",") : QByteArray()));
+    reply.text = text;
+    return { reply };
+}
+
+void SensorEmulator::setHoldingReplies(const QString &order, bool hold)
+{
+    m_holding.removeAll(order);
+    if (hold)
+        m_holding.append(order);
+}
+
+void SensorEmulator::releaseHeldReplies()
+{
+    const QList<HeldReply> held = m_held;
+    m_held.clear();
+    for (const HeldReply &entry : held) {
+        for (const Reply &reply : entry.replies) {
+            if (entry.socket)
+                writeReply(entry.socket, reply);
+        }
+    }
+}
+
+void SensorEmulator::writeReply(QTcpSocket *socket, const Reply &reply)
+{
+    if (reply.text.isEmpty()) {
+        writeMessage(socket, reply.json, reply.tail);
+        return;
+    }
+    QByteArray bytes = wire::encode(reply.text + reply.tail, quint32(reply.text.size()));
+    if (m_corruptChecksum)
+        corruptChecksums(bytes);
+    socket->write(bytes);
 }
 
 QByteArray SensorEmulator::frame(const QJsonObject &json, const QByteArray &tail)
@@ -337,6 +422,58 @@ bool SensorEmulator::setListening(bool listening)
             ok = server->listen(m_address, m_ports[link]) && ok;
     }
     return ok;
+}
+
+void SensorEmulator::delayAccepts(int ms)
+{
+    if (!m_servers[MainLink] || ms <= 0)
+        return;
+    acceptClients(MainLink); // links already waiting are taken first
+    if (m_blockerFds.isEmpty())
+        fillAcceptQueue();
+    QTimer::singleShot(ms, this, [this] { releaseAcceptQueue(); });
+}
+
+// Connects of our own that the server does not take, until the system answers one no more: then the queue
+// is full, and the system drops a client's connect until there is room again.
+void SensorEmulator::fillAcceptQueue()
+{
+    QTcpServer *server = m_servers[MainLink];
+    server->pauseAccepting();
+    sockaddr_in target {};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(server->serverPort());
+    target.sin_addr.s_addr = htonl(m_address.toIPv4Address());
+    constexpr int MostBlockers = 4096;
+    constexpr int AnswerWaitMs = 200;
+    for (int i = 0; i < MostBlockers; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return;
+        const int started = ::connect(fd, reinterpret_cast<const sockaddr *>(&target), sizeof target);
+        pollfd wait { fd, POLLOUT, 0 };
+        if (started != 0 && (errno != EINPROGRESS || ::poll(&wait, 1, AnswerWaitMs) != 1)) {
+            ::close(fd); // unanswered: the queue is full
+            return;
+        }
+        sockaddr_in local {};
+        socklen_t size = sizeof local;
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size);
+        m_blockerFds.append(fd);
+        m_blockerEnds.append(QStringLiteral("%1:%2")
+                                 .arg(QHostAddress(ntohl(local.sin_addr.s_addr)).toString())
+                                 .arg(ntohs(local.sin_port)));
+    }
+}
+
+void SensorEmulator::releaseAcceptQueue()
+{
+    for (int fd : qAsConst(m_blockerFds))
+        ::close(fd);
+    m_blockerFds.clear();
+    // The server takes the blockers on its next turn and drops them; then the clients' connects get through.
+    if (QTcpServer *server = m_servers[MainLink])
+        server->resumeAccepting();
 }
 
 int SensorEmulator::clientCount(int link) const

@@ -10,6 +10,8 @@
 //     sensor.push(resultJson, imageBytes);                     // pushed result with a binary tail
 //     sensor.sendRaw("garbage"); sensor.setCorruptChecksum(true); // faults
 //     sensor.closeMidFrame(json); sensor.setReading(false); sensor.sendFalseSync(); sensor.restart();
+//     sensor.setReplyFaults("Get", {ReplyFault::OverFrameLimit}); sensor.setHoldingReplies("Get", true);
+//     sensor.delayAccepts(300);                                // a sensor slow to take a link
 // Signals reach test code in the same thread, so QSignalSpy may watch them.
 #pragma once
 
@@ -20,7 +22,9 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -56,11 +60,21 @@ struct ReceivedMessage
     quint32 jsonLen = 0;
 };
 
-// One framed answer: JSON and an optional binary tail.
+// One framed answer: JSON and an optional binary tail. A non-empty text is framed as the JSON part
+// instead of json, byte for byte, whatever it holds (a sensor's own JSON writer may differ from Qt's).
 struct Reply
 {
     QJsonObject json;
     QByteArray tail;
+    QByteArray text;
+};
+
+// What a sensor does wrong when it answers one request.
+enum class ReplyFault {
+    None,
+    Silent, // no answer at all
+    OverFrameLimit, // the answer, padded beyond the 30 MiB a client assembles
+    UnparsableNumber, // the answer with a number no double holds (1e999)
 };
 
 class SensorEmulator : public QObject
@@ -94,6 +108,14 @@ public:
     using Responder = std::function<QList<Reply>(int link, const QJsonObject &request)>;
     void setOrderResponder(const QString &order, Responder responder);
     void setResponder(Responder responder) { m_responder = std::move(responder); }
+    // The next requests of `order` meet these faults, one fault per request, in order; later requests are
+    // answered as usual. A faulty answer is the usual answer (responders, then the table) spoiled.
+    void setReplyFaults(const QString &order, const QList<ReplyFault> &faults) { m_faults[order] = faults; }
+    // While on, answers to `order` are kept back until releaseHeldReplies(), as a sensor busy elsewhere keeps
+    // them; each goes to the connection its request came on, and nowhere when that connection is gone.
+    void setHoldingReplies(const QString &order, bool hold);
+    void releaseHeldReplies();
+    int heldReplyCount() const { return m_held.size(); }
 
     static constexpr int DefaultHeartbeatMs = 1000;
     // Pushes {"Order": "HeartBeat"} on every open link each ms milliseconds (0: never).
@@ -122,8 +144,14 @@ public:
     bool restart();
     // Stops taking new links (they are refused) while the open ones go on, or takes them again.
     bool setListening(bool listening);
+    // For ms milliseconds the main link's accept queue stays full, as on a sensor too busy to take links:
+    // a client's connect gets no answer meanwhile and goes through at its next SYN retransmission after
+    // that (the system's own, about one second after it began). Open links go on.
+    void delayAccepts(int ms);
 
     int clientCount(int link = MainLink) const;
+    // Links taken since start(), those closed since included: a client that reconnects shows here.
+    int acceptedCount(int link = MainLink) const { return m_accepted[link]; }
     // Bytes written to the link's clients that the network has not taken yet (the most of any client).
     qint64 unsentBytes(int link = MainLink) const;
     QList<ReceivedMessage> received() const { return m_received; }
@@ -160,6 +188,12 @@ private:
     void onMessage(Connection *connection, const QByteArray &data, quint32 jsonLen);
     void readClient(Connection *connection);
     void writeMessage(QTcpSocket *socket, const QJsonObject &json, const QByteArray &tail);
+    void writeReply(QTcpSocket *socket, const Reply &reply);
+    // The usual answers to a request, before any fault.
+    QList<Reply> answersTo(int link, const QString &order, const QJsonObject &request);
+    static QList<Reply> spoiled(const QList<Reply> &replies, const QString &order, ReplyFault fault);
+    void fillAcceptQueue();
+    void releaseAcceptQueue();
     QList<QTcpSocket *> sockets(int link) const;
 
     SensorIdentity m_identity;
@@ -179,6 +213,19 @@ private:
     QByteArray m_garbagePrefix;
     QList<ReceivedMessage> m_received;
     QByteArray m_raw[2];
+    QMap<QString, QList<ReplyFault>> m_faults;
+    QStringList m_holding;
+    struct HeldReply
+    {
+        QPointer<QTcpSocket> socket;
+        QList<Reply> replies;
+    };
+    QList<HeldReply> m_held;
+    int m_accepted[2] = { 0, 0 };
+    // Our own connects that fill the main link's accept queue (delayAccepts): their fds, and their local
+    // ends as "address:port", which the accept drops instead of taking them as clients.
+    QList<int> m_blockerFds;
+    QStringList m_blockerEnds;
 };
 
 } // namespace kavrin::emulator
