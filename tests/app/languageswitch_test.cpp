@@ -1,6 +1,7 @@
 // A language switch on the setting wizard left open on each of its steps, in the program over the emulated
 // sensor: the wizard's tip, step captions and buttons name the current step in the new language, and no text of
-// the previous language stays on the step, its tables, choice lists or the menus of its buttons.
+// the previous language stays on the step, its tables, choice lists or the menus of its buttons; nor on the
+// communication and sensor settings dialogs held open across the switches.
 #include "wizardstepfixture.h"
 
 #include "builttranslations.h"
@@ -68,12 +69,17 @@ protected:
     // shown on the wizard, and check() holds for the texts the step sets itself.
     void switchThroughEveryLanguage(const std::function<void(int language)> &check)
     {
+        switchThroughEveryLanguage({ wizard }, check);
+    }
+
+    void switchThroughEveryLanguage(const QList<QWidget *> &windows, const std::function<void(int language)> &check)
+    {
         const LanguageTexts texts = languageTexts();
         ASSERT_FALSE(texts.jp.isEmpty());
         int previous = 0;
         for (const int language : { 1, 2, 0, 2, 1, 0 }) {
             switchTo(language);
-            EXPECT_EQ(leftoverTexts(everyShownText({ wizard }), texts, previous, language, projectData())
+            EXPECT_EQ(leftoverTexts(everyShownText(windows), texts, previous, language, projectData())
                           .join('\n')
                           .toStdString(),
                       "")
@@ -179,6 +185,28 @@ TEST_F(LanguageSwitchTest, theOutputStepItsMenusAndBorrowedButtonsFollowEachLang
     ASSERT_TRUE(QTest::qWaitFor([&] { return button("pushButton_next")->text() == in(1, "完成"); }, 5000))
         << button("pushButton_next")->text().toStdString();
     EXPECT_EQ(button("pushButton_previous")->text(), in(1, "上一步"));
+}
+
+// The sensor's dialogs, created on first use and kept: open across the switches, each follows every one.
+TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLanguage)
+{
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
+    QStringList dialogs;
+    answer = [&](const ModalRequest &request) {
+        if (!request.dialog)
+            return 0;
+        dialogs << request.kind;
+        request.dialog->show();
+        QTest::qWait(50);
+        switchThroughEveryLanguage({ request.dialog }, [](int) {});
+        request.dialog->hide();
+        return 0;
+    };
+    workspace(1)->showCommunicationSettings();
+    workspace(1)->showSensorSettings();
+    answer = nullptr;
+    EXPECT_EQ(dialogs.size(), 2) << dialogs.join('|').toStdString();
 }
 
 } // namespace
