@@ -187,6 +187,38 @@ TEST_F(LanguageSwitchTest, theOutputStepItsMenusAndBorrowedButtonsFollowEachLang
     EXPECT_EQ(button("pushButton_previous")->text(), in(1, "上一步"));
 }
 
+// The image naming page of the output step with a part added through its insert menu, as the user does it.
+TEST_F(LanguageSwitchTest, theImageNamingPageItsMenuAndRowsFollowEachLanguage)
+{
+    openTemplateStep();
+    nextUntil(3);
+    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
+    ASSERT_NE(output, nullptr);
+    QWidget *content = output->contentWidget();
+    content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_2"))->click();
+    auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radioButton_imageRenameEnable"));
+    ASSERT_NE(enable, nullptr);
+    if (!enable->isChecked())
+        enable->click();
+    auto *add = content->findChild<QPushButton *>(QStringLiteral("pushButton_imageRenameAddFormat"));
+    ASSERT_TRUE(add && add->isVisible());
+    QMenu *menu = nullptr;
+    for (QMenu *candidate : add->parentWidget()->window()->findChildren<QMenu *>()) {
+        if (candidate->parent() && candidate->parent()->inherits("dravel::om::ImageRenameWidget"))
+            menu = candidate;
+    }
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    auto *rows = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_imageRename"));
+    ASSERT_NE(rows, nullptr);
+    const int before = rows->rowCount();
+    menu->actions().first()->trigger(); // the first system item
+    ASSERT_EQ(rows->rowCount(), before + 1);
+    switchThroughEveryLanguage([&](int language) {
+        ASSERT_EQ(rows->rowCount(), before + 1) << languageNames[language];
+        EXPECT_EQ(rows->item(before, 0)->text(), in(language, "系统时间(年月日)")) << languageNames[language];
+    });
+}
+
 // The sensor's dialogs, created on first use and kept: open across the switches, each follows every one.
 TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLanguage)
 {
