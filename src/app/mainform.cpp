@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -216,8 +217,23 @@ bool MainForm::switchLanguage(int index, bool save)
     QApplication::removeTranslator(m_translator);
     m_translator->load(file);
     QApplication::installTranslator(m_translator);
+    loadQtTranslation(index);
     retranslateTexts();
     return true;
+}
+
+// Qt's own dialogs and buttons (file dialogs, standard buttons) in the window's language; English is
+// Qt's own. Without the system's Qt translations they stay English.
+void MainForm::loadQtTranslation(int index)
+{
+    if (!m_qtTranslator)
+        m_qtTranslator = new QTranslator(this);
+    QApplication::removeTranslator(m_qtTranslator);
+    const QString name = index == 0 ? QStringLiteral("qtbase_zh_CN")
+        : index == 2                ? QStringLiteral("qtbase_ja")
+                                    : QString();
+    if (!name.isEmpty() && m_qtTranslator->load(name, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(m_qtTranslator);
 }
 
 void MainForm::retranslateTexts()

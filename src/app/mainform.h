@@ -167,6 +167,7 @@ private:
     double showLogo(const QImage &image);
     void readVersionFile();
     void retranslateTexts();
+    void loadQtTranslation(int index);
 
     Ui::MainForm *ui;
     QThread *m_hubThread = nullptr;
@@ -182,6 +183,7 @@ private:
     BusyMask *m_maskBoard = nullptr;
     QMenu *m_helpMenu = nullptr;
     QTranslator *m_translator = nullptr;
+    QTranslator *m_qtTranslator = nullptr; // Qt's own texts in the chosen language
     QString m_translationZh;
     QString m_translationEn;
     QString m_translationJp;

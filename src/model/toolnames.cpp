@@ -96,4 +96,10 @@ QString toolTypeName(ToolType type)
     return source ? QCoreApplication::translate("ConfigData", source) : QString();
 }
 
+QString numberedToolName(ToolType type, int number)
+{
+    //: A new tool's default name: %1 the tool type's name, %2 its number.
+    return QCoreApplication::translate("ConfigData", "%1%2").arg(toolTypeName(type), QString::number(number));
+}
+
 } // namespace XEnum

@@ -12,4 +12,8 @@ namespace XEnum {
 // None and any value outside the declared tool types.
 QString toolTypeName(ToolType type);
 
+// A new tool's default name: its type's display name and a number, in the words of the current language
+// ("图案有无1", "Pattern presence 1").
+QString numberedToolName(ToolType type, int number);
+
 } // namespace XEnum

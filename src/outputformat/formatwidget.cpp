@@ -121,13 +121,26 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     ui->widget_coordinate_pixel_transform->hide();
     ui->lineEdit_trigger_string->setValidator(new QRegExpValidator(m_triggerStringRule, this));
     ui->lineEdit_trigger_string->installEventFilter(this);
+    // Which sub-page borrows the wizard's buttons, so that their texts follow a language change.
+    connect(this, &FormatWidget::signalBtnReuseRequest, this,
+            [this](const BtnReuseBody &body) { m_borrowedButtons = body.isReuse ? body.reuseType : -1; });
 }
 
 void FormatWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslateForm();
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateForm();
+    // The insert menu and the rows' choice lists hold the catalogues' names of the previous language.
+    if (m_installedView) {
+        clearFormatRows();
+        refreshOutputFormat(*m_installedView);
+        updateFormatOutputMenuData();
+        updateExtensionMenuData(*m_installedView);
+    }
+    if (m_borrowedButtons >= 0)
+        Q_EMIT signalBtnReuseRequest(takeOverButtons(m_borrowedButtons));
 }
 
 FormatWidget::~FormatWidget()

@@ -336,6 +336,7 @@ private:
     QRegExp m_triggerStringRule;
     QList<QMetaObject::Connection> m_installConnections;
     FormatView *m_installedView = nullptr;
+    int m_borrowedButtons = -1; // the sub-page code while a sub-page borrows the wizard's buttons
     QPointer<QWidget> m_messageParent;
 };
 

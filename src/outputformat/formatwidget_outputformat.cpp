@@ -7,6 +7,7 @@
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
 
+#include "outputmodel/cataloguenames.h"
 #include "outputmodel/catalogues.h"
 #include "outputmodel/formatview.h"
 #include "outputmodel/outputitemcatalogue.h"
@@ -174,7 +175,9 @@ void FormatWidget::addRow(const FormatDataItem &item, const ShowTypeInfo &info)
     const QString undefined = QCoreApplication::translate("dravel::om::FormatWidget", "未定义");
     QTableWidgetItem *toolItem = makeCenteredItem(item.offline ? undefined : QString::fromStdString(item.toolName));
     table->setItem(row, toolColumn, toolItem);
-    table->setItem(row, attrColumn, makeCenteredItem(item.offline ? undefined : QString::fromStdString(item.attrName)));
+    table->setItem(
+        row, attrColumn,
+        makeCenteredItem(item.offline ? undefined : shownOutputItemName(QString::fromStdString(item.attrName))));
 
     auto *show = new FilteredComboBox;
     show->setObjectName(QStringLiteral("displayTypeBox"));

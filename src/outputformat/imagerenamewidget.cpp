@@ -9,6 +9,7 @@
 #include "outputformat/pagebackground.h"
 #include "outputformat/targetgroups.h"
 
+#include "outputmodel/cataloguenames.h"
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
@@ -122,6 +123,11 @@ void ImageRenameWidget::changeEvent(QEvent *event)
         return;
     ui->retranslateUi(this);
     setTableHeaders();
+    // The insert menu and the rows hold the catalogues' names of the previous language.
+    if (m_data) {
+        rebuildAddMenu();
+        refreshTable();
+    }
 }
 
 ImageRenameWidget::~ImageRenameWidget()
@@ -312,7 +318,7 @@ QString ImageRenameWidget::partText(const ImageRenameFormatData &part)
     const bool rankCheck = part.formatItemType == static_cast<int>(Item::NumberSortingCheck);
     const QString item = rankCheck
         ? QCoreApplication::translate("dravel::om::ImageRenameWidget", "第%1项校验结果").arg(part.formatItemIndex)
-        : QString::fromStdString(part.formatItemName);
+        : shownOutputItemName(QString::fromStdString(part.formatItemName));
     const int n = rankCheck ? 0 : part.formatItemIndex;
     const QString toolName = QString::fromStdString(part.toolName);
     if (isSystemPart(part.toolUuid) || n == -1)

@@ -1,6 +1,8 @@
 // The coordinate, measurement-point and robot-teaching catalogues of the output pages' menus.
 #include "outputmodel/catalogues.h"
 
+#include "outputmodel/languagefollower.h"
+
 #include "model/xenum_tools.h"
 
 namespace dravel::om {
@@ -26,6 +28,12 @@ CoordinateOutputField *CoordinateOutputField::instance()
 
 CoordinateOutputField::CoordinateOutputField()
     : QObject(nullptr)
+{
+    translateTexts();
+    new LanguageFollower([this] { translateTexts(); }, this);
+}
+
+void CoordinateOutputField::translateTexts()
 {
     // Stored with the configuration as shown, so these two lists stay untranslated.
     coordinateTypes = QStringList { "图像坐标", "手眼坐标", "物理坐标" };
@@ -79,10 +87,24 @@ CoordinateOutputField::CoordinateOutputField()
                            outputItem(tr("图案角度"), Item::AngleDegree) };
 
     const QString typeNames[] = { tr("图像坐标"), tr("手眼坐标"), tr("物理坐标") };
+    coordinateTypeIndex.clear();
     for (int type = 0; type < 3; ++type) {
         coordinateTypeIndex.insert(typeNames[type], type);
         coordinateTypeNames.insert(type, typeNames[type]);
     }
+    m_names.remember(allNames());
+}
+
+QStringList CoordinateOutputField::allNames() const
+{
+    QStringList names;
+    for (const OutputItemList *items :
+         { &grayClassificationItems, &blobClassificationItems, &circleCorrectItems, &lineCorrectItems,
+           &figureLocateItems, &offsetCompensationItems, &statusToolItems, &shapeFindBlobItems, &blobCounterItems,
+           &figureCounterItems })
+        appendNames(*items, names);
+    names += coordinateTypeNames.values();
+    return names;
 }
 
 MeasureOutputField *MeasureOutputField::instance()
@@ -94,6 +116,12 @@ MeasureOutputField *MeasureOutputField::instance()
 MeasureOutputField::MeasureOutputField()
     : QObject(nullptr)
 {
+    translateTexts();
+    new LanguageFollower([this] { translateTexts(); }, this);
+}
+
+void MeasureOutputField::translateTexts()
+{
     circlePoints = { outputItem(tr("圆心"), Point::CenterPoint) };
     linePoints = { outputItem(tr("起点"), Point::LineStartPoint), outputItem(tr("中点"), Point::LineMidPoint),
                    outputItem(tr("终点"), Point::LineEndPoint) };
@@ -103,6 +131,15 @@ MeasureOutputField::MeasureOutputField()
     itemsByToolType.insert(toolName(Tool::ShapeFindLine), linePoints);
     itemsByToolType.insert(toolName(Tool::ShapeFindBlob), blobPoints);
     itemsByToolType.insert(toolName(Tool::FigureDetect), figurePoints);
+    m_names.remember(allNames());
+}
+
+QStringList MeasureOutputField::allNames() const
+{
+    QStringList names;
+    for (const OutputItemList &items : itemsByToolType)
+        appendNames(items, names);
+    return names;
 }
 
 TeachingOutputField *TeachingOutputField::instance()
@@ -114,6 +151,12 @@ TeachingOutputField *TeachingOutputField::instance()
 TeachingOutputField::TeachingOutputField()
     : QObject(nullptr)
 {
+    translateTexts();
+    new LanguageFollower([this] { translateTexts(); }, this);
+}
+
+void TeachingOutputField::translateTexts()
+{
     circleLocateItems = { outputItem(tr("目标1坐标X"), Item::CenterX), outputItem(tr("目标1坐标Y"), Item::CenterY),
                           outputItem(tr("角度"), Item::AngleDegree) };
     figureLocateItems = circleLocateItems;
@@ -124,6 +167,15 @@ TeachingOutputField::TeachingOutputField()
     itemsByToolType.insert(toolName(Tool::PositionCorrection), positionCorrectionItems);
     itemsByToolType.insert(toolName(Tool::FigureLocate), figureLocateItems);
     itemsByToolType.insert(toolName(Tool::CircleLocate), circleLocateItems);
+    m_names.remember(allNames());
+}
+
+QStringList TeachingOutputField::allNames() const
+{
+    QStringList names;
+    for (const OutputItemList &items : itemsByToolType)
+        appendNames(items, names);
+    return names;
 }
 
 } // namespace dravel::om

@@ -1,6 +1,7 @@
 // The coordinate, measurement-point and robot-teaching catalogues of the output pages' menus.
 #pragma once
 
+#include "outputmodel/cataloguenames.h"
 #include "outputmodel/outputitemlist.h"
 
 #include <QMap>
@@ -18,6 +19,8 @@ class CoordinateOutputField : public QObject
 
 public:
     static CoordinateOutputField *instance();
+    // A name this catalogue gave in any language of this session, in the current language.
+    QString currentName(const QString &name) const { return m_names.current(name); }
 
     QStringList coordinateTypes; // position = coordinate type: 0 image, 1 hand-eye, 2 physical
     QStringList lengthCoordinateTypes;
@@ -38,6 +41,9 @@ public:
 
 private:
     CoordinateOutputField();
+    void translateTexts(); // fills every display name in the current language
+    QStringList allNames() const;
+    CatalogueNames m_names;
 };
 
 // The points of a tool that a measurement between two tools can take; item names are point types.
@@ -47,6 +53,8 @@ class MeasureOutputField : public QObject
 
 public:
     static MeasureOutputField *instance();
+    // A name this catalogue gave in any language of this session, in the current language.
+    QString currentName(const QString &name) const { return m_names.current(name); }
 
     OutputItemList circlePoints;
     OutputItemList linePoints;
@@ -56,6 +64,9 @@ public:
 
 private:
     MeasureOutputField();
+    void translateTexts(); // fills every display name in the current language
+    QStringList allNames() const;
+    CatalogueNames m_names;
 };
 
 // The results of a tool that robot teaching can take as a pose's X, Y or angle, told by the display
@@ -66,6 +77,8 @@ class TeachingOutputField : public QObject
 
 public:
     static TeachingOutputField *instance();
+    // A name this catalogue gave in any language of this session, in the current language.
+    QString currentName(const QString &name) const { return m_names.current(name); }
 
     OutputItemList circleLocateItems;
     OutputItemList figureLocateItems;
@@ -75,6 +88,9 @@ public:
 
 private:
     TeachingOutputField();
+    void translateTexts(); // fills every display name in the current language
+    QStringList allNames() const;
+    CatalogueNames m_names;
 };
 
 } // namespace dravel::om

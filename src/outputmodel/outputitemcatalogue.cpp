@@ -1,6 +1,8 @@
 // The catalogue of every item an output string can carry, with its number forms and separators.
 #include "outputmodel/outputitemcatalogue.h"
 
+#include "outputmodel/languagefollower.h"
+
 #include "model/xenum_tools.h"
 
 namespace dravel::om {
@@ -20,6 +22,12 @@ OriginalToolOutputField *OriginalToolOutputField::instance()
 
 OriginalToolOutputField::OriginalToolOutputField()
     : QObject(nullptr)
+{
+    translateTexts();
+    new LanguageFollower([this] { translateTexts(); }, this);
+}
+
+void OriginalToolOutputField::translateTexts()
 {
     systemItems
         = { outputItem(tr("系统时间(年月日)"), Item::SystemYearMonthDay),
@@ -148,6 +156,17 @@ OriginalToolOutputField::OriginalToolOutputField()
     };
     for (const auto &[tool, list] : lists)
         itemsByToolType.insert(XEnum::toQString(tool), *list);
+    m_names.remember(allNames());
+}
+
+QStringList OriginalToolOutputField::allNames() const
+{
+    QStringList names = formatNames;
+    appendNames(systemItems, names);
+    appendNames(lineEndItems, names);
+    for (const OutputItemList &items : itemsByToolType)
+        appendNames(items, names);
+    return names;
 }
 
 } // namespace dravel::om

@@ -1,6 +1,7 @@
 // The catalogue of every item an output string can carry, with its number forms and separators.
 #pragma once
 
+#include "outputmodel/cataloguenames.h"
 #include "outputmodel/outputitemlist.h"
 
 #include <QMap>
@@ -15,6 +16,8 @@ class OriginalToolOutputField : public QObject
 
 public:
     static OriginalToolOutputField *instance();
+    // A name this catalogue gave in any language of this session, in the current language.
+    QString currentName(const QString &name) const { return m_names.current(name); }
 
     OutputItemList systemItems;
     OutputItemList lineEndItems;
@@ -53,6 +56,9 @@ public:
 
 private:
     OriginalToolOutputField();
+    void translateTexts(); // fills every display name in the current language
+    QStringList allNames() const;
+    CatalogueNames m_names;
 };
 
 } // namespace dravel::om

@@ -56,7 +56,7 @@ void DefaultToolPage::slotCopyToolItem(QWidget *pWidget)
             || source.Type == int(T::GrayClassification)))
         copy.Name = typeName;
     else
-        copy.Name = QStringLiteral("%1%2").arg(typeName).arg(m_config->getNextToolNumber(m_templateUuid));
+        copy.Name = XEnum::numberedToolName(T(source.Type), m_config->getNextToolNumber(m_templateUuid));
 
     if (row->templateUuid() != m_templateUuid)
         return;

@@ -134,6 +134,9 @@ void TemplateSettingPage::buildTables()
         { int(XEnum::ProjectType::General), QString() },
         { int(XEnum::ProjectType::AutoLoc), tr("方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。") },
     };
+    dropToolsWithoutPage(m_correctionTools);
+    dropToolsWithoutPage(m_locateTools);
+    dropToolsWithoutPage(m_classifyTools);
 }
 
 void TemplateSettingPage::initTemplateArea()
@@ -159,9 +162,6 @@ void TemplateSettingPage::initTemplateArea()
     connect(m_addPlaceholder, &ClickableWidget::clicked, this, &TemplateSettingPage::onAddTemplateClicked);
     connect(m_addPicture, &ClickableLabel::clicked, this, &TemplateSettingPage::onAddTemplateClicked);
 
-    dropToolsWithoutPage(m_correctionTools);
-    dropToolsWithoutPage(m_locateTools);
-    dropToolsWithoutPage(m_classifyTools);
     fillCombo(ui->comboBox_correction, m_correctionTools);
     fillCombo(ui->comboBox_locate, m_locateTools);
     fillCombo(ui->comboBox_classtify, m_classifyTools);
@@ -172,6 +172,15 @@ void TemplateSettingPage::fillCombo(QComboBox *combo, const ToolTable &table)
 {
     for (auto it = table.rbegin(); it != table.rend(); ++it)
         combo->addItem(QIcon(), it->second.name, it->first);
+}
+
+void TemplateSettingPage::retitleCombo(QComboBox *combo, const ToolTable &table)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        const auto found = table.find(combo->itemData(i).toInt());
+        if (found != table.end())
+            combo->setItemText(i, found->second.name);
+    }
 }
 
 QWidget *TemplateSettingPage::addPlaceholder() const
@@ -465,6 +474,11 @@ void TemplateSettingPage::changeEvent(QEvent *event)
     ISettingPage::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The tool names and descriptions were built in the previous language.
+        buildTables();
+        retitleCombo(ui->comboBox_correction, m_correctionTools);
+        retitleCombo(ui->comboBox_locate, m_locateTools);
+        retitleCombo(ui->comboBox_classtify, m_classifyTools);
         refreshPage();
         m_addCaption->setText(tr("模板基准图像"));
     }

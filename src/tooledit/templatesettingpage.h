@@ -94,6 +94,7 @@ private:
     void buildTables();
     void initTemplateArea();
     void fillCombo(QComboBox *combo, const ToolTable &table);
+    void retitleCombo(QComboBox *combo, const ToolTable &table);
     void selectData(QComboBox *combo, int toolType);
     FormTemplateItem *createTile();
     void importTemplateFile();

@@ -229,7 +229,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
             = m_config->currentProjectConfig().Type == ProjectAutoLoc && isLocatingOrClassifying(toolType);
         m_toolData.Name = nameAlone
             ? typeName
-            : QStringLiteral("%1%2").arg(typeName).arg(m_config->getNextToolNumber(m_templateUuid));
+            : XEnum::numberedToolName(XEnum::ToolType(toolType), m_config->getNextToolNumber(m_templateUuid));
     }
     m_toolUuid = m_toolData.Uuid;
     if (IToolRoiView *roiView = view())

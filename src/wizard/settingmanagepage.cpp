@@ -433,7 +433,7 @@ void SettingManagePage::onStackIndexChanged(int index)
         return;
     ui->pushButton_previous->setVisible(index != CameraStep);
     QLOG_DEBUG() << "onStackIndexChanged index is:" << index;
-    ui->pushButton_next->setText(index + 1 == ui->stackedWidget_SettingPage->count() ? tr("完成") : tr("下一步"));
+    ui->pushButton_next->setText(stepNextText(index));
     highlightStep(index);
 
     const QPointer<SettingManagePage> self(this);
@@ -538,6 +538,7 @@ void SettingManagePage::setStepCaptions(int projectType)
         captions = QStringList { tr("相机调试"), tr("模板配置"), tr("工具添加"), tr("输出配置") };
     else
         return;
+    m_captionType = projectType;
     for (int step = CameraStep; step <= OutputStep; ++step) {
         if (auto *indicator = findChild<GraphicalOption *>(QString::fromLatin1(StepNames[step])))
             indicator->setCaption(captions.at(step));
@@ -578,14 +579,24 @@ void SettingManagePage::onToolEditorShown(int index)
 void SettingManagePage::onBtnReuseRequest(const BtnReuseBody &body)
 {
     m_btnReuseBody = body;
-    if (body.isReuse) {
-        m_savedPreviousText = ui->pushButton_previous->text();
-        m_savedNextText = ui->pushButton_next->text();
-        ui->pushButton_next->setText(body.nextText);
-        ui->pushButton_previous->setText(body.previousText);
+    showButtonTexts();
+}
+
+QString SettingManagePage::stepNextText(int step) const
+{
+    return step + 1 == ui->stackedWidget_SettingPage->count() ? tr("完成") : tr("下一步");
+}
+
+// The borrowing page's texts while it borrows the buttons, else the current step's own, in the current
+// language: a page may borrow again (or retranslate its texts) while it already borrows.
+void SettingManagePage::showButtonTexts()
+{
+    if (m_btnReuseBody.isReuse) {
+        ui->pushButton_next->setText(m_btnReuseBody.nextText);
+        ui->pushButton_previous->setText(m_btnReuseBody.previousText);
     } else {
-        ui->pushButton_next->setText(m_savedNextText);
-        ui->pushButton_previous->setText(m_savedPreviousText);
+        ui->pushButton_next->setText(stepNextText(currentStep()));
+        ui->pushButton_previous->setText(tr("上一步"));
     }
 }
 
@@ -601,5 +612,8 @@ void SettingManagePage::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    setStepCaptions(int(XEnum::ProjectType::General));
+    // The form's texts are those of step 1; show the current step's again, in the new language.
+    setStepCaptions(m_captionType);
+    ui->label_tip->setText(stepTip(currentStep()));
+    showButtonTexts();
 }

@@ -3,6 +3,7 @@
 
 #include "model/btnreusebody.h"
 #include "model/offlineimageinfo.h"
+#include "model/xenum_project.h"
 #include "workspace/isettingpage.h"
 #include "workspace/settingwizard.h"
 
@@ -107,6 +108,8 @@ private:
     void highlightStep(int step);
     void setStepCaptions(int projectType);
     QString stepTip(int step) const;
+    QString stepNextText(int step) const;
+    void showButtonTexts();
     void onToolEditorShown(int index);
     void onBtnReuseRequest(const BtnReuseBody &body);
     void onBtnSetVisible(bool visible);
@@ -138,7 +141,6 @@ private:
     IOutputStep *m_outputStep = nullptr;
     QVector<GraphicalOption *> m_stepIndicators;
     BtnReuseBody m_btnReuseBody;
-    QString m_savedPreviousText;
-    QString m_savedNextText;
+    int m_captionType = int(XEnum::ProjectType::General); // the kind of project the step captions were set for
     bool m_clickGuard = false;
 };

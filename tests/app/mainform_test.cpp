@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -193,4 +195,30 @@ TEST(MainFormTest, sensorsFoundAfterSwitchingToEnglishOfferConnect)
     EXPECT_EQ(window.deviceList()->equipmentList().value(0).statusText(), QStringLiteral("Idle"));
     platform::setAdapterSourceForTesting({});
     CommonData::instance().setLanguageIndex(0);
+}
+
+// Qt's own dialogs speak the window's language: a file dialog's buttons in Chinese, English and Japanese.
+TEST(MainFormTest, qtsOwnDialogsFollowTheLanguage)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    const struct
+    {
+        int index;
+        const char *cancel;
+    } cases[] = { { 0, "取消" }, { 2, "キャンセル" }, { 1, "Cancel" }, { 0, "取消" } };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window.switchLanguage(c.index, false));
+        QFileDialog dialog(&window);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_NE(buttons->button(QDialogButtonBox::Cancel), nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+                  QString::fromUtf8(c.cancel))
+            << c.index;
+    }
+    window.switchLanguage(0, false);
 }

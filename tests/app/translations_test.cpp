@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -45,9 +48,11 @@ QSet<Key> textsInSources(const QString &lib, const QTemporaryDir &scratch)
 {
     const QString out = scratch.filePath(lib + QStringLiteral("_scan.ts"));
     QProcess lupdate;
+    // -I: without the include root lupdate cannot read a class's header, takes "ns::X::f()" for a member of
+    // a bare "X" and files its texts under a context Qt never looks up.
     lupdate.start(QStringLiteral(KAVRIN_LUPDATE),
-                  { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                    sourceRoot() + QLatin1Char('/') + lib, QStringLiteral("-ts"), out });
+                  { QStringLiteral("-silent"), QStringLiteral("-I"), sourceRoot(), QStringLiteral("-locations"),
+                    QStringLiteral("none"), sourceRoot() + QLatin1Char('/') + lib, QStringLiteral("-ts"), out });
     EXPECT_TRUE(lupdate.waitForFinished(60000)) << lib.toStdString();
     EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     QSet<Key> keys;
@@ -96,9 +101,9 @@ TEST(TranslationFiles, everyMarkedTextHasEnglishAndJapanese)
             const std::string where
                 = QStringLiteral("%1/*_%2.ts").arg(folder.path(), QLatin1String(language)).toStdString();
             ASSERT_FALSE(files.isEmpty())
-                << where << ": none; run: lupdate -locations none -no-obsolete src/" << lib.toStdString() << " -ts src/"
-                << lib.toStdString() << "/translations/" << lib.toStdString() << "_en.ts src/" << lib.toStdString()
-                << "/translations/" << lib.toStdString() << "_jp.ts";
+                << where << ": none; run: lupdate -I src -locations none -no-obsolete src/" << lib.toStdString()
+                << " -ts src/" << lib.toStdString() << "/translations/" << lib.toStdString() << "_en.ts src/"
+                << lib.toStdString() << "/translations/" << lib.toStdString() << "_jp.ts";
             QMap<Key, Entry> held;
             for (const QString &file : files) {
                 for (const Entry &e : readTs(folder.filePath(file))) {
@@ -205,6 +210,128 @@ TEST(TranslationFiles, knownMisleadingRenderingsStayOut)
             EXPECT_NE(e.translation, QString::fromUtf8(c.forbidden))
                 << c.lib << " (" << c.language << ") [" << e.context.toStdString() << "] \"" << c.source
                 << "\": " << c.why;
+        }
+    }
+}
+
+namespace {
+
+// The qualified names of the classes moc wrote meta-objects for in one library's build folder: the
+// names tr() looks texts up under ("dravel::om::FormatWidget").
+QSet<QString> namespacedClassesOfBuild(const QString &lib)
+{
+    static const QRegularExpression metaObject(
+        QStringLiteral("^(?:QT_INIT_METAOBJECT )?const QMetaObject ([A-Za-z_][A-Za-z0-9_:]*)::staticMetaObject"),
+        QRegularExpression::MultilineOption);
+    QSet<QString> classes;
+    QDirIterator it(QStringLiteral(KAVRIN_BINARY_DIR "/src/") + lib,
+                    { QStringLiteral("moc_*.cpp"), QStringLiteral("*.moc") }, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = metaObject.globalMatch(text); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            if (name.contains(QLatin1String("::")))
+                classes.insert(name);
+        }
+    }
+    return classes;
+}
+
+// The texts of a library's forms by form class: uic translates them under the form's own (bare) name.
+QMap<QString, QSet<QString>> formTexts(const QString &lib)
+{
+    QMap<QString, QSet<QString>> texts;
+    QDirIterator it(sourceRoot() + QLatin1Char('/') + lib, { QStringLiteral("*.ui") }, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        QString formClass;
+        QSet<QString> strings;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("class") && formClass.isEmpty()) {
+                formClass = xml.readElementText();
+            } else if (xml.name() == QLatin1String("string")
+                       && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
+                strings.insert(xml.readElementText());
+            }
+        }
+        texts[formClass] += strings;
+    }
+    return texts;
+}
+
+} // namespace
+
+// tr() in a class inside a namespace looks its texts up under the qualified name moc gives the class. An
+// entry under the bare name is never found, however complete the file looks, unless the text is one of
+// the class's form, which uic translates under the form's bare name.
+TEST(TranslationFiles, namespacedClassesKeepTheirTextsUnderTheirQualifiedName)
+{
+    int namespacedClasses = 0;
+    for (const QString &lib : libraries()) {
+        QMap<QString, QString> qualifiedByBare;
+        for (const QString &name : namespacedClassesOfBuild(lib))
+            qualifiedByBare.insert(name.section(QLatin1String("::"), -1), name);
+        namespacedClasses += qualifiedByBare.size();
+        if (qualifiedByBare.isEmpty())
+            continue;
+        const QMap<QString, QSet<QString>> forms = formTexts(lib);
+        const QDir folder(QStringLiteral("%1/%2/translations").arg(sourceRoot(), lib));
+        for (const QString &file : folder.entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name)) {
+            for (const Entry &e : readTs(folder.filePath(file))) {
+                const auto qualified = qualifiedByBare.constFind(e.context);
+                if (qualified == qualifiedByBare.constEnd())
+                    continue;
+                EXPECT_TRUE(forms.value(e.context).contains(e.source))
+                    << lib.toStdString() << "/translations/" << file.toStdString() << " holds ["
+                    << e.context.toStdString() << "] \"" << e.source.toStdString() << "\", which "
+                    << qualified->toStdString() << "::tr() never finds: file it under [" << qualified->toStdString()
+                    << "]";
+            }
+        }
+    }
+    EXPECT_GE(namespacedClasses, 5) << "no moc output of the namespaced output classes under " KAVRIN_BINARY_DIR
+                                       "/src: build the libraries first";
+}
+
+// One concept, one word in every library (the project's glossary): a text holding the Chinese word never
+// renders it with the other word of a pair seen side by side.
+TEST(TranslationFiles, glossaryWordsHoldInEveryLibrary)
+{
+    const struct
+    {
+        const char *language;
+        const char *sourceHolds; // empty: every text
+        const char *forbidden; // a regular expression over the rendering
+        const char *word;
+    } cases[] = {
+        { "jp", "标定", "校正", "标定 is キャリブレーション" },
+        { "jp", "", "トリガ(?!ー)", "トリガー, with the long vowel" },
+        { "en", "屏蔽", "(?i)mask", "屏蔽 is \"Exclude area\"" },
+        { "jp", "屏蔽", "マスク", "屏蔽 is 除外領域" },
+        { "en", "", "(?i)judgement", "American spelling: \"Judgment\"" },
+    };
+    for (const QString &lib : libraries()) {
+        for (const auto &c : cases) {
+            const QRegularExpression forbidden(QString::fromUtf8(c.forbidden));
+            for (const QList<Entry> &entries : entriesBySource(lib, c.language)) {
+                for (const Entry &e : entries) {
+                    if (!e.source.contains(QString::fromUtf8(c.sourceHolds)))
+                        continue;
+                    EXPECT_FALSE(forbidden.match(e.translation).hasMatch())
+                        << lib.toStdString() << " (" << c.language << ") [" << e.context.toStdString() << "] \""
+                        << e.source.toStdString() << "\" -> \"" << e.translation.toStdString() << "\": " << c.word;
+                }
+            }
         }
     }
 }

@@ -6,11 +6,11 @@
 #include "builttranslations.h"
 #include "discovery/formnetworkadapterconfigure.h"
 #include "firmware/firmupgragebox.h"
+#include "languageleftovers.h"
 #include "model/commondata.h"
 #include "projects/importdetaildialog.h"
 #include "sensornetworkfixture.h"
 #include "support/textfit.h"
-#include "support/tsentries.h"
 #include "widgets/dialogsaven.h"
 
 #include <QAbstractButton>
@@ -265,73 +265,6 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
     }
 }
 
-// The texts one language shows, by source text, read from every library's translation files.
-struct LanguageTexts
-{
-    QMap<QString, QString> zh, en, jp; // source -> shown text; the last context wins, as renderings agree
-
-    const QMap<QString, QString> &of(int language) const { return language == 1 ? en : language == 2 ? jp : zh; }
-};
-
-LanguageTexts languageTexts()
-{
-    LanguageTexts texts;
-    const QDir src(QStringLiteral(KAVRIN_SOURCE_DIR "/src"));
-    for (const QString &lib : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir folder(src.filePath(lib + QStringLiteral("/translations")));
-        for (const QString &file : folder.entryList({ QStringLiteral("*.ts") }, QDir::Files)) {
-            QMap<QString, QString> &target = file.endsWith(QLatin1String("_en.ts")) ? texts.en : texts.jp;
-            for (const TsEntry &e : readTs(folder.filePath(file))) {
-                target.insert(e.source, e.translation);
-                texts.zh.insert(e.source, e.source);
-            }
-        }
-    }
-    return texts;
-}
-
-// A toast tells of the moment it came from and goes by itself.
-bool inToast(const QWidget *w)
-{
-    for (; w; w = w->parentWidget()) {
-        if (w->objectName() == QLatin1String("Toast"))
-            return true;
-    }
-    return false;
-}
-
-// Every text a user reads on these windows now: labels, buttons, group titles, table headers.
-QStringList shownTexts(const QList<QWidget *> &windows)
-{
-    QStringList texts;
-    const auto add = [&texts](const QString &text) {
-        const QString trimmed = text.trimmed();
-        if (!trimmed.isEmpty())
-            texts.append(trimmed);
-    };
-    for (QWidget *top : windows) {
-        QList<QWidget *> widgets = top->findChildren<QWidget *>();
-        widgets.prepend(top);
-        for (QWidget *w : widgets) {
-            if (!w->isVisible() || inToast(w))
-                continue;
-            if (auto *label = qobject_cast<QLabel *>(w))
-                add(label->text());
-            else if (auto *button = qobject_cast<QAbstractButton *>(w))
-                add(button->text());
-            else if (auto *group = qobject_cast<QGroupBox *>(w))
-                add(group->title());
-            else if (auto *table = qobject_cast<QTableWidget *>(w)) {
-                for (int c = 0; c < table->columnCount(); ++c) {
-                    if (table->horizontalHeaderItem(c) && !table->isColumnHidden(c))
-                        add(table->horizontalHeaderItem(c)->text());
-                }
-            }
-        }
-    }
-    return texts;
-}
-
 TEST_F(WorkspaceLanguageTest, aLanguageSwitchLeavesNoTextOfThePreviousLanguage)
 {
     const LanguageTexts texts = languageTexts();
@@ -348,18 +281,12 @@ TEST_F(WorkspaceLanguageTest, aLanguageSwitchLeavesNoTextOfThePreviousLanguage)
     int previous = 0;
     for (const int language : { 1, 2, 0, 2, 1, 0 }) {
         switchTo(language);
-        const QMap<QString, QString> &before = texts.of(previous);
-        const QMap<QString, QString> &now = texts.of(language);
-        const QSet<QString> nowTexts(now.cbegin(), now.cend());
-        for (const QString &shown : shownTexts({ window.get(), settings })) {
-            if (nowTexts.contains(shown) || shown == projectName)
-                continue; // the same word in both languages, a word of this language, or the sensor's data
-            for (auto it = before.cbegin(); it != before.cend(); ++it) {
-                EXPECT_FALSE(it.value().trimmed() == shown && now.value(it.key()).trimmed() != shown)
-                    << languageNames[previous] << " -> " << languageNames[language] << ": \"" << shown.toStdString()
-                    << "\" (source \"" << it.key().toStdString() << "\") is still shown";
-            }
-        }
+        const QSet<QString> nowTexts(texts.of(language).cbegin(), texts.of(language).cend());
+        EXPECT_EQ(leftoverTexts(shownTexts({ window.get(), settings }), texts, previous, language, { projectName })
+                      .join('\n')
+                      .toStdString(),
+                  "")
+            << languageNames[previous] << " -> " << languageNames[language] << ": still shown";
         // The device list behind the workspace names the sensor's state in the new language too.
         const auto states = window->deviceList()->findChildren<QLabel *>(QStringLiteral("labStatusScript"));
         EXPECT_FALSE(states.isEmpty());

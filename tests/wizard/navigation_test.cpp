@@ -215,7 +215,14 @@ TEST_F(WizardTest, borrowedButtonsReportTheirClicksAndTheEditorLockHidesThem)
     EXPECT_EQ(wizard->currentStep(), 3);
     EXPECT_FALSE(log.contains("output.commitOutputSettings"));
     Q_EMIT output->signalBtnReuseRequest(BtnReuseBody());
-    EXPECT_EQ(button("pushButton_next")->text(), "下一步"); // as the workspace's reset of the step left it
+    EXPECT_EQ(button("pushButton_next")->text(), "完成"); // the last step's own text, in the current language
+    EXPECT_EQ(button("pushButton_previous")->text(), "上一步");
+
+    // A page that borrows again while it borrows (a retranslation) still gives the step's texts back after.
+    Q_EMIT output->signalBtnReuseRequest(body);
+    Q_EMIT output->signalBtnReuseRequest(body);
+    Q_EMIT output->signalBtnReuseRequest(BtnReuseBody());
+    EXPECT_EQ(button("pushButton_next")->text(), "完成");
     EXPECT_EQ(button("pushButton_previous")->text(), "上一步");
 
     Q_EMIT output->signalBtnSetVisible(false);
@@ -241,7 +248,7 @@ TEST_F(WizardTest, borrowedButtonsReportTheirClicksAndTheEditorLockHidesThem)
         EXPECT_TRUE(indicator->isEnabled());
 }
 
-TEST_F(WizardTest, aLanguageChangeRelabelsWithTheFirstTipAndTheGeneralCaptions)
+TEST_F(WizardTest, aLanguageChangeRelabelsTheCurrentStepWithItsOwnTexts)
 {
     project().Type = int(XEnum::ProjectType::AutoLoc);
     wizard->resetPage(2);
@@ -249,11 +256,25 @@ TEST_F(WizardTest, aLanguageChangeRelabelsWithTheFirstTipAndTheGeneralCaptions)
     EXPECT_EQ(wizard->stepIndicators().at(1)->caption(), "模板配置");
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(wizard, &change);
-    EXPECT_EQ(wizard->findChild<QLabel *>("label_tip")->text(), "第1步：设置图像采集参数及相机触发方式。");
+    EXPECT_EQ(wizard->findChild<QLabel *>("label_tip")->text(), "第3步：工具列表，可编辑或删除工具。");
     EXPECT_EQ(button("pushButton_next")->text(), "下一步");
     EXPECT_EQ(button("pushButton_previous")->text(), "上一步");
-    EXPECT_EQ(wizard->stepIndicators().at(1)->caption(), "模板添加");
+    EXPECT_EQ(wizard->stepIndicators().at(1)->caption(), "模板配置");
     EXPECT_EQ(wizard->currentStep(), 2);
+
+    // On the last step the next button keeps "完成"; while a page borrows the buttons they keep its texts.
+    wizard->resetPage(3);
+    QCoreApplication::sendEvent(wizard, &change);
+    EXPECT_EQ(button("pushButton_next")->text(), "完成");
+    EXPECT_EQ(wizard->findChild<QLabel *>("label_tip")->text(), "第4步：配置方案内模板和工具的输出相关参数。");
+    BtnReuseBody body;
+    body.isReuse = true;
+    body.previousText = QStringLiteral("取消");
+    body.nextText = QStringLiteral("确定");
+    Q_EMIT output->signalBtnReuseRequest(body);
+    QCoreApplication::sendEvent(wizard, &change);
+    EXPECT_EQ(button("pushButton_next")->text(), "确定");
+    EXPECT_EQ(button("pushButton_previous")->text(), "取消");
 }
 
 TEST_F(WizardTest, workspaceOperationsReachTheSteps)

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>标定请求超时,请重试</source>
-        <translation>校正要求がタイムアウトしました。もう一度お試しください</translation>
+        <translation>キャリブレーション要求がタイムアウトしました。もう一度お試しください</translation>
     </message>
 </context>
 <context>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>手眼标定</source>
-        <translation>ハンドアイ校正</translation>
+        <translation>ハンドアイキャリブレーション</translation>
     </message>
     <message>
         <source>导入文件</source>
@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>导出标定文件</source>
-        <translation>校正ファイルのエクスポート</translation>
+        <translation>キャリブレーションファイルのエクスポート</translation>
     </message>
     <message>
         <source>导入标定文件</source>
-        <translation>校正ファイルのインポート</translation>
+        <translation>キャリブレーションファイルのインポート</translation>
     </message>
     <message>
         <source>联机状态</source>
@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>无标定文件</source>
-        <translation>校正ファイルなし</translation>
+        <translation>キャリブレーションファイルなし</translation>
     </message>
     <message>
         <source>是否覆盖原标定文件</source>
-        <translation>現在の校正ファイルを上書きしますか？</translation>
+        <translation>現在のキャリブレーションファイルを上書きしますか？</translation>
     </message>
     <message>
         <source>导入手眼坐标文件超时</source>
@@ -96,23 +96,23 @@
     </message>
     <message>
         <source>导入标定文件超时</source>
-        <translation>校正ファイルのインポートがタイムアウトしました</translation>
+        <translation>キャリブレーションファイルのインポートがタイムアウトしました</translation>
     </message>
     <message>
         <source>导入标定完成</source>
-        <translation>校正ファイルをインポートしました</translation>
+        <translation>キャリブレーションファイルをインポートしました</translation>
     </message>
     <message>
         <source>删除标定文件超时</source>
-        <translation>校正ファイルの削除がタイムアウトしました</translation>
+        <translation>キャリブレーションファイルの削除がタイムアウトしました</translation>
     </message>
     <message>
         <source>标定文件已删除</source>
-        <translation>校正ファイルを削除しました</translation>
+        <translation>キャリブレーションファイルを削除しました</translation>
     </message>
     <message>
         <source>自动标定失败</source>
-        <translation>自動校正に失敗しました</translation>
+        <translation>自動キャリブレーションに失敗しました</translation>
     </message>
 </context>
 </TS>

@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>触发地址</source>
-        <translation>トリガアドレス</translation>
+        <translation>トリガーアドレス</translation>
     </message>
     <message>
         <source>触发数据位长度</source>
-        <translation>トリガデータ長</translation>
+        <translation>トリガーデータ長</translation>
     </message>
     <message>
         <source>ModbusTCP协议</source>

@@ -211,6 +211,11 @@
         <source>异常识别</source>
         <translation>Anomaly recognition</translation>
     </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>A new tool&apos;s default name: %1 the tool type&apos;s name, %2 its number.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>OutputStateData</name>

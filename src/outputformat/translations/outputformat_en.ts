@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>判决条件</source>
-        <translation>Judgement condition</translation>
+        <translation>Judgment condition</translation>
     </message>
     <message>
         <source>预期名次</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Result judgement</translation>
+        <translation>Result judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -462,50 +462,6 @@
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
-    <message>
-        <source>视觉拍照位对应的机械手坐标</source>
-        <translation>Robot coordinates at the camera shot position</translation>
-    </message>
-    <message>
-        <source>末端执行示教</source>
-        <translation>End effector teaching</translation>
-    </message>
-    <message>
-        <source>配置视觉定位坐标源</source>
-        <translation>Visual positioning coordinate sources</translation>
-    </message>
-    <message>
-        <source>机械手执行末端示教对位点坐标</source>
-        <translation>Robot coordinates of the taught end effector alignment point</translation>
-    </message>
-    <message>
-        <source>角度: %1</source>
-        <translation>Angle: %1</translation>
-    </message>
-    <message>
-        <source>请配置坐标源!</source>
-        <translation>Please set the coordinate sources!</translation>
-    </message>
-    <message>
-        <source>请运行更新！</source>
-        <translation>Please run and update!</translation>
-    </message>
-    <message>
-        <source>请配置机械手示教位!</source>
-        <translation>Please set the robot teaching pose!</translation>
-    </message>
-    <message>
-        <source>超出最大可添加测量的范围</source>
-        <translation>No more measurements can be added</translation>
-    </message>
-    <message>
-        <source>待设置点1</source>
-        <translation>Point 1 not set</translation>
-    </message>
-    <message>
-        <source>待设置点2</source>
-        <translation>Point 2 not set</translation>
-    </message>
 </context>
 <context>
     <name>ImageRenameWidget</name>
@@ -821,6 +777,54 @@
     <message>
         <source>超出最大可添加状态统计的范围</source>
         <translation>No more status statistics can be added</translation>
+    </message>
+    <message>
+        <source>视觉基准补偿设置</source>
+        <translation>Visual reference compensation</translation>
+    </message>
+    <message>
+        <source>配置视觉基准坐标源</source>
+        <translation>Visual reference coordinate sources</translation>
+    </message>
+    <message>
+        <source>视觉拍照位对应的机械手坐标</source>
+        <translation>Robot coordinates at the camera shot position</translation>
+    </message>
+    <message>
+        <source>末端执行示教</source>
+        <translation>End effector teaching</translation>
+    </message>
+    <message>
+        <source>配置视觉定位坐标源</source>
+        <translation>Visual positioning coordinate sources</translation>
+    </message>
+    <message>
+        <source>机械手执行末端示教对位点坐标</source>
+        <translation>Robot coordinates of the taught end effector alignment point</translation>
+    </message>
+    <message>
+        <source>请配置坐标源!</source>
+        <translation>Please set the coordinate sources!</translation>
+    </message>
+    <message>
+        <source>请运行更新！</source>
+        <translation>Please run and update!</translation>
+    </message>
+    <message>
+        <source>请配置机械手示教位!</source>
+        <translation>Please set the robot teaching pose!</translation>
+    </message>
+    <message>
+        <source>超出最大可添加测量的范围</source>
+        <translation>No more measurements can be added</translation>
+    </message>
+    <message>
+        <source>待设置点1</source>
+        <translation>Point 1 not set</translation>
+    </message>
+    <message>
+        <source>待设置点2</source>
+        <translation>Point 2 not set</translation>
     </message>
 </context>
 <context>

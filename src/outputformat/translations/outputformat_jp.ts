@@ -462,50 +462,6 @@
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
-    <message>
-        <source>视觉拍照位对应的机械手坐标</source>
-        <translation>撮像位置に対応するロボット座標</translation>
-    </message>
-    <message>
-        <source>末端执行示教</source>
-        <translation>エンドエフェクタ教示</translation>
-    </message>
-    <message>
-        <source>配置视觉定位坐标源</source>
-        <translation>ビジョン位置決め座標ソースの設定</translation>
-    </message>
-    <message>
-        <source>机械手执行末端示教对位点坐标</source>
-        <translation>エンドエフェクタ教示の位置合わせ点のロボット座標</translation>
-    </message>
-    <message>
-        <source>角度: %1</source>
-        <translation>角度: %1</translation>
-    </message>
-    <message>
-        <source>请配置坐标源!</source>
-        <translation>座標ソースを設定してください!</translation>
-    </message>
-    <message>
-        <source>请运行更新！</source>
-        <translation>実行して更新してください!</translation>
-    </message>
-    <message>
-        <source>请配置机械手示教位!</source>
-        <translation>ロボット教示位置を設定してください!</translation>
-    </message>
-    <message>
-        <source>超出最大可添加测量的范围</source>
-        <translation>これ以上測定を追加できません</translation>
-    </message>
-    <message>
-        <source>待设置点1</source>
-        <translation>点1 未設定</translation>
-    </message>
-    <message>
-        <source>待设置点2</source>
-        <translation>点2 未設定</translation>
-    </message>
 </context>
 <context>
     <name>ImageRenameWidget</name>
@@ -821,6 +777,54 @@
     <message>
         <source>超出最大可添加状态统计的范围</source>
         <translation>これ以上状態統計を追加できません</translation>
+    </message>
+    <message>
+        <source>视觉基准补偿设置</source>
+        <translation>ビジョン基準補正の設定</translation>
+    </message>
+    <message>
+        <source>配置视觉基准坐标源</source>
+        <translation>ビジョン基準座標ソースの設定</translation>
+    </message>
+    <message>
+        <source>视觉拍照位对应的机械手坐标</source>
+        <translation>撮像位置に対応するロボット座標</translation>
+    </message>
+    <message>
+        <source>末端执行示教</source>
+        <translation>エンドエフェクタ教示</translation>
+    </message>
+    <message>
+        <source>配置视觉定位坐标源</source>
+        <translation>ビジョン位置決め座標ソースの設定</translation>
+    </message>
+    <message>
+        <source>机械手执行末端示教对位点坐标</source>
+        <translation>エンドエフェクタ教示の位置合わせ点のロボット座標</translation>
+    </message>
+    <message>
+        <source>请配置坐标源!</source>
+        <translation>座標ソースを設定してください!</translation>
+    </message>
+    <message>
+        <source>请运行更新！</source>
+        <translation>実行して更新してください!</translation>
+    </message>
+    <message>
+        <source>请配置机械手示教位!</source>
+        <translation>ロボット教示位置を設定してください!</translation>
+    </message>
+    <message>
+        <source>超出最大可添加测量的范围</source>
+        <translation>これ以上測定を追加できません</translation>
+    </message>
+    <message>
+        <source>待设置点1</source>
+        <translation>点1 未設定</translation>
+    </message>
+    <message>
+        <source>待设置点2</source>
+        <translation>点2 未設定</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>CoordinateOutputField</name>
+    <name>dravel::om::CoordinateOutputField</name>
     <message>
         <source>运行结果</source>
         <translation>Run result</translation>
@@ -97,7 +97,7 @@
     </message>
 </context>
 <context>
-    <name>MeasureOutputField</name>
+    <name>dravel::om::MeasureOutputField</name>
     <message>
         <source>圆心</source>
         <translation>Circle center</translation>
@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>OriginalToolOutputField</name>
+    <name>dravel::om::OriginalToolOutputField</name>
     <message>
         <source>系统时间(年月日)</source>
         <translation>System time (date)</translation>
@@ -435,7 +435,14 @@
     </message>
 </context>
 <context>
-    <name>TeachingOutputField</name>
+    <name>dravel::om::StateModel</name>
+    <message>
+        <source>个数</source>
+        <translation>Count</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::TeachingOutputField</name>
     <message>
         <source>目标1坐标X</source>
         <translation>Target 1 X</translation>
@@ -463,13 +470,6 @@
     <message>
         <source>圆心Y</source>
         <translation>Circle center Y</translation>
-    </message>
-</context>
-<context>
-    <name>dravel::om::StateModel</name>
-    <message>
-        <source>个数</source>
-        <translation>Count</translation>
     </message>
 </context>
 </TS>

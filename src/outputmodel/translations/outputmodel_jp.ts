@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
-    <name>CoordinateOutputField</name>
+    <name>dravel::om::CoordinateOutputField</name>
     <message>
         <source>运行结果</source>
         <translation>実行結果</translation>
@@ -97,7 +97,7 @@
     </message>
 </context>
 <context>
-    <name>MeasureOutputField</name>
+    <name>dravel::om::MeasureOutputField</name>
     <message>
         <source>圆心</source>
         <translation>円中心</translation>
@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>OriginalToolOutputField</name>
+    <name>dravel::om::OriginalToolOutputField</name>
     <message>
         <source>系统时间(年月日)</source>
         <translation>システム時刻(年月日)</translation>
@@ -435,7 +435,14 @@
     </message>
 </context>
 <context>
-    <name>TeachingOutputField</name>
+    <name>dravel::om::StateModel</name>
+    <message>
+        <source>个数</source>
+        <translation>個数</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::TeachingOutputField</name>
     <message>
         <source>目标1坐标X</source>
         <translation>ターゲット1座標X</translation>
@@ -463,13 +470,6 @@
     <message>
         <source>圆心Y</source>
         <translation>円中心Y</translation>
-    </message>
-</context>
-<context>
-    <name>dravel::om::StateModel</name>
-    <message>
-        <source>个数</source>
-        <translation>個数</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
@@ -311,7 +311,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
@@ -449,7 +449,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -687,7 +687,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
 </context>
 <context>
@@ -789,7 +789,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -983,7 +983,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1050,7 +1050,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1348,7 +1348,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>叠料判断</source>
-        <translation>Stacked material judgement</translation>
+        <translation>Stacked material judgment</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -1529,7 +1529,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
@@ -1817,11 +1817,11 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>输出判断</source>
-        <translation>Output judgement</translation>
+        <translation>Output judgment</translation>
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1952,7 +1952,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>输出判断</source>
-        <translation>Output judgement</translation>
+        <translation>Output judgment</translation>
     </message>
     <message>
         <source>边界斑点</source>
@@ -2211,7 +2211,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2334,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>直线得分</source>
@@ -2461,7 +2461,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2568,7 +2568,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2702,7 +2702,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2797,7 +2797,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>屏蔽区域</source>
-        <translation>Mask area</translation>
+        <translation>Exclude area</translation>
     </message>
     <message>
         <source>参数设置</source>
@@ -2829,7 +2829,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2979,7 +2979,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>判决设置</source>
-        <translation>Judgement settings</translation>
+        <translation>Judgment settings</translation>
     </message>
     <message>
         <source>模型阈值</source>
@@ -2991,7 +2991,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>已注册样本</source>
@@ -3517,7 +3517,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>判决条件</source>
-        <translation>Judgement condition</translation>
+        <translation>Judgment condition</translation>
     </message>
     <message>
         <source>码有无</source>
@@ -3708,7 +3708,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <name>OcrJudgmentSetting</name>
     <message>
         <source>判决设置</source>
-        <translation>Judgement settings</translation>
+        <translation>Judgment settings</translation>
     </message>
     <message>
         <source>识别字符</source>
@@ -3764,7 +3764,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>第%1行 判决设置</source>
-        <translation>Line %1 judgement settings</translation>
+        <translation>Line %1 judgment settings</translation>
     </message>
     <message>
         <source>输入的特殊字符不能识别，请检查内容！</source>
@@ -3823,7 +3823,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>判决设置</source>
-        <translation>Judgement settings</translation>
+        <translation>Judgment settings</translation>
     </message>
     <message>
         <source>算法超时（ms）</source>
@@ -3831,7 +3831,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Judgement</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>已注册样本</source>

@@ -2797,7 +2797,7 @@
     </message>
     <message>
         <source>屏蔽区域</source>
-        <translation>マスク領域</translation>
+        <translation>除外領域</translation>
     </message>
     <message>
         <source>参数设置</source>

@@ -1,0 +1,42 @@
+// The names a catalogue gave in every language of this session.
+#include "outputmodel/cataloguenames.h"
+
+#include "outputmodel/catalogues.h"
+#include "outputmodel/outputitemcatalogue.h"
+
+namespace dravel::om {
+
+void CatalogueNames::remember(const QStringList &names)
+{
+    m_current = names;
+    for (int place = 0; place < names.size(); ++place) {
+        if (!m_places.contains(names.at(place)))
+            m_places.insert(names.at(place), place);
+    }
+}
+
+QString CatalogueNames::current(const QString &name) const
+{
+    const int place = m_places.value(name, -1);
+    return place >= 0 && place < m_current.size() ? m_current.at(place) : name;
+}
+
+void appendNames(const OutputItemList &items, QStringList &names)
+{
+    for (const auto &item : items)
+        names.append(item.first);
+}
+
+QString shownOutputItemName(const QString &stored)
+{
+    for (const QString shown :
+         { OriginalToolOutputField::instance()->currentName(stored),
+           CoordinateOutputField::instance()->currentName(stored), TeachingOutputField::instance()->currentName(stored),
+           MeasureOutputField::instance()->currentName(stored) }) {
+        if (shown != stored)
+            return shown;
+    }
+    return stored;
+}
+
+} // namespace dravel::om

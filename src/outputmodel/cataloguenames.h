@@ -1,0 +1,32 @@
+// The names a catalogue gave in every language of this session, to show a stored name in the current one.
+#pragma once
+
+#include "outputmodel/outputitemlist.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace dravel::om {
+
+// An output row keeps the display name it was added with (it is sent to the sensor as it is); shown after a
+// language change, it reads in the current language. A catalogue lists its names in one fixed order after
+// every fill; a name's place in that order is the same in every language.
+class CatalogueNames
+{
+public:
+    void remember(const QStringList &names);
+    // The current language's name at the place of name; name itself when no fill of this session gave it.
+    QString current(const QString &name) const;
+
+private:
+    QHash<QString, int> m_places;
+    QStringList m_current;
+};
+
+// Appends the display names of items to names.
+void appendNames(const OutputItemList &items, QStringList &names);
+
+// A stored output item name in the current language, looked up in every output catalogue.
+QString shownOutputItemName(const QString &stored);
+
+} // namespace dravel::om

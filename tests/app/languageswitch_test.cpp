@@ -1,0 +1,245 @@
+// A language switch on the setting wizard left open on each of its steps, in the program over the emulated
+// sensor: the wizard's tip, step captions and buttons name the current step in the new language, and no text of
+// the previous language stays on the step, its tables, choice lists or the menus of its buttons; nor on the
+// communication and sensor settings dialogs held open across the switches.
+#include "wizardstepfixture.h"
+
+#include "builttranslations.h"
+#include "languageleftovers.h"
+#include "output/mzoutputmidware.h"
+#include "wizard/wizardsteps.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace kavrin::test {
+namespace {
+
+const char *const languageNames[] = { "zh", "en", "jp" };
+
+class LanguageSwitchTest : public WizardStepTest
+{
+protected:
+    void TearDown() override
+    {
+        if (window)
+            switchTo(0);
+        WizardStepTest::TearDown();
+    }
+
+    void switchTo(int language)
+    {
+        ASSERT_TRUE(window->switchLanguage(language, false)) << languageNames[language];
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+    }
+
+    // "下一步" from the template step until the wizard shows step (fatal failures on the way).
+    void nextUntil(int step)
+    {
+        while (wizard->currentStep() < step) {
+            const int next = wizard->currentStep() + 1;
+            QTest::qWait(50); // the wizard takes one click per turn of the event loop
+            button("pushButton_next")->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == next; }, 5000))
+                << boxes.join('|').toStdString();
+        }
+    }
+
+    QPushButton *button(const char *name) const { return wizard->findChild<QPushButton *>(QLatin1String(name)); }
+    QString tip() const { return wizard->findChild<QLabel *>(QStringLiteral("label_tip"))->text(); }
+
+    // The names the project and the sensor gave: data, the same in every language.
+    QSet<QString> projectData() const
+    {
+        const ProjectConfig &project = workspace(1)->config()->currentProjectConfig();
+        QSet<QString> names { project.Name };
+        for (const XStruct::TemplateData &templ : project.TemplateList) {
+            names.insert(templ.Name);
+            for (const XStruct::ElementData &element : templ.ElementList) {
+                for (const XStruct::ToolData &tool : element.ToolDataList)
+                    names.insert(tool.Name);
+            }
+        }
+        return names;
+    }
+
+    // Through Chinese, English and Japanese and back: after every switch nothing of the previous language is
+    // shown on the wizard, and check() holds for the texts the step sets itself.
+    void switchThroughEveryLanguage(const std::function<void(int language)> &check)
+    {
+        switchThroughEveryLanguage({ wizard }, check);
+    }
+
+    void switchThroughEveryLanguage(const QList<QWidget *> &windows, const std::function<void(int language)> &check)
+    {
+        const LanguageTexts texts = languageTexts();
+        ASSERT_FALSE(texts.jp.isEmpty());
+        int previous = 0;
+        for (const int language : { 1, 2, 0, 2, 1, 0 }) {
+            switchTo(language);
+            EXPECT_EQ(leftoverTexts(everyShownText(windows), texts, previous, language, projectData())
+                          .join('\n')
+                          .toStdString(),
+                      "")
+                << languageNames[previous] << " -> " << languageNames[language] << " on step " << wizard->currentStep();
+            check(language);
+            previous = language;
+        }
+    }
+
+    // source's rendering in language, as the translation files give it.
+    static QString in(int language, const char *source)
+    {
+        static const LanguageTexts texts = languageTexts();
+        return texts.of(language).value(QString::fromUtf8(source), QString::fromUtf8(source));
+    }
+
+    const BuiltTranslations translations;
+};
+
+TEST_F(LanguageSwitchTest, theTemplateStepNamesItselfInEachLanguage)
+{
+    openTemplateStep();
+    switchThroughEveryLanguage([&](int language) {
+        EXPECT_EQ(tip(), in(language, "第2步：添加基准图像。")) << languageNames[language];
+        EXPECT_EQ(button("pushButton_next")->text(), in(language, "下一步")) << languageNames[language];
+        EXPECT_EQ(button("pushButton_previous")->text(), in(language, "上一步")) << languageNames[language];
+    });
+}
+
+TEST_F(LanguageSwitchTest, theCameraStepNamesItselfInEachLanguage)
+{
+    openTemplateStep();
+    QTest::qWait(50);
+    button("pushButton_previous")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 0; }, 5000)) << boxes.join('|').toStdString();
+    switchThroughEveryLanguage([&](int language) {
+        EXPECT_EQ(tip(), in(language, "第1步：设置图像采集参数及相机触发方式。")) << languageNames[language];
+        EXPECT_EQ(button("pushButton_next")->text(), in(language, "下一步")) << languageNames[language];
+    });
+}
+
+TEST_F(LanguageSwitchTest, aToolPageOpenOnTheToolStepFollowsEachLanguage)
+{
+    ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    switchThroughEveryLanguage([&](int language) {
+        EXPECT_EQ(tip(), in(language, "第3步：选择模板并添加工具，进行任务设定。")) << languageNames[language];
+    });
+}
+
+// The output step's insert menu and the rows it adds, then its output format editor, which borrows the wizard's
+// buttons as "取消" and "确定"; back on the main page the next button reads "完成" in the language of the moment.
+TEST_F(LanguageSwitchTest, theOutputStepItsMenusAndBorrowedButtonsFollowEachLanguage)
+{
+    openTemplateStep();
+    nextUntil(3);
+    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
+    ASSERT_NE(output, nullptr);
+    QWidget *content = output->contentWidget();
+    const auto check = [&](int language) {
+        EXPECT_EQ(tip(), in(language, "第4步：配置方案内模板和工具的输出相关参数。")) << languageNames[language];
+        EXPECT_EQ(button("pushButton_previous")->isVisible(), true);
+    };
+
+    // The main page: "完成" and "上一步".
+    switchThroughEveryLanguage([&](int language) {
+        check(language);
+        EXPECT_EQ(button("pushButton_next")->text(), in(language, "完成")) << languageNames[language];
+        EXPECT_EQ(button("pushButton_previous")->text(), in(language, "上一步")) << languageNames[language];
+    });
+
+    // The output format editor, opened as the user does, with one tool value added through the insert menu.
+    auto *mode = content->findChild<QComboBox *>(QStringLiteral("speCbx_toolsoutput_mode"));
+    ASSERT_NE(mode, nullptr);
+    mode->setCurrentIndex(1);
+    content->findChild<QPushButton *>(QStringLiteral("btn_toolsOutput_edit"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button("pushButton_next")->text() == in(0, "确定"); }, 5000))
+        << button("pushButton_next")->text().toStdString();
+    QAction *value = nullptr;
+    for (QMenu *menu : content->findChildren<QMenu *>()) {
+        for (QAction *tool : menu->actions()) {
+            if (tool->menu() && !tool->menu()->actions().isEmpty() && !tool->menu()->actions().first()->menu())
+                value = tool->menu()->actions().first();
+        }
+    }
+    ASSERT_NE(value, nullptr) << "no tool value in the insert menu";
+    value->trigger();
+    auto *rows = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_output_format_list"));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->rowCount(), 1);
+
+    switchThroughEveryLanguage([&](int language) {
+        check(language);
+        EXPECT_EQ(button("pushButton_next")->text(), in(language, "确定")) << languageNames[language];
+        EXPECT_EQ(button("pushButton_previous")->text(), in(language, "取消")) << languageNames[language];
+        ASSERT_EQ(rows->rowCount(), 1) << languageNames[language];
+    });
+
+    // Back on the main page after a switch: the step's own texts, not those of the language the editor opened in.
+    switchTo(1);
+    QTest::qWait(50);
+    button("pushButton_next")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button("pushButton_next")->text() == in(1, "完成"); }, 5000))
+        << button("pushButton_next")->text().toStdString();
+    EXPECT_EQ(button("pushButton_previous")->text(), in(1, "上一步"));
+}
+
+// The image naming page of the output step with a part added through its insert menu, as the user does it.
+TEST_F(LanguageSwitchTest, theImageNamingPageItsMenuAndRowsFollowEachLanguage)
+{
+    openTemplateStep();
+    nextUntil(3);
+    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
+    ASSERT_NE(output, nullptr);
+    QWidget *content = output->contentWidget();
+    content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_2"))->click();
+    auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radioButton_imageRenameEnable"));
+    ASSERT_NE(enable, nullptr);
+    if (!enable->isChecked())
+        enable->click();
+    auto *add = content->findChild<QPushButton *>(QStringLiteral("pushButton_imageRenameAddFormat"));
+    ASSERT_TRUE(add && add->isVisible());
+    QMenu *menu = nullptr;
+    for (QMenu *candidate : add->parentWidget()->window()->findChildren<QMenu *>()) {
+        if (candidate->parent() && candidate->parent()->inherits("dravel::om::ImageRenameWidget"))
+            menu = candidate;
+    }
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    auto *rows = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_imageRename"));
+    ASSERT_NE(rows, nullptr);
+    const int before = rows->rowCount();
+    menu->actions().first()->trigger(); // the first system item
+    ASSERT_EQ(rows->rowCount(), before + 1);
+    switchThroughEveryLanguage([&](int language) {
+        ASSERT_EQ(rows->rowCount(), before + 1) << languageNames[language];
+        EXPECT_EQ(rows->item(before, 0)->text(), in(language, "系统时间(年月日)")) << languageNames[language];
+    });
+}
+
+// The sensor's dialogs, created on first use and kept: open across the switches, each follows every one.
+TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLanguage)
+{
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
+    QStringList dialogs;
+    answer = [&](const ModalRequest &request) {
+        if (!request.dialog)
+            return 0;
+        dialogs << request.kind;
+        request.dialog->show();
+        QTest::qWait(50);
+        switchThroughEveryLanguage({ request.dialog }, [](int) {});
+        request.dialog->hide();
+        return 0;
+    };
+    workspace(1)->showCommunicationSettings();
+    workspace(1)->showSensorSettings();
+    answer = nullptr;
+    EXPECT_EQ(dialogs.size(), 2) << dialogs.join('|').toStdString();
+}
+
+} // namespace
+} // namespace kavrin::test
