@@ -71,22 +71,7 @@ QStringList shownChineseTexts(QWidget *root)
 class ProgramOutputStepTest : public WizardStepTest
 {
 protected:
-    // From the template step, "下一步" twice: the output step's page, null on failure.
-    MZOutputMidWare *openOutputStep()
-    {
-        openTemplateStep();
-        if (HasFatalFailure())
-            return nullptr;
-        for (int step : { 2, 3 }) {
-            QTest::qWait(50); // the wizard takes one click per turn of the event loop
-            nextButton()->click();
-            if (!QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
-                return nullptr;
-        }
-        return dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
-    }
-
-    QPushButton *nextButton() const { return wizard->findChild<QPushButton *>("pushButton_next"); }
+    MZOutputMidWare *openOutputStep() { return dynamic_cast<MZOutputMidWare *>(WizardStepTest::openOutputStep()); }
 
     QStringList projectTools() const
     {

@@ -17,6 +17,7 @@
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "wizard/settingmanagepage.h"
+#include "wizard/wizardsteps.h"
 
 #include <QJsonObject>
 #include <QPointF>
@@ -85,6 +86,23 @@ protected:
         ToolSettingPage *tools = wizard->toolPage();
         tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
         return QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000) ? tools : nullptr;
+    }
+
+    QPushButton *nextButton() const { return wizard->findChild<QPushButton *>("pushButton_next"); }
+
+    // From the template step, "下一步" twice: the output step's page, null on failure.
+    ISettingPage *openOutputStep()
+    {
+        openTemplateStep();
+        if (HasFatalFailure())
+            return nullptr;
+        for (int step : { 2, 3 }) {
+            QTest::qWait(50); // the wizard takes one click per turn of the event loop
+            nextButton()->click();
+            if (!QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
+                return nullptr;
+        }
+        return wizard->outputStep()->page();
     }
 
     // The benchmark the sensor reports with its next test results.
