@@ -160,24 +160,10 @@ protected:
     // The project's template holds a circle tool, whose diameter a sorting and whose result a file name can take.
     void prepareConfiguration(QJsonObject &configuration) override
     {
-        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
-        QJsonArray templates = project.value("TemplateList").toArray();
-        QJsonObject templ = templates.first().toObject();
-        QJsonArray elements = templ.value("ElementList").toArray();
-        QJsonObject element = elements.first().toObject();
-        QJsonArray tools = element.value("ToolDataList").toArray();
-        QJsonObject circle = tools.first().toObject();
-        circle.insert("Uuid", CircleUuid);
-        circle.insert("Name", CircleName);
-        circle.insert("Type", int(XEnum::ToolType::ShapeFindCircle));
-        circle.remove("PatternPath");
-        tools.append(circle);
-        element.insert("ToolDataList", tools);
-        elements.replace(0, element);
-        templ.insert("ElementList", elements);
-        templates.replace(0, templ);
-        project.insert("TemplateList", templates);
-        configuration.insert("CurrentProjectConfig", project);
+        appendTemplateTools(configuration,
+                            { QJsonObject { { "Uuid", CircleUuid },
+                                            { "Name", CircleName },
+                                            { "Type", int(XEnum::ToolType::ShapeFindCircle) } } });
     }
 
     static inline const QString CircleUuid = QStringLiteral("{circle-1}");

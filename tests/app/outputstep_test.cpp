@@ -86,31 +86,15 @@ protected:
     // position and angle a compensation can take.
     void prepareConfiguration(QJsonObject &configuration) override
     {
-        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
-        QJsonArray templates = project.value("TemplateList").toArray();
-        QJsonObject templ = templates.first().toObject();
-        QJsonArray elements = templ.value("ElementList").toArray();
-        QJsonObject element = elements.first().toObject();
-        QJsonArray tools = element.value("ToolDataList").toArray();
-        QJsonObject circle = tools.first().toObject();
-        circle.insert("Uuid", CircleUuid);
-        circle.insert("Name", CircleName);
-        circle.insert("Type", int(XEnum::ToolType::ShapeFindCircle));
-        circle.remove("PatternPath");
-        tools.append(circle);
-        QJsonObject locator = circle;
-        locator.insert("Uuid", QStringLiteral("{locator-1}"));
-        locator.insert("Name", LocatorName);
-        locator.insert("Type", int(XEnum::ToolType::FigureLocate));
-        locator.insert("TargetNumLow", 1);
-        locator.insert("TargetNumHigh", 1);
-        tools.append(locator);
-        element.insert("ToolDataList", tools);
-        elements.replace(0, element);
-        templ.insert("ElementList", elements);
-        templates.replace(0, templ);
-        project.insert("TemplateList", templates);
-        configuration.insert("CurrentProjectConfig", project);
+        const QJsonObject circle { { "Uuid", CircleUuid },
+                                   { "Name", CircleName },
+                                   { "Type", int(XEnum::ToolType::ShapeFindCircle) } };
+        const QJsonObject locator { { "Uuid", QStringLiteral("{locator-1}") },
+                                    { "Name", LocatorName },
+                                    { "Type", int(XEnum::ToolType::FigureLocate) },
+                                    { "TargetNumLow", 1 },
+                                    { "TargetNumHigh", 1 } };
+        appendTemplateTools(configuration, { circle, locator });
     }
 
     // "确定" of the sub-page open on the format page: back on its main page, where the next button says "完成".

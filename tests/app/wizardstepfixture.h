@@ -19,6 +19,7 @@
 #include "wizard/settingmanagepage.h"
 #include "wizard/wizardsteps.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
 #include <QPushButton>
@@ -55,6 +56,31 @@ protected:
 
     // The sensor's configuration before the workspace loads it.
     virtual void prepareConfiguration(QJsonObject &configuration) { Q_UNUSED(configuration) }
+
+    // Appends to the current project's first template one tool per entry: a copy of its first tool without a pattern,
+    // with the entry's fields written over it.
+    static void appendTemplateTools(QJsonObject &configuration, const QList<QJsonObject> &tools)
+    {
+        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
+        QJsonArray templates = project.value("TemplateList").toArray();
+        QJsonObject templ = templates.first().toObject();
+        QJsonArray elements = templ.value("ElementList").toArray();
+        QJsonObject element = elements.first().toObject();
+        QJsonArray list = element.value("ToolDataList").toArray();
+        for (const QJsonObject &fields : tools) {
+            QJsonObject tool = list.first().toObject();
+            tool.remove("PatternPath");
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                tool.insert(it.key(), it.value());
+            list.append(tool);
+        }
+        element.insert("ToolDataList", list);
+        elements.replace(0, element);
+        templ.insert("ElementList", elements);
+        templates.replace(0, templ);
+        project.insert("TemplateList", templates);
+        configuration.insert("CurrentProjectConfig", project);
+    }
 
     // Connects the sensor, answers the add-tool dialog with toolType and the questions with yes, and opens the wizard
     // on the template step by the home page's template edit (fatal failures on the way).
