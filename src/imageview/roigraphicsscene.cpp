@@ -96,8 +96,8 @@ XStruct::RoiData RoiGraphicsScene::recordFromDrawParam() const
     record.shape = m_drawParam.shape;
     record.text = m_drawParam.text;
     record.showText = true;
-    record.spareFlag1 = true;
-    record.spareFlag2 = false;
+    record.hasHandles = true;
+    record.drawnAsSearchArea = false;
     return record;
 }
 
@@ -267,7 +267,7 @@ void RoiGraphicsScene::labelRois(const XStruct::RoiData &record)
         m_searchRoi->update();
     }
     if (m_currentRoiGraph) {
-        m_currentRoiGraph->setLabel(record.spareFlag2 ? tr("搜索") : tr("模板"));
+        m_currentRoiGraph->setLabel(record.drawnAsSearchArea ? tr("搜索") : tr("模板"));
         m_currentRoiGraph->update();
     }
 }
@@ -332,7 +332,7 @@ void RoiGraphicsScene::setRoiInformation(const XStruct::RoiData &record, bool an
     m_drawParam.isSearchArea = record.isSearchArea;
     m_drawParam.isOcrResult = record.isOcrResult;
     m_drawParam.text = record.text;
-    m_drawParam.spareFlag1 = record.spareFlag1;
+    m_drawParam.hasHandles = record.hasHandles;
     m_drawParam.isMultiClsRoi = record.isMultiClsRoi;
     switch (record.shape) {
     case 0:

@@ -66,7 +66,7 @@ void RoiGraphicsView::paintCharIdentifyResult(QPainter *painter, const QJsonObje
             roi.isOcrResult = true;
             roi.text.clear();
             roi.showText = m_ocrResultMode;
-            roi.spareFlag1 = false;
+            roi.hasHandles = false;
             roi.shape = int(XEnum::RoiShape::RotatedRect);
             std::copy(std::begin(box), std::end(box), roi.shapeParams.begin());
             Q_EMIT self->signalSetRoiInformation(roi);

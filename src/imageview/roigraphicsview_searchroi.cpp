@@ -182,7 +182,7 @@ void RoiGraphicsView::paintOcrResult(QPainter *painter)
             roi.isOcrResult = true;
             roi.text = c.value(key(R::Label)).toString();
             roi.showText = m_ocrResultMode;
-            roi.spareFlag1 = false;
+            roi.hasHandles = false;
             roi.shape = int(XEnum::RoiShape::RotatedRect);
             roi.shapeParams[0] = number(c, R::RoiLeftTopX);
             roi.shapeParams[1] = number(c, R::RoiLeftTopY);

@@ -47,7 +47,7 @@ BaseRoi *makeItem(int shapeCode, const XStruct::RoiData &record)
             return nullptr;
         }
         const bool rotatable = shapeCode == 0;
-        auto *item = new RectangleRoi(p[0], p[1], width, height, p[4], rotatable, rotatable ? record.spareFlag1 : true);
+        auto *item = new RectangleRoi(p[0], p[1], width, height, p[4], rotatable, rotatable ? record.hasHandles : true);
         item->setMinSize(MinRectangleSide);
         return item;
     }
@@ -138,7 +138,7 @@ QColor RoiShapeFactory::roiColor(const XStruct::RoiData &record)
         return QColor(QLatin1String(record.text.isEmpty() ? "#ff0000" : "#009933"));
     if (record.isOcrResult)
         return QColor(QLatin1String("#FA7F14"));
-    if (record.isSearchArea || record.isExclude || record.spareFlag2)
+    if (record.isSearchArea || record.isExclude || record.drawnAsSearchArea)
         return QColor(QLatin1String("#006DB2"));
     return QColor(QLatin1String("#FA7F14"));
 }

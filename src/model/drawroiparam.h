@@ -18,7 +18,7 @@ struct DrawRoiParam
     bool isOcrResult = false;
     QString text = QStringLiteral(""); // for OCR items the recognised characters
     bool showText = true; // first display flag, carried along
-    bool spareFlag1 = true; // second display flag, carried along
+    bool hasHandles = true; // carried along into the records of the ROIs drawn
     bool isMultiClsRoi = false;
 };
 

@@ -22,10 +22,11 @@ struct RoiData
     bool isOcrResult = false;
     QString text; // label drawn under an OCR character box; never serialised
     bool showText = true; // never serialised
-    bool spareFlag1 = true; // never serialised
+    bool hasHandles = true; // a rotated rectangle can be resized and turned; never serialised
     qint32 shape = 0; // XEnum::RoiShape code; 0 is RotatedRect
     bool isMultiClsRoi = false;
-    bool spareFlag2 = false; // never serialised
+    // A tool ROI drawn in the search areas' colour and label, as a stored tool's ROIs are shown; never serialised.
+    bool drawnAsSearchArea = false;
     QVector<QPointF> polygon;
     std::array<double, ShapeParamCount> shapeParams {};
 };

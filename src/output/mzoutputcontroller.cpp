@@ -134,7 +134,7 @@ void MZOutputController::confirmToolPage(bool confirmed)
     if (confirmed)
         storeDeviceData();
     else
-        m_displayFormatView.rebuildStateViews();
+        rebuildDisplayedViews();
     reinstallPage();
 }
 
@@ -144,7 +144,7 @@ void MZOutputController::confirmOutputFormatPage(bool confirmed)
         m_displayFormatView.storeOutputFormatView(*m_displayFormatView.outputFormatView());
     } else {
         m_displayFormatView = m_savedFormatView;
-        m_displayFormatView.rebuildStateViews();
+        rebuildDisplayedViews();
     }
     reinstallPage();
 }
@@ -157,7 +157,7 @@ void MZOutputController::confirmExtensionToolPage(bool confirmed)
         m_displayFormatView.storeExtensionToolView(*m_displayFormatView.extensionToolView());
     } else {
         m_displayFormatView = m_savedFormatView;
-        m_displayFormatView.rebuildStateViews();
+        rebuildDisplayedViews();
     }
     reinstallPage();
 }
@@ -169,7 +169,7 @@ bool MZOutputController::confirmStatePage(bool confirmed)
         if (const std::shared_ptr<StateView> view = m_displayFormatView.getStateView(index))
             m_displayFormatView.storeStateViewData(index, *view);
     } else {
-        m_displayFormatView.rebuildStateViews();
+        rebuildDisplayedViews();
     }
     reinstallPage();
     return true;
@@ -218,14 +218,17 @@ void MZOutputController::confirmTeachingPage(bool confirmed)
     m_formatWidget->emitInstallCompensation();
 }
 
-void MZOutputController::storeCustomLogic()
+void MZOutputController::storeEditorViews()
 {
     m_displayFormatView.storeCustomLogicView(*m_displayFormatView.customLogicView());
+    m_displayFormatView.storeImageRenameView(*m_displayFormatView.imageRenameView());
 }
 
-void MZOutputController::storeImageRename()
+void MZOutputController::rebuildDisplayedViews()
 {
-    m_displayFormatView.storeImageRenameView(*m_displayFormatView.imageRenameView());
+    // The editors' switches and rules write through at once; cancelling another edit does not undo them.
+    storeEditorViews();
+    m_displayFormatView.rebuildStateViews();
 }
 
 void MZOutputController::storeDeviceData()

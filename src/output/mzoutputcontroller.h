@@ -46,8 +46,9 @@ public:
     bool confirmCompensationPage(bool confirmed);
     void confirmTeachingPage(bool confirmed);
 
-    void storeCustomLogic();
-    void storeImageRename();
+    // The custom logic, number sorting and image naming editors work on their area views' records: these take them
+    // into the displayed record, before anything reads or copies it.
+    void storeEditorViews();
     void storeDeviceData();
     // The displayed view becomes the saved one.
     void commitDisplayView();
@@ -63,6 +64,8 @@ Q_SIGNALS:
 
 private:
     void reinstallPage();
+    // A cancelled edit: the displayed view's areas again from its record, the editors' work kept.
+    void rebuildDisplayedViews();
     void showCheckMessage(const QString &text);
 
     FormatWidget *m_formatWidget = nullptr;

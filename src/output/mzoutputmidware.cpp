@@ -71,8 +71,7 @@ void MZOutputMidWare::connectSignals()
                     view->setImageRename(enable, separator, parts);
             });
     connect(page, &dravel::om::FormatWidget::signalSaveFormatView, this, [controller] {
-        controller->storeCustomLogic();
-        controller->storeImageRename();
+        controller->storeEditorViews();
         controller->storeDeviceData();
         controller->commitDisplayView();
     });

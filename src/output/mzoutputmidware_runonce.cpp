@@ -36,6 +36,7 @@ om::FormatViewData MZOutputMidWare::prepareRun()
         m_equipment->collectWizardSettings();
     if (m_formImage && m_formImage->view())
         m_formImage->view()->setResultShowStatus(true);
+    m_ctrlPtr->storeEditorViews();
     return m_ctrlPtr->displayFormatView().data();
 }
 

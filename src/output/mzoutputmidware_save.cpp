@@ -49,8 +49,7 @@ void MZOutputMidWare::saveSettings()
     default:
         break;
     }
-    m_ctrlPtr->storeCustomLogic();
-    m_ctrlPtr->storeImageRename();
+    m_ctrlPtr->storeEditorViews();
     m_ctrlPtr->storeDeviceData();
     m_ctrlPtr->commitDisplayView();
 
@@ -80,6 +79,7 @@ void MZOutputMidWare::saveSettings()
 
 void MZOutputMidWare::saveViewData()
 {
+    m_ctrlPtr->storeEditorViews();
     m_ctrlPtr->commitDisplayView();
     ProjectConfig &project = m_configData->currentProjectConfig();
     project.ViewData = viewDataText(m_ctrlPtr->savedFormatView().data());
@@ -123,8 +123,7 @@ void MZOutputMidWare::applyOutputConfiguration()
         m_equipment->collectWizardSettings();
     if (m_formImage && m_formImage->view())
         m_formImage->view()->setResultShowStatus(true);
-    m_ctrlPtr->storeCustomLogic();
-    m_ctrlPtr->storeImageRename();
+    m_ctrlPtr->storeEditorViews();
     om::FormatViewData data = m_ctrlPtr->displayFormatView().data();
     om::OutputStateMap states;
     om::convertToOutputStates(data, states);

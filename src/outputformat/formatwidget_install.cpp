@@ -114,8 +114,9 @@ void FormatWidget::installFormatView(FormatView &view)
     installMeasureToolTable(view);
     installOutputFormatPage(view);
     installExtensionToolPage(view);
-    m_customWidget->initConnections(&view.data().customLogicData, m_currentDevice);
-    m_imageRenameWidget->setViewData(&view.data().imageRenameData, m_currentDevice);
+    // The editors work on their area views' records; the controller takes those into the record when it stores.
+    m_customWidget->initConnections(&view.customLogicView()->record(), m_currentDevice);
+    m_imageRenameWidget->setViewData(&view.imageRenameView()->record(), m_currentDevice);
     m_imageRenameWidget->connectSignals();
     setupCompensationPage(view);
     installTeachingView(view);

@@ -52,7 +52,7 @@ void FormatWidget::installStateViews(FormatView &view)
     m_currentDevice = devices.devices.empty() ? nullptr : &devices.devices.front();
     QLOG_DEBUG() << "view->getDeviceView()->viewData().devices.front.tools.size() is:"
                  << (m_currentDevice ? static_cast<int>(m_currentDevice->tools.size()) : 0);
-    m_customWidget->setViewData(&view.data().customLogicData, m_currentDevice);
+    m_customWidget->setViewData(&view.customLogicView()->record(), m_currentDevice);
     const FormatViewData d = view.data();
 
     ui->radioButton_output_format_enable->setAutoExclusive(false);

@@ -15,6 +15,8 @@ public:
         return m_viewData;
     }
     void setViewData(const Data &data) { m_viewData = data; }
+    // The record itself, for the pages that edit it in place; it lives as long as the view.
+    Data &record() { return m_viewData; }
 
 protected:
     Data m_viewData {};

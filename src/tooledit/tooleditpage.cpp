@@ -265,7 +265,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     } else if (IToolRoiView *roiView = view()) {
         if (page->flagRoisOnLoad()) {
             for (XStruct::RoiData &roi : m_toolData.RoiDataList)
-                roi.spareFlag2 = true;
+                roi.drawnAsSearchArea = true;
         }
         roiView->updateRoiFromToolData(m_toolData);
     }

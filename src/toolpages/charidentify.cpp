@@ -260,7 +260,7 @@ bool CharIdentify::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
     Q_UNUSED(roiType)
     out = centredQuarterToolRoi(imagePage() ? imagePage()->imageSize() : QSize(),
                                 XEnum::toQString(XEnum::ToolType::CharIdentify));
-    out.spareFlag2 = true; // drawn as a stored tool ROI, as the host marks a loaded tool's ROIs
+    out.drawnAsSearchArea = true; // drawn as a stored tool ROI, as the host marks a loaded tool's ROIs
     return true;
 }
 

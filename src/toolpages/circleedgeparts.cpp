@@ -118,15 +118,14 @@ void takeToolCircleCentre(const XStruct::RoiDataList &rois, QPointF &centre)
 
 XStruct::RoiData defaultToolCircle(QSize picture, const QString &algType, int radius)
 {
-    XStruct::RoiData roi = centredCircleRoi(picture, algType, radius);
-    roi.spareFlag2 = true;
-    return roi;
+    return centredCircleRoi(picture, algType, radius);
 }
 
 XStruct::RoiData defaultExcludeCircle(QSize picture, const QString &algType, int radius)
 {
     XStruct::RoiData roi = centredCircleRoi(picture, algType, radius);
     roi.isExclude = true;
+    roi.drawnAsSearchArea = false; // an exclude area has the look of its own
     return roi;
 }
 

@@ -10,7 +10,7 @@ XStruct::RoiData centredCircleRoi(QSize picture, const QString &algType, int rad
     roi.isSearchArea = false;
     roi.isExclude = false;
     roi.shape = int(XEnum::RoiShape::Circle);
-    roi.spareFlag1 = true;
+    roi.drawnAsSearchArea = true; // as the host shows a stored tool's ROIs
     roi.shapeParams
         = { double(picture.width() / 2), double(picture.height() / 2), double(radius), 0, 0, 0, 0, 0, 0, 0 };
     return roi;

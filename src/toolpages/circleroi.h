@@ -6,5 +6,5 @@
 #include <QSize>
 #include <QString>
 
-// A circle of radius centred on the picture (integer halves), tagged algType, shown as loaded.
+// A circle of radius centred on the picture (integer halves), tagged algType, drawn as a stored tool's ROI.
 XStruct::RoiData centredCircleRoi(QSize picture, const QString &algType, int radius);

@@ -10,7 +10,7 @@ XStruct::RoiData centredQuarterRoi(QSize picture, double angle, const QString &a
     roi.algType = algType;
     roi.isSearchArea = false;
     roi.isExclude = false;
-    roi.spareFlag1 = true;
+    roi.drawnAsSearchArea = true; // as the host shows a stored tool's ROIs
     const int w = picture.width();
     const int h = picture.height();
     roi.shapeParams

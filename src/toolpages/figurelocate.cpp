@@ -305,7 +305,7 @@ bool FigureLocate::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
     FigureToolPage::getDefaultToolRoi(out, roiType);
     if (roiType == int(XEnum::RoiShape::Circle))
         out.shapeParams[2] = default_circle_radius;
-    out.spareFlag2 = true; // shown as a stored tool ROI
+    out.drawnAsSearchArea = true; // shown as a stored tool ROI
     return true;
 }
 

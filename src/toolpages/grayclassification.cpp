@@ -83,7 +83,8 @@ XStruct::RoiData GrayClassification::defaultRoi(int shape) const
 void GrayClassification::addDefaultRoi(int shape)
 {
     XStruct::RoiData roi = defaultRoi(shape);
-    roi.spareFlag1 = false;
+    // Drawn by the shape buttons, the ROI is a plain tool ROI until the tool is stored.
+    roi.drawnAsSearchArea = false;
     if (RoiGraphicsView *view = roiGraphicsView())
         view->setRoiInformation(roi);
     restartLiveTest();

@@ -222,7 +222,7 @@ bool LineToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
     Q_UNUSED(roiType)
     out = centredQuarterRoi(imagePage() ? imagePage()->imageSize() : QSize(), default_roi_angle,
                             XEnum::toQString(XEnum::ToolType(tool_type)));
-    out.spareFlag2 = true; // drawn as a shown tool ROI, as the host marks a loaded tool's ROIs
+    out.drawnAsSearchArea = true; // drawn as a shown tool ROI, as the host marks a loaded tool's ROIs
     return true;
 }
 

@@ -208,7 +208,7 @@ bool MultiClassification::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
     Q_UNUSED(roiType)
     out = centredQuarterToolRoi(imagePage() ? imagePage()->imageSize() : QSize(),
                                 XEnum::toQString(XEnum::ToolType::MultiClassification));
-    out.spareFlag1 = true;
+    out.drawnAsSearchArea = true; // as the host shows a stored tool's ROIs
     return true;
 }
 

@@ -73,22 +73,7 @@ QStringList shownChineseTexts(QWidget *root)
 class ProgramOutputStepTest : public WizardStepTest
 {
 protected:
-    // From the template step, "下一步" twice: the output step's page, null on failure.
-    MZOutputMidWare *openOutputStep()
-    {
-        openTemplateStep();
-        if (HasFatalFailure())
-            return nullptr;
-        for (int step : { 2, 3 }) {
-            QTest::qWait(50); // the wizard takes one click per turn of the event loop
-            nextButton()->click();
-            if (!QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
-                return nullptr;
-        }
-        return dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
-    }
-
-    QPushButton *nextButton() const { return wizard->findChild<QPushButton *>("pushButton_next"); }
+    MZOutputMidWare *openOutputStep() { return dynamic_cast<MZOutputMidWare *>(WizardStepTest::openOutputStep()); }
 
     QStringList projectTools() const
     {
@@ -103,31 +88,15 @@ protected:
     // position and angle a compensation can take.
     void prepareConfiguration(QJsonObject &configuration) override
     {
-        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
-        QJsonArray templates = project.value("TemplateList").toArray();
-        QJsonObject templ = templates.first().toObject();
-        QJsonArray elements = templ.value("ElementList").toArray();
-        QJsonObject element = elements.first().toObject();
-        QJsonArray tools = element.value("ToolDataList").toArray();
-        QJsonObject circle = tools.first().toObject();
-        circle.insert("Uuid", CircleUuid);
-        circle.insert("Name", CircleName);
-        circle.insert("Type", int(XEnum::ToolType::ShapeFindCircle));
-        circle.remove("PatternPath");
-        tools.append(circle);
-        QJsonObject locator = circle;
-        locator.insert("Uuid", QStringLiteral("{locator-1}"));
-        locator.insert("Name", LocatorName);
-        locator.insert("Type", int(XEnum::ToolType::FigureLocate));
-        locator.insert("TargetNumLow", 1);
-        locator.insert("TargetNumHigh", 1);
-        tools.append(locator);
-        element.insert("ToolDataList", tools);
-        elements.replace(0, element);
-        templ.insert("ElementList", elements);
-        templates.replace(0, templ);
-        project.insert("TemplateList", templates);
-        configuration.insert("CurrentProjectConfig", project);
+        const QJsonObject circle { { "Uuid", CircleUuid },
+                                   { "Name", CircleName },
+                                   { "Type", int(XEnum::ToolType::ShapeFindCircle) } };
+        const QJsonObject locator { { "Uuid", QStringLiteral("{locator-1}") },
+                                    { "Name", LocatorName },
+                                    { "Type", int(XEnum::ToolType::FigureLocate) },
+                                    { "TargetNumLow", 1 },
+                                    { "TargetNumHigh", 1 } };
+        appendTemplateTools(configuration, { circle, locator });
     }
 
     // "确定" of the sub-page open on the format page: back on its main page, where the next button says "完成".

@@ -17,7 +17,9 @@
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "wizard/settingmanagepage.h"
+#include "wizard/wizardsteps.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
 #include <QPushButton>
@@ -55,6 +57,31 @@ protected:
     // The sensor's configuration before the workspace loads it.
     virtual void prepareConfiguration(QJsonObject &configuration) { Q_UNUSED(configuration) }
 
+    // Appends to the current project's first template one tool per entry: a copy of its first tool without a pattern,
+    // with the entry's fields written over it.
+    static void appendTemplateTools(QJsonObject &configuration, const QList<QJsonObject> &tools)
+    {
+        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
+        QJsonArray templates = project.value("TemplateList").toArray();
+        QJsonObject templ = templates.first().toObject();
+        QJsonArray elements = templ.value("ElementList").toArray();
+        QJsonObject element = elements.first().toObject();
+        QJsonArray list = element.value("ToolDataList").toArray();
+        for (const QJsonObject &fields : tools) {
+            QJsonObject tool = list.first().toObject();
+            tool.remove("PatternPath");
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                tool.insert(it.key(), it.value());
+            list.append(tool);
+        }
+        element.insert("ToolDataList", list);
+        elements.replace(0, element);
+        templ.insert("ElementList", elements);
+        templates.replace(0, templ);
+        project.insert("TemplateList", templates);
+        configuration.insert("CurrentProjectConfig", project);
+    }
+
     // Connects the sensor, answers the add-tool dialog with toolType and the questions with yes, and opens the wizard
     // on the template step by the home page's template edit (fatal failures on the way).
     void openTemplateStep(int toolType = int(XEnum::ToolType::EdgeCounter))
@@ -85,6 +112,23 @@ protected:
         ToolSettingPage *tools = wizard->toolPage();
         tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
         return QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000) ? tools : nullptr;
+    }
+
+    QPushButton *nextButton() const { return wizard->findChild<QPushButton *>("pushButton_next"); }
+
+    // From the template step, "下一步" twice: the output step's page, null on failure.
+    ISettingPage *openOutputStep()
+    {
+        openTemplateStep();
+        if (HasFatalFailure())
+            return nullptr;
+        for (int step : { 2, 3 }) {
+            QTest::qWait(50); // the wizard takes one click per turn of the event loop
+            nextButton()->click();
+            if (!QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
+                return nullptr;
+        }
+        return wizard->outputStep()->page();
     }
 
     // The benchmark the sensor reports with its next test results.

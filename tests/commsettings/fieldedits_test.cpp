@@ -355,5 +355,49 @@ TEST_F(FieldEditTest, serialLineChangesAreSentOnlyWhenTheUserMakesThem)
     EXPECT_EQ(child<QComboBox>("combobox_check")->currentText(), "奇校验");
 }
 
+// The sections that are sent whole carry every field as loaded: one field changed after the record's defaults were
+// loaded sends that field's new value and every other field of its section as the record holds it, fields whose
+// default a widget cannot show (the Modbus register counts, 0 against a count box that started at 1) included.
+TEST_F(FieldEditTest, oneFieldChangedOverTheDefaultsSendsOnlyThatChange)
+{
+    page->loadCommunicationSettings();
+    struct Case
+    {
+        const char *widget;
+        QVariant value; // typed into a line edit, or set on a spin box
+        const char *section;
+        const char *key;
+    };
+    const Case cases[] = {
+        { "lineEdit_tcp_trans_addr", "12", "ModbusNet", "NetOutputAddr" },
+        { "spinBox_modbusTcp_status_len", 7, "ModbusNet", "ps_status_len" },
+        { "spinBox_modbusTcp_plcout_shift", 40, "ModbusNet", "ps_plcout_shift" },
+        { "lineEdit_serial_trans_addr", "12", "ModbusSerial", "SerialOutputAddr" },
+        { "lineEdit_mc_serverPort", "5002", "MelsecNet", "NetHostPort" },
+        { "lineEdit_fins_plcip", "192.168.250.1", "Fins", "FinsPlcIp" },
+        { "lineEdit_profinetName", "cam-1", "Profinet", "ProfinetName" },
+        { "lineEdit_Eip_inputsize", "800", "EtherNetIp", "EipInputSize" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.widget);
+        const QJsonObject held = stored().value(QLatin1String(c.section)).toObject();
+        clearSent();
+        if (auto *spin = page->findChild<QSpinBox *>(QLatin1String(c.widget)))
+            spin->setValue(c.value.toInt());
+        else
+            finish(c.widget, c.value.toString());
+        ASSERT_EQ(sent().size(), 1);
+        const QJsonObject section = lastSent().value(QLatin1String(c.section)).toObject();
+        ASSERT_TRUE(section.contains(QLatin1String(c.key))) << json(lastSent());
+        for (auto it = section.begin(); it != section.end(); ++it) {
+            if (it.key() == QLatin1String(c.key)) {
+                EXPECT_NE(it.value(), held.value(it.key())) << "the change itself";
+                continue;
+            }
+            EXPECT_EQ(it.value(), held.value(it.key())) << c.section << "." << it.key().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace kavrin::test

@@ -106,10 +106,10 @@ TEST_F(FormTest, fieldsHaveTheirLimitsAndInitialValues)
         int minimum, maximum, value;
     };
     for (const Spin &s :
-         { Spin { "spinBox_modbusTcp_ctrl_shift", 0, 9999, 0 }, Spin { "spinBox_modbusTcp_ctrl_len", 1, 9999, 1 },
-           Spin { "spinBox_modbusTcp_status_shift", 0, 9999, 0 }, Spin { "spinBox_modbusTcp_status_len", 1, 9999, 1 },
+         { Spin { "spinBox_modbusTcp_ctrl_shift", 0, 9999, 0 }, Spin { "spinBox_modbusTcp_ctrl_len", 0, 9999, 1 },
+           Spin { "spinBox_modbusTcp_status_shift", 0, 9999, 0 }, Spin { "spinBox_modbusTcp_status_len", 0, 9999, 1 },
            Spin { "spinBox_modbusTcp_plcout_shift", 0, 9999, 2000 },
-           Spin { "spinBox_modbusTcp_plcout_len", 1, 9999, 1 } }) {
+           Spin { "spinBox_modbusTcp_plcout_len", 0, 9999, 1 } }) {
         auto *spin = child<QSpinBox>(s.name);
         EXPECT_EQ(spin->minimum(), s.minimum) << s.name;
         EXPECT_EQ(spin->maximum(), s.maximum) << s.name;

@@ -122,7 +122,7 @@ TEST_F(LoadingTest, storedValuesBecomeWidgetStatesWithoutARequest)
             { "lineEdit_tcp_server_ip", "text", "10.2.2.2" },
             { "radioButton_modbusTcpByteswap", "checked", true },
             { "spinBox_modbusTcp_plcout_shift", "value", 0 },
-            { "spinBox_modbusTcp_plcout_len", "value", 1 } } },
+            { "spinBox_modbusTcp_plcout_len", "value", 0 } } },
         { "RTU and EtherNet/IP as stored",
           R"({"ModbusSerial":{"SerialMasterSlave":2,"ByteSwap":2,"SerialServerId":3},)"
           R"("EtherNetIp":{"EipInputSize":50,"EipOutputSize":2000}})",
@@ -196,7 +196,7 @@ TEST_F(LoadingTest, theFormShowsItsInitialValuesUntilSettingsAreLoaded)
                    { "lineedit_tcp_port", "text", "8080" },
                    { "lineEdit_Eip_inputsize", "text", "200" } });
     page->loadCommunication(parse(R"({"ModbusNet":{"ps_plcout_len":0}})"));
-    expectStates({ { "spinBox_modbusTcp_plcout_shift", "value", 0 }, { "spinBox_modbusTcp_plcout_len", "value", 1 } });
+    expectStates({ { "spinBox_modbusTcp_plcout_shift", "value", 0 }, { "spinBox_modbusTcp_plcout_len", "value", 0 } });
 }
 
 TEST_F(LoadingTest, loadEditAndReloadAgree)

@@ -84,7 +84,7 @@ TEST_F(OcrResultTest, sendsOneRecordPerCompleteCharacterInOrder)
     const XStruct::RoiData &c = records.at(1);
     EXPECT_EQ(c.algType, "CharIdentify");
     EXPECT_TRUE(c.isOcrResult);
-    EXPECT_FALSE(c.isSearchArea || c.isExclude || c.spareFlag1);
+    EXPECT_FALSE(c.isSearchArea || c.isExclude || c.hasHandles);
     EXPECT_TRUE(c.showText);
     EXPECT_EQ(c.shape, int(XEnum::RoiShape::RotatedRect));
     EXPECT_EQ((std::vector<double>(c.shapeParams.begin(), c.shapeParams.begin() + 5)),

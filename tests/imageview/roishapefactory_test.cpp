@@ -99,7 +99,7 @@ TEST_F(RoiShapeFactoryTest, picksTheItemClassAndSizeLimitByCode)
     EXPECT_TRUE(static_cast<RectangleRoi *>(rotated.get())->isRotatable());
     EXPECT_EQ(rotated->controlItems().size(), 9);
     XStruct::RoiData bare = roiRecord(0, { 10, 10, 100, 30, 0 });
-    bare.spareFlag1 = false;
+    bare.hasHandles = false;
     EXPECT_TRUE(create(bare)->controlItems().isEmpty());
     auto axis = create(roiRecord(4, { 10, 10, 100, 30, 25 }));
     EXPECT_FALSE(static_cast<RectangleRoi *>(axis.get())->isRotatable());
@@ -145,7 +145,7 @@ TEST_F(RoiShapeFactoryTest, coloursFollowTheRecordsKind)
         { with([](auto &r) { r.isOcrResult = true, r.showText = false, r.isSearchArea = true; }), "#FA7F14" },
         { with([](auto &r) { r.isSearchArea = true; }), "#006DB2" },
         { with([](auto &r) { r.isExclude = true; }), "#006DB2" },
-        { with([](auto &r) { r.spareFlag2 = true; }), "#006DB2" },
+        { with([](auto &r) { r.drawnAsSearchArea = true; }), "#006DB2" },
         { with([](auto &) {}), "#FA7F14" },
     };
     for (const auto &row : rows) {

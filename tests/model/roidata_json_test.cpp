@@ -19,8 +19,8 @@ XStruct::RoiData sampleRoi(qint32 shape)
     roi.isMultiClsRoi = true;
     roi.text = "label";
     roi.showText = false;
-    roi.spareFlag1 = false;
-    roi.spareFlag2 = true;
+    roi.hasHandles = false;
+    roi.drawnAsSearchArea = true;
     roi.shape = shape;
     roi.polygon = { QPointF(1.5, 2), QPointF(3, 4) };
     for (size_t i = 0; i < roi.shapeParams.size(); ++i)
@@ -114,7 +114,7 @@ TEST(RoiDataJson, writesAndReadsTheGeometryOfEveryShapeCode)
         EXPECT_EQ(back.algType, "FigureLocate");
         EXPECT_TRUE(back.isSearchArea && !back.isExclude && back.isOcrResult && back.isMultiClsRoi);
         // Never serialised: back to defaults.
-        EXPECT_TRUE(back.text.isEmpty() && back.showText && back.spareFlag1 && !back.spareFlag2);
+        EXPECT_TRUE(back.text.isEmpty() && back.showText && back.hasHandles && !back.drawnAsSearchArea);
     }
 }
 

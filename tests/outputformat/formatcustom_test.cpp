@@ -46,7 +46,7 @@ TEST_F(FormatCustomTest, EnabledCustomLogicBecomesAToolOfEveryState)
     child<QRadioButton>("radButton_custom_logical")->click();
     logicRowSwitch(0)->click();
     EXPECT_TRUE(everyStateHolds("customlogic1"));
-    EXPECT_TRUE(m_view.data().customLogicData.listCustomLogicalData[0].enable);
+    EXPECT_TRUE(m_view.customLogicView()->record().listCustomLogicalData[0].enable);
     ASSERT_NE(renameMenu(), nullptr);
     QStringList titles;
     for (QAction *action : renameMenu()->actions())
@@ -71,14 +71,14 @@ TEST_F(FormatCustomTest, RenameRuleAndNumberSortingTestLeaveThroughThePage)
     ASSERT_EQ(rename.count(), 1);
     EXPECT_TRUE(rename.at(0).at(0).toBool());
     EXPECT_EQ(rename.at(0).at(2).value<om::ImageRenameFormatDataList>().size(), 5);
-    EXPECT_TRUE(m_view.data().imageRenameData.isRenameSelect);
+    EXPECT_TRUE(m_view.imageRenameView()->record().isRenameSelect);
 
     QSignalSpy runs(m_page.get(), &om::FormatWidget::signalNumberSortingRunOnce);
     QSignalSpy editing(m_page.get(), &om::FormatWidget::signalOutConfigEditing);
     child<QRadioButton>("radButton_number_sorting")->click();
     QWidget *cell = table("tableWidget_number_sort")->cellWidget(0, 2);
     cell->findChild<QRadioButton *>()->click();
-    EXPECT_TRUE(m_view.data().customLogicData.listNumberSortingData[0].enable);
+    EXPECT_TRUE(m_view.customLogicView()->record().listNumberSortingData[0].enable);
     cellButton(table("tableWidget_number_sort"), 0, 1)->click();
     ASSERT_EQ(editing.count(), 1);
     EXPECT_TRUE(editing.at(0).at(0).toBool());

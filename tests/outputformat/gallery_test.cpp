@@ -219,7 +219,7 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
 
     om::FormatView view = om::buildFormatView(sourcesWithTools(
         { { "图案定位1", "FigureLocate" }, { "找圆1", "ShapeFindCircle" }, { "<b>T</b>", "WidthDetection" } }));
-    om::CustomLogicData &custom = view.data().customLogicData;
+    om::CustomLogicData &custom = view.customLogicView()->record();
     custom.isLogicSelect = custom.isNumberSortingSelect = true;
     custom.listCustomLogicalData[0].enable = custom.listCustomLogicalData[1].enable = true;
     custom.listCustomLogicalData[1].assiociateToolList
@@ -241,7 +241,7 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
     fixed.itemTpye = XEnum::OutputItem::CustomNumber;
     custom.listNumberSortingData[0].sourceList = { diameter, fixed };
     custom.listNumberSortingData[0].standardOrder = "1,2";
-    om::ImageRenameData &rename = view.data().imageRenameData;
+    om::ImageRenameData &rename = view.imageRenameView()->record();
     rename.isRenameSelect = true;
     om::ImageRenameFormatData toolPart;
     toolPart.toolUuid = "{FigureLocate}";

@@ -312,9 +312,9 @@ TEST_F(CircleFindPagesTest, circlesSetTheRadiusRangeRoundedAndClampedAndANewTool
         EXPECT_EQ(tool.shapeParams[0], 640.0);
         EXPECT_EQ(tool.shapeParams[1], 512.0);
         EXPECT_EQ(tool.shapeParams[2], 200.0);
-        EXPECT_TRUE(tool.spareFlag2);
+        EXPECT_TRUE(tool.drawnAsSearchArea);
         EXPECT_TRUE(exclude.isExclude);
-        EXPECT_FALSE(exclude.spareFlag2);
+        EXPECT_FALSE(exclude.drawnAsSearchArea);
         EXPECT_EQ(exclude.shapeParams[2], 100.0);
         EXPECT_EQ(decimal(type, "widget_cicle_min_roi_radius_range")->value(), 70);
         EXPECT_EQ(decimal(type, "widget_cicle_max_roi_radius_range")->value(), 100);

@@ -30,7 +30,7 @@ XStruct::RoiData circle(const QString &algType, double radius, bool exclude)
     roi.algType = algType;
     roi.shape = int(XEnum::RoiShape::Circle);
     roi.isExclude = exclude;
-    roi.spareFlag2 = !exclude;
+    roi.drawnAsSearchArea = !exclude;
     roi.shapeParams = { 320, 240, radius, 0, 0, 0, 0, 0, 0, 0 };
     return roi;
 }

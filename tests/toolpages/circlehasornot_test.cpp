@@ -498,7 +498,7 @@ TEST_F(CircleHasOrNotTest, defaultRoiIsACentredCircle)
         EXPECT_EQ(roi.shape, int(XEnum::RoiShape::Circle));
         EXPECT_EQ(roi.algType, "CircleHasOrNot");
         EXPECT_FALSE(roi.isExclude);
-        EXPECT_TRUE(roi.spareFlag1);
+        EXPECT_TRUE(roi.drawnAsSearchArea);
         EXPECT_EQ(roi.shapeParams[0], c.second.x());
         EXPECT_EQ(roi.shapeParams[1], c.second.y());
         EXPECT_EQ(roi.shapeParams[2], 200.0);

@@ -345,7 +345,7 @@ TEST_F(CircleLocateTest, defaultRoiIsACentredCircleAndTheTitleSurvivesALanguageC
         EXPECT_EQ(roi.shape, int(XEnum::RoiShape::Circle));
         EXPECT_EQ(roi.algType, "CircleLocate");
         EXPECT_FALSE(roi.isSearchArea);
-        EXPECT_TRUE(roi.spareFlag1);
+        EXPECT_TRUE(roi.drawnAsSearchArea);
         EXPECT_EQ(roi.shapeParams[0], c.second.x());
         EXPECT_EQ(roi.shapeParams[1], c.second.y());
         EXPECT_EQ(roi.shapeParams[2], 200.0);

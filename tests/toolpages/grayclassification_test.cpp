@@ -140,7 +140,7 @@ TEST_F(GrayClassificationTest, defaultRoisAreCentredOnThePicture)
         ASSERT_TRUE(page->getDefaultToolRoi(roi, 1));
         EXPECT_EQ(roi.shape, int(XEnum::RoiShape::RotatedRect));
         EXPECT_EQ(roi.algType, "GrayClassification");
-        EXPECT_TRUE(roi.spareFlag1);
+        EXPECT_TRUE(roi.drawnAsSearchArea);
         EXPECT_EQ((std::array<double, 5> { roi.shapeParams[0], roi.shapeParams[1], roi.shapeParams[2],
                                            roi.shapeParams[3], roi.shapeParams[4] }),
                   (std::array<double, 5> { c.rect[0], c.rect[1], c.rect[2], c.rect[3], 0 }));

@@ -310,7 +310,7 @@ TEST_F(LinePagesTest, defaultRoisAreCentredQuartersOfThePicture)
         ASSERT_TRUE(page(c.type)->getDefaultToolRoi(roi, 1));
         EXPECT_EQ(roi.shape, int(XEnum::RoiShape::RotatedRect));
         EXPECT_EQ(roi.algType, XEnum::toQString(XEnum::ToolType(c.type)));
-        EXPECT_TRUE(roi.spareFlag2);
+        EXPECT_TRUE(roi.drawnAsSearchArea);
         EXPECT_FALSE(roi.isSearchArea || roi.isExclude);
         EXPECT_EQ((std::array<double, 5> { roi.shapeParams[0], roi.shapeParams[1], roi.shapeParams[2],
                                            roi.shapeParams[3], roi.shapeParams[4] }),

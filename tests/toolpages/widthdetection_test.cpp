@@ -388,7 +388,7 @@ TEST_F(WidthDetectionTest, defaultRoiIsTheCentredQuarterRectangle)
         ASSERT_TRUE(host->toolPage(widthType)->getDefaultToolRoi(roi, 2));
         EXPECT_EQ(roi.shape, int(XEnum::RoiShape::RotatedRect));
         EXPECT_EQ(roi.algType, "EdgeHasOrNot");
-        EXPECT_TRUE(roi.spareFlag1);
+        EXPECT_TRUE(roi.drawnAsSearchArea);
         EXPECT_EQ(roi.shapeParams[0], c.left);
         EXPECT_EQ(roi.shapeParams[1], c.top);
         EXPECT_EQ(roi.shapeParams[2], c.width);
