@@ -25,12 +25,9 @@ TEST(ImportLimitsTest, aFileIsTooLargeOnlyPastItsLimitOrWhenItIsNoPlainFile)
         QString path;
         bool tooLarge;
     } rows[] = {
-        { sparse("empty", 0), false },
-        { sparse("at", limit), false },
-        { sparse("over", limit + 1), true },
-        { folder.filePath("missing"), false },
-        { folder.filePath("folder"), true },
-        { QStringLiteral("/dev/zero"), true },
+        { sparse("empty", 0), false },       { sparse("at", limit), false },
+        { sparse("over", limit + 1), true }, { folder.filePath("missing"), false },
+        { folder.filePath("folder"), true }, { QStringLiteral("/dev/zero"), true },
     };
     for (const auto &row : rows)
         EXPECT_EQ(ImportLimits::tooLarge(row.path, limit), row.tooLarge) << row.path.toStdString();
