@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     if (read.kind == UpgradeLinkMessage::Report && !read.hasEndCode && read.endCode != 0)
         __builtin_trap();
-    const std::optional<qint64> available
-        = readAvailableStorage(message.value(QStringLiteral("Content")).toObject());
+    const std::optional<qint64> available = readAvailableStorage(message.value(QStringLiteral("Content")).toObject());
     if (available && *available < 0)
         __builtin_trap();
     return 0;

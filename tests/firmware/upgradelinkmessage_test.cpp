@@ -10,7 +10,8 @@
 
 TEST(UpgradeLinkMessageTest, readsConnectAnswersReportsAndHeartbeats)
 {
-    const QJsonObject upgrade { { "Order", "CommValUpgrade" }, { "CommKeyUpgradeSubCode", 13 },
+    const QJsonObject upgrade { { "Order", "CommValUpgrade" },
+                                { "CommKeyUpgradeSubCode", 13 },
                                 { "CommKeyUpgradeEndMsg", "升级ext4..." } };
     const struct
     {
@@ -30,7 +31,9 @@ TEST(UpgradeLinkMessageTest, readsConnectAnswersReportsAndHeartbeats)
         { "heartbeat",
           { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "HeartBeat" }, { "memTotal", "2G" } } } },
           UpgradeLinkMessage::Heartbeat },
-        { "content no object", { { "Order", "Transmit" }, { "Content", QJsonArray { upgrade } } }, UpgradeLinkMessage::Other },
+        { "content no object",
+          { { "Order", "Transmit" }, { "Content", QJsonArray { upgrade } } },
+          UpgradeLinkMessage::Other },
         { "other order", { { "Order", "Push" }, { "Content", upgrade } }, UpgradeLinkMessage::Other },
     };
     for (const auto &row : rows) {
@@ -42,8 +45,8 @@ TEST(UpgradeLinkMessageTest, readsConnectAnswersReportsAndHeartbeats)
     EXPECT_EQ(report.endCode, 0);
     EXPECT_EQ(report.subCode, 13);
     EXPECT_EQ(report.text, QStringLiteral("升级ext4..."));
-    EXPECT_EQ(readUpgradeLinkMessage({ { "Order", "Transmit" },
-                                       { "Content", QJsonObject { { "Order", "CommValUpgrade" } } } })
+    EXPECT_EQ(readUpgradeLinkMessage(
+                  { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "CommValUpgrade" } } } })
                   .subCode,
               -1);
 }
