@@ -43,7 +43,8 @@ struct Import
         for (const char *name : { "src.bmp", "pattern.bmp", "mask.bmp" })
             writeFile(templ + QLatin1Char('/') + QLatin1String(name), QByteArray(64, 'p'));
         writeFile(project + QLatin1Char('/') + PlainProject + QStringLiteral("_calibration_matrix.json"), "{}");
-        if (ProjectArchive::write(staging, work.filePath(QStringLiteral("zip.projs")), archive, core::passPhrase()).status
+        if (ProjectArchive::write(staging, work.filePath(QStringLiteral("zip.projs")), archive, core::passPhrase())
+                .status
             != ProjectArchive::Status::Ok)
             std::abort();
     }
