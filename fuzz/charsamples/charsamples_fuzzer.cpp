@@ -1,6 +1,8 @@
 // Fuzz target: sample libraries and character results from outside JSON: a stored project's registered samples, the
-// sensor's crop reply and the labels of a stored or device character result.
+// sensor's crop reply, the labels of a stored or device character result, and character boxes made from a tool's
+// ROI records with their result and template list.
 #include "core/jsonparse.h"
+#include "model/roidata_json.h"
 #include "support/fuzz_support.h"
 #include "toolpages/charsamples.h"
 #include "toolpages/ocrboxes.h"
@@ -11,6 +13,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const unsigned mode = kavrin::fuzz::selector(data, size);
     const QJsonObject object = core::parseJson(kavrin::fuzz::bytes(data, size)).object();
+    if (mode & 4) {
+        // One box per record; the result written from the boxes reads back one label per box.
+        bool changed = false;
+        const XStruct::RoiDataList records
+            = XStruct::roiDataListFromJson(object.value(QStringLiteral("RoiList")), changed);
+        QStringList labels;
+        for (const QJsonValue &label : object.value(QStringLiteral("Labels")).toArray())
+            labels << label.toString();
+        const std::vector<OCRROI> boxes = ocrBoxesFromRecords(records, labels);
+        if (boxes.size() != size_t(records.size()))
+            __builtin_trap();
+        const QString tool = QStringLiteral("tool");
+        if (ocrResultLabels(ocrResultJson(boxes, QStringLiteral("OCR"), tool), tool).size() != int(boxes.size()))
+            __builtin_trap();
+        if (ocrTemplateInfoList(boxes).size() != int(boxes.size()))
+            __builtin_trap();
+        const QSize picture(object.value(QStringLiteral("Width")).toInt(),
+                            object.value(QStringLiteral("Height")).toInt());
+        (void)centredQuarterToolRoi(picture, QStringLiteral("OCR"));
+        return 0;
+    }
     if (mode & 2) {
         // Labels come only from this tool's entries, at most one per entry.
         int entries = 0;

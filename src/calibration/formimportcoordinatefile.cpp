@@ -6,6 +6,7 @@
 #include "calibration/calibrationmessages.h"
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
+#include "core/importlimits.h"
 #include "core/logger.h"
 #include "core/utils_files.h"
 #include "core/utils_text.h"
@@ -190,6 +191,12 @@ void FormImportCoordinateFile::importCalibrationFile()
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     QLOG_DEBUG() << "hand-eye import, current mode:" << m_mode;
+    if (ImportLimits::tooLarge(chosen.first(), ImportLimits::HandEyeFileBytes)) {
+        QLOG_WARN() << "hand-eye file refused, larger than" << ImportLimits::HandEyeFileBytes << "bytes";
+        DrvMessageBox::showMessage(workspaceWidget(), ImportLimits::refusal(ImportLimits::HandEyeFileBytes), 1, 0,
+                                   QString(), true);
+        return;
+    }
     if (calibration::isHandEyeMode(m_mode) && !confirmOverwrite())
         return;
     QPointer<FormImportCoordinateFile> self(this);

@@ -2,6 +2,7 @@
 // sensor's firmware over the upgrade link and follows the sensor's reports to the end.
 #pragma once
 
+#include "core/importlimits.h"
 #include "widgets/qframelessdialog.h"
 
 #include <QJsonObject>
@@ -21,7 +22,7 @@ class FirmUpgrageBox : public QFramelessDialog
     Q_OBJECT
 public:
     // The largest package the dialog takes (450 MiB).
-    static constexpr qint64 MaxPackageSize = 471859200;
+    static constexpr qint64 MaxPackageSize = ImportLimits::FirmwarePackageBytes;
 
     // Waits and limits of every dialog constructed afterwards; tests shorten them.
     struct Timing

@@ -5,6 +5,7 @@
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "core/logger.h"
+#include "firmware/upgradelinkmessage.h"
 #include "firmware/upgradeprechecks.h"
 #include "firmware/upgradestatustext.h"
 #include "model/sharedconstants.h"
@@ -63,13 +64,12 @@ void FirmUpgrageBox::connectNextAddress()
 
 void FirmUpgrageBox::onLinkMessage(const QJsonObject &message)
 {
-    const QString order = message.value(comm::key::order()).toString();
-    if (order == comm::order::response()
-        && message.value(comm::key::communiInfo()).toObject().value(comm::key::connectInfo()).toInt() == 1) {
-        if (message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt(0) != 0) {
-            connectNextAddress();
-            return;
-        }
+    const UpgradeLinkMessage read = readUpgradeLinkMessage(message);
+    switch (read.kind) {
+    case UpgradeLinkMessage::ConnectRefused:
+        connectNextAddress();
+        break;
+    case UpgradeLinkMessage::Connected:
         m_watchTimer->start();
         if (!m_progressTimer) {
             m_progressTimer = new QTimer;
@@ -77,26 +77,21 @@ void FirmUpgrageBox::onLinkMessage(const QJsonObject &message)
         }
         m_progressTimer->start(m_timing.progressIntervalMs);
         Q_EMIT signalStatusChanged(0, QString(), 0);
-        return;
-    }
-    if (order != comm::order::transmit() || !message.value(comm::key::content()).isObject())
-        return;
-    const QJsonObject content = message.value(comm::key::content()).toObject();
-    const QString contentOrder = content.value(comm::key::order()).toString();
-    if (contentOrder == comm::order::upgrade()) {
-        const int code = content.value(comm::key::upgradeEndCode()).toInt();
-        const int stage
-            = content.contains(comm::key::upgradeSubCode()) ? content.value(comm::key::upgradeSubCode()).toInt() : -1;
-        const QString text = content.value(comm::key::upgradeEndMsg()).toString();
-        m_graceTicks = code == 0 && stage == 13 ? m_timing.graceTicks : 0;
-        if (!text.isEmpty())
-            Q_EMIT signalStatusChanged(code, text, stage);
-    } else if (contentOrder == comm::order::heartBeat()) {
+        break;
+    case UpgradeLinkMessage::Report:
+        m_graceTicks = read.endCode == 0 && read.subCode == 13 ? m_timing.graceTicks : 0;
+        if (!read.text.isEmpty())
+            Q_EMIT signalStatusChanged(read.endCode, read.text, read.subCode);
+        break;
+    case UpgradeLinkMessage::Heartbeat:
         m_missedHeartbeats = 0;
         if (!m_firstHeartbeatHandled) {
             m_firstHeartbeatHandled = true;
             onFirstHeartbeat();
         }
+        break;
+    case UpgradeLinkMessage::Other:
+        break;
     }
 }
 

@@ -2,6 +2,7 @@
 // at most ten workers at once and one data transfer at a time.
 #pragma once
 
+#include "core/importlimits.h"
 #include "devicerecord/equipmentinfo.h"
 #include "widgets/qframelessdialog.h"
 
@@ -24,7 +25,7 @@ class FormBatchUpgradingBase : public QFramelessDialog
 public:
     static constexpr int WorkerLimit = 10;
     static constexpr int SchedulerIntervalMs = 100;
-    static constexpr qint64 MaxPackageSize = 1073741824; // 1 GiB
+    static constexpr qint64 MaxPackageSize = ImportLimits::FirmwareBatchPackageBytes;
 
     explicit FormBatchUpgradingBase(QList<EquipmentInfo> devices, QWidget *parent = nullptr);
     ~FormBatchUpgradingBase() override;

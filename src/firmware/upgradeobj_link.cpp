@@ -4,6 +4,7 @@
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "core/logger.h"
+#include "firmware/upgradelinkmessage.h"
 #include "firmware/upgradeprechecks.h"
 #include "model/sharedconstants.h"
 
@@ -63,47 +64,40 @@ void UpgradeObj::onLinkMessage(const QJsonObject &message)
     QLOG_DEBUG() << "vObj" << QJsonDocument(message).toJson(QJsonDocument::Compact);
     if (m_ended)
         return;
-    const QString order = message.value(comm::key::order()).toString();
-    const QJsonObject info = message.value(comm::key::communiInfo()).toObject();
-    if (order == comm::order::response() && info.value(comm::key::connectInfo()).toInt() == 1) {
-        if (message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt(0) == 0) {
-            if (m_watchTimer)
-                m_watchTimer->start();
-            return;
-        }
+    const UpgradeLinkMessage read = readUpgradeLinkMessage(message);
+    switch (read.kind) {
+    case UpgradeLinkMessage::Connected:
+        if (m_watchTimer)
+            m_watchTimer->start();
+        break;
+    case UpgradeLinkMessage::ConnectRefused: {
         const QString next = takeLocalAddress();
         if (next.isEmpty())
             onNetworkLost();
         else
             m_linkHub->connectToDevice(next, m_deviceAddress, 1);
-        return;
+        break;
     }
-    if (order != comm::order::transmit())
-        return;
-    const QJsonObject content = message.value(comm::key::content()).toObject();
-    const QString contentOrder = content.value(comm::key::order()).toString();
-    if (contentOrder == comm::order::upgrade()) {
-        int endCode = 0;
-        if (content.contains(comm::key::upgradeEndCode())) {
-            endCode = content.value(comm::key::upgradeEndCode()).toInt();
+    case UpgradeLinkMessage::Report:
+        if (read.hasEndCode)
             m_heartbeatMisses = 0;
-        }
-        const int subCode
-            = content.contains(comm::key::upgradeSubCode()) ? content.value(comm::key::upgradeSubCode()).toInt() : -1;
-        const QString text = content.value(comm::key::upgradeEndMsg()).toString();
-        if (endCode == 0 && subCode == 13) {
+        if (read.endCode == 0 && read.subCode == 13) {
             m_graceTicks = m_timing.graceTicks;
         } else {
             m_graceTicks = 0;
-            if (endCode == 0 && subCode == 1 && !m_transferEndReported) {
+            if (read.endCode == 0 && read.subCode == 1 && !m_transferEndReported) {
                 m_transferEndReported = true;
                 Q_EMIT signalDataSendEnd();
             }
         }
-        if (!text.isEmpty())
-            Q_EMIT signalUpgradeDevicesDoneT2(endCode, text, subCode);
-    } else if (contentOrder == comm::order::heartBeat()) {
-        onHeartbeat(content);
+        if (!read.text.isEmpty())
+            Q_EMIT signalUpgradeDevicesDoneT2(read.endCode, read.text, read.subCode);
+        break;
+    case UpgradeLinkMessage::Heartbeat:
+        onHeartbeat(read.content);
+        break;
+    case UpgradeLinkMessage::Other:
+        break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "comm/communimanager.h"
 #include "core/logger.h"
 #include "firmware/packprocess.h"
+#include "firmware/upgradelinkmessage.h"
 #include "model/networkadapterinfo.h"
 #include "model/sharedconstants.h"
 #include "platform/net/pingprobe.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace upgradecheck {
@@ -57,10 +60,7 @@ void onSpaceMessage(const QJsonObject &message, CommuniManager &hub, QEventLoop 
     const QJsonObject content = message.value(comm::key::content()).toObject();
     if (!content.contains(storageKey))
         return;
-    const QJsonObject storage = content.value(storageKey).toObject();
-    const QString availableKey = XEnum::toQString(XEnum::StorageInfoKey::AvailableSize);
-    if (storage.contains(availableKey)) {
-        const qint64 available = qint64(storage.value(availableKey).toDouble());
+    if (const std::optional<qint64> available = readAvailableStorage(content)) {
         qint64 need = QFileInfo(deviceFile).size();
         result.sizeFilePath = folderOf(deviceFile) + QStringLiteral("ota_dir_size.txt");
         if (deviceType.compare(QLatin1String("mxg"), Qt::CaseInsensitive) == 0) {
@@ -75,13 +75,16 @@ void onSpaceMessage(const QJsonObject &message, CommuniManager &hub, QEventLoop 
             QLOG_DEBUG() << "byteSize:" << line;
             bool isNumber = false;
             const qulonglong extra = line.toULongLong(&isNumber);
+            // The size comes from the package: a sum past qint64 would be undefined.
             if (isNumber)
-                need += qint64(extra);
+                need = extra > qulonglong(std::numeric_limits<qint64>::max() - need)
+                    ? std::numeric_limits<qint64>::max()
+                    : need + qint64(extra);
         }
         QLOG_DEBUG() << "needSize:" << need;
-        const qint64 limit = qint64(double(need) * 1.05);
-        QLOG_DEBUG() << "needSize * 1.05:" << limit << "availableSize:" << available;
-        if (available < limit)
+        const double limit = std::floor(double(need) * 1.05);
+        QLOG_DEBUG() << "needSize * 1.05:" << limit << "availableSize:" << *available;
+        if (double(*available) < limit)
             result.outcome = SpaceResult::TooLittle;
     }
     loop.quit();

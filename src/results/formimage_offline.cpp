@@ -1,6 +1,7 @@
 // The image and result page: offline test images, offline test mode, the template tile and its replacement.
 #include "results/formimage.h"
 
+#include "core/importlimits.h"
 #include "core/logger.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
@@ -68,9 +69,14 @@ void FormImage::slotOpenOfflineImages()
     const OfflineImageLoad loaded = loadOfflineImages(paths, knownIds, m_imageSize);
     Q_EMIT signalShowWattingSpin(QString(), false);
     if (!loaded.ok) {
-        const QString text = loaded.failure == OfflineImageLoad::Damaged
-            ? tr("图像文件无法读取或不完整: %1").arg(QDir::toNativeSeparators(loaded.failedPath))
-            : tr("导入图像分辨率必须为%1×%2").arg(m_imageSize.width()).arg(m_imageSize.height());
+        const QString failed = QDir::toNativeSeparators(loaded.failedPath);
+        QString text;
+        if (loaded.failure == OfflineImageLoad::Damaged)
+            text = tr("图像文件无法读取或不完整: %1").arg(failed);
+        else if (loaded.failure == OfflineImageLoad::TooLarge)
+            text = ImportLimits::refusal(ImportLimits::OfflinePictureBytes, failed);
+        else
+            text = tr("导入图像分辨率必须为%1×%2").arg(m_imageSize.width()).arg(m_imageSize.height());
         DrvMessageBox::showMessage(this, text, 1, 0, tr("警告"), true);
         return;
     }

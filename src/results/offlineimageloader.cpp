@@ -1,6 +1,7 @@
 // Loads offline test pictures in the global thread pool while the GUI thread keeps running.
 #include "results/offlineimageloader.h"
 
+#include "core/importlimits.h"
 #include "results/picturecompleteness.h"
 
 #include <QBuffer>
@@ -30,6 +31,8 @@ OfflineImageLoad readFiles(const QStringList &paths, const QStringList &knownIds
     for (const QString &path : paths) {
         if (seen.contains(path))
             continue;
+        if (ImportLimits::tooLarge(path, ImportLimits::OfflinePictureBytes))
+            return refused(OfflineImageLoad::TooLarge, path);
         QFile file(path);
         QImageReader header(&file);
         const QSize size = header.size();

@@ -15,14 +15,15 @@ struct OfflineImageFile
 
 struct OfflineImageLoad
 {
-    enum Failure { None, WrongSize, Damaged };
+    enum Failure { None, WrongSize, Damaged, TooLarge };
     bool ok = true; // false: a file was unreadable or not of the device size; nothing is to be added
     Failure failure = None;
     QString failedPath; // the file that refused the choice
     QVector<OfflineImageFile> files; // new pictures in the order chosen, without known or repeated paths
 };
 
-// Reads the files in one pool task and waits for it in a local event loop. Each file's size is
+// Reads the files in one pool task and waits for it in a local event loop. A file larger than
+// ImportLimits::OfflinePictureBytes is refused as TooLarge before any of it is read. Each picture's size is
 // read from its header before it is decoded, so a wrong-sized file is refused without decoding
 // it. A file the decoder cannot read, or one cut short (its decoder would show the missing part
 // grey or black), is refused as Damaged. GUI thread.

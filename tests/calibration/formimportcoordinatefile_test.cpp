@@ -3,6 +3,8 @@
 #include "calibration/formimportcoordinatefile.h"
 
 #include "calibrationfixture.h"
+#include "core/importlimits.h"
+#include "support/bytesread.h"
 #include "widgets/filechooser.h"
 #include "widgets/modalexec.h"
 
@@ -158,6 +160,39 @@ TEST_F(HandEyePanelTest, importFollowsTheSensorsValidationAnswer)
             EXPECT_EQ(project.HandEyeTransFormFilePath, c.formerMode >= 0 ? FormerPath : QString());
         }
     }
+}
+
+TEST_F(HandEyePanelTest, aFileOverTheLimitIsRefusedUnreadKeepingTheFormerOne)
+{
+    registerFormerFile(1);
+    calibration->setValidation(0, 2);
+    const QString huge = folder.filePath("huge.json");
+    {
+        QFile out(huge);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(FileBytes);
+        ASSERT_TRUE(out.resize(ImportLimits::HandEyeFileBytes + 1)); // sparse
+    }
+    chosen = huge;
+    sensor->clearReceived();
+    const qint64 before = bytesReadByProcess();
+    clickImport();
+    const qint64 read = bytesReadByProcess() - before;
+    EXPECT_EQ(boxes, QStringList({ QStringLiteral("文件大于1 MiB，无法导入") })) << "and no overwrite question";
+    EXPECT_GE(read, 0);
+    EXPECT_LT(read, ImportLimits::HandEyeFileBytes) << "the file was read";
+    EXPECT_TRUE(sensor->receivedWithOrder("HandEyeTransferFileValidation").isEmpty());
+    EXPECT_TRUE(uploads().isEmpty());
+    EXPECT_EQ(config->currentProjectConfig().Calibration.HandEyeTransFormFilePath, FormerPath);
+    EXPECT_EQ(shownMode(), QStringLiteral("固定相机-上视觉"));
+
+    // At the limit the file goes to the sensor.
+    ASSERT_TRUE(QFile(huge).resize(ImportLimits::HandEyeFileBytes));
+    boxes.clear();
+    answer = 1;
+    clickImport();
+    EXPECT_EQ(boxes, QStringList({ QStringLiteral("是否覆盖原标定文件") }));
+    EXPECT_EQ(sensor->receivedWithOrder("HandEyeTransferFileValidation").size(), 1);
 }
 
 TEST_F(HandEyePanelTest, everyUploadGetsANewSensorSideName)

@@ -1,6 +1,9 @@
 // Offline pictures on the image page: loading files, refusing wrong ones, selections and the template tile.
 #include "pagefixture.h"
 
+#include "core/importlimits.h"
+#include "support/bytesread.h"
+
 #include "results/imagewidget.h"
 #include "results/offlineimageloader.h"
 
@@ -114,6 +117,23 @@ TEST_F(OfflineTest, oneWrongFileRefusesTheWholeChoice)
         EXPECT_TRUE(stripIds().isEmpty()) << "not even the pictures read before the bad one";
         EXPECT_FALSE(page->isOfflineTestMode());
     }
+}
+
+TEST_F(OfflineTest, picturesOverTheLimitAreRefusedUnreadNamingTheLimit)
+{
+    // A real picture of the device's size with its file grown (sparse) past the limit: only its size
+    // refuses it.
+    const QString good = writePicture("good.png", DeviceSize);
+    const QString huge = writePicture("huge.bmp", DeviceSize);
+    ASSERT_TRUE(QFile(huge).resize(ImportLimits::OfflinePictureBytes + 1));
+    const qint64 before = kavrin::test::bytesReadByProcess();
+    open({ good, huge });
+    const qint64 read = kavrin::test::bytesReadByProcess() - before;
+    EXPECT_EQ(messages, QStringList({ QStringLiteral("警告|文件大于64 MiB，无法导入: %1").arg(huge) }));
+    EXPECT_GE(read, 0);
+    EXPECT_LT(read, ImportLimits::MiB) << "the file was read";
+    EXPECT_TRUE(stripIds().isEmpty());
+    EXPECT_FALSE(page->isOfflineTestMode());
 }
 
 TEST_F(OfflineTest, picturesCutShortAreRefusedNamingTheFile)

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ImportLimits</name>
+    <message>
+        <source>文件大于%1，无法导入</source>
+        <translation>The file is larger than %1 and cannot be imported</translation>
+    </message>
+    <message>
+        <source>文件大于%1，无法导入: %2</source>
+        <translation>The file is larger than %1 and cannot be imported: %2</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>%1与%2冲突</source>

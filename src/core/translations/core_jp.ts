@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>ImportLimits</name>
+    <message>
+        <source>文件大于%1，无法导入</source>
+        <translation>ファイルが %1 を超えているため、インポートできません</translation>
+    </message>
+    <message>
+        <source>文件大于%1，无法导入: %2</source>
+        <translation>ファイルが %1 を超えているため、インポートできません：%2</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>%1与%2冲突</source>
