@@ -148,6 +148,7 @@ private:
     bool m_isOfflineMode = false;
     bool m_testWaiting = false; // a parameter test or a training waits for its reply
     bool m_retestPending = false; // a parameter edit came during that wait
+    bool m_trainedSinceOpen = false; // a training of the open tool was answered with its pattern since it was opened
     // The newest test result pushed during that wait: shown once the reply's own entry has been, as the sensor
     // sends it after the reply.
     std::optional<XStruct::AlgorithmTestResult> m_heldTestResult;

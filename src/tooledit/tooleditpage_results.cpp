@@ -144,7 +144,8 @@ void ToolEditPage::onRequestTrainOnce()
                     current->updateToolData(m_toolData);
                 }
             }
-            getTemplateSourceResultAndCheck(contentOf(message));
+            if (getTemplateSourceResultAndCheck(contentOf(message)) == 0 && m_config->getIsTrainOK())
+                m_trainedSinceOpen = true;
             if (m_workspace)
                 m_workspace->setLightValue(false);
         },

@@ -88,5 +88,52 @@ TEST_F(ProgramToolEditTest, aParameterTestTheSensorNeverAnswersEndsAndTheEditGoe
     EXPECT_EQ(saved->FilterResult, 0); // NG
 }
 
+// The types whose new tool is trained on the default ROIs it opens with (the others train on a template the user
+// draws first).
+TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirmedAsItOpened)
+{
+    const QList<XEnum::ToolType> trainedOnOpening { XEnum::ToolType::CircleLocate,       XEnum::ToolType::ShapeFindCircle,
+                                                    XEnum::ToolType::ShapeFindLine,      XEnum::ToolType::GrayClassification,
+                                                    XEnum::ToolType::CircleCorrect,      XEnum::ToolType::LineCorrect,
+                                                    XEnum::ToolType::OffsetCompensation };
+    ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolEditPage *host = tools->toolEditor();
+    WizardStepTest::hostButton(host, "pushButton_cancel")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+
+    auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
+    QPushButton *test = WizardStepTest::hostButton(host, "pushButton_test");
+    for (XEnum::ToolType type : trainedOnOpening) {
+        SCOPED_TRACE(XEnum::toQString(type).toStdString());
+        ASSERT_NE(host->toolPage(int(type)), nullptr);
+        ASSERT_TRUE(host->toolPage(int(type))->isTrainRequired());
+        answer = [type](const ModalRequest &request) {
+            return request.kind == QLatin1String("ToolSelectDialog") ? int(type) : 1;
+        };
+        boxes.clear();
+        add->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+        const QString uuid = host->editedToolData().Uuid;
+        // 测试运行 at once starts the test (the offset tool has none); the second click stops it.
+        if (type != XEnum::ToolType::OffsetCompensation) {
+            ASSERT_TRUE(test->isVisible());
+            test->click();
+            EXPECT_FALSE(host->isTestStopped()) << boxes.join('|').toStdString();
+            test->click();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return host->isTestStopped() && !NetworkAccess::instance()->isBusy(); }, 5000));
+        }
+        WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+        EXPECT_EQ(boxes, QStringList { "ToolSelectDialog" });
+        EXPECT_TRUE(listedTools(tools).contains(uuid)) << listedTools(tools).join(',').toStdString();
+        if (tools->currentIndex() != 0) {
+            WizardStepTest::hostButton(host, "pushButton_cancel")->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000));
+        }
+    }
+}
+
 } // namespace
 } // namespace kavrin::test
