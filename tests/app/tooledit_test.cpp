@@ -6,8 +6,8 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/defaulttoolpage.h"
-#include "tooledit/toolitemdata.h"
 #include "tooledit/tooleditpage.h"
+#include "tooledit/toolitemdata.h"
 #include "tooledit/toolsettingpage.h"
 #include "tooledit/toolwidget.h"
 #include "wizard/settingmanagepage.h"
@@ -64,7 +64,8 @@ TEST_F(ProgramToolEditTest, aParameterTestTheSensorNeverAnswersEndsAndTheEditGoe
     auto *ng = page->findChild<QPushButton *>("pushButton_filter_ng");
     ASSERT_NE(ng, nullptr);
     ng->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains("测试请求超时"); }, 10000)) << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains("测试请求超时"); }, 10000))
+        << boxes.join('|').toStdString();
     EXPECT_EQ(boxes, QStringList { "测试请求超时" });
     EXPECT_FALSE(NetworkAccess::instance()->isBusy());
     EXPECT_FALSE(maskShown());
@@ -92,10 +93,11 @@ TEST_F(ProgramToolEditTest, aParameterTestTheSensorNeverAnswersEndsAndTheEditGoe
 // draws first).
 TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirmedAsItOpened)
 {
-    const QList<XEnum::ToolType> trainedOnOpening { XEnum::ToolType::CircleLocate,       XEnum::ToolType::ShapeFindCircle,
-                                                    XEnum::ToolType::ShapeFindLine,      XEnum::ToolType::GrayClassification,
-                                                    XEnum::ToolType::CircleCorrect,      XEnum::ToolType::LineCorrect,
-                                                    XEnum::ToolType::OffsetCompensation };
+    const QList<XEnum::ToolType> trainedOnOpening {
+        XEnum::ToolType::CircleLocate,       XEnum::ToolType::ShapeFindCircle, XEnum::ToolType::ShapeFindLine,
+        XEnum::ToolType::GrayClassification, XEnum::ToolType::CircleCorrect,   XEnum::ToolType::LineCorrect,
+        XEnum::ToolType::OffsetCompensation
+    };
     ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
     ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     ToolEditPage *host = tools->toolEditor();
