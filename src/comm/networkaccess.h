@@ -14,6 +14,69 @@
 class CommuniManager;
 class QEventLoop;
 
+// Every wait of the program and its end; comm_waittable_test counts the waits in src/ against these rows. "sync" rows
+// are the calls of NetworkAccess::syncRequest, "loop" rows the local QEventLoops. Time-outs: "request" is a page's
+// ordinary one (ISettingPage, 180000 ms), "long" the one for starting or stopping the sensor's run and for the
+// camera calibration worker's answer (ISettingPage, 1800000 ms, for nothing else), "test" the tool edit host's for a
+// tool test (60000 ms). Each can be shortened in tests.
+//
+// kind | file (under src/)                          | what waits, for which reply            | time-out, where from
+// sync | projects/projectmanagepage.cpp             | request(): stop, storage, new, copy,   | the caller's: request;
+//      |                                            | delete, switch, edit, line levels and  | stop 180000; storage
+//      |                                            | switch settings, the order's key       | 18000 (stop / 10)
+// sync | projects/projectimportandexport_import.cpp | import worker: each import order       | 30000, m_timeout
+// sync | wizard/settingmanagepage.cpp               | output step: StopRun, ProjectUuid      | long
+// sync | wizard/camerasettingpage_refresh.cpp       | camera step: ImageCapture              | request
+// sync | wizard/camerasettingpage_calibration.cpp   | calibration picture: StopRun           | long
+// sync | wizard/settingmanagepage_save.cpp          | save: UpdateProject                    | request
+// sync | wizard/settingmanagepage_save.cpp          | save: RestoreCurrentProject            | request
+// sync | wizard/settingmanagepage_save.cpp          | save: each OutlineActiveLevelChanged   | request
+// sync | workspace/equipment_editing.cpp            | stopRequest: StopRun                   | Timing::requestTimeoutMs
+// sync | workspace/equipment_editing.cpp            | ImageCapture / ContinuousImageCapture  | Timing::requestTimeoutMs
+// sync | workspace/equipment_editing.cpp            | stop before an edit ends: StopRun      | Timing::stopTimeoutMs
+// sync | workspace/equipment_editing.cpp            | 退出编辑: RestoreCurrentProject        | Timing::requestTimeoutMs
+// sync | workspace/equipment_editing.cpp            | after 另存为: RestoreCurrentProject    | Timing::requestTimeoutMs
+// sync | workspace/equipment_editing.cpp            | SwitchRunMode                          | Timing::requestTimeoutMs
+// sync | output/mzoutputmidware_runonce.cpp         | output step 运行一次, its reply key    | request
+// sync | output/mzoutputmidware_projectdata.cpp     | output groups query: OutputReq         | 1000, groupQueryTimeout
+// sync | home/offlineschemerunner.cpp               | offline cycle: one picture's result    | request (task)
+// sync | home/blockingrequest.cpp                   | home page: run, stop, once, edit,      | starting and stopping
+//      |                                            | thresholds; the scheme runners         | the run: long; else
+//      request
+// sync | calibration/formimportcoordinatefile.cpp   | hand-eye file transfer and check       | 180000 RequestTimeoutMs
+// sync | calibration/calibrationhandler.cpp         | calibration worker: its order          | 180000 RequestTimeoutMs
+// sync | tooledit/defaulttoolpage_copydelete.cpp    | CopyTool, ToolUuid                     | request
+// sync | tooledit/defaulttoolpage_copydelete.cpp    | DeleteTool, ToolUuid                   | request
+// sync | tooledit/templatesettingpage_register.cpp  | registration's StopRun, ProjectUuid    | long
+// sync | tooledit/templatesettingpage_register.cpp  | NewTemplateImage, TemplateUuid         | request
+// sync | tooledit/templatesettingpage_register.cpp  | DeleteTemplateImage, TemplateUuid      | request
+// sync | tooledit/toolwidget_testrun.cpp            | correction mask: NewTemplateImage      | 180000 (page's request)
+// sync | tooledit/tooleditpage.cpp                  | end of an edit: StopRun, ProjectUuid   | long
+// sync | tooledit/tooleditpage_testrun.cpp          | start of a continuous test: ResultList | test
+// sync | tooledit/tooleditpage_results.cpp          | parameter test: ResultList             | test
+// sync | tooledit/tooleditpage_results.cpp          | training: ResultList                   | test
+// loop | comm/networkaccess.cpp                     | syncRequest's own wait                 | the caller's time-out
+// loop | core/utils_wait.cpp                        | Utils::wait, a pause                   | its argument
+// loop | app/startup.cpp                            | splash page shown                      | 2000, g_splashMs
+// loop | app/mainform_connect.cpp                   | ping in the pool                       | the ping's own wait
+// loop | app/mainform_connect.cpp                   | workspace connect answer               | 10000 workspaceConnectMs
+// loop | app/mainform_netsettings.cpp               | net settings reply (worker thread)     | 10000 netSettingsReplyMs
+// loop | app/mainform_netsettings.cpp               | that worker, from the GUI thread       | the one above
+// loop | discovery/formequipmentlist_check.cpp      | lock settings read in the pool         | 6000, AccessCheckMs
+// loop | discovery/sensorconfigread.cpp             | configuration read over its own hub    | the caller's: 6000, or
+//      |                                            |                                        | 60000 connectionCheckMs
+// loop | discovery/formnetworkadapterconfigure.cpp  | free-address search thread             | its pings' own waits
+// loop | results/offlineimageloader.cpp             | offline pictures read in the pool      | the files' reading
+// loop | firmware/upgradeprechecks.cpp              | pause between pings                    | pauseMs
+// loop | firmware/upgradeprechecks.cpp              | device space check over its own hub    | 6000, spaceWaitMs
+// loop | calibration/calibrationhandler.cpp         | calibration picture poll               | 50 each, up to 180000
+// loop | wizard/camerasettingpage_calibration.cpp   | calibration worker's answer            | long
+// loop | projects/projectmanagepage_archives.cpp    | archive worker idle                    | the worker's requests
+// loop | projects/projectmanagepage_archives.cpp    | export of one project                  | request
+// loop | projects/projectmanagepage_archives.cpp    | import of one file                     | the worker's requests
+// loop | projects/projectimportandexport.cpp        | a worker's pull of one file            | 30000, m_timeout
+// loop | projects/projectimportandexport_import.cpp | the rename question's answer           | the user's answer
+
 class NetworkAccess : public QObject
 {
     Q_OBJECT

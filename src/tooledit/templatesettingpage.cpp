@@ -254,8 +254,6 @@ FormTemplateItem *TemplateSettingPage::createTile()
 
 void TemplateSettingPage::loadTemplates(const QVector<XStruct::TemplateData> &templates)
 {
-    if (!hasTemplate())
-        return;
     // Later: a tile's own delete click may be on the stack when a nested wait refreshes the page.
     for (FormTemplateItem *tile : qAsConst(m_tiles)) {
         tile->hide();
@@ -263,7 +261,9 @@ void TemplateSettingPage::loadTemplates(const QVector<XStruct::TemplateData> &te
     }
     m_tiles.clear();
     m_tileCounter = 0;
-    for (const XStruct::TemplateData &templ : templates) {
+    // A project without a template picture shows no tile, not even one left from the project shown before.
+    const QVector<XStruct::TemplateData> shown = hasTemplate() ? templates : QVector<XStruct::TemplateData>();
+    for (const XStruct::TemplateData &templ : shown) {
         FormTemplateItem *tile = createTile();
         ++m_tileCounter;
         TemplateImageInfo info;

@@ -217,6 +217,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     m_toolType = toolType;
     m_toolData = tool;
     m_backupToolData = tool;
+    m_trainedSinceOpen = false;
     m_config->setEditingToolType(toolType);
     m_config->m_showResultWhileEditing = true;
     QLOG_DEBUG() << "updatewindows";
@@ -283,7 +284,8 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
             m_imagePage->setShowItemInfo(true);
     }
 
-    m_config->setIsTrainOK(!page->isTrainRequired() || !m_toolData.PatternMd5.isEmpty());
+    // A new tool's default ROIs have been trained above: that training counts, though the record has no MD5 yet.
+    m_config->setIsTrainOK(!page->isTrainRequired() || !m_toolData.PatternMd5.isEmpty() || m_trainedSinceOpen);
     page->setEditEnabled(true);
     page->initUiState();
 

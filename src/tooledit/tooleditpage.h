@@ -67,8 +67,10 @@ public:
     bool isTestStopped() const { return m_testStopped; }
     bool isOnlineRunStopped() const { return m_onlineRunStopped; }
     bool isOfflineMode() const { return m_isOfflineMode; }
-    // Waits of the host's requests and of a single offline run; tests shorten them.
+    // Waits of the host's requests; tests shorten them. The long one is the stop at the end of an edit; a tool test
+    // (a parameter test, a training, the start of a cycle, a single offline run) waits for the test time-out.
     void setLongRequestTimeoutMs(int ms) { m_longRequestTimeoutMs = ms; }
+    void setTestRequestTimeoutMs(int ms) { m_testRequestTimeoutMs = ms; }
     void setStopSpinnerMs(int ms) { m_stopSpinnerMs = ms; }
 
 public Q_SLOTS:
@@ -146,10 +148,13 @@ private:
     bool m_isOfflineMode = false;
     bool m_testWaiting = false; // a parameter test or a training waits for its reply
     bool m_retestPending = false; // a parameter edit came during that wait
+    bool m_trainedSinceOpen = false; // a training of the open tool was answered with its pattern since it was opened
     // The newest test result pushed during that wait: shown once the reply's own entry has been, as the sensor
     // sends it after the reply.
     std::optional<XStruct::AlgorithmTestResult> m_heldTestResult;
     QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
     QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, owned by the host
     int m_stopSpinnerMs = 1000;
+    // A test the sensor never answers ends after a minute, so that the spinner does not cover the page for long.
+    int m_testRequestTimeoutMs = 60000;
 };

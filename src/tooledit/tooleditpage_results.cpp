@@ -44,7 +44,7 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
     m_testWaiting = true;
     m_retestPending = false;
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::TestResultKey::ResultList), m_longRequestTimeoutMs,
+        m_link, key(XEnum::TestResultKey::ResultList), m_testRequestTimeoutMs,
         [&] {
             if (scanCode && m_workspace)
                 m_workspace->showWaitingSpin(tr("等待中"), true);
@@ -70,7 +70,7 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
             QLOG_DEBUG() << "funcTestAlgorithmParameterChanged timeout";
             if (!self || m_toolType == int(XEnum::ToolType::CharIdentify))
                 return;
-            showMessage(tr("更新参数，接收结果超时"));
+            showMessage(tr("测试请求超时"));
             if (ToolWidget *current = currentPage())
                 current->setOnceTestRunning(false);
         },
@@ -111,7 +111,7 @@ void ToolEditPage::onRequestTrainOnce()
     m_testWaiting = true;
     m_retestPending = false;
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::TestResultKey::ResultList), m_longRequestTimeoutMs,
+        m_link, key(XEnum::TestResultKey::ResultList), m_testRequestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("等待中"), true);
@@ -144,7 +144,8 @@ void ToolEditPage::onRequestTrainOnce()
                     current->updateToolData(m_toolData);
                 }
             }
-            getTemplateSourceResultAndCheck(contentOf(message));
+            if (getTemplateSourceResultAndCheck(contentOf(message)) == 0 && m_config->getIsTrainOK())
+                m_trainedSinceOpen = true;
             if (m_workspace)
                 m_workspace->setLightValue(false);
         },

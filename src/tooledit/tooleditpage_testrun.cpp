@@ -111,7 +111,7 @@ void ToolEditPage::startTest()
 
     const QPointer<ToolEditPage> self(this);
     const int result = NetworkAccess::instance()->syncRequest(
-        m_link, XEnum::toQString(XEnum::TestResultKey::ResultList), m_longRequestTimeoutMs,
+        m_link, XEnum::toQString(XEnum::TestResultKey::ResultList), m_testRequestTimeoutMs,
         [&] {
             m_workspace->showWaitingSpin(tr("启动中"), true);
             page->setOnceTestRunning(false);
@@ -293,7 +293,7 @@ void ToolEditPage::runSingleOffline()
         m_workspace->showWaitingSpin(tr("运行中"), true);
     connect(page, &ToolWidget::signalOfflineOnceTestRunFinished, this, &ToolEditPage::onSingleRunFinished,
             Qt::UniqueConnection);
-    // Without a result the spinner would stay for good: the run ends after the page's request time-out.
+    // Without a result the spinner would stay for good: the run ends after the test time-out.
     delete m_singleRunTimer;
     m_singleRunTimer = new QTimer(this);
     m_singleRunTimer->setSingleShot(true);
@@ -305,7 +305,7 @@ void ToolEditPage::runSingleOffline()
         m_singleRunTimer->deleteLater();
         showMessage(tr("离线图片测试超时"));
     });
-    m_singleRunTimer->start(page->request_timeout_ms);
+    m_singleRunTimer->start(m_testRequestTimeoutMs);
     page->current_image_only = true;
     page->setOnceTestRunning(false);
     page->runOfflineOnce(image);

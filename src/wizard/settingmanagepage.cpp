@@ -287,6 +287,22 @@ void SettingManagePage::armUnableWarning(QObject *sender, bool armed)
     }
 }
 
+void SettingManagePage::takeTemplateImageFromProject()
+{
+    if (!m_workspace || m_config->getProjectModel() == XEnum::ProjectModel::Default)
+        return;
+    const ProjectConfig &project = m_config->currentProjectConfig();
+    bool picture = false;
+    if (!project.TemplateList.isEmpty() && !project.TemplateList.first().ElementList.isEmpty()) {
+        const XStruct::ElementData &element = project.TemplateList.first().ElementList.first();
+        picture = !element.SrcRawData.isEmpty() || !element.SrcSavePath.isEmpty();
+    }
+    m_workspace->setHasTemplateImage(picture);
+    // The camera step's "下一步" still moves to the template step, without the warning.
+    if (currentStep() == CameraStep)
+        armUnableWarning(ui->pushButton_next, false);
+}
+
 void SettingManagePage::restoreCurrentProject(bool templateReady)
 {
     if (!m_templatePage || !m_workspace)
@@ -443,6 +459,9 @@ void SettingManagePage::onStackIndexChanged(int index)
             m_workspace->requestImageCapture();
         break;
     case TemplateStep:
+        takeTemplateImageFromProject();
+        if (!self || !m_workspace)
+            return;
         m_workspace->requestImageCapture();
         break;
     case ToolStep:
@@ -561,6 +580,7 @@ void SettingManagePage::resetPage(int step)
     m_btnReuseBody = BtnReuseBody();
     ui->pushButton_next->setText(tr("下一步"));
     ui->pushButton_previous->setText(tr("上一步"));
+    takeTemplateImageFromProject();
 }
 
 // --- Tool-editor lock and button borrowing -----------------------------------------------------------------------

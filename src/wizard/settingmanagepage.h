@@ -120,6 +120,9 @@ private:
     void copyResultConditions();
     void showWarning(const QString &text);
     bool hasTemplateImage() const;
+    // While a project is edited: the workspace's template flag from the working project (a picture in its first
+    // template's first element).
+    void takeTemplateImageFromProject();
 
     // --- Save (settingmanagepage_save.cpp) ---
     // The project copy that the sensor is sent: first-element pictures and patterns emptied.

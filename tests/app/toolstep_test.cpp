@@ -4,6 +4,7 @@
 #include "wizardstepfixture.h"
 
 #include "imageview/roigraphicsview.h"
+#include "model/configdata.h"
 #include "model/xenum.h"
 #include "results/formimage.h"
 #include "tooledit/defaulttoolpage.h"
@@ -114,6 +115,55 @@ TEST_F(ProgramToolStepTest, aRegisteredPictureAndAConfirmedToolAreSavedByFinish)
     for (const QJsonValue &tool : element.value("ToolDataList").toArray())
         savedTools.append(tool.toObject().value("Uuid").toString());
     EXPECT_TRUE(savedTools.contains(toolUuid)) << savedTools.join(',').toStdString();
+}
+
+TEST_F(ProgramToolStepTest, aNewProjectStaysOnTheTemplateStepUntilItHasATemplatePicture)
+{
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
+    // 方案管理, 新建, the new project dialog confirmed with its offered name.
+    answer = [](const ModalRequest &request) {
+        if (request.kind == QLatin1String("ProjectManagePage"))
+            request.dialog->findChild<QPushButton *>("pushButton_new")->click();
+        else if (request.kind == QLatin1String("NewProjectDialog"))
+            request.dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        return 1;
+    };
+    window->findChild<QPushButton *>("pushButton_projectManager")->click();
+    wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->isVisible() && !maskShown(); }, 5000))
+        << boxes.join('|').toStdString();
+    ASSERT_EQ(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::NewProject);
+    ASSERT_TRUE(workspace(1)->config()->currentProjectConfig().TemplateList.isEmpty());
+    ASSERT_EQ(wizard->currentStep(), 0);
+    auto *next = wizard->findChild<QPushButton *>("pushButton_next");
+    const QString unable = QStringLiteral("没有设置模板图，无法进一步操作，请先完成模板注册");
+
+    // The camera step moves on; the template step holds without a picture, with the warning once.
+    boxes.clear();
+    next->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    QTest::qWait(50); // the queued warning would follow the click; the wizard takes one click per turn
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    next->click();
+    QTest::qWait(50);
+    EXPECT_EQ(wizard->currentStep(), 1);
+    EXPECT_EQ(boxes, QStringList { unable });
+
+    // A live picture registered as the template: "下一步" goes on to the tool step.
+    responder->pushResult();
+    auto *images = dynamic_cast<FormImage *>(workspace(1)->imagePage());
+    ASSERT_NE(images, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !images->currentImageData().isEmpty(); }, 3000));
+    TemplateSettingPage *templates = wizard->templatePage();
+    templates->onAddTemplateClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return templates->tiles().size() == 1; }, 5000)) << boxes.join('|').toStdString();
+    boxes.clear();
+    next->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
+    QTest::qWait(50);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
 TEST_F(ProgramToolStepTest, aCircleToolMarksTheCircleTheUserStepsToAndTestsWithItsRadius)

@@ -159,6 +159,7 @@ TEST_F(ToolHostTest, aTypeWithoutPageStaysOnTheListAndItsCancelKeepsTheConfirmed
     ToolSettingPage step(side->config, side->runner->hub, &imagePage);
     step.toolEditor()->setWorkspace(workspace.get());
     step.toolEditor()->setLongRequestTimeoutMs(1500);
+    step.toolEditor()->setTestRequestTimeoutMs(1500);
     step.toolEditor()->slotCurrentTemplateUuidChanged(QStringLiteral("T2"));
     auto *editorPage = static_cast<TestToolPage *>(step.toolEditor()->toolPage(4));
     const auto editorButton
@@ -196,7 +197,7 @@ TEST_F(ToolHostTest, anEditDuringAWaitingParameterTestIsTestedAfterItNotInsideIt
     openExistingTool();
     TestToolPage *page = pageOf(4);
     side->responder->setSilent("AlgorTemplateSourceOnce");
-    host->setLongRequestTimeoutMs(300);
+    host->setTestRequestTimeoutMs(300);
     int sentDuringWait = -1;
     QTimer::singleShot(50, host.get(), [&] {
         Q_EMIT page->signalTestAlgorithmParameterChanged(); // two more edits while the first test waits

@@ -98,9 +98,9 @@ TEST_F(ToolHostTest, singleOfflineRunNeedsASelectionAndEndsWithoutAResult)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 3000));
     EXPECT_EQ(side->offlineGreys(), QList<int> { 20 });
 
-    // A sensor that never pushes the result: the spinner ends after the page's request time-out.
+    // A sensor that never pushes the result: the spinner ends after the test time-out.
     side->responder->setSilent("AlgorOfflineOnceTestRun");
-    pageOf(4)->request_timeout_ms = 200;
+    host->setTestRequestTimeoutMs(200);
     host->on_curImageTestRunPushButton_clicked();
     EXPECT_TRUE(workspace->spinning);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 3000));
@@ -148,7 +148,7 @@ TEST_F(ToolHostTest, aTrainingTimeOutKeepsTheRois)
 {
     openExistingTool();
     side->responder->setSilent("AlgorTemplateSourceOnce");
-    host->setLongRequestTimeoutMs(200);
+    host->setTestRequestTimeoutMs(200);
     const int rois = imagePage.view.rois.size();
     pageOf(4)->requestTrainOnce();
     EXPECT_EQ(boxes, QStringList { "接收模板训练结果超时,请改变ROI等参数后重试" });
@@ -225,7 +225,7 @@ TEST_F(ToolHostTest, startWithoutAnswerStopsQuietlyAndAnMzaShowsThePauseButton)
     openExistingTool();
     host->show();
     side->responder->setSilent("AlgorTemplateSourceCycle");
-    host->setLongRequestTimeoutMs(200);
+    host->setTestRequestTimeoutMs(200);
     button("pushButton_test")->click();
     EXPECT_TRUE(host->isTestStopped());
     EXPECT_EQ(button("pushButton_test")->text(), "测试运行");
@@ -233,7 +233,7 @@ TEST_F(ToolHostTest, startWithoutAnswerStopsQuietlyAndAnMzaShowsThePauseButton)
     EXPECT_TRUE(workspace->calls.contains("stopRun(1)"));
 
     side->responder->setSilent("AlgorTemplateSourceCycle", false);
-    host->setLongRequestTimeoutMs(1500);
+    host->setTestRequestTimeoutMs(1500);
     workspace->model = 4;
     button("pushButton_test")->click();
     EXPECT_FALSE(host->isTestStopped());

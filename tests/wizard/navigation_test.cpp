@@ -13,6 +13,19 @@ namespace {
 
 const QString UnableWarning = QStringLiteral("没有设置模板图，无法进一步操作，请先完成模板注册");
 
+// The working project's first template with or without its picture: the wizard takes the workspace's template flag
+// from it when it opens a step and when the template step is entered.
+void setTemplatePicture(ProjectConfig &project, bool present)
+{
+    if (project.TemplateList.isEmpty())
+        project.TemplateList.append(XStruct::TemplateData());
+    if (project.TemplateList.first().ElementList.isEmpty())
+        project.TemplateList.first().ElementList.append(XStruct::ElementData());
+    XStruct::ElementData &element = project.TemplateList.first().ElementList.first();
+    element.SrcSavePath = present ? QStringLiteral("/usr/scanner/projects/temporary/T1.raw") : QString();
+    element.SrcRawData.clear();
+}
+
 } // namespace
 
 TEST_F(WizardTest, stepRulesFollowTheProjectModelAndTheTemplatePicture)
@@ -32,14 +45,7 @@ TEST_F(WizardTest, stepRulesFollowTheProjectModelAndTheTemplatePicture)
     const auto New = XEnum::ProjectModel::NewProject;
     const auto Edit = XEnum::ProjectModel::EditProject;
     const Case cases[] = {
-        { "camera step moves on without a picture, the warning follows",
-          New,
-          false,
-          0,
-          Next,
-          1,
-          "下一步",
-          { UnableWarning } },
+        { "camera step moves on without a picture and without the warning", New, false, 0, Next, 1, "下一步", {} },
         { "template step stays without a picture and warns after the click",
           Edit,
           false,
@@ -59,8 +65,9 @@ TEST_F(WizardTest, stepRulesFollowTheProjectModelAndTheTemplatePicture)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         config().setProjectModel(c.model);
-        workspace->setHasTemplateImage(c.templateReady);
+        setTemplatePicture(project(), c.templateReady);
         wizard->resetPage(c.step);
+        ASSERT_EQ(workspace->hasTemplateImage(), c.templateReady);
         boxes.clear();
         switch (c.action) {
         case Next:
@@ -89,7 +96,7 @@ TEST_F(WizardTest, stepRulesFollowTheProjectModelAndTheTemplatePicture)
 TEST_F(WizardTest, repeatedWarningRequestsShowOneWarningPerClickAndBackToTheCameraStepDisarmsIt)
 {
     config().setProjectModel(XEnum::ProjectModel::EditProject);
-    workspace->setHasTemplateImage(false);
+    setTemplatePicture(project(), false);
     wizard->resetPage(0);
     wizard->restoreCurrentProject(false);
     wizard->restoreCurrentProject(false);
@@ -103,12 +110,12 @@ TEST_F(WizardTest, repeatedWarningRequestsShowOneWarningPerClickAndBackToTheCame
 
     // "上一步" to the camera step removes the next button's warning: the next click moves without one.
     click("pushButton_previous");
-    wizard->setTemplateReady(true);
-    workspace->setHasTemplateImage(false);
+    ASSERT_EQ(wizard->currentStep(), 0);
     boxes.clear();
     click("pushButton_next");
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard->currentStep(), 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
 TEST_F(WizardTest, aDoubleClickRunsTheNextStepOnce)

@@ -422,6 +422,10 @@
         <source>停止中</source>
         <translation>Stopping</translation>
     </message>
+    <message>
+        <source>测试请求超时</source>
+        <translation>The test request timed out</translation>
+    </message>
 </context>
 <context>
     <name>ToolSelectDialog</name>

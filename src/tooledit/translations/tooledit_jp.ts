@@ -422,6 +422,10 @@
         <source>停止中</source>
         <translation>停止中</translation>
     </message>
+    <message>
+        <source>测试请求超时</source>
+        <translation>テスト要求がタイムアウトしました</translation>
+    </message>
 </context>
 <context>
     <name>ToolSelectDialog</name>

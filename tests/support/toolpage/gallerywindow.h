@@ -35,6 +35,7 @@ public:
         layout->addWidget(viewArea, 1);
         host = new ToolEditPage(config, nullptr, &imagePage, &window);
         host->setLongRequestTimeoutMs(50);
+        host->setTestRequestTimeoutMs(50);
         host->setFixedWidth(screen.width() * 503 / 1440);
         layout->addWidget(host);
         window.show();

@@ -64,6 +64,7 @@ protected:
         host = std::make_unique<ToolEditPage>(side->config, side->runner->hub, &imagePage);
         host->setWorkspace(workspace.get());
         host->setLongRequestTimeoutMs(1500);
+        host->setTestRequestTimeoutMs(1500);
         host->setStopSpinnerMs(50);
         host->slotCurrentTemplateUuidChanged(QStringLiteral("T2"));
         host->resize(503, 840);

@@ -1,0 +1,141 @@
+// The tool edit host in the program, over the emulated sensor: a test the sensor never answers ends with a message and
+// leaves the edit and the page usable, and a new tool of every type that needs training can be confirmed as it opened.
+#include "wizardstepfixture.h"
+
+#include "comm/networkaccess.h"
+#include "model/configdata.h"
+#include "model/xenum.h"
+#include "tooledit/defaulttoolpage.h"
+#include "tooledit/tooleditpage.h"
+#include "tooledit/toolitemdata.h"
+#include "tooledit/toolsettingpage.h"
+#include "tooledit/toolwidget.h"
+#include "wizard/settingmanagepage.h"
+
+#include <QPushButton>
+
+namespace kavrin::test {
+namespace {
+
+class ProgramToolEditTest : public WizardStepTest
+{
+protected:
+    // The uuids of the tool list's rows.
+    static QStringList listedTools(ToolSettingPage *tools)
+    {
+        QStringList uuids;
+        for (ToolItemData *row : tools->toolList()->rows())
+            uuids.append(row->toolData().Uuid);
+        return uuids;
+    }
+
+    // The working project's record of a tool, null when it has none.
+    const XStruct::ToolData *workingTool(const QString &uuid) const
+    {
+        for (const XStruct::TemplateData &templ : workspace(1)->config()->currentProjectConfig().TemplateList) {
+            for (const XStruct::ElementData &element : templ.ElementList) {
+                for (const XStruct::ToolData &tool : element.ToolDataList) {
+                    if (tool.Uuid == uuid)
+                        return &tool;
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ProgramToolEditTest, aParameterTestTheSensorNeverAnswersEndsAndTheEditGoesOn)
+{
+    const int edgeCounter = int(XEnum::ToolType::EdgeCounter);
+    ToolSettingPage *tools = addToolOnTheToolStep(edgeCounter);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolEditPage *host = tools->toolEditor();
+    ToolWidget *page = host->toolPage(edgeCounter);
+    ASSERT_NE(page, nullptr);
+    // The default ROI's first test has been answered.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorExistOnce").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy(); }, 5000));
+
+    // The user picks NG; the test of that change is never answered. It ends after the (shortened) time-out.
+    host->setTestRequestTimeoutMs(400);
+    responder->setSilent("AlgorExistOnce");
+    boxes.clear();
+    auto *ng = page->findChild<QPushButton *>("pushButton_filter_ng");
+    ASSERT_NE(ng, nullptr);
+    ng->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains("测试请求超时"); }, 10000))
+        << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes, QStringList { "测试请求超时" });
+    EXPECT_FALSE(NetworkAccess::instance()->isBusy());
+    EXPECT_FALSE(maskShown());
+    EXPECT_TRUE(ng->isChecked());
+    EXPECT_EQ(tools->currentIndex(), 1);
+
+    // The page is usable: the next change is tested and answered, and 确定 lists the tool with the change.
+    responder->setSilent("AlgorExistOnce", false);
+    const int sent = sensor->receivedWithOrder("AlgorExistOnce").size();
+    page->findChild<QPushButton *>("pushButton_filter_ok")->click();
+    ng->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sensor->receivedWithOrder("AlgorExistOnce").size() > sent; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy(); }, 5000));
+    const QString uuid = host->editedToolData().Uuid;
+    WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes, QStringList { "测试请求超时" });
+    EXPECT_TRUE(listedTools(tools).contains(uuid)) << listedTools(tools).join(',').toStdString();
+    const XStruct::ToolData *saved = workingTool(uuid);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->FilterResult, 0); // NG
+}
+
+// The types whose new tool is trained on the default ROIs it opens with (the others train on a template the user
+// draws first).
+TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirmedAsItOpened)
+{
+    const QList<XEnum::ToolType> trainedOnOpening {
+        XEnum::ToolType::CircleLocate,       XEnum::ToolType::ShapeFindCircle, XEnum::ToolType::ShapeFindLine,
+        XEnum::ToolType::GrayClassification, XEnum::ToolType::CircleCorrect,   XEnum::ToolType::LineCorrect,
+        XEnum::ToolType::OffsetCompensation
+    };
+    ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolEditPage *host = tools->toolEditor();
+    WizardStepTest::hostButton(host, "pushButton_cancel")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+
+    auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
+    QPushButton *test = WizardStepTest::hostButton(host, "pushButton_test");
+    for (XEnum::ToolType type : trainedOnOpening) {
+        SCOPED_TRACE(XEnum::toQString(type).toStdString());
+        ASSERT_NE(host->toolPage(int(type)), nullptr);
+        ASSERT_TRUE(host->toolPage(int(type))->isTrainRequired());
+        answer = [type](const ModalRequest &request) {
+            return request.kind == QLatin1String("ToolSelectDialog") ? int(type) : 1;
+        };
+        boxes.clear();
+        add->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+        const QString uuid = host->editedToolData().Uuid;
+        // 测试运行 at once starts the test (the offset tool has none); the second click stops it.
+        if (type != XEnum::ToolType::OffsetCompensation) {
+            ASSERT_TRUE(test->isVisible());
+            test->click();
+            EXPECT_FALSE(host->isTestStopped()) << boxes.join('|').toStdString();
+            test->click();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return host->isTestStopped() && !NetworkAccess::instance()->isBusy(); }, 5000));
+        }
+        WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+        EXPECT_EQ(boxes, QStringList { "ToolSelectDialog" });
+        EXPECT_TRUE(listedTools(tools).contains(uuid)) << listedTools(tools).join(',').toStdString();
+        if (tools->currentIndex() != 0) {
+            WizardStepTest::hostButton(host, "pushButton_cancel")->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000));
+        }
+    }
+}
+
+} // namespace
+} // namespace kavrin::test
