@@ -20,7 +20,8 @@ bool isSingleToolTest(const QString &order)
     static const QStringList orders {
         "AlgorTemplateSourceOnce",   "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun",   "AlgorExistOnce",
         "AlgorWidthDetectionFormat", "AlgorBlobFormat",          "AlgorTemplateCircleFormat", "AlgorCharIdentifyOnce",
-        "AlgorCharIdentifyTrain",    "AlgorScanCodeOnce",        "AlgorColorRecognition"
+        "AlgorCharIdentifyTrain",    "AlgorScanCodeOnce",        "AlgorColorRecognition",     "AlgorBlobOnce",
+        "AlgorTemplateCircleOnce",   "AlgorWidthDetection"
     };
     return orders.contains(order);
 }
@@ -28,7 +29,7 @@ bool isSingleToolTest(const QString &order)
 bool isCycleToolTest(const QString &order)
 {
     static const QStringList orders { "AlgorTemplateSourceCycle", "AlgorExistCycle", "AlgorCharIdentifyCycle",
-                                      "AlgorScanCodeCycle" };
+                                      "AlgorScanCodeCycle", "AlgorBlobCycle" };
     return orders.contains(order);
 }
 

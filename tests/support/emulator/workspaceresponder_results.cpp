@@ -1,6 +1,8 @@
 // Emulated sensor side of a workspace: the results it pushes while a project runs, with statistics.
 #include "support/emulator/workspaceresponder.h"
 
+#include "support/emulator/sensorconfiguration.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -12,6 +14,8 @@ namespace {
 // Tool types as the sensor numbers and names them.
 constexpr int FigureHasOrNot = 3;
 constexpr int FigureCounter = 4;
+constexpr int ShapeFindCircle = 7;
+constexpr int CircleCorrect = 14;
 constexpr int BlobGrayArea = 21;
 constexpr int ScanCode = 26;
 
@@ -24,6 +28,10 @@ QString typeName(int type)
         return QStringLiteral("FigureCounter");
     case BlobGrayArea:
         return QStringLiteral("BlobGrayArea");
+    case ShapeFindCircle:
+        return QStringLiteral("ShapeFindCircle");
+    case CircleCorrect:
+        return QStringLiteral("CircleCorrect");
     case ScanCode:
         return QStringLiteral("ScanCode");
     default:
@@ -43,6 +51,15 @@ QJsonObject rectShape(const QRect &box)
 QJsonObject foundRecord(const QRect &box)
 {
     return QJsonObject { { "RenderInfo", QJsonObject { { "Status", true }, { "Roi", rectShape(box) } } } };
+}
+
+// The circle a circle tool found: the one inscribed in its box.
+QJsonObject foundCircle(const QRect &box)
+{
+    return QJsonObject { { "Shape", "Circle" },
+                         { "CenterX", box.center().x() },
+                         { "CenterY", box.center().y() },
+                         { "Radius", qMin(box.width(), box.height()) / 2 } };
 }
 
 // The tools of the current template's first element.
@@ -112,9 +129,7 @@ QJsonArray WorkspaceResponder::decodedCodes(const QRect &box) const
 
 QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
 {
-    const int cell = m_imageSize.width() / qMax(1, toolCount);
-    return QRect(index * cell + cell / 4, m_imageSize.height() / 4, qMax(2, cell / 2),
-                 qMax(2, m_imageSize.height() / 2));
+    return toolBox(index, toolCount, m_imageSize);
 }
 
 void WorkspaceResponder::pushResult()
@@ -162,6 +177,17 @@ void WorkspaceResponder::pushResult()
             entry.insert("ResultNum", codes.size());
             entry.insert("ResultList", codes);
             score = codes.size();
+        } else if (type == ShapeFindCircle) {
+            entry.insert("ResultNum", toolOk ? 1 : 0);
+            entry.insert(
+                "ResultList",
+                QJsonArray { QJsonObject {
+                    { "RenderInfo",
+                      QJsonObject { { "Status", toolOk }, { "RoiList", QJsonArray { foundCircle(box) } } } } } });
+        } else if (type == CircleCorrect) {
+            entry.insert("ResultList",
+                         QJsonArray { QJsonObject {
+                             { "RenderInfo", QJsonObject { { "Status", toolOk }, { "Roi", foundCircle(box) } } } } });
         }
         entries.append(entry);
 
