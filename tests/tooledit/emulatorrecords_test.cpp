@@ -168,14 +168,17 @@ TEST(EmulatorRecords, theComparisonFindsUnknownKeysDroppedEntriesAndRepairedValu
     elements.replace(0, element);
     templ.insert("ElementList", elements);
     // A second template without elements.
-    templates = QJsonArray { templ, QJsonObject { { "Uuid", "{T2}" }, { "Name", "T2" }, { "ElementList", QJsonArray() } } };
+    templates
+        = QJsonArray { templ, QJsonObject { { "Uuid", "{T2}" }, { "Name", "T2" }, { "ElementList", QJsonArray() } } };
     project.insert("TemplateList", templates);
     configuration.insert("CurrentProjectConfig", project);
 
     const QString faults = readBack(configuration).join(QLatin1Char('\n'));
-    EXPECT_TRUE(faults.contains("ToolDataList[0]/RoiDataList[0]/shapeType: unknown to the reader")) << faults.toStdString();
+    EXPECT_TRUE(faults.contains("ToolDataList[0]/RoiDataList[0]/shapeType: unknown to the reader"))
+        << faults.toStdString();
     EXPECT_TRUE(faults.contains("ToolDataList[0]/Time: sent 1765900000, read back \"0\"")) << faults.toStdString();
-    EXPECT_TRUE(faults.contains("/CurrentProjectConfig/TemplateList: 2 entries sent, 1 read back")) << faults.toStdString();
+    EXPECT_TRUE(faults.contains("/CurrentProjectConfig/TemplateList: 2 entries sent, 1 read back"))
+        << faults.toStdString();
 }
 
 TEST(EmulatorRecords, everyToolOfEveryFamilyHasATypeNameItsRegionsAndItsOwnRegion)
@@ -211,20 +214,9 @@ TEST_F(HandlerTest, everyFamilyLoadsWithItsPictureAndNoTemplateIsDamaged)
         reports.clear();
         sensor->clearReceived();
         responder->configuration() = emulator::allFamiliesConfiguration(identityOf(model), responder->imageSize());
-        const int toolCount = responder->configuration()
-                                  .value("CurrentProjectConfig")
-                                  .toObject()
-                                  .value("TemplateList")
-                                  .toArray()
-                                  .at(0)
-                                  .toObject()
-                                  .value("ElementList")
-                                  .toArray()
-                                  .at(0)
-                                  .toObject()
-                                  .value("ToolDataList")
-                                  .toArray()
-                                  .size();
+        const int toolCount
+            = emulator::currentTemplateTools(responder->configuration().value("CurrentProjectConfig").toObject())
+                  .size();
         pushGet();
         ASSERT_TRUE(waitForReports(1));
         EXPECT_EQ(reports, QStringList { "Get" });

@@ -1,6 +1,7 @@
 // The configuration an emulated sensor reports in its Get reply: device, projects, camera and communication.
 #include "support/emulator/sensorconfiguration.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 
 namespace kavrin::emulator {
@@ -23,43 +24,13 @@ QString plain(QString uuid)
     return uuid.remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(QLatin1Char('-'));
 }
 
-// Tool types as the sensor numbers them, and the names their regions carry.
-enum ToolType {
-    FigureHasOrNot = 3,
-    FigureCounter = 4,
-    ShapeFindCircle = 7,
-    CircleCorrect = 14,
-    BlobGrayArea = 21,
-    ScanCode = 26
-};
-
-QString typeName(int type)
-{
-    switch (type) {
-    case FigureHasOrNot:
-        return QStringLiteral("FigureHasOrNot");
-    case FigureCounter:
-        return QStringLiteral("FigureCounter");
-    case ShapeFindCircle:
-        return QStringLiteral("ShapeFindCircle");
-    case CircleCorrect:
-        return QStringLiteral("CircleCorrect");
-    case BlobGrayArea:
-        return QStringLiteral("BlobGrayArea");
-    case ScanCode:
-        return QStringLiteral("ScanCode");
-    default:
-        return QString();
-    }
-}
-
 // Region shapes as the sensor numbers them.
 enum Shape { RotatedRect = 0, Circle = 1, Rect = 4 };
 
 QJsonObject region(int type, int shape, bool searchArea = false, bool exclude = false)
 {
-    return QJsonObject { { "AlgType", typeName(type) }, { "IsSearchArea", searchArea }, { "IsExclude", exclude },
-                         { "IsOCRResult", false },      { "IsMultiClsRoi", false },     { "Shape", shape } };
+    return QJsonObject { { "AlgType", toolTypeName(type) }, { "IsSearchArea", searchArea }, { "IsExclude", exclude },
+                         { "IsOCRResult", false },          { "IsMultiClsRoi", false },     { "Shape", shape } };
 }
 
 QJsonObject withBox(QJsonObject roi, const QRect &box)
@@ -99,7 +70,7 @@ QJsonObject circle(int type, const QPoint &centre, int radius, bool exclude)
 int levelOf(int type)
 {
     // Code reading and geometry find what later tools measure from; the others judge.
-    return type == ScanCode || type == ShapeFindCircle ? 1 : 2;
+    return type == SensorTool::ScanCode || type == SensorTool::ShapeFindCircle ? 1 : 2;
 }
 
 QJsonObject tool(const QString &uuid, const QString &name, int type, const QJsonArray &regions,
@@ -123,9 +94,14 @@ QString patternPath(const QString &projectUuid, const QString &templateUuid, con
 QJsonObject patternTool(const QString &uuid, const QString &name, int type, const QRect &box, const QSize &imageSize,
                         const QJsonObject &extra = QJsonObject())
 {
-    QJsonObject parameters { { "Sensitivity", 60 },
-                             { "Similarity", 80 },
-                             { "PatternPath", patternPath(DefaultProject::Uuid, DefaultProject::TemplateUuid, uuid) } };
+    // The pattern's bytes as the sensor's training makes them for that tool.
+    const QByteArray pattern = "pattern of " + uuid.toUtf8();
+    QJsonObject parameters {
+        { "Sensitivity", 60 },
+        { "Similarity", 80 },
+        { "PatternPath", patternPath(DefaultProject::Uuid, DefaultProject::TemplateUuid, uuid) },
+        { "PatternMd5", QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) }
+    };
     for (auto it = extra.begin(); it != extra.end(); ++it)
         parameters.insert(it.key(), it.value());
     return tool(uuid, name, type, QJsonArray { searchArea(type, box, imageSize), toolRectangle(type, box) },
@@ -137,17 +113,17 @@ QJsonObject patternTool(const QString &uuid, const QString &name, int type, cons
 QList<QJsonObject> demoTools(int count, const QSize &imageSize, bool counting = true)
 {
     int next = 0;
-    QList<QJsonObject> tools { patternTool(DefaultProject::FirstToolUuid, QStringLiteral("有无检测1"), FigureHasOrNot,
-                                           toolBox(next++, count, imageSize), imageSize) };
+    QList<QJsonObject> tools { patternTool(DefaultProject::FirstToolUuid, QStringLiteral("有无检测1"),
+                                           SensorTool::FigureHasOrNot, toolBox(next++, count, imageSize), imageSize) };
     // OK with 1 to 5 finds out of at most 10.
     if (counting)
         tools.append(patternTool(
-            DefaultProject::SecondToolUuid, QStringLiteral("计数1"), FigureCounter, toolBox(next++, count, imageSize),
-            imageSize,
+            DefaultProject::SecondToolUuid, QStringLiteral("计数1"), SensorTool::FigureCounter,
+            toolBox(next++, count, imageSize), imageSize,
             QJsonObject { { "CounterConditionLeft", 1 }, { "CounterConditionRight", 5 }, { "CounterSearchMax", 10 } }));
     // An area tool measuring relative to the template: its limits are percentages.
-    tools.append(tool(DefaultProject::AreaToolUuid, QStringLiteral("面积1"), BlobGrayArea,
-                      QJsonArray { toolRectangle(BlobGrayArea, toolBox(next++, count, imageSize)) },
+    tools.append(tool(DefaultProject::AreaToolUuid, QStringLiteral("面积1"), SensorTool::BlobGrayArea,
+                      QJsonArray { toolRectangle(SensorTool::BlobGrayArea, toolBox(next++, count, imageSize)) },
                       QJsonObject { { "UseMainImage", true }, { "AreaLow", 50 }, { "AreaHigh", 150 } }));
     return tools;
 }
@@ -173,8 +149,8 @@ QJsonObject codeTool(const QRect &box)
     const QJsonObject settings { { "CODE128", true },        { "EAN13", true },        { "QR", false },
                                  { "OneCodeMaxCount", 2 },   { "TwoCodeMaxCount", 1 }, { "CodeCountRangeMin", 1 },
                                  { "CodeCountRangeMax", 2 }, { "Timeout", 2000 } };
-    return tool(DefaultProject::CodeToolUuid, QStringLiteral("读码1"), ScanCode,
-                QJsonArray { toolRectangle(ScanCode, box) }, QJsonObject { { "ScanCodeData", settings } });
+    return tool(DefaultProject::CodeToolUuid, QStringLiteral("读码1"), SensorTool::ScanCode,
+                QJsonArray { toolRectangle(SensorTool::ScanCode, box) }, QJsonObject { { "ScanCodeData", settings } });
 }
 
 // A reader model runs no counting and no code-reading tools.
@@ -184,6 +160,39 @@ bool runsEveryFamily(const SensorIdentity &identity)
 }
 
 } // namespace
+
+QString toolTypeName(int type)
+{
+    switch (type) {
+    case SensorTool::FigureHasOrNot:
+        return QStringLiteral("FigureHasOrNot");
+    case SensorTool::FigureCounter:
+        return QStringLiteral("FigureCounter");
+    case SensorTool::ShapeFindCircle:
+        return QStringLiteral("ShapeFindCircle");
+    case SensorTool::CircleCorrect:
+        return QStringLiteral("CircleCorrect");
+    case SensorTool::BlobGrayArea:
+        return QStringLiteral("BlobGrayArea");
+    case SensorTool::ScanCode:
+        return QStringLiteral("ScanCode");
+    default:
+        return QStringLiteral("None");
+    }
+}
+
+QJsonArray currentTemplateTools(const QJsonObject &project)
+{
+    const QString current = project.value("CurrentTemplateId").toString();
+    for (const QJsonValue &templ : project.value("TemplateList").toArray()) {
+        const QJsonObject object = templ.toObject();
+        if (object.value("Uuid").toString() != current)
+            continue;
+        const QJsonArray elements = object.value("ElementList").toArray();
+        return elements.isEmpty() ? QJsonArray() : elements.first().toObject().value("ToolDataList").toArray();
+    }
+    return QJsonArray();
+}
 
 QRect toolBox(int index, int toolCount, const QSize &imageSize)
 {
@@ -279,9 +288,9 @@ QJsonObject allFamiliesConfiguration(const SensorIdentity &identity, const QSize
     int next = tools.size();
     if (every)
         tools.append(codeTool(toolBox(next++, count, imageSize)));
-    tools.append(circleTool(DefaultProject::CircleToolUuid, QStringLiteral("圆查找1"), ShapeFindCircle,
+    tools.append(circleTool(DefaultProject::CircleToolUuid, QStringLiteral("圆查找1"), SensorTool::ShapeFindCircle,
                             toolBox(next++, count, imageSize), QJsonObject { { "Polarity", 2 }, { "FindMode", 0 } }));
-    tools.append(circleTool(DefaultProject::CorrectionToolUuid, QStringLiteral("圆修正1"), CircleCorrect,
+    tools.append(circleTool(DefaultProject::CorrectionToolUuid, QStringLiteral("圆修正1"), SensorTool::CircleCorrect,
                             toolBox(next++, count, imageSize)));
     configuration.insert(
         "CurrentProjectConfig",

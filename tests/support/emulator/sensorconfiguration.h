@@ -7,6 +7,7 @@
 
 #include "support/emulator/sensoremulator.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRect>
 #include <QSize>
@@ -26,6 +27,25 @@ struct DefaultProject
     static const char *const CircleToolUuid;
     static const char *const CorrectionToolUuid;
 };
+
+// Tool types as the sensor numbers them, those the emulator's projects hold.
+struct SensorTool
+{
+    enum Type {
+        FigureHasOrNot = 3,
+        FigureCounter = 4,
+        ShapeFindCircle = 7,
+        CircleCorrect = 14,
+        BlobGrayArea = 21,
+        ScanCode = 26
+    };
+};
+
+// The sensor's name of one of those types, "None" for any other.
+QString toolTypeName(int type);
+
+// The tools of the project's current template (of its first element); empty when it has none.
+QJsonArray currentTemplateTools(const QJsonObject &project);
 
 // Where the tool at index of a template with toolCount tools works in a picture of imageSize: its own region, the
 // middle half of its column, and where its results lie.
