@@ -36,17 +36,6 @@ protected:
         }
         return QJsonObject();
     }
-
-    // The first test request for the tool, empty until one arrives.
-    QJsonObject testRequestFor(const QString &uuid) const
-    {
-        for (const emulator::ReceivedMessage &message : sensor->received()) {
-            if (message.json.value("Order").toString().startsWith(QLatin1String("Algor"))
-                && message.json.value("ToolUuid").toString() == uuid)
-                return message.json;
-        }
-        return QJsonObject();
-    }
 };
 
 TEST_P(DemoToolTest, editingTheSensorsToolShowsItsRegionsAndTestRunSendsThem)

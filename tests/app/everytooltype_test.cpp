@@ -68,16 +68,6 @@ protected:
         QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
         return dialog->result();
     }
-
-    QJsonObject testRequestFor(const QString &uuid) const
-    {
-        for (const emulator::ReceivedMessage &message : sensor->received()) {
-            if (message.json.value("Order").toString().startsWith(QLatin1String("Algor"))
-                && message.json.value("ToolUuid").toString() == uuid)
-                return message.json;
-        }
-        return QJsonObject();
-    }
 };
 
 TEST_P(EveryToolTypeTest, itsTileOpensItsPageWhoseToolIsTestedListedAndSaved)
@@ -132,13 +122,7 @@ TEST_P(EveryToolTypeTest, itsTileOpensItsPageWhoseToolIsTestedListedAndSaved)
     EXPECT_TRUE(listed());
 
     // "完成" saves it on the sensor.
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
-    sensor->clearReceived();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
-        << boxes.join('|').toStdString();
+    ASSERT_TRUE(finishFromTheToolStep()) << boxes.join('|').toStdString();
     int savedType = 0;
     for (const QJsonValue &tool : emulator::currentTemplateTools(sensor->receivedWithOrder("UpdateProject").first())) {
         if (tool.toObject().value("Uuid").toString() == uuid)
@@ -148,26 +132,25 @@ TEST_P(EveryToolTypeTest, itsTileOpensItsPageWhoseToolIsTestedListedAndSaved)
 }
 
 using T = XEnum::ToolType;
-INSTANTIATE_TEST_SUITE_P(
-    AddToolDialog, EveryToolTypeTest,
-    ::testing::Values(TypeCase { T::FigureHasOrNot, "AlgFigureHasOrNot", false, false },
-                      TypeCase { T::BlobHasOrNot, "BlobHasOrNot", false, false },
-                      TypeCase { T::EdgeHasOrNot, "EdgeHasOrNot", false },
-                      TypeCase { T::CircleHasOrNot, "CircleHasOrNot", false },
-                      TypeCase { T::FigureCounter, "AlgFigureCounter", false, false },
-                      TypeCase { T::EdgeCounter, "EdgeCounter", false },
-                      TypeCase { T::BlobCounter, "ShapeCountBlob", false, false },
-                      TypeCase { T::WidthDetection, "WidthDetection", false },
-                      TypeCase { T::FigureDetect, "FigureDetect", false, false },
-                      TypeCase { T::ShapeFindBlob, "ShapeFindBlob", false, false },
-                      TypeCase { T::BlobGrayArea, "AlgBlobArea", false, false },
-                      TypeCase { T::ScanCode, "ScanCode", false },
-                      TypeCase { T::ShapeFindCircle, "ShapeFindCircle", false },
-                      TypeCase { T::ShapeFindLine, "ShapeFindLine", false },
-                      TypeCase { T::CircleCorrect, "CircleCorrect", false },
-                      TypeCase { T::LineCorrect, "LineCorrect", false },
-                      TypeCase { T::ColorShapeAreaBlob, "AlgColorBlobArea", true, false },
-                      TypeCase { T::ColorRecognition, "ColorRecognition", true }));
+INSTANTIATE_TEST_SUITE_P(AddToolDialog, EveryToolTypeTest,
+                         ::testing::Values(TypeCase { T::FigureHasOrNot, "AlgFigureHasOrNot", false, false },
+                                           TypeCase { T::BlobHasOrNot, "BlobHasOrNot", false, false },
+                                           TypeCase { T::EdgeHasOrNot, "EdgeHasOrNot", false },
+                                           TypeCase { T::CircleHasOrNot, "CircleHasOrNot", false },
+                                           TypeCase { T::FigureCounter, "AlgFigureCounter", false, false },
+                                           TypeCase { T::EdgeCounter, "EdgeCounter", false },
+                                           TypeCase { T::BlobCounter, "ShapeCountBlob", false, false },
+                                           TypeCase { T::WidthDetection, "WidthDetection", false },
+                                           TypeCase { T::FigureDetect, "FigureDetect", false, false },
+                                           TypeCase { T::ShapeFindBlob, "ShapeFindBlob", false, false },
+                                           TypeCase { T::BlobGrayArea, "AlgBlobArea", false, false },
+                                           TypeCase { T::ScanCode, "ScanCode", false },
+                                           TypeCase { T::ShapeFindCircle, "ShapeFindCircle", false },
+                                           TypeCase { T::ShapeFindLine, "ShapeFindLine", false },
+                                           TypeCase { T::CircleCorrect, "CircleCorrect", false },
+                                           TypeCase { T::LineCorrect, "LineCorrect", false },
+                                           TypeCase { T::ColorShapeAreaBlob, "AlgColorBlobArea", true, false },
+                                           TypeCase { T::ColorRecognition, "ColorRecognition", true }));
 
 } // namespace
 } // namespace kavrin::test
