@@ -79,13 +79,7 @@ TEST_F(ProgramToolStepTest, aRegisteredPictureAndAConfirmedToolAreSavedByFinish)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
 
     // The output step, then "完成": the project goes to the sensor with the new template and the tool.
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
-    sensor->clearReceived();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
-        << boxes.join('|').toStdString();
+    ASSERT_TRUE(finishFromTheToolStep()) << boxes.join('|').toStdString();
     // Deleting the sensor's picture made the project a new one: the project, its restore as the current one, then
     // the three output line levels (the lights the wizard sets are left out).
     ASSERT_TRUE(

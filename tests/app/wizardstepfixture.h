@@ -131,6 +131,30 @@ protected:
         return wizard->outputStep()->page();
     }
 
+    // The first tool test request for the tool that the sensor received; empty until one arrives.
+    QJsonObject testRequestFor(const QString &toolUuid) const
+    {
+        for (const emulator::ReceivedMessage &message : sensor->received()) {
+            if (message.json.value("Order").toString().startsWith(QLatin1String("Algor"))
+                && message.json.value("ToolUuid").toString() == toolUuid)
+                return message.json;
+        }
+        return QJsonObject();
+    }
+
+    // From the tool step, "下一步" to the output step and "完成" there: true once the sensor has received the
+    // project (what it received before is forgotten).
+    bool finishFromTheToolStep()
+    {
+        nextButton()->click();
+        if (!QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000))
+            return false;
+        sensor->clearReceived();
+        QTest::qWait(50); // the wizard takes one click per turn of the event loop
+        nextButton()->click();
+        return QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000);
+    }
+
     // The benchmark the sensor reports with its next test results.
     void reportBenchmark(double x, double y, double angle)
     {

@@ -176,10 +176,10 @@ int main(int argc, char **argv)
     DiscoveryResponder discovery;
     for (const Planned &one : planned) {
         auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
-        // The default configuration and the run and edit answers; scripted replies cover the other orders.
+        // A project with a tool of every family, and the run and edit answers; scripted replies cover the other orders.
         workspaces.push_back(std::make_unique<WorkspaceResponder>(*sensor));
         workspaces.back()->configuration()
-            = kavrin::emulator::demoConfiguration(one.identity, workspaces.back()->imageSize());
+            = kavrin::emulator::allFamiliesConfiguration(one.identity, workspaces.back()->imageSize());
         for (auto it = scripted.begin(); it != scripted.end(); ++it)
             sensor->setReply(it.key(), it.value().toObject());
         sensor->setHeartbeatInterval(parser.value(heartbeat).toInt());

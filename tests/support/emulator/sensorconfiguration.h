@@ -7,7 +7,9 @@
 
 #include "support/emulator/sensoremulator.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QRect>
 #include <QSize>
 
 namespace kavrin::emulator {
@@ -20,7 +22,34 @@ struct DefaultProject
     static const char *const FirstToolUuid;
     static const char *const SecondToolUuid;
     static const char *const AreaToolUuid;
+    // The tools the standalone emulator adds: code reading, circle finding and circle correction.
+    static const char *const CodeToolUuid;
+    static const char *const CircleToolUuid;
+    static const char *const CorrectionToolUuid;
 };
+
+// Tool types as the sensor numbers them, those the emulator's projects hold.
+struct SensorTool
+{
+    enum Type {
+        FigureHasOrNot = 3,
+        FigureCounter = 4,
+        ShapeFindCircle = 7,
+        CircleCorrect = 14,
+        BlobGrayArea = 21,
+        ScanCode = 26
+    };
+};
+
+// The sensor's name of one of those types, "None" for any other.
+QString toolTypeName(int type);
+
+// The tools of the project's current template (of its first element); empty when it has none.
+QJsonArray currentTemplateTools(const QJsonObject &project);
+
+// Where the tool at index of a template with toolCount tools works in a picture of imageSize: its own region, the
+// middle half of its column, and where its results lie.
+QRect toolBox(int index, int toolCount, const QSize &imageSize);
 
 // One project "Default" (a template with two tools, its picture on the sensor) that is current, a grey camera of
 // imageSize, unlocked authority, preview off and a static network configuration.
@@ -30,14 +59,19 @@ QJsonObject defaultConfiguration(const SensorIdentity &identity, const QSize &im
 // three families (presence, counting and area) with their limits and pattern files.
 QJsonObject demoConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
 
+// The configuration the standalone emulator starts with: the demo project with a tool of every family of the add-tool
+// dialog that the sensor's model runs (presence, measuring, counting, code reading, geometry and correction), each
+// with its regions.
+QJsonObject allFamiliesConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
+
 // Makes the configuration's camera a colour one: its pictures, template pictures included, are YUYV (two bytes a
 // pixel), as a colour sensor delivers them.
 void useColourCamera(QJsonObject &configuration);
 
 // A project as a sensor describes it: uuid, name, one template with the given tools (uuid, name, type)
-// and its picture at templatePicturePath.
+// and its picture of imageSize at templatePicturePath.
 QJsonObject projectObject(const QString &uuid, const QString &name, const QString &templateUuid,
-                          const QList<QJsonObject> &tools);
+                          const QList<QJsonObject> &tools, const QSize &imageSize = QSize(320, 240));
 
 // Where the sensor keeps the template picture of a project's template.
 QString templatePicturePath(const QString &projectUuid, const QString &templateUuid);

@@ -20,7 +20,8 @@ bool isSingleToolTest(const QString &order)
     static const QStringList orders {
         "AlgorTemplateSourceOnce",   "AlgorTemplateDisplayOnce", "AlgorOfflineOnceTestRun",   "AlgorExistOnce",
         "AlgorWidthDetectionFormat", "AlgorBlobFormat",          "AlgorTemplateCircleFormat", "AlgorCharIdentifyOnce",
-        "AlgorCharIdentifyTrain",    "AlgorScanCodeOnce",        "AlgorColorRecognition"
+        "AlgorCharIdentifyTrain",    "AlgorScanCodeOnce",        "AlgorColorRecognition",     "AlgorBlobOnce",
+        "AlgorTemplateCircleOnce",   "AlgorWidthDetection"
     };
     return orders.contains(order);
 }
@@ -28,7 +29,7 @@ bool isSingleToolTest(const QString &order)
 bool isCycleToolTest(const QString &order)
 {
     static const QStringList orders { "AlgorTemplateSourceCycle", "AlgorExistCycle", "AlgorCharIdentifyCycle",
-                                      "AlgorScanCodeCycle" };
+                                      "AlgorScanCodeCycle", "AlgorBlobCycle" };
     return orders.contains(order);
 }
 
@@ -52,8 +53,10 @@ WorkspaceResponder::WorkspaceResponder(SensorEmulator &sensor, QSize imageSize)
         pushTestResult(m_testCycleTool);
         if (m_testCycleReadsCodes)
             pushCodeTestPicture(m_testCycleTool);
-        if (!m_testCycleCharacterTool.isEmpty())
+        else if (!m_testCycleCharacterTool.isEmpty())
             pushCharacterTestPicture(m_testCycleCharacterTool, QJsonObject());
+        else if (!m_testCycleRecord.isEmpty())
+            pushToolTestPicture(m_testCycleRecord);
     });
     m_sensor.setResponder([this](int link, const QJsonObject &request) {
         return link == SensorEmulator::MainLink ? respond(request) : QList<Reply>();
@@ -228,8 +231,10 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
                 pushTestResult(tool);
                 if (order == QLatin1String("AlgorScanCodeOnce"))
                     pushCodeTestPicture(tool);
-                if (order == QLatin1String("AlgorCharIdentifyOnce"))
+                else if (order == QLatin1String("AlgorCharIdentifyOnce"))
                     pushCharacterTestPicture(tested, request);
+                else if (!crop && !tested.isEmpty() && order != QLatin1String("AlgorCharIdentifyTrain"))
+                    pushToolTestPicture(tested);
             });
         }
     } else if (isCycleToolTest(order)) {
@@ -239,6 +244,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_testCycleReadsCodes = order == QLatin1String("AlgorScanCodeCycle");
             m_testCycleCharacterTool
                 = order == QLatin1String("AlgorCharIdentifyCycle") ? testedTool(request) : QJsonObject();
+            m_testCycleRecord = testedTool(request);
             setRunning(ModeAlgorithmTest, StateCycle);
             m_testCycleTimer->start(m_resultIntervalMs);
         }

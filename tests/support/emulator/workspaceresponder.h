@@ -15,7 +15,8 @@
 // "AlgorithmTestResultUpdate" (setTestScore, setTestOriginResult and setTestResultFields shape it), a code-reading
 // test ("AlgorScanCodeOnce", "AlgorScanCodeCycle") also by a picture whose one result entry lists the tool's decoded
 // codes (setDecodedCodes), as a code-reading tool's entry of a running project does, a crop test of a sample-based
-// tool first by its crops (pushCropResult);
+// tool first by its crops (pushCropResult), every other test of a tool also by a picture with the tool's entry found
+// in its own region (pushToolTestPicture);
 // "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
 // as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
 // tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
@@ -144,6 +145,9 @@ public:
     // picture of imageSize with the tool's entry, whose "CropJsonObject" holds one picture object per region of its
     // "SampleRois" ("MultiClsRois"), cut out of that picture, in region order.
     void pushCropResult(const QJsonObject &tool);
+    // Pushes the picture of a tool test: one result entry, the tested tool's, found in its own region, as the
+    // results of a running project show it.
+    void pushToolTestPicture(const QJsonObject &tool);
     // Pushes the picture of a code-reading test: one result entry, the tested tool's, with its decoded codes.
     void pushCodeTestPicture(const QString &toolUuid);
     // Pushes the picture of the part under the camera with a character identification tool's reading; request is
@@ -168,6 +172,10 @@ private:
     static QJsonArray defaultDecodedCodes();
     // The decoded codes with their corners, side by side inside box.
     QJsonArray decodedCodes(const QRect &box) const;
+    // The result entry of the tool in result number n, found (ok) or not in box; score is what it scores.
+    QJsonObject resultEntry(const QJsonObject &tool, const QRect &box, bool ok, int n, int &score) const;
+    // The box of the tool's own region (not its search or exclude area) in the picture.
+    QRect regionBox(const QJsonObject &tool) const;
     // Pushes picture number n of a tool test with the tested tool's one result entry.
     void pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture);
     // The "ResultList" entry of a test reply: the tested tool's trained pattern file and its MD5.
@@ -217,6 +225,8 @@ private:
     bool m_testCycleReadsCodes = false;
     // The record of a character identification cycle; empty for other cycles.
     QJsonObject m_testCycleCharacterTool;
+    // The tested record of the cycle running now.
+    QJsonObject m_testCycleRecord;
     QVector<PrintedCharacter> m_printedCharacters;
     QStringList m_trainedLabels;
     QJsonArray m_decodedCodes;

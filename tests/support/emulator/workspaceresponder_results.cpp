@@ -1,6 +1,8 @@
 // Emulated sensor side of a workspace: the results it pushes while a project runs, with statistics.
 #include "support/emulator/workspaceresponder.h"
 
+#include "support/emulator/sensorconfiguration.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -8,28 +10,6 @@
 namespace kavrin::emulator {
 
 namespace {
-
-// Tool types as the sensor numbers and names them.
-constexpr int FigureHasOrNot = 3;
-constexpr int FigureCounter = 4;
-constexpr int BlobGrayArea = 21;
-constexpr int ScanCode = 26;
-
-QString typeName(int type)
-{
-    switch (type) {
-    case FigureHasOrNot:
-        return QStringLiteral("FigureHasOrNot");
-    case FigureCounter:
-        return QStringLiteral("FigureCounter");
-    case BlobGrayArea:
-        return QStringLiteral("BlobGrayArea");
-    case ScanCode:
-        return QStringLiteral("ScanCode");
-    default:
-        return QStringLiteral("None");
-    }
-}
 
 QJsonObject rectShape(const QRect &box)
 {
@@ -45,18 +25,13 @@ QJsonObject foundRecord(const QRect &box)
     return QJsonObject { { "RenderInfo", QJsonObject { { "Status", true }, { "Roi", rectShape(box) } } } };
 }
 
-// The tools of the current template's first element.
-QJsonArray currentTools(const QJsonObject &project)
+// The circle a circle tool found: the one inscribed in its box.
+QJsonObject foundCircle(const QRect &box)
 {
-    const QString current = project.value("CurrentTemplateId").toString();
-    for (const QJsonValue &templ : project.value("TemplateList").toArray()) {
-        const QJsonObject object = templ.toObject();
-        if (object.value("Uuid").toString() != current)
-            continue;
-        const QJsonArray elements = object.value("ElementList").toArray();
-        return elements.isEmpty() ? QJsonArray() : elements.first().toObject().value("ToolDataList").toArray();
-    }
-    return QJsonArray();
+    return QJsonObject { { "Shape", "Circle" },
+                         { "CenterX", box.center().x() },
+                         { "CenterY", box.center().y() },
+                         { "Radius", qMin(box.width(), box.height()) / 2 } };
 }
 
 QJsonObject counts(quint64 total, quint64 ng)
@@ -110,11 +85,78 @@ QJsonArray WorkspaceResponder::decodedCodes(const QRect &box) const
     return codes;
 }
 
+QJsonObject WorkspaceResponder::resultEntry(const QJsonObject &tool, const QRect &box, bool ok, int n, int &score) const
+{
+    const int type = tool.value("Type").toInt();
+    QJsonObject entry { { "ToolType", toolTypeName(type) },
+                        { "ToolUuid", tool.value("Uuid").toString() },
+                        { "Success", ok ? "OK" : "NG" },
+                        { "SearchRoiInfo", QJsonObject { { "Roi", rectShape(box.adjusted(-1, -1, 1, 1)) } } } };
+    score = ok ? 90 - n % 7 : 35;
+    if (type == SensorTool::FigureHasOrNot) {
+        entry.insert("ResultNum", ok ? 1 : 0);
+        entry.insert("ResultList", ok ? QJsonArray { foundRecord(box) } : QJsonArray());
+    } else if (type == SensorTool::FigureCounter) {
+        const int half = box.width() / 2;
+        entry.insert("ResultNum", 2);
+        entry.insert("ResultList",
+                     QJsonArray { foundRecord(QRect(box.x(), box.y(), half, box.height())),
+                                  foundRecord(QRect(box.x() + half, box.y(), box.width() - half, box.height())) });
+        score = 2;
+    } else if (type == SensorTool::BlobGrayArea) {
+        // The area relative to the template's: 100 % on the template picture itself.
+        const int area = box.width() * box.height();
+        entry.insert("UseMainImage", tool.value("UseMainImage").toBool());
+        entry.insert("Area", area);
+        entry.insert("RelativeArea", 100);
+        entry.insert("BoundingRect", rectShape(box));
+        score = tool.value("UseMainImage").toBool() ? 100 : area;
+    } else if (type == SensorTool::ScanCode) {
+        const QJsonArray codes = decodedCodes(box);
+        entry.insert("ResultNum", codes.size());
+        entry.insert("ResultList", codes);
+        score = codes.size();
+    } else if (type == SensorTool::ShapeFindCircle) {
+        entry.insert("ResultNum", ok ? 1 : 0);
+        entry.insert(
+            "ResultList",
+            QJsonArray { QJsonObject {
+                { "RenderInfo", QJsonObject { { "Status", ok }, { "RoiList", QJsonArray { foundCircle(box) } } } } } });
+    } else if (type == SensorTool::CircleCorrect) {
+        entry.insert("ResultList",
+                     QJsonArray { QJsonObject {
+                         { "RenderInfo", QJsonObject { { "Status", ok }, { "Roi", foundCircle(box) } } } } });
+    }
+    return entry;
+}
+
+QRect WorkspaceResponder::regionBox(const QJsonObject &tool) const
+{
+    for (const QJsonValue &value : tool.value("RoiDataList").toArray()) {
+        const QJsonObject roi = value.toObject();
+        if (roi.value("IsSearchArea").toBool() || roi.value("IsExclude").toBool() || roi.value("IsOCRResult").toBool())
+            continue;
+        if (roi.value("Shape").toInt() == 1) {
+            const int radius = qRound(roi.value("Radius").toDouble());
+            return QRect(qRound(roi.value("CenterX").toDouble()) - radius,
+                         qRound(roi.value("CenterY").toDouble()) - radius, 2 * radius, 2 * radius);
+        }
+        return QRect(qRound(roi.value("RoiLeftTopX").toDouble()), qRound(roi.value("RoiLeftTopY").toDouble()),
+                     qRound(roi.value("RoiWidth").toDouble()), qRound(roi.value("RoiHeight").toDouble()));
+    }
+    return toolResultBox(0, 1);
+}
+
+void WorkspaceResponder::pushToolTestPicture(const QJsonObject &tool)
+{
+    const int n = ++m_resultCount;
+    int score = 0;
+    pushTestPicture(n, resultEntry(tool, regionBox(tool), true, n, score), true, cameraPicture(n));
+}
+
 QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
 {
-    const int cell = m_imageSize.width() / qMax(1, toolCount);
-    return QRect(index * cell + cell / 4, m_imageSize.height() / 4, qMax(2, cell / 2),
-                 qMax(2, m_imageSize.height() / 2));
+    return toolBox(index, toolCount, m_imageSize);
 }
 
 void WorkspaceResponder::pushResult()
@@ -124,45 +166,17 @@ void WorkspaceResponder::pushResult()
     const QJsonObject project = m_configuration.value("CurrentProjectConfig").toObject();
     const QString projectUuid = project.value("Uuid").toString();
     const QString templateUuid = project.value("CurrentTemplateId").toString();
-    const QJsonArray tools = currentTools(project);
+    const QJsonArray tools = currentTemplateTools(project);
 
     QJsonArray entries;
     QJsonArray toolStatistics;
     for (int i = 0; i < tools.size(); ++i) {
         const QJsonObject tool = tools.at(i).toObject();
         const QString uuid = tool.value("Uuid").toString();
-        const int type = tool.value("Type").toInt();
         const bool toolOk = !(ng && i == 0);
         const QRect box = toolResultBox(i, tools.size());
-        QJsonObject entry { { "ToolType", typeName(type) },
-                            { "ToolUuid", uuid },
-                            { "Success", toolOk ? "OK" : "NG" },
-                            { "SearchRoiInfo", QJsonObject { { "Roi", rectShape(box.adjusted(-1, -1, 1, 1)) } } } };
-        int score = toolOk ? 90 - n % 7 : 35;
-        if (type == FigureHasOrNot) {
-            entry.insert("ResultNum", toolOk ? 1 : 0);
-            entry.insert("ResultList", toolOk ? QJsonArray { foundRecord(box) } : QJsonArray());
-        } else if (type == FigureCounter) {
-            const int half = box.width() / 2;
-            entry.insert("ResultNum", 2);
-            entry.insert("ResultList",
-                         QJsonArray { foundRecord(QRect(box.x(), box.y(), half, box.height())),
-                                      foundRecord(QRect(box.x() + half, box.y(), box.width() - half, box.height())) });
-            score = 2;
-        } else if (type == BlobGrayArea) {
-            // The area relative to the template's: 100 % on the template picture itself.
-            const int area = box.width() * box.height();
-            entry.insert("UseMainImage", tool.value("UseMainImage").toBool());
-            entry.insert("Area", area);
-            entry.insert("RelativeArea", 100);
-            entry.insert("BoundingRect", rectShape(box));
-            score = tool.value("UseMainImage").toBool() ? 100 : area;
-        } else if (type == ScanCode) {
-            const QJsonArray codes = decodedCodes(box);
-            entry.insert("ResultNum", codes.size());
-            entry.insert("ResultList", codes);
-            score = codes.size();
-        }
+        int score = 0;
+        const QJsonObject entry = resultEntry(tool, box, toolOk, n, score);
         entries.append(entry);
 
         QPair<quint64, quint64> &toolCount = m_toolCounts[uuid];
@@ -258,7 +272,7 @@ void WorkspaceResponder::pushCodeTestPicture(const QString &toolUuid)
     const int n = ++m_resultCount;
     const QJsonArray codes = decodedCodes(toolResultBox(0, 1));
     const bool ok = !codes.isEmpty();
-    const QJsonObject entry { { "ToolType", typeName(ScanCode) },
+    const QJsonObject entry { { "ToolType", toolTypeName(SensorTool::ScanCode) },
                               { "ToolUuid", toolUuid },
                               { "Success", ok ? "OK" : "NG" },
                               { "ResultNum", codes.size() },
