@@ -2,6 +2,7 @@
 // page, with the program's style sheet, in every language and on two screens (set KAVRIN_GALLERY_DIR to keep them).
 #include "outputformat/formatwidget.h"
 #include "outputformat/installutils.h"
+#include "support/facecontrast.h"
 
 #include "outputmodel/formatview.h"
 #include "outputmodel/optionlist.h"
@@ -40,13 +41,14 @@ void grabEveryPage(QWidget *window, om::FormatWidget *page, const QString &folde
         pages->setCurrentIndex(0);
         tabs->setCurrentIndex(tab);
         QTest::qWait(20);
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("%1_tab%2.png").arg(stem).arg(tab))));
+        EXPECT_TRUE(kavrin::test::saveReadableGrab(
+            window, QDir(folder).filePath(QStringLiteral("%1_tab%2.png").arg(stem).arg(tab))));
     }
     for (int extension = 1; extension < pages->count(); ++extension) {
         pages->setCurrentIndex(extension);
         QTest::qWait(20);
         const QString name = QStringLiteral("%1_extension%2.png").arg(stem).arg(extension);
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+        EXPECT_TRUE(kavrin::test::saveReadableGrab(window, QDir(folder).filePath(name)));
     }
     pages->setCurrentIndex(0);
     tabs->setCurrentIndex(0);
@@ -199,7 +201,7 @@ TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
             tabs->setCurrentIndex(tab);
             QTest::qWait(20);
             const QString name = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         }
     }
     qApp->setStyleSheet(QString());
@@ -268,7 +270,7 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
         const auto save = [&](const char *what) {
             QTest::qWait(20);
             const QString name = QStringLiteral("custom_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(what);
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         };
         pages->setCurrentIndex(1);
         save("tables");
@@ -359,7 +361,7 @@ TEST(OutputFormatGallery, showsExtensionToolsCompensationAndTeaching)
                                      .arg(size.width())
                                      .arg(size.height())
                                      .arg(QLatin1String(what));
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         };
         tabs->setCurrentIndex(om::FormatWidget::ExtensionToolTab);
         ASSERT_EQ(table->rowCount(), 3);

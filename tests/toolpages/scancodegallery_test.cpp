@@ -1,5 +1,6 @@
 // Gallery: the code reading page beside a real image view, its standard settings unfolded, folded and judged by count,
 // and its extended settings, with the program's style sheet, in every language and two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -71,7 +72,7 @@ TEST(ScanCodeGallery, rendersBothSettingPagesWithTheirFolds)
                 QTest::qWait(80);
                 const QString stem
                     = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 // The settings fit the host's width: nothing would need scrolling sideways.
                 ToolWidget *page = gallery.host->toolPage(type);
                 for (auto *area : page->findChildren<QScrollArea *>()) {

@@ -1,5 +1,6 @@
 // Gallery: the workspace with its setting wizard on each step, with the program's style sheet, in every language and
 // on two screens.
+#include "support/facecontrast.h"
 #include "wizardfixture.h"
 
 #include "support/textfit.h"
@@ -46,7 +47,7 @@ TEST_F(WizardGalleryTest, galleryShowsEveryStep)
                 QTest::qWait(30);
                 const QString name
                     = QStringLiteral("wizard_step%1_%2x%3.png").arg(step).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name)));
+                EXPECT_TRUE(saveReadableGrab(workspace, QDir(folder).filePath(name)));
                 const std::string at
                     = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), name).arg(step).toStdString();
                 EXPECT_EQ(cutTexts(workspace).join('\n').toStdString(), "") << at;
