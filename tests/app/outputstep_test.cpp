@@ -494,5 +494,46 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
     qApp->setStyleSheet(QString());
 }
 
+// The hand-eye calibration file panel, opened from the output step's button on a sensor of the second family, lies
+// over the output page with a face of its own: nothing of the page behind shows through it.
+TEST_F(ProgramOutputStepTest, theHandEyePanelHidesThePageBehindIt)
+{
+    initAppResources();
+    QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    MZOutputMidWare *output = openOutputStep();
+    ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
+    window->resize(1366, 768);
+    QTest::qWait(50);
+    auto *edit = output->contentWidget()->findChild<QPushButton *>("pushButton_edit_transform_file");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    FormImportCoordinateFile *panel = output->coordinateFilePanel();
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }, 2000));
+    QTest::qWait(50);
+
+    // Inside its rounded border, the window shows what the panel alone draws.
+    const QImage seen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage alone = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = panel->mapTo(window.get(), QPoint());
+    const qreal scale = seen.devicePixelRatio();
+    int differing = 0;
+    int compared = 0;
+    for (int y = 8; y < panel->height() - 8; ++y) {
+        for (int x = 8; x < panel->width() - 8; ++x) {
+            const QPoint at = QPointF((origin + QPoint(x, y)) * scale).toPoint();
+            if (!seen.rect().contains(at))
+                continue;
+            ++compared;
+            differing += seen.pixel(at) != alone.pixel(QPointF(QPoint(x, y) * scale).toPoint()) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(compared, 0);
+    EXPECT_EQ(differing, 0) << "of " << compared << " pixels, the page behind shows through";
+    qApp->setStyleSheet(QString());
+}
+
 } // namespace
 } // namespace kavrin::test
