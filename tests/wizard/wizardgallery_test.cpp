@@ -5,6 +5,7 @@
 
 #include "support/textfit.h"
 #include "widgets/appstyle.h"
+#include "workspace/pagecolumn.h"
 
 #include <QColor>
 #include <QDir>
@@ -51,6 +52,10 @@ TEST_F(WizardGalleryTest, galleryShowsEveryStep)
                 const std::string at
                     = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), name).arg(step).toStdString();
                 EXPECT_EQ(cutTexts(workspace).join('\n').toStdString(), "") << at;
+                // The tool page galleries give their pages the width the workspace gives its page column.
+                auto *column = workspace->findChild<QWidget *>(QStringLiteral("frame_pageColumn"));
+                ASSERT_NE(column, nullptr);
+                EXPECT_EQ(column->width(), pagecolumn::widthFor(size.width())) << at;
                 EXPECT_EQ(overlappingWidgets(toolbar).join('\n').toStdString(), "") << at;
                 // The ROI width captions stand beside their inputs, light on the dark tool bar.
                 for (const auto &[caption, input] : { std::pair { "label_ROI_OK", "comboBox_ROI_OK" },
