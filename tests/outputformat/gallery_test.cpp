@@ -3,6 +3,7 @@
 #include "outputformat/formatwidget.h"
 #include "outputformat/installutils.h"
 #include "support/facecontrast.h"
+#include "support/textfit.h"
 
 #include "outputmodel/formatview.h"
 #include "outputmodel/optionlist.h"
@@ -277,14 +278,27 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
         const auto editButton = [page](const char *table, int row) {
             return om::cellButton(page->findChild<QTableWidget *>(QLatin1String(table)), row, 1);
         };
+        // Both detail editors put cancel left of confirm, and their add buttons show a whole "+".
+        const auto cancelLeftOfConfirm = [page](const char *cancel, const char *confirm) {
+            const auto *left = page->findChild<QPushButton *>(QLatin1String(cancel));
+            const auto *right = page->findChild<QPushButton *>(QLatin1String(confirm));
+            return left->mapTo(page, QPoint()).x() < right->mapTo(page, QPoint()).x();
+        };
+        const auto addShowsWhole = [page](const char *name) {
+            return kavrin::test::cutText(page->findChild<QPushButton *>(QLatin1String(name)));
+        };
         editButton("tableWidget_custom_logic", 1)->click();
         save("logic_detail");
+        EXPECT_TRUE(cancelLeftOfConfirm("pushButton_custom_logical_cancel", "pushButton_custom_logical_ok"));
         page->findChild<QPushButton *>(QStringLiteral("pushButton_custom_logical_cancel"))->click();
         editButton("tableWidget_number_sort", 0)->click();
         save("sorting_detail");
+        EXPECT_TRUE(cancelLeftOfConfirm("pushButton_number_sorting_cancel", "pushButton_number_sorting_ok"));
+        EXPECT_EQ(addShowsWhole("pushButton_add_number_sorting_item").toStdString(), "");
         page->findChild<QPushButton *>(QStringLiteral("pushButton_number_sorting_cancel"))->click();
         pages->setCurrentIndex(2);
         save("rename");
+        EXPECT_EQ(addShowsWhole("pushButton_imageRenameAddFormat").toStdString(), "");
         pages->setCurrentIndex(0);
     }
     qApp->setStyleSheet(QString());

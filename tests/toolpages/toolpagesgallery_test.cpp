@@ -61,6 +61,14 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
     registerToolPages();
     const QList<int> types = ToolPageFactory::creators().keys();
     ASSERT_TRUE(kittest::applyAppStyleSheet());
+    // A style sheet naming a picture that does not load warns while the pages are built.
+    static QStringList pictureWarnings;
+    pictureWarnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+              if (text.contains(QLatin1String("Could not create pixmap")))
+                  pictureWarnings << text;
+          });
     auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     DeviceInfo info;
     info.img_width = 640;
@@ -114,6 +122,8 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
             page->findChild<QPushButton *>(QLatin1String(view.close))->click();
         }
     }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(pictureWarnings.join('\n').toStdString(), "");
     qApp->setStyleSheet(QString());
     ModalExec::setAnswerProviderForTesting({});
     for (int type : types)
