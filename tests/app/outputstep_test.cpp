@@ -14,6 +14,7 @@
 #include "output/mzoutputmidware.h"
 #include "outputmodel/formatview.h"
 #include "support/textfit.h"
+#include "widgets/appstyle.h"
 #include "widgets/busymask.h"
 #include "widgets/lrbutton.h"
 #include "widgets/waitingspinnerwidget.h"
@@ -71,17 +72,6 @@ QStringList shownChineseTexts(QWidget *root)
 class ProgramOutputStepTest : public WizardStepTest
 {
 protected:
-    // Makes the program's style sheet the application's; false when it cannot be read.
-    static bool applyProgramStyle()
-    {
-        initAppResources();
-        QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
-        if (!style.open(QIODevice::ReadOnly))
-            return false;
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        return true;
-    }
-
     // From the template step, "下一步" twice: the output step's page, null on failure.
     MZOutputMidWare *openOutputStep()
     {
@@ -377,7 +367,7 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
 // sheet: no text of the step is cut.
 TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
 {
-    ASSERT_TRUE(applyProgramStyle());
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
     const BuiltTranslations translations;
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
@@ -425,7 +415,7 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
 // no text of the page is cut (grabbed to KAVRIN_GALLERY_DIR when it is set, during the transform and after it).
 TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseAfter)
 {
-    ASSERT_TRUE(applyProgramStyle());
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
     QWidget *content = output->contentWidget();
@@ -503,7 +493,7 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
 // over the output page with a face of its own: nothing of the page behind shows through it.
 TEST_F(ProgramOutputStepTest, theHandEyePanelHidesThePageBehindIt)
 {
-    ASSERT_TRUE(applyProgramStyle());
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
     window->resize(1366, 768);
