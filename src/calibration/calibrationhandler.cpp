@@ -60,10 +60,12 @@ QString CalibrationHandler::outputFolder()
 
 QString CalibrationHandler::resultText(int featureNum, double rmsError, double maximumRmsError)
 {
+    // Both errors in one precision, never in exponent form, so that they read side by side.
+    constexpr int ErrorDecimals = 3;
     return tr("特征点个数:%1, 平均误差(像素):%2, 最大误差(像素):%3")
         .arg(featureNum)
-        .arg(rmsError, 0, 'g', 6)
-        .arg(maximumRmsError, 0, 'g', 6);
+        .arg(rmsError, 0, 'f', ErrorDecimals)
+        .arg(maximumRmsError, 0, 'f', ErrorDecimals);
 }
 
 bool CalibrationHandler::saveCorrectedPicture(const QImage &picture, const QString &path)

@@ -75,6 +75,8 @@ FormImportCoordinateFile::FormImportCoordinateFile(std::shared_ptr<ConfigData> c
 
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // It lies over the output page: the style sheet gives it a face of its own.
+    setAttribute(Qt::WA_StyledBackground);
     // Rows the panel never shows: export, the VGR link state and the compensations.
     for (QWidget *hidden : { static_cast<QWidget *>(ui->label_6), static_cast<QWidget *>(ui->btn_export),
                              static_cast<QWidget *>(ui->label_4), static_cast<QWidget *>(ui->label_connect_status),

@@ -25,11 +25,6 @@
 
 using namespace commsettings;
 
-static void registerCommSettingsResources()
-{
-    Q_INIT_RESOURCE(commsettings);
-}
-
 namespace {
 
 constexpr int MessageWarning = 1;
@@ -59,8 +54,6 @@ CommunicationSettingPage::CommunicationSettingPage(std::shared_ptr<ConfigData> c
     , m_startChars(specialStartChars())
     , m_endChars(specialEndChars())
 {
-    static const bool registered = (registerCommSettingsResources(), true);
-    Q_UNUSED(registered)
     ui->setupUi(this);
     initForm();
     updateWindow();

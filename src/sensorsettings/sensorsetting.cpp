@@ -17,11 +17,6 @@
 #include <QJsonObject>
 #include <QSignalBlocker>
 
-static void registerSensorSettingsResources()
-{
-    Q_INIT_RESOURCE(sensorsettings);
-}
-
 namespace {
 
 constexpr int RunningStateCycle = 2;
@@ -37,8 +32,6 @@ SensorSetting::SensorSetting(std::shared_ptr<ConfigData> config, std::shared_ptr
     , m_config(std::move(config))
     , m_hub(std::move(hub))
 {
-    static const bool registered = (registerSensorSettingsResources(), true);
-    Q_UNUSED(registered)
     ui->setupUi(this);
     setWindowTitle(ui->label_title->text());
     framelessHelper()->setTitleBar(ui->framless_titleBar);

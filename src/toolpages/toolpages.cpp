@@ -30,13 +30,17 @@
 #include "toolpages/shapefindcircle.h"
 #include "toolpages/shapefindline.h"
 #include "toolpages/widthdetection.h"
+#include "widgets/panelfit.h"
 
 namespace {
 
 template<typename Page> ToolPageFactory::Creator creator()
 {
     return [](std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage) {
-        return std::make_shared<Page>(std::move(config), std::move(link), imagePage);
+        auto page = std::make_shared<Page>(std::move(config), std::move(link), imagePage);
+        // The forms were drawn for a wider panel than the workspace's page column.
+        PanelFit::install(page.get());
+        return page;
     };
 }
 

@@ -14,6 +14,7 @@
 #include "workspace/imagepage.h"
 #include "workspace/menubar.h"
 #include "workspace/monitorpage.h"
+#include "workspace/pagecolumn.h"
 #include "workspace/projectmanager.h"
 #include "workspace/roiview.h"
 #include "workspace/settingsdialogs.h"
@@ -66,9 +67,10 @@ void Equipment::createPages()
     m_horizontalSplitter = bareSplitter(Qt::Horizontal, this);
     auto *leftFrame = new QFrame(m_horizontalSplitter);
     auto *rightFrame = new QFrame(m_horizontalSplitter);
+    rightFrame->setObjectName(QStringLiteral("frame_pageColumn"));
     m_horizontalSplitter->addWidget(leftFrame);
     m_horizontalSplitter->addWidget(rightFrame);
-    m_horizontalSplitter->setSizes({ 30000, 10000 });
+    m_horizontalSplitter->setSizes({ pagecolumn::ImageShare * 10000, 10000 });
     m_horizontalSplitter->handle(1)->setEnabled(false);
 
     QSplitter *imageSplitter = bareSplitter(Qt::Vertical, leftFrame);
@@ -86,12 +88,9 @@ void Equipment::createPages()
     m_pageStack->addWidget(m_homePage ? m_homePage->widget() : new QWidget(m_pageStack));
     m_pageStack->addWidget(m_settingWizard ? m_settingWizard->widget() : new QWidget(m_pageStack));
     m_pageStack->setCurrentIndex(0);
-    // The page column takes a quarter of the width, at most 450 px, but never less than its pages need:
-    // a narrower column would cut off the buttons at its right edge.
-    constexpr int PageColumnWidth = 450;
-    constexpr int NarrowestPageColumn = 400;
-    rightFrame->setMaximumWidth(std::max(PageColumnWidth, m_pageStack->minimumSizeHint().width()));
-    rightFrame->setMinimumWidth(std::max(NarrowestPageColumn, m_pageStack->minimumSizeHint().width()));
+    // The page column never gets less than its pages need.
+    rightFrame->setMaximumWidth(std::max(pagecolumn::Widest, m_pageStack->minimumSizeHint().width()));
+    rightFrame->setMinimumWidth(std::max(pagecolumn::Narrowest, m_pageStack->minimumSizeHint().width()));
 
     m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, nullptr);
     outerSplitter->addWidget(m_menuBar);

@@ -15,6 +15,7 @@
 #include "outputmodel/formatview.h"
 #include "support/collecting_destination.h"
 #include "support/textfit.h"
+#include "widgets/appstyle.h"
 #include "widgets/busymask.h"
 #include "widgets/lrbutton.h"
 #include "widgets/waitingspinnerwidget.h"
@@ -337,10 +338,7 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
 // sheet: no text of the step is cut.
 TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
 {
-    initAppResources();
-    QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
-    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
     const BuiltTranslations translations;
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
@@ -388,10 +386,7 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
 // no text of the page is cut (grabbed to KAVRIN_GALLERY_DIR when it is set, during the transform and after it).
 TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseAfter)
 {
-    initAppResources();
-    QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
-    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
     QWidget *content = output->contentWidget();
@@ -507,6 +502,44 @@ TEST_F(DeepViewDataOutputStepTest, theStepRefusesTheDeepConfigurationAndFinishSa
     const om::FormatViewData stored = om::formatViewDataFromText(saved);
     EXPECT_EQ(stored.stateItems.size(), 2u);
     EXPECT_LT(saved.size(), 100000u);
+}
+
+// The hand-eye calibration file panel, opened from the output step's button on a sensor of the second family, lies
+// over the output page with a face of its own: nothing of the page behind shows through it.
+TEST_F(ProgramOutputStepTest, theHandEyePanelHidesThePageBehindIt)
+{
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    MZOutputMidWare *output = openOutputStep();
+    ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
+    window->resize(1366, 768);
+    QTest::qWait(50);
+    auto *edit = output->contentWidget()->findChild<QPushButton *>("pushButton_edit_transform_file");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    FormImportCoordinateFile *panel = output->coordinateFilePanel();
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }, 2000));
+    QTest::qWait(50);
+
+    // Inside its rounded border, the window shows what the panel alone draws.
+    const QImage seen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage alone = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = panel->mapTo(window.get(), QPoint());
+    const qreal scale = seen.devicePixelRatio();
+    int differing = 0;
+    int compared = 0;
+    for (int y = 8; y < panel->height() - 8; ++y) {
+        for (int x = 8; x < panel->width() - 8; ++x) {
+            const QPoint at = QPointF((origin + QPoint(x, y)) * scale).toPoint();
+            if (!seen.rect().contains(at))
+                continue;
+            ++compared;
+            differing += seen.pixel(at) != alone.pixel(QPointF(QPoint(x, y) * scale).toPoint()) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(compared, 0);
+    EXPECT_EQ(differing, 0) << "of " << compared << " pixels, the page behind shows through";
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(CalibrationHandlerTest, runStoresTheCorrectedPictureUnchangedAndAnswersWi
     run(info);
     const Answer answer = nextAnswer();
     ASSERT_EQ(answer.state, 0) << qPrintable(answer.text);
-    EXPECT_EQ(answer.text, QStringLiteral("特征点个数:88, 平均误差(像素):0.25, 最大误差(像素):1.23457e+06"));
+    EXPECT_EQ(answer.text, QStringLiteral("特征点个数:88, 平均误差(像素):0.250, 最大误差(像素):1234567.000"));
     ASSERT_EQ(answer.info.Features.size(), 1);
     EXPECT_EQ(answer.info.Features.at(0).Path, QStringLiteral("/usr/scanner/calibration/result.yml"));
     EXPECT_FALSE(answer.info.Features.at(0).MD5.isEmpty());
@@ -322,7 +322,7 @@ TEST_F(CalibrationHandlerTest, previewAnswersFromTheRecordAlone)
         QString text;
     };
     const Case cases[] = {
-        { "usable", usable, 0, QStringLiteral("特征点个数:12, 平均误差(像素):0.5, 最大误差(像素):2") },
+        { "usable", usable, 0, QStringLiteral("特征点个数:12, 平均误差(像素):0.500, 最大误差(像素):2.000") },
         { "first save path empty", noSavePath, -1, QString() },
         { "not enabled", notEnabled, -1, QString() },
         { "no features", noFeatures, -1, QString() },

@@ -16,9 +16,8 @@ const char *const Pages[] = { "page_serial", "page_tcp", "page_modbus_tcp", "pag
 
 TEST_F(CommSettingsTest, grabsEveryProtocolPage)
 {
-    const QString root = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (root.isEmpty())
-        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    QTemporaryDir fallback;
+    const QString root = kittest::galleryRoot(fallback);
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     initResultsResources(); // the add and delete icons
     storeStatuses(parse(R"({"Serial":{"SerialStatus":1,"Baudrate":115200,"Databits":8,"Stopbits":1,"Parity":3,

@@ -1,6 +1,7 @@
 // Grabs a connected sensor's workspace with its home page to PNG files for a look by eye (set KAVRIN_GALLERY_DIR),
 // with the program's style sheet, at two screen sizes: project view with statistics, adjusting, offline test.
 #include "homefixture.h"
+#include "support/facecontrast.h"
 
 #include "app/appresources.h"
 
@@ -23,7 +24,7 @@ protected:
         const QDir folder(qEnvironmentVariable("KAVRIN_GALLERY_DIR"));
         ASSERT_TRUE(folder.mkpath(QStringLiteral("."))) << folder.path().toStdString();
         const QString path = folder.filePath(name + ".png");
-        EXPECT_TRUE(workspace->grab().save(path)) << path.toStdString();
+        EXPECT_TRUE(saveReadableGrab(workspace, path)) << path.toStdString();
     }
 };
 

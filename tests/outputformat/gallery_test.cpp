@@ -2,6 +2,8 @@
 // page, with the program's style sheet, in every language and on two screens (set KAVRIN_GALLERY_DIR to keep them).
 #include "outputformat/formatwidget.h"
 #include "outputformat/installutils.h"
+#include "support/facecontrast.h"
+#include "support/textfit.h"
 
 #include "outputmodel/formatview.h"
 #include "outputmodel/optionlist.h"
@@ -40,13 +42,14 @@ void grabEveryPage(QWidget *window, om::FormatWidget *page, const QString &folde
         pages->setCurrentIndex(0);
         tabs->setCurrentIndex(tab);
         QTest::qWait(20);
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("%1_tab%2.png").arg(stem).arg(tab))));
+        EXPECT_TRUE(kavrin::test::saveReadableGrab(
+            window, QDir(folder).filePath(QStringLiteral("%1_tab%2.png").arg(stem).arg(tab))));
     }
     for (int extension = 1; extension < pages->count(); ++extension) {
         pages->setCurrentIndex(extension);
         QTest::qWait(20);
         const QString name = QStringLiteral("%1_extension%2.png").arg(stem).arg(extension);
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+        EXPECT_TRUE(kavrin::test::saveReadableGrab(window, QDir(folder).filePath(name)));
     }
     pages->setCurrentIndex(0);
     tabs->setCurrentIndex(0);
@@ -199,7 +202,7 @@ TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
             tabs->setCurrentIndex(tab);
             QTest::qWait(20);
             const QString name = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         }
     }
     qApp->setStyleSheet(QString());
@@ -268,21 +271,34 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
         const auto save = [&](const char *what) {
             QTest::qWait(20);
             const QString name = QStringLiteral("custom_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(what);
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         };
         pages->setCurrentIndex(1);
         save("tables");
         const auto editButton = [page](const char *table, int row) {
             return om::cellButton(page->findChild<QTableWidget *>(QLatin1String(table)), row, 1);
         };
+        // Both detail editors put cancel left of confirm, and their add buttons show a whole "+".
+        const auto cancelLeftOfConfirm = [page](const char *cancel, const char *confirm) {
+            const auto *left = page->findChild<QPushButton *>(QLatin1String(cancel));
+            const auto *right = page->findChild<QPushButton *>(QLatin1String(confirm));
+            return left->mapTo(page, QPoint()).x() < right->mapTo(page, QPoint()).x();
+        };
+        const auto addShowsWhole = [page](const char *name) {
+            return kavrin::test::cutText(page->findChild<QPushButton *>(QLatin1String(name)));
+        };
         editButton("tableWidget_custom_logic", 1)->click();
         save("logic_detail");
+        EXPECT_TRUE(cancelLeftOfConfirm("pushButton_custom_logical_cancel", "pushButton_custom_logical_ok"));
         page->findChild<QPushButton *>(QStringLiteral("pushButton_custom_logical_cancel"))->click();
         editButton("tableWidget_number_sort", 0)->click();
         save("sorting_detail");
+        EXPECT_TRUE(cancelLeftOfConfirm("pushButton_number_sorting_cancel", "pushButton_number_sorting_ok"));
+        EXPECT_EQ(addShowsWhole("pushButton_add_number_sorting_item").toStdString(), "");
         page->findChild<QPushButton *>(QStringLiteral("pushButton_number_sorting_cancel"))->click();
         pages->setCurrentIndex(2);
         save("rename");
+        EXPECT_EQ(addShowsWhole("pushButton_imageRenameAddFormat").toStdString(), "");
         pages->setCurrentIndex(0);
     }
     qApp->setStyleSheet(QString());
@@ -359,7 +375,7 @@ TEST(OutputFormatGallery, showsExtensionToolsCompensationAndTeaching)
                                      .arg(size.width())
                                      .arg(size.height())
                                      .arg(QLatin1String(what));
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         };
         tabs->setCurrentIndex(om::FormatWidget::ExtensionToolTab);
         ASSERT_EQ(table->rowCount(), 3);

@@ -26,9 +26,8 @@ void save(QWidget *widget, const QString &folder, const QString &name)
 
 TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
 {
-    const QString root = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (root.isEmpty())
-        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    QTemporaryDir fallback;
+    const QString root = kittest::galleryRoot(fallback);
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     for (const char *language : { "zh", "en", "jp" }) {
         ASSERT_TRUE(kittest::installTranslation(QString::fromLatin1(language)));

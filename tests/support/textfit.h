@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -178,6 +179,35 @@ inline QStringList overlappingWidgets(QWidget *root)
         }
     }
     return overlaps;
+}
+
+// Every shown widget inside root that ends beyond root's right edge or beyond the viewport of a scroll area it lies
+// in: a page wider than the panel that shows it, its right column cut off (the pages have no horizontal scroll bar).
+inline QStringList beyondPanel(QWidget *root)
+{
+    QStringList beyond;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->width() <= 0)
+            continue;
+        for (QWidget *frame = widget->parentWidget(); frame; frame = frame->parentWidget()) {
+            auto *area = frame->parentWidget() ? qobject_cast<QScrollArea *>(frame->parentWidget()) : nullptr;
+            const bool viewport = area && area->viewport() == frame;
+            if (frame == root || viewport) {
+                const int right = widget->mapTo(frame, QPoint(widget->width(), 0)).x();
+                if (right > frame->width()) {
+                    beyond.append(QStringLiteral("%1 %2 ends at %3 in %4 of %5 px")
+                                      .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                                      .arg(right)
+                                      .arg(frame == root ? QStringLiteral("the panel") : area->objectName())
+                                      .arg(frame->width()));
+                    break;
+                }
+            }
+            if (frame == root)
+                break;
+        }
+    }
+    return beyond;
 }
 
 } // namespace kavrin::test

@@ -1,5 +1,6 @@
 // Gallery: the grey blob area and blob classification pages, their main pages and their blob-area editors with the
 // previewed blob points, with the program's style sheet, in every language and two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 #include "widgets/gallerylanguages.h"
@@ -118,7 +119,7 @@ TEST_P(BlobAreaPagesGallery, rendersBothPagesAndTheirEditorsWithBlobPoints)
             QTest::qWait(80);
             const QString stem
                 = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
-            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
         }
     }
     qApp->setStyleSheet(QString());

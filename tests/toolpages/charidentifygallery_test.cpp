@@ -1,5 +1,6 @@
 // Gallery: the character identification page's three stack pages beside a real image view holding character boxes,
 // and a judgement panel in date mode, with the program's style sheet, in every language and two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -108,7 +109,7 @@ TEST(CharIdentifyGallery, rendersTheThreeStackPagesAndADatePanel)
             auto *page = static_cast<CharIdentify *>(gallery.host->toolPage(type));
             ASSERT_NE(page, nullptr);
             QTest::qWait(120);
-            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(QStringLiteral("settings") + suffix)));
+            EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("settings") + suffix)));
             // Scrolled into view and grabbed through the window, so that the panel lies on the ground it has in the
             // program.
             QWidget *panel = page->judgmentPanels().at(1);
@@ -122,12 +123,12 @@ TEST(CharIdentifyGallery, rendersTheThreeStackPagesAndADatePanel)
 
             page->findChild<QPushButton *>("pushButton_sampleEdit")->click();
             QTest::qWait(80);
-            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(QStringLiteral("samples") + suffix)));
+            EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("samples") + suffix)));
             page->findChild<QPushButton *>("pushButton_closeSample")->click();
 
             page->findChild<QPushButton *>("pushButton_areaEdit")->click();
             QTest::qWait(120);
-            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(QStringLiteral("area") + suffix)));
+            EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("area") + suffix)));
             page->findChild<QPushButton *>("pushButton_editConfirm")->click();
         }
     }

@@ -1,6 +1,7 @@
 // Gallery: the circle find and circle correction pages in their circle and ring layouts and with the high-level
 // panel open, a found circle's read-outs shown, beside a real image view with the two circles, with the program's
 // style sheet, in every language and two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -106,7 +107,8 @@ TEST(CircleFindPagesGallery, rendersBothLayoutsAndTheHighLevelPanel)
                                              .arg(findMode == 0 ? "circle" : "ring")
                                              .arg(size.width())
                                              .arg(size.height());
-                    EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                    EXPECT_TRUE(
+                        saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 }
                 // The high-level panel over the circle layout.
                 auto *open = gallery.host->toolPage(type)->findChild<QPushButton *>("pushButton_highLevel_para_circle");
@@ -119,7 +121,7 @@ TEST(CircleFindPagesGallery, rendersBothLayoutsAndTheHighLevelPanel)
                 QTest::qWait(60);
                 const QString stem
                     = QStringLiteral("circle_%1_panel_%2x%3").arg(type).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 gallery.host->toolPage(type)->findChild<QPushButton *>("pushButton_cancel_highLevel_param")->click();
             }
         }

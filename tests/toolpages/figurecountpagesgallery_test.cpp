@@ -1,5 +1,6 @@
 // Gallery: the three stack pages of the figure counter and figure presence pages beside a real image view with the
 // pattern ROI and benchmark overlays, with the program's style sheet, in every language and two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -70,7 +71,8 @@ TEST(FigureCountPagesGallery, rendersEveryStackPageWithTheOverlays)
                                              .arg(stack)
                                              .arg(size.width())
                                              .arg(size.height());
-                    EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                    EXPECT_TRUE(
+                        saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 }
                 page->showSubPage(FigureToolPage::PageMain);
             }

@@ -1,6 +1,7 @@
 // Gallery: every sub-page of the pattern classification and position correction pages beside a real image view
 // with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in every
 // language and two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -73,7 +74,7 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
                     QTest::qWait(80);
                     const QString stem
                         = QStringLiteral("type%1_page%2_%3x%4").arg(type).arg(sub).arg(size.width()).arg(size.height());
-                    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                    EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 }
                 page->showSubPage(FigureToolPage::PageMain);
             }

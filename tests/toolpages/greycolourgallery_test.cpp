@@ -1,5 +1,6 @@
 // Gallery: the grey classification page with its mask preview, and the colour recognition page with its colour range
 // and reference colour sub-pages, with the program's style sheet, in every language and two screens.
+#include "support/facecontrast.h"
 #include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
@@ -117,7 +118,7 @@ TEST_P(GreyColourGallery, rendersBothPagesTheGreyPreviewAndTheColourSubPages)
             EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
             const QString stem
                 = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
-            EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
         }
     }
     qApp->setStyleSheet(QString());

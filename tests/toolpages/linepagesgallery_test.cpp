@@ -1,6 +1,7 @@
 // Gallery: the line find page (single edge and edge pair) and the line correction page, main and high-level
 // sub-pages with result read-outs, beside a real image view, with the program's style sheet, in every language and
 // two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -93,7 +94,8 @@ TEST(LinePagesGallery, rendersBothPagesWithTheirSubPagesAndResults)
                     QTest::qWait(80);
                     const QString stem
                         = QStringLiteral("%1_%2_%3x%4").arg(view.name, sub).arg(size.width()).arg(size.height());
-                    EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                    EXPECT_TRUE(
+                        saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
                 }
                 page->initUiState();
             }

@@ -1,5 +1,6 @@
 // Gallery: the OCR judgement panel in character, length-only and date mode, with their error lines and a master date,
 // at the width the tool edit host has on two screens, with the program's style sheet, in every language.
+#include "support/facecontrast.h"
 #include "support/toolpage/recordingimagepage.h"
 #include "toolpages/ocrjudgmentsetting.h"
 #include "widgets/appstyle.h"
@@ -72,7 +73,7 @@ TEST(OcrJudgmentGallery, rendersThePanelInEachMode)
             QTest::keyClick(dateEdit, Qt::Key_Return);
             QTest::qWait(50);
             const QString name = QStringLiteral("panels_%1x%2.png").arg(screen.width()).arg(screen.height());
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name)));
+            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         }
     }
     qApp->setStyleSheet(QString());

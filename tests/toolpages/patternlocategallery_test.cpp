@@ -1,6 +1,7 @@
 // Gallery: the pattern locate page's sub-pages (the grey extraction preview included) and the offset compensation
 // page with its cross and source marks beside a real image view, with the program's style sheet, in every language
 // and two screens.
+#include "support/facecontrast.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -104,7 +105,7 @@ TEST(PatternLocateGallery, rendersTheSubPagesAndTheOffsetPageWithTheirMarks)
             const auto save = [&](const QString &stem) {
                 QTest::qWait(80);
                 const QString name = QStringLiteral("%1_%2x%3.png").arg(stem).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(gallery.window.grab().save(QDir(folder).filePath(name)));
+                EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(name)));
             };
 
             const int locateType = int(XEnum::ToolType::FigureLocate);

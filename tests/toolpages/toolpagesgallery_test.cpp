@@ -1,5 +1,8 @@
 // Gallery: every registered tool page in the tool edit host beside a real image view, and the sub-views of the width
-// and circle presence pages, with the program's style sheet, in every language and two screens.
+// and circle presence pages, with the program's style sheet, in every language and two screens, each in the program's
+// page column: nothing ends beyond it, no text is cut and every control's text is readable.
+#include "support/facecontrast.h"
+#include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 #include "widgets/gallerylanguages.h"
@@ -22,8 +25,30 @@
 
 using namespace kavrin::test;
 
+// The pages that still need more room than the column gives them in a language and at a screen size: each is
+// listed only while it does not fit, so that a page made to fit must leave the list.
+const QStringList NotFittingYet {
+    "en/page_7_1366x768",   "en/page_14_1366x768", "en/page_22_1366x768", "en/page_23_1366x768",
+    "en/page_23_1920x1080", "en/page_24_1366x768", "jp/page_6_1366x768",  "jp/page_7_1366x768",
+    "jp/page_7_1920x1080",  "jp/page_8_1366x768",  "jp/page_12_1366x768", "jp/page_14_1366x768",
+    "jp/page_14_1920x1080", "jp/page_15_1366x768", "jp/page_18_1366x768", "jp/page_22_1366x768",
+    "jp/page_22_1920x1080", "jp/page_23_1366x768", "jp/page_24_1366x768", "jp/page_24_1920x1080",
+    "jp/page_26_1366x768",  "jp/page_31_1366x768",
+};
+
 class ToolPagesGallery : public kittest::LanguageGallery
 {
+protected:
+    // Nothing of the page shown in the column ends beyond it, and no text is cut.
+    void expectWhole(QWidget *host, const QString &stem)
+    {
+        const QStringList faults = beyondPanel(host) + cutTexts(host) + cutSliderTextsIn(host);
+        const QString key = QStringLiteral("%1/%2").arg(QLatin1String(GetParam()), stem);
+        if (NotFittingYet.contains(key))
+            EXPECT_FALSE(faults.isEmpty()) << key.toStdString() << " fits now: take it off the list";
+        else
+            EXPECT_EQ(faults.join('\n').toStdString(), "") << key.toStdString();
+    }
 };
 
 TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
@@ -36,6 +61,14 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
     registerToolPages();
     const QList<int> types = ToolPageFactory::creators().keys();
     ASSERT_TRUE(kittest::applyAppStyleSheet());
+    // A style sheet naming a picture that does not load warns while the pages are built.
+    static QStringList pictureWarnings;
+    pictureWarnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+              if (text.contains(QLatin1String("Could not create pixmap")))
+                  pictureWarnings << text;
+          });
     auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     DeviceInfo info;
     info.img_width = 640;
@@ -58,7 +91,8 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
             host->updateWindows(type, tool);
             QTest::qWait(50);
             const QString stem = QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            expectWhole(host, stem);
         }
         // The sub-views a button opens: (tool type, opening button, closing button, picture name).
         struct SubView
@@ -83,10 +117,13 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
             QTest::qWait(50);
             const QString stem
                 = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
-            EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            expectWhole(host, stem);
             page->findChild<QPushButton *>(QLatin1String(view.close))->click();
         }
     }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(pictureWarnings.join('\n').toStdString(), "");
     qApp->setStyleSheet(QString());
     ModalExec::setAnswerProviderForTesting({});
     for (int type : types)

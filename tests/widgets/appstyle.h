@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/appresources.h"
+#include "support/facecontrast.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest/QTest>
 
@@ -40,13 +42,22 @@ inline bool installTranslation(const QString &language)
     return true;
 }
 
-// Shows the widget and saves its picture as folder/name.png; false when the file cannot be written.
+// The folder a gallery writes its pictures to: KAVRIN_GALLERY_DIR when it is set, else the temporary folder, so that
+// the gallery's checks run in every test run.
+inline QString galleryRoot(const QTemporaryDir &fallback)
+{
+    return qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
+                                                           : fallback.path();
+}
+
+// Shows the widget and saves its picture as folder/name.png, failing the running test for every control text the
+// picture shows unreadable; false when the file cannot be written.
 inline bool saveGrab(QWidget *widget, const QString &folder, const QString &name)
 {
     widget->show();
     if (!QTest::qWaitForWindowExposed(widget->window()))
         return false;
-    return widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    return kavrin::test::saveReadableGrab(widget, QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace kittest

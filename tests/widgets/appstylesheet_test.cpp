@@ -1,5 +1,6 @@
 // The kit widgets as the application's real style sheet draws them: the rules select them by class,
-// object name and property, so a renamed widget or a missing rule shows here.
+// object name and property, so a renamed widget or a missing rule shows here; and the base look of the controls
+// that no rule names.
 #include "appstyle.h"
 
 #include "widgets/editablenumberwidget.h"
@@ -16,9 +17,12 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -164,4 +168,59 @@ TEST_F(AppStyleSheetTest, messageBoxTitleIsNotClipped)
     auto *title = box.findChild<QLabel *>(QStringLiteral("titleLabel"));
     EXPECT_GE(title->height(), title->sizeHint().height());
     EXPECT_GE(title->mapTo(&box, QPoint(0, 0)).y(), 0);
+}
+
+// A control no rule names still gets the base look: readable text on a dark face, and a radio button the one
+// on/off switch, on whatever page it sits.
+TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("MainForm"));
+    page.resize(400, 300);
+    auto *layout = new QVBoxLayout(&page);
+    auto *button = new QPushButton(QStringLiteral("同步当前时间至传感器"), &page);
+    auto *disabledButton = new QPushButton(QStringLiteral("取消"), &page);
+    disabledButton->setEnabled(false);
+    auto *spin = new QSpinBox(&page);
+    spin->setValue(42);
+    auto *doubleSpin = new QDoubleSpinBox(&page);
+    doubleSpin->setValue(1.25);
+    auto *plainSwitch = new QRadioButton(QStringLiteral("启用"), &page);
+    plainSwitch->setAutoExclusive(false);
+    auto *propertySwitch = new QRadioButton(QStringLiteral("光源"), &page);
+    propertySwitch->setAutoExclusive(false);
+    propertySwitch->setProperty("myRadioButton", QStringLiteral("light"));
+    propertySwitch->setChecked(true);
+    auto *choice = new QRadioButton(QStringLiteral("全数字"), &page);
+    choice->setProperty("myRadioButton", QStringLiteral("Networking"));
+    for (QWidget *w : std::initializer_list<QWidget *> { button, disabledButton, spin, doubleSpin, plainSwitch,
+                                                         propertySwitch, choice })
+        layout->addWidget(w);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    EXPECT_EQ(kavrin::test::lowContrastTexts(&page).join('\n').toStdString(), "");
+    // The disabled button is dimmer than the enabled one, yet still legible.
+    const QImage grab = page.grab().toImage();
+    const auto contrastOf = [&](QWidget *w) {
+        QRect area = kavrin::test::textArea(w);
+        area.moveTopLeft(w->mapTo(&page, area.topLeft()));
+        return kavrin::test::inkContrast(grab, area);
+    };
+    EXPECT_GT(contrastOf(disabledButton), 3.0);
+    EXPECT_LT(contrastOf(disabledButton), contrastOf(button));
+
+    const auto indicator = [](QRadioButton *radio) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).size();
+    };
+    EXPECT_EQ(indicator(plainSwitch), QSize(40, 20));
+    EXPECT_EQ(indicator(propertySwitch), QSize(40, 20));
+    EXPECT_EQ(indicator(choice).width(), indicator(choice).height()) << "a choice keeps its round mark";
+    // On and off differ in the middle of the switch's right half, where the knob stands when it is on.
+    const QPoint knob(30, 10);
+    const QPoint on = propertySwitch->mapTo(&page, QPoint(0, (propertySwitch->height() - 20) / 2) + knob);
+    const QPoint off = plainSwitch->mapTo(&page, QPoint(0, (plainSwitch->height() - 20) / 2) + knob);
+    EXPECT_GT(kavrin::test::contrastRatio(grab.pixel(on), grab.pixel(off)), 3.0);
 }

@@ -1,6 +1,7 @@
 // Gallery: the camera step with each light panel, with the program's style sheet, on two screens; its lens
 // correction section in every language, with no text cut.
 #include "camerafixture.h"
+#include "support/facecontrast.h"
 
 #include "calibration/calibrationhandler.h"
 #include "support/textfit.h"
@@ -53,7 +54,7 @@ protected:
         host->show();
         return QTest::qWaitForWindowExposed(host.get());
     }
-    void grab(const QString &name) { EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name + ".png"))); }
+    void grab(const QString &name) { EXPECT_TRUE(saveReadableGrab(workspace, QDir(folder).filePath(name + ".png"))); }
 
     QTemporaryDir fallback;
     QString folder;

@@ -1,9 +1,11 @@
 // Gallery: the workspace with its setting wizard on each step, with the program's style sheet, in every language and
 // on two screens.
+#include "support/facecontrast.h"
 #include "wizardfixture.h"
 
 #include "support/textfit.h"
 #include "widgets/appstyle.h"
+#include "workspace/pagecolumn.h"
 
 #include <QColor>
 #include <QDir>
@@ -46,10 +48,14 @@ TEST_F(WizardGalleryTest, galleryShowsEveryStep)
                 QTest::qWait(30);
                 const QString name
                     = QStringLiteral("wizard_step%1_%2x%3.png").arg(step).arg(size.width()).arg(size.height());
-                EXPECT_TRUE(workspace->grab().save(QDir(folder).filePath(name)));
+                EXPECT_TRUE(saveReadableGrab(workspace, QDir(folder).filePath(name)));
                 const std::string at
                     = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), name).arg(step).toStdString();
                 EXPECT_EQ(cutTexts(workspace).join('\n').toStdString(), "") << at;
+                // The tool page galleries give their pages the width the workspace gives its page column.
+                auto *column = workspace->findChild<QWidget *>(QStringLiteral("frame_pageColumn"));
+                ASSERT_NE(column, nullptr);
+                EXPECT_EQ(column->width(), pagecolumn::widthFor(size.width())) << at;
                 EXPECT_EQ(overlappingWidgets(toolbar).join('\n').toStdString(), "") << at;
                 // The ROI width captions stand beside their inputs, light on the dark tool bar.
                 for (const auto &[caption, input] : { std::pair { "label_ROI_OK", "comboBox_ROI_OK" },

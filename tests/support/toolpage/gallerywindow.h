@@ -4,6 +4,7 @@
 #include "support/toolpage/recordingimagepage.h"
 
 #include "tooledit/tooleditpage.h"
+#include "workspace/pagecolumn.h"
 
 #include <QHBoxLayout>
 #include <QTest>
@@ -16,7 +17,7 @@ namespace kavrin::test {
 class GalleryWindow
 {
 public:
-    // The view shows a grey picture of the device's size; the host takes the width it has in the program.
+    // The view shows a grey picture of the device's size; the host takes the width of the program's page column.
     GalleryWindow(const std::shared_ptr<ConfigData> &config, QSize screen, QSize picture)
     {
         imagePage.setPictureSize(picture);
@@ -36,7 +37,7 @@ public:
         host = new ToolEditPage(config, nullptr, &imagePage, &window);
         host->setLongRequestTimeoutMs(50);
         host->setTestRequestTimeoutMs(50);
-        host->setFixedWidth(screen.width() * 503 / 1440);
+        host->setFixedWidth(pagecolumn::widthFor(screen.width()));
         layout->addWidget(host);
         window.show();
     }

@@ -1,0 +1,67 @@
+// Lets a designer form fit a panel narrower than the one it was drawn for, in every language.
+#include "widgets/panelfit.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVariant>
+
+namespace {
+
+constexpr char BuiltMinimum[] = "panelFitBuiltMinimumWidth";
+constexpr char BuiltMaximum[] = "panelFitBuiltMaximumWidth";
+
+// The widths the form gave the widget, read before the first fit changes them.
+std::pair<int, int> builtWidths(QWidget *widget)
+{
+    if (!widget->property(BuiltMinimum).isValid()) {
+        widget->setProperty(BuiltMinimum, widget->minimumWidth());
+        widget->setProperty(BuiltMaximum, widget->maximumWidth());
+    }
+    return { widget->property(BuiltMinimum).toInt(), widget->property(BuiltMaximum).toInt() };
+}
+
+void fitToText(QWidget *widget, int needed)
+{
+    const auto [minimum, maximum] = builtWidths(widget);
+    if (minimum <= 0 && maximum >= QWIDGETSIZE_MAX)
+        return; // the layout alone sizes it
+    widget->setMinimumWidth(qMin(minimum, needed));
+    widget->setMaximumWidth(qMax(maximum, needed));
+}
+
+} // namespace
+
+void PanelFit::install(QWidget *form)
+{
+    form->installEventFilter(new PanelFit(form));
+    apply(form);
+}
+
+void PanelFit::apply(QWidget *form)
+{
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->wordWrap())
+            continue;
+        fitToText(label, label->sizeHint().width());
+    }
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        if (button->text().isEmpty())
+            continue;
+        fitToText(button, button->sizeHint().width());
+    }
+}
+
+bool PanelFit::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *form = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::Show) {
+        apply(form);
+    } else if (event->type() == QEvent::LanguageChange) {
+        // The form sets its new texts while it handles the change: fit them after.
+        QTimer::singleShot(0, form, [form] { apply(form); });
+    }
+    return QObject::eventFilter(watched, event);
+}

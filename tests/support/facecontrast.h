@@ -1,0 +1,162 @@
+// Finds buttons and spin boxes whose text can hardly be read on their face: the contrast of the text's ink against
+// the face, measured on a grab of the window as the user sees it.
+#pragma once
+
+#include "support/textfit.h"
+
+#include <QAbstractSpinBox>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kavrin::test {
+
+// The contrast the web's accessibility guidelines ask of normal text.
+constexpr double ReadableContrast = 4.5;
+
+// The relative luminance of a colour, as those guidelines define it.
+inline double relativeLuminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// From 1 (the same colour) to 21 (black on white).
+inline double contrastRatio(QRgb a, QRgb b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Within area of the picture: the face is the most frequent colour, the text's ink the pixel that stands out most
+// from it. An area that holds only the face gives 1.
+inline double inkContrast(const QImage &picture, const QRect &area, QRgb *face = nullptr)
+{
+    const QRect inside = area.intersected(picture.rect());
+    if (inside.isEmpty())
+        return 0;
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    }
+    QRgb mostFrequent = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            mostFrequent = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrastRatio(mostFrequent, it.key()));
+    if (face)
+        *face = mostFrequent;
+    return best;
+}
+
+// Faces whose colours with white text the program's look prescribes: the chosen part of the OK/NG switch, the home
+// page's run, stop and clear buttons, the colour tool's "use the master image" mark. They are not measured.
+inline bool prescribedFace(QRgb face)
+{
+    static const QVector<QRgb> faces { qRgb(0x0e, 0x8b, 0x69), qRgb(0x12, 0xb3, 0x87), qRgb(0xdb, 0x7e, 0x37),
+                                       qRgb(0xff, 0x33, 0x33), qRgb(0x00, 0x6d, 0xb2) };
+    return faces.contains(face | 0xff000000u);
+}
+
+// Where a control shows its text, in its own coordinates: the middle line of a button's contents, the edit of a
+// spin box. Empty when it shows none.
+inline QRect textArea(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        if (button->text().isEmpty())
+            return QRect();
+        QRect room = buttonContents(button);
+        if (!button->icon().isNull()) {
+            // The icon stands left of the text, the two centred together.
+            const int icon = button->iconSize().width() + 4;
+            const int text = textWidth(button, button->text());
+            const int start = room.center().x() - (icon + text) / 2 + icon;
+            room.setLeft(qMax(room.left(), start));
+            room.setRight(qMin(room.right(), start + text));
+        }
+        const int line = button->fontMetrics().height();
+        return QRect(room.left(), room.center().y() - line / 2, room.width(), line);
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+        auto *edit = spin->findChild<QLineEdit *>();
+        if (!edit || edit->text().isEmpty())
+            return QRect();
+        const QRect room = edit->geometry();
+        const int line = edit->fontMetrics().height();
+        return QRect(room.left() + 1, room.center().y() - line / 2, room.width() - 2, line);
+    }
+    return QRect();
+}
+
+// Every enabled button and spin box shown in window whose text's contrast with its face is below readable, read
+// on picture, the window's grab.
+inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
+{
+    const QImage picture = grab.convertToFormat(QImage::Format_RGB32);
+    const qreal scale = picture.devicePixelRatio();
+    QStringList low;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window->window())
+            continue;
+        QRect area = textArea(widget).intersected(widget->visibleRegion().boundingRect());
+        if (area.isEmpty())
+            continue;
+        // A control under another widget (a busy mask, a panel) is not what the picture shows there.
+        const QPoint middle = widget->mapTo(window->window(), area.center());
+        QWidget *shown = window->window()->childAt(middle);
+        if (shown && shown != widget && !widget->isAncestorOf(shown))
+            continue;
+        area.moveTopLeft(widget->mapTo(window, area.topLeft()));
+        const QRect pixels(QPoint(qRound(area.left() * scale), qRound(area.top() * scale)),
+                           QPoint(qRound(area.right() * scale), qRound(area.bottom() * scale)));
+        QRgb face = 0;
+        const double contrast = inkContrast(picture, pixels, &face);
+        if (contrast < ReadableContrast && !prescribedFace(face)) {
+            const QString text = qobject_cast<QPushButton *>(widget) ? static_cast<QPushButton *>(widget)->text()
+                                                                     : widget->findChild<QLineEdit *>()->text();
+            low.append(QStringLiteral("%1 %2 \"%3\": contrast %4 on %5")
+                           .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text)
+                           .arg(contrast, 0, 'f', 2)
+                           .arg(QColor(face).name()));
+        }
+    }
+    return low;
+}
+
+inline QStringList lowContrastTexts(QWidget *window)
+{
+    return lowContrastTexts(window, window->grab().toImage());
+}
+
+// Saves the window's picture to path, and fails the running test for every text of a control that the picture
+// shows unreadable on its face. False when the file cannot be written.
+inline bool saveReadableGrab(QWidget *window, const QString &path)
+{
+    const QImage picture = window->grab().toImage();
+    for (const QString &low : lowContrastTexts(window, picture))
+        ADD_FAILURE() << path.toStdString() << ": " << low.toStdString();
+    return picture.save(path);
+}
+
+} // namespace kavrin::test
