@@ -105,6 +105,12 @@ void FormSaveImageSetting::showSettingsPage(QWidget *page)
     ui->pushButton_savePicSetting->setStyleSheet(QLatin1String(settings ? ActiveStyle : InactiveStyle));
     ui->pushButton_locationPicPreview->setStyleSheet(QLatin1String(settings ? InactiveStyle : ActiveStyle));
     clearPreviewList();
+    fitToShownPage();
+}
+
+void FormSaveImageSetting::fitToShownPage()
+{
+    QWidget *page = ui->stackedWidget_saveImage->currentWidget();
     // The dialog is as tall as the page it shows: the hidden page gives up its height, both keep their width so
     // the page buttons stay where they are.
     for (QWidget *each : { ui->page_savePicSetting, ui->page_locationPicPreview })
@@ -347,6 +353,9 @@ void FormSaveImageSetting::showWorkspaceSpinner(const QString &text, bool show)
 void FormSaveImageSetting::showEvent(QShowEvent *event)
 {
     ui->label_path->setText(m_previewFolder);
+    // Fitted again once the style sheet has polished the controls: their sizes change with it.
+    ensurePolished();
+    fitToShownPage();
     QFramelessDialog::showEvent(event);
 }
 

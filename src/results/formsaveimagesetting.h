@@ -57,6 +57,7 @@ private:
     void fillWidgets();
     // Shows one of the two pages, marks its button and fits the dialog's height to it.
     void showSettingsPage(QWidget *page);
+    void fitToShownPage();
     void setupPeriodClearing();
     void connectWidgets();
     void setTips();

@@ -103,10 +103,11 @@ TEST_F(PageTest, tilesAreLaidOutInRowsAndThePlaceholderShowsOnlyWithoutTiles)
     EXPECT_EQ(contents->minimumHeight(), 292);
     EXPECT_EQ(page->tiles().value(3)->templateInfo().templateUuid, "C");
 
-    // Without a template picture in the workspace the tiles are not rebuilt.
+    // Without a template picture in the workspace no tile is shown, not even one of the project shown before.
     workspace->ready = false;
-    setProject(0, {});
-    EXPECT_EQ(page->tiles().size(), 3);
+    setProject(0, { templateWith("A", {}) });
+    EXPECT_TRUE(page->tiles().isEmpty());
+    EXPECT_FALSE(page->addPlaceholder()->isHidden());
 }
 
 TEST_F(PageTest, toolChoiceFollowsTheProjectTypeAndTheTemplatesTools)
