@@ -87,13 +87,8 @@ TEST_F(JourneyTest, aToolChangeAndEveryOutputEditorSurviveTheSensorsLossReachThe
 
     // Every output editor, through its widgets.
     ASSERT_TRUE(toTheOutputStep()) << boxes.join('|').toStdString();
-    setCustomLogic();
+    setEveryEditor();
     ASSERT_FALSE(HasFatalFailure());
-    setNumberSorting();
-    ASSERT_FALSE(HasFatalFailure());
-    setImageRename();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(boxes, QStringList());
 
     // The sensor reboots: every link drops, and it listens again. The wizard stays on its step with the edits.
     boxes.clear();
@@ -107,11 +102,7 @@ TEST_F(JourneyTest, aToolChangeAndEveryOutputEditorSurviveTheSensorsLossReachThe
     expectEditorsShowTheEdits();
 
     // 完成: one project with the tool change and every editor's fields.
-    sensor->clearReceived();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
-    nextButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
-        << boxes.join('|').toStdString();
+    ASSERT_TRUE(finishOnTheOutputStep()) << boxes.join('|').toStdString();
     const QJsonObject saved = sensor->receivedWithOrder("UpdateProject").first();
     const QList<QJsonObject> areas = savedAreaTools(saved);
     ASSERT_FALSE(areas.isEmpty());

@@ -13,13 +13,8 @@ class ProgramOutputEditorsTest : public OutputEditorsTest
 TEST_F(ProgramOutputEditorsTest, whatTheEditorsAreGivenIsSavedWithFinishAndShownAfterAReconnect)
 {
     ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
-    setCustomLogic();
+    setEveryEditor();
     ASSERT_FALSE(HasFatalFailure());
-    setNumberSorting();
-    ASSERT_FALSE(HasFatalFailure());
-    setImageRename();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(boxes, QStringList());
 
     // A state edit opened and cancelled leaves the editors' work alone.
     shown<QPushButton>("pushButton_basic_setting")->click();
@@ -30,11 +25,7 @@ TEST_F(ProgramOutputEditorsTest, whatTheEditorsAreGivenIsSavedWithFinishAndShown
     ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
         << nextButton()->text().toStdString();
 
-    sensor->clearReceived();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
-    nextButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
-        << boxes.join('|').toStdString();
+    ASSERT_TRUE(finishOnTheOutputStep()) << boxes.join('|').toStdString();
     const QJsonObject saved = sensor->receivedWithOrder("UpdateProject").first();
     expectProjectCarriesTheEdits(saved);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown() && !wizard->isVisible(); }, 10000))

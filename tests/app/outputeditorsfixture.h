@@ -133,6 +133,21 @@ protected:
         part->trigger();
     }
 
+    // The three editors one after the other, without a message box on the way.
+    void setEveryEditor()
+    {
+        setCustomLogic();
+        if (HasFatalFailure())
+            return;
+        setNumberSorting();
+        if (HasFatalFailure())
+            return;
+        setImageRename();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(boxes, QStringList());
+    }
+
     // Everything the editors were given, as the sensor's element carries it.
     void expectElementCarriesTheEdits(const QJsonObject &element) const
     {

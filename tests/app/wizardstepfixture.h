@@ -149,6 +149,13 @@ protected:
         nextButton()->click();
         if (!QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000))
             return false;
+        return finishOnTheOutputStep();
+    }
+
+    // "完成" on the output step: true once the sensor has received the project (what it received before is
+    // forgotten).
+    bool finishOnTheOutputStep()
+    {
         sensor->clearReceived();
         QTest::qWait(50); // the wizard takes one click per turn of the event loop
         nextButton()->click();
