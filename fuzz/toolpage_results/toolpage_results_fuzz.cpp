@@ -113,6 +113,7 @@ struct TypeHost
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             ToolPageFactory::registerPage(it.key(), it.value());
         host->setLongRequestTimeoutMs(0);
+        host->setTestRequestTimeoutMs(0);
         host->setStopSpinnerMs(0);
         host->slotCurrentTemplateUuidChanged(TemplateUuid);
         ToolWidget *page = host->toolPage(type);
