@@ -32,9 +32,18 @@ protected:
     void SetUp() override
     {
         SensorNetworkTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        // A dropped reply ends the wait by its reason, before any time-out; only silence waits for it. A 30 MB
+        // transfer on a loaded machine can take longer than the short time-out, so only the silent cases get it.
+        const int timeoutMs = GetParam().faults.contains(ReplyFault::Silent) ? 1500 : 60000;
         Equipment::Timing workspaceTiming = Equipment::timing();
-        workspaceTiming.configurationTimeoutMs = 1500;
+        workspaceTiming.configurationTimeoutMs = timeoutMs;
         Equipment::setTiming(workspaceTiming);
+        MainForm::Timing windowTiming = MainForm::timing();
+        windowTiming.connectionCheckMs = timeoutMs;
+        MainForm::setTiming(windowTiming);
+        openWindow();
     }
 };
 
@@ -128,11 +137,9 @@ TEST_F(ConnectRaceTest, aSensorSlowToTakeTheLinkIsConnectedAndLoaded)
     MainForm::Timing timing = MainForm::timing();
     timing.workspaceConnectMs = 10000;
     MainForm::setTiming(timing);
-    window = std::make_unique<MainForm>();
-    window->resize(1440, 900);
-    window->show();
-    tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->deviceList()->equipmentList().isEmpty(); }, 10000));
+    openWindow();
+    if (HasFatalFailure())
+        return;
 
     window->slotConnectDevice(sensorRecord(), true);
     ASSERT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp })) << boxes.join('|').toStdString();

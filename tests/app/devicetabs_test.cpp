@@ -179,11 +179,7 @@ protected:
         MainForm::Timing timing = MainForm::timing();
         timing.connectionCheckMs = 60000;
         MainForm::setTiming(timing);
-        window = std::make_unique<MainForm>();
-        window->resize(1440, 900);
-        window->show();
-        tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
-        ASSERT_NE(tabs, nullptr);
+        openWindow();
     }
 };
 
@@ -232,8 +228,9 @@ TEST_F(DeviceTabsTest, theLoggedConfigurationHidesTheLockPassword)
 
 // A 30 MB configuration reply, read twice (the connection check, then the workspace) at the program's own log
 // threshold, over the main window's connect. The emulated sensor's send buffer (one copy of the message) is in
-// this process too, so the peak may reach six times the message; the program's share is five.
-TEST_F(DeviceTabsTest, aThirtyMegabyteConfigurationReplyKeepsTheConnectWithinSixTimesItsSize)
+// this process too, so the peak may reach six times the message; the program's share is five. The check waits as
+// long as the program's does: on a loaded machine the transfer outlasts the tests' short one.
+TEST_F(LongCheckTest, aThirtyMegabyteConfigurationReplyKeepsTheConnectWithinSixTimesItsSize)
 {
     auto log = std::make_shared<LongestLineDestination>();
     QsLogging::Logger::destroyInstance();

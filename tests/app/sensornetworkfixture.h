@@ -130,12 +130,19 @@ protected:
             return answer ? answer(request) : 1;
         });
 
+        openWindow();
+    }
+
+    // A new main window, which takes the timings set now, once discovery has gone round once: the list shows the
+    // sensor, and the hub can broadcast.
+    void openWindow()
+    {
+        window.reset();
         window = std::make_unique<MainForm>();
         window->resize(1440, 900);
         window->show();
         tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
         ASSERT_NE(tabs, nullptr);
-        // Discovery has gone round once: the list shows the sensor, and the hub can broadcast.
         FormEquipmentlist *list = window->deviceList();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !list->equipmentList().isEmpty() && list->equipmentList().first().statusText() == "空闲"; },
