@@ -353,8 +353,10 @@ void RoiGraphicsScene::setRoiInformation(const XStruct::RoiData &record, bool an
     }
 }
 
-void RoiGraphicsScene::setRoiInformationList(const XStruct::RoiDataList &records)
+void RoiGraphicsScene::setRoiInformationList(const XStruct::RoiDataList &list)
 {
+    // Our own copy: adding an item can run a nested wait whose reply replaces the tool record the list lives in.
+    const XStruct::RoiDataList records = list;
     clearScene();
     for (int i = 0; i < records.size(); ++i)
         setRoiInformation(records[i], i == records.size() - 1);

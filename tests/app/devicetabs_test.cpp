@@ -232,6 +232,10 @@ TEST_F(DeviceTabsTest, theLoggedConfigurationHidesTheLockPassword)
 // long as the program's does: on a loaded machine the transfer outlasts the tests' short one.
 TEST_F(LongCheckTest, aThirtyMegabyteConfigurationReplyKeepsTheConnectWithinSixTimesItsSize)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "the address sanitizer's shadow and quarantine are counted in the peak; its leak check covers the rest";
+#endif
     auto log = std::make_shared<LongestLineDestination>();
     QsLogging::Logger::destroyInstance();
     QsLogging::Logger::instance().setLoggingLevel(QsLogging::DebugLevel);

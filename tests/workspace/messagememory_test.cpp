@@ -35,6 +35,10 @@ protected:
 
 TEST_F(MessageMemoryTest, aThirtyMegabyteReplyCostsAtMostFiveTimesItsSizeAndIsGivenBack)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "the address sanitizer's shadow and quarantine are counted in the peak; its leak check covers the rest";
+#endif
     open();
     connectLink();
     QByteArray framed;
