@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "core/utils_json.h"
 #include "model/jsonvalue.h"
+#include "model/listlimits.h"
 #include "model/xenum.h"
 
 #include <QJsonDocument>
@@ -111,8 +112,10 @@ void readMeasureList(const QJsonObject &element, QVector<MeasureData> &measures,
     const QString key = k(MK::Measures);
     if (!element.contains(key))
         return;
-    QVector<MeasureData> built;
     const QJsonArray array = element.value(key).toArray();
+    if (!listWithinLimit(array, MaxMeasures, "Measures"))
+        return;
+    QVector<MeasureData> built;
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         MeasureData measure;

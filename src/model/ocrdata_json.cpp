@@ -2,6 +2,7 @@
 #include "model/ocrdata_json.h"
 
 #include "core/utils_json.h"
+#include "model/listlimits.h"
 #include "model/tooljson_keys.h"
 
 #include <QJsonArray>
@@ -87,12 +88,14 @@ template<typename T, typename ToJson> QJsonArray listToJson(const QVector<T> &li
     return array;
 }
 
-// Every array entry yields one record; a value that is not an array gives none.
+// Every array entry yields one record; a value that is not an array, or one longer than limit, gives none.
 template<typename T, typename FromJson>
-QVector<T> listFromJson(const QJsonValue &value, FromJson fromJson, bool &changed)
+QVector<T> listFromJson(const QJsonValue &value, FromJson fromJson, bool &changed, int limit, const char *what)
 {
     const QJsonArray array = value.toArray();
     QVector<T> list;
+    if (!listWithinLimit(array, limit, what))
+        return list;
     list.reserve(array.size());
     for (const QJsonValue &entry : array)
         list.append(fromJson(entry, changed));
@@ -132,11 +135,12 @@ OcrData ocrDataFromJson(const QJsonValue &value, bool &changed)
     Utils::updateIntFromJson(o, OCR_KEY(OCRTestModel), ocr.OCRTestModel, changed);
     Utils::updateBoolFromJson(o, OCR_KEY(IsAddSample), ocr.IsAddSample, changed);
     Utils::updateIntFromJson(o, OCR_KEY(Timeout), ocr.Timeout, changed);
-    ocr.JudgmentParamList
-        = listFromJson<OcrJudgmentParam>(o.value(OCR_KEY(JudgmentParamList)), judgmentFromJson, changed);
-    ocr.TempleateInfoList
-        = listFromJson<OcrTemplateInfo>(o.value(OCR_KEY(TempleateInfoList)), templateInfoFromJson, changed);
-    ocr.FileInfoList = listFromJson<OcrFileInfo>(o.value(OCR_KEY(FileInfoList)), fileInfoFromJson, changed);
+    ocr.JudgmentParamList = listFromJson<OcrJudgmentParam>(o.value(OCR_KEY(JudgmentParamList)), judgmentFromJson,
+                                                           changed, MaxOcrJudgmentLines, "JudgmentParamList");
+    ocr.TempleateInfoList = listFromJson<OcrTemplateInfo>(o.value(OCR_KEY(TempleateInfoList)), templateInfoFromJson,
+                                                          changed, MaxOcrCharacterBoxes, "TempleateInfoList");
+    ocr.FileInfoList = listFromJson<OcrFileInfo>(o.value(OCR_KEY(FileInfoList)), fileInfoFromJson, changed,
+                                                 MaxOcrSampleFiles, "FileInfoList");
     return ocr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/logger.h"
 #include "core/utils_json.h"
+#include "model/listlimits.h"
 #include "model/xenum.h"
 
 #include <QJsonDocument>
@@ -163,8 +164,10 @@ void readOutputFormatList(const QJsonObject &element, QVector<OutputFormatItem> 
     const QString key = k(FL::OutputFormatList);
     if (!element.contains(key))
         return;
-    QVector<OutputFormatItem> built;
     const QJsonArray array = element.value(key).toArray();
+    if (!listWithinLimit(array, MaxOutputFormatItems, "OutputFormatList"))
+        return;
+    QVector<OutputFormatItem> built;
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         OutputFormatItem item;
@@ -186,8 +189,10 @@ void readStatusToolList(const QJsonObject &element, QVector<StatusToolData> &too
     const QString key = k(ST::StatusToolList);
     if (!element.contains(key))
         return;
-    QVector<StatusToolData> built;
     const QJsonArray array = element.value(key).toArray();
+    if (!listWithinLimit(array, MaxStatusTools, "StatusToolList"))
+        return;
+    QVector<StatusToolData> built;
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         StatusToolData tool;
@@ -218,14 +223,17 @@ void readOutputFormatWithStateList(const QJsonObject &element, QVector<OutputFor
     const QString key = k(OC::OutputFormatDataMzWithStateList);
     if (!element.contains(key))
         return;
-    QVector<OutputFormatWithState> built;
     const QJsonArray array = element.value(key).toArray();
+    if (!listWithinLimit(array, MaxOutputStates, "OutputFormatDataMzWithStateList"))
+        return;
+    QVector<OutputFormatWithState> built;
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         OutputFormatWithState state;
         Utils::updateStringFromJson(object, k(OC::OutputState), state.OutputState, changed);
-        if (object.contains(k(OC::OutputFormatDataMzList))) {
-            const QJsonArray dataList = object.value(k(OC::OutputFormatDataMzList)).toArray();
+        const QJsonArray dataList = object.value(k(OC::OutputFormatDataMzList)).toArray();
+        if (object.contains(k(OC::OutputFormatDataMzList))
+            && listWithinLimit(dataList, MaxOutputFormatItems, "OutputFormatDataMzList")) {
             for (const QJsonValue &entry : dataList)
                 state.OutputFormatDataMzList.append(readOutputFormatData(entry.toObject(), changed));
         }

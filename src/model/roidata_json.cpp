@@ -121,6 +121,8 @@ RoiData roiDataFromJson(const QJsonValue &value, bool &changed)
     Utils::updateBoolFromJson(object, ROI_KEY(IsMultiClsRoi), roi.isMultiClsRoi, changed);
     if (roi.shape == Shape::Polygon) {
         const QJsonArray points = object.value(ROI_KEY(Polygons)).toArray();
+        if (!listWithinLimit(points, MaxPolygonPoints, "Polygons"))
+            return roi;
         roi.polygon.reserve(points.size());
         for (const QJsonValue &entry : points) {
             const QJsonObject point = entry.toObject();

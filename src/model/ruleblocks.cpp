@@ -3,6 +3,7 @@
 
 #include "core/logger.h"
 #include "core/utils_json.h"
+#include "model/listlimits.h"
 #include "model/xenum.h"
 
 #include <QJsonDocument>
@@ -69,8 +70,8 @@ CustomLogicRule readCustomLogicRule(const QJsonObject &object, bool &changed)
     Utils::updateStringFromJson(object, k(CL::CustomLogicName), rule.CustomLogicName, changed);
     Utils::updateBoolFromJson(object, k(CL::Enable), rule.Enable, changed);
     Utils::updateIntFromJson(object, k(CL::LogicalType), rule.LogicalType, changed);
-    if (object.contains(k(CL::AssociateTools))) {
-        const QJsonArray tools = object.value(k(CL::AssociateTools)).toArray();
+    const QJsonArray tools = object.value(k(CL::AssociateTools)).toArray();
+    if (object.contains(k(CL::AssociateTools)) && listWithinLimit(tools, MaxLogicTools, "AssociateTools")) {
         for (const QJsonValue &value : tools) {
             const QJsonObject toolObject = value.toObject();
             AssociateTool tool;
@@ -92,8 +93,8 @@ NumberSortingRule readNumberSortingRule(const QJsonObject &object, bool &changed
     Utils::updateIntFromJson(object, k(NS::OrderType), rule.OrderType, changed);
     Utils::updateIntFromJson(object, k(NS::Filter), rule.Filter, changed);
     Utils::updateStringFromJson(object, k(NS::StandardOrder), rule.StandardOrder, changed);
-    if (object.contains(k(NS::SourceList))) {
-        const QJsonArray sources = object.value(k(NS::SourceList)).toArray();
+    const QJsonArray sources = object.value(k(NS::SourceList)).toArray();
+    if (object.contains(k(NS::SourceList)) && listWithinLimit(sources, MaxSortSources, "SourceList")) {
         for (const QJsonValue &value : sources) {
             const QJsonObject sourceObject = value.toObject();
             SortSource source;
@@ -223,8 +224,10 @@ void readImageRenameItems(const QJsonObject &element, QVector<ImageRenameItem> &
     const QString key = k(IR::ImageRenameFormatList);
     if (!element.contains(key))
         return;
-    QVector<ImageRenameItem> built;
     const QJsonArray array = element.value(key).toArray();
+    if (!listWithinLimit(array, MaxImageRenameParts, "ImageRenameFormatList"))
+        return;
+    QVector<ImageRenameItem> built;
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         ImageRenameItem item;

@@ -3,8 +3,11 @@
 #include "model/configdata.h"
 #include "model/listlimits.h"
 #include "model/roidata_json.h"
+#include "model/templatelist_json.h"
 
 #include <QJsonArray>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,96 @@ TEST(ListLimits, aToolWithTooManyRoisKeepsAnEmptyRoiList)
     EXPECT_EQ(XStruct::roiDataListFromJson(repeated(roi, XStruct::MaxRoisPerTool), changed).size(),
               XStruct::MaxRoisPerTool);
     EXPECT_TRUE(XStruct::roiDataListFromJson(repeated(roi, XStruct::MaxRoisPerTool + 1), changed).isEmpty());
+}
+
+// The lists inside one element and its tool, each read through the element reader: a list at its limit is read
+// whole; one entry more is refused whole and the list keeps its default, while the rest of the element is read.
+TEST(ListLimits, everyListOfAnElementIsReadAtItsLimitAndRefusedOneOver)
+{
+    using XStruct::ElementData;
+    const auto tool = [](const char *ocrKey, const QJsonArray &list) {
+        return QJsonObject { { "ToolDataList",
+                               QJsonArray { QJsonObject { { "OcrData", QJsonObject { { ocrKey, list } } } } } } };
+    };
+    const auto toolOcr = [](const ElementData &e) { return e.ToolDataList.value(0).ocrData; };
+    const struct
+    {
+        const char *what;
+        int limit;
+        std::function<QJsonObject(const QJsonArray &)> element;
+        std::function<int(const ElementData &)> count;
+    } cases[] = {
+        { "measurements", XStruct::MaxMeasures,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "Measures", l } };
+          },
+          [](const ElementData &e) { return e.Measures.size(); } },
+        { "status tools", XStruct::MaxStatusTools,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "StatusToolList", l } };
+          },
+          [](const ElementData &e) { return e.StatusToolList.size(); } },
+        { "output format items", XStruct::MaxOutputFormatItems,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "OutputFormatList", l } };
+          },
+          [](const ElementData &e) { return e.OutputFormatList.size(); } },
+        { "output states", XStruct::MaxOutputStates,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "OutputFormatDataMzWithStateList", l } };
+          },
+          [](const ElementData &e) { return e.OutputFormatDataMzWithStateList.size(); } },
+        { "one state's format items", XStruct::MaxOutputFormatItems,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "OutputFormatDataMzWithStateList",
+                                     QJsonArray { QJsonObject { { "OutputFormatDataMzList", l } } } } };
+          },
+          [](const ElementData &e) {
+              return e.OutputFormatDataMzWithStateList.value(0).OutputFormatDataMzList.size();
+          } },
+        { "picture name parts", XStruct::MaxImageRenameParts,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "ImageRenameFormatList", l } };
+          },
+          [](const ElementData &e) { return e.ImageRenameFormatList.size(); } },
+        { "tools of a custom logic", XStruct::MaxLogicTools,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "CustomLogicalList", QJsonArray { QJsonObject { { "AssociateTools", l } } } } };
+          },
+          [](const ElementData &e) { return e.CustomLogicalList[0].AssociateTools.size(); } },
+        { "sources of a number sorting", XStruct::MaxSortSources,
+          [](const QJsonArray &l) {
+              return QJsonObject { { "NumberSortingList", QJsonArray { QJsonObject { { "SourceList", l } } } } };
+          },
+          [](const ElementData &e) { return e.NumberSortingList[0].SourceList.size(); } },
+        { "judged text lines", XStruct::MaxOcrJudgmentLines,
+          [&](const QJsonArray &l) { return tool("JudgmentParamList", l); },
+          [&](const ElementData &e) { return toolOcr(e).JudgmentParamList.size(); } },
+        { "character boxes", XStruct::MaxOcrCharacterBoxes,
+          [&](const QJsonArray &l) { return tool("TempleateInfoList", l); },
+          [&](const ElementData &e) { return toolOcr(e).TempleateInfoList.size(); } },
+        { "sample files", XStruct::MaxOcrSampleFiles, [&](const QJsonArray &l) { return tool("FileInfoList", l); },
+          [&](const ElementData &e) { return toolOcr(e).FileInfoList.size(); } },
+        { "polygon vertices", XStruct::MaxPolygonPoints,
+          [](const QJsonArray &l) {
+              const QJsonObject roi { { "Shape", 3 }, { "Polygons", l } };
+              return QJsonObject { { "ToolDataList",
+                                     QJsonArray { QJsonObject { { "RoiDataList", QJsonArray { roi } } } } } };
+          },
+          [](const ElementData &e) { return e.ToolDataList.value(0).RoiDataList.value(0).polygon.size(); } },
+    };
+    const QJsonObject entry { { "PointX", 1.0 }, { "PointY", 2.0 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int extra : { 0, 1 }) {
+            QJsonObject object = c.element(repeated(entry, c.limit + extra));
+            object.insert("ImgWidth", 640);
+            bool changed = false;
+            const ElementData element = XStruct::elementFromJson(object, changed);
+            EXPECT_EQ(c.count(element), extra ? 0 : c.limit) << "with " << extra << " over the limit";
+            EXPECT_EQ(element.ImgWidth, 640);
+        }
+    }
 }
 
 } // namespace
