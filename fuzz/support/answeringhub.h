@@ -47,11 +47,12 @@ public:
     // The input is a JSON array of the hub messages that answer the page's requests, one per request in the order
     // they are sent (a reply's envelope with its "Content", or any other message of the link); a request after the
     // last answer goes unanswered, and an entry that is no object answers with an empty message.
-    void setAnswers(const QByteArray &input)
+    void setAnswers(const QByteArray &input) { setAnswers(core::parseJson(input).array()); }
+    void setAnswers(const QJsonArray &answers)
     {
         m_answers.clear();
         m_requests = 0;
-        for (const QJsonValue &answer : core::parseJson(input).array())
+        for (const QJsonValue &answer : answers)
             m_answers << answer.toObject();
     }
 
