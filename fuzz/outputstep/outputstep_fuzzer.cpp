@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace om = dravel::om;
 
@@ -45,9 +46,27 @@ struct Step
     MZOutputMidWare *page = nullptr;
 };
 
+// Three sources picked and a photo position run, as the compensation page leaves them for its runs and the
+// transform.
+void pickCompensationSources(MZOutputMidWare &page)
+{
+    om::CompensationTransformData &inputs = page.controller().displayFormatView().data().compensationTransformData;
+    inputs.compensationSourceDataItemList.clear();
+    for (int i = 0; i < 3; ++i) {
+        om::CompensationSourceDataItem source;
+        source.sourceUuid = "tool-" + std::to_string(i);
+        source.toolUuid = source.sourceUuid;
+        source.value = 10.0 + i;
+        inputs.compensationSourceDataItemList.push_back(source);
+    }
+    inputs.templatePos = { 1.0, 2.0, 3.0 };
+}
+
 void press(MZOutputMidWare &page, unsigned action, int sortingPlace)
 {
     om::FormatWidget *format = page.controller().formatWidget();
+    if (action == 2 || action == 3 || action == 5)
+        pickCompensationSources(page);
     switch (action) {
     case 0:
         Q_EMIT format->signalBtnTestRunOnce(true);
