@@ -7,9 +7,14 @@ namespace XStruct {
 
 bool listWithinLimit(const QJsonArray &list, int limit, const char *what)
 {
-    if (list.size() <= limit)
+    return listWithinLimit(qint64(list.size()), limit, what);
+}
+
+bool listWithinLimit(qint64 count, int limit, const char *what)
+{
+    if (count <= limit)
         return true;
-    QLOG_WARN() << what << "list of" << list.size() << "entries refused, more than" << limit << "; its default is kept";
+    QLOG_WARN() << what << "list of" << count << "entries refused, more than" << limit << "; its default is kept";
     return false;
 }
 

@@ -44,5 +44,7 @@ constexpr int MaxStatusTools = 1024;
 
 // True when list holds at most limit entries; else logs a warning that names what, the count and the limit.
 bool listWithinLimit(const QJsonArray &list, int limit, const char *what);
+// The same for a list of count entries that is not a Qt JSON array.
+bool listWithinLimit(qint64 count, int limit, const char *what);
 
 } // namespace XStruct

@@ -2,10 +2,66 @@
 #include "outputmodel/formatviewdata.h"
 
 #include "core/jsonparse.h"
+#include "model/listlimits.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace dravel::om {
+namespace {
+
+// One list of the document: its path ("*" every entry of an array, "#1" its second entry) and its limit, those of
+// the element records the configuration becomes.
+struct ListLimit
+{
+    std::initializer_list<const char *> path;
+    int limit;
+    const char *what;
+};
+
+const ListLimit Limits[] = {
+    { { "stateItems" }, XStruct::MaxOutputStates, "stateItems" },
+    { { "stateViewDatas" }, XStruct::MaxOutputStates, "stateViewDatas" },
+    { { "extensionToolData", "measures" }, XStruct::MaxMeasures, "measures" },
+    { { "deviceData", "measures" }, XStruct::MaxMeasures, "measures" },
+    { { "extensionToolData", "statusTools" }, XStruct::MaxStatusTools, "statusTools" },
+    { { "customLogicData", "listCustomLogicalData", "*", "assiociateToolList" },
+      XStruct::MaxLogicTools,
+      "assiociateToolList" },
+    { { "customLogicData", "listNumberSortingData", "*", "sourceList" }, XStruct::MaxSortSources, "sourceList" },
+    { { "imageRenameData", "listImageRenameFormatData" }, XStruct::MaxImageRenameParts, "listImageRenameFormatData" },
+    { { "outputFormatData", "outputFormatmMap", "*", "#1", "*", "formatDataItemList" },
+      XStruct::MaxOutputFormatItems,
+      "formatDataItemList" },
+    { { "outputFormatDataMzList_display" }, XStruct::MaxOutputFormatItems, "outputFormatDataMzList_display" },
+};
+
+// Whether every array the path reaches from value holds at most limit entries. Walks only the path, so its depth
+// is the path's.
+bool withinLimit(const Json &value, const char *const *step, const char *const *end, const ListLimit &limit)
+{
+    if (step == end)
+        return !value.is_array() || XStruct::listWithinLimit(qint64(value.size()), limit.limit, limit.what);
+    const std::string name = *step;
+    if (name == "*") {
+        if (!value.is_array())
+            return true;
+        for (const Json &entry : value)
+            if (!withinLimit(entry, step + 1, end, limit))
+                return false;
+        return true;
+    }
+    if (name[0] == '#') {
+        const std::size_t index = std::size_t(name[1] - '0');
+        return !value.is_array() || value.size() <= index || withinLimit(value[index], step + 1, end, limit);
+    }
+    if (!value.is_object())
+        return true;
+    const auto it = value.find(name);
+    return it == value.end() || withinLimit(*it, step + 1, end, limit);
+}
+
+} // namespace
 
 std::string formatViewDataToText(const FormatViewData &data)
 {
@@ -18,7 +74,13 @@ FormatViewData formatViewDataFromText(const std::string &text)
     const QString tooDeep = core::jsonDepthError(text.data(), text.size());
     if (!tooDeep.isEmpty())
         throw std::runtime_error("output configuration refused: " + tooDeep.toStdString());
-    return Json::parse(text).get<FormatViewData>();
+    const Json document = Json::parse(text);
+    // A list longer than its records allow is refused before its records are built.
+    for (const ListLimit &limit : Limits) {
+        if (!withinLimit(document, limit.path.begin(), limit.path.end(), limit))
+            throw std::runtime_error(std::string("output configuration refused: too long a list ") + limit.what);
+    }
+    return document.get<FormatViewData>();
 }
 
 } // namespace dravel::om

@@ -1,4 +1,5 @@
 // The stored configuration reader and the group reply reader: bad documents give the default or are dropped.
+#include "model/listlimits.h"
 #include "outputmodel/formatview.h"
 #include "outputmodel/storedconfigs.h"
 #include "support/collecting_destination.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -113,4 +115,68 @@ TEST(GroupFormatViews, repliesWithoutTheListGiveNoMembers)
     EXPECT_TRUE(
         om::readGroupFormatViews(QJsonObject { { "Content", QJsonObject { { "OutputString", "x" } } } }).empty());
     EXPECT_TRUE(om::readGroupFormatViews(replyContent(QJsonArray { 1, "text", QJsonArray {} })).empty());
+}
+
+// Each list of a stored configuration at its limit is read whole; one entry more refuses the document, which gives
+// the default record, as any other configuration its records cannot hold.
+TEST(StoredFormatViewData, aListOverItsLimitGivesTheDefaultAndOneAtItIsRead)
+{
+    // Fills the list with count default entries (none when count is negative) and gives its length.
+    using Fill = std::function<std::size_t(om::FormatViewData &, int)>;
+    const auto resized = [](auto &list, int count) {
+        if (count >= 0)
+            list.resize(static_cast<std::size_t>(count));
+        return list.size();
+    };
+    const struct
+    {
+        const char *what;
+        int limit;
+        Fill fill;
+    } cases[] = {
+        { "states", XStruct::MaxOutputStates,
+          [&](om::FormatViewData &d, int n) {
+              resized(d.stateViewDatas, n);
+              return resized(d.stateItems, n);
+          } },
+        { "measurements", XStruct::MaxMeasures,
+          [&](om::FormatViewData &d, int n) { return resized(d.extensionToolData.measures, n); } },
+        { "a device's measurements", XStruct::MaxMeasures,
+          [&](om::FormatViewData &d, int n) { return resized(d.deviceData.measures, n); } },
+        { "status tools", XStruct::MaxStatusTools,
+          [&](om::FormatViewData &d, int n) { return resized(d.extensionToolData.statusTools, n); } },
+        { "tools of a custom logic", XStruct::MaxLogicTools,
+          [&](om::FormatViewData &d, int n) {
+              return resized(d.customLogicData.listCustomLogicalData[2].assiociateToolList, n);
+          } },
+        { "sources of a number sorting", XStruct::MaxSortSources,
+          [&](om::FormatViewData &d, int n) {
+              return resized(d.customLogicData.listNumberSortingData[3].sourceList, n);
+          } },
+        { "picture name parts", XStruct::MaxImageRenameParts,
+          [&](om::FormatViewData &d, int n) { return resized(d.imageRenameData.listImageRenameFormatData, n); } },
+        { "one state's format items", XStruct::MaxOutputFormatItems,
+          [&](om::FormatViewData &d, int n) {
+              std::vector<om::StateFormatData> &formats = d.outputFormatData.outputFormatmMap[1];
+              if (formats.size() < 2)
+                  formats.resize(2);
+              return resized(formats[1].formatDataItemList, n);
+          } },
+        { "displayed format items", XStruct::MaxOutputFormatItems,
+          [&](om::FormatViewData &d, int n) { return resized(d.outputFormatDataMzList_display, n); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int extra : { 0, 1 }) {
+            om::FormatViewData data = om::FormatView::makeDefault().data();
+            data.choseStateType = 2;
+            c.fill(data, c.limit + extra);
+            const std::string text = om::formatViewDataToText(data);
+            om::FormatViewData read = om::readStoredFormatViewData(text);
+            EXPECT_EQ(read.choseStateType, extra ? om::FormatViewData().choseStateType : 2);
+            om::FormatViewData blank;
+            EXPECT_EQ(c.fill(read, -1), extra ? c.fill(blank, -1) : std::size_t(c.limit))
+                << "with " << extra << " over the limit";
+        }
+    }
 }
