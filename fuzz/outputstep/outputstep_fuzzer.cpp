@@ -6,7 +6,6 @@
 // transform, apply only, none), whether the group members are asked (bit 3), whether the edit is saved and reloaded
 // (bit 4) and the number sorting's place (bits 5-6); the rest is a JSON array: the project record as the sensor
 // sends it, then the answers to the step's requests in the order it sends them.
-#include "core/jsonparse.h"
 #include "model/configdata.h"
 #include "output/mzoutputmidware.h"
 #include "outputformat/formatwidget.h"
@@ -16,7 +15,6 @@
 #include "widgets/modalexec.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QWidget>
 
 #include <cstddef>
@@ -103,16 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Step *state = new Step;
     const unsigned mode = kavrin::fuzz::selector(data, size);
-    const QJsonArray input = core::parseJson(kavrin::fuzz::bytes(data, size)).array();
-    if (input.isEmpty())
+    const QJsonValue record = state->answers.setRecordAndAnswers(kavrin::fuzz::bytes(data, size));
+    if (record.isNull())
         return 0;
-    QJsonArray replies;
-    for (int i = 1; i < input.size(); ++i)
-        replies.append(input.at(i));
-    state->answers.setAnswers(replies);
 
     ProjectConfig project;
-    state->config->parseProjectConfig(input.first().toObject(), project);
+    state->config->parseProjectConfig(record.toObject(), project);
     project.Uuid = ProjectUuid;
     state->config->setCurrentProjectConfig(project);
     state->config->setCurrentProjectUuid(ProjectUuid);

@@ -6,7 +6,6 @@
 // Input: one byte picks a new project (bit 0, else an edit), whether a template picture is registered (bit 1), how
 // many times 下一步 is clicked (bits 2-3) and whether the project is saved (bit 4); the rest is a JSON array: the
 // opening reply's project, then the answers to the wizard's requests in the order it sends them.
-#include "core/jsonparse.h"
 #include "model/configdata.h"
 #include "support/answeringhub.h"
 #include "support/fuzz_support.h"
@@ -16,7 +15,6 @@
 #include "workspace/equipment.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QPushButton>
 
 #include <cstddef>
@@ -89,14 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Wizard *state = new Wizard;
     const unsigned mode = kavrin::fuzz::selector(data, size);
-    const QJsonArray input = core::parseJson(kavrin::fuzz::bytes(data, size)).array();
-    if (input.isEmpty())
+    const QJsonValue record = state->answers.setRecordAndAnswers(kavrin::fuzz::bytes(data, size));
+    if (record.isNull())
         return 0;
-    QJsonArray replies;
-    for (int i = 1; i < input.size(); ++i)
-        replies.append(input.at(i));
-    state->answers.setAnswers(replies);
-    open(*state->config, input.first().toObject(), mode & 1);
+    open(*state->config, record.toObject(), mode & 1);
 
     SettingManagePage *wizard = state->wizard;
     wizard->resetPage(SettingManagePage::CameraStep);

@@ -56,6 +56,18 @@ public:
             m_answers << answer.toObject();
     }
 
+    // For an input that is a JSON array of a record the page starts from, then the answers: the answers are the
+    // entries after the first, and the first is returned (null when there is none, or when it is null).
+    QJsonValue setRecordAndAnswers(const QByteArray &input)
+    {
+        const QJsonArray entries = core::parseJson(input).array();
+        QJsonArray answers;
+        for (int i = 1; i < entries.size(); ++i)
+            answers.append(entries.at(i));
+        setAnswers(answers);
+        return entries.isEmpty() ? QJsonValue() : entries.first();
+    }
+
     int requests() const { return m_requests; }
 
 private:
