@@ -30,7 +30,7 @@ constexpr int MaxOcrSampleFiles = 1024;
 // Tools one custom logic combines: the tools of its project.
 constexpr int MaxLogicTools = MaxToolsPerProject;
 // Sources of one number sorting, parts of a saved picture's name and items of one output string (ours: a user adds
-// each by hand, and a picture's name of 255 bytes holds fewer parts than this).
+// each by hand, and no real record comes near them).
 constexpr int MaxSortSources = 256;
 constexpr int MaxImageRenameParts = 256;
 constexpr int MaxOutputFormatItems = 256;
