@@ -48,6 +48,8 @@ KAVRIN_COMM_NAME(ver, XEnum::toQString(XEnum::DeviceNetKey::Ver))
 // heartbeat and the firmware upgrade messages.
 KAVRIN_COMM_NAME(tcpClientInitKind, QStringLiteral("TcpClientInitKind"))
 KAVRIN_COMM_NAME(heartbeatSupplement, QStringLiteral("heartbeatSupplement"))
+// CommuniInfo of a received message with a picture on a link that bounds its pictures (PictureBacklog).
+KAVRIN_COMM_NAME(pictureMark, QStringLiteral("PictureMark"))
 KAVRIN_COMM_NAME(upgradeProcess, CommKeyUpgradeNames.value(upgradename::Process))
 KAVRIN_COMM_NAME(upgradeFilePath, CommKeyUpgradeNames.value(upgradename::FilePath))
 KAVRIN_COMM_NAME(upgradeEndCode, CommKeyUpgradeNames.value(upgradename::EndCode))

@@ -3,6 +3,7 @@
 
 #include "comm/cameraimage.h"
 #include "comm/commnames.h"
+#include "comm/picturebacklog.h"
 #include "comm/tcpclient.h"
 #include "comm/tcpsocket.h"
 #include "comm/udpserver.h"
@@ -178,7 +179,13 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
     const int kind = info.value(comm::key::tcpClientInitKind()).toInt(0);
     if (kind != 0 && kind != 1)
         return;
-    auto *link = new TcpClient(kind == 0 ? TcpSocket::MainLinkKind : TcpSocket::UpgradeLinkKind, param, this);
+    std::shared_ptr<PictureBacklog> backlog;
+    if (kind == 0)
+        backlog = pictureBacklog();
+    if (backlog)
+        backlog->forgetWaiting();
+    auto *link = new TcpClient(kind == 0 ? TcpSocket::MainLinkKind : TcpSocket::UpgradeLinkKind, param, this,
+                               std::move(backlog));
     TcpClient *old = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_portsMutex);
@@ -287,6 +294,27 @@ void CommuniManager::mainLinkConnectAnswered(const QJsonObject &response, int po
         Q_EMIT m_mainLink->CommPort::signalSendData(m_heldRequests.front());
         m_heldRequests.pop_front();
     }
+}
+
+void CommuniManager::boundPictures(qint64 limit)
+{
+    std::lock_guard<std::mutex> lock(m_portsMutex);
+    m_pictureBacklog = std::make_shared<PictureBacklog>(limit);
+}
+
+std::shared_ptr<PictureBacklog> CommuniManager::pictureBacklog() const
+{
+    std::lock_guard<std::mutex> lock(m_portsMutex);
+    return m_pictureBacklog;
+}
+
+void CommuniManager::pictureTaken(const QJsonObject &message) const
+{
+    const QJsonValue mark = message.value(comm::key::communiInfo()).toObject().value(comm::key::pictureMark());
+    if (!mark.isDouble())
+        return;
+    if (const std::shared_ptr<PictureBacklog> backlog = pictureBacklog())
+        backlog->taken(qint64(mark.toDouble()));
 }
 
 void CommuniManager::slotReceiveDataFromPort(QJsonObject list, int portNumber, QByteArray cameraImage)

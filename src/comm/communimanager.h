@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 
+class PictureBacklog;
 class QTimer;
 class QUdpSocket;
 class TcpClient;
@@ -53,6 +55,14 @@ public:
     // signalCommuniManagerToControl; for owners that route pictures to the result parser and
     // restore the text (comm::withCameraImageText) only for readers of the envelope. Any thread.
     void setCameraImageBeside(bool beside) { m_cameraImageBeside.store(beside); }
+    // Bounds the pictures on their way from the main link's socket to the owner (PictureBacklog); the
+    // owner hands back every message it takes with pictureTaken. For main links made afterwards; call it
+    // before the hub's first connect.
+    void boundPictures(qint64 limit);
+    // Any thread: the owner took this message of signalCommuniManagerToControl.
+    void pictureTaken(const QJsonObject &message) const;
+    // Null while pictures are not bounded.
+    std::shared_ptr<PictureBacklog> pictureBacklog() const;
 
     // All of these only queue work and may be called from any thread.
     // initKind 0: a new main link (port 10001), 1: a new upgrade link (port 10007).
@@ -145,6 +155,7 @@ private:
     bool m_hasUdp = false;
     std::atomic<bool> m_fileSending { false };
     std::atomic<bool> m_cameraImageBeside { false };
+    std::shared_ptr<PictureBacklog> m_pictureBacklog; // guarded by m_portsMutex
 
     // Children of the hub, so they tick and stop in the hub's thread.
     QTimer *m_udpInitTimer = nullptr;

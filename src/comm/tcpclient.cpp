@@ -8,10 +8,11 @@
 
 #include <QThread>
 
-TcpClient::TcpClient(int kind, QJsonObject param, QObject *parent)
+TcpClient::TcpClient(int kind, QJsonObject param, QObject *parent, std::shared_ptr<PictureBacklog> backlog)
     : CommportThread(parent)
 {
     m_TcpSocket = new TcpSocket(kind);
+    m_TcpSocket->setPictureBacklog(std::move(backlog));
     m_portCode = m_TcpSocket->objectName();
 
     const QString ipBind = param.value(comm::key::communiInfo()).toObject().value(comm::key::ipBind()).toString();

@@ -3,6 +3,9 @@
 
 #include "comm/commportthread.h"
 
+#include <memory>
+
+class PictureBacklog;
 class QThread;
 class TcpSocket;
 
@@ -11,8 +14,10 @@ class TcpClient : public CommportThread
     Q_OBJECT
 public:
     // kind: TcpSocket::MainLinkKind (4) or TcpSocket::UpgradeLinkKind (7); param: the
-    // hub's Connect request, whose CommuniInfo.IpBind names the local address.
-    TcpClient(int kind, QJsonObject param, QObject *parent = nullptr);
+    // hub's Connect request, whose CommuniInfo.IpBind names the local address; backlog, when set,
+    // bounds the pictures on their way from the socket (PictureBacklog).
+    TcpClient(int kind, QJsonObject param, QObject *parent = nullptr,
+              std::shared_ptr<PictureBacklog> backlog = nullptr);
     ~TcpClient() override;
 
     // The socket's object name, its port code; fixed at construction.

@@ -4,6 +4,7 @@
 #include "comm/commnames.h"
 #include "comm/commport.h"
 #include "comm/droppedmessage.h"
+#include "comm/picturebacklog.h"
 #include "comm/portstatus.h"
 #include "core/logger.h"
 
@@ -302,16 +303,32 @@ void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
         emitDropped(comm::status::messageNotJson, QStringLiteral("message dropped, not valid JSON"), reason.left(300));
         return;
     }
+    QJsonObject info { { comm::key::portCode(), objectName() } };
+    const qint64 tailLen = len - qint64(jsonLen);
+    if (m_pictureBacklog && tailLen > 0) {
+        // Only a pushed result (no Order of its own) may be dropped; a reply is awaited by someone.
+        const qint64 mark = m_pictureBacklog->admit(tailLen, !content.contains(comm::key::order()));
+        if (mark == 0) {
+            if (!m_droppingResults)
+                QLOG_INFO() << objectName() << "pictures still on their way:" << m_pictureBacklog->waitingBytes()
+                            << "bytes; pushed results dropped until they are taken, so far"
+                            << m_pictureBacklog->droppedCount();
+            m_droppingResults = true;
+            return;
+        }
+        m_droppingResults = false;
+        info.insert(comm::key::pictureMark(), double(mark));
+    }
     QJsonObject envelope {
         { comm::key::order(), comm::order::transmit() },
         { comm::key::content(), content },
-        { comm::key::communiInfo(), QJsonObject { { comm::key::portCode(), objectName() } } },
+        { comm::key::communiInfo(), info },
     };
     // The tail is copied out of the reused assembly once and travels as bytes; text is made only
     // where a reader asks for it.
     QByteArray tail;
-    if (len > qint64(jsonLen))
-        tail = QByteArray(data + jsonLen, int(len - jsonLen));
+    if (tailLen > 0)
+        tail = QByteArray(data + jsonLen, int(tailLen));
     if (m_fileSending && content.value(comm::key::order()).toString() == comm::order::upgrade())
         m_fileSending = false;
     Q_EMIT signalSendReceiveData(envelope, tail);

@@ -9,6 +9,9 @@
 #include <QTcpSocket>
 
 #include <atomic>
+#include <memory>
+
+class PictureBacklog;
 
 class TcpSocket : public QTcpSocket
 {
@@ -38,6 +41,8 @@ public:
     int kind() const { return m_kind; }
     // The local end to bind before every connect; a null address binds nothing.
     void setBindAddress(const QHostAddress &address) { m_bindAddress = address; }
+    // Pictures of received messages are admitted by the backlog; before the socket moves to its thread.
+    void setPictureBacklog(std::shared_ptr<PictureBacklog> backlog) { m_pictureBacklog = std::move(backlog); }
     // The socket state as last seen by the socket thread; any thread.
     QAbstractSocket::SocketState stateSnapshot() const { return SocketState(m_state.load()); }
 
@@ -73,6 +78,8 @@ private:
     const int m_heartbeatIntervalMs;
     const int m_heartbeatPacketCount;
     QHostAddress m_bindAddress;
+    std::shared_ptr<PictureBacklog> m_pictureBacklog;
+    bool m_droppingResults = false; // pushed results are being dropped for the backlog
     std::atomic<int> m_state { QAbstractSocket::UnconnectedState };
     FrameWriter m_writer;
     FrameReader m_reader;

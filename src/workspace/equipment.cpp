@@ -6,6 +6,7 @@
 #include "comm/heartbeatworker.h"
 #include "comm/imagedataanalysis.h"
 #include "comm/latestresult.h"
+#include "comm/picturebacklog.h"
 #include "core/logger.h"
 #include "core/utils_wait.h"
 #include "model/commondata.h"
@@ -85,8 +86,10 @@ void Equipment::createLink()
     const QJsonObject param { { QStringLiteral("CommuniInfo"),
                                 QJsonObject { { QStringLiteral("CSmode"), 1 }, { QStringLiteral("HasUdp"), 0 } } } };
     m_hub = std::make_shared<CommuniManager>(param);
-    // Pictures go to the result parser as bytes; no base64 text is made for them on the way.
+    // Pictures go to the result parser as bytes; no base64 text is made for them on the way, and no more
+    // than a bounded backlog of them waits on the link's threads.
     m_hub->setCameraImageBeside(true);
+    m_hub->boundPictures(PictureBacklog::DefaultLimit);
     m_hubThread = new QThread;
     m_hubThread->setObjectName(QStringLiteral("workspaceHub"));
     m_hub->moveToThread(m_hubThread);

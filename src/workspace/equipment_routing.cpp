@@ -35,6 +35,9 @@ QString name(XEnum::MessageKey key)
 
 void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
 {
+    // From here on the picture is the parser's to bound, or is let go.
+    if (m_hub)
+        m_hub->pictureTaken(vObj);
     // Messages posted before the teardown disconnected the hub could start nested waits in the destructor.
     if (m_closing)
         return;

@@ -262,14 +262,19 @@ TEST_F(LongCheckTest, aThirtyMegabyteConfigurationReplyKeepsTheConnectWithinSixT
     ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
     const qint64 peak = statusBytes("VmHWM:");
     const qint64 after = statusBytes("VmRSS:");
+    window->slotConnectDevice(sensorRecord(), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 10000));
+    const qint64 closed = statusBytes("VmRSS:");
     QsLogging::Logger::destroyInstance();
     EXPECT_EQ(gets, 2);
     std::cout << "message " << text.size() << " bytes; peak +" << (peak - before) / 1048576 << " MiB, kept +"
-              << (after - before) / 1048576 << " MiB; longest log line " << log->longest << " characters\n";
+              << (after - before) / 1048576 << " MiB, +" << (closed - before) / 1048576
+              << " MiB once closed; longest log line " << log->longest << " characters\n";
     EXPECT_LE(peak - before, 6 * qint64(text.size()));
-    // about 1.2 times the message stays (also once the tab is closed again); a reply's records kept whole, or the
-    // whole reply logged, would be far more
-    EXPECT_LE(after - before, 3 * qint64(text.size()) / 2);
+    // What the reading threads freed is given back: a few MiB stay (35 MiB did while each thread kept an arena of
+    // its own); a reply's records kept whole, or the whole reply logged, would be far more.
+    EXPECT_LE(after - before, qint64(text.size()) / 2);
+    EXPECT_LE(closed - before, qint64(text.size()) / 2);
     EXPECT_LE(log->longest, 2 * MaxLoggedJsonLength);
 }
 

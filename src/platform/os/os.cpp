@@ -19,6 +19,21 @@
 namespace platform {
 namespace {
 
+// The allocator gives each thread that allocates at the same time as another an arena of its own, up to eight
+// per core, and what a worker thread frees at the top of its own arena stays resident: malloc_trim gives back the
+// free pages inside every arena, but trims only the main arena's top. A workspace's socket thread parses every
+// sensor message, so after a large one its arena's top stayed: 35 MiB of a 30 MB configuration reply over the
+// main window's connect, and with two to four arenas sometimes as much, depending on which arena the thread got.
+// One arena keeps all of it where malloc_trim reaches (nothing stays); the live picture at 200 pushes a second
+// cost the GUI thread the same per frame. Set before main, before any thread.
+[[maybe_unused]] const bool arenasBounded = [] {
+#ifdef __GLIBC__
+    return mallopt(M_ARENA_MAX, 1) == 1;
+#else
+    return true;
+#endif
+}();
+
 QMutex providerMutex; // guards diskProvider()
 
 DiskSpaceProvider &diskProvider()
