@@ -104,6 +104,9 @@ TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirm
     WizardStepTest::hostButton(host, "pushButton_cancel")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
 
+    // The sensor answers a training once it has run the tool on its picture, so that picture, pushed with the tool's
+    // result list, comes first and ends the training's wait; its pattern comes with the answer after it.
+    responder->setTestPicturesBeforeAnswer(true);
     auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
     QPushButton *test = WizardStepTest::hostButton(host, "pushButton_test");
     for (XEnum::ToolType type : trainedOnOpening) {
