@@ -258,6 +258,9 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
 
     if (isNew) {
         page->resetParamWidgets();
+        // The reset fills the new tool's widgets, which the training of its default ROIs below tests: the re-test
+        // those changes armed would only send the same values a second time.
+        page->stopLiveTestTimer();
         QLOG_DEBUG() << "show default roi";
         switchDefaultRoi(0);
         page->updateExcludeButtons();
