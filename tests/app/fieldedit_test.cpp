@@ -22,15 +22,11 @@ using FieldEditProgramTest = SensorNetworkTest;
 // that a spin box starting at 1 would show.
 QJsonObject untouchedSections()
 {
-    const QJsonObject registerMap { { "ps_ctrl_addrtype", "HoldingRegisters" },
-                                    { "ps_ctrl_shift", 0 },
-                                    { "ps_ctrl_len", 0 },
-                                    { "ps_status_addrtype", "HoldingRegisters" },
-                                    { "ps_status_shift", 0 },
-                                    { "ps_status_len", 0 },
-                                    { "ps_plcout_addrtype", "HoldingRegisters" },
-                                    { "ps_plcout_shift", 0 },
-                                    { "ps_plcout_len", 0 } };
+    const QJsonObject registerMap {
+        { "ps_ctrl_addrtype", "HoldingRegisters" },   { "ps_ctrl_shift", 0 },   { "ps_ctrl_len", 0 },
+        { "ps_status_addrtype", "HoldingRegisters" }, { "ps_status_shift", 0 }, { "ps_status_len", 0 },
+        { "ps_plcout_addrtype", "HoldingRegisters" }, { "ps_plcout_shift", 0 }, { "ps_plcout_len", 0 }
+    };
     QJsonObject modbusNet { { "ModbusTcpStatus", 1 },
                             { "NetMasterSlave", 0 },
                             { "NetRegisterType", "HoldingRegisters" },
@@ -50,35 +46,69 @@ QJsonObject untouchedSections()
                             { "ModbusTcpStartChar", "" },
                             { "ModbusTcpEndChar", "" },
                             { "ModbusTcpReturnACK", false } };
-    QJsonObject modbusSerial { { "ModbusRtuStatus", 1 },      { "SerialMasterSlave", 0 }, { "SerialRegisterType", "HoldingRegisters" },
-                               { "SerialServerId", 2 },       { "SerialInputAddr", 0 },   { "SerialInputLength", 10 },
-                               { "SerialOutputAddr", 10 },    { "SerialOutputLength", 10 }, { "ByteSwap", 0 },
-                               { "modbusParamType", 0 } };
+    QJsonObject modbusSerial {
+        { "ModbusRtuStatus", 1 },   { "SerialMasterSlave", 0 },   { "SerialRegisterType", "HoldingRegisters" },
+        { "SerialServerId", 2 },    { "SerialInputAddr", 0 },     { "SerialInputLength", 10 },
+        { "SerialOutputAddr", 10 }, { "SerialOutputLength", 10 }, { "ByteSwap", 0 },
+        { "modbusParamType", 0 }
+    };
     for (auto it = registerMap.begin(); it != registerMap.end(); ++it) {
         modbusNet.insert(it.key(), it.value());
         modbusSerial.insert(it.key(), it.value());
     }
     return QJsonObject {
         { "Serial",
-          QJsonObject { { "SerialStatus", 0 }, { "Baudrate", 0 }, { "Parity", 0 }, { "Databits", 0 }, { "Stopbits", 0 },
-                        { "Protocal", 0 }, { "SerialStartChar", "" }, { "SerialEndChar", "" }, { "SerialRtnACK", false } } },
+          QJsonObject { { "SerialStatus", 0 },
+                        { "Baudrate", 0 },
+                        { "Parity", 0 },
+                        { "Databits", 0 },
+                        { "Stopbits", 0 },
+                        { "Protocal", 0 },
+                        { "SerialStartChar", "" },
+                        { "SerialEndChar", "" },
+                        { "SerialRtnACK", false } } },
         { "ModbusNet", modbusNet },
         { "MelsecNet",
-          QJsonObject { { "mcStatus", 1 }, { "NetHostIp", "" }, { "NetHostPort", 502 }, { "NetInputAddr", 0 },
-                        { "NetInputLength", 10 }, { "NetOutputAddr", 10 }, { "NetOutputLength", 10 },
-                        { "NetAsciiorbin", 1 }, { "NetMcNetworkNumber", 0 }, { "NetMcStationNumber", 0 },
-                        { "NetMcFrametype", "3E" }, { "ProtocolEn", false } } },
+          QJsonObject { { "mcStatus", 1 },
+                        { "NetHostIp", "" },
+                        { "NetHostPort", 502 },
+                        { "NetInputAddr", 0 },
+                        { "NetInputLength", 10 },
+                        { "NetOutputAddr", 10 },
+                        { "NetOutputLength", 10 },
+                        { "NetAsciiorbin", 1 },
+                        { "NetMcNetworkNumber", 0 },
+                        { "NetMcStationNumber", 0 },
+                        { "NetMcFrametype", "3E" },
+                        { "ProtocolEn", false } } },
         { "ModbusSerial", modbusSerial },
         { "TcpClient",
-          QJsonObject { { "TCPClientIP", "" }, { "TCPClientPort", 0 }, { "ProtocolEn", false }, { "heartbeat_en", false },
-                        { "heartbeat_interval", 1000 }, { "heartbeat_timeout", 5000 }, { "heartbeat_content", "online" } } },
-        { "EtherNetIp", QJsonObject { { "EipStatus", 1 }, { "EipInputSize", 0 }, { "EipOutputSize", 0 }, { "ProtocolEn", false } } },
+          QJsonObject { { "TCPClientIP", "" },
+                        { "TCPClientPort", 0 },
+                        { "ProtocolEn", false },
+                        { "heartbeat_en", false },
+                        { "heartbeat_interval", 1000 },
+                        { "heartbeat_timeout", 5000 },
+                        { "heartbeat_content", "online" } } },
+        { "EtherNetIp",
+          QJsonObject { { "EipStatus", 1 }, { "EipInputSize", 0 }, { "EipOutputSize", 0 }, { "ProtocolEn", false } } },
         { "Fins",
-          QJsonObject { { "finsStatus", 1 }, { "FinsTcpUdp", "Tcp" }, { "FinsPlcIp", "" }, { "FinsPlcPort", 9600 },
-                        { "FinsDMAddr", 1000 }, { "FinsDMLen", 500 }, { "FinsCtrlType", "DM" }, { "FinsCtrlAddr", 100 },
-                        { "FinsStatusAddr", 110 }, { "FinsNodeAddr", 2 }, { "ProtocolEn", false } } },
+          QJsonObject { { "finsStatus", 1 },
+                        { "FinsTcpUdp", "Tcp" },
+                        { "FinsPlcIp", "" },
+                        { "FinsPlcPort", 9600 },
+                        { "FinsDMAddr", 1000 },
+                        { "FinsDMLen", 500 },
+                        { "FinsCtrlType", "DM" },
+                        { "FinsCtrlAddr", 100 },
+                        { "FinsStatusAddr", 110 },
+                        { "FinsNodeAddr", 2 },
+                        { "ProtocolEn", false } } },
         { "Profinet",
-          QJsonObject { { "profinetStatus", 1 }, { "ProtocolEn", false }, { "ProfinetName", "" }, { "ProfinetBuffer", 0 },
+          QJsonObject { { "profinetStatus", 1 },
+                        { "ProtocolEn", false },
+                        { "ProfinetName", "" },
+                        { "ProfinetBuffer", 0 },
                         { "ProfinetTimeout", 0 } } },
     };
 }
@@ -113,7 +143,8 @@ bool typeInto(QWidget *dialog, const char *name, const QString &text)
         return false;
     for (int row = 0; row < list->count() && !pages->currentWidget()->isAncestorOf(field); ++row) {
         const QRect place = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.topLeft() + QPoint(5, place.height() / 2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          place.topLeft() + QPoint(5, place.height() / 2));
     }
     if (!pages->currentWidget()->isAncestorOf(field))
         return false;
@@ -176,13 +207,19 @@ TEST_F(FieldEditProgramTest, oneFieldTypedInTheDialogChangesOnlyThatFieldOnTheSe
         window->findChild<QPushButton *>("pushButton_CommuniSetting")->click();
         ASSERT_TRUE(typed) << boxes.join('|').toStdString();
         const auto stored = [&] {
-            return responder->configuration().value("Communication").toObject().value(c.section).toObject().value(
-                c.key);
+            return responder->configuration()
+                .value("Communication")
+                .toObject()
+                .value(c.section)
+                .toObject()
+                .value(c.key);
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return stored() == c.stored; }, 3000)) << boxes.join('|').toStdString();
         const QJsonObject after = responder->configuration().value("Communication").toObject();
         EXPECT_EQ(differences(before, after), QStringList { QString("%1.%2").arg(c.section, c.key) })
-            << QJsonDocument(sensor->receivedWithOrder("CommuniSet").last()).toJson(QJsonDocument::Compact).toStdString();
+            << QJsonDocument(sensor->receivedWithOrder("CommuniSet").last())
+                   .toJson(QJsonDocument::Compact)
+                   .toStdString();
     }
 }
 
