@@ -67,15 +67,15 @@ TEST_F(NewToolTrainingTest, aNewToolIsTestedOnceAsItOpens)
             }
             return count;
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return testsOfTheTool() >= c.tests && !NetworkAccess::instance()->isBusy(); },
-                                    5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return testsOfTheTool() >= c.tests && !NetworkAccess::instance()->isBusy(); }, 5000));
         // A re-test would follow the last widget change by the pages' live-test delay (500 ms).
         QTest::qWait(700 * sanitizerSlowdown());
         EXPECT_EQ(testsOfTheTool(), c.tests);
 
         WizardStepTest::hostButton(host, "pushButton_cancel")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0 && !NetworkAccess::instance()->isBusy(); },
-                                    5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tools->currentIndex() == 0 && !NetworkAccess::instance()->isBusy(); }, 5000))
             << boxes.join('|').toStdString();
     }
 }
