@@ -1,7 +1,10 @@
 // The output step's custom logic, number sorting and image naming editors in the program, over the emulated sensor:
 // what the user sets through their widgets reaches the sensor with "完成", in every element and in ViewData, survives
-// a cancelled state edit, and shows again after a reconnect.
+// a cancelled state edit, and shows again after a reconnect; "运行一次" sends it to the sensor in every element of the
+// project it runs, and it is still saved by the "完成" after the run.
 #include "outputeditorsfixture.h"
+
+#include "comm/networkaccess.h"
 
 namespace kavrin::test {
 namespace {
@@ -32,6 +35,41 @@ TEST_F(ProgramOutputEditorsTest, whatTheEditorsAreGivenIsSavedWithFinishAndShown
         << boxes.join('|').toStdString();
 
     // Disconnected and connected again: the output step shows what the sensor now holds.
+    window->slotConnectDevice(sensorRecord(), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 5000))
+        << boxes.join('|').toStdString();
+    ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
+    expectEditorsShowTheEdits();
+}
+
+TEST_F(ProgramOutputEditorsTest, runOnceSendsWhatTheEditorsAreGivenAndTheSaveAfterItKeepsIt)
+{
+    ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
+    setEveryEditor();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "运行一次" on the format page applies the edited output to the sensor's project, then runs it once.
+    sensor->clearReceived();
+    shown<QPushButton>("pushButton_basic_setting")->click();
+    shown<QPushButton>("pushButton_test_format")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("MainRunOnce").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    ASSERT_EQ(sensor->receivedWithOrder("Set").size(), 1);
+    const QJsonArray applied = sensor->receivedWithOrder("Set").first().value("TemplateList").toArray();
+    ASSERT_FALSE(applied.isEmpty());
+    for (const QJsonValue &templ : applied) {
+        SCOPED_TRACE(templ.toObject().value("Uuid").toString().toStdString());
+        expectElementCarriesTheEdits(templ.toObject().value("ElementList").toArray().first().toObject());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy() && !maskShown(); }, 5000))
+        << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes, QStringList());
+
+    // The run left the editors' work in the project: "完成" saves it, and a reconnect shows it.
+    ASSERT_TRUE(finishOnTheOutputStep()) << boxes.join('|').toStdString();
+    expectProjectCarriesTheEdits(sensor->receivedWithOrder("UpdateProject").first());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown() && !wizard->isVisible(); }, 10000))
+        << boxes.join('|').toStdString();
     window->slotConnectDevice(sensorRecord(), false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 5000))
         << boxes.join('|').toStdString();
