@@ -27,16 +27,13 @@ QJsonObject untouchedSections()
         { "ps_status_addrtype", "HoldingRegisters" }, { "ps_status_shift", 0 }, { "ps_status_len", 0 },
         { "ps_plcout_addrtype", "HoldingRegisters" }, { "ps_plcout_shift", 0 }, { "ps_plcout_len", 0 }
     };
+    // The controller's address, port and register ranges, with the same defaults in the Modbus TCP and MC blocks.
+    const QJsonObject controller { { "NetHostIp", "" },      { "NetHostPort", 502 },  { "NetInputAddr", 0 },
+                                   { "NetInputLength", 10 }, { "NetOutputAddr", 10 }, { "NetOutputLength", 10 } };
     QJsonObject modbusNet { { "ModbusTcpStatus", 1 },
                             { "NetMasterSlave", 0 },
                             { "NetRegisterType", "HoldingRegisters" },
                             { "NetServerId", 1 },
-                            { "NetHostIp", "" },
-                            { "NetHostPort", 502 },
-                            { "NetInputAddr", 0 },
-                            { "NetInputLength", 10 },
-                            { "NetOutputAddr", 10 },
-                            { "NetOutputLength", 10 },
                             { "NetAckOutputAddr", 20 },
                             { "NetAckOutputLength", 10 },
                             { "NetProtocal", 0 },
@@ -46,6 +43,12 @@ QJsonObject untouchedSections()
                             { "ModbusTcpStartChar", "" },
                             { "ModbusTcpEndChar", "" },
                             { "ModbusTcpReturnACK", false } };
+    QJsonObject melsecNet { { "mcStatus", 1 },           { "NetAsciiorbin", 1 },     { "NetMcNetworkNumber", 0 },
+                            { "NetMcStationNumber", 0 }, { "NetMcFrametype", "3E" }, { "ProtocolEn", false } };
+    for (auto it = controller.begin(); it != controller.end(); ++it) {
+        modbusNet.insert(it.key(), it.value());
+        melsecNet.insert(it.key(), it.value());
+    }
     QJsonObject modbusSerial {
         { "ModbusRtuStatus", 1 },   { "SerialMasterSlave", 0 },   { "SerialRegisterType", "HoldingRegisters" },
         { "SerialServerId", 2 },    { "SerialInputAddr", 0 },     { "SerialInputLength", 10 },
@@ -68,19 +71,7 @@ QJsonObject untouchedSections()
                         { "SerialEndChar", "" },
                         { "SerialRtnACK", false } } },
         { "ModbusNet", modbusNet },
-        { "MelsecNet",
-          QJsonObject { { "mcStatus", 1 },
-                        { "NetHostIp", "" },
-                        { "NetHostPort", 502 },
-                        { "NetInputAddr", 0 },
-                        { "NetInputLength", 10 },
-                        { "NetOutputAddr", 10 },
-                        { "NetOutputLength", 10 },
-                        { "NetAsciiorbin", 1 },
-                        { "NetMcNetworkNumber", 0 },
-                        { "NetMcStationNumber", 0 },
-                        { "NetMcFrametype", "3E" },
-                        { "ProtocolEn", false } } },
+        { "MelsecNet", melsecNet },
         { "ModbusSerial", modbusSerial },
         { "TcpClient",
           QJsonObject { { "TCPClientIP", "" },

@@ -28,18 +28,7 @@ TEST_F(ProgramOutputEditorsTest, whatTheEditorsAreGivenIsSavedWithFinishAndShown
     ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
         << nextButton()->text().toStdString();
 
-    ASSERT_TRUE(finishOnTheOutputStep()) << boxes.join('|').toStdString();
-    const QJsonObject saved = sensor->receivedWithOrder("UpdateProject").first();
-    expectProjectCarriesTheEdits(saved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown() && !wizard->isVisible(); }, 10000))
-        << boxes.join('|').toStdString();
-
-    // Disconnected and connected again: the output step shows what the sensor now holds.
-    window->slotConnectDevice(sensorRecord(), false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 5000))
-        << boxes.join('|').toStdString();
-    ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
-    expectEditorsShowTheEdits();
+    finishAndExpectTheEditsSavedAndShownAfterAReconnect();
 }
 
 TEST_F(ProgramOutputEditorsTest, runOnceSendsWhatTheEditorsAreGivenAndTheSaveAfterItKeepsIt)
@@ -55,26 +44,13 @@ TEST_F(ProgramOutputEditorsTest, runOnceSendsWhatTheEditorsAreGivenAndTheSaveAft
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("MainRunOnce").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
     ASSERT_EQ(sensor->receivedWithOrder("Set").size(), 1);
-    const QJsonArray applied = sensor->receivedWithOrder("Set").first().value("TemplateList").toArray();
-    ASSERT_FALSE(applied.isEmpty());
-    for (const QJsonValue &templ : applied) {
-        SCOPED_TRACE(templ.toObject().value("Uuid").toString().toStdString());
-        expectElementCarriesTheEdits(templ.toObject().value("ElementList").toArray().first().toObject());
-    }
+    expectEveryElementCarriesTheEdits(sensor->receivedWithOrder("Set").first());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy() && !maskShown(); }, 5000))
         << boxes.join('|').toStdString();
     EXPECT_EQ(boxes, QStringList());
 
     // The run left the editors' work in the project: "完成" saves it, and a reconnect shows it.
-    ASSERT_TRUE(finishOnTheOutputStep()) << boxes.join('|').toStdString();
-    expectProjectCarriesTheEdits(sensor->receivedWithOrder("UpdateProject").first());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown() && !wizard->isVisible(); }, 10000))
-        << boxes.join('|').toStdString();
-    window->slotConnectDevice(sensorRecord(), false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 5000))
-        << boxes.join('|').toStdString();
-    ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
-    expectEditorsShowTheEdits();
+    finishAndExpectTheEditsSavedAndShownAfterAReconnect();
 }
 
 } // namespace
