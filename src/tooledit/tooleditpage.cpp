@@ -218,6 +218,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     m_toolData = tool;
     m_backupToolData = tool;
     m_trainedSinceOpen = false;
+    disarmPatternCatcher();
     m_config->setEditingToolType(toolType);
     m_config->m_showResultWhileEditing = true;
     QLOG_DEBUG() << "updatewindows";
@@ -431,6 +432,7 @@ void ToolEditPage::onCancelClicked()
 
 void ToolEditPage::onEditFinished(bool bOk)
 {
+    disarmPatternCatcher();
     if (!m_workspace)
         return;
     m_workspace->resetImageView();
