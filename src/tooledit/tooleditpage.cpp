@@ -218,6 +218,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     m_toolData = tool;
     m_backupToolData = tool;
     m_trainedSinceOpen = false;
+    disarmPatternCatcher();
     m_config->setEditingToolType(toolType);
     m_config->m_showResultWhileEditing = true;
     QLOG_DEBUG() << "updatewindows";
@@ -258,6 +259,9 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
 
     if (isNew) {
         page->resetParamWidgets();
+        // The reset fills the new tool's widgets, which the training of its default ROIs below tests: the re-test
+        // those changes armed would only send the same values a second time.
+        page->stopLiveTestTimer();
         QLOG_DEBUG() << "show default roi";
         switchDefaultRoi(0);
         page->updateExcludeButtons();
@@ -428,6 +432,7 @@ void ToolEditPage::onCancelClicked()
 
 void ToolEditPage::onEditFinished(bool bOk)
 {
+    disarmPatternCatcher();
     if (!m_workspace)
         return;
     m_workspace->resetImageView();

@@ -128,6 +128,10 @@ private:
     void setOcrInteractionOff();
     // Ends a blocking test's wait and runs the test of an edit that came meanwhile; nothing once the host is gone.
     void endTestWait(const QPointer<ToolEditPage> &self);
+    // A training's wait ends on the first message with a result list, which may be a picture pushed before the
+    // training's answer; the answer with the open tool's pattern is then taken when it comes.
+    void armPatternCatcher();
+    void disarmPatternCatcher();
 
     Ui::ToolEditPage *ui;
     std::shared_ptr<ConfigData> m_config;
@@ -149,6 +153,8 @@ private:
     bool m_testWaiting = false; // a parameter test or a training waits for its reply
     bool m_retestPending = false; // a parameter edit came during that wait
     bool m_trainedSinceOpen = false; // a training of the open tool was answered with its pattern since it was opened
+    bool m_patternAwaited = false; // a training's answer with the open tool's pattern has not come yet
+    QMetaObject::Connection m_patternCatcher;
     // The newest test result pushed during that wait: shown once the reply's own entry has been, as the sensor
     // sends it after the reply.
     std::optional<XStruct::AlgorithmTestResult> m_heldTestResult;

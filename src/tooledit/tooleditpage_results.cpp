@@ -3,6 +3,7 @@
 
 #include "ui_tooleditpage.h"
 
+#include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "core/logger.h"
 #include "model/configdata.h"
@@ -24,6 +25,18 @@ template<typename E> QString key(E value)
 QJsonObject contentOf(const QJsonObject &message)
 {
     return message.value(key(XEnum::MessageKey::Content)).toObject();
+}
+
+// Whether a reply's content holds a trained pattern of the tool: a result of that tool with its type and pattern path.
+bool carriesPatternOf(const QJsonObject &content, const QString &toolUuid)
+{
+    for (const QJsonValue &value : content.value(key(XEnum::TestResultKey::ResultList)).toArray()) {
+        const QJsonObject result = value.toObject();
+        if (result.value(key(XEnum::RequestParamKey::ToolUuid)).toString() == toolUuid
+            && result.contains(key(XEnum::RoiKey::AlgType)) && result.contains(key(XEnum::TestResultKey::PatternPath)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -110,6 +123,8 @@ void ToolEditPage::onRequestTrainOnce()
     const QPointer<ToolEditPage> self(this);
     m_testWaiting = true;
     m_retestPending = false;
+    if (page->isTrainRequired())
+        armPatternCatcher();
     NetworkAccess::instance()->syncRequest(
         m_link, key(XEnum::TestResultKey::ResultList), m_testRequestTimeoutMs,
         [&] {
@@ -144,6 +159,8 @@ void ToolEditPage::onRequestTrainOnce()
                     current->updateToolData(m_toolData);
                 }
             }
+            if (carriesPatternOf(contentOf(message), m_toolUuid))
+                disarmPatternCatcher();
             if (getTemplateSourceResultAndCheck(contentOf(message)) == 0 && m_config->getIsTrainOK())
                 m_trainedSinceOpen = true;
             if (m_workspace)
@@ -165,6 +182,31 @@ void ToolEditPage::onRequestTrainOnce()
                 m_workspace->showWaitingSpin(QString(), false);
         });
     endTestWait(self);
+}
+
+void ToolEditPage::armPatternCatcher()
+{
+    disarmPatternCatcher();
+    if (!m_link)
+        return;
+    m_patternAwaited = true;
+    // Connected before the training's own wait, so that the answer is seen even when it comes right after the
+    // message that ended that wait; during any wait the waiting request takes its reply itself.
+    m_patternCatcher = connect(m_link.get(), &CommuniManager::signalCommuniManagerToControl, this,
+                               [this](const QJsonObject &message) {
+                                   const QJsonObject content = contentOf(message);
+                                   if (!m_patternAwaited || m_testWaiting || !carriesPatternOf(content, m_toolUuid))
+                                       return;
+                                   disarmPatternCatcher();
+                                   QLOG_DEBUG() << "training answer after its wait";
+                                   getTemplateSourceResultAndCheck(content);
+                               });
+}
+
+void ToolEditPage::disarmPatternCatcher()
+{
+    m_patternAwaited = false;
+    disconnect(m_patternCatcher);
 }
 
 int ToolEditPage::getTemplateSourceResultAndCheck(const QJsonObject &content)

@@ -1,7 +1,10 @@
 // The output step's custom logic, number sorting and image naming editors in the program, over the emulated sensor:
 // what the user sets through their widgets reaches the sensor with "完成", in every element and in ViewData, survives
-// a cancelled state edit, and shows again after a reconnect.
+// a cancelled state edit, and shows again after a reconnect; "运行一次" sends it to the sensor in every element of the
+// project it runs, and it is still saved by the "完成" after the run.
 #include "outputeditorsfixture.h"
+
+#include "comm/networkaccess.h"
 
 namespace kavrin::test {
 namespace {
@@ -25,18 +28,29 @@ TEST_F(ProgramOutputEditorsTest, whatTheEditorsAreGivenIsSavedWithFinishAndShown
     ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
         << nextButton()->text().toStdString();
 
-    ASSERT_TRUE(finishOnTheOutputStep()) << boxes.join('|').toStdString();
-    const QJsonObject saved = sensor->receivedWithOrder("UpdateProject").first();
-    expectProjectCarriesTheEdits(saved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown() && !wizard->isVisible(); }, 10000))
-        << boxes.join('|').toStdString();
+    finishAndExpectTheEditsSavedAndShownAfterAReconnect();
+}
 
-    // Disconnected and connected again: the output step shows what the sensor now holds.
-    window->slotConnectDevice(sensorRecord(), false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 5000))
-        << boxes.join('|').toStdString();
+TEST_F(ProgramOutputEditorsTest, runOnceSendsWhatTheEditorsAreGivenAndTheSaveAfterItKeepsIt)
+{
     ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
-    expectEditorsShowTheEdits();
+    setEveryEditor();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "运行一次" on the format page applies the edited output to the sensor's project, then runs it once.
+    sensor->clearReceived();
+    shown<QPushButton>("pushButton_basic_setting")->click();
+    shown<QPushButton>("pushButton_test_format")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("MainRunOnce").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    ASSERT_EQ(sensor->receivedWithOrder("Set").size(), 1);
+    expectEveryElementCarriesTheEdits(sensor->receivedWithOrder("Set").first());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy() && !maskShown(); }, 5000))
+        << boxes.join('|').toStdString();
+    EXPECT_EQ(boxes, QStringList());
+
+    // The run left the editors' work in the project: "完成" saves it, and a reconnect shows it.
+    finishAndExpectTheEditsSavedAndShownAfterAReconnect();
 }
 
 } // namespace

@@ -181,16 +181,22 @@ protected:
         EXPECT_EQ(parts.last().ToolUuid, CircleUuid);
     }
 
-    // Everything the editors were given, in every template's element of the project the sensor received and in its
-    // ViewData.
-    void expectProjectCarriesTheEdits(const QJsonObject &saved) const
+    // Everything the editors were given, in the element of every template of a request's template list.
+    void expectEveryElementCarriesTheEdits(const QJsonObject &request) const
     {
-        const QJsonArray templates = saved.value("TemplateList").toArray();
+        const QJsonArray templates = request.value("TemplateList").toArray();
         ASSERT_FALSE(templates.isEmpty());
         for (const QJsonValue &templ : templates) {
             SCOPED_TRACE(templ.toObject().value("Uuid").toString().toStdString());
             expectElementCarriesTheEdits(templ.toObject().value("ElementList").toArray().first().toObject());
         }
+    }
+
+    // Everything the editors were given, in every template's element of the project the sensor received and in its
+    // ViewData.
+    void expectProjectCarriesTheEdits(const QJsonObject &saved) const
+    {
+        expectEveryElementCarriesTheEdits(saved);
         const om::FormatViewData stored = om::formatViewDataFromText(saved.value("ViewData").toString().toStdString());
         EXPECT_TRUE(stored.customLogicData.isLogicSelect);
         EXPECT_TRUE(stored.customLogicData.listCustomLogicalData[0].enable);
@@ -206,6 +212,21 @@ protected:
         EXPECT_TRUE(stored.imageRenameData.isRenameSelect);
         EXPECT_EQ(stored.imageRenameData.imageRenameSeparator, 1);
         EXPECT_EQ(stored.imageRenameData.listImageRenameFormatData.size(), 6);
+    }
+
+    // "完成" on the output step saves everything the editors were given; disconnected and connected again, the output
+    // step shows what the sensor now holds.
+    void finishAndExpectTheEditsSavedAndShownAfterAReconnect()
+    {
+        ASSERT_TRUE(finishOnTheOutputStep()) << boxes.join('|').toStdString();
+        expectProjectCarriesTheEdits(sensor->receivedWithOrder("UpdateProject").first());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown() && !wizard->isVisible(); }, 10000))
+            << boxes.join('|').toStdString();
+        window->slotConnectDevice(sensorRecord(), false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys().size() == 1; }, 5000))
+            << boxes.join('|').toStdString();
+        ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
+        expectEditorsShowTheEdits();
     }
 
     // The output step shows everything the editors were given.

@@ -104,6 +104,9 @@ TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirm
     WizardStepTest::hostButton(host, "pushButton_cancel")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
 
+    // The sensor answers a training once it has run the tool on its picture, so that picture, pushed with the tool's
+    // result list, comes first and ends the training's wait; its pattern comes with the answer after it.
+    responder->setTestPicturesBeforeAnswer(true);
     auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
     QPushButton *test = WizardStepTest::hostButton(host, "pushButton_test");
     for (XEnum::ToolType type : trainedOnOpening) {
@@ -130,6 +133,14 @@ TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirm
         EXPECT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
         EXPECT_EQ(boxes, QStringList { "ToolSelectDialog" });
         EXPECT_TRUE(listedTools(tools).contains(uuid)) << listedTools(tools).join(',').toStdString();
+        // The pattern the sensor answered the training with, after its picture, is the confirmed tool's (the offset
+        // tool is looked at for its confirm only).
+        const XStruct::ToolData *confirmed = workingTool(uuid);
+        ASSERT_NE(confirmed, nullptr);
+        if (type != XEnum::ToolType::OffsetCompensation) {
+            EXPECT_EQ(confirmed->PatternPath, QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(uuid));
+            EXPECT_FALSE(confirmed->PatternMd5.isEmpty());
+        }
         if (tools->currentIndex() != 0) {
             WizardStepTest::hostButton(host, "pushButton_cancel")->click();
             ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000));

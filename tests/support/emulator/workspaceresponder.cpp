@@ -224,7 +224,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             const bool crop = tested.value("NeedCrop").toBool() || tested.value("IsRunningCrop").toBool();
             if (order == QLatin1String("AlgorCharIdentifyTrain"))
                 learnCharacters(tested);
-            QTimer::singleShot(m_testResultDelayMs, this, [this, tool, order, tested, crop, request] {
+            const auto pushResults = [this, tool, order, tested, crop, request] {
                 --m_testsOutstanding;
                 if (crop)
                     pushCropResult(tested);
@@ -235,7 +235,11 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
                     pushCharacterTestPicture(tested, request);
                 else if (!crop && !tested.isEmpty() && order != QLatin1String("AlgorCharIdentifyTrain"))
                     pushToolTestPicture(tested);
-            });
+            };
+            if (m_testPicturesBeforeAnswer)
+                pushResults();
+            else
+                QTimer::singleShot(m_testResultDelayMs, this, pushResults);
         }
     } else if (isCycleToolTest(order)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });

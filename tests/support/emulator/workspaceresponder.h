@@ -73,6 +73,9 @@ public:
     void setRefused(const QString &order, int code, const QString &message);
     void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
     void setTestResultDelayMs(int ms) { m_testResultDelayMs = ms; }
+    // A sensor that answers a single tool test only once it has run it: the test's result and picture are pushed
+    // before the answer with the trained pattern.
+    void setTestPicturesBeforeAnswer(bool first) { m_testPicturesBeforeAnswer = first; }
     // The Score of the next pushed test results.
     void setTestScore(int score) { m_testScore = score; }
     // The OriginResult of the next pushed test results (its ToolUuid and Score are filled in); also their
@@ -234,6 +237,7 @@ private:
     QJsonObject m_testFields;
     QString m_outputString;
     int m_testResultDelayMs = 20;
+    bool m_testPicturesBeforeAnswer = false;
     int m_testScore = 80;
     int m_testsOutstanding = 0;
     int m_maxTestsOutstanding = 0;
