@@ -28,7 +28,8 @@ void fitToText(QWidget *widget, int needed)
     const auto [minimum, maximum] = builtWidths(widget);
     if (minimum <= 0 && maximum >= QWIDGETSIZE_MAX)
         return; // the layout alone sizes it
-    widget->setMinimumWidth(qMin(minimum, needed));
+    // A minimum below the text would let a crowded row cut it; one above gives way to the panel.
+    widget->setMinimumWidth(needed);
     widget->setMaximumWidth(qMax(maximum, needed));
 }
 
