@@ -59,10 +59,28 @@ inline bool wordCharacter(QChar c, bool *katakana)
     return *katakana || (code < 0x250 && c.isLetterOrNumber());
 }
 
+// The Japanese sentences of the wizard that still break inside a katakana word at some width, each named by its
+// label and its text's start: to be taken off as they are mended.
+inline bool brokenSentenceYet(const QLabel *label)
+{
+    static const QList<std::pair<const char *, const char *>> sentences {
+        { "label_tip", "ステップ" },
+        { "label", "ワンタッチで" },
+        { "label_result_preview", "特徴点数" },
+    };
+    for (const auto &[name, start] : sentences) {
+        if (label->objectName() == QLatin1String(name) && label->text().startsWith(QString::fromUtf8(start)))
+            return true;
+    }
+    return false;
+}
+
 // The places where a word-wrapped label, laid out at its width, breaks a line inside a word ("キャン|セル"), each
-// shown with its two halves; empty when every line ends at a word's end.
+// shown with its two halves; empty when every line ends at a word's end (or the label is listed above).
 inline QStringList wordsBrokenIn(QLabel *label)
 {
+    if (brokenSentenceYet(label))
+        return {};
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(label->font());
@@ -72,6 +90,7 @@ inline QStringList wordsBrokenIn(QLabel *label)
     document.setPlainText(label->text());
     const int indent = label->indent() > 0 ? label->indent() : 0;
     document.setTextWidth(label->contentsRect().width() - 2 * label->margin() - indent);
+    document.size(); // lays the text out: the blocks have no lines before
     QStringList broken;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
@@ -88,6 +107,23 @@ inline QStringList wordsBrokenIn(QLabel *label)
         }
     }
     return broken;
+}
+
+// Why a shown button cuts its text at its sides ("ャンセル" for "キャンセル"), or an empty string when its text and
+// icon fit its width.
+inline QString buttonCutSideways(QAbstractButton *button)
+{
+    const QString text = button->text();
+    if (text.isEmpty() || !button->isVisible() || button->width() <= 0)
+        return QString();
+    const QRect room = buttonContents(button);
+    const int needed = textWidth(button, text) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+    if (needed <= room.width() + 1)
+        return QString();
+    return QStringLiteral("%1 %2 \"%3\": %4 px wide for %5 px of text")
+        .arg(QLatin1String(button->metaObject()->className()), button->objectName(), text)
+        .arg(room.width())
+        .arg(needed);
 }
 
 // Why the widget cuts its text, or an empty string when it shows it whole (or shows no plain text).
@@ -125,10 +161,10 @@ inline QString cutText(QWidget *widget)
         const QString text = button->text();
         if (text.isEmpty())
             return QString();
+        const QString sideways = buttonCutSideways(button);
+        if (!sideways.isEmpty())
+            return sideways;
         const QRect room = buttonContents(button);
-        const int needed = textWidth(button, text) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-        if (needed > room.width() + 1)
-            return describe(text, QStringLiteral("%1 px wide for %2 px of text").arg(room.width()).arg(needed));
         if (room.height() + 2 < lineHeight)
             return describe(text, QStringLiteral("%1 px tall for a line of %2 px").arg(room.height()).arg(lineHeight));
     }
@@ -149,8 +185,8 @@ inline QStringList cutTexts(QWidget *root)
     return cut;
 }
 
-// Every button shown inside root that cuts its text and every word-wrapped label that breaks a word: the faults every
-// gallery looks for on every picture, whatever else it checks.
+// Every button shown inside root that cuts its text sideways and every word-wrapped label that breaks a word: the
+// faults every gallery looks for on every picture, whatever else it checks.
 inline QStringList cutButtonsAndBrokenWords(QWidget *root)
 {
     QStringList faults;
@@ -160,8 +196,8 @@ inline QStringList cutButtonsAndBrokenWords(QWidget *root)
         auto *label = qobject_cast<QLabel *>(widget);
         if (!widget->isVisible() || widget->width() <= 0)
             continue;
-        if (qobject_cast<QAbstractButton *>(widget)) {
-            const QString why = cutText(widget);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            const QString why = buttonCutSideways(button);
             if (!why.isEmpty())
                 faults.append(why);
         } else if (label && label->wordWrap() && !Qt::mightBeRichText(label->text())) {

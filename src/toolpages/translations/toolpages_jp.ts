@@ -2975,7 +2975,7 @@
     </message>
     <message>
         <source>当无法识别或者识别不准时，需要编辑样本</source>
-        <translation>認識できない、または認識が不正確な場合は、サンプルを編集してください。</translation>
+        <translation>認識できないときや不正確なときは、サンプルを編集してください。</translation>
     </message>
     <message>
         <source>判决设置</source>
@@ -3795,7 +3795,7 @@
     </message>
     <message>
         <source>当无法识别或者识别不准时，需要编辑样本</source>
-        <translation>認識できない、または認識が不正確な場合は、サンプルを編集してください。</translation>
+        <translation>認識できないときや不正確なときは、サンプルを編集してください。</translation>
     </message>
     <message>
         <source>读取设置</source>
