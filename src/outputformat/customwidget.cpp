@@ -11,6 +11,7 @@
 #include "outputmodel/toolitems.h"
 
 #include "widgets/drvmessagebox.h"
+#include "widgets/panelfit.h"
 
 #include "core/logger.h"
 
@@ -68,6 +69,8 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     , ui(new Ui::CustomWidget)
 {
     ui->setupUi(this);
+    // Its buttons were drawn for Chinese texts: they size to their texts in every language.
+    PanelFit::install(this);
     showPageBackgroundThrough(this);
     applyDialogFlags(this, asDialog);
 

@@ -13,6 +13,8 @@
 
 #include "model/xenum_core.h"
 
+#include "widgets/panelfit.h"
+
 #include "workspace/isettingpage.h"
 
 #include <QCoreApplication>
@@ -77,6 +79,8 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
 
     initOutputFormatResources();
     ui->setupUi(this);
+    // Its buttons were drawn for Chinese texts: they size to their texts in every language.
+    PanelFit::install(this);
     applyDialogFlags(this, asDialog);
     m_fixedTabCount = ui->tabWidgetOutStatus->count();
     ui->tabWidgetOutStatus->tabBar()->hide();

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVariant>
 
@@ -23,12 +24,28 @@ std::pair<int, int> builtWidths(QWidget *widget)
     return { widget->property(BuiltMinimum).toInt(), widget->property(BuiltMaximum).toInt() };
 }
 
+// The width a one-line label needs for its text. Its size hint is no guide: it never falls below the minimum width
+// the form gave it.
+int labelTextWidth(const QLabel *label)
+{
+    const QString text = label->text();
+    if (Qt::mightBeRichText(text))
+        return label->sizeHint().width();
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+    const QMargins margins = label->contentsMargins();
+    const int indent = label->indent() > 0 ? label->indent() : 0;
+    return widest + margins.left() + margins.right() + 2 * (label->frameWidth() + label->margin()) + indent;
+}
+
 void fitToText(QWidget *widget, int needed)
 {
     const auto [minimum, maximum] = builtWidths(widget);
     if (minimum <= 0 && maximum >= QWIDGETSIZE_MAX)
         return; // the layout alone sizes it
-    widget->setMinimumWidth(qMin(minimum, needed));
+    // A minimum below the text would let a crowded row cut it; one above gives way to the panel.
+    widget->setMinimumWidth(needed);
     widget->setMaximumWidth(qMax(maximum, needed));
 }
 
@@ -45,7 +62,7 @@ void PanelFit::apply(QWidget *form)
     for (QLabel *label : form->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || label->wordWrap())
             continue;
-        fitToText(label, label->sizeHint().width());
+        fitToText(label, labelTextWidth(label));
     }
     for (QPushButton *button : form->findChildren<QPushButton *>()) {
         if (button->text().isEmpty())

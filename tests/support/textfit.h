@@ -1,6 +1,6 @@
 // Finds texts their widgets cut (a button, switch or one-line label narrower or lower than its text, a wrapped label
-// lower than its lines, a slider's value sticking out of its box or its widget) and controls laid over each other, for
-// the look tests that run in every language.
+// lower than its lines or broken inside a word, a slider's value sticking out of its box or its widget) and controls
+// laid over each other, for the look tests that run in every language.
 #pragma once
 
 #include "widgets/doubleslider.h"
@@ -17,7 +17,9 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace kavrin::test {
 
@@ -48,6 +50,82 @@ inline QRect buttonContents(QAbstractButton *button)
     return button->style()->subElementRect(element, &option, button);
 }
 
+// Whether a character belongs to a run that reads as one word: a katakana word (the middle dot, which parts its
+// words, excepted) or a Latin word or number.
+inline bool wordCharacter(QChar c, bool *katakana)
+{
+    const ushort code = c.unicode();
+    *katakana = (code >= 0x30a1 && code <= 0x30ff && code != 0x30fb) || (code >= 0xff66 && code <= 0xff9f);
+    return *katakana || (code < 0x250 && c.isLetterOrNumber());
+}
+
+// The Japanese sentences of the wizard that still break inside a katakana word at some width, each named by its
+// label and its text's start: to be taken off as they are mended.
+inline bool brokenSentenceYet(const QLabel *label)
+{
+    static const QList<std::pair<const char *, const char *>> sentences {
+        { "label_tip", "ステップ" },
+        { "label", "ワンタッチで" },
+        { "label_result_preview", "特徴点数" },
+    };
+    for (const auto &[name, start] : sentences) {
+        if (label->objectName() == QLatin1String(name) && label->text().startsWith(QString::fromUtf8(start)))
+            return true;
+    }
+    return false;
+}
+
+// The places where a word-wrapped label, laid out at its width, breaks a line inside a word ("キャン|セル"), each
+// shown with its two halves; empty when every line ends at a word's end (or the label is listed above).
+inline QStringList wordsBrokenIn(QLabel *label)
+{
+    if (brokenSentenceYet(label))
+        return {};
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label->font());
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setPlainText(label->text());
+    const int indent = label->indent() > 0 ? label->indent() : 0;
+    document.setTextWidth(label->contentsRect().width() - 2 * label->margin() - indent);
+    document.size(); // lays the text out: the blocks have no lines before
+    QStringList broken;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextLayout *layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int at = layout->lineAt(i).textStart();
+            if (at <= 0 || at >= text.size())
+                continue;
+            bool katakanaBefore = false;
+            bool katakanaAfter = false;
+            if (wordCharacter(text.at(at - 1), &katakanaBefore) && wordCharacter(text.at(at), &katakanaAfter)
+                && katakanaBefore == katakanaAfter)
+                broken.append(text.left(at) + QLatin1Char('|') + text.mid(at));
+        }
+    }
+    return broken;
+}
+
+// Why a shown button cuts its text at its sides ("ャンセル" for "キャンセル"), or an empty string when its text and
+// icon fit its width.
+inline QString buttonCutSideways(QAbstractButton *button)
+{
+    const QString text = button->text();
+    if (text.isEmpty() || !button->isVisible() || button->width() <= 0)
+        return QString();
+    const QRect room = buttonContents(button);
+    const int needed = textWidth(button, text) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+    if (needed <= room.width() + 1)
+        return QString();
+    return QStringLiteral("%1 %2 \"%3\": %4 px wide for %5 px of text")
+        .arg(QLatin1String(button->metaObject()->className()), button->objectName(), text)
+        .arg(room.width())
+        .arg(needed);
+}
+
 // Why the widget cuts its text, or an empty string when it shows it whole (or shows no plain text).
 inline QString cutText(QWidget *widget)
 {
@@ -64,9 +142,11 @@ inline QString cutText(QWidget *widget)
             return QString();
         if (label->wordWrap()) {
             const int needed = label->heightForWidth(label->width());
-            return needed > label->height() + 1
-                ? describe(text, QStringLiteral("%1 px tall for %2 px of lines").arg(label->height()).arg(needed))
-                : QString();
+            if (needed > label->height() + 1)
+                return describe(text, QStringLiteral("%1 px tall for %2 px of lines").arg(label->height()).arg(needed));
+            const QStringList broken = wordsBrokenIn(label);
+            return broken.isEmpty() ? QString()
+                                    : describe(text, QStringLiteral("broken inside a word: %1").arg(broken.join(", ")));
         }
         const QRect room = label->contentsRect();
         const int indent = label->indent() > 0 ? label->indent() : 0;
@@ -81,10 +161,10 @@ inline QString cutText(QWidget *widget)
         const QString text = button->text();
         if (text.isEmpty())
             return QString();
+        const QString sideways = buttonCutSideways(button);
+        if (!sideways.isEmpty())
+            return sideways;
         const QRect room = buttonContents(button);
-        const int needed = textWidth(button, text) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-        if (needed > room.width() + 1)
-            return describe(text, QStringLiteral("%1 px wide for %2 px of text").arg(room.width()).arg(needed));
         if (room.height() + 2 < lineHeight)
             return describe(text, QStringLiteral("%1 px tall for a line of %2 px").arg(room.height()).arg(lineHeight));
     }
@@ -103,6 +183,31 @@ inline QStringList cutTexts(QWidget *root)
             cut.append(why);
     }
     return cut;
+}
+
+// Every button shown inside root that cuts its text sideways and every word-wrapped label that breaks a word: the
+// faults every gallery looks for on every picture, whatever else it checks.
+inline QStringList cutButtonsAndBrokenWords(QWidget *root)
+{
+    QStringList faults;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (!widget->isVisible() || widget->width() <= 0)
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            const QString why = buttonCutSideways(button);
+            if (!why.isEmpty())
+                faults.append(why);
+        } else if (label && label->wordWrap() && !Qt::mightBeRichText(label->text())) {
+            const QStringList broken = wordsBrokenIn(label);
+            if (!broken.isEmpty())
+                faults.append(QStringLiteral("QLabel %1 \"%2\": broken inside a word: %3")
+                                  .arg(label->objectName(), label->text(), broken.join(", ")));
+        }
+    }
+    return faults;
 }
 
 // Why a slider cuts a text it paints: the text's ink (its glyphs' bounding box, where a cut shows) is not inside the

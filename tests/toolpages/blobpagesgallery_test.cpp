@@ -85,14 +85,7 @@ TEST_P(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
                                        .arg(size.height())
                                        .toStdString();
             EXPECT_EQ(cutSliderTextsIn(gallery.host).join('\n').toStdString(), "") << at;
-            // The Japanese time-out label still needs more room than the column leaves it on the smaller screen:
-            // listed only while it is cut.
-            const bool notFittingYet = QLatin1String(language) == QLatin1String("jp") && size.width() == 1366
-                && (shot.name == std::string("blob_presence_main") || shot.name == std::string("blob_count_main"));
-            if (notFittingYet)
-                EXPECT_FALSE(cutTexts(gallery.host).isEmpty()) << at << " fits now: take it off the list";
-            else
-                EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
+            EXPECT_EQ(cutTexts(gallery.host).join('\n').toStdString(), "") << at;
             const QString stem
                 = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));

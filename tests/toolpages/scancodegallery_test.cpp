@@ -78,16 +78,8 @@ TEST(ScanCodeGallery, rendersBothSettingPagesWithTheirFolds)
                 for (auto *area : page->findChildren<QScrollArea *>()) {
                     if (!area->isVisible())
                         continue;
-                    // The Japanese page still needs one pixel more than the column gives it on the smaller
-                    // screen: listed only while it does not fit.
-                    const QString name = QLatin1String(view.name);
-                    if (QLatin1String(language) == QLatin1String("jp") && size.width() == 1366
-                        && (name == QLatin1String("standard") || name == QLatin1String("standard_count")))
-                        EXPECT_GT(area->widget()->minimumSizeHint().width(), area->viewport()->width())
-                            << view.name << " fits now: take it off the list";
-                    else
-                        EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width())
-                            << view.name << " " << language << " " << size.width();
+                    EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width())
+                        << view.name << " " << language << " " << size.width();
                 }
             }
         }

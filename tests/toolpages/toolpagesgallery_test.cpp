@@ -25,17 +25,6 @@
 
 using namespace kavrin::test;
 
-// The pages that still need more room than the column gives them in a language and at a screen size: each is
-// listed only while it does not fit, so that a page made to fit must leave the list.
-const QStringList NotFittingYet {
-    "en/page_7_1366x768",   "en/page_14_1366x768", "en/page_22_1366x768", "en/page_23_1366x768",
-    "en/page_23_1920x1080", "en/page_24_1366x768", "jp/page_6_1366x768",  "jp/page_7_1366x768",
-    "jp/page_7_1920x1080",  "jp/page_8_1366x768",  "jp/page_12_1366x768", "jp/page_14_1366x768",
-    "jp/page_14_1920x1080", "jp/page_15_1366x768", "jp/page_18_1366x768", "jp/page_22_1366x768",
-    "jp/page_22_1920x1080", "jp/page_23_1366x768", "jp/page_24_1366x768", "jp/page_24_1920x1080",
-    "jp/page_26_1366x768",  "jp/page_31_1366x768",
-};
-
 class ToolPagesGallery : public kittest::LanguageGallery
 {
 protected:
@@ -43,11 +32,7 @@ protected:
     void expectWhole(QWidget *host, const QString &stem)
     {
         const QStringList faults = beyondPanel(host) + cutTexts(host) + cutSliderTextsIn(host);
-        const QString key = QStringLiteral("%1/%2").arg(QLatin1String(GetParam()), stem);
-        if (NotFittingYet.contains(key))
-            EXPECT_FALSE(faults.isEmpty()) << key.toStdString() << " fits now: take it off the list";
-        else
-            EXPECT_EQ(faults.join('\n').toStdString(), "") << key.toStdString();
+        EXPECT_EQ(faults.join('\n').toStdString(), "") << GetParam() << "/" << stem.toStdString();
     }
 };
 

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>颜色抽取</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -315,7 +315,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -461,7 +461,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>颜色抽取</source>
@@ -567,7 +567,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>Edge polarity (inside to outside)</translation>
+        <translation>Edge polarity (in → out)</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -635,7 +635,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>内</source>
@@ -801,7 +801,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>增加屏蔽</source>
@@ -876,7 +876,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>Edge polarity (inside to outside)</translation>
+        <translation>Edge polarity (in → out)</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -928,7 +928,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>参数设置</source>
@@ -995,7 +995,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1062,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1113,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -1264,7 +1264,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>叠料检测</source>
@@ -1533,7 +1533,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>边缘宽度（像素）</source>
@@ -1690,7 +1690,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -1833,7 +1833,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -1968,7 +1968,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -2083,7 +2083,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>Edge polarity (inside to outside)</translation>
+        <translation>Edge polarity (in → out)</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -2159,7 +2159,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>内</source>
@@ -2346,7 +2346,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>边缘检测参数</source>
@@ -2473,7 +2473,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>低</source>
@@ -2580,7 +2580,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -2714,7 +2714,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -2841,7 +2841,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>颜色识别灵敏度</source>
@@ -2952,7 +2952,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
 </context>
 <context>
@@ -2987,7 +2987,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -3545,7 +3545,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>过滤条件</source>
@@ -3827,7 +3827,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>Algorithm timeout (ms)</translation>
+        <translation>Timeout (ms)</translation>
     </message>
     <message>
         <source>结果判断</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>颜色抽取</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>颜色抽取</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内側から外側）</translation>
+        <translation>エッジの明暗（内→外）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>内</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>增加屏蔽</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内側から外側）</translation>
+        <translation>エッジの明暗（内→外）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>参数设置</source>
@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>叠料检测</source>
@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>边缘宽度（像素）</source>
@@ -1690,7 +1690,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>运行参数</source>
@@ -1833,7 +1833,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -2083,7 +2083,7 @@
     </message>
     <message>
         <source>边缘明暗变化(从内到外)</source>
-        <translation>エッジの明暗変化（内側から外側）</translation>
+        <translation>エッジの明暗（内→外）</translation>
     </message>
     <message>
         <source>黑到白</source>
@@ -2159,7 +2159,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>内</source>
@@ -2346,7 +2346,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>边缘检测参数</source>
@@ -2473,7 +2473,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>低</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -2714,7 +2714,7 @@
     </message>
     <message>
         <source>算法超时时间（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>灰度抽取</source>
@@ -2841,7 +2841,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>颜色识别灵敏度</source>
@@ -2952,7 +2952,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
 </context>
 <context>
@@ -2975,7 +2975,7 @@
     </message>
     <message>
         <source>当无法识别或者识别不准时，需要编辑样本</source>
-        <translation>認識できない、または認識が不正確な場合は、サンプルを編集してください。</translation>
+        <translation>認識できないときや不正確なときは、サンプルを編集してください。</translation>
     </message>
     <message>
         <source>判决设置</source>
@@ -2987,7 +2987,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>过滤条件</source>
@@ -3795,7 +3795,7 @@
     </message>
     <message>
         <source>当无法识别或者识别不准时，需要编辑样本</source>
-        <translation>認識できない、または認識が不正確な場合は、サンプルを編集してください。</translation>
+        <translation>認識できないときや不正確なときは、サンプルを編集してください。</translation>
     </message>
     <message>
         <source>读取设置</source>
@@ -3827,7 +3827,7 @@
     </message>
     <message>
         <source>算法超时（ms）</source>
-        <translation>アルゴリズムタイムアウト（ms）</translation>
+        <translation>タイムアウト（ms）</translation>
     </message>
     <message>
         <source>结果判断</source>
