@@ -18,30 +18,10 @@ namespace {
 
 const char *const languageNames[] = { "zh", "en", "jp" };
 
-// Why a combo box cuts its current text: the room its style leaves for it is narrower than the text.
-QString cutComboText(QComboBox *box)
-{
-    if (!box->isVisible() || box->currentText().isEmpty())
-        return QString();
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = box->isEditable();
-    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-    const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
-    return needed > room.width() + 1 ? QStringLiteral("QComboBox %1 \"%2\": %3 px wide for %4 px of text")
-                                           .arg(box->objectName(), box->currentText())
-                                           .arg(room.width())
-                                           .arg(needed)
-                                     : QString();
-}
-
 // Every text cut inside root, combo boxes included, and every control that ends beyond root's right edge.
 QStringList cutInBar(QWidget *root)
 {
-    QStringList cut = cutTexts(root);
-    for (QComboBox *box : root->findChildren<QComboBox *>())
-        cut += cutComboText(box);
-    cut.removeAll(QString());
+    QStringList cut = cutTexts(root) + cutComboTexts(root);
     cut += beyondPanel(root);
     return cut;
 }

@@ -12,6 +12,7 @@
 
 #include "projects/projectsresources.h"
 #include "widgets/kitdialogsresources.h"
+#include "workspace/pagecolumn.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ om::FormatWidget *wizardSizedPage(QWidget &window, QSize size, om::FormatView &v
     auto *layout = new QHBoxLayout(&window);
     layout->addStretch(1);
     auto *page = new om::FormatWidget(false, &window);
-    page->setFixedWidth(size.width() * 503 / 1440);
+    // As wide as the workspace's page column lets the output step's page be, less the column's frame line.
+    page->setFixedWidth(pagecolumn::widthFor(size.width()) - 1);
     layout->addWidget(page);
     page->clearWidgets();
     page->installStateViews(view);
@@ -189,22 +191,39 @@ TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
     carriage.formatUuid = "{cr}";
     data.outputFormatDataMzList_display.push_back(carriage);
 
-    const QString folder = QDir(root).filePath(QStringLiteral("outputformat/zh"));
-    QDir().mkpath(folder);
-    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-        QWidget window;
-        auto *page = wizardSizedPage(window, size, view);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidgetOutStatus"));
-        ASSERT_EQ(tabs->count(), 11);
-        for (const int tab : { 0, 2, 10 }) {
-            tabs->setCurrentIndex(tab);
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("outputformat/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            QWidget window;
+            auto *page = wizardSizedPage(window, size, view);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidgetOutStatus"));
+            ASSERT_EQ(tabs->count(), 11);
+            const std::string at = QStringLiteral("%1 %2x%3")
+                                       .arg(QLatin1String(language))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toStdString();
+            for (const int tab : { 0, 2, 10 }) {
+                tabs->setCurrentIndex(tab);
+                QTest::qWait(20);
+                const QString name
+                    = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
+                EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
+            }
+            // The output string's table: every caption readable, no tool, item or choice cut short.
+            tabs->setCurrentWidget(page->findChild<QWidget *>(QStringLiteral("outputFormat")));
             QTest::qWait(20);
-            const QString name = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
-            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
+            auto *list = page->findChild<QTableWidget *>(QStringLiteral("tableWidget_output_format_list"));
+            ASSERT_TRUE(list->isVisible()) << at;
+            ASSERT_EQ(list->rowCount(), 6) << at;
+            EXPECT_EQ(kavrin::test::cutTableTexts(list).join('\n').toStdString(), "") << at;
         }
     }
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
     qApp->setStyleSheet(QString());
 }
 
