@@ -1,5 +1,6 @@
 // The custom logic and number sorting editor: its pages, the tool list it feeds, and the custom logic half.
 #include "outputformat/customwidget.h"
+#include "widgets/panelfit.h"
 
 #include "ui_customwidget.h"
 
@@ -70,6 +71,8 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     ui->setupUi(this);
     showPageBackgroundThrough(this);
     applyDialogFlags(this, asDialog);
+    // Its buttons were drawn for Chinese captions.
+    PanelFit::install(this);
 
     setUpMainTable(ui->tableWidget_custom_logic);
     setUpMainTable(ui->tableWidget_number_sort);
@@ -85,6 +88,7 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
         associate->horizontalHeader()->setSectionResizeMode(column,
                                                             column == 1 ? QHeaderView::Stretch : QHeaderView::Fixed);
     }
+    fitColumnsToContents(associate);
 
     QTableWidget *sources = ui->tableWidget_number_sorting_source;
     setUpTable(sources);

@@ -1,6 +1,8 @@
 // The output format page's table set-ups and number editor limits, made once by the constructor.
 #include "outputformat/formatwidget.h"
 
+#include "outputformat/editorcells.h"
+
 #include "ui_formatwidget.h"
 
 #include <QCoreApplication>
@@ -74,13 +76,7 @@ void FormatWidget::setupOutputFormatTable()
                                         { 65, QHeaderView::Stretch }, { 30, QHeaderView::Stretch } };
     setupTable(ui->tableWidget_output_format_list, {}, columns);
     setupListTable(ui->tableWidget_output_format_list);
-    // Tool names, item names and the choices of the cells are as long as the language makes them: every column is as
-    // wide as its caption and cells, and the table scrolls sideways when the page is narrower than its columns.
-    QHeaderView *header = ui->tableWidget_output_format_list->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The table's own sheet takes every padding off; a caption keeps a little room on each side.
-    header->setStyleSheet(QStringLiteral("QHeaderView::section{padding-left:4px;padding-right:4px;}"));
-    ui->tableWidget_output_format_list->setTextElideMode(Qt::ElideNone);
+    fitColumnsToContents(ui->tableWidget_output_format_list);
 }
 
 void FormatWidget::setupExtensionToolTable()
