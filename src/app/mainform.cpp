@@ -1,6 +1,7 @@
 // The main window: frame, title bar, help menu, language switch, waiting mask, toasts and the
 // user-action log.
 #include "app/mainform.h"
+#include "app/titlebarfit.h"
 
 #include "app/appresources.h"
 #include "app/formabout.h"
@@ -101,6 +102,9 @@ MainForm::MainForm(QWidget *parent)
     ui->pushButton_projectManager->hide();
     ui->pushButton_image_save_setting->hide();
     ui->pushButton_SensorSetting->hide();
+    TitleBarFit::install(ui->widget_titleBar,
+                         { ui->pushButton_devices_manager, ui->pushButton_SensorSetting, ui->pushButton_projectManager,
+                           ui->pushButton_CommuniSetting, ui->pushButton_image_save_setting });
 
     CommonData::instance().load();
     const int languageIndex = CommonData::instance().getLanguageIndex();

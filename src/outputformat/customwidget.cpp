@@ -1,5 +1,6 @@
 // The custom logic and number sorting editor: its pages, the tool list it feeds, and the custom logic half.
 #include "outputformat/customwidget.h"
+#include "widgets/panelfit.h"
 
 #include "ui_customwidget.h"
 
@@ -73,6 +74,8 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     PanelFit::install(this);
     showPageBackgroundThrough(this);
     applyDialogFlags(this, asDialog);
+    // Its buttons were drawn for Chinese captions.
+    PanelFit::install(this);
 
     setUpMainTable(ui->tableWidget_custom_logic);
     setUpMainTable(ui->tableWidget_number_sort);
@@ -88,6 +91,7 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
         associate->horizontalHeader()->setSectionResizeMode(column,
                                                             column == 1 ? QHeaderView::Stretch : QHeaderView::Fixed);
     }
+    fitColumnsToContents(associate);
 
     QTableWidget *sources = ui->tableWidget_number_sorting_source;
     setUpTable(sources);

@@ -2,10 +2,12 @@
 #include "outputformat/editorcells.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableWidget>
 
 namespace dravel::om {
 
@@ -55,6 +57,20 @@ QString literalMenuTitle(const QString &text)
 {
     QString title = text;
     return title.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void fitColumnsToContents(QTableWidget *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The tables' own sheets take every padding off; a caption keeps a little room on each side.
+    header->setStyleSheet(QStringLiteral("QHeaderView::section{padding-left:4px;padding-right:4px;}"));
+    table->setTextElideMode(Qt::ElideNone);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A table that sizes itself to its contents keeps that for its height: its width is the page's.
+    QSizePolicy policy = table->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    table->setSizePolicy(policy);
 }
 
 } // namespace dravel::om

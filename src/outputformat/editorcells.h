@@ -6,6 +6,7 @@
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 class QWidget;
 
 namespace dravel::om {
@@ -24,6 +25,10 @@ void setStyleHook(QWidget *widget, const char *type);
 
 // Pops the menu up modally under the button's lower left corner; nothing happens without a menu or at (0, 0).
 void popUpUnder(QPushButton *button, QMenu *menu);
+
+// Names and choices in a table's cells are as long as the language makes them: every column becomes as wide as its
+// caption and cells, no text is elided, and the table scrolls sideways when its page is narrower than its columns.
+void fitColumnsToContents(QTableWidget *table);
 
 // A menu title that shows the text as it is: "&" would otherwise mark a shortcut.
 QString literalMenuTitle(const QString &text);

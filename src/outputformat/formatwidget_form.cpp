@@ -1,6 +1,8 @@
 // The output format page's table set-ups and number editor limits, made once by the constructor.
 #include "outputformat/formatwidget.h"
 
+#include "outputformat/editorcells.h"
+
 #include "ui_formatwidget.h"
 
 #include <QCoreApplication>
@@ -74,6 +76,7 @@ void FormatWidget::setupOutputFormatTable()
                                         { 65, QHeaderView::Stretch }, { 30, QHeaderView::Stretch } };
     setupTable(ui->tableWidget_output_format_list, {}, columns);
     setupListTable(ui->tableWidget_output_format_list);
+    fitColumnsToContents(ui->tableWidget_output_format_list);
 }
 
 void FormatWidget::setupExtensionToolTable()

@@ -42,6 +42,8 @@ using Item = XEnum::OutputItem;
 using Tool = XEnum::ToolType;
 
 constexpr int lineListLength = 10;
+// Room between the page's edges and its rows, as on the basic page.
+constexpr int PageSideMargin = 10;
 
 int itemValue(const QString &name)
 {
@@ -92,6 +94,11 @@ ImageRenameWidget::ImageRenameWidget(bool asDialog, QWidget *parent)
     ui->setupUi(this);
     showPageBackgroundThrough(this);
     applyDialogFlags(this, asDialog);
+    // The form lays its rows against both edges of the page; they keep the room the basic page's rows keep.
+    QMargins margins = ui->verticalLayout_5->contentsMargins();
+    margins.setLeft(PageSideMargin);
+    margins.setRight(PageSideMargin);
+    ui->verticalLayout_5->setContentsMargins(margins);
 
     QTableWidget *table = ui->tableWidget_imageRename;
     table->setColumnCount(2);

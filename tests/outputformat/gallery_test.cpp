@@ -12,6 +12,7 @@
 
 #include "projects/projectsresources.h"
 #include "widgets/kitdialogsresources.h"
+#include "workspace/pagecolumn.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ om::FormatWidget *wizardSizedPage(QWidget &window, QSize size, om::FormatView &v
     auto *layout = new QHBoxLayout(&window);
     layout->addStretch(1);
     auto *page = new om::FormatWidget(false, &window);
-    page->setFixedWidth(size.width() * 503 / 1440);
+    // As wide as the workspace's page column lets the output step's page be, less the column's frame line.
+    page->setFixedWidth(pagecolumn::widthFor(size.width()) - 1);
     layout->addWidget(page);
     page->clearWidgets();
     page->installStateViews(view);
@@ -189,22 +191,39 @@ TEST(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
     carriage.formatUuid = "{cr}";
     data.outputFormatDataMzList_display.push_back(carriage);
 
-    const QString folder = QDir(root).filePath(QStringLiteral("outputformat/zh"));
-    QDir().mkpath(folder);
-    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-        QWidget window;
-        auto *page = wizardSizedPage(window, size, view);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidgetOutStatus"));
-        ASSERT_EQ(tabs->count(), 11);
-        for (const int tab : { 0, 2, 10 }) {
-            tabs->setCurrentIndex(tab);
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("outputformat/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            QWidget window;
+            auto *page = wizardSizedPage(window, size, view);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("tabWidgetOutStatus"));
+            ASSERT_EQ(tabs->count(), 11);
+            const std::string at = QStringLiteral("%1 %2x%3")
+                                       .arg(QLatin1String(language))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toStdString();
+            for (const int tab : { 0, 2, 10 }) {
+                tabs->setCurrentIndex(tab);
+                QTest::qWait(20);
+                const QString name
+                    = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
+                EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
+            }
+            // The output string's table: every caption readable, no tool, item or choice cut short.
+            tabs->setCurrentWidget(page->findChild<QWidget *>(QStringLiteral("outputFormat")));
             QTest::qWait(20);
-            const QString name = QStringLiteral("filled_%1x%2_tab%3.png").arg(size.width()).arg(size.height()).arg(tab);
-            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
+            auto *list = page->findChild<QTableWidget *>(QStringLiteral("tableWidget_output_format_list"));
+            ASSERT_TRUE(list->isVisible()) << at;
+            ASSERT_EQ(list->rowCount(), 6) << at;
+            EXPECT_EQ(kavrin::test::cutTableTexts(list).join('\n').toStdString(), "") << at;
         }
     }
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
     qApp->setStyleSheet(QString());
 }
 
@@ -260,47 +279,79 @@ TEST(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
     text.customString = "LINE-A";
     rename.listImageRenameFormatData << toolPart << text;
 
-    const QString folder = QDir(root).filePath(QStringLiteral("outputformat/zh"));
-    QDir().mkpath(folder);
-    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-        QWidget window;
-        auto *page = wizardSizedPage(window, size, view);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto *pages = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        const auto save = [&](const char *what) {
-            QTest::qWait(20);
-            const QString name = QStringLiteral("custom_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(what);
-            EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
-        };
-        pages->setCurrentIndex(1);
-        save("tables");
-        const auto editButton = [page](const char *table, int row) {
-            return om::cellButton(page->findChild<QTableWidget *>(QLatin1String(table)), row, 1);
-        };
-        // Both detail editors put cancel left of confirm, and their add buttons show a whole "+".
-        const auto cancelLeftOfConfirm = [page](const char *cancel, const char *confirm) {
-            const auto *left = page->findChild<QPushButton *>(QLatin1String(cancel));
-            const auto *right = page->findChild<QPushButton *>(QLatin1String(confirm));
-            return left->mapTo(page, QPoint()).x() < right->mapTo(page, QPoint()).x();
-        };
-        const auto addShowsWhole = [page](const char *name) {
-            return kavrin::test::cutText(page->findChild<QPushButton *>(QLatin1String(name)));
-        };
-        editButton("tableWidget_custom_logic", 1)->click();
-        save("logic_detail");
-        EXPECT_TRUE(cancelLeftOfConfirm("pushButton_custom_logical_cancel", "pushButton_custom_logical_ok"));
-        page->findChild<QPushButton *>(QStringLiteral("pushButton_custom_logical_cancel"))->click();
-        editButton("tableWidget_number_sort", 0)->click();
-        save("sorting_detail");
-        EXPECT_TRUE(cancelLeftOfConfirm("pushButton_number_sorting_cancel", "pushButton_number_sorting_ok"));
-        EXPECT_EQ(addShowsWhole("pushButton_add_number_sorting_item").toStdString(), "");
-        page->findChild<QPushButton *>(QStringLiteral("pushButton_number_sorting_cancel"))->click();
-        pages->setCurrentIndex(2);
-        save("rename");
-        EXPECT_EQ(addShowsWhole("pushButton_imageRenameAddFormat").toStdString(), "");
-        pages->setCurrentIndex(0);
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        const QString folder = QDir(root).filePath(QStringLiteral("outputformat/%1").arg(QLatin1String(language)));
+        QDir().mkpath(folder);
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            QWidget window;
+            auto *page = wizardSizedPage(window, size, view);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            auto *pages = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+            const auto save = [&](const char *what) {
+                QTest::qWait(20);
+                const QString name
+                    = QStringLiteral("custom_%1x%2_%3.png").arg(size.width()).arg(size.height()).arg(what);
+                EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
+                // Every text whole; a table's columns may scroll sideways inside it, so they are not held to the page.
+                QStringList cut = kavrin::test::cutTexts(page);
+                for (QTableWidget *table : page->findChildren<QTableWidget *>())
+                    cut += kavrin::test::cutTableTexts(table);
+                EXPECT_EQ(cut.join('\n').toStdString(), "") << language << " " << size.width() << " " << what;
+            };
+            pages->setCurrentIndex(1);
+            save("tables");
+            const auto editButton = [page](const char *table, int row) {
+                return om::cellButton(page->findChild<QTableWidget *>(QLatin1String(table)), row, 1);
+            };
+            // Both detail editors put cancel left of confirm, and their add buttons show a whole "+".
+            const auto cancelLeftOfConfirm = [page](const char *cancel, const char *confirm) {
+                const auto *left = page->findChild<QPushButton *>(QLatin1String(cancel));
+                const auto *right = page->findChild<QPushButton *>(QLatin1String(confirm));
+                return left->mapTo(page, QPoint()).x() < right->mapTo(page, QPoint()).x();
+            };
+            const auto addShowsWhole = [page](const char *name) {
+                return kavrin::test::cutText(page->findChild<QPushButton *>(QLatin1String(name)));
+            };
+            editButton("tableWidget_custom_logic", 1)->click();
+            save("logic_detail");
+            EXPECT_TRUE(cancelLeftOfConfirm("pushButton_custom_logical_cancel", "pushButton_custom_logical_ok"));
+            page->findChild<QPushButton *>(QStringLiteral("pushButton_custom_logical_cancel"))->click();
+            editButton("tableWidget_number_sort", 0)->click();
+            save("sorting_detail");
+            EXPECT_TRUE(cancelLeftOfConfirm("pushButton_number_sorting_cancel", "pushButton_number_sorting_ok"));
+            EXPECT_EQ(addShowsWhole("pushButton_add_number_sorting_item").toStdString(), "");
+            page->findChild<QPushButton *>(QStringLiteral("pushButton_number_sorting_cancel"))->click();
+            pages->setCurrentIndex(2);
+            save("rename");
+            EXPECT_EQ(addShowsWhole("pushButton_imageRenameAddFormat").toStdString(), "");
+            // The naming page keeps its rows off both edges of the page, and shows every text whole.
+            const std::string at = QStringLiteral("%1 %2x%3")
+                                       .arg(QLatin1String(language))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .toStdString();
+            auto *rename = page->findChild<QWidget *>(QStringLiteral("widget_imageRename"))->parentWidget();
+            for (const char *name :
+                 { "label_imageRenameEnable_2", "radioButton_imageRenameEnable", "tableWidget_imageRename" }) {
+                auto *row = rename->findChild<QWidget *>(QLatin1String(name));
+                const int left = row->mapTo(page, QPoint()).x();
+                EXPECT_GE(left, 4) << at << ": " << name;
+                EXPECT_LE(left + row->width(), page->width() - 4) << at << ": " << name;
+            }
+            EXPECT_EQ(kavrin::test::beyondPanel(page).join('\n').toStdString(), "") << at;
+            EXPECT_EQ((kavrin::test::cutTexts(rename)
+                       + kavrin::test::cutTableTexts(
+                           rename->findChild<QTableWidget *>(QStringLiteral("tableWidget_imageRename"))))
+                          .join('\n')
+                          .toStdString(),
+                      "")
+                << at;
+            pages->setCurrentIndex(0);
+        }
     }
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
     qApp->setStyleSheet(QString());
 }
 

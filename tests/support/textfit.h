@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -313,6 +317,89 @@ inline QStringList beyondPanel(QWidget *root)
         }
     }
     return beyond;
+}
+
+// Why a combo box cuts its current text: the room its style leaves for it is narrower than the text. Empty when it
+// shows the text whole.
+inline QString cutComboText(QComboBox *box)
+{
+    if (!box->isVisible() || box->currentText().isEmpty())
+        return QString();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+    if (needed <= room.width() + 1)
+        return QString();
+    return QStringLiteral("QComboBox %1 \"%2\": %3 px wide for %4 px of text")
+        .arg(box->objectName(), box->currentText())
+        .arg(room.width())
+        .arg(needed);
+}
+
+// Every combo box shown inside root that cuts its current text.
+inline QStringList cutComboTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QComboBox *box : root->findChildren<QComboBox *>()) {
+        const QString why = cutComboText(box);
+        if (!why.isEmpty())
+            cut.append(why);
+    }
+    return cut;
+}
+
+// Every header caption of a shown table narrower than its text, every item text its column elides, and every text a
+// cell's widgets cut (labels, buttons, combo boxes).
+inline QStringList cutTableTexts(QTableWidget *table)
+{
+    QStringList cut;
+    if (!table->isVisible())
+        return cut;
+    const QHeaderView *header = table->horizontalHeader();
+    // The room a caption or an item leaves around its text: the style's margins of an item view cell.
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        const int width = header->sectionSize(column);
+        if (QTableWidgetItem *caption = table->horizontalHeaderItem(column)) {
+            const int needed = header->fontMetrics().horizontalAdvance(caption->text()) + margin;
+            if (header->isVisible() && needed > width)
+                cut.append(QStringLiteral("%1 header %2 \"%3\": %4 px wide for %5 px of text")
+                               .arg(table->objectName())
+                               .arg(column)
+                               .arg(caption->text())
+                               .arg(width)
+                               .arg(needed));
+        }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QWidget *cell = table->cellWidget(row, column)) {
+                cut += cutTexts(cell);
+                cut += cutComboTexts(cell);
+                if (auto *box = qobject_cast<QComboBox *>(cell)) {
+                    const QString why = cutComboText(box);
+                    if (!why.isEmpty() && !cut.contains(why))
+                        cut.append(why);
+                }
+                continue;
+            }
+            const QTableWidgetItem *item = table->item(row, column);
+            if (!item || item->text().isEmpty())
+                continue;
+            const int needed = table->fontMetrics().horizontalAdvance(item->text()) + margin;
+            if (needed > width)
+                cut.append(QStringLiteral("%1 row %2 column %3 \"%4\": %5 px wide for %6 px of text")
+                               .arg(table->objectName())
+                               .arg(row)
+                               .arg(column)
+                               .arg(item->text())
+                               .arg(width)
+                               .arg(needed));
+        }
+    }
+    return cut;
 }
 
 } // namespace kavrin::test
