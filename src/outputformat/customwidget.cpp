@@ -1,6 +1,5 @@
 // The custom logic and number sorting editor: its pages, the tool list it feeds, and the custom logic half.
 #include "outputformat/customwidget.h"
-#include "widgets/panelfit.h"
 
 #include "ui_customwidget.h"
 
@@ -74,8 +73,6 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     PanelFit::install(this);
     showPageBackgroundThrough(this);
     applyDialogFlags(this, asDialog);
-    // Its buttons were drawn for Chinese captions.
-    PanelFit::install(this);
 
     setUpMainTable(ui->tableWidget_custom_logic);
     setUpMainTable(ui->tableWidget_number_sort);
