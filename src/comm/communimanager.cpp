@@ -284,8 +284,9 @@ void CommuniManager::mainLinkConnectAnswered(const QJsonObject &response, int po
     m_mainLinkComingUp = false;
     const bool up = response.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt(-1) == 0;
     if (!up) {
-        if (!m_heldRequests.empty())
+        if (!m_heldRequests.empty()) {
             QLOG_INFO() << "main link did not come up:" << m_heldRequests.size() << "held requests dropped";
+        }
         m_heldRequests.clear();
         return;
     }

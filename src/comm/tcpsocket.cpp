@@ -309,10 +309,11 @@ void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
         // Only a pushed result (no Order of its own) may be dropped; a reply is awaited by someone.
         const qint64 mark = m_pictureBacklog->admit(tailLen, !content.contains(comm::key::order()));
         if (mark == 0) {
-            if (!m_droppingResults)
+            if (!m_droppingResults) {
                 QLOG_INFO() << objectName() << "pictures still on their way:" << m_pictureBacklog->waitingBytes()
                             << "bytes; pushed results dropped until they are taken, so far"
                             << m_pictureBacklog->droppedCount();
+            }
             m_droppingResults = true;
             return;
         }
