@@ -53,7 +53,7 @@ struct TemplateView
 };
 
 // The steps of an extraction in plain OpenCV: a colour picture (YUYV) goes to HSV first; the range; an opening with a
-// 3 x 3 square; one dilation when asked; the full-picture ROI mask; the extracted points.
+// 3 x 3 square; one dilation when asked; the ROI mask (the full picture unless given); the extracted points.
 struct OpenCvExtraction
 {
     cv::Scalar low;
@@ -62,11 +62,13 @@ struct OpenCvExtraction
     bool dilate = true;
 };
 
-// Seconds per extraction, the mean of runs.
-inline double openCvExtractionSeconds(const cv::Mat &picture, const OpenCvExtraction &steps, int runs)
+// Seconds per extraction, the mean of runs. region: a one-byte mask of the picture's size, empty for all of it.
+inline double openCvExtractionSeconds(const cv::Mat &picture, const OpenCvExtraction &steps, int runs,
+                                      cv::Mat region = cv::Mat())
 {
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    const cv::Mat region(picture.rows, picture.cols, CV_8UC1, cv::Scalar(255));
+    if (region.empty())
+        region = cv::Mat(picture.rows, picture.cols, CV_8UC1, cv::Scalar(255));
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i) {
@@ -87,6 +89,19 @@ inline double openCvExtractionSeconds(const cv::Mat &picture, const OpenCvExtrac
         benchmark::DoNotOptimize(points.data());
     }
     return timer.nsecsElapsed() / 1e9 / runs;
+}
+
+// What a preview may take per change at 5 MP.
+constexpr double PreviewGoalSeconds = 0.1;
+
+// The counters of a preview row: ms (one preview), opencv_ms (one run of its composition), ratio (ms / opencv_ms) and
+// vsGoal (ms / the goal).
+inline void reportPreview(benchmark::State &state, double seconds, double baseline)
+{
+    state.counters["ms"] = seconds * 1e3;
+    state.counters["opencv_ms"] = baseline * 1e3;
+    state.counters["ratio"] = seconds / baseline;
+    state.counters["vsGoal"] = seconds / PreviewGoalSeconds;
 }
 
 } // namespace kavrin::bench
