@@ -34,26 +34,6 @@ cv::Mat halfDarkPicture()
     return picture;
 }
 
-std::shared_ptr<ConfigData> greySensor(const cv::Mat &picture)
-{
-    auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
-    DeviceInfo info;
-    info.img_width = picture.cols;
-    info.img_height = picture.rows;
-    info.channels = 1;
-    config->setDeviceInfo(info);
-    ProjectConfig project;
-    XStruct::TemplateData templ;
-    templ.Uuid = QStringLiteral("T1");
-    XStruct::ElementData element;
-    const QByteArray raw(reinterpret_cast<const char *>(picture.data), int(picture.total()));
-    element.SrcRawData = QString::fromLatin1(raw.toBase64());
-    templ.ElementList.append(element);
-    project.TemplateList.append(templ);
-    config->setCurrentProjectConfig(project);
-    return config;
-}
-
 XStruct::RoiData wholePictureRoi()
 {
     XStruct::RoiData roi;
@@ -81,7 +61,9 @@ cv::Mat roiMask(const XStruct::RoiData &roi)
 struct OpenBlobAreaPage
 {
     explicit OpenBlobAreaPage(const cv::Mat &picture)
-        : config(greySensor(picture))
+        : config(kavrin::bench::templateSensor(
+            picture.cols, picture.rows, false,
+            QByteArray(reinterpret_cast<const char *>(picture.data), int(picture.total()))))
     {
         imagePage.setPictureSize(QSize(Width, Height));
         imagePage.setTemplatePicture(

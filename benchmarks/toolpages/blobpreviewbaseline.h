@@ -21,26 +21,32 @@
 
 namespace kavrin::bench {
 
-// A grey (one byte a pixel) or colour (YUYV) sensor whose project's template holds the raw bytes, and its view with
-// one rotated-rectangle tool ROI over the whole picture.
+// A grey (one byte a pixel) or colour (YUYV) sensor whose project's template "T1" holds the raw bytes.
+inline std::shared_ptr<ConfigData> templateSensor(int width, int height, bool colour, const QByteArray &raw)
+{
+    auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+    DeviceInfo info;
+    info.img_width = width;
+    info.img_height = height;
+    info.channels = colour ? 3 : 1;
+    config->setDeviceInfo(info);
+    ProjectConfig project;
+    XStruct::TemplateData templ;
+    templ.Uuid = QStringLiteral("T1");
+    XStruct::ElementData element;
+    element.SrcRawData = QString::fromLatin1(raw.toBase64());
+    templ.ElementList.append(element);
+    project.TemplateList.append(templ);
+    config->setCurrentProjectConfig(project);
+    return config;
+}
+
+// Such a sensor and its view with one rotated-rectangle tool ROI over the whole picture.
 struct TemplateView
 {
     TemplateView(int width, int height, bool colour, const QByteArray &raw)
+        : config(templateSensor(width, height, colour, raw))
     {
-        config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
-        DeviceInfo info;
-        info.img_width = width;
-        info.img_height = height;
-        info.channels = colour ? 3 : 1;
-        config->setDeviceInfo(info);
-        ProjectConfig project;
-        XStruct::TemplateData templ;
-        templ.Uuid = QStringLiteral("T1");
-        XStruct::ElementData element;
-        element.SrcRawData = QString::fromLatin1(raw.toBase64());
-        templ.ElementList.append(element);
-        project.TemplateList.append(templ);
-        config->setCurrentProjectConfig(project);
         view = std::make_unique<RoiGraphicsView>(nullptr, QSize(width, height), config);
         roi.shape = int(XEnum::RoiShape::RotatedRect);
         roi.shapeParams = { 0, 0, double(width), double(height), 0, 0, 0, 0, 0, 0 };
