@@ -1,5 +1,7 @@
 // The discovered-device list: 200 sensors' discovery replies arriving in one burst, until all 200 rows
-// are listed and laid out. Counter "vsGoal": the median time over the 100 ms goal.
+// are listed and laid out (counter "vsGoal": the median time over the 100 ms goal); and one round of the same
+// replies again, 10 of the sensors connected, once they are listed (counter "vsGoal": the time per reply over
+// the 0.1 ms goal).
 #include "discovery/formequipmentlist.h"
 #include "platform/net/adapters.h"
 #include "support/discoveryreplies.h"
@@ -56,6 +58,43 @@ void deviceListOfTwoHundredSensors(benchmark::State &state)
         state.counters["vsGoal"] = seconds[seconds.size() / 2] / goalSeconds;
 }
 BENCHMARK(deviceListOfTwoHundredSensors)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+constexpr double unchangedGoalSeconds = 0.0001;
+
+void unchangedRepliesOfTwoHundredSensors(benchmark::State &state)
+{
+    installPcAdapter(true);
+    std::vector<QJsonObject> replies;
+    for (int n = 0; n < sensorCount; ++n)
+        replies.push_back(discoveryReply(n));
+    FormEquipmentlist list;
+    list.ageingTimer()->stop();
+    list.resize(1600, 700);
+    list.show();
+    for (int round = 0; round < 2; ++round) {
+        for (const QJsonObject &r : replies)
+            list.slotRcvDataFromUdp(r);
+    }
+    for (int n = 0; n < sensorCount; n += sensorCount / 10)
+        list.slotRcvConnectedItem(list.equipmentList().at(n));
+    QApplication::processEvents();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        // One discovery round: the second's ageing tick, then every sensor's reply, as it was.
+        const auto start = std::chrono::steady_clock::now();
+        list.ageDevices();
+        for (const QJsonObject &r : replies)
+            list.slotRcvDataFromUdp(r);
+        QApplication::processEvents();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(seconds.back());
+    }
+    platform::setAdapterSourceForTesting({});
+    std::sort(seconds.begin(), seconds.end());
+    if (!seconds.empty())
+        state.counters["vsGoal"] = seconds[seconds.size() / 2] / sensorCount / unchangedGoalSeconds;
+}
+BENCHMARK(unchangedRepliesOfTwoHundredSensors)->Iterations(20)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

@@ -5,14 +5,18 @@
 
 #include <QHostAddress>
 #include <QJsonObject>
+#include <QNetworkInterface>
 #include <QString>
 
 namespace kavrin::bench {
 
-// The PC's one wired adapter, 10.1.0.1/16, in place of the machine's.
-inline void installPcAdapter()
+// The PC's one wired adapter, 10.1.0.1/16, in place of the machine's. withSystemsCost: each read also asks the
+// system for its interfaces, as the program's own read does, so that what the reads cost is in the measure.
+inline void installPcAdapter(bool withSystemsCost = false)
 {
-    platform::setAdapterSourceForTesting([](QVector<platform::AdapterFacts> &out) {
+    platform::setAdapterSourceForTesting([withSystemsCost](QVector<platform::AdapterFacts> &out) {
+        if (withSystemsCost)
+            (void)QNetworkInterface::allInterfaces();
         platform::AdapterFacts eth;
         eth.name = QStringLiteral("eth0");
         eth.up = true;

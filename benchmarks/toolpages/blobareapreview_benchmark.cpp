@@ -1,13 +1,16 @@
-// Blob area preview: the blob area training and its point overlay on a 2592 x 1944 grey template with a full-picture
-// ROI and half the pixels extracted (the training, the "templ-blob-points" item and a render of the view), against
-// the same extraction composed of plain OpenCV calls in the same process (inRange, morphologyEx, dilate,
-// bitwise_and, findNonZero).
-// Counters: ms (one preview) and ratio (its time against the OpenCV composition's).
-#include "platform/kbase/roi.h"
-#include "platform/kbase/ximage.h"
-#include "platform/ztblob/find_blob_area.h"
+// Blob area preview: the grey blob area page on a 2592 x 1944 grey template whose left half is dark,
+// from a finished grey slider edit to the render shown in the page's real image view, against the same extraction
+// composed of plain OpenCV calls in the same process (inRange, morphologyEx, dilate, the ROI mask, bitwise_and,
+// findNonZero).
+// Cases: roi:0 the tool ROI the page makes for a new tool (the centred quarter), roi:1 one ROI over the whole picture
+// (2.5 M extracted pixels).
+// Counters: ms (one change), opencv_ms (one run of the composition), ratio (ms / opencv_ms) and vsGoal (ms / 100 ms).
 #include "support/run_benchmarks.h"
+#include "support/toolpage/recordingimagepage.h"
+#include "toolpages/algblobarea.h"
+#include "toolpages/blobextractioneditor.h"
 #include "toolpages/blobpreviewbaseline.h"
+#include "widgets/doubleslider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,62 +26,127 @@ constexpr int Height = 1944;
 constexpr int Dark = 80;
 constexpr int Light = 200;
 
-// Alternating runs of 16 dark and 16 light pixels: half the picture lies in the dark range.
+// The left half dark, the right half light: one blob of half the picture lies in the dark range.
 cv::Mat halfDarkPicture()
 {
-    cv::Mat picture(Height, Width, CV_8UC1);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            picture.at<uchar>(y, x) = uchar((x / 16 + y / 16) % 2 ? Light : Dark);
+    cv::Mat picture(Height, Width, CV_8UC1, cv::Scalar(Light));
+    picture(cv::Rect(0, 0, Width / 2, Height)).setTo(cv::Scalar(Dark));
     return picture;
 }
 
-using kavrin::bench::openCvExtractionSeconds;
-using kavrin::bench::TemplateView;
-
-// The dark-and-light picture in the view, and the view's tool ROI as the training takes it.
-struct Fixture
+XStruct::RoiData wholePictureRoi()
 {
-    Fixture()
-        : picture(halfDarkPicture())
-        , templateView(Width, Height, false,
-                       QByteArray(reinterpret_cast<const char *>(picture.data), int(picture.total())))
+    XStruct::RoiData roi;
+    roi.algType = XEnum::toQString(XEnum::ToolType::BlobGrayArea);
+    roi.shape = int(XEnum::RoiShape::RotatedRect);
+    roi.shapeParams = { 0, 0, double(Width), double(Height), 0, 0, 0, 0, 0, 0 };
+    return roi;
+}
+
+// The ROI (left, top, width, height, angle) as a picture mask, for the OpenCV composition.
+cv::Mat roiMask(const XStruct::RoiData &roi)
+{
+    cv::Mat mask(Height, Width, CV_8UC1, cv::Scalar(0));
+    const auto &p = roi.shapeParams;
+    const cv::RotatedRect box(cv::Point2f(float(p[0] + p[2] / 2), float(p[1] + p[3] / 2)),
+                              cv::Size2f(float(p[2]), float(p[3])), float(p[4]));
+    cv::Point2f corners[4];
+    box.points(corners);
+    std::vector<cv::Point> polygon(corners, corners + 4);
+    cv::fillConvexPoly(mask, polygon, cv::Scalar(255));
+    return mask;
+}
+
+// A new grey blob area tool open in its editor, on a real image view showing the template picture.
+struct OpenBlobAreaPage
+{
+    explicit OpenBlobAreaPage(const cv::Mat &picture)
+        : config(kavrin::bench::templateSensor(
+            picture.cols, picture.rows, false,
+            QByteArray(reinterpret_cast<const char *>(picture.data), int(picture.total()))))
     {
-        RoiGraphicsView::roiDataToRoi(templateView.roi, region);
+        imagePage.setPictureSize(QSize(Width, Height));
+        imagePage.setTemplatePicture(
+            QImage(picture.data, picture.cols, picture.rows, int(picture.step), QImage::Format_Grayscale8).copy());
+        imagePage.useRealView(config);
+        page = std::make_unique<AlgBlobArea>(config, nullptr, &imagePage);
     }
 
-    cv::Mat picture;
-    TemplateView templateView;
-    kbase::Roi region;
+    void open(const XStruct::RoiData &roi)
+    {
+        imagePage.setRois({ roi });
+        XStruct::ToolData fresh;
+        fresh.Type = int(XEnum::ToolType::BlobGrayArea);
+        page->updateWindows(fresh, QStringLiteral("T1"), QString(), true);
+        page->setTemplateImageShown(true);
+        page->initUiState();
+        settle();
+    }
+
+    // The user's finished edit of the grey range, until its render is shown in the view; false when none came
+    // within 10 s.
+    bool changeGreyRange(int low, int high)
+    {
+        RoiGraphicsView *view = imagePage.realView();
+        const quint64 before = view->lastScheduledJob();
+        DoubleSlider *slider = page->findChild<BlobExtractionEditor *>()->greySlider();
+        slider->setMinValue(low);
+        slider->setMaxValue(high);
+        Q_EMIT slider->signalValueFinished(low, high);
+        return settle([&] { return view->lastScheduledJob() > before; });
+    }
+
+    template<typename Done> bool settle(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        RoiGraphicsView *view = imagePage.realView();
+        while (!done() || view->lastShownJob() < view->lastScheduledJob()) {
+            if (waited.elapsed() > 10000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+    bool settle()
+    {
+        return settle([] { return true; });
+    }
+
+    std::shared_ptr<ConfigData> config;
+    kavrin::test::RecordingImagePage imagePage;
+    std::unique_ptr<AlgBlobArea> page;
 };
 
 void BM_BlobAreaPreview(benchmark::State &state)
 {
-    Fixture fixture;
-    const double baseline
-        = openCvExtractionSeconds(fixture.picture, { cv::Scalar(Dark - 10), cv::Scalar(Dark + 10) }, 3);
-    zt_tools::find_blob_area::TrainParams params;
-    params.SetBinaryThresholdRange(Dark - 10, Dark + 10);
-    params.SetMorphFilter(1, 3);
-    params.SetCount(1);
-    const QPen pen(QBrush(QColor(0, 255, 51)), 1);
+    const cv::Mat picture = halfDarkPicture();
+    OpenBlobAreaPage fixture(picture);
+    const XStruct::RoiData roi = state.range(0) == 0
+        ? defaultBlobRoi(QSize(Width, Height), 0, XEnum::toQString(XEnum::ToolType::BlobGrayArea), 200, 0)
+        : wholePictureRoi();
+    fixture.open(roi);
+    const double baseline = kavrin::bench::openCvExtractionSeconds(
+        picture, { cv::Scalar(Dark - 10), cv::Scalar(Dark + 10) }, 3, roiMask(roi));
+
+    // Two ranges that both take the dark half, so that every change previews as many pixels.
+    int change = 0;
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
-        cv::Mat template8;
-        fixture.templateView.view->getTemplateImageMat(template8);
-        const kbase::XImage image(template8, cv::Mat::eye(3, 3, CV_64F), 0);
-        kbase::XImage output(cv::Mat(), cv::Mat::eye(3, 3, CV_64F), 0);
-        zt_tools::find_blob_area::FindBlobAreaTrain(image, params, output, fixture.region, kbase::Roi());
-        fixture.templateView.view->setMaskPoints(QStringLiteral("templ-blob-points"), pen, output.getImage());
-        benchmark::DoNotOptimize(fixture.templateView.view->paintResult());
+        const int spread = 10 + (change++ % 2);
+        if (!fixture.changeGreyRange(Dark - spread, Dark + spread)) {
+            state.SkipWithError("the change was not rendered within 10 s");
+            return;
+        }
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / double(state.iterations());
-    state.counters["ms"] = seconds * 1e3;
-    state.counters["opencv_ms"] = baseline * 1e3;
-    state.counters["ratio"] = seconds / baseline;
+    kavrin::bench::reportPreview(state, seconds, baseline);
+    state.counters["points"]
+        = double(fixture.imagePage.realView()->editItems().value(QStringLiteral("templ-blob-points")).points.size());
 }
-BENCHMARK(BM_BlobAreaPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlobAreaPreview)->ArgName("roi")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

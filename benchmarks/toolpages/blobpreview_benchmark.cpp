@@ -2,7 +2,7 @@
 // the drawn overlay (the library's pick, the view's extraction, its point item and a render of the view), against
 // the same extraction composed of plain OpenCV calls in the same process (cvtColor for colour, inRange,
 // morphologyEx, dilate, bitwise_and, findNonZero).
-// Counters: ms (one pick to overlay) and ratio (its time against the OpenCV composition's).
+// Counters: ms (one pick to overlay), opencv_ms, ratio (ms / opencv_ms) and vsGoal (ms / 100 ms).
 // The blob locate preview: the find-blob training and the point overlay on a grey template of which half the pixels
 // are extracted, against inRange, morphologyEx, bitwise_and and findNonZero on the same picture.
 #include "colorrender/color_render.h"
@@ -74,9 +74,7 @@ void BM_PickToOverlay(benchmark::State &state)
         benchmark::DoNotOptimize(fixture.view->paintResult());
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / double(state.iterations());
-    state.counters["ms"] = seconds * 1e3;
-    state.counters["opencv_ms"] = baseline * 1e3;
-    state.counters["ratio"] = seconds / baseline;
+    kavrin::bench::reportPreview(state, seconds, baseline);
 }
 BENCHMARK(BM_PickToOverlay)->Arg(0)->Arg(1)->ArgName("colour")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -108,9 +106,7 @@ void BM_FindBlobToOverlay(benchmark::State &state)
         benchmark::DoNotOptimize(fixture.view->paintResult());
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / double(state.iterations());
-    state.counters["ms"] = seconds * 1e3;
-    state.counters["opencv_ms"] = baseline * 1e3;
-    state.counters["ratio"] = seconds / baseline;
+    kavrin::bench::reportPreview(state, seconds, baseline);
 }
 BENCHMARK(BM_FindBlobToOverlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,12 +3,13 @@
 // Grey: ThreshMask's GetFeatureMask in a circle ROI and the mask's points, against inRange, a drawn circle mask,
 // bitwise_and and findNonZero. Colour: base64 decoding, YUYV to BGR and ColorIdentificationTrain in a rotated
 // rectangle, against cvtColor and a masked cv::mean.
-// Counters: ms (one run), opencv_ms (one run of the composition) and ratio (ms / opencv_ms).
+// Counters: ms (one run), opencv_ms (one run of the composition), ratio (ms / opencv_ms) and vsGoal (ms / 100 ms).
 #include "binarize/thresh_mask.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "platform/ztcolor_identification/color_identification.h"
 #include "support/run_benchmarks.h"
+#include "toolpages/blobpreviewbaseline.h"
 #include "toolpages/colourtraining.h"
 
 #include <benchmark/benchmark.h>
@@ -37,13 +38,6 @@ template<typename Work> double secondsPerRun(Work work, int runs)
     for (int i = 0; i < runs; ++i)
         work();
     return timer.nsecsElapsed() / 1e9 / runs;
-}
-
-void report(benchmark::State &state, double seconds, double baseline)
-{
-    state.counters["ms"] = seconds * 1e3;
-    state.counters["opencv_ms"] = baseline * 1e3;
-    state.counters["ratio"] = seconds / baseline;
 }
 
 void BM_GreyPreview(benchmark::State &state)
@@ -77,7 +71,7 @@ void BM_GreyPreview(benchmark::State &state)
         const std::vector<cv::Point2f> points = RoiGraphicsView::maskPoints(mask);
         benchmark::DoNotOptimize(points.data());
     }
-    report(state, timer.nsecsElapsed() / 1e9 / double(state.iterations()), baseline);
+    kavrin::bench::reportPreview(state, timer.nsecsElapsed() / 1e9 / double(state.iterations()), baseline);
 }
 BENCHMARK(BM_GreyPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -112,7 +106,7 @@ void BM_ColourTraining(benchmark::State &state)
         params.GetHSVRange(range);
         benchmark::DoNotOptimize(range);
     }
-    report(state, timer.nsecsElapsed() / 1e9 / double(state.iterations()), baseline);
+    kavrin::bench::reportPreview(state, timer.nsecsElapsed() / 1e9 / double(state.iterations()), baseline);
 }
 BENCHMARK(BM_ColourTraining)->Unit(benchmark::kMillisecond)->UseRealTime();
 

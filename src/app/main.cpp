@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -55,7 +56,10 @@ int main(int argc, char *argv[])
 
     installKavrinPages();
     QFramelessWidget::setSmallScreenCheck([] { return CommonData::instance().isSmallScreen(); });
-    MainForm window;
-    startup::initUi(app, window);
+    std::unique_ptr<MainForm> window;
+    startup::initUi(app, [&window] {
+        window = std::make_unique<MainForm>();
+        return window.get();
+    });
     return app.exec();
 }

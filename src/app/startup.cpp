@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@
 #include <QSplashScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace startup {
@@ -109,6 +111,11 @@ void setSplashMillisecondsForTesting(int ms)
 
 void initUi(QApplication &application, QWidget &window)
 {
+    initUi(application, [&window] { return &window; });
+}
+
+QWidget *initUi(QApplication &application, const std::function<QWidget *()> &makeWindow)
+{
     applyEmbeddedFont(application);
 
     const QString folder = resourceFolder();
@@ -148,16 +155,27 @@ void initUi(QApplication &application, QWidget &window)
         application.setWindowIcon(QIcon(iconPath));
 
     std::unique_ptr<QSplashScreen> splash;
+    QWidget *made = nullptr;
     if (showSplash && g_splashMs > 0) {
+        QElapsedTimer shownFor;
+        shownFor.start();
         splash = std::make_unique<QSplashScreen>(splashPicture);
         splash->setCursor(Qt::BlankCursor);
         splash->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // the splash is drawn first
+        made = makeWindow();
         // The event loop runs while the splash shows, so discovery replies are taken and listed
         // behind it; only the user's input waits for the window.
+        const qint64 left = std::max<qint64>(0, g_splashMs - shownFor.elapsed());
         QEventLoop shown;
-        QTimer::singleShot(g_splashMs, &shown, &QEventLoop::quit);
+        QTimer::singleShot(int(left), &shown, &QEventLoop::quit);
         shown.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        made = makeWindow();
     }
+    if (!made)
+        return nullptr;
+    QWidget &window = *made;
 
     window.resize(windowSizeFor(platform::desktopResolution()));
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -168,6 +186,7 @@ void initUi(QApplication &application, QWidget &window)
     window.show();
     if (splash)
         splash->finish(&window);
+    return made;
 }
 
 } // namespace startup

@@ -1,6 +1,8 @@
 // The start-up steps after the single-instance check: branding file, look and window placement.
 #pragma once
 
+#include <functional>
+
 #include <QSize>
 #include <QString>
 
@@ -34,6 +36,9 @@ QString stylesheetResource(const QString &name, const QString &style);
 
 // Font, branding, stylesheet, splash, size and position; then shows the window. GUI thread.
 void initUi(QApplication &application, QWidget &window);
+// The same, with the window made by makeWindow once the splash shows (at once without a splash), so that what the
+// window's making costs is spent behind the splash, under the stylesheet already in place. Returns the window.
+QWidget *initUi(QApplication &application, const std::function<QWidget *()> &makeWindow);
 
 // How long the splash picture stays at least; tests shorten it.
 int splashMilliseconds();

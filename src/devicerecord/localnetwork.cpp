@@ -39,14 +39,6 @@ quint32 maskOfPrefix(int prefix)
     return prefix <= 0 ? 0u : prefix >= 32 ? 0xFFFFFFFFu : ~((1u << (32 - prefix)) - 1u);
 }
 
-QVector<platform::AdapterFacts> adapters()
-{
-    QVector<platform::AdapterFacts> list;
-    if (!platform::adaptersAddresses(list))
-        list.clear();
-    return list;
-}
-
 bool hasAddress(const platform::AdapterFacts &adapter, const QString &ip)
 {
     for (const platform::Ipv4Entry &entry : adapter.ipv4) {
@@ -58,11 +50,23 @@ bool hasAddress(const platform::AdapterFacts &adapter, const QString &ip)
 
 } // namespace
 
+QVector<platform::AdapterFacts> localAdapters()
+{
+    QVector<platform::AdapterFacts> list;
+    if (!platform::adaptersAddresses(list))
+        list.clear();
+    return list;
+}
+
 bool isLocalIpAddress(const QString &ip)
+{
+    return isLocalIpAddress(ip, localAdapters());
+}
+
+bool isLocalIpAddress(const QString &ip, const QVector<platform::AdapterFacts> &list)
 {
     if (ip.isEmpty())
         return false;
-    const QVector<platform::AdapterFacts> list = adapters();
     for (const platform::AdapterFacts &adapter : list) {
         if (hasAddress(adapter, ip))
             return true;
@@ -72,15 +76,20 @@ bool isLocalIpAddress(const QString &ip)
 
 bool isSameSubnetAsLocal(const QString &deviceIp, const QString &netMask, const QString &ipReq)
 {
+    return isSameSubnetAsLocal(deviceIp, netMask, ipReq, localAdapters());
+}
+
+bool isSameSubnetAsLocal(const QString &deviceIp, const QString &netMask, const QString &ipReq,
+                         const QVector<platform::AdapterFacts> &list)
+{
     if (netMask.isEmpty()) {
         const int lastDot = deviceIp.lastIndexOf(QLatin1Char('.'));
-        return lastDot >= 0 && isLocalIpAddress(ipReq) && ipReq.startsWith(deviceIp.left(lastDot + 1));
+        return lastDot >= 0 && isLocalIpAddress(ipReq, list) && ipReq.startsWith(deviceIp.left(lastDot + 1));
     }
     quint32 device = 0;
     quint32 deviceMask = 0;
     if (!octets(deviceIp, device) || !octets(netMask, deviceMask))
         return false;
-    const QVector<platform::AdapterFacts> list = adapters();
     for (const platform::AdapterFacts &adapter : list) {
         if (!hasAddress(adapter, ipReq))
             continue;

@@ -253,55 +253,82 @@ void FormEquipmentlist::updateDeviceRow(int index)
     if (index < 0 || index >= m_connectTexts.size() || index >= table->rowCount() || index >= m_rowTexts.size()
         || index >= m_devices.size())
         return;
+    // Every sensor answers each second, mostly with what the row already shows: only what differs is set, so that
+    // such a reply restyles and repaints nothing.
+    bool changed = false;
+    const auto setEnabled = [&changed](QWidget *widget, bool enabled) {
+        if (widget->isEnabled() != enabled) {
+            widget->setEnabled(enabled);
+            changed = true;
+        }
+    };
     for (int c = 0; c < ConnectColumn; ++c) {
-        if (c != StateColumn && table->item(index, c))
-            table->item(index, c)->setText(m_rowTexts.at(index).at(c));
+        QTableWidgetItem *item = table->item(index, c);
+        if (c != StateColumn && item && item->text() != m_rowTexts.at(index).at(c))
+            item->setText(m_rowTexts.at(index).at(c));
     }
     const EquipmentInfo &device = m_devices.at(index);
     const QString state = device.statusText();
     if (QWidget *stateCell = table->cellWidget(index, StateColumn)) {
-        if (auto *image = stateCell->findChild<QLabel *>(QStringLiteral("labStatusImg")))
-            image->setPixmap(statusPixmap(state));
-        if (auto *script = stateCell->findChild<QLabel *>(QStringLiteral("labStatusScript")))
-            script->setText(state);
+        if (auto *image = stateCell->findChild<QLabel *>(QStringLiteral("labStatusImg"))) {
+            const QPixmap pixmap = statusPixmap(state);
+            if (image->pixmap(Qt::ReturnByValue).cacheKey() != pixmap.cacheKey()) {
+                image->setPixmap(pixmap);
+                changed = true;
+            }
+        }
+        if (auto *script = stateCell->findChild<QLabel *>(QStringLiteral("labStatusScript"))) {
+            if (script->text() != state) {
+                script->setText(state);
+                changed = true;
+            }
+        }
     }
 
     const QString connectText = m_connectTexts.at(index);
     if (EquipmentButton *connectButton = rowButton(index, ConnectColumn, QStringLiteral("connectBtn"))) {
         connectButton->setEquipmentInfo(device);
         const bool held = isHeldOffline(device.ip());
-        connectButton->setEnabled((state != m_textOffline || held) && state != m_textUpgrading);
-        connectButton->setText(connectText);
-        connectButton->setProperty("myPushButton",
-                                   connectText == m_textConnect ? QStringLiteral("in") : QStringLiteral("out"));
-        repolish(connectButton);
+        setEnabled(connectButton, (state != m_textOffline || held) && state != m_textUpgrading);
+        if (connectButton->text() != connectText) {
+            connectButton->setText(connectText);
+            changed = true;
+        }
+        changed |= setStyleState(connectButton, "myPushButton",
+                                 connectText == m_textConnect ? QStringLiteral("in") : QStringLiteral("out"));
     }
     if (EquipmentButton *enter = rowButton(index, ConnectColumn, QStringLiteral("enterBtn"))) {
         enter->setEquipmentInfo(device);
-        enter->setEnabled(state != m_textOffline || isHeldOffline(device.ip()));
+        const bool wasEnabled = enter->isEnabled();
+        const bool wasHidden = enter->isHidden();
+        setEnabled(enter, state != m_textOffline || isHeldOffline(device.ip()));
         enter->setVisible(connectText != m_textConnect);
-        repolish(enter);
+        if (enter->isEnabled() != wasEnabled || enter->isHidden() != wasHidden) {
+            repolish(enter);
+            changed = true;
+        }
     }
     if (index < m_operableFlags.size()) {
         const bool enabled = !device.isGroupHost() && m_operableFlags.at(index);
         for (const char *name : { "ipSetBtn", "firmwareUpgradeBtn" }) {
             if (EquipmentButton *button = rowButton(index, OperationsColumn, QLatin1String(name))) {
                 button->setEquipmentInfo(device);
-                button->setEnabled(enabled);
+                setEnabled(button, enabled);
             }
         }
         if (EquipmentButton *group = rowButton(index, OperationsColumn, QStringLiteral("groupSetBtn"))) {
             group->setEquipmentInfo(device);
-            group->setEnabled(m_operableFlags.at(index));
+            setEnabled(group, m_operableFlags.at(index));
         }
     }
     if (index < m_abnormalFlags.size()) {
         if (EquipmentButton *reset = rowButton(index, OperationsColumn, QStringLiteral("projectResetBtn"))) {
             reset->setEquipmentInfo(device);
-            reset->setEnabled(m_abnormalFlags.at(index));
+            setEnabled(reset, m_abnormalFlags.at(index));
         }
     }
-    update();
+    if (changed)
+        update();
 }
 
 QSet<int> FormEquipmentlist::columnsThatDoNotFit() const

@@ -3,6 +3,7 @@
 
 #include "devicerecord/equipmentinfo.h"
 #include "model/deviceinfo.h"
+#include "platform/net/adapters.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 class EquipmentButton;
 class QDialog;
@@ -172,6 +174,9 @@ private:
     int m_accessCheckMs = AccessCheckMs;
     QTimer *m_ageingTimer = nullptr;
     bool m_hideColumnsPending = false; // a fit of the columns to the width is queued
+    // The PC's adapters that replies are judged against, read at the first reply after each ageing tick: reading
+    // them costs more than the rest of a reply, and every sensor answers each second.
+    mutable std::optional<QVector<platform::AdapterFacts>> m_pcAdapters;
 
     QString m_textInUse;
     QString m_textAbnormal;

@@ -41,11 +41,13 @@ QString FormEquipmentlist::stateOfReply(const QJsonObject &vObj, const Equipment
     const QString ipReq = vObj.value(netKey(XEnum::DeviceNetKey::Ip_req)).toString();
     if (ipReq.isEmpty())
         return m_textLegacy;
-    if (!isLocalIpAddress(ipReq))
+    if (!m_pcAdapters)
+        m_pcAdapters = localAdapters();
+    if (!isLocalIpAddress(ipReq, *m_pcAdapters))
         return QString();
     if (state != m_textOccupied) {
         const QString netMask = content.value(netKey(XEnum::DeviceNetKey::NetMask)).toString();
-        if (!isSameSubnetAsLocal(info.ip(), netMask, ipReq))
+        if (!isSameSubnetAsLocal(info.ip(), netMask, ipReq, *m_pcAdapters))
             state = m_textUnreachable;
     }
     return state;
@@ -165,6 +167,7 @@ void FormEquipmentlist::slotRcvDisconnectedItem(EquipmentInfo info)
 
 void FormEquipmentlist::ageDevices()
 {
+    m_pcAdapters.reset();
     for (int i = 0; i < m_devices.size();) {
         EquipmentInfo &device = m_devices[i];
         device.setAge(device.age() + 1);

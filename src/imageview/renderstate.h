@@ -51,7 +51,7 @@ struct RenderState : RenderSettings
     QJsonObject result; // the device result to draw (a preview result already resolved)
     quint64 resultSerial = 0; // rises with every result taken
     PaintItemMap liveItems;
-    QList<PaintItem> editItems;
+    PaintItemMap editItems; // shared with the view's map until either changes
 
     // View geometry
     QSizeF sceneSize;

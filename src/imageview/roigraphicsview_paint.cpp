@@ -6,10 +6,12 @@
 #include "imageview/resultoverlay.h"
 #include "model/xenum.h"
 
+#include <QImage>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -395,12 +397,54 @@ void RoiGraphicsView::paintItems(QPainter *painter, RenderState &state) const
 
 void RoiGraphicsView::paintPoints(QPainter *painter, const std::vector<cv::Point2f> &points)
 {
-    const QPainter::RenderHints hints = painter->renderHints();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const cv::Point2f &point : points)
-        painter->drawPoint(QPoint(truncated(point.x), truncated(point.y)));
-    painter->setRenderHints(hints, true);
+    const QPen pen = painter->pen();
+    // An opaque pen of one pixel or less draws each point as exactly its own pixel at integer positions,
+    // antialiased or not: one layer of those pixels, drawn once, looks the same and costs a pass over the points
+    // instead of a paint call each. Wider, patterned or translucent pens (where a repeated point darkens), and a
+    // scaled or rotated painter, draw point by point.
+    const bool onePixel = pen.widthF() <= 1 && pen.brush().style() == Qt::SolidPattern && pen.style() != Qt::NoPen
+        && pen.color().alpha() == 255 && painter->transform().type() <= QTransform::TxTranslate && painter->device();
+    if (!onePixel) {
+        const QPainter::RenderHints hints = painter->renderHints();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const cv::Point2f &point : points)
+            painter->drawPoint(QPoint(truncated(point.x), truncated(point.y)));
+        painter->setRenderHints(hints, true);
+        return;
+    }
+    const QPointF shift = painter->transform().map(QPointF(0, 0));
+    const QRect device(0, 0, painter->device()->width(), painter->device()->height());
+    // The points' bounds, within what the device shows (points outside it draw nothing).
+    const QRect target = device.translated(-truncated(shift.x()), -truncated(shift.y()));
+    int left = std::numeric_limits<int>::max();
+    int top = left;
+    int right = std::numeric_limits<int>::min();
+    int bottom = right;
+    for (const cv::Point2f &point : points) {
+        const int x = truncated(point.x);
+        const int y = truncated(point.y);
+        if (!target.contains(x, y))
+            continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (left > right)
+        return;
+    QImage layer(right - left + 1, bottom - top + 1, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const QRgb colour = pen.color().rgba();
+    auto *bits = reinterpret_cast<QRgb *>(layer.bits());
+    const qsizetype stride = layer.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (const cv::Point2f &point : points) {
+        const int x = truncated(point.x);
+        const int y = truncated(point.y);
+        if (x >= left && x <= right && y >= top && y <= bottom)
+            bits[qsizetype(y - top) * stride + (x - left)] = colour;
+    }
+    painter->drawImage(QPoint(left, top), layer);
 }
 
 void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderState &state) const

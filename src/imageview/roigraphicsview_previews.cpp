@@ -88,6 +88,7 @@ std::vector<cv::Point2f> RoiGraphicsView::maskPoints(const cv::Mat &mask)
     std::vector<cv::Point2f> points;
     if (mask.empty() || mask.type() != CV_8UC1)
         return points;
+    points.reserve(size_t(cv::countNonZero(mask)));
     for (int row = 0; row < mask.rows; ++row) {
         const uchar *line = mask.ptr<uchar>(row);
         for (int col = 0; col < mask.cols; ++col) {
@@ -112,7 +113,7 @@ void RoiGraphicsView::storePointItem(const QString &name, const QPen &pen, std::
     item.visible = visible;
     QMutexLocker locker(&m_paintItemMutex);
     m_liveItems[name] = item;
-    m_editItems[name] = item;
+    m_editItems[name] = std::move(item);
 }
 
 int RoiGraphicsView::setTemplBlobPoints(const cv::Mat &mask, bool repaint)

@@ -43,7 +43,7 @@ RenderState RoiGraphicsView::takeRenderState() const
     {
         QMutexLocker locker(&m_paintItemMutex);
         state.liveItems = m_liveItems;
-        state.editItems = m_editItems.values();
+        state.editItems = m_editItems;
     }
     state.imageSize = m_imageSize;
     state.sceneSize = m_scene ? m_scene->sceneRect().size() : QSizeF(m_imageSize);

@@ -100,7 +100,7 @@ void ToolEditPage::createPages()
     m_toolPages.clear();
     const QMap<int, ToolPageFactory::Creator> creators = ToolPageFactory::creators();
     for (auto it = creators.cbegin(); it != creators.cend(); ++it) {
-        std::shared_ptr<ToolWidget> page = it.value()(m_config, m_link, m_imagePage);
+        std::shared_ptr<ToolWidget> page = it.value()(m_config, m_link, m_imagePage, ui->stackedWidget_tools);
         if (!page)
             continue;
         // The stack shows the page; the shared pointer keeps it, so the stack must not delete it.

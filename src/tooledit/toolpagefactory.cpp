@@ -19,6 +19,25 @@ void ToolPageFactory::registerPage(int toolType, Creator creator)
         table().remove(toolType);
 }
 
+void ToolPageFactory::registerPage(int toolType, UnparentedCreator creator)
+{
+    if (!creator) {
+        table().remove(toolType);
+        return;
+    }
+    registerPage(
+        toolType,
+        Creator([creator = std::move(creator)](std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
+                                               IToolImagePage *imagePage, QWidget *) {
+            return creator(std::move(config), std::move(link), imagePage);
+        }));
+}
+
+void ToolPageFactory::registerPage(int toolType, std::nullptr_t)
+{
+    table().remove(toolType);
+}
+
 QMap<int, ToolPageFactory::Creator> ToolPageFactory::creators()
 {
     return table();

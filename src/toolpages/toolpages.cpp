@@ -36,8 +36,9 @@ namespace {
 
 template<typename Page> ToolPageFactory::Creator creator()
 {
-    return [](std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage) {
-        auto page = std::make_shared<Page>(std::move(config), std::move(link), imagePage);
+    return [](std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link, IToolImagePage *imagePage,
+              QWidget *parent) {
+        auto page = std::make_shared<Page>(std::move(config), std::move(link), imagePage, parent);
         // The forms were drawn for a wider panel than the workspace's page column.
         PanelFit::install(page.get());
         return page;

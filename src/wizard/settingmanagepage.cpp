@@ -100,9 +100,11 @@ void SettingManagePage::initWindows()
         connect(indicator, &GraphicalOption::signalClicked, this, &SettingManagePage::onGraphicalButtonClicked);
 
     QLOG_DEBUG() << "SettingManagePage::initWindows create pages";
-    m_cameraStep = WizardStepFactory::createCamera(m_config, m_hub, m_imagePage, this);
-    m_templatePage = new TemplateSettingPage(m_config, m_hub, m_imageAdapter.get(), this);
-    m_toolPage = new ToolSettingPage(m_config, m_hub, m_imageAdapter.get(), this);
+    // Each page is made inside the stack that shows it: a page moved there has its whole style worked out again.
+    QStackedWidget *stack = ui->stackedWidget_SettingPage;
+    m_cameraStep = WizardStepFactory::createCamera(m_config, m_hub, m_imagePage, stack);
+    m_templatePage = new TemplateSettingPage(m_config, m_hub, m_imageAdapter.get(), stack);
+    m_toolPage = new ToolSettingPage(m_config, m_hub, m_imageAdapter.get(), stack);
     m_outputStep = WizardStepFactory::createOutput(m_config, m_hub, m_imagePage, this);
 
     if (ui->stackedWidget_SettingPage->insertWidget(CameraStep, m_cameraStep->page()) == -1) {

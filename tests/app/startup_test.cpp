@@ -260,3 +260,24 @@ TEST_F(StartupTest, theEventLoopRunsWhileTheSplashShows)
     EXPECT_FALSE(windowShown) << "the work waited for the splash to end";
     EXPECT_TRUE(window.isVisible());
 }
+
+TEST_F(StartupTest, theWindowIsMadeBehindTheShownSplashUnderTheStylesheet)
+{
+    initAppResources();
+    Utils::instance().applyConfig(fullBranding(startup::builtInName()));
+    startup::setSplashMillisecondsForTesting(300);
+    QWidget window;
+    bool splashShown = false;
+    QString sheetWhenMade;
+    QWidget *shown = startup::initUi(*qApp, [&]() -> QWidget * {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            splashShown |= qobject_cast<QSplashScreen *>(top) && top->isVisible();
+        sheetWhenMade = qApp->styleSheet();
+        return &window;
+    });
+    startup::setSplashMillisecondsForTesting(2000);
+    EXPECT_TRUE(splashShown) << "the window was made before the splash showed";
+    EXPECT_FALSE(sheetWhenMade.isEmpty()) << "the window was made before the stylesheet was set";
+    EXPECT_EQ(shown, &window);
+    EXPECT_TRUE(window.isVisible());
+}

@@ -156,6 +156,86 @@ TEST_F(DeviceListTest, identicalReplyOnlyResetsTheAge)
     EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("marker"));
 }
 
+// What a repeated reply may not do to the list's widgets: change a cell, restyle, enable or show a widget, or ask
+// for a repaint.
+class WidgetTouches : public QObject
+{
+public:
+    explicit WidgetTouches(QWidget *root)
+    {
+        root->installEventFilter(this);
+        for (QWidget *child : root->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+        case QEvent::EnabledChange:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::LayoutRequest:
+            touched << QStringLiteral("%1 %2").arg(watched->objectName()).arg(int(event->type()));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    QStringList touched;
+};
+
+TEST_F(DeviceListTest, aReplyThatChangesNothingTouchesNoWidget)
+{
+    const struct
+    {
+        const char *what;
+        QJsonValue status;
+        bool connected;
+        QJsonObject extra;
+    } cases[] = {
+        { "idle", 0, false, {} },
+        { "occupied", 5, false, {} },
+        { "abnormal", -1, false, {} },
+        { "connected: shown in use while it reports idle", 0, true, {} },
+        { "connected and occupied", 5, true, {} },
+        { "group member", 0, false, { { "bGroupEn", true }, { "bGroupHost", false }, { "iGroupConnect", 1 } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp(); // a new list for each case
+        Sensor s;
+        s.status = c.status;
+        s.extra = c.extra;
+        send(s);
+        send(s); // the first update takes the blanks off the texts
+        if (c.connected)
+            list->slotRcvConnectedItem(list->equipmentList().first());
+        send(s);
+        const QString shown = stateLabel(0);
+        // Until the list is quiet: what the replies before left to paint is painted.
+        WidgetTouches touches(list.get());
+        for (int pass = 0; pass < 50; ++pass) {
+            touches.touched.clear();
+            QCoreApplication::processEvents();
+            if (touches.touched.isEmpty())
+                break;
+        }
+        ASSERT_EQ(touches.touched, QStringList());
+
+        QSignalSpy cells(table()->model(), &QAbstractItemModel::dataChanged);
+        send(s);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cells.count(), 0);
+        EXPECT_EQ(touches.touched, QStringList());
+        EXPECT_EQ(stateLabel(0), shown);
+        EXPECT_EQ(list->equipmentList().first().age(), 0);
+    }
+}
+
 TEST_F(DeviceListTest, hiddenPageWithAConnectedSensorTakesOnlyThatSensorsReplies)
 {
     Sensor connected;

@@ -3,6 +3,7 @@
 
 #include "model/commondata.h"
 
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -138,3 +139,53 @@ TEST_F(ViewFixture, twoRendersOfOnePreviewResultAreEqual)
 }
 
 } // namespace
+
+// A point item is drawn as one layer; each pen and painter offset must give exactly the pixels that point-by-point
+// antialiased drawing gives, including repeated points, points off the picture and a translucent colour.
+TEST(PointLayer, drawsTheSamePixelsAsOnePaintCallPerPoint)
+{
+    std::vector<cv::Point2f> points;
+    for (int y = 3; y < 40; y += 2)
+        for (int x = 1; x < 60; x += 3)
+            points.emplace_back(float(x) + 0.7f, float(y));
+    points.insert(points.end(), { { 5, 5 }, { 5, 5 }, { -4, 2 }, { 70, 10 }, { 63, 47 }, { 0, 0 } });
+    struct Case
+    {
+        const char *name;
+        QPen pen;
+        QPoint offset;
+    };
+    const Case cases[] = {
+        { "opaque, one pixel", QPen(QBrush(QColor(0, 255, 51)), 1), {} },
+        { "square cap", QPen(QBrush(QColor(0, 255, 51)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), {} },
+        { "cosmetic", QPen(QBrush(QColor(20, 40, 220)), 0), {} },
+        { "translucent", QPen(QBrush(QColor(255, 0, 0, 100)), 1), {} },
+        { "translated painter", QPen(QBrush(QColor(0, 255, 51)), 1), { 7, -3 } },
+        { "three pixels wide", QPen(QBrush(QColor(0, 255, 51)), 3), {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage expected(Size, QImage::Format_RGB32);
+        expected.fill(QColor(90, 90, 90));
+        QImage drawn = expected;
+        {
+            QPainter painter(&expected);
+            painter.translate(c.offset);
+            painter.setPen(c.pen);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (const cv::Point2f &point : points)
+                painter.drawPoint(QPoint(int(point.x), int(point.y)));
+        }
+        {
+            QPainter painter(&drawn);
+            painter.translate(c.offset);
+            painter.setPen(c.pen);
+            RoiGraphicsView::paintPoints(&painter, points);
+        }
+        int differing = 0;
+        for (int y = 0; y < Size.height(); ++y)
+            for (int x = 0; x < Size.width(); ++x)
+                differing += expected.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
