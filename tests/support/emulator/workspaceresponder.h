@@ -72,6 +72,8 @@ public:
     void setSilent(const QString &order, bool silent = true);
     void setRefused(const QString &order, int code, const QString &message);
     void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
+    // Pictures pushed since the start: results and test pictures.
+    int pushedPictureCount() const { return m_resultCount; }
     void setTestResultDelayMs(int ms) { m_testResultDelayMs = ms; }
     // The Score of the next pushed test results.
     void setTestScore(int score) { m_testScore = score; }
