@@ -17,7 +17,6 @@
 #include "core/utils_image.h"
 #include "discovery/equipmentbutton.h"
 #include "discovery/formequipmentlist.h"
-#include "model/commondata.h"
 #include "model/drawroiparam.h"
 #include "model/projectindex.h"
 #include "model/roidata.h"
@@ -28,7 +27,6 @@
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
 #include "widgets/modalexec.h"
-#include "widgets/qframelesswidget.h"
 #include "workspace/equipment.h"
 #include "workspacesensor.h"
 
@@ -327,6 +325,8 @@ void BM_MainWindowResults(benchmark::State &state)
         state.counters["windowPaintsPerResult"] = ours.windowPaintsPerResult;
         state.counters["homePaintsPerResult"] = ours.homePaintsPerResult;
         state.counters["vsBaseline"] = ours.guiCpuPerResult / base.guiCpuPerResult;
+        state.counters["windowWidth"] = program.window->width();
+        state.counters["windowHeight"] = program.window->height();
     }
 }
 BENCHMARK(BM_MainWindowResults)
@@ -399,7 +399,8 @@ int main(int argc, char **argv)
     initAppResources();
     Utils::instance().applyConfig(QJsonObject { { "Name", startup::builtInName() } });
     installKavrinPages();
-    QFramelessWidget::setSmallScreenCheck([] { return CommonData::instance().isSmallScreen(); });
+    // The offscreen screen is 800 x 600, which the program would take for a small screen: the window is measured at
+    // 1366 x 768, the smallest desktop it is laid out for.
     startup::setSplashMillisecondsForTesting(0);
     // The sensor is listed within a second; the measures begin after that.
     CommuniManager::Timing hubTiming;
