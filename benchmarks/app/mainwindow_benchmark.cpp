@@ -23,6 +23,7 @@
 #include "support/emulator/emulatornetwork.h"
 #include "support/emulator/sensorconfiguration.h"
 #include "support/fake_network.h"
+#include "support/plainpicture.h"
 #include "support/run_benchmarks.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
@@ -46,6 +47,8 @@
 
 namespace {
 
+using kavrin::bench::PaintCounter;
+using kavrin::bench::PlainPictureWidget;
 using kavrin::bench::PlainReceiver;
 using kavrin::bench::waitForEvents;
 using kavrin::bench::waitUntil;
@@ -106,36 +109,6 @@ QJsonObject configurationWithTools(const kavrin::emulator::SensorIdentity &ident
     configuration.insert("CurrentProjectConfig", project);
     return configuration;
 }
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The baseline's screen: the newest picture drawn scaled into the widget.
-class PlainPictureWidget : public QWidget
-{
-public:
-    QImage picture; // GUI thread only
-    int received = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(rect(), picture);
-    }
-};
 
 struct Figures
 {

@@ -1,11 +1,9 @@
 // What a running sensor's results cost the screen: a shown result repaints the picture and what changed, never the
 // window's or the page's background, and a workspace in a hidden tab renders nothing until it shows again.
-#include "sensornetworkfixture.h"
+#include "wizardstepfixture.h"
 
-#include "app/kavrinpages.h"
 #include "discovery/equipmentbutton.h"
 #include "imageview/roigraphicsview.h"
-#include "support/emulator/sensorconfiguration.h"
 
 #include <QPaintEvent>
 #include <QPushButton>
@@ -45,23 +43,12 @@ protected:
     }
 };
 
-class ResultPaintTest : public SensorNetworkTest
+// The real pages over the demo project, whose sensor pushes a 640 x 480 result every 100 ms while it runs.
+class ResultPaintTest : public WizardStepTest
 {
 protected:
     static constexpr int MainRun = 3;
     static constexpr int Cycle = 2;
-
-    void SetUp() override
-    {
-        SensorNetworkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        installKavrinPages();
-        responder.reset();
-        responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(640, 480));
-        responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
-        responder->setResultIntervalMs(100);
-    }
 
     // 连接 on the device list's row, then 开始运行 on the home page: results arrive and are counted.
     void connectAndRun()
