@@ -17,6 +17,7 @@
 #include "results/formimage.h"
 #include "support/emulator/emulatornetwork.h"
 #include "support/hubroute.h"
+#include "support/plainpicture.h"
 #include "support/run_benchmarks.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+using kavrin::bench::PaintCounter;
+using kavrin::bench::PlainPictureWidget;
 using kavrin::bench::PlainReceiver;
 using kavrin::bench::ThreadedSensor;
 using kavrin::bench::waitForEvents;
@@ -110,36 +113,6 @@ QByteArray framedPush(const Picture &picture, int entries)
     // As the sensor frames it: the link wraps it into the client's Transmit message.
     return FrameWriter::encodeJson(content, image);
 }
-
-// Counts the paints of a widget: what the user sees change.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The baseline's screen: the newest picture drawn scaled into the widget.
-class PlainPictureWidget : public QWidget
-{
-public:
-    QImage picture; // GUI thread only
-    int received = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(rect(), picture);
-    }
-};
 
 struct RunFigures
 {

@@ -127,11 +127,11 @@ public:
         : m_handler(std::move(handler))
     { }
 
-    void start()
+    void start(const QString &host = QStringLiteral("127.0.0.1"))
     {
         moveToThread(&m_thread);
         m_thread.start();
-        QMetaObject::invokeMethod(this, [this] {
+        QMetaObject::invokeMethod(this, [this, host] {
             m_socket = new QTcpSocket(this);
             m_reader.setMessageHandler(m_handler);
             // Read in bounded pieces: a flood larger than the reader's buffer would be dropped whole.
@@ -141,7 +141,7 @@ public:
                     m_reader.feed(bytes.constData(), bytes.size());
                 }
             });
-            m_socket->connectToHost(QStringLiteral("127.0.0.1"), kavrin::emulator::SensorEmulator::MainPort);
+            m_socket->connectToHost(host, kavrin::emulator::SensorEmulator::MainPort);
         });
     }
     void stop()

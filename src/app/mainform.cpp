@@ -44,6 +44,9 @@ namespace {
 
 const char vgrText[] = "VGR连接中";
 
+// The width of the dark frame painted round the whole window.
+constexpr int FrameWidth = 2;
+
 // The main window paints no shadow of its own. On Windows the system draws one around the native
 // frame; elsewhere the frameless base would add a painted shadow band and push the content 10 px in.
 #ifdef Q_OS_WIN
@@ -267,9 +270,14 @@ void MainForm::changeEvent(QEvent *event)
 
 void MainForm::paintEvent(QPaintEvent *event)
 {
+    // The frame is the window's outer two pixels; a repaint inside them does not touch it.
+    if (rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth).contains(event->rect())) {
+        QWidget::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(QStringLiteral("#121821")), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setPen(QPen(QColor(QStringLiteral("#121821")), FrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(1, 1, width() - 2, height() - 2));
     painter.end();

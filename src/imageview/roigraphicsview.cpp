@@ -54,6 +54,8 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
     m_settings.baseFont.setPointSize(int(m_settings.textScale * 26));
 
     m_backgroundTile = QPixmap(QStringLiteral(":/image/resources/image/default-image.png"));
+    // The tile covers the whole viewport (paintEvent): a new picture repaints nothing below it.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::ArrowCursor);
 
     // The pool is shared by the whole program: render jobs, save jobs and the loading tasks.

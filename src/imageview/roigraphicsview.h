@@ -286,6 +286,8 @@ Q_SIGNALS:
     void signalMultiClsRoiSelectStatusChanged(bool hasSelectedItem);
     void signalShowRGBLabel(int r, int g, int b);
     void signalShowRefRGBLabel(int r, int g, int b);
+    // A render is shown; the signals its drawing sent have all arrived before it.
+    void signalRenderShown();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -297,6 +299,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
@@ -394,6 +397,8 @@ private:
     QPixmap m_backgroundTile;
     bool m_pictureBusy = false;
     bool m_intakeBusy = false;
+    // A render was asked for while the view sat in a hidden page of a shown window; done when it shows.
+    bool m_renderWhenShown = false;
     bool m_ocrResultMode = true;
     QSizeF m_ocrItemSize { 0, 0 };
     QJsonObject m_ocrResult;

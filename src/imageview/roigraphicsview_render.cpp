@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 namespace {
 
@@ -62,7 +63,21 @@ RenderState RoiGraphicsView::takeRenderState() const
 
 void RoiGraphicsView::asyncPaintResult()
 {
+    // In a hidden page or workspace tab of a shown window nobody sees the render: the state is captured when the
+    // view shows, so it renders the newest result then. A view hidden itself still renders, as showRendered shows it.
+    if (!isHidden() && !isVisible() && window()->isVisible()) {
+        m_renderWhenShown = true;
+        return;
+    }
+    m_renderWhenShown = false;
     m_renderScheduler->schedule();
+}
+
+void RoiGraphicsView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (m_renderWhenShown)
+        asyncPaintResult();
 }
 
 void RoiGraphicsView::showRendered(const QImage &image)
@@ -82,6 +97,7 @@ void RoiGraphicsView::showRendered(const QImage &image)
     viewport()->update();
     if (m_bResultShowStatus)
         show();
+    Q_EMIT signalRenderShown();
 }
 
 void RoiGraphicsView::setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook)

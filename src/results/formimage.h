@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class FormImage;
@@ -65,6 +66,7 @@ public:
     void setEquipment(Equipment *workspace) override;
     void showLoadOfflineImageButton(bool show) override;
     void clearResultLabels() override;
+    void clearResultLabelsForNextResult() override;
     void clearResultDisplay(bool keepPicture) override;
     void resetDisplay() override;
     void exitToolEditMode() override;
@@ -240,6 +242,11 @@ private:
     // Results
     void setBadgeStatus(const QString &status);
     void hideResultLabels();
+    // Keeps a label that the arriving result shows again; hides or empties those it did not show once its
+    // picture is on screen.
+    void keepResultLabel(QWidget *label) { m_labelsToDrop.removeOne(label); }
+    void dropLabelsOfLastResult();
+    void showResultNumber(int number);
     void clearAreaLabel();
     void updateSwatches();
 
@@ -285,6 +292,12 @@ private:
     QWidget *m_measureResult = nullptr;
     QLabel *m_resultNumberLabel = nullptr;
     QLabel *m_areaLabel = nullptr;
+    // The labels of the last result that the arriving one has not shown again yet.
+    QList<QWidget *> m_labelsToDrop;
+    // The count the entries of the render on its way reported, shown with its picture.
+    std::optional<int> m_arrivingResultNumber;
+    // The relative area and area the render on its way reported, shown with its picture.
+    std::optional<QPair<double, double>> m_arrivingArea;
     QWidget *m_referenceSwatch = nullptr;
     QWidget *m_testSwatch = nullptr;
     QLabel *m_referenceRgbLabel = nullptr;

@@ -43,16 +43,16 @@ void FormImage::connectView()
     });
     connect(view, &RoiGraphicsView::signalRoiDataChanged, this, &FormImage::refreshGrayHistogram);
     connect(view, &RoiGraphicsView::signalShowResultNumber, this, [this](int number) {
-        if (number == -1) {
-            m_resultNumberLabel->hide();
-            m_resultNumber = -1;
-            return;
-        }
-        m_resultNumber = number;
-        m_resultNumberLabel->setText(tr("检测个数：%1").arg(number));
-        m_resultNumberLabel->show();
+        // Every entry of a result reports one (-1: it counts nothing); the last one shows with the picture.
+        keepResultLabel(m_resultNumberLabel);
+        m_arrivingResultNumber = number;
     });
-    connect(view, &RoiGraphicsView::signalShowArea, this, &FormImage::showArea);
+    connect(view, &RoiGraphicsView::signalShowArea, this, [this](double relativeArea, double area) {
+        // As the count: the last entry's area shows with the picture.
+        keepResultLabel(m_areaLabel);
+        m_arrivingArea = { relativeArea, area };
+    });
+    connect(view, &RoiGraphicsView::signalRenderShown, this, &FormImage::dropLabelsOfLastResult);
     connect(view, &RoiGraphicsView::signalOcrItemCountChanged, this, [this](int count) {
         const int limit = m_ocrLines * OcrItemsPerLine;
         ui->pushButton_add->setEnabled(count < limit);
@@ -61,6 +61,7 @@ void FormImage::connectView()
     connect(view, &RoiGraphicsView::signalOcrSelectedItemChanged, this,
             [this](int count) { ui->pushButton_delete->setVisible(count > 0); });
     connect(view, &RoiGraphicsView::signalShowOkNgLable, this, [this] {
+        keepResultLabel(m_okNgLabel);
         if (!m_okNgLabel->isVisible())
             m_okNgLabel->show();
     });

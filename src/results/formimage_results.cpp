@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,7 @@ void FormImage::slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObje
 
 void FormImage::setBadgeStatus(const QString &status)
 {
+    keepResultLabel(m_okNgLabel);
     setStyleState(m_okNgLabel, "status", status);
     m_okNgLabel->show();
 }
@@ -164,6 +166,7 @@ void FormImage::showArea(double relativeArea, double area)
     if (m_timeCost.totalCost <= 0)
         return;
     m_shownArea = { relativeArea, area };
+    keepResultLabel(m_areaLabel);
     QString text;
     if (relativeArea != -1)
         text = tr(" 相对面积：%1").arg(relativeArea, 0, 'g', 6);
@@ -180,6 +183,7 @@ void FormImage::showArea(double relativeArea, double area)
 
 void FormImage::updateMeasureResults(const QVector<MeaRes> &results, bool visible)
 {
+    keepResultLabel(m_measureResult);
     // The list is rebuilt only when what it shows changed.
     const bool same = m_shownMeasures.size() == results.size()
         && std::equal(results.begin(), results.end(), m_shownMeasures.begin(), [](const MeaRes &a, const MeaRes &b) {
@@ -270,6 +274,7 @@ void FormImage::slotIsShowCodeData(bool show)
 
 void FormImage::hideResultLabels()
 {
+    m_labelsToDrop.clear();
     m_okNgLabel->hide();
     m_measureResult->hide();
     m_resultNumberLabel->hide();
@@ -337,6 +342,53 @@ void FormImage::clearResultLabels()
     if (m_view->isHidden()) {
         m_view->clearImage();
         m_view->show();
+    }
+}
+
+void FormImage::clearResultLabelsForNextResult()
+{
+    // Hiding the labels here and showing them again for the arriving result lays out and repaints the whole
+    // page for every result: they stay until its picture is shown, and only those it did not show again go.
+    if (m_view->isHidden()) {
+        clearResultLabels();
+        return;
+    }
+    m_timeCost = ToolCost();
+    m_labelsToDrop = { m_okNgLabel, m_measureResult, m_resultNumberLabel, m_areaLabel };
+}
+
+void FormImage::showResultNumber(int number)
+{
+    m_resultNumber = number;
+    if (number == -1) {
+        m_resultNumberLabel->hide();
+        return;
+    }
+    const QString text = tr("检测个数：%1").arg(number);
+    if (m_resultNumberLabel->text() != text)
+        m_resultNumberLabel->setText(text);
+    m_resultNumberLabel->show();
+}
+
+void FormImage::dropLabelsOfLastResult()
+{
+    if (m_arrivingResultNumber) {
+        showResultNumber(*m_arrivingResultNumber);
+        m_arrivingResultNumber.reset();
+    }
+    if (m_arrivingArea) {
+        const QPair<double, double> area = *std::exchange(m_arrivingArea, std::nullopt);
+        if (m_timeCost.totalCost > 0)
+            showArea(area.first, area.second);
+        else
+            clearAreaLabel();
+    }
+    const QList<QWidget *> labels = std::exchange(m_labelsToDrop, {});
+    for (QWidget *label : labels) {
+        if (label == m_areaLabel)
+            clearAreaLabel();
+        else
+            label->hide();
     }
 }
 

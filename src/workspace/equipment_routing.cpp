@@ -142,7 +142,7 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
         break;
     case XEnum::OrderKey::SimpleStatisticsResultUpdate:
         if (m_imagePage)
-            m_imagePage->clearResultLabels();
+            m_imagePage->clearResultLabelsForNextResult();
         if (m_homePage)
             m_homePage->syncRunningState();
         if (m_imagePage && result.runResult)
@@ -260,7 +260,7 @@ void Equipment::handleStatistics(const QVector<ProjectRes> &statistics)
     if (IRoiView *view = imageView())
         view->setResultShowStatus(true);
     if (m_imagePage)
-        m_imagePage->clearResultLabels();
+        m_imagePage->clearResultLabelsForNextResult();
     if (m_homePage)
         m_homePage->updateStatistics(statistics);
     if (m_monitorPage && m_monitorPageWidget)

@@ -32,6 +32,8 @@ public:
     // Shows the load-offline-image button when asked and the project model is Default.
     virtual void showLoadOfflineImageButton(bool show) = 0;
     virtual void clearResultLabels() = 0;
+    // A result is arriving whose labels replace the shown ones; clears them by default.
+    virtual void clearResultLabelsForNextResult() { clearResultLabels(); }
     virtual void clearResultDisplay(bool keepView) = 0;
     virtual void resetDisplay() = 0;
     virtual void exitToolEditMode() = 0;

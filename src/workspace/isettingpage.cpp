@@ -5,7 +5,12 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
+
+namespace {
+
+const QColor PageBackground(0x06, 0x0D, 0x15);
+
+} // namespace
 
 ISettingPage::ISettingPage(QWidget *parent)
     : QWidget(parent)
@@ -25,12 +30,11 @@ void ISettingPage::installWheelFilter(QObject *root, QObject *filter)
 
 void ISettingPage::paintPageBackground(QWidget *page)
 {
+    // The page covers itself whole, so nothing below it is painted when a part of it changes.
+    if (!page->testAttribute(Qt::WA_OpaquePaintEvent))
+        page->setAttribute(Qt::WA_OpaquePaintEvent);
     QPainter painter(page);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addRect(0, 0, page->width(), page->height());
-    painter.fillPath(path, QColor("#060D15"));
+    painter.fillRect(page->rect(), PageBackground);
 }
 
 bool ISettingPage::eventFilter(QObject *watched, QEvent *event)

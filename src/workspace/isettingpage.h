@@ -16,7 +16,8 @@ public:
     // each. Widgets created later are not covered.
     static void installWheelFilter(QObject *root, QObject *filter);
 
-    // Fills the widget with the pages' dark background; called first in the pages' paintEvent.
+    // Fills the widget with the pages' dark background; called first in the pages' paintEvent. Makes the page
+    // opaque: what lies below it is not painted for it any more.
     static void paintPageBackground(QWidget *page);
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -57,21 +57,29 @@ TEST_F(IntakeTest, linkStateShowsOnlyWhileTheLinkIsDown)
 TEST_F(IntakeTest, countAndAreaLabelsFollowTheViewSignals)
 {
     auto *count = child<QLabel>("ImageView_Result_No");
+    // The count changes with the picture: when the view's render is on screen.
     Q_EMIT page->view()->signalShowResultNumber(0);
+    Q_EMIT page->view()->signalRenderShown();
     EXPECT_TRUE(count->isVisible());
     EXPECT_EQ(count->text(), QStringLiteral("检测个数：0"));
     Q_EMIT page->view()->signalShowResultNumber(-1);
+    Q_EMIT page->view()->signalRenderShown();
     EXPECT_FALSE(count->isVisible());
 
     auto *area = child<QLabel>("ImageView_Result_area");
+    // The area too changes with the picture.
     Q_EMIT page->view()->signalShowArea(0.5, 10);
+    Q_EMIT page->view()->signalRenderShown();
     EXPECT_TRUE(area->text().isEmpty()) << "nothing before the first timing record";
     page->setTimeCost(ToolCost { 20, 0, 10, 5, 0 });
     Q_EMIT page->view()->signalShowArea(0.5, 10);
+    Q_EMIT page->view()->signalRenderShown();
     EXPECT_EQ(area->text(), QStringLiteral(" 相对面积：0.5"));
     Q_EMIT page->view()->signalShowArea(-1, 1234.5);
+    Q_EMIT page->view()->signalRenderShown();
     EXPECT_EQ(area->text(), QStringLiteral(" 面积：1234.5"));
     Q_EMIT page->view()->signalShowArea(-1, -1);
+    Q_EMIT page->view()->signalRenderShown();
     EXPECT_TRUE(area->text().isEmpty());
 }
 
@@ -205,7 +213,9 @@ TEST_F(IntakeTest, anUnchangedResultRestylesRebuildsAndLaysOutNothing)
         page->updateMeasureResults(measures, true);
         page->setTimeCost(ToolCost { 20, 0, 10, 5, 0 });
         Q_EMIT page->view()->signalShowArea(-1, 1234.5);
+        Q_EMIT page->view()->signalRenderShown();
         Q_EMIT page->view()->signalShowResultNumber(3);
+        Q_EMIT page->view()->signalRenderShown();
         QCoreApplication::processEvents();
     };
     oneResult();

@@ -72,6 +72,8 @@ public:
     void setSilent(const QString &order, bool silent = true);
     void setRefused(const QString &order, int code, const QString &message);
     void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
+    // Pictures pushed since the start: results and test pictures.
+    int pushedPictureCount() const { return m_resultCount; }
     void setTestResultDelayMs(int ms) { m_testResultDelayMs = ms; }
     // A sensor that answers a single tool test only once it has run it: the test's result and picture are pushed
     // before the answer with the trained pattern.
