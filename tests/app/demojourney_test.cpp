@@ -63,28 +63,6 @@ protected:
         return found ? found->text() : QString();
     }
 
-    // The add-tool dialog answered with the tile of type, clicked in its tab; other questions with yes.
-    void answerWithTheTile(int type)
-    {
-        answer = [type](const ModalRequest &request) {
-            if (request.kind != QLatin1String("ToolSelectDialog"))
-                return 1;
-            request.dialog->show();
-            for (ToolItem *tile : request.dialog->findChildren<ToolItem *>()) {
-                if (tile->toolType() != type)
-                    continue;
-                for (QPushButton *tab :
-                     request.dialog->findChild<QWidget *>("widget_tool_option")->findChildren<QPushButton *>()) {
-                    if (tile->isVisible())
-                        break;
-                    tab->click();
-                }
-                QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
-            }
-            return request.dialog->result();
-        };
-    }
-
     static QStringList toolUuids(const QJsonObject &project)
     {
         QStringList uuids;

@@ -48,30 +48,6 @@ protected:
             emulator::useColourCamera(configuration);
     }
 
-    // The add-tool dialog as a user answers it: the tab that shows the type's tile, then the tile.
-    static int clickTheTile(const ModalRequest &request, int type)
-    {
-        QDialog *dialog = request.dialog;
-        dialog->show();
-        ToolItem *tile = nullptr;
-        for (ToolItem *candidate : dialog->findChildren<ToolItem *>()) {
-            if (candidate->toolType() == type)
-                tile = candidate;
-        }
-        if (!tile)
-            return 0;
-        QWidget *tabs = dialog->findChild<QWidget *>("widget_tool_option");
-        for (QPushButton *tab : tabs ? tabs->findChildren<QPushButton *>() : QList<QPushButton *>()) {
-            if (tile->isVisible())
-                break;
-            tab->click();
-        }
-        if (!tile->isVisible())
-            return 0;
-        QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
-        return dialog->result();
-    }
-
     // The shown button of that name in the program's window: the pages keep hidden twins in their sub-pages.
     QPushButton *shownButton(const char *name) const
     {
@@ -123,9 +99,7 @@ TEST_P(EveryToolTypeTest, itsTileOpensItsPageWhoseToolIsTestedListedAndSaved)
     openTemplateStep(type);
     if (HasFatalFailure())
         return;
-    answer = [type](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? clickTheTile(request, type) : 1;
-    };
+    answerWithTheTile(type);
     wizard->findChild<QPushButton *>("pushButton_next")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
     sensor->clearReceived();

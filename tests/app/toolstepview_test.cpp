@@ -43,23 +43,7 @@ protected:
     // "添加工具" answered with the tile of type clicked in its tab; true once the editor shows the tool.
     bool addTool(ToolSettingPage *tools, int type)
     {
-        answer = [type](const ModalRequest &request) {
-            if (request.kind != QLatin1String("ToolSelectDialog"))
-                return 1;
-            request.dialog->show();
-            for (ToolItem *tile : request.dialog->findChildren<ToolItem *>()) {
-                if (tile->toolType() != type)
-                    continue;
-                for (QPushButton *tab :
-                     request.dialog->findChild<QWidget *>("widget_tool_option")->findChildren<QPushButton *>()) {
-                    if (tile->isVisible())
-                        break;
-                    tab->click();
-                }
-                QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
-            }
-            return request.dialog->result();
-        };
+        answerWithTheTile(type);
         tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
         return QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000);
     }
