@@ -318,6 +318,12 @@ void RoiGraphicsView::clearResult(bool repaint)
         asyncPaintResult();
 }
 
+QJsonObject RoiGraphicsView::drawnResult() const
+{
+    QMutexLocker locker(&m_resultMutex);
+    return m_resultJson;
+}
+
 void RoiGraphicsView::setCurUuid(const QString &uuid)
 {
     m_settings.curUuid = uuid;

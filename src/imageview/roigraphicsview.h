@@ -106,6 +106,8 @@ public:
     void clearOutputString() { m_settings.outputString.clear(); }
     QString outputString() const { return m_settings.outputString; }
     QJsonObject resultContent() const { return m_resultContent; }
+    // The result the overlays are drawn from (empty once cleared); resultContent keeps the last one received.
+    QJsonObject drawnResult() const;
     void repaintResult() { asyncPaintResult(); }
     void setCircleSelectIndex(int index);
     // The circle of a circle presence result marked while the user picks a reference circle.

@@ -154,14 +154,14 @@ void ToolSelectDialog::initGroupTabs()
         ui->pushButton_LogicTool->setVisible(false);
         ui->pushButton_ExistTool->setChecked(true);
         ui->stackedWidget->setCurrentWidget(ui->page_exist);
-        showToolDetail(int(XEnum::ToolType::FigureHasOrNot));
+        showToolDetail(detailTypeOn(ui->stackedWidget->currentIndex(), int(XEnum::ToolType::FigureHasOrNot)));
     } else if (projectType == int(XEnum::ProjectType::AutoLoc)) {
         for (const Tab &tab : tabs)
             (ui->*tab.button)->setVisible(false);
         ui->pushButton_CorrectTool->setVisible(true);
         ui->pushButton_CorrectTool->setChecked(true);
         ui->stackedWidget->setCurrentWidget(ui->page_correct);
-        showToolDetail(int(XEnum::ToolType::CircleCorrect));
+        showToolDetail(detailTypeOn(ui->stackedWidget->currentIndex(), int(XEnum::ToolType::CircleCorrect)));
     }
 }
 
@@ -174,12 +174,29 @@ void ToolSelectDialog::showToolDetail(int toolType)
     ui->label_tool_description->setText(resource.description);
 }
 
+int ToolSelectDialog::detailTypeOn(int page, int preferred) const
+{
+    // The pane describes a tool the page offers: a model without the preferred type (a grey sensor's 识别工具 has
+    // no character identification) gets the page's first tile described instead.
+    const QWidget *shown = ui->stackedWidget->widget(page);
+    int first = 0;
+    for (const ToolItem *tile : m_tiles) {
+        if (tile->parentWidget() != shown)
+            continue;
+        if (tile->toolType() == preferred)
+            return preferred;
+        if (!first)
+            first = tile->toolType();
+    }
+    return first ? first : preferred;
+}
+
 void ToolSelectDialog::onGroupButtonClicked()
 {
     for (const Tab &tab : tabs) {
         if (sender() == ui->*tab.button) {
             ui->stackedWidget->setCurrentIndex(tab.page);
-            showToolDetail(tab.detailType);
+            showToolDetail(detailTypeOn(tab.page, tab.detailType));
             return;
         }
     }

@@ -43,6 +43,9 @@ private Q_SLOTS:
 private:
     void placeToolItem(int toolType, ToolItem *item);
     QGridLayout *gridOfGroup(int group) const;
+    // The type the detail pane shows for a stacked page: preferred when the page has its tile, else the page's first
+    // tile; preferred when the page has none.
+    int detailTypeOn(int page, int preferred) const;
     ToolResourceInfo resourceOf(int toolType);
 
     Ui::ToolSelectDialog *ui;

@@ -9,6 +9,7 @@
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "workspace/equipment.h"
+#include "workspace/imagepage.h"
 
 namespace {
 
@@ -84,6 +85,14 @@ void ToolSettingPage::openInEditor(int type, const XStruct::ToolData &tool)
     // A type without a page leaves the list on show; the editor still forgets the tool it held.
     if (m_toolEditor->toolPage(type))
         ui->stackedWidget->setCurrentIndex(1);
+    // The tool opens on the picture without what the previous tool's tests left on it: its result overlays, the
+    // communication result line and the result labels. The page draws its own results from its first test on.
+    if (m_workspace) {
+        m_workspace->setResultShowStatus(false);
+        m_workspace->clearOutputString();
+        if (IImagePage *images = m_workspace->imagePage())
+            images->clearResultDisplay(true);
+    }
     m_toolEditor->updateWindows(type, tool);
 }
 
@@ -91,8 +100,14 @@ void ToolSettingPage::slotEditFinish()
 {
     m_toolEditor->resetTestState();
     ui->stackedWidget->setCurrentIndex(0);
-    if (m_workspace)
-        m_workspace->setResultShowStatus(false);
+    if (!m_workspace)
+        return;
+    m_workspace->setResultShowStatus(false);
+    m_workspace->clearOutputString();
+    // The end of the edit put the image page back to its idle display, which hides the view outside offline test
+    // mode; the tool step goes on showing the template picture in it.
+    if (IImagePage *images = m_workspace->imagePage())
+        images->clearResultDisplay(true);
 }
 
 void ToolSettingPage::setEquipment(Equipment *workspace)

@@ -1,6 +1,7 @@
 // Every tool type of the add-tool dialog through the program, as a user adds one: the tile clicked in its tab opens
-// the type's page, whose first test reaches the sensor with the tool; "测试运行" shows the tool's result on the
-// picture, "确定" lists the tool and "完成" saves it on the sensor. Colour types run on a colour camera.
+// the type's page; a type that tests only once it has its pattern or its extraction gets it through the page's own
+// editor; then its first test reaches the sensor with the tool, "测试运行" shows the tool's result on the picture,
+// "确定" lists the tool and "完成" saves it on the sensor. Colour types run on a colour camera.
 #include "wizardstepfixture.h"
 
 #include "imageview/roigraphicsview.h"
@@ -21,14 +22,16 @@
 namespace kavrin::test {
 namespace {
 
+// What the user does on a new tool's page before it tests: nothing, confirm the pattern drawn in the template edit
+// panel (which uploads its mask and trains it), or pick a level in the tool ROI and confirm the blob extraction.
+enum class FirstStep { None, Pattern, Extraction };
+
 struct TypeCase
 {
     XEnum::ToolType type;
     const char *page; // the page's class
     bool colour;
-    // Whether the page tests its new tool as it opens; the others first need the user's training or extraction
-    // step, which this test does not drive.
-    bool testsOnOpening = true;
+    FirstStep first = FirstStep::None;
 };
 
 void PrintTo(const TypeCase &c, std::ostream *out)
@@ -45,28 +48,47 @@ protected:
             emulator::useColourCamera(configuration);
     }
 
-    // The add-tool dialog as a user answers it: the tab that shows the type's tile, then the tile.
-    static int clickTheTile(const ModalRequest &request, int type)
+    // The shown button of that name in the program's window: the pages keep hidden twins in their sub-pages.
+    QPushButton *shownButton(const char *name) const
     {
-        QDialog *dialog = request.dialog;
-        dialog->show();
-        ToolItem *tile = nullptr;
-        for (ToolItem *candidate : dialog->findChildren<ToolItem *>()) {
-            if (candidate->toolType() == type)
-                tile = candidate;
+        for (QPushButton *button : window->findChildren<QPushButton *>(QLatin1String(name))) {
+            if (button->isVisible())
+                return button;
         }
-        if (!tile)
-            return 0;
-        QWidget *tabs = dialog->findChild<QWidget *>("widget_tool_option");
-        for (QPushButton *tab : tabs ? tabs->findChildren<QPushButton *>() : QList<QPushButton *>()) {
-            if (tile->isVisible())
-                break;
-            tab->click();
+        return nullptr;
+    }
+
+    // The user's step before the first test of a new tool of the page (fatal failures on the way).
+    void takeTheFirstStep(FirstStep step, ToolWidget *page)
+    {
+        if (step == FirstStep::Pattern) {
+            QPushButton *confirm = shownButton("pushButton_template_edit_confirm");
+            ASSERT_NE(confirm, nullptr) << "no pattern editor on show";
+            confirm->click();
+            // The mask goes up and the pattern is trained on it.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("NewTemplateImage").isEmpty(); }, 5000))
+                << boxes.join('|').toStdString();
+        } else if (step == FirstStep::Extraction) {
+            if (!shownButton("pushButton_blob_area_edit_confirm")) {
+                QPushButton *enter = shownButton("pushButton_blob_area_edit_enter");
+                ASSERT_NE(enter, nullptr) << "no extraction editor";
+                enter->click();
+            }
+            QPushButton *pick = shownButton("pushButton_pick_color_add");
+            ASSERT_NE(pick, nullptr);
+            pick->click();
+            // A press on the picture in the middle of the new tool's ROI, which covers the picture's centre.
+            RoiGraphicsView *view = page->roiGraphicsView();
+            ASSERT_NE(view, nullptr);
+            const QPoint centre = view->mapFromScene(
+                QPointF(responder->imageSize().width() / 2.0, responder->imageSize().height() / 2.0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            QPushButton *confirm = shownButton("pushButton_blob_area_edit_confirm");
+            ASSERT_NE(confirm, nullptr);
+            confirm->click();
+            // An extraction without a pixel is refused and keeps the editor open.
+            EXPECT_FALSE(confirm->isVisible()) << boxes.join('|').toStdString();
         }
-        if (!tile->isVisible())
-            return 0;
-        QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
-        return dialog->result();
     }
 };
 
@@ -77,9 +99,7 @@ TEST_P(EveryToolTypeTest, itsTileOpensItsPageWhoseToolIsTestedListedAndSaved)
     openTemplateStep(type);
     if (HasFatalFailure())
         return;
-    answer = [type](const ModalRequest &request) {
-        return request.kind == QLatin1String("ToolSelectDialog") ? clickTheTile(request, type) : 1;
-    };
+    answerWithTheTile(type);
     wizard->findChild<QPushButton *>("pushButton_next")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
     sensor->clearReceived();
@@ -91,7 +111,8 @@ TEST_P(EveryToolTypeTest, itsTileOpensItsPageWhoseToolIsTestedListedAndSaved)
     ToolWidget *page = tools->toolEditor()->toolPage(type);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(QString::fromLatin1(page->metaObject()->className()), QString::fromLatin1(c.page));
-    if (!c.testsOnOpening)
+    takeTheFirstStep(c.first, page);
+    if (HasFatalFailure())
         return;
     const QString uuid = tools->toolEditor()->editedToolData().Uuid;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !testRequestFor(uuid).isEmpty(); }, 5000))
@@ -132,25 +153,24 @@ TEST_P(EveryToolTypeTest, itsTileOpensItsPageWhoseToolIsTestedListedAndSaved)
 }
 
 using T = XEnum::ToolType;
-INSTANTIATE_TEST_SUITE_P(AddToolDialog, EveryToolTypeTest,
-                         ::testing::Values(TypeCase { T::FigureHasOrNot, "AlgFigureHasOrNot", false, false },
-                                           TypeCase { T::BlobHasOrNot, "BlobHasOrNot", false, false },
-                                           TypeCase { T::EdgeHasOrNot, "EdgeHasOrNot", false },
-                                           TypeCase { T::CircleHasOrNot, "CircleHasOrNot", false },
-                                           TypeCase { T::FigureCounter, "AlgFigureCounter", false, false },
-                                           TypeCase { T::EdgeCounter, "EdgeCounter", false },
-                                           TypeCase { T::BlobCounter, "ShapeCountBlob", false, false },
-                                           TypeCase { T::WidthDetection, "WidthDetection", false },
-                                           TypeCase { T::FigureDetect, "FigureDetect", false, false },
-                                           TypeCase { T::ShapeFindBlob, "ShapeFindBlob", false, false },
-                                           TypeCase { T::BlobGrayArea, "AlgBlobArea", false, false },
-                                           TypeCase { T::ScanCode, "ScanCode", false },
-                                           TypeCase { T::ShapeFindCircle, "ShapeFindCircle", false },
-                                           TypeCase { T::ShapeFindLine, "ShapeFindLine", false },
-                                           TypeCase { T::CircleCorrect, "CircleCorrect", false },
-                                           TypeCase { T::LineCorrect, "LineCorrect", false },
-                                           TypeCase { T::ColorShapeAreaBlob, "AlgColorBlobArea", true, false },
-                                           TypeCase { T::ColorRecognition, "ColorRecognition", true }));
+INSTANTIATE_TEST_SUITE_P(
+    AddToolDialog, EveryToolTypeTest,
+    ::testing::Values(
+        TypeCase { T::FigureHasOrNot, "AlgFigureHasOrNot", false, FirstStep::Pattern },
+        TypeCase { T::BlobHasOrNot, "BlobHasOrNot", false, FirstStep::Extraction },
+        TypeCase { T::EdgeHasOrNot, "EdgeHasOrNot", false }, TypeCase { T::CircleHasOrNot, "CircleHasOrNot", false },
+        TypeCase { T::FigureCounter, "AlgFigureCounter", false, FirstStep::Pattern },
+        TypeCase { T::EdgeCounter, "EdgeCounter", false },
+        TypeCase { T::BlobCounter, "ShapeCountBlob", false, FirstStep::Extraction },
+        TypeCase { T::WidthDetection, "WidthDetection", false },
+        TypeCase { T::FigureDetect, "FigureDetect", false, FirstStep::Pattern },
+        TypeCase { T::ShapeFindBlob, "ShapeFindBlob", false, FirstStep::Extraction },
+        TypeCase { T::BlobGrayArea, "AlgBlobArea", false, FirstStep::Extraction },
+        TypeCase { T::ScanCode, "ScanCode", false }, TypeCase { T::ShapeFindCircle, "ShapeFindCircle", false },
+        TypeCase { T::ShapeFindLine, "ShapeFindLine", false }, TypeCase { T::CircleCorrect, "CircleCorrect", false },
+        TypeCase { T::LineCorrect, "LineCorrect", false },
+        TypeCase { T::ColorShapeAreaBlob, "AlgColorBlobArea", true, FirstStep::Extraction },
+        TypeCase { T::ColorRecognition, "ColorRecognition", true }));
 
 } // namespace
 } // namespace kavrin::test

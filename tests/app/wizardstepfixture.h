@@ -15,10 +15,12 @@
 #include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
+#include "tooledit/toolitem.h"
 #include "tooledit/toolsettingpage.h"
 #include "wizard/settingmanagepage.h"
 #include "wizard/wizardsteps.h"
 
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
@@ -115,6 +117,39 @@ protected:
     }
 
     QPushButton *nextButton() const { return wizard->findChild<QPushButton *>("pushButton_next"); }
+
+    // The add-tool dialog as a user answers it: the tab that shows the type's tile, then the tile; the dialog's
+    // result (0 when the model offers no such tile).
+    static int clickTheTile(const ModalRequest &request, int type)
+    {
+        QDialog *dialog = request.dialog;
+        dialog->show();
+        ToolItem *tile = nullptr;
+        for (ToolItem *candidate : dialog->findChildren<ToolItem *>()) {
+            if (candidate->toolType() == type)
+                tile = candidate;
+        }
+        if (!tile)
+            return 0;
+        QWidget *tabs = dialog->findChild<QWidget *>("widget_tool_option");
+        for (QPushButton *tab : tabs ? tabs->findChildren<QPushButton *>() : QList<QPushButton *>()) {
+            if (tile->isVisible())
+                break;
+            tab->click();
+        }
+        if (!tile->isVisible())
+            return 0;
+        QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+        return dialog->result();
+    }
+
+    // The add-tool dialog answered by clicking the tile of type, every other question with yes.
+    void answerWithTheTile(int type)
+    {
+        answer = [type](const ModalRequest &request) {
+            return request.kind == QLatin1String("ToolSelectDialog") ? clickTheTile(request, type) : 1;
+        };
+    }
 
     // From the template step, "下一步" twice: the output step's page, null on failure.
     ISettingPage *openOutputStep()

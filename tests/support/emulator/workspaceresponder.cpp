@@ -291,6 +291,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
         if (!refused) {
             QJsonObject project = request;
             project.remove("Order");
+            keepTemporaryFiles(project);
             m_configuration.insert("CurrentProjectConfig", project);
             m_configuration.insert("CurrentProjectId", project.value("Uuid").toString());
             reply.insert("ProjectUuid", currentProjectUuid());

@@ -192,6 +192,9 @@ private:
     QByteArray partPicture(int n) const;
     // A character training: what each printed character's samples in the record's library teach.
     void learnCharacters(const QJsonObject &tool);
+    // A saved project's files that still lie in the temporary folder (a registered template picture, a trained
+    // pattern) go into its template's folder, where the project's next reader asks for them.
+    void keepTemporaryFiles(const QJsonObject &project);
     // Picture number n as the configured camera delivers it: grey, or YUYV on a colour camera
     // ("ImageResolutionChannels" 3).
     QByteArray cameraPicture(int n) const;

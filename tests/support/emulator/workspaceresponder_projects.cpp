@@ -193,4 +193,26 @@ bool WorkspaceResponder::respondToArchiveOrder(const QString &order, const QJson
     return false;
 }
 
+void WorkspaceResponder::keepTemporaryFiles(const QJsonObject &project)
+{
+    const QString temporary = QStringLiteral("/usr/scanner/projects/temporary/");
+    const auto plain = [](QString uuid) { return uuid.remove('{').remove('}').remove('-'); };
+    const QString projectFolder
+        = QStringLiteral("/usr/scanner/projects/%1/").arg(plain(project.value("Uuid").toString()));
+    const auto keep = [&](const QString &path, const QString &templateUuid) {
+        const auto file = m_files.constFind(path);
+        if (!path.startsWith(temporary) || file == m_files.constEnd())
+            return;
+        m_files.insert(projectFolder + plain(templateUuid) + QLatin1Char('/') + path.mid(temporary.size()), *file);
+    };
+    for (const QJsonValue &templ : project.value("TemplateList").toArray()) {
+        const QString templateUuid = templ.toObject().value("Uuid").toString();
+        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
+            keep(element.toObject().value("SrcSavePath").toString(), templateUuid);
+            for (const QJsonValue &tool : element.toObject().value("ToolDataList").toArray())
+                keep(tool.toObject().value("PatternPath").toString(), templateUuid);
+        }
+    }
+}
+
 } // namespace kavrin::emulator

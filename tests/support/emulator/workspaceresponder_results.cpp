@@ -237,10 +237,13 @@ void WorkspaceResponder::pushResult()
 
 void WorkspaceResponder::pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture)
 {
-    const QJsonObject result { { "HasImage", "Yes" },   { "HasResult", "Yes" },
-                               { "ProjectResult", ok }, { "ImageID", QString::number(n) },
-                               { "TotalCost", 12 },     { "AlgorCost", 8 },
-                               { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
+    QJsonObject result { { "HasImage", "Yes" },   { "HasResult", "Yes" },
+                         { "ProjectResult", ok }, { "ImageID", QString::number(n) },
+                         { "TotalCost", 12 },     { "AlgorCost", 8 },
+                         { "CaptureCost", 3 },    { "ResultList", QJsonArray { entry } } };
+    // A test's result goes out on the communication as a run's does.
+    if (!m_outputString.isEmpty())
+        result.insert("OutputString", m_outputString);
     m_sensor.push(result, picture);
 }
 
