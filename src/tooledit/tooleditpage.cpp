@@ -432,7 +432,11 @@ void ToolEditPage::onCancelClicked()
 
 void ToolEditPage::onEditFinished(bool bOk)
 {
-    disarmPatternCatcher();
+    // A confirmed tool whose training answer is still on its way gets its pattern when the answer comes.
+    if (bOk && m_patternAwaited)
+        m_patternToolConfirmed = true;
+    else
+        disarmPatternCatcher();
     if (!m_workspace)
         return;
     m_workspace->resetImageView();

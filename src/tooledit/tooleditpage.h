@@ -132,6 +132,8 @@ private:
     // training's answer; the answer with the open tool's pattern is then taken when it comes.
     void armPatternCatcher();
     void disarmPatternCatcher();
+    void storeConfirmedPattern(const QJsonObject &content);
+    void takeLateTrainingAnswer(const QJsonObject &content);
 
     Ui::ToolEditPage *ui;
     std::shared_ptr<ConfigData> m_config;
@@ -155,6 +157,9 @@ private:
     bool m_trainedSinceOpen = false; // a training of the open tool was answered with its pattern since it was opened
     bool m_patternAwaited = false; // a training's answer with the open tool's pattern has not come yet
     QMetaObject::Connection m_patternCatcher;
+    QString m_patternToolUuid; // the tool whose training answer is awaited
+    bool m_patternToolConfirmed = false; // that tool's edit ended with 确定: its answer goes to the working project
+    QJsonObject m_patternAnswerInWait; // an answer with the pattern that came while a wait had not ended yet
     // The newest test result pushed during that wait: shown once the reply's own entry has been, as the sensor
     // sends it after the reply.
     std::optional<XStruct::AlgorithmTestResult> m_heldTestResult;

@@ -75,6 +75,8 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
         [&](const QJsonObject &message) {
             if (!self)
                 return;
+            if (carriesPatternOf(contentOf(message), m_toolUuid))
+                disarmPatternCatcher();
             getTemplateSourceResultAndCheck(contentOf(message));
             if (m_workspace)
                 m_workspace->setLightValue(false);
@@ -99,6 +101,10 @@ void ToolEditPage::endTestWait(const QPointer<ToolEditPage> &self)
     if (!self)
         return;
     m_testWaiting = false;
+    if (m_patternAwaited && !m_patternAnswerInWait.isEmpty()) {
+        const QJsonObject answer = m_patternAnswerInWait;
+        takeLateTrainingAnswer(answer);
+    }
     if (m_heldTestResult) {
         const XStruct::AlgorithmTestResult held = *m_heldTestResult;
         m_heldTestResult.reset();
@@ -190,23 +196,65 @@ void ToolEditPage::armPatternCatcher()
     if (!m_link)
         return;
     m_patternAwaited = true;
+    m_patternToolUuid = m_toolUuid;
     // Connected before the training's own wait, so that the answer is seen even when it comes right after the
-    // message that ended that wait; during any wait the waiting request takes its reply itself.
+    // message that ended that wait, or after the tool was confirmed.
     m_patternCatcher = connect(m_link.get(), &CommuniManager::signalCommuniManagerToControl, this,
                                [this](const QJsonObject &message) {
                                    const QJsonObject content = contentOf(message);
-                                   if (!m_patternAwaited || m_testWaiting || !carriesPatternOf(content, m_toolUuid))
+                                   if (!m_patternAwaited || !carriesPatternOf(content, m_patternToolUuid))
                                        return;
-                                   disarmPatternCatcher();
-                                   QLOG_DEBUG() << "training answer after its wait";
-                                   getTemplateSourceResultAndCheck(content);
+                                   if (m_patternToolConfirmed) {
+                                       storeConfirmedPattern(content);
+                                       return;
+                                   }
+                                   // A wait that has already ended on an earlier message still runs until its
+                                   // loop returns: what it does not take is looked at when it is over.
+                                   if (m_testWaiting) {
+                                       m_patternAnswerInWait = content;
+                                       return;
+                                   }
+                                   takeLateTrainingAnswer(content);
                                });
+}
+
+void ToolEditPage::takeLateTrainingAnswer(const QJsonObject &content)
+{
+    disarmPatternCatcher();
+    QLOG_DEBUG() << "training answer after its wait";
+    getTemplateSourceResultAndCheck(content);
 }
 
 void ToolEditPage::disarmPatternCatcher()
 {
     m_patternAwaited = false;
+    m_patternToolConfirmed = false;
+    m_patternAnswerInWait = QJsonObject();
     disconnect(m_patternCatcher);
+}
+
+void ToolEditPage::storeConfirmedPattern(const QJsonObject &content)
+{
+    const QString uuid = m_patternToolUuid;
+    disarmPatternCatcher();
+    for (const QJsonValue &value : content.value(key(XEnum::TestResultKey::ResultList)).toArray()) {
+        const QJsonObject result = value.toObject();
+        const QString md5 = result.value(key(XEnum::RequestParamKey::MD5)).toString();
+        if (result.value(key(XEnum::RequestParamKey::ToolUuid)).toString() != uuid || md5.isEmpty())
+            continue;
+        QLOG_DEBUG() << "training answer of a confirmed tool";
+        for (XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
+            for (XStruct::ElementData &element : templ.ElementList) {
+                for (XStruct::ToolData &tool : element.ToolDataList) {
+                    if (tool.Uuid != uuid)
+                        continue;
+                    tool.PatternPath = result.value(key(XEnum::TestResultKey::PatternPath)).toString();
+                    tool.PatternMd5 = md5;
+                }
+            }
+        }
+        return;
+    }
 }
 
 int ToolEditPage::getTemplateSourceResultAndCheck(const QJsonObject &content)

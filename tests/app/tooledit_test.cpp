@@ -104,46 +104,52 @@ TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirm
     WizardStepTest::hostButton(host, "pushButton_cancel")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
 
-    // The sensor answers a training once it has run the tool on its picture, so that picture, pushed with the tool's
-    // result list, comes first and ends the training's wait; its pattern comes with the answer after it.
-    responder->setTestPicturesBeforeAnswer(true);
+    // A sensor may answer a training before or after it pushes the picture it ran the tool on (with the tool's result
+    // list, which ends the training's wait when it comes first); either way the pattern of the answer is the
+    // confirmed tool's.
     auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
     QPushButton *test = WizardStepTest::hostButton(host, "pushButton_test");
-    for (XEnum::ToolType type : trainedOnOpening) {
-        SCOPED_TRACE(XEnum::toQString(type).toStdString());
-        ASSERT_NE(host->toolPage(int(type)), nullptr);
-        ASSERT_TRUE(host->toolPage(int(type))->isTrainRequired());
-        answer = [type](const ModalRequest &request) {
-            return request.kind == QLatin1String("ToolSelectDialog") ? int(type) : 1;
-        };
-        boxes.clear();
-        add->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
-        const QString uuid = host->editedToolData().Uuid;
-        // 测试运行 at once starts the test (the offset tool has none); the second click stops it.
-        if (type != XEnum::ToolType::OffsetCompensation) {
-            ASSERT_TRUE(test->isVisible());
-            test->click();
-            EXPECT_FALSE(host->isTestStopped()) << boxes.join('|').toStdString();
-            test->click();
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return host->isTestStopped() && !NetworkAccess::instance()->isBusy(); }, 5000));
-        }
-        WizardStepTest::hostButton(host, "pushButton_confirm")->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
-        EXPECT_EQ(boxes, QStringList { "ToolSelectDialog" });
-        EXPECT_TRUE(listedTools(tools).contains(uuid)) << listedTools(tools).join(',').toStdString();
-        // The pattern the sensor answered the training with, after its picture, is the confirmed tool's (the offset
-        // tool is looked at for its confirm only).
-        const XStruct::ToolData *confirmed = workingTool(uuid);
-        ASSERT_NE(confirmed, nullptr);
-        if (type != XEnum::ToolType::OffsetCompensation) {
-            EXPECT_EQ(confirmed->PatternPath, QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(uuid));
-            EXPECT_FALSE(confirmed->PatternMd5.isEmpty());
-        }
-        if (tools->currentIndex() != 0) {
-            WizardStepTest::hostButton(host, "pushButton_cancel")->click();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000));
+    for (bool pictureFirst : { true, false }) {
+        responder->setTestPicturesBeforeAnswer(pictureFirst);
+        for (XEnum::ToolType type : trainedOnOpening) {
+            SCOPED_TRACE(XEnum::toQString(type).toStdString() + (pictureFirst ? ", picture first" : ", answer first"));
+            ASSERT_NE(host->toolPage(int(type)), nullptr);
+            ASSERT_TRUE(host->toolPage(int(type))->isTrainRequired());
+            answer = [type](const ModalRequest &request) {
+                return request.kind == QLatin1String("ToolSelectDialog") ? int(type) : 1;
+            };
+            boxes.clear();
+            add->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000))
+                << boxes.join('|').toStdString();
+            const QString uuid = host->editedToolData().Uuid;
+            const QString pattern = QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(uuid);
+            // The open tool takes the answered pattern, also from an answer that came on the heels of the picture.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return host->editedToolData().PatternPath == pattern; }, 5000))
+                << host->editedToolData().PatternPath.toStdString();
+            // 测试运行 at once starts the test (the offset tool has none); the second click stops it.
+            if (type != XEnum::ToolType::OffsetCompensation) {
+                ASSERT_TRUE(test->isVisible());
+                test->click();
+                EXPECT_FALSE(host->isTestStopped()) << boxes.join('|').toStdString();
+                test->click();
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return host->isTestStopped() && !NetworkAccess::instance()->isBusy(); }, 5000));
+            }
+            WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000))
+                << boxes.join('|').toStdString();
+            EXPECT_EQ(boxes, QStringList { "ToolSelectDialog" });
+            EXPECT_TRUE(listedTools(tools).contains(uuid)) << listedTools(tools).join(',').toStdString();
+            // The answer may still be on its way when 确定 is clicked: the confirmed record gets it when it comes.
+            ASSERT_NE(workingTool(uuid), nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return workingTool(uuid)->PatternPath == pattern; }, 5000))
+                << workingTool(uuid)->PatternPath.toStdString();
+            EXPECT_FALSE(workingTool(uuid)->PatternMd5.isEmpty());
+            if (tools->currentIndex() != 0) {
+                WizardStepTest::hostButton(host, "pushButton_cancel")->click();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000));
+            }
         }
     }
 }
