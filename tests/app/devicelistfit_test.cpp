@@ -1,29 +1,18 @@
-// The device list of the main window, with the real style sheet, listing an emulated sensor: in every language, at
+// The device list of the main window, with the real style sheet, listing the emulated sensor: in every language, at
 // the window sizes of a 1366 × 768 and a 1920 × 1080 screen, its states and row buttons show their texts whole
 // and the columns shown fit the table without a scroll bar.
-#include "app/appresources.h"
-#include "app/mainform.h"
+#include "sensornetworkfixture.h"
+
 #include "app/startup.h"
-#include "builttranslations.h"
-#include "comm/communimanager.h"
 #include "discovery/equipmentlistwidget.h"
-#include "discovery/formequipmentlist.h"
 #include "discovery/screenfacts.h"
-#include "model/commondata.h"
-#include "support/private_network.h"
+#include "programlook.h"
 #include "support/textfit.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QProcess>
 #include <QScrollBar>
-#include <QTest>
 
-#include <memory>
-
+namespace kavrin::test {
 namespace {
 
 const char *const languageNames[] = { "zh", "en", "jp" };
@@ -36,38 +25,22 @@ QStringList cutCells(QTableWidget *table)
         for (const int column : { int(FormEquipmentlist::StateColumn), FormEquipmentlist::ConnectColumn,
                                   FormEquipmentlist::OperationsColumn }) {
             if (QWidget *cell = table->cellWidget(row, column))
-                cut += kavrin::test::cutTexts(cell);
+                cut += cutTexts(cell);
         }
     }
     return cut;
 }
 
-// The emulated sensor behind kt0 (see sensornamespace.sh), and the main window listing it with the style sheet the
-// program starts with.
-class DeviceListFitTest : public ::testing::Test
+// The main window listing the emulated sensor, with the style sheet the program starts with.
+class DeviceListFitTest : public SensorNetworkTest
 {
 protected:
     void SetUp() override
     {
-        KAVRIN_REQUIRE_PRIVATE_NETWORK();
-        qputenv("KAVRIN_WIRED_ADAPTERS", "kt0");
-        CommuniManager::Timing timing;
-        timing.udpInitDelayMs = 20;
-        timing.searchIntervalMs = 100;
-        CommuniManager::setTiming(timing);
-        initAppResources();
-        QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        translations = std::make_unique<kavrin::test::BuiltTranslations>();
-
-        sensors.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sensors.start(QStringLiteral("unshare"),
-                      { QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--mount-proc"),
-                        QStringLiteral(KAVRIN_SENSOR_NAMESPACE_SCRIPT), QStringLiteral(KAVRIN_SENSOR_EMULATOR) });
-        ASSERT_TRUE(sensors.waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sensors.canReadLine(); }, 10000));
-        ASSERT_EQ(sensors.readLine().trimmed(), "READY");
+        SensorNetworkTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        look = std::make_unique<ProgramLook>();
     }
 
     void TearDown() override
@@ -75,16 +48,9 @@ protected:
         if (window)
             window->switchLanguage(0, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        window.reset();
-        translations.reset();
-        CommonData::instance().setLanguageIndex(0);
-        qApp->setStyleSheet(QString());
+        SensorNetworkTest::TearDown();
+        look.reset();
         discovery::setPrimaryScreenWidthForTesting(0);
-        CommuniManager::setTiming(CommuniManager::Timing());
-        qunsetenv("KAVRIN_WIRED_ADAPTERS");
-        sensors.closeWriteChannel();
-        if (!sensors.waitForFinished(5000))
-            sensors.kill();
     }
 
     void resizeTo(const QSize &size)
@@ -95,9 +61,7 @@ protected:
         QTest::qWait(50); // and are fitted once per event-loop turn
     }
 
-    QProcess sensors;
-    std::unique_ptr<kavrin::test::BuiltTranslations> translations;
-    std::unique_ptr<MainForm> window;
+    std::unique_ptr<ProgramLook> look;
 };
 
 } // namespace
@@ -115,9 +79,7 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
     };
     for (const Screen &screen : screens) {
         discovery::setPrimaryScreenWidthForTesting(screen.desktop.width());
-        window = std::make_unique<MainForm>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(openWindow());
         auto *table = window->findChild<EquipmentListWidget *>(QStringLiteral("twDev"));
         ASSERT_NE(table, nullptr);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -154,6 +116,7 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
                 }
             }
         }
-        window.reset();
     }
 }
+
+} // namespace kavrin::test
