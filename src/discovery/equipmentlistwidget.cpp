@@ -18,6 +18,11 @@ EquipmentListWidget::EquipmentListWidget(QWidget *parent)
     connect(model(), &QAbstractItemModel::dataChanged, this, &EquipmentListWidget::slotDataChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &EquipmentListWidget::signalVisibleRowsChanged);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, [this] { m_headerWidths.clear(); });
+    // A column shown again comes back at the width it had when it was hidden: fit it to what it holds now.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int oldSize, int) {
+        if (oldSize == 0 && m_fittedColumns.contains(column))
+            scheduleFit();
+    });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] {
         for (int row = 0; row < rowCount(); ++row)
             remeasureRow(row);
@@ -83,6 +88,12 @@ void EquipmentListWidget::changeEvent(QEvent *event)
         m_textWidths.clear();
         for (int row = 0; row < rowCount(); ++row)
             remeasureRow(row);
+    } else if (event->type() == QEvent::LanguageChange) {
+        // The cell widgets take their new texts after the table: measure them once they have.
+        QTimer::singleShot(0, this, [this] {
+            for (int row = 0; row < rowCount(); ++row)
+                remeasureRow(row);
+        });
     }
 }
 
@@ -201,6 +212,17 @@ void EquipmentListWidget::measureChangedCells() const
     m_changedRows.clear();
 }
 
+int EquipmentListWidget::cellWidgetInset(const QModelIndex &index) const
+{
+    // The delegate places a cell widget inside the cell's padding, which the style sheet sets.
+    if (!m_insetProbe)
+        m_insetProbe = std::make_unique<QWidget>();
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = QRect(0, 0, 1000, verticalHeader()->defaultSectionSize());
+    itemDelegate(index)->updateEditorGeometry(m_insetProbe.get(), option, index);
+    return qMax(0, option.rect.width() - m_insetProbe->width());
+}
+
 // The width QTableView::sizeHintForColumn takes for one cell: the delegate's hint, that of a
 // cell widget within its own bounds, and the grid line.
 int EquipmentListWidget::measureCell(int row, int column) const
@@ -209,7 +231,8 @@ int EquipmentListWidget::measureCell(int row, int column) const
     int hint = 0;
     QWidget *widget = indexWidget(index);
     if (widget) {
-        hint = qBound(widget->minimumSize().width(), widget->sizeHint().width(), widget->maximumSize().width());
+        hint = qBound(widget->minimumSize().width(), widget->sizeHint().width(), widget->maximumSize().width())
+            + cellWidgetInset(index);
     }
     // The list's items differ only by their texts: one measurement per text and column.
     const QString text = index.data(Qt::DisplayRole).toString();

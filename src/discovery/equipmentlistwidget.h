@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVector>
 
+#include <memory>
+
 // Column widths come from a cache of cell widths: a cell is measured once after it changes,
 // never again while it stays as it is, so a list of hundreds of sensors fills without
 // re-measuring every row for every new one.
@@ -48,6 +50,8 @@ private:
     // is not part of what the table shows.
     void measureChangedCells() const;
     int measureCell(int row, int column) const;
+    // How much narrower than its cell a cell widget is placed.
+    int cellWidgetInset(const QModelIndex &index) const;
     void scheduleFit();
     void fitColumns();
     // The header's own width hint of a column, measured once per header text and font.
@@ -59,6 +63,7 @@ private:
     mutable QVector<int> m_headerWidths; // -1 until measured
     mutable QVector<QHash<QString, int>> m_textWidths; // per column: width of a plain item by its text
     QVector<int> m_fittedColumns;
+    mutable std::unique_ptr<QWidget> m_insetProbe; // never shown: the delegate places it for cellWidgetInset
     bool m_fitPending = false;
     bool m_editorUpdatePending = false;
 };

@@ -82,14 +82,14 @@ void FormEquipmentlist::initTable()
     table->verticalHeader()->setHidden(true);
     table->setShowGrid(false);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     // Sized to its contents by the table's width cache, not by the header re-measuring every row.
     // The type and the MAC address are as wide as their texts: a MAC never wraps onto two lines.
+    // The operations are as wide as their four buttons, whose texts differ by language.
     header->setSectionResizeMode(1, QHeaderView::Fixed);
     header->setSectionResizeMode(MacColumn, QHeaderView::Fixed);
-    ui->twDev->setFittedColumns({ 1, MacColumn });
+    ui->twDev->setFittedColumns({ 1, MacColumn, OperationsColumn });
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
     table->setFocusPolicy(Qt::NoFocus);
@@ -219,7 +219,7 @@ void FormEquipmentlist::buildRowWidgets(int row)
     script->setObjectName(QStringLiteral("labStatusScript"));
     script->setTextFormat(Qt::PlainText);
     script->setAttribute(Qt::WA_TranslucentBackground);
-    script->setFixedWidth(80);
+    script->setMinimumWidth(80); // states line up, and a longer word widens its column
     script->setProperty("myFont", QStringLiteral("supportText"));
     repolish(script);
     stateLayout->addWidget(image);
@@ -229,6 +229,9 @@ void FormEquipmentlist::buildRowWidgets(int row)
     table->setCellWidget(row, StateColumn, stateCell);
     table->setCellWidget(row, ConnectColumn, makeButtonCell({ enter, connectButton }));
     table->setCellWidget(row, OperationsColumn, makeButtonCell({ ipSet, upgrade, reset, group }));
+    // Measured with the table's style sheet, which the cells meet only inside the table.
+    for (const int column : { int(StateColumn), ConnectColumn, OperationsColumn })
+        table->cellWidget(row, column)->ensurePolished();
     ui->twDev->remeasureRow(row);
     // The texts stay as they are: a row built later keeps its blanks until its next update.
     QVector<QString> shown;
@@ -337,7 +340,7 @@ QSet<int> FormEquipmentlist::columnsThatDoNotFit() const
     // a hidden column has width 0 and a stretched one only what is left, and fitting by either
     // flips columns on and off from one resize to the next.
     const EquipmentListWidget *table = ui->twDev;
-    int sum = table->columnWidth(OperationsColumn) + table->columnWidth(ConnectColumn);
+    int sum = table->naturalColumnWidth(OperationsColumn) + table->columnWidth(ConnectColumn);
     for (int k = 0; k < ConnectColumn; ++k)
         sum += table->naturalColumnWidth(k);
     // The order in which text columns give way: the interface, the same for every sensor, first; the
@@ -372,7 +375,6 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     QTableWidget *table = ui->twDev;
     table->setMouseTracking(true);
     table->setColumnWidth(ConnectColumn, 160);
-    table->setColumnWidth(OperationsColumn, OperationsColumnWidth);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     // The name column takes what the others leave, so that no empty strip stays right of the last column.
@@ -381,6 +383,7 @@ void FormEquipmentlist::applyNarrowScreenColumns()
         header->setSectionResizeMode(c, QHeaderView::Fixed);
         fitted.append(c);
     }
+    fitted.append(OperationsColumn);
     ui->twDev->setFittedColumns(fitted);
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);

@@ -36,10 +36,9 @@ public:
     static constexpr int DropAfterTicks = 18; // removed when the age passes this
     static constexpr int ColumnCount = 10;
     static constexpr int ConnectColumn = 8;
-    static constexpr int OperationsColumn = 9;
+    static constexpr int OperationsColumn = 9; // IP setting, firmware update, factory reset and grouping
     static constexpr int StateColumn = 3;
     static constexpr int MacColumn = 6;
-    static constexpr int OperationsColumnWidth = 300; // IP setting, firmware upgrade, factory reset and grouping
     static constexpr int AccessCheckMs = 6000;
 
     // The outcome of one access check.

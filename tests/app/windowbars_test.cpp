@@ -3,15 +3,12 @@
 // KAVRIN_GALLERY_DIR.
 #include "wizardstepfixture.h"
 
-#include "app/appresources.h"
 #include "app/startup.h"
-#include "builttranslations.h"
-#include "model/commondata.h"
+#include "programlook.h"
 #include "support/textfit.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 
 namespace kavrin::test {
 namespace {
@@ -34,11 +31,7 @@ protected:
         WizardStepTest::SetUp();
         if (HasFatalFailure())
             return;
-        initAppResources();
-        QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        translations = std::make_unique<BuiltTranslations>();
+        look = std::make_unique<ProgramLook>();
     }
 
     void resizeTo(const QSize &size)
@@ -52,10 +45,8 @@ protected:
         if (window)
             window->switchLanguage(0, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        qApp->setStyleSheet(QString());
         WizardStepTest::TearDown();
-        translations.reset();
-        CommonData::instance().setLanguageIndex(0);
+        look.reset();
     }
 
     void switchTo(int language)
@@ -91,7 +82,7 @@ protected:
         }
     }
 
-    std::unique_ptr<BuiltTranslations> translations;
+    std::unique_ptr<ProgramLook> look;
 };
 
 // On a 1366 × 768 screen the program opens at its scaled start size, 1024 × 640, and the user may maximise it. The

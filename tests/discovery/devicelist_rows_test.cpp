@@ -128,8 +128,9 @@ TEST_F(DeviceListTest, narrowWindowsHideTheInterfaceFirstAndKeepTheSerialNumberL
     Sensor s;
     send(s);
     auto *t = static_cast<EquipmentListWidget *>(table());
-    // Text columns count with the width they need; the two button columns have fixed widths.
-    int all = t->columnWidth(FormEquipmentlist::ConnectColumn) + t->columnWidth(FormEquipmentlist::OperationsColumn);
+    // Text columns and the operations count with the width they need; the connection has a fixed width.
+    int all
+        = t->columnWidth(FormEquipmentlist::ConnectColumn) + t->naturalColumnWidth(FormEquipmentlist::OperationsColumn);
     for (int c = 0; c < FormEquipmentlist::ConnectColumn; ++c)
         all += t->naturalColumnWidth(c);
     list->adjustColumns(all + 45);
