@@ -84,29 +84,19 @@ kavrin::emulator::SensorIdentity sensorIdentity()
 QJsonObject configurationWithTools(const kavrin::emulator::SensorIdentity &identity, int tools)
 {
     QJsonObject configuration = kavrin::emulator::defaultConfiguration(identity, Picture);
-    QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
-    QJsonArray templates = project.value("TemplateList").toArray();
-    QJsonObject templ = templates.first().toObject();
-    QJsonArray elements = templ.value("ElementList").toArray();
-    QJsonObject element = elements.first().toObject();
-    QJsonArray list = element.value("ToolDataList").toArray();
-    const QJsonObject model = list.last().toObject();
-    while (list.size() > tools)
-        list.removeLast();
-    for (int n = list.size(); n < tools; ++n) {
-        QJsonObject tool = model;
-        tool.remove("PatternPath");
-        tool.remove("PatternMd5");
-        tool.insert("Uuid", QStringLiteral("{00000000-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0')));
-        tool.insert("Name", QStringLiteral("计数%1").arg(n));
-        list.append(tool);
-    }
-    element.insert("ToolDataList", list);
-    elements.replace(0, element);
-    templ.insert("ElementList", elements);
-    templates.replace(0, templ);
-    project.insert("TemplateList", templates);
-    configuration.insert("CurrentProjectConfig", project);
+    kavrin::emulator::editFirstTemplateTools(configuration, [tools](QJsonArray &list) {
+        const QJsonObject model = list.last().toObject();
+        while (list.size() > tools)
+            list.removeLast();
+        for (int n = list.size(); n < tools; ++n) {
+            QJsonObject tool = model;
+            tool.remove("PatternPath");
+            tool.remove("PatternMd5");
+            tool.insert("Uuid", QStringLiteral("{00000000-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0')));
+            tool.insert("Name", QStringLiteral("计数%1").arg(n));
+            list.append(tool);
+        }
+    });
     return configuration;
 }
 

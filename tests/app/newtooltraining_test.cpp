@@ -41,11 +41,9 @@ TEST_F(NewToolTrainingTest, aNewToolIsTestedOnceAsItOpens)
         { XEnum::ToolType::ScanCode, 1 },
         { XEnum::ToolType::ColorRecognition, 1 },
     };
-    ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
-    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = toolListAfterACancelledAdd();
+    ASSERT_NE(tools, nullptr);
     ToolEditPage *host = tools->toolEditor();
-    WizardStepTest::hostButton(host, "pushButton_cancel")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
     auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
 
     for (const Case &c : cases) {

@@ -98,11 +98,9 @@ TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirm
         XEnum::ToolType::GrayClassification, XEnum::ToolType::CircleCorrect,   XEnum::ToolType::LineCorrect,
         XEnum::ToolType::OffsetCompensation
     };
-    ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
-    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = toolListAfterACancelledAdd();
+    ASSERT_NE(tools, nullptr);
     ToolEditPage *host = tools->toolEditor();
-    WizardStepTest::hostButton(host, "pushButton_cancel")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
 
     // A sensor may answer a training before or after it pushes the picture it ran the tool on (with the tool's result
     // list, which ends the training's wait when it comes first); either way the pattern of the answer is the

@@ -63,25 +63,15 @@ protected:
     // with the entry's fields written over it.
     static void appendTemplateTools(QJsonObject &configuration, const QList<QJsonObject> &tools)
     {
-        QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
-        QJsonArray templates = project.value("TemplateList").toArray();
-        QJsonObject templ = templates.first().toObject();
-        QJsonArray elements = templ.value("ElementList").toArray();
-        QJsonObject element = elements.first().toObject();
-        QJsonArray list = element.value("ToolDataList").toArray();
-        for (const QJsonObject &fields : tools) {
-            QJsonObject tool = list.first().toObject();
-            tool.remove("PatternPath");
-            for (auto it = fields.begin(); it != fields.end(); ++it)
-                tool.insert(it.key(), it.value());
-            list.append(tool);
-        }
-        element.insert("ToolDataList", list);
-        elements.replace(0, element);
-        templ.insert("ElementList", elements);
-        templates.replace(0, templ);
-        project.insert("TemplateList", templates);
-        configuration.insert("CurrentProjectConfig", project);
+        emulator::editFirstTemplateTools(configuration, [&](QJsonArray &list) {
+            for (const QJsonObject &fields : tools) {
+                QJsonObject tool = list.first().toObject();
+                tool.remove("PatternPath");
+                for (auto it = fields.begin(); it != fields.end(); ++it)
+                    tool.insert(it.key(), it.value());
+                list.append(tool);
+            }
+        });
     }
 
     // Connects the sensor, answers the add-tool dialog with toolType and the questions with yes, and opens the wizard
@@ -98,6 +88,23 @@ protected:
         wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
         ASSERT_NE(wizard, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    }
+
+    // The tool step's list with its "添加工具" button, reached by adding a counting tool and cancelling its edit. Null
+    // on failure.
+    ToolSettingPage *toolListAfterACancelledAdd()
+    {
+        ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
+        if (!tools) {
+            ADD_FAILURE() << boxes.join('|').toStdString();
+            return nullptr;
+        }
+        hostButton(tools->toolEditor(), "pushButton_cancel")->click();
+        if (!QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) {
+            ADD_FAILURE() << boxes.join('|').toStdString();
+            return nullptr;
+        }
+        return tools;
     }
 
     // From the template step, "下一步" and "添加工具" with a tool of toolType: the tool step, its editor showing the

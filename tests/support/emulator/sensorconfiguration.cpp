@@ -181,6 +181,23 @@ QString toolTypeName(int type)
     }
 }
 
+void editFirstTemplateTools(QJsonObject &configuration, const std::function<void(QJsonArray &tools)> &edit)
+{
+    QJsonObject project = configuration.value("CurrentProjectConfig").toObject();
+    QJsonArray templates = project.value("TemplateList").toArray();
+    QJsonObject templ = templates.first().toObject();
+    QJsonArray elements = templ.value("ElementList").toArray();
+    QJsonObject element = elements.first().toObject();
+    QJsonArray list = element.value("ToolDataList").toArray();
+    edit(list);
+    element.insert("ToolDataList", list);
+    elements.replace(0, element);
+    templ.insert("ElementList", elements);
+    templates.replace(0, templ);
+    project.insert("TemplateList", templates);
+    configuration.insert("CurrentProjectConfig", project);
+}
+
 QJsonArray currentTemplateTools(const QJsonObject &project)
 {
     const QString current = project.value("CurrentTemplateId").toString();

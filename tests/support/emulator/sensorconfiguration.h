@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 namespace kavrin::emulator {
 
 // Fixed identifiers of the default configuration, for tests that look them up.
@@ -46,6 +48,9 @@ QString toolTypeName(int type);
 
 // The tools of the project's current template (of its first element); empty when it has none.
 QJsonArray currentTemplateTools(const QJsonObject &project);
+
+// Rewrites the tool list of the first element of the current project's first template in a configuration reply.
+void editFirstTemplateTools(QJsonObject &configuration, const std::function<void(QJsonArray &tools)> &edit);
 
 // Where the tool at index of a template with toolCount tools works in a picture of imageSize: its own region, the
 // middle half of its column, and where its results lie.
