@@ -73,6 +73,8 @@ public:
 
     // The steps, for the workspace's features and tests.
     int currentStep() const;
+    // True from a click on "上一步"/"下一步" until the event loop has turned after its handling.
+    bool isTakingAClick() const { return m_clickGuard; }
     ICameraStep *cameraStep() const { return m_cameraStep; }
     TemplateSettingPage *templatePage() const { return m_templatePage; }
     ToolSettingPage *toolPage() const { return m_toolPage; }

@@ -114,7 +114,7 @@ TEST_F(DemoJourneyTest, connectRunEditTheCameraTemplateAndAToolFinishAndFindTheC
         << boxes.join('|').toStdString();
 
     // The template step: the sensor's picture replaced by the live one.
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
+    QTRY_VERIFY(!wizard->isTakingAClick()); // the wizard takes one click per turn of the event loop
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
     auto *images = dynamic_cast<FormImage *>(workspace(1)->imagePage());
@@ -136,7 +136,7 @@ TEST_F(DemoJourneyTest, connectRunEditTheCameraTemplateAndAToolFinishAndFindTheC
     // The tool step: an edge count tool added by its tile, tested on the picture and confirmed.
     const int type = int(XEnum::ToolType::EdgeCounter);
     answerWithTheTile(type);
-    QTest::qWait(50);
+    QTRY_VERIFY(!wizard->isTakingAClick());
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
     ToolSettingPage *tools = wizard->toolPage();

@@ -57,8 +57,7 @@ protected:
     {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
-        QCoreApplication::processEvents(); // the columns follow the resize
-        QTest::qWait(50); // and are fitted once per event-loop turn
+        QCoreApplication::processEvents(); // the columns follow the resize, fitted on a later turn
     }
 
     std::unique_ptr<ProgramLook> look;
@@ -96,15 +95,17 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
                                            .arg(size.height())
                                            .arg(QLatin1String(languageNames[language]))
                                            .toStdString();
-                EXPECT_TRUE(QTest::qWaitFor([&] { return cutCells(table).isEmpty(); }, 2000))
-                    << at << "\n"
-                    << cutCells(table).join('\n').toStdString();
+                QWidget *operations = table->cellWidget(0, FormEquipmentlist::OperationsColumn);
+                const auto fitted = [&] {
+                    return cutCells(table).isEmpty() && table->horizontalScrollBar()->maximum() == 0
+                        && operations->width() <= operations->sizeHint().width() + 1;
+                };
+                EXPECT_TRUE(QTest::qWaitFor(fitted, 2000)) << at << "\n" << cutCells(table).join('\n').toStdString();
                 for (const int column : { 0, 2, int(FormEquipmentlist::StateColumn), FormEquipmentlist::ConnectColumn,
                                           FormEquipmentlist::OperationsColumn })
                     EXPECT_FALSE(table->isColumnHidden(column)) << at << ": column " << column;
                 EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << at;
                 // The operations are no wider than their buttons need: the text columns keep the room.
-                QWidget *operations = table->cellWidget(0, FormEquipmentlist::OperationsColumn);
                 EXPECT_LE(operations->width(), operations->sizeHint().width() + 1) << at;
                 const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
                 if (!gallery.isEmpty()) {
