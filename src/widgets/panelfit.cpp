@@ -39,13 +39,14 @@ int labelTextWidth(const QLabel *label)
     return widest + margins.left() + margins.right() + 2 * (label->frameWidth() + label->margin()) + indent;
 }
 
-void fitToText(QWidget *widget, int needed)
+// floor: the width the widget keeps even where its text needs less.
+void fitToText(QWidget *widget, int needed, int floor = 0)
 {
     const auto [minimum, maximum] = builtWidths(widget);
     if (minimum <= 0 && maximum >= QWIDGETSIZE_MAX)
         return; // the layout alone sizes it
     // A minimum below the text would let a crowded row cut it; one above gives way to the panel.
-    widget->setMinimumWidth(needed);
+    widget->setMinimumWidth(qMax(needed, qMin(floor, minimum)));
     widget->setMaximumWidth(qMax(maximum, needed));
 }
 
@@ -67,7 +68,8 @@ void PanelFit::apply(QWidget *form)
     for (QPushButton *button : form->findChildren<QPushButton *>()) {
         if (button->text().isEmpty())
             continue;
-        fitToText(button, button->sizeHint().width());
+        // A button drawn square, such as a "+" of 24 x 24, stays square however short its text.
+        fitToText(button, button->sizeHint().width(), button->minimumHeight());
     }
 }
 

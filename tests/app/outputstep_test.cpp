@@ -358,6 +358,9 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
             if (language == 1) {
                 EXPECT_EQ(shownChineseTexts(wizard).join('\n').toStdString(), "") << name.toStdString();
             }
+            // The round "+" that adds a state keeps the 24 px it is drawn with, however narrow its text.
+            const QWidget *add = output->contentWidget()->findChild<QPushButton *>("pushButton_add_format");
+            EXPECT_GE(add->width(), 24) << name.toStdString();
             // The states' edit cells show their light icon on the dark page, not on a light button face.
             auto *states = output->contentWidget()->findChild<QTableWidget *>("tableWidget_format_list");
             for (int row = 0; row < states->rowCount(); ++row) {

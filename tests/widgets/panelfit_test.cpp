@@ -54,6 +54,21 @@ TEST(PanelFit, aButtonNarrowerThanItsTextGrowsAndALabelsMinimumGivesWayDownToIts
     EXPECT_EQ(cutTexts(&form.widget).join('\n').toStdString(), "");
 }
 
+TEST(PanelFit, aSquareButtonStaysSquareWhileAWideOneGivesWayToItsText)
+{
+    Form form(QStringLiteral("Status"), 0, QStringLiteral("OK"), 200);
+    auto *add = new QPushButton(QStringLiteral("+"), &form.widget);
+    add->setFixedSize(24, 24);
+    add->setStyleSheet(QStringLiteral("padding: 0px;")); // as the program's style sheet draws it
+    form.widget.layout()->addWidget(add);
+    PanelFit::install(&form.widget);
+    form.widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.widget));
+    EXPECT_EQ(add->minimumWidth(), 24);
+    EXPECT_EQ(add->width(), 24);
+    EXPECT_EQ(form.button->minimumWidth(), form.button->sizeHint().width());
+}
+
 TEST(PanelFit, aCrowdedRowKeepsEveryFittedTextWhole)
 {
     // A label drawn with a minimum below its text must not be squeezed under it when the row is short of room.
