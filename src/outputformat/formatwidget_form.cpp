@@ -53,8 +53,9 @@ void setupListTable(QTableWidget *table)
 void FormatWidget::setupStateTable()
 {
     QTableWidget *table = ui->tableWidget_format_list;
+    // The state's name column is as wide as its caption ("Status" is wider than its names) and its names.
     setupTable(table, {},
-               { { 36, QHeaderView::Fixed },
+               { { 36, QHeaderView::ResizeToContents },
                  { 190, QHeaderView::Stretch },
                  { 62, QHeaderView::Fixed },
                  { 56, QHeaderView::Fixed } });
