@@ -20,8 +20,9 @@ protected:
     void SetUp() override
     {
         OutputGallery::SetUp();
-        om::FormatViewSources sources = sourcesWithTools(
-            { { "位置修正1", "PositionCorrection" }, { "直线查找1", "ShapeFindLine" }, { "图案定位1", "FigureLocate" } });
+        om::FormatViewSources sources = sourcesWithTools({ { "位置修正1", "PositionCorrection" },
+                                                           { "直线查找1", "ShapeFindLine" },
+                                                           { "图案定位1", "FigureLocate" } });
         const om::DeviceData devices = sources.devices.viewData();
         om::CompensationViewData compensation;
         compensation.devices = devices.devices;

@@ -111,9 +111,9 @@ protected:
     const char *language() const { return std::get<0>(GetParam()); }
     QSize screen() const { return std::get<1>(GetParam()); }
 
-    // The page as the output step shows it on this screen, installed with the view as the controller does it: as
-    // wide as the workspace's page column lets it be, less the column's frame line, beside the image area.
-    om::FormatWidget *showPage(om::FormatView &view)
+    // A column as wide as the workspace's page column lets the output step's page be on this screen, less the
+    // column's frame line, at the right of a window of the screen's size, beside the image area.
+    QWidget *makeColumn()
     {
         m_window = std::make_unique<QWidget>();
         m_window->setObjectName(QStringLiteral("galleryPage"));
@@ -122,16 +122,34 @@ protected:
         m_window->resize(screen());
         auto *layout = new QHBoxLayout(m_window.get());
         layout->addStretch(1);
-        m_page = new om::FormatWidget(false, m_window.get());
-        m_page->setFixedWidth(pagecolumn::widthFor(screen().width()) - 1);
-        layout->addWidget(m_page);
-        m_page->resetNavigation();
-        m_page->clearWidgets();
-        m_page->installStateViews(view);
-        m_page->installFormatView(view);
+        auto *column = new QWidget(m_window.get());
+        column->setFixedWidth(pagecolumn::widthFor(screen().width()) - 1);
+        auto *inside = new QHBoxLayout(column);
+        inside->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(column);
+        return column;
+    }
+
+    // Shows the window with the page in its column; the grabs hold the page and what lies on it to the checks.
+    void showInColumn(QWidget *column, QWidget *page)
+    {
+        column->layout()->addWidget(page);
+        m_page = page;
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        return m_page;
+    }
+
+    // The format page in the column, installed with the view as the controller does it.
+    om::FormatWidget *showPage(om::FormatView &view)
+    {
+        QWidget *column = makeColumn();
+        auto *page = new om::FormatWidget(false, column);
+        page->resetNavigation();
+        page->clearWidgets();
+        page->installStateViews(view);
+        page->installFormatView(view);
+        showInColumn(column, page);
+        return page;
     }
 
     std::string at(const QString &what) const
@@ -151,8 +169,7 @@ protected:
     void grab(const QString &what)
     {
         QTest::qWait(20);
-        const QString name
-            = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
+        const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
         EXPECT_TRUE(kavrin::test::saveReadableGrab(m_window.get(), QDir(m_folder).filePath(name))) << at(what);
         QStringList faults = kavrin::test::cutTexts(m_page) + kavrin::test::cutComboTexts(m_page);
         for (QTableWidget *table : m_page->findChildren<QTableWidget *>())
@@ -176,7 +193,7 @@ private:
     QTemporaryDir m_fallback;
     QString m_folder;
     std::unique_ptr<QWidget> m_window;
-    om::FormatWidget *m_page = nullptr;
+    QWidget *m_page = nullptr;
 };
 
 } // namespace outputgallery
