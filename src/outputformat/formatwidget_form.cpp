@@ -68,6 +68,8 @@ void FormatWidget::setupToolTable()
 {
     setupTable(ui->tableToolsWd, {},
                { { 110, QHeaderView::Stretch }, { 110, QHeaderView::Fixed }, { 110, QHeaderView::Fixed } });
+    // The tool pair's tab is never shown: its table must not make every tab wider than a column with a scroll bar.
+    ui->toolPage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void FormatWidget::setupOutputFormatTable()

@@ -111,8 +111,12 @@ protected:
     const char *language() const { return std::get<0>(GetParam()); }
     QSize screen() const { return std::get<1>(GetParam()); }
 
-    // A column as wide as the workspace's page column lets the output step's page be on this screen, less the
-    // column's frame line, at the right of a window of the screen's size, beside the image area.
+    // Where the program's window, filling the screen, puts the output step's page: as wide as the workspace's page
+    // column lets it be, less the column's frame line, at the window's right beside the image area; below the title,
+    // tab and menu bars and the wizard's steps, above the wizard's buttons.
+    static constexpr int AbovePage = 210;
+    static constexpr int BelowPage = 38;
+
     QWidget *makeColumn()
     {
         m_window = std::make_unique<QWidget>();
@@ -121,6 +125,7 @@ protected:
         m_window->setStyleSheet(QStringLiteral("#galleryPage{background:#121820;}"));
         m_window->resize(screen());
         auto *layout = new QHBoxLayout(m_window.get());
+        layout->setContentsMargins(0, AbovePage, 0, BelowPage);
         layout->addStretch(1);
         auto *column = new QWidget(m_window.get());
         column->setFixedWidth(pagecolumn::widthFor(screen().width()) - 1);
