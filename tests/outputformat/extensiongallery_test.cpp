@@ -3,6 +3,8 @@
 // screens, every picture held to the look checks.
 #include "galleryfixture.h"
 
+#include "outputformat/installutils.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
@@ -75,7 +77,7 @@ TEST_P(ExtensionToolsGallery, showsTheListsTheirEditorsCompensationAndTeaching)
     tabs->setCurrentIndex(om::FormatWidget::ExtensionToolTab);
     ASSERT_EQ(table->rowCount(), 3);
     grab(QStringLiteral("extension_measure_list"));
-    rowButton(table, 1)->click();
+    om::cellButton(table, 1, 1)->click();
     child<QComboBox>("cboxSource_2")->setCurrentIndex(1);
     page->showRunResultString(QStringLiteral("S0_25.316"));
     grab(QStringLiteral("extension_measure"));
@@ -89,7 +91,7 @@ TEST_P(ExtensionToolsGallery, showsTheListsTheirEditorsCompensationAndTeaching)
     addStatus->trigger();
     ASSERT_EQ(table->rowCount(), 1);
     grab(QStringLiteral("extension_status_list"));
-    rowButton(table, 0)->click();
+    om::cellButton(table, 0, 1)->click();
     grab(QStringLiteral("extension_status"));
     child<QPushButton>("pushButton_cancel_statusTool")->click();
     m_view.data().extensionToolData = m_measures;

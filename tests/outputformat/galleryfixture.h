@@ -80,13 +80,6 @@ inline om::FormatViewSources sourcesWithTools(const std::vector<std::pair<std::s
     return sources;
 }
 
-// The edit button of a table row whose cell holds buttons.
-inline QPushButton *rowButton(QTableWidget *table, int row, int column = 1)
-{
-    QWidget *cell = table->cellWidget(row, column);
-    return cell && cell->layout() ? qobject_cast<QPushButton *>(cell->layout()->itemAt(0)->widget()) : nullptr;
-}
-
 class OutputGallery : public testing::TestWithParam<Screen>
 {
 protected:
