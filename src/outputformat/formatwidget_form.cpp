@@ -53,8 +53,9 @@ void setupListTable(QTableWidget *table)
 void FormatWidget::setupStateTable()
 {
     QTableWidget *table = ui->tableWidget_format_list;
+    // The state's name column is as wide as its caption ("Status" is wider than its names) and its names.
     setupTable(table, {},
-               { { 36, QHeaderView::Fixed },
+               { { 36, QHeaderView::ResizeToContents },
                  { 190, QHeaderView::Stretch },
                  { 62, QHeaderView::Fixed },
                  { 56, QHeaderView::Fixed } });
@@ -67,6 +68,8 @@ void FormatWidget::setupToolTable()
 {
     setupTable(ui->tableToolsWd, {},
                { { 110, QHeaderView::Stretch }, { 110, QHeaderView::Fixed }, { 110, QHeaderView::Fixed } });
+    // The tool pair's tab is never shown: its table must not make every tab wider than a column with a scroll bar.
+    ui->toolPage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void FormatWidget::setupOutputFormatTable()

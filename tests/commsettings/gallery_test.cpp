@@ -3,10 +3,12 @@
 #include "appstyle.h"
 #include "commsettingsfixture.h"
 #include "results/resultsresources.h"
+#include "support/textfit.h"
 
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace kavrin::test {
 namespace {
@@ -34,6 +36,11 @@ TEST_F(CommSettingsTest, grabsEveryProtocolPage)
         for (const char *name : Pages) {
             child<QStackedWidget>("stackedWidget")->setCurrentWidget(child<QWidget>(name));
             EXPECT_TRUE(kittest::saveGrab(page.get(), folder, QStringLiteral("commsettings_%1").arg(name)));
+            // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog.
+            QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get());
+            for (QTableWidget *table : page->findChildren<QTableWidget *>())
+                faults += cutTableTexts(table);
+            EXPECT_EQ(faults.join('\n').toStdString(), "") << language << " " << name;
         }
         page.reset();
     }

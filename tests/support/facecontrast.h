@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -119,8 +120,10 @@ inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
     for (QWidget *widget : widgets) {
         if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window->window())
             continue;
-        QRect area = textArea(widget).intersected(widget->visibleRegion().boundingRect());
-        if (area.isEmpty())
+        // A control scrolled partly out of its view shows only part of its text line: it is measured where the
+        // line shows whole.
+        QRect area = textArea(widget);
+        if (area.isEmpty() || !QRegion(area).subtracted(widget->visibleRegion()).isEmpty())
             continue;
         // A control under another widget (a busy mask, a panel) is not what the picture shows there.
         const QPoint middle = widget->mapTo(window->window(), area.center());

@@ -8,6 +8,7 @@
 #include "widgets/singlesliderex.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -290,6 +291,14 @@ inline QStringList overlappingWidgets(QWidget *root)
     return overlaps;
 }
 
+// Whether frame is the viewport of a table or list that scrolls sideways: its cells' widgets lie beyond it as its
+// columns do, and are held to their columns (cutTableTexts), not to a panel.
+inline bool sidewaysScrollingView(const QWidget *frame)
+{
+    const auto *view = frame->parentWidget() ? qobject_cast<const QAbstractItemView *>(frame->parentWidget()) : nullptr;
+    return view && view->viewport() == frame && view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
 // Every shown widget inside root that ends beyond root's right edge or beyond the viewport of a scroll area it lies
 // in: a page wider than the panel that shows it, its right column cut off (the pages have no horizontal scroll bar).
 inline QStringList beyondPanel(QWidget *root)
@@ -299,6 +308,8 @@ inline QStringList beyondPanel(QWidget *root)
         if (!widget->isVisible() || widget->width() <= 0)
             continue;
         for (QWidget *frame = widget->parentWidget(); frame; frame = frame->parentWidget()) {
+            if (sidewaysScrollingView(frame))
+                break;
             auto *area = frame->parentWidget() ? qobject_cast<QScrollArea *>(frame->parentWidget()) : nullptr;
             const bool viewport = area && area->viewport() == frame;
             if (frame == root || viewport) {

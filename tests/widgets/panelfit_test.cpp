@@ -1,6 +1,7 @@
 // Forms fitted to their texts, and the look checks that find a cut button or a label broken inside a word.
 #include "widgets/panelfit.h"
 
+#include "support/facecontrast.h"
 #include "support/textfit.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace kavrin::test;
@@ -125,6 +129,41 @@ TEST(LookChecks, aWrappedLabelBrokenInsideAKatakanaOrLatinWordIsFound)
         EXPECT_EQ(!broken.isEmpty(), c.brokenInsideAWord) << c.text << ": " << broken.join(", ").toStdString();
         EXPECT_EQ(cutButtonsAndBrokenWords(&label).isEmpty(), !c.brokenInsideAWord) << c.text;
     }
+}
+
+// Inside what scrolls, the checks look at what the user sees: a table's cells that lie beyond its viewport while it
+// scrolls sideways are not beyond the panel (one that cannot scroll hides them), and a button scrolled partly out of
+// its view is not measured for contrast, while a whole one is.
+TEST(LookChecks, whatScrollsIsHeldToWhatItShows)
+{
+    for (const Qt::ScrollBarPolicy policy : { Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff }) {
+        QWidget panel;
+        panel.resize(200, 150);
+        auto *table = new QTableWidget(2, 4, &panel);
+        table->setGeometry(0, 0, 200, 150);
+        table->setHorizontalScrollBarPolicy(policy);
+        for (int column = 0; column < 4; ++column)
+            table->setColumnWidth(column, 90);
+        table->setCellWidget(0, 3, new QPushButton(QStringLiteral("X")));
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        EXPECT_EQ(beyondPanel(&panel).isEmpty(), policy == Qt::ScrollBarAsNeeded) << policy;
+    }
+
+    QScrollArea area;
+    area.resize(200, 100);
+    auto *contents = new QWidget;
+    contents->setFixedSize(180, 400);
+    auto *button = new QPushButton(QStringLiteral("Test run"), contents);
+    button->setStyleSheet(QStringLiteral("color:white;background:white;border:none;"));
+    button->setGeometry(10, 10, 120, 40);
+    area.setWidget(contents);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    EXPECT_EQ(lowContrastTexts(&area).size(), 1);
+    area.verticalScrollBar()->setValue(30); // the button's text line half out of the view
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lowContrastTexts(&area).join('\n').toStdString(), "");
 }
 
 } // namespace
