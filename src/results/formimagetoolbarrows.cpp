@@ -37,17 +37,6 @@ int ImageToolbarRows::groupWidth(const Group &group) const
     return shown == 0 ? 0 : width + (shown - 1) * m_spacing;
 }
 
-int ImageToolbarRows::oneRowWidth() const
-{
-    int width = 0;
-    for (const Group &group : m_groups) {
-        const int needed = groupWidth(group);
-        if (needed > 0)
-            width += (width > 0 ? m_spacing : 0) + needed;
-    }
-    return width;
-}
-
 QVector<int> ImageToolbarRows::rowsFor(int width) const
 {
     QVector<int> rowOfGroup;

@@ -28,10 +28,6 @@ public:
     ImageToolbarRows(QWidget *bar, QBoxLayout *rows, QHBoxLayout *firstRow, QList<Group> groups, int rowHeight);
     ~ImageToolbarRows() override;
 
-    int rowCount() const { return m_rowLayouts.size(); }
-    // The width the controls need in one row.
-    int oneRowWidth() const;
-
 Q_SIGNALS:
     // The bar has changed its number of rows, and with it its height.
     void signalRowsChanged(int rows);
