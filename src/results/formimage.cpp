@@ -179,7 +179,8 @@ void FormImage::setupToolbarRows()
     };
     m_toolbarRows = new ImageToolbarRows(ui->widget_image_toolbar, ui->verticalLayout_toolbarRows, ui->horizontalLayout,
                                          std::move(groups), ToolbarHeight);
-    connect(m_toolbarRows, &ImageToolbarRows::signalRowsChanged, this, &FormImage::placeOverlays);
+    // Queued: the bar's layout places the moved controls first, and the save count's label follows its button.
+    connect(m_toolbarRows, &ImageToolbarRows::signalRowsChanged, this, &FormImage::placeOverlays, Qt::QueuedConnection);
 }
 
 void FormImage::setupRoiWidthCombos()

@@ -103,14 +103,12 @@ void ImageToolbarRows::arrange()
     const QVector<int> rowOfGroup = rowsFor(m_bar->width() - margins.left() - margins.right());
     if (rowOfGroup == m_rowOfGroup)
         return;
-    const bool rowsChanged = rowOfGroup.last() != m_rowOfGroup.last();
     m_rowOfGroup = rowOfGroup;
     m_arranging = true;
     emptyRows();
     fillRows(rowOfGroup);
     m_arranging = false;
-    if (rowsChanged)
-        Q_EMIT signalRowsChanged(m_rowLayouts.size());
+    Q_EMIT signalRowsChanged();
 }
 
 bool ImageToolbarRows::eventFilter(QObject *watched, QEvent *event)

@@ -29,8 +29,8 @@ public:
     ~ImageToolbarRows() override;
 
 Q_SIGNALS:
-    // The bar has changed its number of rows, and with it its height.
-    void signalRowsChanged(int rows);
+    // The bar's controls have moved to other rows, and the bar may have changed its height.
+    void signalRowsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
