@@ -1,14 +1,13 @@
 // The image and result page: construction, accessors, zoom, fitting and resizing.
 #include "results/formimage.h"
 
-#include "results/formimagetoolbarrows.h"
-
 #include "core/logger.h"
 #include "imageview/formgrayhistogram.h"
 #include "imageview/iteminfo.h"
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "results/formimagetoolbarrows.h"
 #include "results/imagewidget.h"
 #include "results/ngkeepprocessor.h"
 #include "results/offlinetestresultmanager.h"

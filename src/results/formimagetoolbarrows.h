@@ -7,7 +7,6 @@
 
 class QBoxLayout;
 class QHBoxLayout;
-class QSpacerItem;
 class QWidget;
 
 // The bar's controls come in groups that stay together on one row (a caption beside its control, the zoom buttons
