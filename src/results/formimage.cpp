@@ -7,6 +7,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "results/formimagetoolbarrows.h"
 #include "results/imagewidget.h"
 #include "results/ngkeepprocessor.h"
 #include "results/offlinetestresultmanager.h"
@@ -78,6 +79,7 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
 {
     initResultsResources();
     ui->setupUi(this);
+    setupToolbarRows();
     QFile style(QStringLiteral(":/results/formimage.qss"));
     if (style.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(style.readAll()));
@@ -159,6 +161,27 @@ FormImage::~FormImage()
     QLOG_DEBUG() << "~FormImage()";
 }
 
+void FormImage::setupToolbarRows()
+{
+    using Group = ImageToolbarRows::Group;
+    QList<Group> groups {
+        Group { { ui->label_deviceNameAndIp, ui->label_runStatus }, true },
+        Group { { ui->pushButton_lock }, true },
+        Group { { ui->widget_roi, ui->label_preview_tips } },
+        Group { { ui->pushButton_Grid } },
+        Group { { ui->label_imagePreview, ui->radioButton_preview } },
+        Group { { ui->pushButton_add, ui->pushButton_delete } },
+        Group { { ui->offlineModeTipLabel, ui->loadOfflineImagePushButton } },
+        Group { { ui->pushButton_save_n, ui->pushButton_save } },
+        Group { { ui->line, ui->pushButton_zoomout, ui->comboBox_rate, ui->pushButton_zoomin, ui->pushButton_zoom } },
+        Group { { ui->ngKeepLabel, ui->ngKeepRadioButton } },
+    };
+    m_toolbarRows = new ImageToolbarRows(ui->widget_image_toolbar, ui->verticalLayout_toolbarRows, ui->horizontalLayout,
+                                         std::move(groups), ToolbarHeight);
+    // Queued: the bar's layout places the moved controls first, and the save count's label follows its button.
+    connect(m_toolbarRows, &ImageToolbarRows::signalRowsChanged, this, &FormImage::placeOverlays, Qt::QueuedConnection);
+}
+
 void FormImage::setupRoiWidthCombos()
 {
     QStringList widths;
@@ -206,11 +229,13 @@ void FormImage::createResultLabels()
     m_okNgLabel->setFixedSize(m_okNgLabel->size());
     m_okNgLabel->setScaledContents(true);
     m_okNgLabel->hide();
+    m_overlayOrigins.append({ m_okNgLabel, m_okNgLabel->pos() });
 
     m_measureResult = new QWidget(this);
     m_measureResult->setObjectName(QStringLiteral("Measure_Result"));
     m_measureResult->setGeometry(1, 80, 200, 50);
     m_measureResult->hide();
+    m_overlayOrigins.append({ m_measureResult, m_measureResult->pos() });
 
     m_resultNumberLabel = new QLabel(this);
     m_resultNumberLabel->setObjectName(QStringLiteral("ImageView_Result_No"));
@@ -218,6 +243,7 @@ void FormImage::createResultLabels()
     m_resultNumberLabel->setFixedSize(m_resultNumberLabel->size());
     m_resultNumberLabel->setContentsMargins(5, 0, 0, 0);
     m_resultNumberLabel->hide();
+    m_overlayOrigins.append({ m_resultNumberLabel, m_resultNumberLabel->pos() });
 
     m_areaLabel = new QLabel(this);
     m_areaLabel->setObjectName(QStringLiteral("ImageView_Result_area"));
@@ -227,6 +253,7 @@ void FormImage::createResultLabels()
     m_areaLabel->setWordWrap(false);
     // The read-out's background follows its "filled" state; the sheet is set once.
     m_areaLabel->setStyleSheet(QStringLiteral("QLabel[filled=\"true\"] { background-color: #121820; }"));
+    m_overlayOrigins.append({ m_areaLabel, m_areaLabel->pos() });
 }
 
 void FormImage::createSwatches()
@@ -244,6 +271,7 @@ void FormImage::createSwatches()
         swatch->setGeometry(1, y, 100, 40);
         swatch->setStyleSheet(QStringLiteral("background-color: rgb(220, 220, 220);"));
         swatch->hide();
+        m_overlayOrigins.append({ swatch, swatch->pos() });
         return swatch;
     };
     m_referenceSwatch = makeSwatch(tr("参考色"), QStringLiteral("ImageView_Reference_rgb"), 170, m_referenceRgbLabel);
@@ -465,6 +493,10 @@ void FormImage::readjustPlayWin()
 
 void FormImage::placeOverlays()
 {
+    // The read-outs stay under the tool bar when it takes more rows.
+    const int belowBar = ui->widget_image_toolbar->height() - ToolbarHeight;
+    for (const auto &[overlay, origin] : qAsConst(m_overlayOrigins))
+        overlay->move(origin.x(), origin.y() + belowBar);
     if (m_lockBanner)
         m_lockBanner->setGeometry(m_view->geometry().right() - 120, m_view->height(), 120, 40);
     if (!m_saveCountLabel) {

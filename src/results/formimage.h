@@ -37,6 +37,7 @@ class ConfigData;
 class Equipment;
 class FormGrayHistogram;
 class FormUnlock;
+class ImageToolbarRows;
 class ImageWidget;
 class ItemInfo;
 class NgKeepProcessor;
@@ -226,6 +227,7 @@ private:
     class ViewAdapter;
 
     // Construction steps
+    void setupToolbarRows();
     void setupRoiWidthCombos();
     void setupRateList();
     void createResultLabels();
@@ -275,6 +277,9 @@ private:
     void showWorkspaceToast(ToastLevel level, const QString &text, int timeoutMs);
 
     Ui::FormImage *ui = nullptr;
+    ImageToolbarRows *m_toolbarRows = nullptr;
+    // The read-outs laid over the picture, each with its place under a tool bar of one row.
+    QVector<QPair<QWidget *, QPoint>> m_overlayOrigins;
     std::shared_ptr<RoiGraphicsView> m_view;
     std::unique_ptr<ViewAdapter> m_viewAdapter;
     FormGrayHistogram *m_grayHistogram = nullptr;

@@ -1,6 +1,6 @@
-// The main window's bars at 1366 × 768 in English and Japanese, connected to the emulated sensor: the title bar's
-// menu buttons, the image tool bar and the project bar above the wizard show every text whole. Grabs go to
-// KAVRIN_GALLERY_DIR.
+// The main window's bars on a 1366 screen and at 1920 × 1080 in every language, connected to the emulated sensor: the
+// title bar's menu buttons, the image tool bar and the project bar above the wizard show every text whole, with no
+// control over another and none beyond the bar. Grabs go to KAVRIN_GALLERY_DIR.
 #include "wizardstepfixture.h"
 
 #include "app/startup.h"
@@ -9,17 +9,20 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 
 namespace kavrin::test {
 namespace {
 
 const char *const languageNames[] = { "zh", "en", "jp" };
 
-// Every text cut inside root, combo boxes included, and every control that ends beyond root's right edge.
+// Every text cut inside root, combo boxes included, every control that ends beyond root's right edge and every two
+// controls laid over each other.
 QStringList cutInBar(QWidget *root)
 {
     QStringList cut = cutTexts(root) + cutComboTexts(root);
     cut += beyondPanel(root);
+    cut += overlappingWidgets(root);
     return cut;
 }
 
@@ -57,18 +60,28 @@ protected:
         QTest::qWait(100); // the bars lay out again after the texts change
     }
 
-    // The bars the user sees now, each with every cut text, in English and Japanese; grabbed as stem.
-    void expectWholeBars(const QString &stem, bool imageToolBar)
+    // The bars the user sees now in every language, each with every cut text; grabbed as stem. The image tool bar
+    // takes one row where its controls fit in one, and the result badge stays below it.
+    void expectWholeBars(const QString &stem, bool oneImageToolbarRow)
     {
-        for (const int language : { 1, 2 }) {
+        for (const int language : { 0, 1, 2 }) {
             switchTo(language);
             const std::string at = stem.toStdString() + " " + languageNames[language];
             QWidget *titleBar = window->findChild<QWidget *>(QStringLiteral("widget_titleBar"));
             EXPECT_EQ(cutInBar(titleBar).join('\n').toStdString(), "") << at;
+            int imageToolbars = 0;
             for (QWidget *bar : window->findChildren<QWidget *>(QStringLiteral("widget_image_toolbar"))) {
-                if (imageToolBar && bar->isVisible())
-                    EXPECT_EQ(cutInBar(bar).join('\n').toStdString(), "") << at;
+                if (!bar->isVisible())
+                    continue;
+                ++imageToolbars;
+                EXPECT_EQ(cutInBar(bar).join('\n').toStdString(), "") << at;
+                if (oneImageToolbarRow)
+                    EXPECT_EQ(bar->height(), 40) << at;
+                auto *badge = bar->parentWidget()->findChild<QLabel *>(QStringLiteral("ImageView_OK_NG"));
+                ASSERT_NE(badge, nullptr) << at;
+                EXPECT_GT(badge->y(), bar->geometry().bottom()) << at << ": the result badge lies over the tool bar";
             }
+            EXPECT_EQ(imageToolbars, 1) << at;
             for (QWidget *saveBar : window->findChildren<QWidget *>(QStringLiteral("MenuBar"))) {
                 if (saveBar->isVisible())
                     EXPECT_EQ(cutInBar(saveBar).join('\n').toStdString(), "") << at;
@@ -85,24 +98,26 @@ protected:
     std::unique_ptr<ProgramLook> look;
 };
 
-// On a 1366 × 768 screen the program opens at its scaled start size, 1024 × 640, and the user may maximise it. The
-// home page's tool bar at 1366 is held by WorkspaceLanguageTest; the wizard narrows the picture beside its column.
-// At 1024 the image tool bar holds more controls than its row has room for; only the bars above it are held there.
-TEST_F(WindowBarsTest, everyBarShowsItsTextsWholeOnA1366ScreenOnTheHomePageAndInTheWizard)
+// On a 1366 × 768 screen the program opens at its scaled start size, 1024 × 640, and the user may maximise it; a
+// 1920 × 1080 screen shows it maximised. The home page's tool bar at 1366 is held by WorkspaceLanguageTest as well; the
+// wizard narrows the picture beside its column. At 1024 the image tool bar's controls take two rows.
+TEST_F(WindowBarsTest, everyBarShowsItsTextsWholeOnTheHomePageAndInTheWizardAtEverySize)
 {
-    const QSize sizes[] = { startup::windowSizeFor(QSize(1366, 768)), QSize(1366, 768) };
+    const QSize sizes[] = { startup::windowSizeFor(QSize(1366, 768)), QSize(1366, 768), QSize(1920, 1080) };
     resizeTo(sizes[0]);
     openTemplateStep();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->isVisible(); }, 5000)) << boxes.join('|').toStdString();
     for (const QSize size : sizes) {
         resizeTo(size);
-        expectWholeBars(QStringLiteral("wizard_%1x%2").arg(size.width()).arg(size.height()), size.width() >= 1366);
+        expectWholeBars(QStringLiteral("wizard_%1x%2").arg(size.width()).arg(size.height()), size.width() >= 1920);
     }
     inWorkspace<QPushButton>("pushButton_exit_edit_project")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->isVisible(); }, 5000)) << boxes.join('|').toStdString();
-    resizeTo(sizes[0]);
-    expectWholeBars(QStringLiteral("home_%1x%2").arg(sizes[0].width()).arg(sizes[0].height()), false);
+    for (const QSize size : sizes) {
+        resizeTo(size);
+        expectWholeBars(QStringLiteral("home_%1x%2").arg(size.width()).arg(size.height()), size.width() >= 1920);
+    }
 }
 
 } // namespace

@@ -64,28 +64,10 @@ inline bool wordCharacter(QChar c, bool *katakana)
     return *katakana || (code < 0x250 && c.isLetterOrNumber());
 }
 
-// The Japanese sentences of the wizard that still break inside a katakana word at some width, each named by its
-// label and its text's start: to be taken off as they are mended.
-inline bool brokenSentenceYet(const QLabel *label)
-{
-    static const QList<std::pair<const char *, const char *>> sentences {
-        { "label_tip", "ステップ" },
-        { "label", "ワンタッチで" },
-        { "label_result_preview", "特徴点数" },
-    };
-    for (const auto &[name, start] : sentences) {
-        if (label->objectName() == QLatin1String(name) && label->text().startsWith(QString::fromUtf8(start)))
-            return true;
-    }
-    return false;
-}
-
 // The places where a word-wrapped label, laid out at its width, breaks a line inside a word ("キャン|セル"), each
-// shown with its two halves; empty when every line ends at a word's end (or the label is listed above).
+// shown with its two halves; empty when every line ends at a word's end.
 inline QStringList wordsBrokenIn(QLabel *label)
 {
-    if (brokenSentenceYet(label))
-        return {};
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(label->font());

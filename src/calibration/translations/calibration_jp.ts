@@ -5,7 +5,8 @@
     <name>CalibrationHandler</name>
     <message>
         <source>特征点个数:%1, 平均误差(像素):%2, 最大误差(像素):%3</source>
-        <translation>特徴点数：%1、平均誤差（ピクセル）：%2、最大誤差（ピクセル）：%3</translation>
+        <translation>特徴点数：%1、平均誤差（ピクセル）：%2、
+最大誤差（ピクセル）：%3</translation>
     </message>
     <message>
         <source>标定请求超时,请重试</source>

@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>一键调节亮度、白平衡、对焦，使成像更清晰</source>
-        <translation>ワンタッチで明るさ・ホワイトバランス・フォーカスを調整し、画像をより鮮明にします</translation>
+        <translation>明るさ・ホワイトバランス・フォーカスを
+ワンタッチで調整し、画像を鮮明にします</translation>
     </message>
     <message>
         <source>ROI绘制</source>
@@ -388,11 +389,13 @@
     </message>
     <message>
         <source>第3步：选择模板并添加工具，进行任务设定。</source>
-        <translation>ステップ3：テンプレートを選択してツールを追加し、タスクを設定します。</translation>
+        <translation>ステップ3：テンプレートを選択してツールを追加し、
+タスクを設定します。</translation>
     </message>
     <message>
         <source>第4步：配置方案内模板和工具的输出相关参数。</source>
-        <translation>ステップ4：プロジェクトのテンプレートとツールの出力パラメータを設定します。</translation>
+        <translation>ステップ4：プロジェクトのテンプレートとツールの
+出力パラメータを設定します。</translation>
     </message>
     <message>
         <source>模板配置</source>
