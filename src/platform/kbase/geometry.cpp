@@ -169,6 +169,49 @@ void fillRowSpans(cv::Mat &mask, int r0, int r1, int c0, int c1, const cv::Point
     }
 }
 
+// The range of dx where low <= k * dx + m < high, widened to [from, to]; false when it is empty.
+bool linearRange(double k, double m, double low, double high, double &from, double &to)
+{
+    if (k == 0.0)
+        return low <= m && m < high;
+    const double a = (low - m) / k;
+    const double b = (high - m) / k;
+    from = std::max(from, std::min(a, b));
+    to = std::min(to, std::max(a, b));
+    return from <= to;
+}
+
+// A rotated rectangle row by row: on a row its pixel-centre test holds on one span of columns (u and v grow
+// monotonically along the row), estimated from the edges and widened by two columns, then shrunk pixel by pixel
+// until it agrees with the test exactly.
+void fillRotatedRect(cv::Mat &mask, int r0, int r1, int c0, int c1, const rotatedRectParams &p, const Membership &shape)
+{
+    double c, s;
+    snappedCosSin(p.angle, c, s);
+    const auto inside = [&shape](int col, int row) { return shape.contains(col + 0.5, row + 0.5); };
+    for (int r = r0; r < r1; ++r) {
+        const double dy = r + 0.5 - p.center.y;
+        // u = dx * c + dy * s and v = -dx * s + dy * c, as the test computes them.
+        double from = -1.0e12;
+        double to = 1.0e12;
+        if (!linearRange(c, dy * s, -p.size.x / 2, p.size.x / 2, from, to)
+            || !linearRange(-s, dy * c, -p.size.y / 2, p.size.y / 2, from, to))
+            continue;
+        int lo = int(std::max(double(c0), std::ceil(clampCoord(p.center.x + from) - 0.5) - 2));
+        int hi = int(std::min(double(c1 - 1), std::floor(clampCoord(p.center.x + to) - 0.5) + 2));
+        while (lo > c0 && lo <= hi && inside(lo - 1, r))
+            --lo;
+        while (lo <= hi && !inside(lo, r))
+            ++lo;
+        while (hi < c1 - 1 && hi >= lo && inside(hi + 1, r))
+            ++hi;
+        while (hi >= lo && !inside(hi, r))
+            --hi;
+        if (lo <= hi)
+            std::memset(mask.ptr<uchar>(r) + lo, 255, size_t(hi - lo + 1));
+    }
+}
+
 cv::Mat maskOf(const Roi &roi, const cv::Size &size)
 {
     cv::Mat mask = cv::Mat::zeros(std::max(size.height, 0), std::max(size.width, 0), CV_8UC1);
@@ -212,6 +255,10 @@ cv::Mat maskOf(const Roi &roi, const cv::Size &size)
         return mask;
     }
     const Membership shape(params);
+    if (const auto *p = std::get_if<rotatedRectParams>(&params)) {
+        fillRotatedRect(mask, r0, r1, c0, c1, *p, shape);
+        return mask;
+    }
     for (int r = r0; r < r1; ++r) {
         uchar *row = mask.ptr<uchar>(r);
         for (int c = c0; c < c1; ++c) {
