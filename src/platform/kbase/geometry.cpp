@@ -138,6 +138,24 @@ private:
     std::vector<cv::Point2f> m_contour;
 };
 
+// Sets value on the span of row r whose centres inside(c, r) holds on, within columns [c0, c1): the estimate
+// [lo, hi] is moved pixel by pixel until it agrees with inside exactly. inside must hold on one span of the row, and
+// the estimate must lie on it or next to it.
+template<typename Inside>
+void fillSpan(cv::Mat &mask, int r, int lo, int hi, int c0, int c1, uchar value, const Inside &inside)
+{
+    while (lo > c0 && lo <= hi && inside(lo - 1, r))
+        --lo;
+    while (lo <= hi && !inside(lo, r))
+        ++lo;
+    while (hi < c1 - 1 && hi >= lo && inside(hi + 1, r))
+        ++hi;
+    while (hi >= lo && !inside(hi, r))
+        --hi;
+    if (lo <= hi)
+        std::memset(mask.ptr<uchar>(r) + lo, value, size_t(hi - lo + 1));
+}
+
 // Sets value on the pixels of columns [c0, c1) of each row of [r0, r1) whose centre lies in a
 // disc-like set: one span per row around column centreX, found from the span of radius and then
 // moved pixel by pixel until it agrees with inside(c, r) exactly. inside must hold on one span of
@@ -156,16 +174,7 @@ void fillRowSpans(cv::Mat &mask, int r0, int r1, int c0, int c1, const cv::Point
             // No estimated span: probe the column nearest the centre.
             lo = hi = int(std::max(double(c0), std::min(double(c1 - 1), std::floor(centre.x))));
         }
-        while (lo > c0 && inside(lo - 1, r))
-            --lo;
-        while (lo <= hi && !inside(lo, r))
-            ++lo;
-        while (hi < c1 - 1 && hi >= lo && inside(hi + 1, r))
-            ++hi;
-        while (hi >= lo && !inside(hi, r))
-            --hi;
-        if (lo <= hi)
-            std::memset(mask.ptr<uchar>(r) + lo, value, size_t(hi - lo + 1));
+        fillSpan(mask, r, lo, hi, c0, c1, value, inside);
     }
 }
 
@@ -199,16 +208,7 @@ void fillRotatedRect(cv::Mat &mask, int r0, int r1, int c0, int c1, const rotate
             continue;
         int lo = int(std::max(double(c0), std::ceil(clampCoord(p.center.x + from) - 0.5) - 2));
         int hi = int(std::min(double(c1 - 1), std::floor(clampCoord(p.center.x + to) - 0.5) + 2));
-        while (lo > c0 && lo <= hi && inside(lo - 1, r))
-            --lo;
-        while (lo <= hi && !inside(lo, r))
-            ++lo;
-        while (hi < c1 - 1 && hi >= lo && inside(hi + 1, r))
-            ++hi;
-        while (hi >= lo && !inside(hi, r))
-            --hi;
-        if (lo <= hi)
-            std::memset(mask.ptr<uchar>(r) + lo, 255, size_t(hi - lo + 1));
+        fillSpan(mask, r, lo, hi, c0, c1, 255, inside);
     }
 }
 
