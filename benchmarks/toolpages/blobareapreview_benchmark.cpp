@@ -1,6 +1,6 @@
 // Blob area preview: the grey blob area page on a 2592 x 1944 grey template whose left half is dark,
 // from a finished grey slider edit to the render painted in the page's real image view (shown at 1032 x 774, the
-// picture zoomed to fit, as the tool edit page shows it at 1440 x 900), against the same extraction
+// picture zoomed to fit: the width of the picture area in a 1440 x 900 window), against the same extraction
 // composed of plain OpenCV calls in the same process (inRange, morphologyEx, dilate, the ROI mask, bitwise_and,
 // findNonZero).
 // Cases: roi:0 the tool ROI the page makes for a new tool (the centred quarter), roi:1 one ROI over the whole picture
