@@ -1,5 +1,6 @@
 // Blob area preview: the grey blob area page on a 2592 x 1944 grey template whose left half is dark,
-// from a finished grey slider edit to the render shown in the page's real image view, against the same extraction
+// from a finished grey slider edit to the render painted in the page's real image view (shown at 1032 x 774, the
+// picture zoomed to fit: the width of the picture area in a 1440 x 900 window), against the same extraction
 // composed of plain OpenCV calls in the same process (inRange, morphologyEx, dilate, the ROI mask, bitwise_and,
 // findNonZero).
 // Cases: roi:0 the tool ROI the page makes for a new tool (the centred quarter), roi:1 one ROI over the whole picture
@@ -25,6 +26,30 @@ constexpr int Width = 2592;
 constexpr int Height = 1944;
 constexpr int Dark = 80;
 constexpr int Light = 200;
+const QSize ShownView(1032, 774);
+
+// The render job whose picture the view's last paint showed.
+class PaintedJob : public QObject
+{
+public:
+    explicit PaintedJob(RoiGraphicsView *view)
+        : m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+    quint64 job = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            job = m_view->lastShownJob();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    RoiGraphicsView *m_view;
+};
 
 // The left half dark, the right half light: one blob of half the picture lies in the dark range.
 cv::Mat halfDarkPicture()
@@ -69,6 +94,11 @@ struct OpenBlobAreaPage
         imagePage.setTemplatePicture(
             QImage(picture.data, picture.cols, picture.rows, int(picture.step), QImage::Format_Grayscale8).copy());
         imagePage.useRealView(config);
+        RoiGraphicsView *view = imagePage.realView();
+        view->resize(ShownView);
+        view->setZoomFactor(double(ShownView.width()) / Width);
+        view->show();
+        painted = std::make_unique<PaintedJob>(view);
         page = std::make_unique<AlgBlobArea>(config, nullptr, &imagePage);
     }
 
@@ -83,7 +113,7 @@ struct OpenBlobAreaPage
         settle();
     }
 
-    // The user's finished edit of the grey range, until its render is shown in the view; false when none came
+    // The user's finished edit of the grey range, until its render is painted in the view; false when none came
     // within 10 s.
     bool changeGreyRange(int low, int high)
     {
@@ -101,7 +131,7 @@ struct OpenBlobAreaPage
         QElapsedTimer waited;
         waited.start();
         RoiGraphicsView *view = imagePage.realView();
-        while (!done() || view->lastShownJob() < view->lastScheduledJob()) {
+        while (!done() || view->lastShownJob() < view->lastScheduledJob() || painted->job < view->lastShownJob()) {
             if (waited.elapsed() > 10000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -116,6 +146,7 @@ struct OpenBlobAreaPage
 
     std::shared_ptr<ConfigData> config;
     kavrin::test::RecordingImagePage imagePage;
+    std::unique_ptr<PaintedJob> painted;
     std::unique_ptr<AlgBlobArea> page;
 };
 

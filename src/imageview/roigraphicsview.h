@@ -170,6 +170,11 @@ public:
     void paintCodeStrings(QPainter *painter, const QStringList &codes, const QString &success,
                           const RenderState &state) const;
     static void paintPoints(QPainter *painter, const std::vector<cv::Point2f> &points);
+    // A point item: its layer where that draws the same pixels, else its points.
+    static void paintPointItem(QPainter *painter, const PaintItem &item);
+    // The non-zero pixels of an 8-bit mask in an opaque colour over transparency, cut to their bounds (whose top
+    // left is offset); null for an empty mask or a translucent colour.
+    static QImage maskLayer(const cv::Mat &mask, QRgb colour, QPoint &offset);
     void paintCommunicationResult(QPainter *painter, const RenderState &state) const;
     void paintShapeJson(QPainter *painter, const QJsonObject &shape, bool mirror) const;
     static void getRoiPainterPath(const QJsonObject &roi, QPainterPath &path);
@@ -314,6 +319,10 @@ private:
     bool toolRoiContains(const QPoint &scenePoint) const;
     // Stores a point item under name in both paint-item maps.
     void storePointItem(const QString &name, const QPen &pen, std::vector<cv::Point2f> points, bool visible);
+    // A mask's pixels as a visible point item with its layer; the count of pixels.
+    int storeMaskItem(const QString &name, const QPen &pen, const cv::Mat &mask);
+    // In the live and the edit map.
+    void storeItem(const QString &name, PaintItem item);
     QPen previewPen(int width) const;
     // Shared flow of the blob previews; train runs the library on (picture, region, out).
     template<class Train>
@@ -344,6 +353,14 @@ private:
     void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
 
     // Template previews
+    // The template picture as the sensor sent it, grey or YUYV, decoded once per template text; empty when missing
+    // or of the wrong size. Read only.
+    const cv::Mat &decodedTemplate();
+    // As templateImageMat, but the decoded picture itself where no conversion is asked: read only.
+    cv::Mat templatePicture(bool firstChannelOnly, bool keepRaw);
+    QString m_decodedTemplateText; // the template text m_decodedTemplate came from
+    int m_decodedTemplateChannels = 0;
+    cv::Mat m_decodedTemplate;
     const QString m_templBlobPoints = QStringLiteral("templ-blob-points");
     const QString m_templMatchPoints = QStringLiteral("templ-match-points");
     const QString m_templFullMatchPoints = QStringLiteral("templ-full-match-points");

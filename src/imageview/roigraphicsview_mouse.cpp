@@ -174,6 +174,7 @@ void RoiGraphicsView::eraseMatchPoints(QPointF scenePosition, int radius, bool e
     if (match == items.cend())
         return;
     PaintItem changed = *match;
+    changed.layer = QImage();
     if (erase) {
         std::vector<cv::Point2f> kept;
         for (const cv::Point2f &p : changed.points) {

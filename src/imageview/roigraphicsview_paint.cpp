@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -162,15 +164,22 @@ QImage paintableCopy(const QImage &image)
     }
 }
 
+// An opaque pen of one pixel or less draws each point as exactly its own pixel at integer positions, antialiased
+// or not: one layer of those pixels, drawn once, looks the same and costs a pass over the points instead of a paint
+// call each. Wider, patterned or translucent pens (where a repeated point darkens), and a scaled or rotated painter,
+// draw point by point.
+bool drawsPointsAsPixels(const QPainter *painter)
+{
+    const QPen pen = painter->pen();
+    return pen.widthF() <= 1 && pen.brush().style() == Qt::SolidPattern && pen.style() != Qt::NoPen
+        && pen.color().alpha() == 255 && painter->transform().type() <= QTransform::TxTranslate && painter->device();
+}
+
 } // namespace
 
 void RoiGraphicsView::setPaintItem(const QString &name, const PaintItem &item, bool repaint)
 {
-    {
-        QMutexLocker locker(&m_paintItemMutex);
-        m_liveItems[name] = item;
-        m_editItems[name] = item;
-    }
+    storeItem(name, item);
     if (repaint)
         asyncPaintResult();
 }
@@ -374,7 +383,7 @@ void RoiGraphicsView::paintItems(QPainter *painter, RenderState &state) const
             if (!item.shape.isEmpty())
                 paintShapeJson(painter, item.shape, false);
             if (!item.points.empty())
-                paintPoints(painter, item.points);
+                paintPointItem(painter, item);
         }
         return;
     }
@@ -391,20 +400,43 @@ void RoiGraphicsView::paintItems(QPainter *painter, RenderState &state) const
         if (!item.shape.isEmpty())
             paintShapeJson(painter, item.shape, false);
         if (!item.points.empty())
-            paintPoints(painter, item.points);
+            paintPointItem(painter, item);
     }
+}
+
+void RoiGraphicsView::paintPointItem(QPainter *painter, const PaintItem &item)
+{
+    if (!item.layer.isNull() && item.layerColour == painter->pen().color().rgba() && drawsPointsAsPixels(painter)) {
+        painter->drawImage(item.layerOffset, item.layer);
+        return;
+    }
+    paintPoints(painter, item.points);
+}
+
+QImage RoiGraphicsView::maskLayer(const cv::Mat &mask, QRgb colour, QPoint &offset)
+{
+    if (mask.empty() || mask.type() != CV_8UC1 || qAlpha(colour) != 255)
+        return QImage();
+    const cv::Rect bounds = cv::boundingRect(mask);
+    if (bounds.empty())
+        return QImage();
+    QImage layer(bounds.width, bounds.height, QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return QImage();
+    for (int y = 0; y < bounds.height; ++y) {
+        const uchar *from = mask.ptr<uchar>(bounds.y + y) + bounds.x;
+        auto *to = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < bounds.width; ++x)
+            to[x] = from[x] ? colour : 0;
+    }
+    offset = QPoint(bounds.x, bounds.y);
+    return layer;
 }
 
 void RoiGraphicsView::paintPoints(QPainter *painter, const std::vector<cv::Point2f> &points)
 {
     const QPen pen = painter->pen();
-    // An opaque pen of one pixel or less draws each point as exactly its own pixel at integer positions,
-    // antialiased or not: one layer of those pixels, drawn once, looks the same and costs a pass over the points
-    // instead of a paint call each. Wider, patterned or translucent pens (where a repeated point darkens), and a
-    // scaled or rotated painter, draw point by point.
-    const bool onePixel = pen.widthF() <= 1 && pen.brush().style() == Qt::SolidPattern && pen.style() != Qt::NoPen
-        && pen.color().alpha() == 255 && painter->transform().type() <= QTransform::TxTranslate && painter->device();
-    if (!onePixel) {
+    if (!drawsPointsAsPixels(painter)) {
         const QPainter::RenderHints hints = painter->renderHints();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);

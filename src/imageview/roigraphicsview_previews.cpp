@@ -31,49 +31,64 @@ kbase::XImage xImage(const cv::Mat &mat)
 
 // --- Template picture ---------------------------------------------------------------------------------
 
-cv::Mat RoiGraphicsView::templateImageMat(bool firstChannelOnly, bool keepRaw)
+const cv::Mat &RoiGraphicsView::decodedTemplate()
 {
+    static const cv::Mat none;
     if (!m_config)
-        return cv::Mat();
+        return none;
     const int channels = m_config->deviceInfo().channels;
-    QLOG_DEBUG() << "channel" << channels;
     const ProjectConfig &project = m_config->currentProjectConfig();
     if (project.TemplateList.isEmpty() || project.TemplateList.first().ElementList.isEmpty())
-        return cv::Mat();
-    const QByteArray bytes
-        = QByteArray::fromBase64(project.TemplateList.first().ElementList.first().SrcRawData.toLocal8Bit());
-
+        return none;
+    const QString &text = project.TemplateList.first().ElementList.first().SrcRawData;
+    // The kept text shares the project's until either changes, so the same data is the same picture.
+    const bool same = channels == m_decodedTemplateChannels
+        && (text.constData() == m_decodedTemplateText.constData() || text == m_decodedTemplateText);
+    if (same)
+        return m_decodedTemplate;
+    m_decodedTemplate = cv::Mat();
+    m_decodedTemplateText = text;
+    m_decodedTemplateChannels = channels;
+    // Base64 is ASCII: Latin-1 gives the same bytes without the locale's codec.
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
     // The picture is read at the view's size, the size its length was checked against.
     const int width = m_imageSize.width();
     const int height = m_imageSize.height();
     const qint64 bytesPerPixel = channels == 1 ? 1 : 2;
     if (width <= 0 || height <= 0 || qint64(bytes.size()) != qint64(width) * height * bytesPerPixel)
-        return cv::Mat();
+        return m_decodedTemplate;
     auto *data = reinterpret_cast<uchar *>(const_cast<char *>(bytes.constData()));
+    m_decodedTemplate = cv::Mat(height, width, channels == 3 ? CV_8UC2 : CV_8UC1, data).clone();
+    return m_decodedTemplate;
+}
 
-    cv::Mat result;
-    bool raw = false;
-    if (channels == 3) {
-        const cv::Mat yuyv = cv::Mat(height, width, CV_8UC2, data).clone();
-        if (firstChannelOnly) {
-            cv::extractChannel(yuyv, result, 0);
-        } else if (keepRaw) {
-            result = yuyv;
-            raw = true;
-        } else {
-            cv::cvtColor(yuyv, result, cv::COLOR_YUV2BGR_YUYV);
-        }
-    } else {
-        result = cv::Mat(height, width, CV_8UC1, data).clone();
+cv::Mat RoiGraphicsView::templatePicture(bool firstChannelOnly, bool keepRaw)
+{
+    QLOG_DEBUG() << "channel" << (m_config ? m_config->deviceInfo().channels : 0);
+    const cv::Mat &decoded = decodedTemplate();
+    if (decoded.empty())
+        return cv::Mat();
+    cv::Mat result = decoded;
+    if (decoded.type() == CV_8UC2) {
+        if (firstChannelOnly)
+            cv::extractChannel(decoded, result, 0);
+        else if (!keepRaw)
+            cv::cvtColor(decoded, result, cv::COLOR_YUV2BGR_YUYV);
     }
-
     if (currentImage().isNull()) {
         cv::Mat shown = result;
-        if (raw)
+        if (result.type() == CV_8UC2)
             cv::cvtColor(result, shown, cv::COLOR_YUV2BGR_YUYV);
         setImage(Utils::matToQImage(shown));
     }
     return result;
+}
+
+cv::Mat RoiGraphicsView::templateImageMat(bool firstChannelOnly, bool keepRaw)
+{
+    cv::Mat picture = templatePicture(firstChannelOnly, keepRaw);
+    // The caller owns what it gets: the decoded picture is kept for the next preview.
+    return picture.data == decodedTemplate().data ? picture.clone() : picture;
 }
 
 void RoiGraphicsView::getTemplateImageMat(cv::Mat &mat)
@@ -111,6 +126,23 @@ void RoiGraphicsView::storePointItem(const QString &name, const QPen &pen, std::
     item.pen = pen;
     item.points = std::move(points);
     item.visible = visible;
+    storeItem(name, std::move(item));
+}
+
+int RoiGraphicsView::storeMaskItem(const QString &name, const QPen &pen, const cv::Mat &mask)
+{
+    PaintItem item;
+    item.pen = pen;
+    item.points = maskPoints(mask);
+    item.layerColour = pen.color().rgba();
+    item.layer = maskLayer(mask, item.layerColour, item.layerOffset);
+    const int count = int(item.points.size());
+    storeItem(name, std::move(item));
+    return count;
+}
+
+void RoiGraphicsView::storeItem(const QString &name, PaintItem item)
+{
     QMutexLocker locker(&m_paintItemMutex);
     m_liveItems[name] = item;
     m_editItems[name] = std::move(item);
@@ -118,9 +150,7 @@ void RoiGraphicsView::storePointItem(const QString &name, const QPen &pen, std::
 
 int RoiGraphicsView::setTemplBlobPoints(const cv::Mat &mask, bool repaint)
 {
-    std::vector<cv::Point2f> points = maskPoints(mask);
-    const int count = int(points.size());
-    storePointItem(m_templBlobPoints, previewPen(1), std::move(points), true);
+    const int count = storeMaskItem(m_templBlobPoints, previewPen(1), mask);
     if (repaint)
         asyncPaintResult();
     return count;
@@ -128,7 +158,7 @@ int RoiGraphicsView::setTemplBlobPoints(const cv::Mat &mask, bool repaint)
 
 void RoiGraphicsView::setMaskPoints(const QString &name, QPen pen, const cv::Mat &mask)
 {
-    storePointItem(name, pen, maskPoints(mask), true);
+    storeMaskItem(name, pen, mask);
     asyncPaintResult();
 }
 
@@ -146,7 +176,7 @@ bool RoiGraphicsView::renderBlobPreview(const char *logText, bool firstChannelOn
 {
     QLOG_DEBUG() << logText;
     const kbase::Roi region = toolKbaseRoi();
-    const cv::Mat picture = templateImageMat(firstChannelOnly, keepRaw);
+    const cv::Mat picture = templatePicture(firstChannelOnly, keepRaw);
     if (region.IsEmpty()) {
         QLOG_WARN() << "Invalid Roi:";
         std::cout << region << std::endl;

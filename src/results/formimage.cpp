@@ -223,7 +223,9 @@ void FormImage::createResultLabels()
 {
     m_okNgLabel = new QLabel(this);
     m_okNgLabel->setObjectName(QStringLiteral("ImageView_OK_NG"));
-    m_okNgLabel->setGeometry(0, ToolbarHeight + 1, 109, 40);
+    // Inside the picture view's one-pixel frame, as the other read-outs: over the frame, each new face of the badge
+    // would repaint the window below that column.
+    m_okNgLabel->setGeometry(1, ToolbarHeight + 1, 109, 40);
     // The overlays sit outside the page's layout; a fixed size keeps a result's new text or state
     // from invalidating that layout.
     m_okNgLabel->setFixedSize(m_okNgLabel->size());

@@ -4,11 +4,14 @@
 
 #include "discovery/equipmentbutton.h"
 #include "imageview/roigraphicsview.h"
+#include "widgets/toast.h"
 
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace kavrin::test {
 namespace {
@@ -109,7 +112,14 @@ TEST_F(ResultPaintTest, aShownResultRepaintsThePictureOnceAndNoBackgroundBelowIt
     while (imagePage && !imagePage->inherits("FormImage"))
         imagePage = imagePage->parentWidget();
     ASSERT_NE(imagePage, nullptr);
-    // The counters start after a result has been painted whole.
+    // The counters start after a result has been painted whole, and once the connect's toast has gone (its hiding
+    // repaints the window below it).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<Toast *> toasts = window->findChildren<Toast *>();
+            return std::none_of(toasts.cbegin(), toasts.cend(), [](const Toast *toast) { return toast->isVisible(); });
+        },
+        15000));
     const int start = counted() + 1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted() >= start; }, 5000));
     QTest::qWait(30);
@@ -125,8 +135,8 @@ TEST_F(ResultPaintTest, aShownResultRepaintsThePictureOnceAndNoBackgroundBelowIt
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted() >= first + 8; }, 8000));
     const int results = counted() - first;
 
-    // Every fourth result is NG: the badge's new face is the only thing outside the picture and the counts.
-    EXPECT_LT(windowPaints.shareRepainted(window.get(), results), 0.002) << windowPaints.paints << " paints";
+    // Every fourth result is NG: the badge's new face lies over the picture, so nothing of the window is repainted.
+    EXPECT_EQ(windowPaints.paints, 0) << windowPaints.pixels << " pixels";
     EXPECT_LT(imagePagePaints.shareRepainted(imagePage, results), 0.02) << imagePagePaints.paints << " paints";
     EXPECT_LE(homePaints.paints, results + 1);
     EXPECT_LT(homePaints.shareRepainted(home, results), 0.1) << homePaints.paints << " paints";

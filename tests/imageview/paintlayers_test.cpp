@@ -127,6 +127,51 @@ TEST_F(ViewFixture, communicationTextWrapsUpwardFromTheBottom)
     EXPECT_GT(longTop, 0);
 }
 
+// A mask handed to the view is drawn from its layer where the pen allows it: the render must equal that of the same
+// points drawn one by one, for a mask touching every edge of the picture, and for pens that must not take the layer
+// (translucent, wide, a colour other than the layer's).
+TEST_F(PaintLayersTest, aMaskItemRendersAsItsPointsDrawnOneByOne)
+{
+    cv::Mat mask(Size.height(), Size.width(), CV_8UC1, cv::Scalar(0));
+    mask(cv::Rect(20, 10, 15, 9)).setTo(255);
+    for (int i = 0; i < 60; ++i)
+        mask.at<uchar>((i * 7) % Size.height(), (i * 13) % Size.width()) = 200;
+    mask.at<uchar>(0, 0) = mask.at<uchar>(Size.height() - 1, Size.width() - 1) = 1;
+    view->setImage(filled(Size, QColor(90, 90, 90)));
+    struct Case
+    {
+        const char *name;
+        QPen pen; // the pen the mask is handed with
+        QColor drawnColour; // the item's pen when it is drawn; invalid: as handed
+    };
+    const Case cases[] = {
+        { "opaque, one pixel", QPen(QBrush(QColor(0, 255, 51)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), {} },
+        { "translucent", QPen(QBrush(QColor(255, 0, 0, 100)), 1), {} },
+        { "three pixels wide", QPen(QBrush(QColor(0, 255, 51)), 3), {} },
+        { "pen changed after", QPen(QBrush(QColor(0, 255, 51)), 1), QColor(20, 40, 220) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setMaskPoints("mask", c.pen, mask);
+        PaintItem item = view->liveItems().value("mask");
+        ASSERT_EQ(int(item.points.size()), cv::countNonZero(mask));
+        if (c.drawnColour.isValid()) {
+            item.pen.setColor(c.drawnColour);
+            view->setPaintItem("mask", item, false);
+        }
+        const QImage fromMask = view->paintResult();
+        item.layer = QImage();
+        view->setPaintItem("mask", item, false);
+        const QImage pointByPoint = view->paintResult();
+        ASSERT_EQ(fromMask.size(), Size);
+        int differing = 0;
+        for (int y = 0; y < Size.height(); ++y)
+            for (int x = 0; x < Size.width(); ++x)
+                differing += fromMask.pixel(x, y) != pointByPoint.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(ViewFixture, twoRendersOfOnePreviewResultAreEqual)
 {
     makeView(Size, 1, "MZA");

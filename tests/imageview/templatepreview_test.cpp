@@ -152,6 +152,37 @@ TEST_F(TemplatePreview, blobPreviewsShowTheRangePixelsOfTheToolRoiClippedToThePi
     EXPECT_TRUE(waitForRenders());
 }
 
+// The decoded template is kept between previews: a new template (the same size, or the same text made anew) must be
+// previewed from its own pixels, and what a caller does to the picture it was handed must not reach the next preview.
+TEST_F(TemplatePreview, previewsFollowTheTemplateAndCallersCannotChangeTheKeptPicture)
+{
+    makeShownView();
+    view->setRoiInformationList({ record(4, { 300, 100, 40, 30 }) });
+    zt_tools::blob_exist::TrainParams exist;
+    exist.SetBinaryThresholdRange(150, 255);
+    const auto previewed = [&] {
+        view->renderCurrentTemplBlobPoints(exist, false);
+        return item(QStringLiteral("templ-blob-points")).size();
+    };
+    setGreyTemplate(stepPicture());
+    EXPECT_EQ(previewed(), 600u);
+
+    cv::Mat picture = view->templateImageMat(true, false);
+    picture.setTo(255);
+    cv::Mat read;
+    view->getTemplateImageMat(read);
+    read.setTo(255);
+    EXPECT_EQ(previewed(), 600u) << "the callers' pictures are their own";
+
+    cv::Mat brighter = stepPicture();
+    brighter.colRange(310, 320).setTo(160);
+    setGreyTemplate(brighter);
+    EXPECT_EQ(previewed(), 900u) << "a new template of the same size";
+    setGreyTemplate(stepPicture());
+    EXPECT_EQ(previewed(), 600u) << "the first template's text, made anew";
+    EXPECT_TRUE(waitForRenders());
+}
+
 TEST_F(TemplatePreview, blobPresenceBeingEditedRepaintsOnlyWhenForced)
 {
     makeShownView();

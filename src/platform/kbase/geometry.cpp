@@ -138,6 +138,24 @@ private:
     std::vector<cv::Point2f> m_contour;
 };
 
+// Sets value on the span of row r whose centres inside(c, r) holds on, within columns [c0, c1): the estimate
+// [lo, hi] is moved pixel by pixel until it agrees with inside exactly. inside must hold on one span of the row, and
+// the estimate must lie on it or next to it.
+template<typename Inside>
+void fillSpan(cv::Mat &mask, int r, int lo, int hi, int c0, int c1, uchar value, const Inside &inside)
+{
+    while (lo > c0 && lo <= hi && inside(lo - 1, r))
+        --lo;
+    while (lo <= hi && !inside(lo, r))
+        ++lo;
+    while (hi < c1 - 1 && hi >= lo && inside(hi + 1, r))
+        ++hi;
+    while (hi >= lo && !inside(hi, r))
+        --hi;
+    if (lo <= hi)
+        std::memset(mask.ptr<uchar>(r) + lo, value, size_t(hi - lo + 1));
+}
+
 // Sets value on the pixels of columns [c0, c1) of each row of [r0, r1) whose centre lies in a
 // disc-like set: one span per row around column centreX, found from the span of radius and then
 // moved pixel by pixel until it agrees with inside(c, r) exactly. inside must hold on one span of
@@ -156,16 +174,41 @@ void fillRowSpans(cv::Mat &mask, int r0, int r1, int c0, int c1, const cv::Point
             // No estimated span: probe the column nearest the centre.
             lo = hi = int(std::max(double(c0), std::min(double(c1 - 1), std::floor(centre.x))));
         }
-        while (lo > c0 && inside(lo - 1, r))
-            --lo;
-        while (lo <= hi && !inside(lo, r))
-            ++lo;
-        while (hi < c1 - 1 && hi >= lo && inside(hi + 1, r))
-            ++hi;
-        while (hi >= lo && !inside(hi, r))
-            --hi;
-        if (lo <= hi)
-            std::memset(mask.ptr<uchar>(r) + lo, value, size_t(hi - lo + 1));
+        fillSpan(mask, r, lo, hi, c0, c1, value, inside);
+    }
+}
+
+// The range of dx where low <= k * dx + m < high, widened to [from, to]; false when it is empty.
+bool linearRange(double k, double m, double low, double high, double &from, double &to)
+{
+    if (k == 0.0)
+        return low <= m && m < high;
+    const double a = (low - m) / k;
+    const double b = (high - m) / k;
+    from = std::max(from, std::min(a, b));
+    to = std::min(to, std::max(a, b));
+    return from <= to;
+}
+
+// A rotated rectangle row by row: on a row its pixel-centre test holds on one span of columns (u and v grow
+// monotonically along the row), estimated from the edges and widened by two columns, then shrunk pixel by pixel
+// until it agrees with the test exactly.
+void fillRotatedRect(cv::Mat &mask, int r0, int r1, int c0, int c1, const rotatedRectParams &p, const Membership &shape)
+{
+    double c, s;
+    snappedCosSin(p.angle, c, s);
+    const auto inside = [&shape](int col, int row) { return shape.contains(col + 0.5, row + 0.5); };
+    for (int r = r0; r < r1; ++r) {
+        const double dy = r + 0.5 - p.center.y;
+        // u = dx * c + dy * s and v = -dx * s + dy * c, as the test computes them.
+        double from = -1.0e12;
+        double to = 1.0e12;
+        if (!linearRange(c, dy * s, -p.size.x / 2, p.size.x / 2, from, to)
+            || !linearRange(-s, dy * c, -p.size.y / 2, p.size.y / 2, from, to))
+            continue;
+        int lo = int(std::max(double(c0), std::ceil(clampCoord(p.center.x + from) - 0.5) - 2));
+        int hi = int(std::min(double(c1 - 1), std::floor(clampCoord(p.center.x + to) - 0.5) + 2));
+        fillSpan(mask, r, lo, hi, c0, c1, 255, inside);
     }
 }
 
@@ -212,6 +255,10 @@ cv::Mat maskOf(const Roi &roi, const cv::Size &size)
         return mask;
     }
     const Membership shape(params);
+    if (const auto *p = std::get_if<rotatedRectParams>(&params)) {
+        fillRotatedRect(mask, r0, r1, c0, c1, *p, shape);
+        return mask;
+    }
     for (int r = r0; r < r1; ++r) {
         uchar *row = mask.ptr<uchar>(r);
         for (int c = c0; c < c1; ++c) {

@@ -220,6 +220,39 @@ TEST(KbaseMask, discsAndRingsMatchThePixelCentreTestEverywhere)
     }
 }
 
+// Rotated rectangles are filled row by row; every pixel must still follow the centre test in the rectangle's own
+// axes (half-open edges), also at right angles, for slivers thinner than a pixel and for rectangles off the picture.
+TEST(KbaseMask, rotatedRectsMatchThePixelCentreTestEverywhere)
+{
+    cv::RNG rng(4242);
+    const cv::Size size(90, 70);
+    const double rightAngles[] = { 0.0, kPi / 2, kPi, -kPi / 2, 2 * kPi };
+    for (int i = 0; i < 600; ++i) {
+        const double cx = rng.uniform(-30.0, 120.0), cy = rng.uniform(-30.0, 100.0);
+        // Some on whole and half pixels, where the half-open edges decide.
+        const double w = i % 5 == 0 ? double(rng.uniform(0, 40))
+            : i % 7 == 0            ? rng.uniform(0.0, 1.5)
+                                    : rng.uniform(0.0, 90.0);
+        const double h = i % 5 == 1 ? double(rng.uniform(0, 40)) : rng.uniform(0.0, 60.0);
+        const double angle = i % 4 == 0 ? rightAngles[i / 4 % 5] : rng.uniform(-7.0, 7.0);
+        const kbase::Roi roi
+            = rotated(i % 3 == 0 ? std::round(cx) : cx, i % 3 == 0 ? std::round(cy) + 0.5 : cy, w, h, angle);
+        const auto &p = std::get<kbase::rotatedRectParams>(roi.getRoiParams());
+        double c = std::cos(angle), s = std::sin(angle);
+        c = std::abs(c) < 1e-12 ? 0.0 : c;
+        s = std::abs(s) < 1e-12 ? 0.0 : s;
+        cv::Mat expected = cv::Mat::zeros(size, CV_8UC1);
+        for (int r = 0; r < size.height; ++r)
+            for (int col = 0; col < size.width; ++col) {
+                const double dx = col + 0.5 - p.center.x, dy = r + 0.5 - p.center.y;
+                const double u = dx * c + dy * s, v = -dx * s + dy * c;
+                if (-w / 2 <= u && u < w / 2 && -h / 2 <= v && v < h / 2)
+                    expected.at<uchar>(r, col) = 255;
+            }
+        ASSERT_EQ(cv::countNonZero(kbase::getMask(roi, size) != expected), 0) << roi;
+    }
+}
+
 TEST(KbaseMask, maskStaysInsideBoundingRectForRandomRois)
 {
     cv::RNG rng(12345);
