@@ -1,6 +1,6 @@
 // The next tool opens on a clean picture in the program, over the emulated sensor: after a tool's test showed it
-// failing (its overlay, the communication result line and the NG label), the next tool opened from the list shows
-// the picture without any of them, as the user sees it.
+// failing (its overlay, the communication result line and the NG label), the next tool, added or opened from the
+// list, shows the picture without any of them, as the user sees it.
 #include "tooljourneyfixture.h"
 
 #include "imageview/roigraphicsview.h"
@@ -15,8 +15,20 @@
 namespace kavrin::test {
 namespace {
 
-// Whether the previous tool's test was stopped before "确定", or ended by it.
-class NextToolPictureTest : public ToolJourneyTest, public ::testing::WithParamInterface<bool>
+// How the user leaves the failing tool and opens the next one.
+struct Sequence
+{
+    const char *name;
+    bool stoppedBeforeConfirm; // else "确定" ends the running test
+    bool nextAddedByTile; // else the next tool is opened from its row
+};
+
+void PrintTo(const Sequence &sequence, std::ostream *out)
+{
+    *out << sequence.name;
+}
+
+class NextToolPictureTest : public ToolJourneyTest, public ::testing::WithParamInterface<Sequence>
 {
 protected:
     void prepareConfiguration(QJsonObject &configuration) override
@@ -35,15 +47,17 @@ protected:
         return view()->renderedPixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // Pixels of the area where the rendered picture is not the grey camera picture: an overlay's colour.
-    static int colouredPixels(const QImage &rendered, const QRect &area)
+    // Pixels of the area where the rendered picture is not the grey camera picture: an overlay's colour, or only
+    // the red of a failure.
+    static int colouredPixels(const QImage &rendered, const QRect &area, bool redOnly = false)
     {
         int count = 0;
         const QRect inside = area.intersected(rendered.rect());
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
                 const QRgb pixel = rendered.pixel(x, y);
-                const int spread = qMax(qAbs(qRed(pixel) - qGreen(pixel)), qAbs(qRed(pixel) - qBlue(pixel)));
+                const int spread = redOnly ? qRed(pixel) - qMax(qGreen(pixel), qBlue(pixel))
+                                           : qMax(qAbs(qRed(pixel) - qGreen(pixel)), qAbs(qRed(pixel) - qBlue(pixel)));
                 count += spread > 60 ? 1 : 0;
             }
         }
@@ -52,14 +66,21 @@ protected:
 
     bool labelShown(const char *name) const
     {
-        auto *label = imagePage()->findChild<QLabel *>(QLatin1String(name));
-        return label && label->isVisible();
+        auto *widget = imagePage()->findChild<QWidget *>(QLatin1String(name));
+        return widget && widget->isVisible();
+    }
+
+    // The badge over the picture says NG.
+    bool ngBadgeShown() const
+    {
+        return labelShown("ImageView_OK_NG")
+            && imagePage()->findChild<QLabel *>("ImageView_OK_NG")->property("status").toString() == "ng";
     }
 };
 
 TEST_P(NextToolPictureTest, theNextToolOpensWithoutThePreviousToolsFailureOnThePicture)
 {
-    const bool stopFirst = GetParam();
+    const Sequence sequence = GetParam();
     const QString circle = QString::fromLatin1(emulator::DefaultProject::CircleToolUuid);
     const QString presence = QString::fromLatin1(emulator::DefaultProject::FirstToolUuid);
     // Where the circle tool draws (its search area, circles and score), and the line under the picture where the
@@ -82,33 +103,45 @@ TEST_P(NextToolPictureTest, theNextToolOpensWithoutThePreviousToolsFailureOnTheP
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QImage shown = view()->renderedPixmap().toImage().convertToFormat(QImage::Format_RGB32);
-            return showsTheTool(circle) && colouredPixels(shown, circleArea) > 20
-                && colouredPixels(shown, bottomLine) > 20 && labelShown("ImageView_OK_NG");
+            return showsTheTool(circle) && colouredPixels(shown, circleArea, true) > 20
+                && colouredPixels(shown, bottomLine) > 20 && ngBadgeShown();
         },
         5000))
         << boxes.join('|').toStdString();
-    if (stopFirst)
+    if (sequence.stoppedBeforeConfirm)
         hostButton(host, "pushButton_test")->click();
     hostButton(host, "pushButton_confirm")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
 
-    // The presence tool opens on the picture alone.
+    // The next tool opens on the picture without the circle tool's failure. A new tool's default region (the
+    // middle of the picture) reaches into the circle tool's area, where its own result draws in green.
     responder->setTestsFindTheirTarget(true);
     responder->setResultOutputString(QString());
-    ASSERT_TRUE(openListedTool(tools, presence)) << boxes.join('|').toStdString();
+    if (sequence.nextAddedByTile) {
+        answerWithTheTile(int(XEnum::ToolType::EdgeHasOrNot));
+        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    } else {
+        ASSERT_TRUE(openListedTool(tools, presence)) << boxes.join('|').toStdString();
+    }
     const QImage opened = settledPicture();
     ASSERT_FALSE(opened.isNull());
-    EXPECT_EQ(colouredPixels(opened, circleArea), 0);
+    EXPECT_EQ(colouredPixels(opened, circleArea, true), 0);
     EXPECT_EQ(colouredPixels(opened, bottomLine), 0);
-    EXPECT_FALSE(labelShown("ImageView_OK_NG"));
+    // A new tool's own first test may already have shown its OK; nothing of the circle tool's count stays.
+    EXPECT_FALSE(ngBadgeShown());
     EXPECT_FALSE(labelShown("ImageView_Result_No"));
     EXPECT_FALSE(labelShown("Measure_Result"));
 }
 
-INSTANTIATE_TEST_SUITE_P(TestEnded, NextToolPictureTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return info.param ? "StoppedBeforeConfirm" : "ByConfirm";
-                         });
+const Sequence sequences[] = {
+    { "StoppedThenAddedByTile", true, true },
+    { "ConfirmedRunningThenAddedByTile", false, true },
+    { "StoppedThenOpenedFromItsRow", true, false },
+    { "ConfirmedRunningThenOpenedFromItsRow", false, false },
+};
+INSTANTIATE_TEST_SUITE_P(Sequences, NextToolPictureTest, ::testing::ValuesIn(sequences),
+                         [](const ::testing::TestParamInfo<Sequence> &info) { return info.param.name; });
 
 } // namespace
 } // namespace kavrin::test
