@@ -159,8 +159,9 @@ struct EditCase
     int level; // the level its tests give the tool
     const char *order;
     TestButton test;
-    const char *editor; // the number editor the user steps up, and the key of the record it writes ("a/b": key b of
-    const char *key; // the record's object a)
+    // The number editor the user steps up, and the key of the record it writes ("a/b": key b of the record's object a).
+    const char *editor;
+    const char *key;
     const char *uuid; // the sensor's tool
     QJsonObject (*configuration)(const emulator::SensorIdentity &, const QSize &);
 };
@@ -235,6 +236,7 @@ TEST_P(EveryEditOnlyToolTest, itsRowOpensItsPageWhoseChangedToolIsTestedListedAn
     ASSERT_NE(editor, nullptr);
     auto *up = editor->findChild<QPushButton *>("pBtnAdd");
     ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(up->isVisible());
     up->click();
 
     // Its test on the sensor's picture, with the tool's type and level.
@@ -300,15 +302,15 @@ QJsonObject locatingByCircle(const emulator::SensorIdentity &identity, const QSi
 using P = emulator::DefaultProject;
 const EditCase editedTypes[] = {
     { T::PositionCorrection, "PositionCorrection", 0, "AlgorTemplateSourceCycle", TestButton::Host,
-      "widget_offset_x_edit", "OffsetX", P::PositionToolUuid, emulator::editOnlyToolsConfiguration },
+      "widget_algorithm_timeout_edit", "Timeout", P::PositionToolUuid, emulator::editOnlyToolsConfiguration },
     { T::OffsetCompensation, "OffsetCompensation", 3, "AlgorTemplateSourceOnce", TestButton::None,
       "widget_offset_x_edit", "OffsetX", P::OffsetToolUuid, emulator::editOnlyToolsConfiguration },
     { T::CharIdentify, "CharIdentify", 1, "AlgorCharIdentifyCycle", TestButton::Online, "widget_algorithm_timeout",
       "OcrData/Timeout", P::CharacterToolUuid, emulator::editOnlyToolsConfiguration },
     { T::MultiClassification, "MultiClassification", 1, "AlgorTemplateSourceCycle", TestButton::Online,
       "widget_algorithm_timeout", "Timeout", P::MultiClassToolUuid, emulator::editOnlyToolsConfiguration },
-    { T::FigureLocate, "FigureLocate", 0, "AlgorTemplateSourceCycle", TestButton::Host, "widget_offset_x_edit",
-      "OffsetX", P::LocateToolUuid, locatingByPattern },
+    { T::FigureLocate, "FigureLocate", 0, "AlgorTemplateSourceCycle", TestButton::Host, "widget_algorithm_timeout_edit",
+      "Timeout", P::LocateToolUuid, locatingByPattern },
     { T::GrayClassification, "GrayClassification", 1, "AlgorTemplateSourceCycle", TestButton::Host,
       "widget_algorithm_timeout", "Timeout", P::ClassifyToolUuid, locatingByPattern },
     { T::CircleLocate, "CircleLocate", 0, "AlgorTemplateSourceCycle", TestButton::Host, "widget_algorithm_timeout",
