@@ -3,6 +3,7 @@
 
 #include "core/logger.h"
 #include "core/utils_image.h"
+#include "core/utils_text.h"
 #include "imageview/imageviewresources.h"
 #include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsscene.h"
@@ -241,6 +242,19 @@ void RoiGraphicsView::setFontSize(int size)
 
 // --- Device results and state -------------------------------------------------------------------------
 
+bool RoiGraphicsView::resultNamesTool(const QJsonObject &content, const QString &toolUuid)
+{
+    const QJsonArray entries = content.value(XEnum::toQString(XEnum::ToolResultKey::ResultList)).toArray();
+    if (toolUuid.isEmpty() || entries.isEmpty())
+        return true;
+    const QString wanted = Utils::plainUuid(toolUuid);
+    const QString uuidKey = XEnum::toQString(XEnum::RequestParamKey::ToolUuid);
+    return std::any_of(entries.begin(), entries.end(), [&](const QJsonValue &entry) {
+        const QString uuid = entry.toObject().value(uuidKey).toString();
+        return uuid.isEmpty() || Utils::plainUuid(uuid).compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
                                     const QJsonObject &content, const QJsonArray &outputArray)
 {
@@ -255,6 +269,9 @@ void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outpu
     const bool whileEditing = m_config && m_config->m_showResultWhileEditing;
     QLOG_DEBUG() << "m_bResultShowStatus" << m_bResultShowStatus << toolEditing << whileEditing;
     if (toolEditing && !whileEditing)
+        return;
+    // A picture of another tool's test that comes late, once the next tool is open, is not that tool's result.
+    if (toolEditing && !resultNamesTool(content, m_settings.curUuid))
         return;
     QLOG_DEBUG() << "m_bResultShowStatus" << m_bResultShowStatus;
     if (!m_bResultShowStatus || m_intakeBusy)

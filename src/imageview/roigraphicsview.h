@@ -94,6 +94,9 @@ public:
     int fontSize() const override { return m_settings.fontSize; }
 
     // --- Results and state ----------------------------------------------------------------------------
+    // Whether a pushed result may be the tool's: it holds an entry of that tool or of no named tool (true for an
+    // empty uuid or a result without entries).
+    static bool resultNamesTool(const QJsonObject &content, const QString &toolUuid);
     void setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
                        const QJsonObject &content, const QJsonArray &outputArray);
     // The same with the picture as it came from the parser: it is kept as it is, and converted for

@@ -6,6 +6,7 @@
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "core/logger.h"
+#include "core/utils_text.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/tooleditworkspace.h"
@@ -329,6 +330,12 @@ void ToolEditPage::onRoiDataChanged()
 
 void ToolEditPage::updateTestResult(const XStruct::AlgorithmTestResult &result)
 {
+    // The result of another tool's test that comes late, once the next tool is open, is not this tool's.
+    const QString uuid = result.OriginResult.value(XEnum::toQString(XEnum::RequestParamKey::ToolUuid)).toString();
+    if (!uuid.isEmpty() && Utils::plainUuid(uuid).compare(Utils::plainUuid(m_toolUuid), Qt::CaseInsensitive) != 0) {
+        QLOG_DEBUG() << "test result of another tool left out:" << uuid;
+        return;
+    }
     // A result that overtook the reply of the test that made it is not overwritten by that reply's entry.
     if (m_testWaiting) {
         m_heldTestResult = result;

@@ -99,9 +99,12 @@ void OffsetCompensation::setOffsetRange(int axis, double benchmark)
     edit->setMinimum(-benchmark);
 }
 
-void OffsetCompensation::updateWindows(const XStruct::ToolData &record, const QString &templateUuid,
+void OffsetCompensation::updateWindows(const XStruct::ToolData &given, const QString &templateUuid,
                                        const QString &toolUuid, bool isNewTool)
 {
+    // The host's own record may be passed, which a test answered while the combo boxes fill would overwrite with
+    // the offsets of 0 set on the way: the stored offsets are read from a copy.
+    const XStruct::ToolData record = given;
     is_new_tool = isNewTool;
     widgets_ready = false;
     current_tool_data = record;
@@ -150,7 +153,10 @@ void OffsetCompensation::sourceChanged(int axis)
     const Benchmark benchmark = m_sources.value(uuid);
     setOffsetRange(axis, axis == AxisX ? benchmark.x : benchmark.y);
     (axis == AxisX ? ui->widget_offset_x_edit : ui->widget_offset_y_edit)->setValue(0);
-    resetCrossRoi();
+    // While a record loads, the cross of the offsets of 0 set on the way would be tested and written into the
+    // project's record; initUiState draws the loaded one.
+    if (widgets_ready)
+        resetCrossRoi();
 }
 
 void OffsetCompensation::paintSourceMark(int axis)

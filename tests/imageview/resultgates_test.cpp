@@ -70,6 +70,35 @@ TEST_F(ResultGatesTest, toolEditingTakesResultsOnlyWhileThePageAllowsIt)
     EXPECT_EQ(drawnTag(), "second");
 }
 
+TEST_F(ResultGatesTest, whileAToolIsEditedAResultOfOtherToolsOnlyIsLeftOut)
+{
+    config->setIsToolEditing(true);
+    config->m_showResultWhileEditing = true;
+    view->setCurUuid("{AB-12}");
+    // The previous tool's late test picture.
+    view->setParsedData({}, {}, picture(Qt::green), resultWithList("late"), {});
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+    EXPECT_EQ(drawnTag(), "first");
+    EXPECT_EQ(view->outputString(), "first");
+
+    // A result that holds the edited tool's entry, its uuid written otherwise, or an entry naming no tool.
+    const QJsonArray lists[]
+        = { QJsonArray { QJsonObject { { "ToolUuid", "t1" } }, QJsonObject { { "ToolUuid", "ab12" } } },
+            QJsonArray { QJsonObject { { "ToolType", "MeasureTool" } } } };
+    for (int i = 0; i < 2; ++i) {
+        const QString tag = QStringLiteral("own %1").arg(i);
+        QJsonObject content = resultWithList(tag);
+        content.insert("ResultList", lists[i]);
+        view->setParsedData({}, {}, picture(Qt::green), content, {});
+        EXPECT_EQ(drawnTag(), tag);
+    }
+
+    // Outside the tool editor every result is shown.
+    config->setIsToolEditing(false);
+    view->setParsedData({}, {}, picture(Qt::green), resultWithList("run"), {});
+    EXPECT_EQ(drawnTag(), "run");
+}
+
 TEST_F(ResultGatesTest, resultWithoutListStillReplacesPictureAndResult)
 {
     view->setParsedData({}, {}, picture(Qt::blue), QJsonObject { { "Tag", "bare" } }, {});

@@ -136,6 +136,17 @@ const Configuration configurations[] = {
       } },
     { "every family", [] { return emulator::allFamiliesConfiguration(identityOf("MXC")); } },
     { "every family of a reader", [] { return emulator::allFamiliesConfiguration(identityOf("MZA")); } },
+    { "edit-only tools", [] { return emulator::editOnlyToolsConfiguration(identityOf("MXC")); } },
+    { "pattern locating with grey classification",
+      [] {
+          return emulator::locatingConfiguration(identityOf("MXC"), emulator::SensorTool::FigureLocate,
+                                                 emulator::SensorTool::GrayClassification);
+      } },
+    { "circle locating with blob classification",
+      [] {
+          return emulator::locatingConfiguration(identityOf("MXC"), emulator::SensorTool::CircleLocate,
+                                                 emulator::SensorTool::BlobClassification);
+      } },
 };
 
 TEST(EmulatorRecords, everyConfigurationReadsBackWithNothingUnknownRepairedOrDropped)

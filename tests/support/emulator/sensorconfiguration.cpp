@@ -14,6 +14,12 @@ const char *const DefaultProject::AreaToolUuid = "{5b6c7d8e-9f0a-4b1c-8d2e-3f4a5
 const char *const DefaultProject::CodeToolUuid = "{7d8e9f0a-1b2c-4d3e-8f4a-5b6c7d8e9f0a}";
 const char *const DefaultProject::CircleToolUuid = "{2c3d4e5f-6a7b-4c8d-9e0f-1a2b3c4d5e6f}";
 const char *const DefaultProject::CorrectionToolUuid = "{8e9f0a1b-2c3d-4e4f-a5b6-c7d8e9f0a1b2}";
+const char *const DefaultProject::PositionToolUuid = "{3e4f5a6b-7c8d-4e9f-a0b1-c2d3e4f5a6b7}";
+const char *const DefaultProject::OffsetToolUuid = "{4f5a6b7c-8d9e-4f0a-b1c2-d3e4f5a6b7c8}";
+const char *const DefaultProject::CharacterToolUuid = "{5a6b7c8d-9e0f-4a1b-82d3-e4f5a6b7c8d9}";
+const char *const DefaultProject::MultiClassToolUuid = "{6b7c8d9e-0f1a-4b2c-93e4-f5a6b7c8d9e0}";
+const char *const DefaultProject::LocateToolUuid = "{7c8d9e0f-1a2b-4c3d-a4f5-a6b7c8d9e0f1}";
+const char *const DefaultProject::ClassifyToolUuid = "{8d9e0f1a-2b3c-4d4e-b5a6-b7c8d9e0f1a2}";
 
 namespace {
 
@@ -25,7 +31,7 @@ QString plain(QString uuid)
 }
 
 // Region shapes as the sensor numbers them.
-enum Shape { RotatedRect = 0, Circle = 1, Rect = 4 };
+enum Shape { RotatedRect = 0, Circle = 1, Rect = 4, Cross = 8 };
 
 QJsonObject region(int type, int shape, bool searchArea = false, bool exclude = false)
 {
@@ -69,8 +75,25 @@ QJsonObject circle(int type, const QPoint &centre, int radius, bool exclude)
 
 int levelOf(int type)
 {
-    // Code reading and geometry find what later tools measure from; the others judge.
-    return type == SensorTool::ScanCode || type == SensorTool::ShapeFindCircle ? 1 : 2;
+    switch (type) {
+    // The template's reference and a project's locating tool come first; an offset compensation follows all.
+    case SensorTool::PositionCorrection:
+    case SensorTool::FigureLocate:
+    case SensorTool::CircleLocate:
+        return 0;
+    // Code reading and geometry find what later tools measure from, classification sorts what was located.
+    case SensorTool::ScanCode:
+    case SensorTool::ShapeFindCircle:
+    case SensorTool::GrayClassification:
+    case SensorTool::BlobClassification:
+    case SensorTool::CharIdentify:
+    case SensorTool::MultiClassification:
+        return 1;
+    case SensorTool::OffsetCompensation:
+        return 3;
+    default:
+        return 2;
+    }
 }
 
 QJsonObject tool(const QString &uuid, const QString &name, int type, const QJsonArray &regions,
@@ -90,18 +113,23 @@ QString patternPath(const QString &projectUuid, const QString &templateUuid, con
         .arg(plain(projectUuid), plain(templateUuid), plain(toolUuid));
 }
 
+// The pattern file and its MD5 of a tool the sensor has trained.
+QJsonObject trainedPattern(const QString &uuid)
+{
+    // The pattern's bytes as the sensor's training makes them for that tool.
+    const QByteArray pattern = "pattern of " + uuid.toUtf8();
+    return QJsonObject { { "PatternPath", patternPath(DefaultProject::Uuid, DefaultProject::TemplateUuid, uuid) },
+                         { "PatternMd5",
+                           QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) } };
+}
+
 // A pattern tool (presence or counting) trained on its region of the template picture.
 QJsonObject patternTool(const QString &uuid, const QString &name, int type, const QRect &box, const QSize &imageSize,
                         const QJsonObject &extra = QJsonObject())
 {
-    // The pattern's bytes as the sensor's training makes them for that tool.
-    const QByteArray pattern = "pattern of " + uuid.toUtf8();
-    QJsonObject parameters {
-        { "Sensitivity", 60 },
-        { "Similarity", 80 },
-        { "PatternPath", patternPath(DefaultProject::Uuid, DefaultProject::TemplateUuid, uuid) },
-        { "PatternMd5", QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) }
-    };
+    QJsonObject parameters = trainedPattern(uuid);
+    parameters.insert("Sensitivity", 60);
+    parameters.insert("Similarity", 80);
     for (auto it = extra.begin(); it != extra.end(); ++it)
         parameters.insert(it.key(), it.value());
     return tool(uuid, name, type, QJsonArray { searchArea(type, box, imageSize), toolRectangle(type, box) },
@@ -153,6 +181,113 @@ QJsonObject codeTool(const QRect &box)
                 QJsonArray { toolRectangle(SensorTool::ScanCode, box) }, QJsonObject { { "ScanCodeData", settings } });
 }
 
+// The middle quarter of the picture, where the part's print lies.
+QRect middleOf(const QSize &imageSize)
+{
+    return QRect(imageSize.width() / 4, imageSize.height() / 4, imageSize.width() / 2, imageSize.height() / 2);
+}
+
+// The template's position correction, trained on its region, with the benchmark its training found there.
+QJsonObject positionCorrectionTool(const QRect &box, const QSize &imageSize)
+{
+    return patternTool(DefaultProject::PositionToolUuid, QStringLiteral("位置修正1"), SensorTool::PositionCorrection,
+                       box, imageSize,
+                       QJsonObject { { "BenchmarkX", box.center().x() },
+                                     { "BenchmarkY", box.center().y() },
+                                     { "BenchmarkAngle", 0.0 },
+                                     { "AngleStart", -30 },
+                                     { "AngleEnd", 30 },
+                                     { "OffsetX", 0.0 },
+                                     { "OffsetY", 0.0 } });
+}
+
+// An offset compensation moving the reference found by the position correction: its cross at the source's
+// benchmark, shifted by the offsets.
+QJsonObject offsetCompensationTool(const QPoint &benchmark)
+{
+    QJsonObject cross = region(SensorTool::OffsetCompensation, Cross);
+    cross.insert("CenterX", benchmark.x() + 10);
+    cross.insert("CenterY", benchmark.y());
+    cross.insert("CrossLen", 20);
+    QJsonObject fields = trainedPattern(DefaultProject::OffsetToolUuid);
+    fields.insert("OffsetX", 10.0);
+    fields.insert("OffsetY", 0.0);
+    for (const char *source : { "XToolUuid", "YToolUuid", "AngleToolUuid" })
+        fields.insert(QLatin1String(source), DefaultProject::PositionToolUuid);
+    return tool(DefaultProject::OffsetToolUuid, QStringLiteral("补偿纠偏1"), SensorTool::OffsetCompensation,
+                QJsonArray { cross }, fields);
+}
+
+// A trained character identification reading the print in the middle of the picture with the sensor's own font.
+QJsonObject charIdentifyTool(const QSize &imageSize)
+{
+    QJsonObject fields = trainedPattern(DefaultProject::CharacterToolUuid);
+    fields.insert("OcrData", QJsonObject { { "Simimarity", 60 }, { "Timeout", 1500 } });
+    return tool(DefaultProject::CharacterToolUuid, QStringLiteral("字符识别1"), SensorTool::CharIdentify,
+                QJsonArray { toolRectangle(SensorTool::CharIdentify, middleOf(imageSize)) }, fields);
+}
+
+// A trained multi-class tool judging one sample region of its region, its library still empty.
+QJsonObject multiClassTool(const QRect &box)
+{
+    const QJsonObject sample { { "leftTopX", box.x() },
+                               { "leftTopY", box.y() },
+                               { "Width", box.width() / 2 },
+                               { "Height", box.height() / 2 },
+                               { "AngleDegree", 0.0 } };
+    QJsonObject roi = toolRectangle(SensorTool::MultiClassification, box);
+    QJsonObject fields = trainedPattern(DefaultProject::MultiClassToolUuid);
+    fields.insert("ConfidenceThreshold", 50);
+    fields.insert("FilterResult", 1);
+    fields.insert("SampleRois", QJsonObject { { "MultiClsRois", QJsonArray { sample } } });
+    fields.insert("ResigteredSamples", QJsonObject { { "SampleArray", QJsonArray() } });
+    return tool(DefaultProject::MultiClassToolUuid, QStringLiteral("异常识别1"), SensorTool::MultiClassification,
+                QJsonArray { roi }, fields);
+}
+
+// A project's locating tool of that type, trained: a pattern in its region or circles between two radii.
+QJsonObject locateTool(int type, const QRect &box, const QSize &imageSize)
+{
+    const QPoint centre = box.center();
+    const QJsonObject benchmark { { "BenchmarkX", centre.x() },
+                                  { "BenchmarkY", centre.y() },
+                                  { "BenchmarkAngle", 0.0 } };
+    if (type == SensorTool::FigureLocate) {
+        QJsonObject fields = benchmark;
+        fields.insert("TargetNumLow", 1);
+        fields.insert("TargetNumHigh", 5);
+        fields.insert("DetectNum", 5);
+        return patternTool(DefaultProject::LocateToolUuid, QStringLiteral("图案定位"), type, box, imageSize, fields);
+    }
+    QJsonObject fields = trainedPattern(DefaultProject::LocateToolUuid);
+    for (auto it = benchmark.begin(); it != benchmark.end(); ++it)
+        fields.insert(it.key(), it.value());
+    fields.insert("TargetNumLow", 1);
+    fields.insert("TargetNumHigh", 5);
+    fields.insert("EdgeThreshold", 20);
+    return circleTool(DefaultProject::LocateToolUuid, QStringLiteral("圆定位"), type, box, fields);
+}
+
+// A project's classification tool of that type, trained on the grey levels of its region.
+QJsonObject classifyTool(int type, const QRect &box, const QSize &imageSize)
+{
+    QJsonObject fields { { "GrayLow", 60 }, { "GrayHigh", 200 } };
+    if (type == SensorTool::GrayClassification) {
+        fields.insert("ClsThreshold", 70);
+    } else {
+        fields.insert("AreaLow", 80);
+        fields.insert("AreaHigh", 120);
+        fields.insert("AbsAreaLow", 0);
+        fields.insert("AbsAreaHigh", box.width() * box.height());
+    }
+    const QString name
+        = type == SensorTool::GrayClassification ? QStringLiteral("灰度分类") : QStringLiteral("灰度面积");
+    QJsonObject record = patternTool(DefaultProject::ClassifyToolUuid, name, type, box, imageSize, fields);
+    // It classifies inside its own region, without a search area.
+    record.insert("RoiDataList", QJsonArray { toolRectangle(type, box) });
+    return record;
+}
+
 // A reader model runs no counting and no code-reading tools.
 bool runsEveryFamily(const SensorIdentity &identity)
 {
@@ -164,6 +299,22 @@ bool runsEveryFamily(const SensorIdentity &identity)
 QString toolTypeName(int type)
 {
     switch (type) {
+    case SensorTool::PositionCorrection:
+        return QStringLiteral("PositionCorrection");
+    case SensorTool::FigureLocate:
+        return QStringLiteral("FigureLocate");
+    case SensorTool::CircleLocate:
+        return QStringLiteral("CircleLocate");
+    case SensorTool::GrayClassification:
+        return QStringLiteral("GrayClassification");
+    case SensorTool::BlobClassification:
+        return QStringLiteral("BlobClassification");
+    case SensorTool::OffsetCompensation:
+        return QStringLiteral("OffsetCompensation");
+    case SensorTool::CharIdentify:
+        return QStringLiteral("CharIdentify");
+    case SensorTool::MultiClassification:
+        return QStringLiteral("MultiClassification");
     case SensorTool::FigureHasOrNot:
         return QStringLiteral("FigureHasOrNot");
     case SensorTool::FigureCounter:
@@ -312,6 +463,42 @@ QJsonObject allFamiliesConfiguration(const SensorIdentity &identity, const QSize
     configuration.insert(
         "CurrentProjectConfig",
         projectObject(DefaultProject::Uuid, QStringLiteral("Default"), DefaultProject::TemplateUuid, tools, imageSize));
+    return configuration;
+}
+
+QJsonObject editOnlyToolsConfiguration(const SensorIdentity &identity, const QSize &imageSize)
+{
+    QJsonObject configuration = defaultConfiguration(identity, imageSize);
+    const int count = 4;
+    QList<QJsonObject> tools = demoTools(count, imageSize, false);
+    int next = tools.size();
+    const QRect reference = toolBox(next++, count, imageSize);
+    tools.append(positionCorrectionTool(reference, imageSize));
+    tools.append(offsetCompensationTool(reference.center()));
+    tools.append(charIdentifyTool(imageSize));
+    tools.append(multiClassTool(toolBox(next++, count, imageSize)));
+    configuration.insert(
+        "CurrentProjectConfig",
+        projectObject(DefaultProject::Uuid, QStringLiteral("Default"), DefaultProject::TemplateUuid, tools, imageSize));
+    return configuration;
+}
+
+QJsonObject locatingConfiguration(const SensorIdentity &identity, int locateType, int classifyType,
+                                  const QSize &imageSize)
+{
+    const int locating = 2;
+    QJsonObject configuration = defaultConfiguration(identity, imageSize);
+    const QList<QJsonObject> tools { locateTool(locateType, toolBox(0, 2, imageSize), imageSize),
+                                     classifyTool(classifyType, toolBox(1, 2, imageSize), imageSize) };
+    QJsonObject project = projectObject(DefaultProject::Uuid, QStringLiteral("Default"), DefaultProject::TemplateUuid,
+                                        tools, imageSize);
+    project.insert("Type", locating);
+    configuration.insert("CurrentProjectConfig", project);
+    QJsonArray index = configuration.value("ProjectIndexList").toArray();
+    QJsonObject entry = index.first().toObject();
+    entry.insert("Type", locating);
+    index.replace(0, entry);
+    configuration.insert("ProjectIndexList", index);
     return configuration;
 }
 

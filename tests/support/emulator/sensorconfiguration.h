@@ -28,18 +28,33 @@ struct DefaultProject
     static const char *const CodeToolUuid;
     static const char *const CircleToolUuid;
     static const char *const CorrectionToolUuid;
+    // The tools of the configurations with the edit-only tools.
+    static const char *const PositionToolUuid;
+    static const char *const OffsetToolUuid;
+    static const char *const CharacterToolUuid;
+    static const char *const MultiClassToolUuid;
+    static const char *const LocateToolUuid;
+    static const char *const ClassifyToolUuid;
 };
 
 // Tool types as the sensor numbers them, those the emulator's projects hold.
 struct SensorTool
 {
     enum Type {
+        PositionCorrection = 1,
         FigureHasOrNot = 3,
         FigureCounter = 4,
+        FigureLocate = 5,
+        CircleLocate = 6,
         ShapeFindCircle = 7,
+        GrayClassification = 12,
+        BlobClassification = 13,
         CircleCorrect = 14,
+        OffsetCompensation = 16,
         BlobGrayArea = 21,
-        ScanCode = 26
+        CharIdentify = 25,
+        ScanCode = 26,
+        MultiClassification = 31
     };
 };
 
@@ -68,6 +83,18 @@ QJsonObject demoConfiguration(const SensorIdentity &identity, const QSize &image
 // dialog that the sensor's model runs (presence, measuring, counting, code reading, geometry and correction), each
 // with its regions.
 QJsonObject allFamiliesConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
+
+// The tools a user can only open and edit, not add by a tile, as a sensor keeps them once taught: the demo project
+// with a trained position correction (the template's reference, level 0), an offset compensation taking its X, Y and
+// angle from it, a character identification reading the middle of the picture and a multi-class tool with one sample
+// region, each with its regions.
+QJsonObject editOnlyToolsConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
+
+// A project that locates its part first (project type 2): the demo project holding a trained locating tool of
+// locateType (FigureLocate or CircleLocate, level 0) and a classification tool of classifyType (GrayClassification or
+// BlobClassification, level 1), each with its regions.
+QJsonObject locatingConfiguration(const SensorIdentity &identity, int locateType, int classifyType,
+                                  const QSize &imageSize = QSize(320, 240));
 
 // Makes the configuration's camera a colour one: its pictures, template pictures included, are YUYV (two bytes a
 // pixel), as a colour sensor delivers them.

@@ -174,8 +174,10 @@ void WorkspaceResponder::pushTestResult(const QString &toolUuid)
     QJsonObject origin = m_testOrigin;
     origin.insert("ToolUuid", toolUuid);
     origin.insert("Score", m_testScore);
-    QJsonObject result { { "Success", 1 },     { "TotalCost", 12 },      { "AlgorCost", 8 },
-                         { "CaptureCost", 3 }, { "Score", m_testScore }, { "OriginResult", origin } };
+    QJsonObject result {
+        { "Success", m_testsOk ? 1 : 0 }, { "TotalCost", 12 },       { "AlgorCost", 8 }, { "CaptureCost", 3 },
+        { "Score", m_testScore },         { "OriginResult", origin }
+    };
     if (origin.contains("WidthEdgeValue"))
         result.insert("WidthEdgeValue", origin.value("WidthEdgeValue"));
     for (auto it = m_testFields.constBegin(); it != m_testFields.constEnd(); ++it)

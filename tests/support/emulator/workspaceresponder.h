@@ -78,6 +78,9 @@ public:
     // A sensor that answers a single tool test only once it has run it: the test's result and picture are pushed
     // before the answer with the trained pattern.
     void setTestPicturesBeforeAnswer(bool first) { m_testPicturesBeforeAnswer = first; }
+    // Whether the tool finds its target in the pictures of the next tool tests (it does at start): an NG test
+    // picture's entry draws the tool failing in its region.
+    void setTestsFindTheirTarget(bool found) { m_testsOk = found; }
     // The Score of the next pushed test results.
     void setTestScore(int score) { m_testScore = score; }
     // The OriginResult of the next pushed test results (its ToolUuid and Score are filled in); also their
@@ -243,6 +246,7 @@ private:
     QString m_outputString;
     int m_testResultDelayMs = 20;
     bool m_testPicturesBeforeAnswer = false;
+    bool m_testsOk = true;
     int m_testScore = 80;
     int m_testsOutstanding = 0;
     int m_maxTestsOutstanding = 0;

@@ -122,6 +122,55 @@ QJsonObject WorkspaceResponder::resultEntry(const QJsonObject &tool, const QRect
             "ResultList",
             QJsonArray { QJsonObject {
                 { "RenderInfo", QJsonObject { { "Status", ok }, { "RoiList", QJsonArray { foundCircle(box) } } } } } });
+    } else if (type == SensorTool::PositionCorrection || type == SensorTool::FigureLocate) {
+        // The pattern found in the region, with its score and where its benchmark lies now.
+        QJsonObject found = foundRecord(box);
+        QJsonObject info = found.value("RenderInfo").toObject();
+        info.insert("Status", ok);
+        info.insert("Score", score);
+        info.insert("Benchmark",
+                    QJsonObject { { "Shape", "Cross" },
+                                  { "CenterX", box.center().x() },
+                                  { "CenterY", box.center().y() },
+                                  { "CrossLen", qMin(box.width(), box.height()) / 4 } });
+        found.insert("RenderInfo", info);
+        entry.insert("ResultNum", ok ? 1 : 0);
+        entry.insert("ResultList", QJsonArray { found });
+        entry.insert("ResultInfo", QJsonObject { { "TotalNum", ok ? 1 : 0 }, { "ActualNum", ok ? 1 : 0 } });
+    } else if (type == SensorTool::CircleLocate) {
+        QJsonObject circle = foundCircle(box);
+        circle.insert("Score", score);
+        entry.insert("ResultNum", ok ? 1 : 0);
+        entry.insert("ResultList", ok ? QJsonArray { circle } : QJsonArray());
+    } else if (type == SensorTool::GrayClassification || type == SensorTool::BlobClassification) {
+        QJsonObject found = foundRecord(box);
+        QJsonObject info = found.value("RenderInfo").toObject();
+        info.insert("Status", ok);
+        info.insert("Area", ok ? 100 : 40);
+        found.insert("RenderInfo", info);
+        entry.insert("ResultList", QJsonArray { found });
+    } else if (type == SensorTool::OffsetCompensation) {
+        // The compensated position: the cross of its region.
+        const QJsonObject cross = tool.value("RoiDataList").toArray().at(0).toObject();
+        entry.insert("ResultList",
+                     QJsonArray { QJsonObject { { "Shape", "Cross" },
+                                                { "CenterX", cross.value("CenterX") },
+                                                { "CenterY", cross.value("CenterY") },
+                                                { "CrossLen", cross.value("CrossLen") } } });
+    } else if (type == SensorTool::MultiClassification) {
+        // The class of each sample region.
+        QJsonArray classes;
+        for (const QJsonValue &value : tool.value("SampleRois").toObject().value("MultiClsRois").toArray()) {
+            const QJsonObject sample = value.toObject();
+            classes.append(QJsonObject { { "RoiLeftTopX", sample.value("leftTopX") },
+                                         { "RoiLeftTopY", sample.value("leftTopY") },
+                                         { "RoiWidth", sample.value("Width") },
+                                         { "RoiHeight", sample.value("Height") },
+                                         { "AngleDegree", sample.value("AngleDegree") },
+                                         { "IsOK", ok },
+                                         { "Label", ok ? "OK" : "NG" } });
+        }
+        entry.insert("ResultList", classes);
     } else if (type == SensorTool::CircleCorrect) {
         entry.insert("ResultList",
                      QJsonArray { QJsonObject {
@@ -151,7 +200,7 @@ void WorkspaceResponder::pushToolTestPicture(const QJsonObject &tool)
 {
     const int n = ++m_resultCount;
     int score = 0;
-    pushTestPicture(n, resultEntry(tool, regionBox(tool), true, n, score), true, cameraPicture(n));
+    pushTestPicture(n, resultEntry(tool, regionBox(tool), m_testsOk, n, score), m_testsOk, cameraPicture(n));
 }
 
 QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
