@@ -35,6 +35,7 @@ class Driver : public QObject
 {
 public:
     static constexpr int AddressColumn = 2;
+    static constexpr int ReportEveryMs = 10000;
 
     Driver(MainForm &window, int sensors)
         : QObject(&window)
@@ -44,6 +45,7 @@ public:
     {
         m_input.setEnabled(false);
         connect(&m_input, &QSocketNotifier::activated, this, &Driver::readCommands);
+        m_sinceReport.start();
         m_step.setInterval(20);
         connect(&m_step, &QTimer::timeout, this, &Driver::step);
         m_step.start();
@@ -74,8 +76,36 @@ private:
         return workspace && workspace->isConnected() && !(mask && mask->isVisible());
     }
 
+    // What the driver waits on, for a measuring script whose wait ran out.
+    void reportWaiting()
+    {
+        QStringList rows;
+        for (int row = 0; table() && row < table()->rowCount(); ++row) {
+            QTableWidgetItem *address = table()->item(row, AddressColumn);
+            EquipmentButton *button = connectButton(row);
+            rows << QStringLiteral("%1 %2%3").arg(
+                address ? address->text() : QStringLiteral("?"), button ? button->text() : QStringLiteral("no button"),
+                button && !button->isEnabled() ? QStringLiteral(" (disabled)") : QString());
+        }
+        auto *mask = m_window.findChild<QWidget *>(QStringLiteral("maskBoard"));
+        Equipment *waited = m_window.workspaceAt(m_clicked);
+        report(QStringLiteral("waiting: clicked %1, usable %2, workspace %3 %4, mask %5; rows: %6")
+                   .arg(m_clicked)
+                   .arg(m_usable)
+                   .arg(m_clicked)
+                   .arg(!waited                     ? QStringLiteral("missing")
+                            : waited->isConnected() ? QStringLiteral("connected")
+                                                    : QStringLiteral("not connected"))
+                   .arg(mask && mask->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                   .arg(rows.join(QStringLiteral(", "))));
+    }
+
     void step()
     {
+        if (m_sinceReport.elapsed() > ReportEveryMs) {
+            reportWaiting();
+            m_sinceReport.start();
+        }
         if (!m_listed) {
             if (idleSensors() < m_sensors)
                 return;
@@ -102,9 +132,12 @@ private:
             if (address && button && button->isEnabled() && button->text() != EquipmentButton::tr("断开")
                 && !m_clickedAddresses.contains(address->text())) {
                 m_clickedAddresses.insert(address->text());
-                m_sinceClick.start();
-                button->click();
                 ++m_clicked;
+                m_sinceClick.start();
+                // The connect waits in an event loop of its own inside the click: no step meanwhile.
+                m_step.stop();
+                button->click();
+                m_step.start();
                 return;
             }
         }
@@ -133,8 +166,8 @@ private:
     {
         for (int index = 1; index <= m_sensors; ++index) {
             Equipment *workspace = m_window.workspaceAt(index);
-            auto *run = workspace ? workspace->findChild<QPushButton *>(QStringLiteral("pushButton_run_or_stop"))
-                                  : nullptr;
+            auto *run
+                = workspace ? workspace->findChild<QPushButton *>(QStringLiteral("pushButton_run_or_stop")) : nullptr;
             if (!run) {
                 report(QStringLiteral("no run button in workspace %1").arg(index));
                 return;
@@ -153,6 +186,7 @@ private:
     int m_clicked = 0;
     int m_usable = 0;
     QElapsedTimer m_sinceClick;
+    QElapsedTimer m_sinceReport;
     QSet<QString> m_clickedAddresses;
 };
 

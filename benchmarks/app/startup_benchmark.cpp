@@ -2,8 +2,9 @@
 // its main window are mapped, against a bare Qt window of the main window's size started the same way in the same
 // run (benchmarks/app/barewindow.cpp). Each is started StartsEach times in turn and the medians are reported:
 // splashMs, windowMs, bareWindowMs, and beyondSplashMs, what the main window takes beyond the time the splash stays
-// (2 s). Counter "vsGoal": beyondSplashMs over the 300 ms goal; "vsBare": the time to the splash over the bare window's.
-// The program broadcasts discovery requests, so this runs only inside a private network namespace (scripts/netns).
+// (2 s). Counter "vsGoal": beyondSplashMs over the 300 ms goal; "vsBare": the time to the splash over the bare
+// window's. The program broadcasts discovery requests, so this runs only inside a private network namespace
+// (scripts/netns).
 #include "app/startup.h"
 #include "support/emulator/emulatornetwork.h"
 #include "support/run_benchmarks.h"
@@ -91,34 +92,42 @@ void end(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-// Xvfb on a free display; its pid, or -1.
+// Xvfb on a free display (never reset: one that regenerates as its last client leaves can die there), reached only
+// through this network namespace's own socket (no socket file in /tmp that another namespace's X server of the same
+// number could take over); its pid, or -1.
 pid_t startXvfb()
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return -1;
-    const std::string fd = std::to_string(pipeFds[1]);
-    const pid_t pid = fork();
-    if (pid == 0) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return -1;
+        const std::string fd = std::to_string(pipeFds[1]);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            const std::string size = std::to_string(Screen.width()) + "x" + std::to_string(Screen.height()) + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
+                   "-nolisten", "unix", "-noreset", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        char number[32] = {};
+        const ssize_t got = pid > 0 ? read(pipeFds[0], number, sizeof number - 1) : -1;
         close(pipeFds[0]);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        const std::string size = std::to_string(Screen.width()) + "x" + std::to_string(Screen.height()) + "x24";
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    char number[32] = {};
-    const ssize_t got = pid > 0 ? read(pipeFds[0], number, sizeof number - 1) : -1;
-    close(pipeFds[0]);
-    if (got <= 0) {
+        if (got > 0) {
+            g_display = ":" + std::string(number, number + std::strcspn(number, "\n"));
+            xcb_connection_t *x = xcb_connect(g_display.c_str(), nullptr);
+            const bool reached = !xcb_connection_has_error(x);
+            xcb_disconnect(x);
+            if (reached)
+                return pid;
+        }
         end(pid);
-        return -1;
     }
-    g_display = ":" + std::string(number, number + std::strcspn(number, "\n"));
-    return pid;
+    return -1;
 }
 
 struct Start
@@ -133,6 +142,7 @@ std::optional<Start> timeStart(const std::vector<std::string> &command, const st
 {
     xcb_connection_t *x = xcb_connect(g_display.c_str(), nullptr);
     if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "cannot reach the X server at %s\n", g_display.c_str());
         xcb_disconnect(x);
         return std::nullopt;
     }
@@ -144,9 +154,14 @@ std::optional<Start> timeStart(const std::vector<std::string> &command, const st
     const Clock::time_point started = Clock::now();
     const pid_t pid = spawn(command, environment);
     Start start;
+    bool exited = false;
     while (pid > 0 && start.windowMs < 0
            && std::chrono::duration<double, std::milli>(Clock::now() - started).count() < GiveUpMs) {
         xcb_generic_event_t *event = xcb_poll_for_event(x);
+        if (!event && waitpid(pid, nullptr, WNOHANG) == pid) {
+            exited = true; // ended before its window showed
+            break;
+        }
         if (!event) {
             usleep(500);
             continue;
@@ -164,7 +179,8 @@ std::optional<Start> timeStart(const std::vector<std::string> &command, const st
         }
         free(event);
     }
-    end(pid);
+    if (!exited)
+        end(pid);
     xcb_disconnect(x);
     if (start.windowMs < 0)
         return std::nullopt;
@@ -194,14 +210,22 @@ void BM_StartToMainWindow(benchmark::State &state)
             const std::string folder = sandbox.path().toStdString();
             const std::vector<std::string> environment {
                 "DISPLAY=" + g_display, "HOME=" + folder + "/home", "XDG_RUNTIME_DIR=" + folder + "/runtime",
-                "TMPDIR=" + folder + "/runtime", "KAVRIN_PROGRAM_DIR=" + folder + "/program", "QT_QPA_PLATFORM=xcb"
+                "TMPDIR=" + folder + "/runtime", "KAVRIN_PROGRAM_DIR=" + folder + "/program", "QT_QPA_PLATFORM=xcb",
+                // Qt's XInput query as the pointer enters a new window
+                // can wait for ever on an Xvfb that has seen earlier
+                // clients' windows come and go under the pointer; input
+                // devices play no part in a start.
+                "QT_XCB_NO_XI2=1"
             };
-            const std::optional<Start> baseline = timeStart(
-                { KAVRIN_BARE_WINDOW, std::to_string(window.width()), std::to_string(window.height()) }, environment,
-                window);
+            const std::optional<Start> baseline
+                = timeStart({ KAVRIN_BARE_WINDOW, std::to_string(window.width()), std::to_string(window.height()) },
+                            environment, window);
             const std::optional<Start> program = timeStart({ KAVRIN_PROGRAM }, environment, window);
             if (!baseline || !program || program->firstMapMs >= program->windowMs) {
-                state.SkipWithError("a window was not mapped");
+                const std::string which = !baseline ? "the bare window"
+                    : !program                      ? "the program's main window"
+                                                    : "the program's splash";
+                state.SkipWithError((which + " was not mapped").c_str());
                 return;
             }
             bare.push_back(baseline->windowMs);
@@ -209,7 +233,7 @@ void BM_StartToMainWindow(benchmark::State &state)
             shown.push_back(program->windowMs);
         }
         const double beyond = median(shown) - startup::splashMilliseconds();
-        state.SetIterationTime(median(shown) / 1e3);
+        state.SetIterationTime(beyond / 1e3);
         state.counters["splashMs"] = median(splash);
         state.counters["windowMs"] = median(shown);
         state.counters["bareWindowMs"] = median(bare);
