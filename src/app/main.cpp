@@ -1,65 +1,7 @@
-// Program entry: one instance, crash dumps, branding file, main window, event loop.
-#include "app/appresources.h"
-#include "app/csingleapplication.h"
-#include "app/kavrinpages.h"
-#include "app/mainform.h"
-#include "app/startup.h"
-#include "model/commondata.h"
-#include "model/drawroiparam.h"
-#include "model/projectindex.h"
-#include "model/roidata.h"
-#include "platform/crash/qbreakpadhandler.h"
-#include "widgets/drvmessagebox.h"
-#include "widgets/modalexec.h"
-#include "widgets/qframelesswidget.h"
-
-#include <QtGlobal>
-
-#include <cstdio>
-#include <memory>
-
-namespace {
-
-// Test runs of the program set KAVRIN_TEST_MODAL_ANSWERS=1: every modal box is answered at once
-// and its text is written to standard output, so a test can read what the user would have seen.
-void installTestAnswersWhenAsked()
-{
-    if (qEnvironmentVariable("KAVRIN_TEST_MODAL_ANSWERS") != QLatin1String("1"))
-        return;
-    ModalExec::setAnswerProviderForTesting([](const ModalRequest &request) {
-        std::printf("modal %s: %s\n", qPrintable(request.kind), request.text.toUtf8().constData());
-        std::fflush(stdout);
-        return 1;
-    });
-}
-
-} // namespace
+// Program entry.
+#include "app/mainprogram.h"
 
 int main(int argc, char *argv[])
 {
-    registerProjectMetaTypes();
-    XStruct::registerRoiDataMetaTypes();
-    XStruct::registerDrawRoiParamMetaType();
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    CSingleApplication app(argc, argv);
-    initAppResources();
-    installTestAnswersWhenAsked();
-
-    QBreakpadHandler::instance()->setDumpPath(QStringLiteral("crashes"));
-
-    if (app.isRunning()) {
-        DrvMessageBox::showMessage(nullptr, QObject::tr("Kavrin正在运行中，请勿重复打开！"), 1, 0, QString(), true);
-        return 0;
-    }
-    if (!startup::loadConfigFile())
-        return 0;
-
-    installKavrinPages();
-    QFramelessWidget::setSmallScreenCheck([] { return CommonData::instance().isSmallScreen(); });
-    std::unique_ptr<MainForm> window;
-    startup::initUi(app, [&window] {
-        window = std::make_unique<MainForm>();
-        return window.get();
-    });
-    return app.exec();
+    return program::run(argc, argv);
 }

@@ -15,9 +15,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,6 +48,38 @@ void applyEmbeddedFont(QApplication &application)
     QFont font(families.first());
     font.setPixelSize(14);
     application.setFont(font);
+}
+
+// The built-in splash picture is vector data under a picture file's name: drawn as what it is, so that no picture
+// reader is looked for (which would load every image format plugin).
+bool loadBuiltInSplash(QPixmap &picture)
+{
+    QSvgRenderer renderer(QStringLiteral(":/image/resources/image/startpage.png"));
+    if (!renderer.isValid() || renderer.defaultSize().isEmpty())
+        return false;
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    picture = QPixmap::fromImage(image);
+    return true;
+}
+
+// The stylesheet that the branding selects and the window icon.
+void applyLook(QApplication &application, const Utils::Branding &branding, const QString &folder)
+{
+    const bool builtIn = branding.name() == builtInName();
+    QFile sheet(stylesheetResource(branding.name(), branding.style()));
+    application.setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+
+    QString iconPath;
+    if (builtIn)
+        iconPath = QStringLiteral(":/image/resources/image/logo_new.ico");
+    else if (!branding.logoTopLeft().isEmpty())
+        iconPath = QStringLiteral("%1/%2").arg(folder, branding.logoTopLeft());
+    if (!iconPath.isEmpty())
+        application.setWindowIcon(QIcon(iconPath));
 }
 
 } // namespace
@@ -132,27 +166,16 @@ QWidget *initUi(QApplication &application, const std::function<QWidget *()> &mak
     }
     CommonData::instance().save();
 
-    QFile sheet(stylesheetResource(branding.name(), branding.style()));
-    application.setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
-
     QPixmap splashPicture;
     bool showSplash = false;
     if (builtIn) {
-        showSplash = splashPicture.load(QStringLiteral(":/image/resources/image/startpage.png"));
+        showSplash = loadBuiltInSplash(splashPicture);
     } else if (!branding.startPage().isEmpty()) {
         showSplash = splashPicture.load(QStringLiteral("%1/%2").arg(folder, branding.startPage()));
         if (!showSplash) {
             QLOG_WARN() << "invalid startPage:" << branding.startPage();
         }
     }
-
-    QString iconPath;
-    if (builtIn)
-        iconPath = QStringLiteral(":/image/resources/image/logo_new.ico");
-    else if (!branding.logoTopLeft().isEmpty())
-        iconPath = QStringLiteral("%1/%2").arg(folder, branding.logoTopLeft());
-    if (!iconPath.isEmpty())
-        application.setWindowIcon(QIcon(iconPath));
 
     std::unique_ptr<QSplashScreen> splash;
     QWidget *made = nullptr;
@@ -163,6 +186,8 @@ QWidget *initUi(QApplication &application, const std::function<QWidget *()> &mak
         splash->setCursor(Qt::BlankCursor);
         splash->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // the splash is drawn first
+        // What only the window needs is done behind the shown splash: the picture is all the splash draws.
+        applyLook(application, branding, folder);
         made = makeWindow();
         // The event loop runs while the splash shows, so discovery replies are taken and listed
         // behind it; only the user's input waits for the window.
@@ -171,6 +196,7 @@ QWidget *initUi(QApplication &application, const std::function<QWidget *()> &mak
         QTimer::singleShot(int(left), &shown, &QEventLoop::quit);
         shown.exec(QEventLoop::ExcludeUserInputEvents);
     } else {
+        applyLook(application, branding, folder);
         made = makeWindow();
     }
     if (!made)

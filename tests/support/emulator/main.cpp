@@ -1,6 +1,7 @@
 // Standalone sensor emulator: starts emulated sensors from command-line options.
 #include "support/emulator/discoveryresponder.h"
 #include "support/emulator/emulatornetwork.h"
+#include "support/emulator/pushcontrol.h"
 #include "support/emulator/sensorconfiguration.h"
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/upgradescript.h"
@@ -104,8 +105,17 @@ int main(int argc, char **argv)
     QCommandLineOption package(QStringLiteral("write-package"),
                                QStringLiteral("Writes a T4 upgrade package for the sensors' type to the file."),
                                QStringLiteral("file"));
-    parser.addOptions(
-        { count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp, package });
+    QCommandLineOption imageSize(QStringLiteral("image-size"),
+                                 QStringLiteral("Size of the pushed grey pictures (default 320x240)."),
+                                 QStringLiteral("WxH"), QStringLiteral("320x240"));
+    QCommandLineOption twoTools(QStringLiteral("two-tools"),
+                                QStringLiteral("The default project of two trained tools instead of a tool of every "
+                                               "family."));
+    QCommandLineOption control(QStringLiteral("control"),
+                               QStringLiteral("Reads commands on standard input: \"rate R\" paces every running "
+                                              "sensor's results at R a second, \"count\" prints the pushed pictures."));
+    parser.addOptions({ count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp,
+                        package, imageSize, twoTools, control });
     parser.process(app);
 
     struct Planned
@@ -158,6 +168,14 @@ int main(int argc, char **argv)
         }
     }
 
+    const QStringList sides = parser.value(imageSize).split(QLatin1Char('x'));
+    const QSize pictureSize(sides.value(0).toInt(), sides.value(1).toInt());
+    if (sides.size() != 2 || pictureSize.width() < 16 || pictureSize.height() < 16 || pictureSize.width() > 8192
+        || pictureSize.height() > 8192) {
+        std::fprintf(stderr, "need --image-size WxH, 16 to 8192 each\n");
+        return 2;
+    }
+
     QJsonObject scripted;
     if (parser.isSet(replies)) {
         QFile file(parser.value(replies));
@@ -177,9 +195,10 @@ int main(int argc, char **argv)
     for (const Planned &one : planned) {
         auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
         // A project with a tool of every family, and the run and edit answers; scripted replies cover the other orders.
-        workspaces.push_back(std::make_unique<WorkspaceResponder>(*sensor));
-        workspaces.back()->configuration()
-            = kavrin::emulator::allFamiliesConfiguration(one.identity, workspaces.back()->imageSize());
+        workspaces.push_back(std::make_unique<WorkspaceResponder>(*sensor, pictureSize));
+        workspaces.back()->configuration() = parser.isSet(twoTools)
+            ? kavrin::emulator::defaultConfiguration(one.identity, pictureSize)
+            : kavrin::emulator::allFamiliesConfiguration(one.identity, pictureSize);
         for (auto it = scripted.begin(); it != scripted.end(); ++it)
             sensor->setReply(it.key(), it.value().toObject());
         sensor->setHeartbeatInterval(parser.value(heartbeat).toInt());
@@ -217,6 +236,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: cannot write\n", qPrintable(parser.value(package)));
             return 1;
         }
+    }
+    std::unique_ptr<kavrin::emulator::PushControl> pushControl;
+    if (parser.isSet(control)) {
+        std::vector<kavrin::emulator::PushControl::Sensor> paced;
+        for (size_t i = 0; i < sensors.size(); ++i)
+            paced.push_back({ sensors[i].get(), workspaces[i].get() });
+        pushControl = std::make_unique<kavrin::emulator::PushControl>(paced);
     }
     std::fflush(stdout);
     return app.exec();

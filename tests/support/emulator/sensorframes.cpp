@@ -49,20 +49,31 @@ QByteArray encode(const QByteArray &message, quint32 jsonLen)
     const int count = (total + MaxPacketPayload - 1) / MaxPacketPayload;
     const int each = count == 0 ? 0 : qMin(MaxPacketPayload, (total + count - 1) / count);
     QByteArray out;
+    out.reserve(total + count * (HeaderBytes + TrailerBytes));
+    // Written byte by byte into one buffer, so that a large picture is framed fast enough for hundreds a second.
+    auto putLittle = [](char *at, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            at[i] = char((value >> (8 * i)) & 0xFF);
+    };
     for (int index = 0, offset = 0; index < count; ++index) {
-        const QByteArray payload = message.mid(offset, each);
-        offset += payload.size();
-        QByteArray packet;
-        QDataStream stream(&packet, QIODevice::WriteOnly);
-        stream.setByteOrder(QDataStream::LittleEndian);
-        stream << quint32(0xCDAB55AA) << quint8(0) << quint16(0) << quint16(payload.size()) << quint32(count)
-               << quint32(index) << quint32(jsonLen);
-        packet.append(QByteArray(HeaderBytes - packet.size(), '\0'));
-        packet.append(payload);
-        const quint8 sum = byteSum(packet, 0, packet.size());
-        packet.append(char(sum));
-        packet.append('\0');
-        out.append(packet);
+        const int length = qMin(each, total - offset);
+        char header[HeaderBytes] = {};
+        putLittle(header, 0xCDAB55AA, 4); // sync word, then version 0 and two reserved bytes
+        putLittle(header + 7, quint32(length), 2);
+        putLittle(header + 9, quint32(count), 4);
+        putLittle(header + 13, quint32(index), 4);
+        putLittle(header + 17, jsonLen, 4);
+        const char *payload = message.constData() + offset;
+        offset += length;
+        quint8 sum = 0;
+        for (const char byte : header)
+            sum = quint8(sum + quint8(byte));
+        for (int i = 0; i < length; ++i)
+            sum = quint8(sum + quint8(payload[i]));
+        out.append(header, HeaderBytes);
+        out.append(payload, length);
+        out.append(char(sum));
+        out.append('\0');
     }
     return out;
 }

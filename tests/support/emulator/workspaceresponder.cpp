@@ -112,9 +112,10 @@ QJsonObject WorkspaceResponder::cropOf(const QByteArray &picture, const QSize &s
 QByteArray WorkspaceResponder::resultPicture(const QSize &size, int n)
 {
     QByteArray pixels(size.width() * size.height(), '\0');
-    for (int y = 0; y < size.height(); ++y) {
+    char *row = pixels.data(); // written row by row: a pushed picture is made fast enough for hundreds a second
+    for (int y = 0; y < size.height(); ++y, row += size.width()) {
         for (int x = 0; x < size.width(); ++x)
-            pixels[y * size.width() + x] = char((x + y + n * 8) & 0xFF);
+            row[x] = char((x + y + n * 8) & 0xFF);
     }
     return pixels;
 }
