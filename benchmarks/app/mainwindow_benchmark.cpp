@@ -7,6 +7,8 @@
 // the paints of the window and the home page per result.
 // BM_MainWindowConnect: from the click on 连接 to a workspace that is connected and unmasked, less the CPU the
 // sensor's thread spent answering meanwhile, over 300 ms (counter "vsGoal").
+// BM_MainWindowIdleWorkspace: the resident memory an idle connected workspace adds to the window listing its sensor,
+// over 40 MiB (counter "vsGoal").
 // Binds sensor ports and answers discovery, so it runs only inside a private network namespace (scripts/netns).
 #include "app/appresources.h"
 #include "app/kavrinpages.h"
@@ -24,6 +26,7 @@
 #include "support/emulator/sensorconfiguration.h"
 #include "support/fake_network.h"
 #include "support/plainpicture.h"
+#include "support/processmemory.h"
 #include "support/run_benchmarks.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
@@ -60,6 +63,7 @@ const QSize Picture(1280, 1024);
 constexpr int ResultIntervalMs = 50; // 20 results a second
 constexpr double MeasuredSeconds = 5.0;
 constexpr double ConnectGoalSeconds = 0.300;
+constexpr double IdleWorkspaceGoalMiB = 40.0;
 
 double cpuSeconds(clockid_t clock)
 {
@@ -332,6 +336,46 @@ void BM_MainWindowConnect(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MainWindowConnect)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Resident bytes once what the program does meanwhile has settled (a second of events).
+qint64 settledResidentBytes()
+{
+    QElapsedTimer settle;
+    settle.start();
+    waitForEvents([&] { return settle.elapsed() >= 1000; }, 2000);
+    return kavrin::test::statusBytes("VmRSS:");
+}
+
+void BM_MainWindowIdleWorkspace(benchmark::State &state)
+{
+    const kavrin::emulator::SensorIdentity identity = sensorIdentity();
+    for (auto _ : state) {
+        WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, 2),
+                               ResultIntervalMs);
+        if (!sensor.started()) {
+            state.SkipWithError("the emulated sensor did not start");
+            return;
+        }
+        ProgramWindow program;
+        if (!program.sensorListed() || !program.connectButton()) {
+            state.SkipWithError("the sensor was not listed");
+            return;
+        }
+        const qint64 listed = settledResidentBytes();
+        program.connectButton()->click();
+        if (!waitUntil([&] { return program.usable(); }, 60000)) {
+            state.SkipWithError("the workspace did not become usable");
+            return;
+        }
+        const qint64 idle = settledResidentBytes();
+        const double workspaceMiB = double(idle - listed) / 1048576.0;
+        state.SetIterationTime(1.0);
+        state.counters["listedMiB"] = double(listed) / 1048576.0;
+        state.counters["workspaceMiB"] = workspaceMiB;
+        state.counters["vsGoal"] = workspaceMiB / IdleWorkspaceGoalMiB;
+    }
+}
+BENCHMARK(BM_MainWindowIdleWorkspace)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

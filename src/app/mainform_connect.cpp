@@ -201,15 +201,16 @@ void MainForm::connectSensor(const EquipmentInfo &info)
         return;
     }
     QLOG_DEBUG() << "connect ok...";
+    // The configuration is asked for first: the sensor answers while the tab is laid out and shown.
+    connect(workspace, &Equipment::signalConfigurationUnread, this,
+            [this, info](int code, QString detail) { closeUnreadWorkspace(info, code, detail); });
+    QLOG_DEBUG() << "requestEquipmentParameters...";
+    workspace->requestEquipmentParameters();
     const int index = m_deviceTabKeys.size();
     ui->deviceTabWidget->insertTab(index, workspace, tabTitle(info, QStringLiteral("Sensor")));
     ui->deviceTabWidget->setCurrentIndex(index);
     m_deviceTabKeys.append(ip);
     m_tabRecords.insert(ip, info);
-    connect(workspace, &Equipment::signalConfigurationUnread, this,
-            [this, info](int code, QString detail) { closeUnreadWorkspace(info, code, detail); });
-    QLOG_DEBUG() << "requestEquipmentParameters...";
-    workspace->requestEquipmentParameters();
     Q_EMIT signalConnectedItem(info);
     QLOG_DEBUG() << "connect finished...";
     showToast(ToastLevels::Success, tr("连接成功!"), 2000);

@@ -126,10 +126,16 @@ protected:
         Equipment::setTiming(timing);
     }
 
-    Equipment *open(const DeviceInfo &info = deviceInfo())
+    // pagesAtOnce: the wizard and the project dialog, which a workspace makes when first asked for, are asked for at
+    // once, so that a test of what the workspace forwards to them finds them made.
+    Equipment *open(const DeviceInfo &info = deviceInfo(), bool pagesAtOnce = true)
     {
         workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, false, host.get());
         workspace->resize(1200, 700);
+        if (pagesAtOnce) {
+            workspace->settingWizard();
+            workspace->projectManager();
+        }
         return workspace;
     }
 
