@@ -1,10 +1,17 @@
 // The pages a user opens after a connect (the wizard and its steps, 方案管理) are made when first opened: what the
-// workspace got before then still shows on them, and what the home page sends before then still reaches the sensor.
+// workspace got before then still shows on them, what the home page sends before then still reaches the sensor, and
+// an idle connected workspace stays small.
 #include "wizardstepfixture.h"
 
+#include "support/processmemory.h"
+#include "workspace/homepage.h"
+
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+
+#include <iostream>
 
 namespace kavrin::test {
 namespace {
@@ -94,6 +101,39 @@ TEST_F(LatePagesTest, aSingleRunOnTheHomePageBeforeTheWizardIsOpenedTurnsTheLigh
         << boxes.join('|').toStdString();
     EXPECT_EQ(sensor->receivedWithOrder("SetLightValue").first().value("LightValue").toInt(-1), 0);
     EXPECT_EQ(inWorkspace<QWidget>("CameraSettingPage"), nullptr) << "the run made no wizard";
+}
+
+TEST_F(LatePagesTest, oneIdleConnectedWorkspaceAddsAtMostFortyMiBToTheWindowListingItsSensor)
+{
+    // A 1.3 MP sensor, as on a line.
+    const QSize picture(1280, 1024);
+    responder.reset();
+    responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, picture);
+    responder->configuration() = emulator::demoConfiguration(identity, picture);
+    const qint64 listed = statusBytes("VmRSS:");
+
+    ASSERT_NO_FATAL_FAILURE(connectSensor());
+    // Once the workspace has been painted, it is all there as the user sees it.
+    struct PaintSeen : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen |= event->type() == QEvent::Paint;
+            return false;
+        }
+    } paint;
+    QWidget *home = workspace(1)->homePage() ? workspace(1)->homePage()->widget() : nullptr;
+    ASSERT_NE(home, nullptr);
+    home->installEventFilter(&paint);
+    home->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paint.seen; }, 5000));
+    const qint64 idle = statusBytes("VmRSS:");
+    home->removeEventFilter(&paint);
+
+    std::cout << "listed " << listed / 1048576 << " MiB, one idle workspace +" << (idle - listed) / 1048576
+              << " MiB\n";
+    EXPECT_LE(idle - listed, qint64(40) << 20);
 }
 
 } // namespace
