@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -158,7 +159,11 @@ void MainForm::connectSensor(const EquipmentInfo &info)
         return;
     }
 
-    QPointer<Equipment> workspace = new Equipment(ip, int(*model), device, info.isGroupHost(), this);
+    // Made inside the tab widget's page stack, where its tab puts it: a workspace moved there from another parent
+    // would have the style of all its pages worked out again.
+    auto *tabPages = ui->deviceTabWidget->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"));
+    QPointer<Equipment> workspace = new Equipment(ip, int(*model), device, info.isGroupHost(),
+                                                  tabPages ? static_cast<QWidget *>(tabPages) : this);
     workspace->hide();
     connect(this, &MainForm::signalDisconnectVGR, workspace, &Equipment::signalDisconnectVGR);
 

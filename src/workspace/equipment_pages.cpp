@@ -65,7 +65,10 @@ void Equipment::createPages()
     QSplitter *outerSplitter = bareSplitter(Qt::Vertical, outerFrame);
     bareVerticalLayout(outerFrame)->addWidget(outerSplitter);
 
-    m_horizontalSplitter = bareSplitter(Qt::Horizontal, this);
+    // Every widget is made inside its final parent: a subtree moved under another parent has its whole style worked
+    // out again.
+    m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, outerSplitter);
+    m_horizontalSplitter = bareSplitter(Qt::Horizontal, outerSplitter);
     auto *leftFrame = new QFrame(m_horizontalSplitter);
     auto *rightFrame = new QFrame(m_horizontalSplitter);
     rightFrame->setObjectName(QStringLiteral("frame_pageColumn"));
@@ -91,7 +94,6 @@ void Equipment::createPages()
     m_pageStack->setCurrentIndex(0);
     fitPageColumn();
 
-    m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, nullptr);
     outerSplitter->addWidget(m_menuBar);
     outerSplitter->addWidget(m_horizontalSplitter);
     outerSplitter->handle(1)->setEnabled(false);
@@ -134,8 +136,7 @@ void Equipment::buildSettingWizard()
 {
     if (!m_factory)
         return;
-    m_settingWizard
-        = m_factory->createSettingWizard({ m_config, m_hub, this, imageSize() }, m_imagePage, m_pageStack);
+    m_settingWizard = m_factory->createSettingWizard({ m_config, m_hub, this, imageSize() }, m_imagePage, m_pageStack);
     if (!m_settingWizard)
         return;
     QWidget *placeholder = m_pageStack->widget(1);

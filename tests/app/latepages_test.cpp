@@ -22,8 +22,7 @@ protected:
     void connectSensor()
     {
         window->slotConnectDevice(sensorRecord(), true);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000))
             << boxes.join('|').toStdString();
     }
 
@@ -131,8 +130,7 @@ TEST_F(LatePagesTest, oneIdleConnectedWorkspaceAddsAtMostFortyMiBToTheWindowList
     const qint64 idle = statusBytes("VmRSS:");
     home->removeEventFilter(&paint);
 
-    std::cout << "listed " << listed / 1048576 << " MiB, one idle workspace +" << (idle - listed) / 1048576
-              << " MiB\n";
+    std::cout << "listed " << listed / 1048576 << " MiB, one idle workspace +" << (idle - listed) / 1048576 << " MiB\n";
     EXPECT_LE(idle - listed, qint64(40) << 20);
 }
 
