@@ -137,6 +137,8 @@ protected:
         info.channels = 1;
         info.sizeTimes = 1.0;
         workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, groupHost, host.get());
+        // The output step is a page of the wizard, which the workspace makes when first asked for.
+        workspace->settingWizard();
         QSignalSpy reply(workspace, &Equipment::signalReplyForConnection);
         workspace->connectDevice(QStringLiteral("127.0.0.1"), true);
         ASSERT_TRUE(reply.count() > 0 || reply.wait(3000));
