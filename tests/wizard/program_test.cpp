@@ -119,14 +119,7 @@ TEST_F(WizardTest, aWizardMadeWhileItsWorkspaceTestsOfflineStartsInThatModeWithI
 {
     // A second workspace, left without link: its switch to offline mode times out, and the mode is entered all the
     // same. Its wizard is made only when asked for, after the pictures came.
-    DeviceInfo info;
-    info.name = QStringLiteral("Line-Sensor");
-    info.model = QStringLiteral("MXT-100");
-    info.img_width = 32;
-    info.img_height = 24;
-    info.channels = 1;
-    info.sizeTimes = 1.0;
-    std::unique_ptr<Equipment> late(new Equipment(QStringLiteral("127.0.0.1"), deviceModel, info, false, host.get()));
+    std::unique_ptr<Equipment> late(newWorkspace());
     late->slotEnterOfflineTestMode();
     QVector<OfflineImageInfo> pictures(2);
     pictures[0].imageId = QStringLiteral("first.png");
