@@ -7,6 +7,8 @@
 // the paints of the window and the home page per result.
 // BM_MainWindowConnect: from the click on 连接 to a workspace that is connected and unmasked, less the CPU the
 // sensor's thread spent answering meanwhile, over 300 ms (counter "vsGoal").
+// BM_MainWindowIdleWorkspace: the resident memory an idle connected workspace adds to the window listing its sensor,
+// over 40 MiB (counter "vsGoal").
 // Binds sensor ports and answers discovery, so it runs only inside a private network namespace (scripts/netns).
 #include "app/appresources.h"
 #include "app/kavrinpages.h"
@@ -24,6 +26,7 @@
 #include "support/emulator/sensorconfiguration.h"
 #include "support/fake_network.h"
 #include "support/plainpicture.h"
+#include "support/processmemory.h"
 #include "support/run_benchmarks.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
@@ -60,6 +63,7 @@ const QSize Picture(1280, 1024);
 constexpr int ResultIntervalMs = 50; // 20 results a second
 constexpr double MeasuredSeconds = 5.0;
 constexpr double ConnectGoalSeconds = 0.300;
+constexpr double IdleWorkspaceGoalMiB = 40.0;
 
 double cpuSeconds(clockid_t clock)
 {
@@ -300,38 +304,90 @@ BENCHMARK(BM_MainWindowResults)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Resident bytes once what the program does meanwhile has settled (a second of events).
+qint64 settledResidentBytes()
+{
+    QElapsedTimer settle;
+    settle.start();
+    waitForEvents([&] { return settle.elapsed() >= 1000; }, 2000);
+    return kavrin::test::statusBytes("VmRSS:");
+}
+
+struct ConnectRun
+{
+    double seconds = 0; // from the click on 连接 to a usable workspace
+    double sensorAnswering = 0; // CPU of the sensor's thread meanwhile
+    qint64 listedBytes = 0; // resident, the window listing the sensor (settled; with settle only)
+    qint64 idleBytes = 0; // resident a second after the workspace became usable (with settle only)
+    QString error;
+};
+
+// A click on 连接 in a window listing one sensor that holds the default project's two tools. settle: the resident
+// sizes are taken once the window, then the idle workspace, have settled.
+ConnectRun connectOnce(bool settle)
+{
+    ConnectRun run;
+    const kavrin::emulator::SensorIdentity identity = sensorIdentity();
+    WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, 2),
+                           ResultIntervalMs);
+    if (!sensor.started()) {
+        run.error = QStringLiteral("the emulated sensor did not start");
+        return run;
+    }
+    ProgramWindow program;
+    if (!program.sensorListed() || !program.connectButton()) {
+        run.error = QStringLiteral("the sensor was not listed");
+        return run;
+    }
+    if (settle)
+        run.listedBytes = settledResidentBytes();
+    const double sensorBefore = sensor.cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    program.connectButton()->click();
+    if (!waitUntil([&] { return program.usable(); }, 60000)) {
+        run.error = QStringLiteral("the workspace did not become usable");
+        return run;
+    }
+    run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    run.sensorAnswering = sensor.cpuSeconds() - sensorBefore;
+    if (settle)
+        run.idleBytes = settledResidentBytes();
+    return run;
+}
+
 void BM_MainWindowConnect(benchmark::State &state)
 {
-    const kavrin::emulator::SensorIdentity identity = sensorIdentity();
     for (auto _ : state) {
-        WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, 2),
-                               ResultIntervalMs);
-        if (!sensor.started()) {
-            state.SkipWithError("the emulated sensor did not start");
+        const ConnectRun run = connectOnce(false);
+        if (!run.error.isEmpty()) {
+            state.SkipWithError(run.error.toUtf8().constData());
             return;
         }
-        ProgramWindow program;
-        if (!program.sensorListed() || !program.connectButton()) {
-            state.SkipWithError("the sensor was not listed");
-            return;
-        }
-        const double sensorBefore = sensor.cpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
-        program.connectButton()->click();
-        if (!waitUntil([&] { return program.usable(); }, 60000)) {
-            state.SkipWithError("the workspace did not become usable");
-            return;
-        }
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        const double answering = sensor.cpuSeconds() - sensorBefore;
-        state.SetIterationTime(seconds);
-        state.counters["sensorAnswersMs"] = answering * 1e3;
-        state.counters["beyondAnswersMs"] = (seconds - answering) * 1e3;
-        state.counters["vsGoal"] = (seconds - answering) / ConnectGoalSeconds;
+        state.SetIterationTime(run.seconds);
+        state.counters["sensorAnswersMs"] = run.sensorAnswering * 1e3;
+        state.counters["beyondAnswersMs"] = (run.seconds - run.sensorAnswering) * 1e3;
+        state.counters["vsGoal"] = (run.seconds - run.sensorAnswering) / ConnectGoalSeconds;
     }
 }
 BENCHMARK(BM_MainWindowConnect)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowIdleWorkspace(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const ConnectRun run = connectOnce(true);
+        if (!run.error.isEmpty()) {
+            state.SkipWithError(run.error.toUtf8().constData());
+            return;
+        }
+        const double workspaceMiB = double(run.idleBytes - run.listedBytes) / 1048576.0;
+        state.SetIterationTime(1.0);
+        state.counters["listedMiB"] = double(run.listedBytes) / 1048576.0;
+        state.counters["workspaceMiB"] = workspaceMiB;
+        state.counters["vsGoal"] = workspaceMiB / IdleWorkspaceGoalMiB;
+    }
+}
+BENCHMARK(BM_MainWindowIdleWorkspace)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

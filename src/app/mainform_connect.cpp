@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -158,7 +159,11 @@ void MainForm::connectSensor(const EquipmentInfo &info)
         return;
     }
 
-    QPointer<Equipment> workspace = new Equipment(ip, int(*model), device, info.isGroupHost(), this);
+    // Made inside the tab widget's page stack, where its tab puts it: a workspace moved there from another parent
+    // would have the style of all its pages worked out again.
+    auto *tabPages = ui->deviceTabWidget->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"));
+    QPointer<Equipment> workspace = new Equipment(ip, int(*model), device, info.isGroupHost(),
+                                                  tabPages ? static_cast<QWidget *>(tabPages) : this);
     workspace->hide();
     connect(this, &MainForm::signalDisconnectVGR, workspace, &Equipment::signalDisconnectVGR);
 
@@ -201,15 +206,16 @@ void MainForm::connectSensor(const EquipmentInfo &info)
         return;
     }
     QLOG_DEBUG() << "connect ok...";
+    // The configuration is asked for first: the sensor answers while the tab is laid out and shown.
+    connect(workspace, &Equipment::signalConfigurationUnread, this,
+            [this, info](int code, QString detail) { closeUnreadWorkspace(info, code, detail); });
+    QLOG_DEBUG() << "requestEquipmentParameters...";
+    workspace->requestEquipmentParameters();
     const int index = m_deviceTabKeys.size();
     ui->deviceTabWidget->insertTab(index, workspace, tabTitle(info, QStringLiteral("Sensor")));
     ui->deviceTabWidget->setCurrentIndex(index);
     m_deviceTabKeys.append(ip);
     m_tabRecords.insert(ip, info);
-    connect(workspace, &Equipment::signalConfigurationUnread, this,
-            [this, info](int code, QString detail) { closeUnreadWorkspace(info, code, detail); });
-    QLOG_DEBUG() << "requestEquipmentParameters...";
-    workspace->requestEquipmentParameters();
     Q_EMIT signalConnectedItem(info);
     QLOG_DEBUG() << "connect finished...";
     showToast(ToastLevels::Success, tr("连接成功!"), 2000);

@@ -93,9 +93,12 @@ FormImportCoordinateFile::FormImportCoordinateFile(std::shared_ptr<ConfigData> c
     });
     connect(ui->btn_import, &QPushButton::clicked, this, &FormImportCoordinateFile::importCalibrationFile);
     connect(ui->btn_delete, &QPushButton::clicked, this, &FormImportCoordinateFile::deleteCalibrationFile);
-    if (m_config)
+    if (m_config) {
         connect(m_config.get(), &ConfigData::signalProjectModelChanged, this,
                 [this](XEnum::ProjectModel model) { loadFromProject(int(model)); });
+        // Made while a project is already edited: its file is the edited project's.
+        loadFromProject(int(m_config->getProjectModel()));
+    }
     if (m_hub)
         connect(m_hub.get(), &CommuniManager::signalCommuniManagerToControl, this,
                 [this](const QJsonObject &message) { handleDeviceMessage(message); });

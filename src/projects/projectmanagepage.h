@@ -74,7 +74,7 @@ public:
     void setArchiveRequestTimeoutMs(int ms);
 
 public Q_SLOTS:
-    void initData();
+    void initData() override;
     void slotActiveItem(QString uuid);
     void slotCopyItem(QWidget *widget);
     void slotDeleteItem(QList<ProjectIndex> pIndexList, bool autoSwitch);

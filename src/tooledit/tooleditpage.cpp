@@ -85,9 +85,24 @@ void ToolEditPage::setEquipment(Equipment *workspace)
         page->setWorkspace(m_workspace);
 }
 
-ToolWidget *ToolEditPage::toolPage(int toolType) const
+ToolWidget *ToolEditPage::toolPage(int toolType)
 {
-    return m_toolPages.value(toolType).get();
+    if (ToolWidget *made = m_toolPages.value(toolType).get())
+        return made;
+    const auto creator = m_creators.constFind(toolType);
+    if (creator == m_creators.constEnd())
+        return nullptr;
+    std::shared_ptr<ToolWidget> page = creator.value()(m_config, m_link, m_imagePage, ui->stackedWidget_tools);
+    if (!page) {
+        // A creator that makes nothing is not asked again.
+        m_creators.remove(toolType);
+        return nullptr;
+    }
+    // The stack shows the page; the shared pointer keeps it, so the stack must not delete it.
+    ui->stackedWidget_tools->addWidget(page.get());
+    m_toolPages.insert(toolType, page);
+    preparePage(toolType, page.get());
+    return page.get();
 }
 
 IToolRoiView *ToolEditPage::view() const
@@ -97,16 +112,9 @@ IToolRoiView *ToolEditPage::view() const
 
 void ToolEditPage::createPages()
 {
+    // Each tool type's page is made when a tool of that type is first opened (toolPage).
     m_toolPages.clear();
-    const QMap<int, ToolPageFactory::Creator> creators = ToolPageFactory::creators();
-    for (auto it = creators.cbegin(); it != creators.cend(); ++it) {
-        std::shared_ptr<ToolWidget> page = it.value()(m_config, m_link, m_imagePage, ui->stackedWidget_tools);
-        if (!page)
-            continue;
-        // The stack shows the page; the shared pointer keeps it, so the stack must not delete it.
-        ui->stackedWidget_tools->addWidget(page.get());
-        m_toolPages.insert(it.key(), page);
-    }
+    m_creators = ToolPageFactory::creators();
 
     m_indicator = new QProcessIndicator(ui->label_testing);
     m_indicator->setProperty("m_type", 1);
@@ -137,37 +145,6 @@ void ToolEditPage::connectSignals()
         }
     }
 
-    for (auto it = m_toolPages.cbegin(); it != m_toolPages.cend(); ++it) {
-        ToolWidget *page = it.value().get();
-        const int type = it.key();
-        connect(page, &ToolWidget::signalTestAlgorithmParameterChanged, this,
-                &ToolEditPage::slotFuncTestAlgorithmParameterChanged);
-        connect(page, &ToolWidget::signalButtonsVisible, this,
-                [this](bool visible, bool) { slotShowCancleConfirmButton(visible); });
-        connect(page, &ToolWidget::signalToast, this, [this](QString msg) {
-            if (m_workspace)
-                m_workspace->showToast(msg);
-        });
-        connect(page, &ToolWidget::signalSwitchDefaultRoiType, this, &ToolEditPage::switchDefaultRoi);
-        connect(page, &ToolWidget::signalRequestTrainOnce, this, &ToolEditPage::onRequestTrainOnce);
-        connect(page, &ToolWidget::signalCurrentRunImageID, this, &ToolEditPage::signalCurrentRunImageID);
-        connect(page, &ToolWidget::signalOfflineImageEnable, this, [this](bool able) {
-            if (m_isOfflineMode && m_imagePage)
-                m_imagePage->setThumbnailWidgetEnable(able);
-        });
-        connect(page, &ToolWidget::signalOfflineShowTemplateImage, this, [this] {
-            if (m_isOfflineMode && m_imagePage)
-                m_imagePage->showTemplateImage();
-        });
-        if (hasOnlinePanel(type)) {
-            connect(page, &ToolWidget::signalWaittingSpinner, this, [this](QString msg, bool show) {
-                if (m_workspace)
-                    m_workspace->showWaitingSpin(msg, show);
-            });
-        }
-        ISettingPage::installWheelFilter(page, this);
-    }
-
     connect(ui->pushButton_confirm, &QPushButton::clicked, this, &ToolEditPage::onConfirmClicked);
     connect(ui->pushButton_confirm_offline, &QPushButton::clicked, this, &ToolEditPage::onConfirmClicked);
     connect(ui->pushButton_cancel, &QPushButton::clicked, this, &ToolEditPage::onCancelClicked);
@@ -177,6 +154,41 @@ void ToolEditPage::connectSignals()
     connect(ui->pushButton_runStop, &QPushButton::clicked, this, &ToolEditPage::slotRunStopClicked);
     connect(ui->pushButton_onlineTest, &QPushButton::clicked, this, &ToolEditPage::slotOnlineTestClicked);
     connect(ui->pushButton_closeTest, &QPushButton::clicked, this, &ToolEditPage::slotCloseTestClicked);
+}
+
+void ToolEditPage::preparePage(int type, ToolWidget *page)
+{
+    connect(page, &ToolWidget::signalTestAlgorithmParameterChanged, this,
+            &ToolEditPage::slotFuncTestAlgorithmParameterChanged);
+    connect(page, &ToolWidget::signalButtonsVisible, this,
+            [this](bool visible, bool) { slotShowCancleConfirmButton(visible); });
+    connect(page, &ToolWidget::signalToast, this, [this](QString msg) {
+        if (m_workspace)
+            m_workspace->showToast(msg);
+    });
+    connect(page, &ToolWidget::signalSwitchDefaultRoiType, this, &ToolEditPage::switchDefaultRoi);
+    connect(page, &ToolWidget::signalRequestTrainOnce, this, &ToolEditPage::onRequestTrainOnce);
+    connect(page, &ToolWidget::signalCurrentRunImageID, this, &ToolEditPage::signalCurrentRunImageID);
+    connect(page, &ToolWidget::signalOfflineImageEnable, this, [this](bool able) {
+        if (m_isOfflineMode && m_imagePage)
+            m_imagePage->setThumbnailWidgetEnable(able);
+    });
+    connect(page, &ToolWidget::signalOfflineShowTemplateImage, this, [this] {
+        if (m_isOfflineMode && m_imagePage)
+            m_imagePage->showTemplateImage();
+    });
+    if (hasOnlinePanel(type)) {
+        connect(page, &ToolWidget::signalWaittingSpinner, this, [this](QString msg, bool show) {
+            if (m_workspace)
+                m_workspace->showWaitingSpin(msg, show);
+        });
+    }
+    ISettingPage::installWheelFilter(page, this);
+    if (m_workspace)
+        page->setWorkspace(m_workspace);
+    page->offline_test_mode = m_isOfflineMode;
+    if (m_offlineImagesGiven)
+        page->setOfflineImages(m_offlineImages);
 }
 
 void ToolEditPage::onColorPicked(QRgb rgb, bool add)

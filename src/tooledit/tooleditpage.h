@@ -4,6 +4,7 @@
 #include "model/offlineimageinfo.h"
 #include "model/tooldata.h"
 #include "tooledit/algorithmtestresult.h"
+#include "tooledit/toolpagefactory.h"
 #include "workspace/isettingpage.h"
 
 #include <QColor>
@@ -61,8 +62,8 @@ public:
     // The first selected offline image, or an empty entry.
     OfflineImageInfo selectedOfflineImage() const;
 
-    // The page of a tool type, null when it has none.
-    ToolWidget *toolPage(int toolType) const;
+    // The page of a tool type, made when first asked for; null when the type has none.
+    ToolWidget *toolPage(int toolType);
     const XStruct::ToolData &editedToolData() const { return m_toolData; }
     bool isTestStopped() const { return m_testStopped; }
     bool isOnlineRunStopped() const { return m_onlineRunStopped; }
@@ -110,7 +111,9 @@ private Q_SLOTS:
 private:
     void createPages();
     void connectSignals();
-    ToolWidget *currentPage() const { return toolPage(m_toolType); }
+    // A page made later gets what the host gave the pages before: workspace, offline mode and pictures.
+    void preparePage(int toolType, ToolWidget *page);
+    ToolWidget *currentPage() const { return m_toolPages.value(m_toolType).get(); }
     IToolRoiView *view() const;
     void switchDefaultRoi(int roiType);
     bool checkTrainState();
@@ -163,7 +166,11 @@ private:
     // The newest test result pushed during that wait: shown once the reply's own entry has been, as the sensor
     // sends it after the reply.
     std::optional<XStruct::AlgorithmTestResult> m_heldTestResult;
+    // The creators of the types with a page as registered when the host was made; the pages made so far.
+    QMap<int, ToolPageFactory::Creator> m_creators;
     QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
+    QVector<OfflineImageInfo> m_offlineImages; // the pictures last given, for the pages made later
+    bool m_offlineImagesGiven = false;
     QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, owned by the host
     int m_stopSpinnerMs = 1000;
     // A test the sensor never answers ends after a minute, so that the spinner does not cover the page for long.

@@ -24,14 +24,11 @@ const QString stopIcon = QStringLiteral(":/image/resources/image/icon_stop_defau
 
 OfflineImageInfo ToolEditPage::selectedOfflineImage() const
 {
+    // Every page holds the pictures the host was last given.
     ToolWidget *page = currentPage();
-    if (!page && !m_toolPages.isEmpty())
-        page = m_toolPages.first().get();
-    if (page) {
-        for (const OfflineImageInfo &image : page->offlineImages()) {
-            if (image.isSelected)
-                return image;
-        }
+    for (const OfflineImageInfo &image : page ? page->offlineImages() : m_offlineImages) {
+        if (image.isSelected)
+            return image;
     }
     return OfflineImageInfo();
 }
@@ -374,6 +371,8 @@ void ToolEditPage::slotOfflineImageChanged(QVector<OfflineImageInfo> images)
     }
     for (const std::shared_ptr<ToolWidget> &each : qAsConst(m_toolPages))
         each->setOfflineImages(images);
+    m_offlineImages = images;
+    m_offlineImagesGiven = true;
 }
 
 void ToolEditPage::stopOfflineTestRun()

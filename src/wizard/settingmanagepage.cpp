@@ -190,6 +190,11 @@ void SettingManagePage::setEquipment(Equipment *workspace)
             Qt::UniqueConnection);
     connect(this, &SettingManagePage::signalCurrentRunImageID, workspace, &Equipment::slotCurrentRunImageID,
             Qt::UniqueConnection);
+    // A wizard made while the workspace tests offline starts in that mode, with the pictures it was given.
+    if (workspace->isOfflineTestMode())
+        Q_EMIT signalEnterOfflineTestMode();
+    if (!workspace->offlineImages().isEmpty())
+        Q_EMIT signalOfflineImageChanged(workspace->offlineImages());
 }
 
 void SettingManagePage::refreshPage()

@@ -308,8 +308,7 @@ void Equipment::slotDisConnectStateFromHeartBeatWorker()
     if (m_isConnected) {
         if (m_imagePage)
             m_imagePage->slotChangeRunStatus(1);
-        if (m_projectManager)
-            m_projectManager->setContentEnabled(false);
+        setProjectContentEnabled(false);
     }
     showMaskBoard(true);
     m_reconnectTimer->start(m_timing.firstReconnectMs);

@@ -123,6 +123,8 @@ public:
     bool isEditMode() const { return m_isEditMode; }
     bool hasTemplateImage() const { return m_hasTemplateImage; }
     bool isOfflineTestMode() const { return m_isOfflineTestMode; }
+    // The offline pictures last given by the image page (signalOfflineImageChanged).
+    QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }
     QImage currentTemplateImage() const;
 
     // Forwarding operations; each does nothing when its target page does not exist.
@@ -158,8 +160,10 @@ public:
     // The pages, for the features that drive them; null when not made.
     IImagePage *imagePage() const { return m_imagePage; }
     IHomePage *homePage() const { return m_homePage; }
-    ISettingWizard *settingWizard() const { return m_settingWizard; }
-    IProjectManager *projectManager() const { return m_projectManager; }
+    // The wizard and the project management dialog are made when first asked for, with what the workspace gave
+    // them meanwhile (offline test mode and pictures, lock, template flag, the last output string, a refresh).
+    ISettingWizard *settingWizard();
+    IProjectManager *projectManager();
     MenuBar *menuBar() const { return m_menuBar; }
     IRequestHandler *requestHandler() const { return m_requestHandler.get(); }
     ImageDataAnalysis *parser() const { return m_parser.get(); }
@@ -215,6 +219,10 @@ private:
     void createModel();
     void createPages();
     void connectPages();
+    // The page column never gets less than its pages need.
+    void fitPageColumn();
+    void buildSettingWizard();
+    void setProjectContentEnabled(bool enabled);
     void reconnectStep();
     // The first configuration's watch: answered, dropped by the link, or given up at the time-out.
     void watchConfigurationMessage(const QJsonObject &message);
@@ -274,14 +282,26 @@ private:
     // Pages: the image page has no parent and is deleted at teardown; the others are children of the workspace.
     IImagePage *m_imagePage = nullptr;
     IHomePage *m_homePage = nullptr;
-    ISettingWizard *m_settingWizard = nullptr;
+    ISettingWizard *m_settingWizard = nullptr; // null until first asked for (settingWizard())
+    bool m_settingWizardAsked = false;
     MenuBar *m_menuBar = nullptr;
-    IProjectManager *m_projectManager = nullptr;
+    IProjectManager *m_projectManager = nullptr; // null until first asked for (projectManager())
+    bool m_projectManagerAsked = false;
+    // What the workspace gave the wizard and the project dialog before they were made.
+    QVector<OfflineImageInfo> m_offlineImages;
+    bool m_templateReadyGiven = false;
+    bool m_locked = false;
+    bool m_wizardRefreshMissed = false;
+    QString m_lastOutputString;
+    bool m_outputStringGiven = false;
+    int m_projectContentEnabled = -1; // -1 never set, else 0 or 1
+    bool m_projectListLoaded = false; // the model has read a configuration with the project list
     ISaveImageSettings *m_saveImageSettings = nullptr;
     ICommunicationSettings *m_communicationSettings = nullptr;
     ISensorSettings *m_sensorSettings = nullptr;
     IMonitorPage *m_monitorPage = nullptr;
     QPointer<QWidget> m_monitorPageWidget; // guards m_monitorPage
     QStackedWidget *m_pageStack = nullptr;
+    QWidget *m_pageColumn = nullptr;
     QSplitter *m_horizontalSplitter = nullptr;
 };

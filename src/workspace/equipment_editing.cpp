@@ -104,7 +104,9 @@ bool Equipment::stopBeforeEditEnd()
 
 void Equipment::slotSaveCurrentProjectConfig()
 {
-    if (m_settingWizard && !m_settingWizard->checkNext())
+    // The save is the wizard's: one not made yet is made for it.
+    ISettingWizard *wizard = settingWizard();
+    if (wizard && !wizard->checkNext())
         return;
     if (m_imagePage)
         m_imagePage->hideItemInfo();
@@ -116,11 +118,11 @@ void Equipment::slotSaveCurrentProjectConfig()
         m_imagePage->setShowItemInfo(false);
     if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && !stopBeforeEditEnd())
         return;
-    if (!m_settingWizard)
+    if (!wizard)
         return;
-    m_settingWizard->stopOfflineTestRun();
-    m_settingWizard->finishToolEdit();
-    m_settingWizard->saveProjectConfig();
+    wizard->stopOfflineTestRun();
+    wizard->finishToolEdit();
+    wizard->saveProjectConfig();
 }
 
 void Equipment::slotRestoreCurrentProjectConfig(bool should_request)
@@ -163,10 +165,7 @@ void Equipment::slotRestoreCurrentProjectConfig(bool should_request)
             if (m_imagePage)
                 m_imagePage->showLoadOfflineImageButton(true);
         });
-    m_hasTemplateImage = true;
-    m_menuBar->setTemplateReady(true);
-    if (m_settingWizard)
-        m_settingWizard->setTemplateReady(true);
+    setHasTemplateImage(true);
 }
 
 void Equipment::exitEditMode()
@@ -206,7 +205,9 @@ void Equipment::slotProjectConfigSaveAs()
         QLOG_ERROR() << "export_file_path.isEmpty()";
         return;
     }
-    if (m_settingWizard && !m_settingWizard->checkNext()) {
+    // The exported project is collected from the wizard's steps: one not made yet is made for it.
+    ISettingWizard *wizard = settingWizard();
+    if (wizard && !wizard->checkNext()) {
         QLOG_ERROR() << "m_pSettingPageSettingManage->checkNext()";
         return;
     }
@@ -214,10 +215,10 @@ void Equipment::slotProjectConfigSaveAs()
         QLOG_ERROR() << "0 == stopRequest()";
         return;
     }
-    if (m_settingWizard) {
-        m_settingWizard->stopOfflineTestRun();
-        m_settingWizard->saveOutputSettings();
-        m_settingWizard->collectPageSettings();
+    if (wizard) {
+        wizard->stopOfflineTestRun();
+        wizard->saveOutputSettings();
+        wizard->collectPageSettings();
     }
 
     ProjectConfig target = m_config->currentProjectConfig();

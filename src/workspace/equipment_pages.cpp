@@ -7,6 +7,7 @@
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
+#include "model/xenum.h"
 #include "widgets/dialogplacement.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
@@ -64,7 +65,10 @@ void Equipment::createPages()
     QSplitter *outerSplitter = bareSplitter(Qt::Vertical, outerFrame);
     bareVerticalLayout(outerFrame)->addWidget(outerSplitter);
 
-    m_horizontalSplitter = bareSplitter(Qt::Horizontal, this);
+    // Every widget is made inside its final parent: a subtree moved under another parent has its whole style worked
+    // out again.
+    m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, outerSplitter);
+    m_horizontalSplitter = bareSplitter(Qt::Horizontal, outerSplitter);
     auto *leftFrame = new QFrame(m_horizontalSplitter);
     auto *rightFrame = new QFrame(m_horizontalSplitter);
     rightFrame->setObjectName(QStringLiteral("frame_pageColumn"));
@@ -78,44 +82,104 @@ void Equipment::createPages()
     if (m_imagePage)
         imageSplitter->addWidget(m_imagePage->widget());
 
+    m_pageColumn = rightFrame;
     m_pageStack = new QStackedWidget(rightFrame);
     bareVerticalLayout(rightFrame)->addWidget(m_pageStack);
-    if (m_factory) {
+    if (m_factory)
         m_homePage = m_factory->createHomePage(context, m_imagePage, m_pageStack);
-        m_settingWizard = m_factory->createSettingWizard(context, m_imagePage, m_pageStack);
-    }
-    // The stack keeps its indexes (0 home page, 1 wizard) even when a page is not made.
+    // The stack keeps its indexes (0 home page, 1 wizard) even when a page is not made; the wizard takes its place
+    // when first asked for.
     m_pageStack->addWidget(m_homePage ? m_homePage->widget() : new QWidget(m_pageStack));
-    m_pageStack->addWidget(m_settingWizard ? m_settingWizard->widget() : new QWidget(m_pageStack));
+    m_pageStack->addWidget(new QWidget(m_pageStack));
     m_pageStack->setCurrentIndex(0);
-    // The page column never gets less than its pages need.
-    rightFrame->setMaximumWidth(std::max(pagecolumn::Widest, m_pageStack->minimumSizeHint().width()));
-    rightFrame->setMinimumWidth(std::max(pagecolumn::Narrowest, m_pageStack->minimumSizeHint().width()));
+    fitPageColumn();
 
-    m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, nullptr);
     outerSplitter->addWidget(m_menuBar);
     outerSplitter->addWidget(m_horizontalSplitter);
     outerSplitter->handle(1)->setEnabled(false);
 
-    if (m_factory) {
-        m_projectManager = m_factory->createProjectManager(context, this);
+    if (m_factory)
         m_saveImageSettings = m_factory->createSaveImageSettings(this);
-    }
     setMouseTracking(true);
 
     if (m_imagePage)
         m_imagePage->setEquipment(this);
     if (m_homePage)
         m_homePage->setEquipment(this);
-    if (m_settingWizard)
-        m_settingWizard->setEquipment(this);
     m_menuBar->setEquipment(this);
-    if (m_projectManager)
-        m_projectManager->setEquipment(this);
+    connect(m_config.get(), &ConfigData::signalLoadDataDone, this, [this] { m_projectListLoaded = true; });
+    connect(this, &Equipment::signalOfflineImageChanged, this,
+            [this](QVector<OfflineImageInfo> images) { m_offlineImages = std::move(images); });
 
     m_projectListTimer = new QTimer(this);
     m_projectListTimer->setSingleShot(true);
     connect(m_projectListTimer, &QTimer::timeout, this, &Equipment::refreshProjectList);
+}
+
+void Equipment::fitPageColumn()
+{
+    const int needed = m_pageStack->minimumSizeHint().width();
+    m_pageColumn->setMaximumWidth(std::max(pagecolumn::Widest, needed));
+    m_pageColumn->setMinimumWidth(std::max(pagecolumn::Narrowest, needed));
+}
+
+ISettingWizard *Equipment::settingWizard()
+{
+    if (!m_settingWizardAsked) {
+        m_settingWizardAsked = true;
+        buildSettingWizard();
+    }
+    return m_settingWizard;
+}
+
+void Equipment::buildSettingWizard()
+{
+    if (!m_factory)
+        return;
+    m_settingWizard = m_factory->createSettingWizard({ m_config, m_hub, this, imageSize() }, m_imagePage, m_pageStack);
+    if (!m_settingWizard)
+        return;
+    QWidget *placeholder = m_pageStack->widget(1);
+    const int current = m_pageStack->currentIndex();
+    m_pageStack->insertWidget(1, m_settingWizard->widget());
+    m_pageStack->removeWidget(placeholder);
+    delete placeholder;
+    m_pageStack->setCurrentIndex(current);
+    fitPageColumn();
+
+    m_settingWizard->setEquipment(this);
+    if (m_templateReadyGiven)
+        m_settingWizard->setTemplateReady(m_hasTemplateImage);
+    if (m_locked)
+        m_settingWizard->widget()->setEnabled(false);
+    if (m_wizardRefreshMissed)
+        m_settingWizard->refreshPage();
+    if (m_outputStringGiven)
+        m_settingWizard->slotOutputString(m_lastOutputString);
+}
+
+IProjectManager *Equipment::projectManager()
+{
+    if (!m_projectManagerAsked) {
+        m_projectManagerAsked = true;
+        if (m_factory)
+            m_projectManager = m_factory->createProjectManager({ m_config, m_hub, this, imageSize() }, this);
+        if (m_projectManager) {
+            m_projectManager->setEquipment(this);
+            if (m_projectContentEnabled >= 0)
+                m_projectManager->setContentEnabled(m_projectContentEnabled != 0);
+            if (m_projectListLoaded)
+                m_projectManager->initData();
+        }
+    }
+    return m_projectManager;
+}
+
+void Equipment::setProjectContentEnabled(bool enabled)
+{
+    m_projectContentEnabled = enabled ? 1 : 0;
+    if (m_projectManager)
+        m_projectManager->setContentEnabled(enabled);
 }
 
 void Equipment::connectPages()
@@ -143,6 +207,9 @@ void Equipment::connectPages()
     connect(
         parser, &ImageDataAnalysis::signalOutputString, this,
         [this](QString text) {
+            // Kept for a wizard made later: its output step shows the last string as a wizard made at once does.
+            m_lastOutputString = text;
+            m_outputStringGiven = true;
             if (m_settingWizard)
                 m_settingWizard->slotOutputString(text);
         },
@@ -188,6 +255,7 @@ void Equipment::enterWizardAtStep(int step)
         m_isEditMode = true;
     }
     m_menuBar->showMenuBar(true);
+    settingWizard();
     m_pageStack->setCurrentIndex(1);
     if (step == 0) {
         refreshWizard();
@@ -282,11 +350,12 @@ void Equipment::showProjectManager()
         DrvMessageBox::showMessage(this, tr("正在编辑方案，当前操作不可执行"), 1, 0);
         return;
     }
-    if (!m_projectManager)
+    IProjectManager *projects = projectManager();
+    if (!projects)
         return;
-    m_projectManager->updateData();
-    placeDialog(m_projectManager->dialog());
-    ModalExec::exec(m_projectManager->dialog());
+    projects->updateData();
+    placeDialog(projects->dialog());
+    ModalExec::exec(projects->dialog());
 }
 
 int Equipment::showSensorSettings()
@@ -386,6 +455,7 @@ QImage Equipment::currentTemplateImage() const
 void Equipment::setHasTemplateImage(bool ready)
 {
     m_hasTemplateImage = ready;
+    m_templateReadyGiven = true;
     m_menuBar->setTemplateReady(ready);
     if (m_settingWizard)
         m_settingWizard->setTemplateReady(ready);
@@ -405,7 +475,13 @@ void Equipment::clearOutputString()
 
 int Equipment::setLightValue(bool on)
 {
-    return m_settingWizard ? m_settingWizard->setLightValue(on ? 1 : 0) : -1;
+    if (m_settingWizard)
+        return m_settingWizard->setLightValue(on ? 1 : 0);
+    if (!m_factory || (m_settingWizardAsked && !m_settingWizard))
+        return -1;
+    // The wizard is not made yet: the workspace sends its camera step's order itself.
+    queueRequest(QJsonObject { { QStringLiteral("LightValue"), on ? 1 : 0 } }, XEnum::OrderKey::SetLightValue);
+    return 0;
 }
 
 void Equipment::forwardRoiToWizard(XStruct::RoiData roi)
@@ -424,6 +500,8 @@ void Equipment::refreshWizard()
 {
     if (m_settingWizard)
         m_settingWizard->refreshPage();
+    else
+        m_wizardRefreshMissed = true;
 }
 
 void Equipment::refreshMainPage()
@@ -452,14 +530,14 @@ void Equipment::refreshProjectList()
 
 void Equipment::importProjects()
 {
-    if (m_projectManager)
-        m_projectManager->importProjects();
+    if (IProjectManager *projects = projectManager())
+        projects->importProjects();
 }
 
 void Equipment::newProject()
 {
-    if (m_projectManager)
-        m_projectManager->newProject();
+    if (IProjectManager *projects = projectManager())
+        projects->newProject();
 }
 
 void Equipment::finishTitleEdit()

@@ -102,8 +102,7 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
     case XEnum::OrderKey::Get:
         if (m_imagePage) {
             m_imagePage->slotChangeRunStatus(0);
-            if (m_projectManager)
-                m_projectManager->setContentEnabled(true);
+            setProjectContentEnabled(true);
         }
         showMaskBoard(false);
         refreshProjectList();
@@ -176,8 +175,7 @@ void Equipment::resumeEditAfterReconnect(const QJsonObject &reply)
     }
     if (m_imagePage)
         m_imagePage->slotChangeRunStatus(0);
-    if (m_projectManager)
-        m_projectManager->setContentEnabled(true);
+    setProjectContentEnabled(true);
     showMaskBoard(false);
     showWaitingSpin(QString(), false);
     showToast(ToastLevels::Success, tr("与传感器的连接已恢复，未保存的编辑仍在"), 3000);
@@ -301,6 +299,7 @@ void Equipment::slotLock(bool lock)
 {
     if (IWorkspaceHost *window = host())
         window->lockUI(lock);
+    m_locked = lock;
     if (m_settingWizard)
         m_settingWizard->widget()->setEnabled(!lock);
     if (m_menuBar)

@@ -21,7 +21,8 @@ public:
     virtual QWidget *widget() = 0;
     // Stores the workspace and connects to it: Equipment::signalEnterOfflineTestMode,
     // signalExitOfflineTestMode and signalOfflineImageChanged to the wizard's own signals of those names, and
-    // the wizard's signalCurrentRunImageID to Equipment::slotCurrentRunImageID.
+    // the wizard's signalCurrentRunImageID to Equipment::slotCurrentRunImageID. A wizard given a workspace in offline
+    // test mode enters it, and takes the workspace's offline pictures.
     virtual void setEquipment(Equipment *workspace) = 0;
     // Refreshes the wizard from the model.
     virtual void refreshPage() = 0;

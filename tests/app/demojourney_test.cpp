@@ -170,12 +170,13 @@ TEST_F(DemoJourneyTest, connectRunEditTheCameraTemplateAndAToolFinishAndFindTheC
     ASSERT_NO_FATAL_FAILURE(connectByTheList());
     // The new template's picture is on the sensor: nothing is reported damaged, and the new exposure holds.
     EXPECT_TRUE(boxes.filter(QStringLiteral("损坏")).isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(inWorkspace<QSlider>("horizontalSliderExposure")->value(), newExposure);
     answer = [](const ModalRequest &) { return 1; };
     inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
     wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
     ASSERT_NE(wizard, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    // The wizard made for this workspace shows the exposure the sensor kept.
+    EXPECT_EQ(inWorkspace<QSlider>("horizontalSliderExposure")->value(), newExposure);
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
     const auto listed = [&] {

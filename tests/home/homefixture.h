@@ -8,6 +8,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/smallsensorinfo.h"
 #include "support/standinpages.h"
 #include "toolcards/toolshowitems.h"
 #include "widgets/modalexec.h"
@@ -212,14 +213,7 @@ protected:
     // Opens a workspace, connects it and loads the sensor's configuration; logs are cleared afterwards.
     void openConnected()
     {
-        DeviceInfo info;
-        info.name = QStringLiteral("Line-Sensor");
-        info.model = QStringLiteral("MXT-100");
-        info.img_width = 32;
-        info.img_height = 24;
-        info.channels = 1;
-        info.sizeTimes = 1.0;
-        workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, false, host.get());
+        workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, smallSensorInfo(), false, host.get());
         workspace->resize(1200, 700);
         QSignalSpy reply(workspace, &Equipment::signalReplyForConnection);
         workspace->connectDevice(QStringLiteral("127.0.0.1"), true);

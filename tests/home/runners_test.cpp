@@ -44,6 +44,11 @@ struct RequestRow
 TEST_F(RunnersTest, eachRunSendsItsOrderWaitsForItsKeyAndReportsItsTimeout)
 {
     openConnected();
+    // An accepted run ends with the light switched off, whose answer also carries the project uuid: coming late, it
+    // would end the wait of the next row's request. Here the sensor answers it with a heartbeat.
+    sensor->setOrderResponder("SetLightValue", [](int, const QJsonObject &) {
+        return QList<emulator::Reply> { { QJsonObject { { "Order", "HeartBeat" } }, QByteArray() } };
+    });
     const QString uuid = workspace->config()->getCurrentProjectUuid();
     ASSERT_FALSE(uuid.isEmpty());
     const QList<RequestRow> rows {

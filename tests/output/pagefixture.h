@@ -9,6 +9,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/smallsensorinfo.h"
 #include "widgets/modalexec.h"
 #include "workspace/equipment.h"
 #include "workspace/workspacehost.h"
@@ -129,14 +130,10 @@ protected:
         ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(32, 24));
         host = std::make_unique<ToastHost>(log);
-        DeviceInfo info;
-        info.name = QStringLiteral("Line-Sensor");
-        info.model = QStringLiteral("MZA-100");
-        info.img_width = 32;
-        info.img_height = 24;
-        info.channels = 1;
-        info.sizeTimes = 1.0;
-        workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, groupHost, host.get());
+        workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, smallSensorInfo(QStringLiteral("MZA-100")), groupHost,
+                                  host.get());
+        // The output step is a page of the wizard, which the workspace makes when first asked for.
+        workspace->settingWizard();
         QSignalSpy reply(workspace, &Equipment::signalReplyForConnection);
         workspace->connectDevice(QStringLiteral("127.0.0.1"), true);
         ASSERT_TRUE(reply.count() > 0 || reply.wait(3000));

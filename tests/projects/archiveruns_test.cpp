@@ -570,6 +570,7 @@ TEST_F(ArchiveRunsTest, projectExportedFromOneSensorImportsIntoAnother)
     ASSERT_TRUE(second.start()) << qPrintable(second.errorString());
     kavrin::emulator::WorkspaceResponder secondResponder(second, QSize(32, 24));
     std::unique_ptr<Equipment> other(new Equipment(QStringLiteral("127.0.0.2"), 0, deviceInfo(), false, host.get()));
+    ASSERT_NE(other->projectManager(), nullptr); // the dialog is made when first asked for
     QSignalSpy reply(other.get(), &Equipment::signalReplyForConnection);
     other->connectDevice(QStringLiteral("127.0.0.2"), true);
     ASSERT_TRUE(reply.count() > 0 || reply.wait(EventWaitMs));

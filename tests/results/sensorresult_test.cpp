@@ -148,6 +148,8 @@ protected:
         info.channels = 1;
         info.sizeTimes = 1.0;
         workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, false, host.get());
+        // The tool page the records go to is in the wizard, which the workspace makes when first asked for.
+        workspace->settingWizard();
         workspace->resize(1200, 700);
         host->resize(1200, 700);
         host->show();

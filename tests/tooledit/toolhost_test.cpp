@@ -53,6 +53,28 @@ TEST_F(ToolHostTest, unknownRoiRecordsAreDroppedAndTheOnlinePanelShowsOutsideOff
     EXPECT_TRUE(pageOf(4)->offline_test_mode); // every page of this host follows its offline mode
 }
 
+TEST_F(ToolHostTest, aPageMadeWhenItsTypeIsFirstOpenedTakesTheOfflineModeAndPicturesGivenBefore)
+{
+    ASSERT_TRUE(host->findChildren<ToolWidget *>().isEmpty()) << "no page is made with the host";
+    QVector<OfflineImageInfo> pictures { greyImage(10), greyImage(20), greyImage(30) };
+    pictures[1].isSelected = true;
+    host->slotEnterOfflineTestMode();
+    host->slotOfflineImageChanged(pictures);
+    // Before any page is made, the host still knows the selected picture.
+    EXPECT_EQ(host->selectedOfflineImage().imageId, pictures[1].imageId);
+
+    ASSERT_TRUE(host->updateWindows(4, XStruct::ToolData()));
+    TestToolPage *page = pageOf(4);
+    EXPECT_TRUE(page->offline_test_mode);
+    ASSERT_EQ(page->offlineImages().size(), 3);
+    EXPECT_EQ(page->offlineImages().at(2).imageId, pictures[2].imageId);
+    EXPECT_EQ(host->findChildren<ToolWidget *>().size(), 1) << "only the opened type's page is made";
+
+    host->slotExitOfflineTestMode();
+    EXPECT_FALSE(pageOf(5)->offline_test_mode);
+    EXPECT_FALSE(page->offline_test_mode);
+}
+
 TEST_F(ToolHostTest, aMaskOfTheWrongSizeNeverReachesTheView)
 {
     XStruct::ToolData tool = *workingTool("tool-22");

@@ -1,6 +1,6 @@
 // The whole workspace as the program builds it, over the emulated sensor: a template picture registered on the template
-// step and a tool added and confirmed on the tool step are saved by "完成", and a pushed tool test result reaches the
-// tool's page.
+// step and a tool added and confirmed on the tool step are saved by "完成", a pushed tool test result reaches the
+// tool's page, and a wizard made while its workspace tests offline starts in that mode.
 #include "wizardfixture.h"
 
 #include "support/toolpage/testtoolpage.h"
@@ -113,4 +113,23 @@ TEST_F(ProgramTest, aRegisteredPictureAndAConfirmedToolAreSavedByFinish)
     ASSERT_EQ(savedTools.size(), 1);
     EXPECT_EQ(savedTools.first().toObject().value("Uuid").toString(), toolUuid);
     EXPECT_EQ(config().getProjectModel(), XEnum::ProjectModel::Default);
+}
+
+TEST_F(WizardTest, aWizardMadeWhileItsWorkspaceTestsOfflineStartsInThatModeWithItsPictures)
+{
+    // A second workspace, left without link: its switch to offline mode times out, and the mode is entered all the
+    // same. Its wizard is made only when asked for, after the pictures came.
+    std::unique_ptr<Equipment> late(newWorkspace());
+    late->slotEnterOfflineTestMode();
+    QVector<OfflineImageInfo> pictures(2);
+    pictures[0].imageId = QStringLiteral("first.png");
+    pictures[1].imageId = QStringLiteral("second.png");
+    pictures[1].isSelected = true;
+    Q_EMIT late->signalOfflineImageChanged(pictures);
+
+    auto *lateWizard = dynamic_cast<SettingManagePage *>(late->settingWizard());
+    ASSERT_NE(lateWizard, nullptr);
+    ToolEditPage *editor = lateWizard->toolPage()->toolEditor();
+    EXPECT_TRUE(editor->isOfflineMode());
+    EXPECT_EQ(editor->selectedOfflineImage().imageId, pictures[1].imageId);
 }

@@ -10,6 +10,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/smallsensorinfo.h"
 #include "support/standinpages.h"
 #include "tooledit/custrequesthandler.h"
 #include "widgets/modalexec.h"
@@ -115,15 +116,8 @@ protected:
         ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(32, 24));
         host = std::make_unique<WizardHost>(log);
-        DeviceInfo info;
-        info.name = QStringLiteral("Line-Sensor");
-        info.model = QStringLiteral("MXT-100");
-        info.img_width = 32;
-        info.img_height = 24;
-        info.channels = 1;
-        info.sizeTimes = 1.0;
         beforeConnect();
-        workspace = new Equipment(QStringLiteral("127.0.0.1"), deviceModel, info, false, host.get());
+        workspace = newWorkspace();
         workspace->resize(1366, 768);
         wizard = dynamic_cast<SettingManagePage *>(workspace->settingWizard());
         ASSERT_NE(wizard, nullptr);
@@ -143,6 +137,12 @@ protected:
         WorkspacePageFactory::install(nullptr);
         platform::setAdapterSourceForTesting({});
         Equipment::setTiming(Equipment::Timing());
+    }
+
+    // A workspace of the emulated sensor (32 x 24 pictures) in the host, not yet linked.
+    Equipment *newWorkspace() const
+    {
+        return new Equipment(QStringLiteral("127.0.0.1"), deviceModel, smallSensorInfo(), false, host.get());
     }
 
     void connectAndLoad()

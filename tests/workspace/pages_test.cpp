@@ -1,10 +1,12 @@
 // Workspace pages: layout, switching between the home page and the wizard, dialogs, queries and forwarding.
 #include "workspacefixture.h"
 
+#include "comm/imagedataanalysis.h"
 #include "model/configdata.h"
 #include "widgets/dialogplacement.h"
 #include "workspace/menubar.h"
 
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -152,6 +154,41 @@ TEST_F(PagesTest, forwardingReachesItsPage)
     const QStringList expected { "wizard.setLightValue(1)", "wizard.setLightValue(0)", "home.showStoppedState()",
                                  "home.setToolOkTips(k,t)", "projects.newProject()",   "view.clearOutputString()" };
     EXPECT_EQ(factory->log.calls, expected);
+}
+
+TEST_F(PagesTest, theWizardAndProjectDialogAreMadeWhenFirstAskedForWithWhatTheWorkspaceGotBefore)
+{
+    open(deviceInfo(), false);
+    connectAndLoad();
+    ASSERT_EQ(factory->wizard, nullptr);
+    QSignalSpy outputs(workspace->parser(), &ImageDataAnalysis::signalOutputString);
+    sensor->push(QJsonObject { { "OutputString", "A1;B2" } });
+    ASSERT_TRUE(outputs.count() > 0 || outputs.wait(3000));
+    workspace->setHasTemplateImage(false);
+    factory->imagePage->signalLock(true);
+    // The light switch of a run on the home page still reaches the sensor.
+    EXPECT_EQ(workspace->setLightValue(false), 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sensor->receivedWithOrder("SetLightValue").isEmpty(); }, 3000));
+    EXPECT_EQ(sensor->receivedWithOrder("SetLightValue").first().value("LightValue").toInt(-1), 0);
+    EXPECT_EQ(factory->log.calls.filter(QRegularExpression("^(wizard|projects)\\.")), QStringList());
+
+    factory->log.clear();
+    workspace->enterSettingWizard();
+    ASSERT_NE(factory->wizard, nullptr);
+    EXPECT_EQ(workspace->settingWizard(), factory->wizard);
+    EXPECT_EQ(factory->log.calls.filter(QRegularExpression("^wizard\\.")),
+              (QStringList { "wizard.setEquipment()", "wizard.setTemplateReady(0)", "wizard.refreshPage()",
+                             "wizard.slotOutputString(A1;B2)", "wizard.refreshPage()", "wizard.resetPage(0)" }));
+    EXPECT_FALSE(factory->wizard->isEnabled());
+    EXPECT_EQ(workspace->currentPageIndex(), 1);
+    EXPECT_EQ(workspace->findChild<QStackedWidget *>()->widget(1), factory->wizard);
+
+    workspace->backToMainPage();
+    factory->log.clear();
+    workspace->showProjectManager();
+    EXPECT_EQ(factory->log.calls,
+              (QStringList { "projects.setEquipment()", "projects.setContentEnabled(1)", "projects.initData()",
+                             "projects.updateData()" }));
 }
 
 TEST_F(PagesTest, currentTemplateImageComesFromTheCurrentTemplatesFirstElement)

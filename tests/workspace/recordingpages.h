@@ -179,6 +179,7 @@ public:
     QDialog *dialog() override { return this; }
     void setEquipment(Equipment *) override { m_log.add("projects.setEquipment()"); }
     void updateData() override { m_log.add("projects.updateData()"); }
+    void initData() override { m_log.add("projects.initData()"); }
     void setContentEnabled(bool enabled) override { m_log.add(QString("projects.setContentEnabled(%1)").arg(enabled)); }
     void importProjects() override { m_log.add("projects.importProjects()"); }
     void newProject() override { m_log.add("projects.newProject()"); }

@@ -8,6 +8,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/smallsensorinfo.h"
 #include "widgets/modalexec.h"
 #include "workspace/equipment.h"
 #include "workspace/menubar.h"
@@ -106,17 +107,7 @@ protected:
         Equipment::setTiming(Equipment::Timing());
     }
 
-    static DeviceInfo deviceInfo()
-    {
-        DeviceInfo info;
-        info.name = QStringLiteral("Line-Sensor");
-        info.model = QStringLiteral("MXT-100");
-        info.img_width = 32;
-        info.img_height = 24;
-        info.channels = 1;
-        info.sizeTimes = 1.0;
-        return info;
-    }
+    static DeviceInfo deviceInfo() { return smallSensorInfo(); }
 
     // For the workspaces opened afterwards: the link is lost after five silent HeartbeatMs.
     static void checkHeartbeatsClosely()
@@ -126,10 +117,16 @@ protected:
         Equipment::setTiming(timing);
     }
 
-    Equipment *open(const DeviceInfo &info = deviceInfo())
+    // pagesAtOnce: the wizard and the project dialog, which a workspace makes when first asked for, are asked for at
+    // once, so that a test of what the workspace forwards to them finds them made.
+    Equipment *open(const DeviceInfo &info = deviceInfo(), bool pagesAtOnce = true)
     {
         workspace = new Equipment(QStringLiteral("127.0.0.1"), 0, info, false, host.get());
         workspace->resize(1200, 700);
+        if (pagesAtOnce) {
+            workspace->settingWizard();
+            workspace->projectManager();
+        }
         return workspace;
     }
 
