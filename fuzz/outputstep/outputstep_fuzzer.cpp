@@ -14,7 +14,6 @@
 #include "support/fuzz_support.h"
 #include "widgets/modalexec.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <cstddef>
@@ -122,6 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         page.refreshView(0);
     }
     // Answers nobody waited for reach the step as link messages.
-    QCoreApplication::processEvents();
+    kavrin::fuzz::settle();
     return 0;
 }

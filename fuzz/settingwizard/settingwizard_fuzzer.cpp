@@ -106,6 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (mode & 16)
         wizard->saveProjectConfig();
     // Answers nobody waited for reach the wizard as link messages.
-    QCoreApplication::processEvents();
+    kavrin::fuzz::settle();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/logger.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace kavrin::fuzz {
 
@@ -24,6 +25,12 @@ char **arguments()
     static char name[] = "kavrin-fuzz";
     static char *argv[] = { name, nullptr };
     return argv;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void setUp()

@@ -25,6 +25,12 @@ void setUpWidgets();
 int &argumentCount();
 char **arguments();
 
+// Ends an input as the program's event loop would go on after it: the events the input posted, then the deletions
+// its widgets asked for (deleteLater), which processEvents() leaves for a later turn of the loop. Without them each
+// input would hand its thrown-away widgets to the next, and the fuzzer would run its costly leak search after
+// every input.
+void settle();
+
 // The input as a byte array that owns a copy.
 inline QByteArray bytes(const uint8_t *data, size_t size)
 {

@@ -53,6 +53,12 @@ void popUpUnder(QPushButton *button, QMenu *menu)
     menu->exec(position);
 }
 
+void clearMenu(QMenu *menu)
+{
+    qDeleteAll(menu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
+    menu->clear();
+}
+
 QString literalMenuTitle(const QString &text)
 {
     QString title = text;

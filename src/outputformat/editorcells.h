@@ -30,6 +30,9 @@ void popUpUnder(QPushButton *button, QMenu *menu);
 // caption and cells, no text is elided, and the table scrolls sideways when its page is narrower than its columns.
 void fitColumnsToContents(QTableWidget *table);
 
+// Empties a menu that is built again: its actions, and its submenus, which QMenu::clear() leaves behind as children.
+void clearMenu(QMenu *menu);
+
 // A menu title that shows the text as it is: "&" would otherwise mark a shortcut.
 QString literalMenuTitle(const QString &text);
 

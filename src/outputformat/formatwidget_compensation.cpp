@@ -2,6 +2,8 @@
 // teaching poses, and saving, clearing and deleting a compensation.
 #include "outputformat/formatwidget.h"
 
+#include "outputformat/editorcells.h"
+
 #include "ui_formatwidget.h"
 
 #include "outputmodel/catalogues.h"
@@ -173,7 +175,7 @@ void FormatWidget::installTeachingView(FormatView &view)
 void FormatWidget::buildCompensationMenu(int axis, const FormatView &)
 {
     QMenu *menu = m_compensationMenus[static_cast<size_t>(axis)];
-    menu->clear();
+    clearMenu(menu);
     menu->setStyleSheet(QStringLiteral("background-color:#1D2835;"));
     if (!m_currentDevice)
         return;

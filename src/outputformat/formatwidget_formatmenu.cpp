@@ -99,8 +99,7 @@ QAction *addValueAction(QMenu *menu, const QString &text, int formatType, const 
 void FormatWidget::updateFormatOutputMenuData()
 {
     QMenu *menu = m_outputFormatMenu;
-    qDeleteAll(menu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
-    menu->clear();
+    clearMenu(menu);
     menu->setStyleSheet(QStringLiteral("background-color:#1D2835;"));
     QList<QAction *> actions;
 

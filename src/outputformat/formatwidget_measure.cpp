@@ -2,6 +2,8 @@
 // point menus, the trial run, confirming, cancelling and deleting.
 #include "outputformat/formatwidget.h"
 
+#include "outputformat/editorcells.h"
+
 #include "ui_formatwidget.h"
 
 #include "outputmodel/extensionnaming.h"
@@ -217,7 +219,7 @@ bool FormatWidget::installMeasureItemView(int, std::vector<MeasureData> &measure
 
 void FormatWidget::buildPointMenu(QMenu *menu, int sourceIdx, int pointIdx, const DeviceTools &device, QLabel *label)
 {
-    menu->clear();
+    clearMenu(menu);
     QLOG_DEBUG() << "in sourceIdx: " << sourceIdx << "and pointIdx: " << pointIdx;
     menu->setStyleSheet(QStringLiteral("background-color:#1D2835;"));
     const auto &points = MeasureOutputField::instance()->itemsByToolType;

@@ -434,4 +434,26 @@ TEST_F(ExtensionToolTest, StatusToolWithoutBaseToolsCannotBeConfirmedButCancels)
     EXPECT_EQ(statusTools().back().outputType, -1);
 }
 
+// The source menus are built again on every install (compensation) and every opening of the measurement editor
+// (points): the tool submenus of the previous build go with it.
+TEST_F(ExtensionToolTest, RebuiltSourceMenusKeepOneSubmenuPerTool)
+{
+    installKind(true, { tool("L1", "ShapeFindLine", "{l1}"), tool("P1", "PositionCorrection", "{p1}") });
+    const auto menus = [this] { return m_page->findChildren<QMenu *>().size(); };
+    const int installed = menus();
+    for (int i = 0; i < 3; ++i)
+        installCycle();
+    EXPECT_EQ(menus(), installed);
+
+    addFromMenu();
+    rowButton(0, 1)->click();
+    const int editorOpen = menus();
+    for (int i = 0; i < 3; ++i) {
+        child<QPushButton>("pushButton_cancel_measure")->click();
+        rowButton(0, 1)->click();
+        ASSERT_EQ(currentTab(), om::FormatWidget::MeasureTab);
+    }
+    EXPECT_EQ(menus(), editorOpen);
+}
+
 } // namespace
