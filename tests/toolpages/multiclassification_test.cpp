@@ -237,6 +237,7 @@ TEST_F(MultiClassificationTest, addingSamplesLabelsTheCropsOfTheOpenDialogOnly)
 
     // The first editor opening asks for a crop; its reply finds no dialog open and is dropped.
     click("pushButton_sampleEdit");
+    ASSERT_EQ(waitFor("AlgorTemplateSourceOnce").size(), 1); // counted below only once the sensor has it
     Q_EMIT view->signalCropImage(twoCrops);
 
     int rowsFirst = -1;
