@@ -124,6 +124,13 @@ private:
             m_input.setEnabled(true);
             return;
         }
+        // A connect shows its workspace, and the list behind it takes only the connected sensors' replies: go back to
+        // the list, as a user does, and wait until the others are listed idle again.
+        if (!table()->isVisible()) {
+            if (auto *devices = m_window.findChild<QPushButton *>(QStringLiteral("pushButton_devices_manager")))
+                devices->click();
+            return;
+        }
         // The next listed sensor not clicked yet.
         for (int row = 0; row < table()->rowCount(); ++row) {
             QTableWidgetItem *address = table()->item(row, AddressColumn);
