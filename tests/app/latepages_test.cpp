@@ -54,7 +54,7 @@ TEST_F(LatePagesTest, anOutputStringPushedBeforeTheWizardIsOpenedShowsOnItsOutpu
     ASSERT_NE(wizard, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
     for (int step : { 2, 3 }) {
-        QTest::qWait(50); // the wizard takes one click per turn of the event loop
+        QTRY_VERIFY(!wizard->isTakingAClick()); // the wizard takes one click per turn of the event loop
         nextButton()->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
             << step << boxes.join('|').toStdString();

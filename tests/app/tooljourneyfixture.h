@@ -83,7 +83,9 @@ protected:
     {
         while (wizard->currentStep() < 3) {
             const int next = wizard->currentStep() + 1;
-            QTest::qWait(50); // the wizard takes one click per turn of the event loop
+            // The wizard takes one click per turn of the event loop.
+            if (!QTest::qWaitFor([&] { return !wizard->isTakingAClick(); }, 5000))
+                return QJsonObject();
             nextButton()->click();
             if (!QTest::qWaitFor([&] { return wizard->currentStep() == next; }, 5000))
                 return QJsonObject();

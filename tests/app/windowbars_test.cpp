@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "programlook.h"
+#include "support/settle.h"
 #include "support/textfit.h"
 
 #include <QComboBox>
@@ -56,8 +57,7 @@ protected:
     {
         ASSERT_TRUE(window->switchLanguage(language, false)) << languageNames[language];
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCoreApplication::processEvents();
-        QTest::qWait(100); // the bars lay out again after the texts change
+        runQueuedWork(); // the bars lay out again after the texts change
     }
 
     // The bars the user sees now in every language, each with every cut text; grabbed as stem. The image tool bar

@@ -4,6 +4,7 @@
 
 #include "outputformat/formatwidget.h"
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/textfit.h"
 
 #include "outputmodel/formatview.h"
@@ -166,7 +167,7 @@ protected:
     // cells are held to their columns, not to the page.
     void grab(const QString &what)
     {
-        QTest::qWait(20);
+        kavrin::test::runQueuedWork();
         const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
         EXPECT_TRUE(kavrin::test::saveReadableGrab(m_window.get(), QDir(m_folder).filePath(name))) << at(what);
         QStringList faults = kavrin::test::cutTexts(m_page) + kavrin::test::cutComboTexts(m_page);
