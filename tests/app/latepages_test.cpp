@@ -104,6 +104,9 @@ TEST_F(LatePagesTest, aSingleRunOnTheHomePageBeforeTheWizardIsOpenedTurnsTheLigh
 
 TEST_F(LatePagesTest, oneIdleConnectedWorkspaceAddsAtMostFortyMiBToTheWindowListingItsSensor)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow and quarantine are counted in the resident size";
+#endif
     // A 1.3 MP sensor, as on a line.
     const QSize picture(1280, 1024);
     responder.reset();
