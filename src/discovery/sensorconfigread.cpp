@@ -99,12 +99,13 @@ SensorConfigurationRead readSensorConfiguration(const QString &ip, int waitMs)
     QEventLoop loop;
     bool ended = false;
     bool linkOpen = false;
+    bool closing = false;
     {
         // Receives the hub's messages in this thread; its end drops those still queued for the read.
         QObject replyContext;
         QObject::connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, &replyContext,
                          [&](QJsonObject message) {
-                             if (ended || !onMessage(message, *hub, ip, linkOpen, read))
+                             if (closing || ended || !onMessage(message, *hub, ip, linkOpen, read))
                                  return;
                              ended = true;
                              loop.quit();
@@ -113,6 +114,9 @@ SensorConfigurationRead readSensorConfiguration(const QString &ip, int waitMs)
         hub->connectToDevice(local, ip, 0);
         if (!ended)
             loop.exec();
+        // The hub's workers stop before the receiver goes, so none posts to it while it is destroyed.
+        closing = true;
+        hub.reset();
     }
     if (!ended)
         read.outcome = SensorConfigurationRead::TimedOut;
