@@ -34,7 +34,7 @@ void CircleEdgePage::onceTestHandler()
 {
     QLOG_DEBUG() << metaObject()->className() << "onceTestHandler";
     readCircles();
-    if (prepareSingleTestRecord(*this, writeBackStep(false, true)))
+    if (prepareSingleTestRecord(writeBackStep(false, true)))
         sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
 
@@ -42,7 +42,7 @@ void CircleEdgePage::updateOnceTestHandler()
 {
     QLOG_DEBUG() << metaObject()->className() << "updateOnceTestHandler";
     readCircles();
-    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep(true, true))) {
+    for (XStruct::ToolData *record : prepareRunRecords(false, writeBackStep(true, true))) {
         if (offline_test_mode && config()->getIsCycleRunning())
             return; // the running offline cycle tests its next image with these values
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
@@ -53,7 +53,7 @@ void CircleEdgePage::displayOnceTestHandler()
 {
     QLOG_DEBUG() << metaObject()->className() << "displayOnceTestHandler";
     readCircles();
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep(true, false)))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep(true, false)))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateDisplayOnce));
 }
 
@@ -65,13 +65,13 @@ void CircleEdgePage::cycleTestHandler()
         return;
     }
     readCircles();
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep(true, true)))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep(true, true)))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
 }
 
 void CircleEdgePage::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     readCircles();
-    if (prepareSingleTestRecord(*this, writeBackStep(false, true)))
+    if (prepareSingleTestRecord(writeBackStep(false, true)))
         sendOfflineTest(current_tool_data, image, true);
 }

@@ -178,7 +178,7 @@ void CircleHasOrNot::onceTestHandler()
 {
     QLOG_DEBUG() << "CircleHasOrNot::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
-    if (!prepareSingleTestRecord(*this, writeBackStep()))
+    if (!prepareSingleTestRecord(writeBackStep()))
         return;
     QLOG_DEBUG() << "tool.targetRadiu" << current_tool_data.TargetRadius;
     sendCircleTest(current_tool_data, 0);
@@ -198,14 +198,14 @@ void CircleHasOrNot::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendCircleTest(*record, 1);
 }
 
 void CircleHasOrNot::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "CircleHasOrNot::offlineOnceTestRequest";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendOfflineTest(*record, image, true);
 }
 

@@ -26,7 +26,7 @@ RecordWriteBack CircleLocate::writeBackStep()
 void CircleLocate::onceTestHandler()
 {
     QLOG_DEBUG() << "CircleLocate::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
+    if (prepareSingleTestRecord(writeBackStep()))
         sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
 
@@ -40,7 +40,7 @@ void CircleLocate::updateOnceTestHandler()
 void CircleLocate::displayOnceTestHandler()
 {
     QLOG_DEBUG() << "CircleLocate::displayOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateDisplayOnce));
 }
 
@@ -51,13 +51,13 @@ void CircleLocate::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
 }
 
 void CircleLocate::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
-    if (prepareSingleTestRecord(*this, writeBackStep()))
+    if (prepareSingleTestRecord(writeBackStep()))
         sendOfflineTest(current_tool_data, image, true);
 }
 

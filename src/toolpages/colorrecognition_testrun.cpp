@@ -14,7 +14,7 @@ void ColorRecognition::send(const XStruct::ToolData &record, int testMethods)
 void ColorRecognition::onceTestHandler()
 {
     QLOG_DEBUG() << "ColorRecognition::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
+    if (prepareSingleTestRecord(writeBackStep()))
         send(current_tool_data, 0);
 }
 
@@ -22,14 +22,14 @@ void ColorRecognition::cycleTestHandler()
 {
     QLOG_DEBUG() << "ColorRecognition::cycleTestHandler";
     // Always on the sensor: this tool has no offline test.
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         send(*record, 1);
 }
 
 void ColorRecognition::updateOnceTestHandler()
 {
     QLOG_DEBUG() << "ColorRecognition::updateOnceTestHandler";
-    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, true, writeBackStep());
+    const QVector<XStruct::ToolData *> records = prepareRunRecords(true, writeBackStep());
     // A running offline cycle tests its next picture with these values.
     if (offline_test_mode && config() && config()->getIsCycleRunning())
         return;

@@ -553,9 +553,8 @@ void FigureToolPage::writeRunRecord(XStruct::ToolData &record, const XStruct::Ro
 bool FigureToolPage::prepareSingleRecord()
 {
     // The single tests run without a ROI too; the tool is then sent with an empty list.
-    return prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        writeRunRecord(record, rois, false);
-    });
+    return prepareSingleTestRecord(
+        [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeRunRecord(record, rois, false); });
 }
 
 void FigureToolPage::onceTestHandler()
@@ -577,7 +576,7 @@ void FigureToolPage::sendProjectRecords(const QString &order, bool repeat)
 {
     const RecordWriteBack step
         = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeRunRecord(record, rois, true); };
-    for (XStruct::ToolData *record : repeat ? prepareRepeatRecords(*this, step) : prepareRunRecords(*this, true, step))
+    for (XStruct::ToolData *record : repeat ? prepareRepeatRecords(*this, step) : prepareRunRecords(true, step))
         sendTest(*record, order);
 }
 

@@ -23,7 +23,7 @@ QString order(XEnum::OrderKey key)
 void GrayClassification::onceTestHandler()
 {
     QLOG_DEBUG() << "GrayClassification::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
+    if (prepareSingleTestRecord(writeBackStep()))
         sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
 
@@ -37,7 +37,7 @@ void GrayClassification::updateOnceTestHandler()
 void GrayClassification::displayOnceTestHandler()
 {
     QLOG_DEBUG() << "GrayClassification::displayOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateDisplayOnce));
 }
 
@@ -52,14 +52,14 @@ void GrayClassification::cycleTestHandler()
 
 void GrayClassification::cycleTestRequest()
 {
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
 }
 
 void GrayClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "GrayClassification::offlineOnceTestRequest";
-    if (!prepareSingleTestRecord(*this, writeBackStep()))
+    if (!prepareSingleTestRecord(writeBackStep()))
         return;
     QLOG_INFO() << "Start request:" << image.imageId;
     sendOfflineTest(current_tool_data, image, true);

@@ -303,10 +303,9 @@ void LineToolPage::initUiState()
 
 QVector<XStruct::ToolData *> LineToolPage::prepareProjectRecords(bool stamp, bool subPageRun)
 {
-    return prepareRunRecords(*this, stamp,
-                             [this, subPageRun](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-                                 writeBack(record, rois, subPageRun);
-                             });
+    return prepareRunRecords(stamp, [this, subPageRun](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+        writeBack(record, rois, subPageRun);
+    });
 }
 
 void LineToolPage::onceTestHandler()
@@ -314,7 +313,7 @@ void LineToolPage::onceTestHandler()
     QLOG_DEBUG() << metaObject()->className() << "::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
     const bool prepared = prepareSingleTestRecord(
-        *this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois, true); });
+        [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois, true); });
     if (prepared)
         sendTest(current_tool_data, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
@@ -358,7 +357,7 @@ void LineToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << metaObject()->className() << "::offlineOnceTestRequest";
     const bool prepared = prepareSingleTestRecord(
-        *this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois, false); });
+        [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois, false); });
     if (prepared)
         sendOfflineTest(current_tool_data, image, true);
 }

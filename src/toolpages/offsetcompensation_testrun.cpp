@@ -27,13 +27,13 @@ RecordWriteBack OffsetCompensation::writeBackStep() const
 
 void OffsetCompensation::onceTestHandler()
 {
-    if (prepareSingleTestRecord(*this, writeBackStep()))
+    if (prepareSingleTestRecord(writeBackStep()))
         sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
 
 void OffsetCompensation::updateOnceTestHandler()
 {
-    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep())) {
+    for (XStruct::ToolData *record : prepareRunRecords(false, writeBackStep())) {
         if (offline_test_mode && config()->getIsCycleRunning())
             return; // the running offline cycle tests its next image with these values
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
@@ -42,7 +42,7 @@ void OffsetCompensation::updateOnceTestHandler()
 
 void OffsetCompensation::displayOnceTestHandler()
 {
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateDisplayOnce));
 }
 
@@ -52,13 +52,13 @@ void OffsetCompensation::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
 }
 
 void OffsetCompensation::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
-    if (prepareSingleTestRecord(*this, writeBackStep()))
+    if (prepareSingleTestRecord(writeBackStep()))
         sendOfflineTest(current_tool_data, image, true);
 }
 

@@ -68,12 +68,12 @@ RecordWriteBack ScanCode::writeBackStep() const
 
 void ScanCode::confirm()
 {
-    prepareRunRecords(*this, false, writeBackStep());
+    prepareRunRecords(false, writeBackStep());
 }
 
 void ScanCode::onceTestHandler()
 {
-    if (!prepareSingleTestRecord(*this, writeBackStep()))
+    if (!prepareSingleTestRecord(writeBackStep()))
         return;
     sendTest(current_tool_data, order(XEnum::OrderKey::AlgorScanCodeOnce));
     config()->setIsTrainOK(true);
@@ -91,13 +91,13 @@ void ScanCode::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendTest(*record, order(XEnum::OrderKey::AlgorScanCodeCycle));
 }
 
 void ScanCode::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     // Sent once per record found; the base ends a run that sent nothing.
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(true, writeBackStep()))
         sendOfflineTest(*record, image, true);
 }

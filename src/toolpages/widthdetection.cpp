@@ -167,7 +167,7 @@ void WidthDetection::onceTestHandler()
 {
     QLOG_DEBUG() << "WidthDetection::onceTestHandler";
     // The single test runs without a ROI too; the tool is then sent with an empty list.
-    if (prepareSingleTestRecord(*this, writeBackStep()))
+    if (prepareSingleTestRecord(writeBackStep()))
         sendWidthTest(current_tool_data, 0);
 }
 
@@ -185,14 +185,14 @@ void WidthDetection::cycleTestHandler()
         offlineCycleTestRun();
         return;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(false, writeBackStep()))
         sendWidthTest(*record, 1);
 }
 
 void WidthDetection::offlineOnceTestRequest(const OfflineImageInfo &image)
 {
     QLOG_DEBUG() << "WidthDetection::offlineOnceTestRequest";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
+    for (XStruct::ToolData *record : prepareRunRecords(false, writeBackStep()))
         sendOfflineTest(*record, image, true,
                         QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), 1 } });
 }
