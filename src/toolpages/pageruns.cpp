@@ -12,11 +12,3 @@ void beginLoadingTool(ToolWidget &page, const XStruct::ToolData &record, const Q
     page.template_uuid = templateUuid;
     page.tool_uuid = toolUuid;
 }
-
-QVector<XStruct::ToolData *> prepareRepeatRecords(ToolWidget &page, const RecordWriteBack &writeBack)
-{
-    const QVector<XStruct::ToolData *> records = page.prepareRunRecords(false, writeBack);
-    if (page.offlineCycleRunning())
-        return {};
-    return records;
-}
