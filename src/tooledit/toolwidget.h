@@ -6,6 +6,7 @@
 #include "model/projectconfig.h"
 #include "model/roidata.h"
 #include "model/tooldata.h"
+#include "tooledit/tooltestrun.h"
 
 #include <QJsonObject>
 #include <QMutex>
@@ -102,11 +103,13 @@ public:
                                bool isNewTool)
         = 0;
     virtual void syncWithRoiList() = 0;
-    virtual void onceTestHandler() = 0;
-    virtual void updateOnceTestHandler() = 0;
-    virtual void displayOnceTestHandler() { }
-    // In offline test mode pages call offlineCycleTestRun from here.
-    virtual void cycleTestHandler() = 0;
+    // The runs are the base's, on the page's testOrder and writeBack (a page overrides one only where
+    // its run really differs).
+    virtual void onceTestHandler();
+    virtual void updateOnceTestHandler();
+    virtual void displayOnceTestHandler();
+    // In offline test mode the offline cycle, unless the page has no offline test.
+    virtual void cycleTestHandler();
     virtual void confirm() = 0;
     virtual void updateToolData(const XStruct::ToolData &record) = 0;
     virtual void updateToolResult(QJsonObject result) { Q_UNUSED(result) }
@@ -152,7 +155,20 @@ public:
     virtual void updateResultInfo(const XStruct::AlgorithmTestResult &result) { Q_UNUSED(result) }
     // One offline run on one image. Contract: clear offline_ready just before sending, and only
     // when a request is really sent.
-    virtual void offlineOnceTestRequest(const OfflineImageInfo &image) { Q_UNUSED(image) }
+    virtual void offlineOnceTestRequest(const OfflineImageInfo &image);
+
+    // --- The page's part of the test runs ------------------------------------------------------------
+    // How a run of this kind is sent. By default: single and repeat "AlgorTemplateSourceOnce", cycle
+    // "AlgorTemplateSourceCycle", offline "AlgorOfflineOnceTestRun" on the edited record, no display run.
+    virtual TestOrder testOrder(TestKind kind) const;
+    // Keys a run sends besides ToolUuid and TestContent; none by default.
+    virtual QJsonObject sendExtra(TestKind kind) const;
+    // The page's widgets and the view's ROIs into a record; by default only the ROIs.
+    virtual void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois);
+    // The write-back of one run; a page whose records differ by run kind overrides this one.
+    virtual void writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind);
+    // Called at the start of every run that is sent, before any record is written.
+    virtual void beginTest(TestKind kind) { Q_UNUSED(kind) }
 
     // --- Helpers of the base -------------------------------------------------------------------------
     void setToolIcon(QLabel *label, int toolType);
@@ -218,6 +234,24 @@ public:
     // offline_ready := false and the send under "AlgorOfflineOnceTestRun".
     void sendOfflineTest(const XStruct::ToolData &record, const OfflineImageInfo &image, bool withPosCorrect,
                          const QJsonObject &extra = {});
+    // The default order of kind with a page family's own orders for the runs on the sensor: once for the single
+    // and the repeated test, cycle for the cycle; display and offline as by default.
+    TestOrder familyTestOrder(TestKind kind, const QString &once, const QString &cycle) const;
+    // The default order of kind, and a display run: "AlgorTemplateDisplayOnce" on the project's records, stamped.
+    TestOrder displayingTestOrder(TestKind kind) const;
+    // The "TestMethods" key some families send: 0 a single run, 1 a continuous one.
+    static QJsonObject testMethodsExtra(int methods);
+    // One run as testOrder says: records written back and sent; true when a request went out.
+    bool runTest(TestKind kind, const OfflineImageInfo *image = nullptr);
+    // The single test's record: current_tool_data stamped, written back with the view's ROIs (an empty list too) and
+    // stored in the page's template, appended when missing. False (nothing changed but CurrentTemplateId) when the
+    // working project lacks the page's template or the template has no element.
+    bool prepareSingleTestRecord(const RecordWriteBack &write);
+    // The records of the page's tool in the working project, stamped when asked and written back; none, and the
+    // project untouched, when the view holds no ROI.
+    QVector<XStruct::ToolData *> prepareRunRecords(bool stamp, const RecordWriteBack &write);
+    // True while an offline cycle runs: a repeated test only writes back, the cycle's next image tests the values.
+    bool offlineCycleRunning() const;
     // True when updateOnceTestHandler would send: the page's template in the working project holds a
     // record with the page's tool uuid, and the view holds a ROI.
     bool canRepeatTest();

@@ -6,7 +6,7 @@
 #include "model/xenum.h"
 #include "toolpages/blobareacontrols.h"
 #include "toolpages/blobextractioneditor.h"
-#include "toolpages/blobruns.h"
+#include "toolpages/pageruns.h"
 #include "ui_algblobarea.h"
 
 namespace {
@@ -66,33 +66,6 @@ void AlgBlobArea::setTemplateImageShown(bool shown)
 void AlgBlobArea::writeJudgement(XStruct::ToolData &record) const
 {
     record.FilterResult = m_controls->ngChecked() ? 0 : m_controls->okChecked() ? 1 : 2;
-}
-
-void AlgBlobArea::onceTestHandler()
-{
-    QLOG_DEBUG() << "AlgBlobArea::onceTestHandler";
-    runBlobOnceTest(*this, writeBackStep());
-}
-
-void AlgBlobArea::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "AlgBlobArea::updateOnceTestHandler";
-    runBlobRepeatTest(*this, writeBackStep());
-}
-
-void AlgBlobArea::cycleTestHandler()
-{
-    QLOG_DEBUG() << "AlgBlobArea::cycleTestHandler";
-    if (offline_test_mode)
-        offlineCycleTestRun();
-    else
-        runBlobCycleTest(*this, writeBackStep());
-}
-
-void AlgBlobArea::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "AlgBlobArea::offlineOnceTestRequest";
-    runBlobOfflineTest(*this, image, writeBackStep());
 }
 
 void AlgBlobArea::showJudgeResult(int area)

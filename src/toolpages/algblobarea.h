@@ -3,6 +3,7 @@
 
 #include "tooledit/toolpagehooks.h"
 #include "toolpages/blobareapage.h"
+#include "toolpages/blobruns.h"
 
 namespace Ui {
 class AlgBlobArea;
@@ -19,10 +20,8 @@ public:
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     // The area the sensor measured (its Score), judged against both ranges.
     void showJudgeResult(int area) override;
 

@@ -7,7 +7,6 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/blobextractioneditor.h"
-#include "toolpages/blobruns.h"
 #include "toolpages/foldgroups.h"
 #include "toolpages/toolpagestyle.h"
 #include "ui_algcolorblobarea.h"
@@ -238,21 +237,19 @@ void AlgColorBlobArea::writeWidgets(XStruct::ToolData &record, const XStruct::Ro
     record.RoiDataList = rois;
 }
 
-RecordWriteBack AlgColorBlobArea::entryWriteBack() const
+void AlgColorBlobArea::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        writeWidgets(record, rois);
-        if (&record == &current_tool_data)
-            return;
-        record.PatternPath = current_tool_data.PatternPath;
-        record.PatternMd5 = current_tool_data.PatternMd5;
-        record.AreaCount = current_tool_data.AreaCount;
-        record.OperationType = current_tool_data.OperationType;
-        record.OperationSize = current_tool_data.OperationSize;
-        record.UseMainImage = current_tool_data.UseMainImage;
-        record.HReverse = current_tool_data.HReverse;
-        record.PickCount = current_tool_data.PickCount;
-    };
+    writeWidgets(record, rois);
+    if (&record == &current_tool_data)
+        return;
+    record.PatternPath = current_tool_data.PatternPath;
+    record.PatternMd5 = current_tool_data.PatternMd5;
+    record.AreaCount = current_tool_data.AreaCount;
+    record.OperationType = current_tool_data.OperationType;
+    record.OperationSize = current_tool_data.OperationSize;
+    record.UseMainImage = current_tool_data.UseMainImage;
+    record.HReverse = current_tool_data.HReverse;
+    record.PickCount = current_tool_data.PickCount;
 }
 
 void AlgColorBlobArea::confirm()
@@ -261,38 +258,8 @@ void AlgColorBlobArea::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    const RecordWriteBack writeBack = entryWriteBack();
     for (XStruct::ToolData *record : runToolRecords())
         writeBack(*record, rois);
-}
-
-void AlgColorBlobArea::onceTestHandler()
-{
-    QLOG_DEBUG() << "AlgColorBlobArea::onceTestHandler";
-    // The single test runs without a ROI too; the tool is then sent with an empty list.
-    runBlobOnceTest(*this, entryWriteBack());
-}
-
-void AlgColorBlobArea::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "AlgColorBlobArea::updateOnceTestHandler";
-    runBlobRepeatTest(*this, entryWriteBack());
-}
-
-void AlgColorBlobArea::cycleTestHandler()
-{
-    QLOG_DEBUG() << "AlgColorBlobArea::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    runBlobCycleTest(*this, entryWriteBack());
-}
-
-void AlgColorBlobArea::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "AlgColorBlobArea::offlineOnceTestRequest";
-    runBlobOfflineTest(*this, image, entryWriteBack());
 }
 
 void AlgColorBlobArea::showJudgeResult(int score)

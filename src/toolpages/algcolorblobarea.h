@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
+#include "toolpages/blobruns.h"
 #include "toolpages/pageruns.h"
 
 class BlobExtractionEditor;
@@ -24,10 +25,10 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
+    // The widget set and the extraction values the editor's confirm left in current_tool_data.
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
@@ -55,8 +56,6 @@ private:
     int pixelCount() const;
     void setUseMainImage(bool use);
     void writeWidgets(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
-    // The widget set and the extraction values the editor's confirm left in current_tool_data.
-    RecordWriteBack entryWriteBack() const;
     void absLimitFinished(bool lowEdited);
     void retranslateForm();
 

@@ -73,15 +73,10 @@ void BlobAreaPage::slotRoiDataChanged()
         Q_EMIT signalRequestTrainOnce();
 }
 
-void BlobAreaPage::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
+void BlobAreaPage::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
     m_controls->writeBack(record, *m_editor, rois);
     writeJudgement(record);
-}
-
-RecordWriteBack BlobAreaPage::writeBackStep() const
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
 }
 
 void BlobAreaPage::confirm()

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "tooledit/toolwidget.h"
-#include "toolpages/pageruns.h"
 
 class BlobAreaControls;
 class BlobExtractionEditor;
@@ -77,14 +76,11 @@ protected:
     void setEditorOpen(int mode);
     // The judgement as the page's record keeps it.
     virtual void writeJudgement(XStruct::ToolData &record) const = 0;
-    RecordWriteBack writeBackStep() const;
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     void changeEvent(QEvent *event) override;
     virtual void retranslateForm() = 0;
 
     Form m_form;
     BlobAreaControls *m_controls = nullptr;
     BlobExtractionEditor *m_editor = nullptr;
-
-private:
-    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
 };

@@ -11,6 +11,7 @@
 #include "platform/ztblob/find_blob_area.h"
 #include "toolpages/blobareacontrols.h"
 #include "toolpages/blobextractioneditor.h"
+#include "toolpages/pageruns.h"
 #include "ui_blobclassification.h"
 
 #include <QJsonArray>
@@ -114,43 +115,6 @@ bool BlobClassification::renderBlobPoints()
 void BlobClassification::writeJudgement(XStruct::ToolData &record) const
 {
     record.OutputType = m_controls->ngChecked() ? OutputNg : OutputOk;
-}
-
-void BlobClassification::send(const XStruct::ToolData &record, const QString &order)
-{
-    sendTest(record, order);
-}
-
-void BlobClassification::onceTestHandler()
-{
-    QLOG_DEBUG() << "BlobClassification::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        send(current_tool_data, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void BlobClassification::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "BlobClassification::updateOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
-        send(*record, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void BlobClassification::cycleTestHandler()
-{
-    QLOG_DEBUG() << "BlobClassification::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        send(*record, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceCycle));
-}
-
-void BlobClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "BlobClassification::offlineOnceTestRequest";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        sendOfflineTest(current_tool_data, image, true);
 }
 
 void BlobClassification::showJudgeResult(int score)

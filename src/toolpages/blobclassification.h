@@ -19,10 +19,6 @@ public:
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
     void updateToolResult(QJsonObject result) override;
     void showJudgeResult(int score) override;
 
@@ -37,7 +33,6 @@ private:
     // The extraction of the tool ROI on the template picture as the "templ-blob-points" overlay; false without a
     // usable ROI.
     bool renderBlobPoints();
-    void send(const XStruct::ToolData &record, const QString &order);
 
     Ui::BlobClassification *ui;
 };

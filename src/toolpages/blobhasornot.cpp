@@ -8,7 +8,6 @@
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/blobextractioneditor.h"
-#include "toolpages/blobruns.h"
 #include "toolpages/foldgroups.h"
 #include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
@@ -187,7 +186,7 @@ void BlobHasOrNot::slotColorPicked(QRgb color, bool add)
     m_editor->colorPicked(color, add);
 }
 
-void BlobHasOrNot::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
+void BlobHasOrNot::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
     record.AreaLow = ui->widget_area_range1->value();
     record.AreaHigh = ui->widget_area_range2->value();
@@ -213,11 +212,6 @@ void BlobHasOrNot::writeBack(XStruct::ToolData &record, const XStruct::RoiDataLi
     record.BlobDistance = m_distanceSlider->value();
 }
 
-RecordWriteBack BlobHasOrNot::writeBackStep() const
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
-}
-
 void BlobHasOrNot::confirm()
 {
     QLOG_DEBUG() << "BlobHasOrNot::confirm";
@@ -228,36 +222,16 @@ void BlobHasOrNot::confirm()
         writeBack(*record, rois);
 }
 
-void BlobHasOrNot::onceTestHandler()
-{
-    QLOG_DEBUG() << "BlobHasOrNot::onceTestHandler";
-    // The single test runs without a ROI too; the tool is then sent with an empty list.
-    runBlobOnceTest(*this, writeBackStep());
-}
-
-void BlobHasOrNot::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "BlobHasOrNot::updateOnceTestHandler";
-    runBlobRepeatTest(*this, writeBackStep());
-}
-
 void BlobHasOrNot::cycleTestHandler()
 {
-    QLOG_DEBUG() << "BlobHasOrNot::cycleTestHandler";
-    if (offline_test_mode) {
-        // The offline pictures replace the template: no preview while their run lasts.
-        m_editor->setTemplateImageShown(false);
-        offlineCycleTestRun();
-        m_editor->setTemplateImageShown(true);
+    if (!offline_test_mode) {
+        ToolWidget::cycleTestHandler();
         return;
     }
-    runBlobCycleTest(*this, writeBackStep());
-}
-
-void BlobHasOrNot::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "BlobHasOrNot::offlineOnceTestRequest";
-    runBlobOfflineTest(*this, image, writeBackStep());
+    // The offline pictures replace the template: no preview while their run lasts.
+    m_editor->setTemplateImageShown(false);
+    ToolWidget::cycleTestHandler();
+    m_editor->setTemplateImageShown(true);
 }
 
 void BlobHasOrNot::liveTestTimeout()

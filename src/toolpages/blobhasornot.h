@@ -3,6 +3,7 @@
 
 #include "tooledit/toolpagehooks.h"
 #include "tooledit/toolwidget.h"
+#include "toolpages/blobruns.h"
 #include "toolpages/pageruns.h"
 
 class BlobExtractionEditor;
@@ -23,10 +24,11 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
+    // Offline, the template preview is off while the cycle starts.
     void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
@@ -56,8 +58,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
-    RecordWriteBack writeBackStep() const;
     // slot: 0 single low, 1 single high, 2 total low, 3 total high.
     void connectAreaGuard(int slot);
 

@@ -1,18 +1,13 @@
-// The test runs the blob pages share: every one sends "AlgorBlobFormat" with TestMethods (offline
-// "AlgorOfflineOnceTestRun"), after the page's write-back.
+// The test orders the blob pages share: "AlgorBlobFormat" for the runs on the sensor, "AlgorOfflineOnceTestRun"
+// offline, each with TestMethods.
 #pragma once
 
-#include "model/offlineimageinfo.h"
-#include "toolpages/pageruns.h"
+#include "tooledit/tooltestrun.h"
+
+#include <QJsonObject>
 
 class ToolWidget;
 
-// The single test: current_tool_data written back, stored and sent; also without a ROI.
-void runBlobOnceTest(ToolWidget &page, const RecordWriteBack &writeBack);
-// The repeat after a parameter change: the project's records written back (not stamped) and sent, unless an offline
-// cycle runs, which tests its next picture with them.
-void runBlobRepeatTest(ToolWidget &page, const RecordWriteBack &writeBack);
-// The continuous test on the sensor: the project's records stamped, written back and sent with TestMethods 1.
-void runBlobCycleTest(ToolWidget &page, const RecordWriteBack &writeBack);
-// One offline picture: as the single test, sent with the picture and the position correction.
-void runBlobOfflineTest(ToolWidget &page, const OfflineImageInfo &image, const RecordWriteBack &writeBack);
+TestOrder blobTestOrder(const ToolWidget &page, TestKind kind);
+// TestMethods 1 in the cycle on the sensor, 0 in every other run.
+QJsonObject blobTestExtra(TestKind kind);

@@ -144,11 +144,6 @@ void BlobTargetPage::writeCommon(XStruct::ToolData &record, const XStruct::RoiDa
     record.PatternMd5 = current_tool_data.PatternMd5;
 }
 
-RecordWriteBack BlobTargetPage::writeBackStep() const
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
-}
-
 void BlobTargetPage::setShapeSelectorIndex(int index)
 {
     const QSignalBlocker block(m_widgets.shapeSelector);

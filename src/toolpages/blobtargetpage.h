@@ -5,7 +5,6 @@
 #include "tooledit/toolwidget.h"
 #include "toolpages/blobextractioneditor.h"
 #include "toolpages/foldgroups.h"
-#include "toolpages/pageruns.h"
 #include "toolpages/toolpagestyle.h"
 #include "widgets/foldpushbutton.h"
 
@@ -112,8 +111,7 @@ protected:
     // Writes what both pages commit alike (the extraction results from current_tool_data).
     void writeCommon(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
     // The page's whole write-back.
-    virtual void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const = 0;
-    RecordWriteBack writeBackStep() const;
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override = 0;
     void setShapeSelectorIndex(int index);
 
     BlobExtractionEditor *m_editor = nullptr;

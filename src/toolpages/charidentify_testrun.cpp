@@ -123,10 +123,9 @@ void CharIdentify::onceTestHandler()
     QLOG_DEBUG() << "CharIdentify::onceTestHandler, mode" << m_onceTestModel;
     if (config())
         config()->setViewToolType(tool_type);
-    const bool stored
-        = prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-              writeRecord(record, Write::Once, rois);
-          });
+    const bool stored = prepareSingleTestRecord([this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+        writeRecord(record, Write::Once, rois);
+    });
     if (!stored)
         return;
     sendOnceTest(m_onceTestModel, offline_test_mode && m_onceTestModel == 0);
@@ -139,10 +138,9 @@ void CharIdentify::updateOnceTestHandler()
     QLOG_DEBUG() << "CharIdentify::updateOnceTestHandler";
     if (readRoiList().isEmpty())
         return;
-    const bool stored
-        = prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-              writeRecord(record, Write::Once, rois);
-          });
+    const bool stored = prepareSingleTestRecord([this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+        writeRecord(record, Write::Once, rois);
+    });
     if (!stored)
         return;
     // A running offline cycle tests its next picture with these values.

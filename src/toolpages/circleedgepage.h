@@ -24,11 +24,7 @@ class CircleEdgePage : public ToolWidget
 
 public:
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void displayOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
     void initUiState() override { }
     void updateToolResult(QJsonObject result) override;
@@ -120,5 +116,7 @@ private:
     void writeSearch(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
     void writeJudgement(XStruct::ToolData &record) const;
     // The groups a run writes.
-    RecordWriteBack writeBackStep(bool pattern, bool judgement);
+    // Every run first takes the circles of the view.
+    void beginTest(TestKind kind) override;
+    void writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind) override;
 };

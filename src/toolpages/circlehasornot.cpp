@@ -138,7 +138,7 @@ void CircleHasOrNot::syncWithRoiList()
     readRoiList();
 }
 
-void CircleHasOrNot::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
+void CircleHasOrNot::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
     record.Polarity = ui->comboBox_filter_polarity->currentIndex();
     if (DoubleSlider *slider = m_diameter->slider()) {
@@ -168,50 +168,19 @@ void CircleHasOrNot::confirm()
         writeBack(*record, rois);
 }
 
-void CircleHasOrNot::sendCircleTest(const XStruct::ToolData &record, int testMethods)
+TestOrder CircleHasOrNot::testOrder(TestKind kind) const
 {
-    sendTest(record, circleOrder(),
-             QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), testMethods } });
+    TestOrder how = familyTestOrder(kind, circleOrder(), circleOrder());
+    if (kind == TestKind::Offline)
+        how.records = TestRecords::Project;
+    return how;
 }
 
-void CircleHasOrNot::onceTestHandler()
+QJsonObject CircleHasOrNot::sendExtra(TestKind kind) const
 {
-    QLOG_DEBUG() << "CircleHasOrNot::onceTestHandler";
-    // The single test runs without a ROI too; the tool is then sent with an empty list.
-    if (!prepareSingleTestRecord(*this, writeBackStep()))
-        return;
-    QLOG_DEBUG() << "tool.targetRadiu" << current_tool_data.TargetRadius;
-    sendCircleTest(current_tool_data, 0);
-}
-
-void CircleHasOrNot::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "CircleHasOrNot::updateOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
-        sendCircleTest(*record, 0);
-}
-
-void CircleHasOrNot::cycleTestHandler()
-{
-    QLOG_DEBUG() << "CircleHasOrNot::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendCircleTest(*record, 1);
-}
-
-void CircleHasOrNot::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "CircleHasOrNot::offlineOnceTestRequest";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendOfflineTest(*record, image, true);
-}
-
-RecordWriteBack CircleHasOrNot::writeBackStep() const
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
+    if (kind == TestKind::Offline)
+        return {};
+    return testMethodsExtra(kind == TestKind::Cycle ? 1 : 0);
 }
 
 void CircleHasOrNot::setEditEnabled(bool enabled)

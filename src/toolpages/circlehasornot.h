@@ -26,10 +26,9 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    // "AlgorTemplateCircleFormat" on the sensor; offline on the project's records, stamped.
+    TestOrder testOrder(TestKind kind) const override;
+    QJsonObject sendExtra(TestKind kind) const override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
@@ -53,9 +52,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
-    RecordWriteBack writeBackStep() const;
-    void sendCircleTest(const XStruct::ToolData &record, int testMethods);
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     void applyCircleButtonRule();
     void showView(QWidget *area);
     void openExcludeView();

@@ -22,11 +22,7 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void displayOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
@@ -53,7 +49,7 @@ private:
     void restartLiveTestInCycle();
     void writeParams(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
     // The pattern of current_tool_data and the widgets, written into a record.
-    RecordWriteBack writeBackStep();
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 
     Ui::CircleLocate *ui;
     SingleSlider *m_scoreSlider = nullptr;

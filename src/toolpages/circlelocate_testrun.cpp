@@ -1,64 +1,15 @@
-// The circle locate page's test runs and results: five requests, the benchmark and the offline hand-shake.
+// The circle locate page's write-back and results: the benchmark of a result.
 #include "toolpages/circlelocate.h"
 
 #include "core/logger.h"
 #include "model/xenum.h"
 #include "toolpages/pageruns.h"
 
-namespace {
-
-QString order(XEnum::OrderKey key)
+void CircleLocate::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
-    return XEnum::toQString(key);
-}
-
-} // namespace
-
-RecordWriteBack CircleLocate::writeBackStep()
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        record.PatternPath = current_tool_data.PatternPath;
-        record.PatternMd5 = current_tool_data.PatternMd5;
-        writeParams(record, rois);
-    };
-}
-
-void CircleLocate::onceTestHandler()
-{
-    QLOG_DEBUG() << "CircleLocate::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void CircleLocate::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "CircleLocate::updateOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void CircleLocate::displayOnceTestHandler()
-{
-    QLOG_DEBUG() << "CircleLocate::displayOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateDisplayOnce));
-}
-
-void CircleLocate::cycleTestHandler()
-{
-    QLOG_DEBUG() << "CircleLocate::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
-}
-
-void CircleLocate::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        sendOfflineTest(current_tool_data, image, true);
+    record.PatternPath = current_tool_data.PatternPath;
+    record.PatternMd5 = current_tool_data.PatternMd5;
+    writeParams(record, rois);
 }
 
 void CircleLocate::updateToolResult(QJsonObject result)

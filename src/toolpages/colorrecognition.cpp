@@ -185,11 +185,6 @@ void ColorRecognition::writeParams(XStruct::ToolData &record, const XStruct::Roi
     record.UseMainImage = ui->pushButton_use_templateimg->isChecked();
 }
 
-RecordWriteBack ColorRecognition::writeBackStep()
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeParams(record, rois); };
-}
-
 void ColorRecognition::confirm()
 {
     QLOG_DEBUG() << "ColorRecognition::confirm";

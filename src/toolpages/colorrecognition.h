@@ -25,9 +25,9 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
+    // "AlgorColorRecognition" in every run, the repeat stamped too; no offline run, so the cycle is on the sensor.
+    TestOrder testOrder(TestKind kind) const override;
+    QJsonObject sendExtra(TestKind kind) const override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override { Q_UNUSED(enabled) }
@@ -67,8 +67,7 @@ private:
     // The training picture and ROI; false (with a warning for a picture that does not fit) when either is empty.
     bool trainingInput(kbase::XImage &picture, kbase::Roi &roi) const;
     void writeParams(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
-    RecordWriteBack writeBackStep();
-    void send(const XStruct::ToolData &record, int testMethods);
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override { writeParams(record, rois); }
 
     Ui::ColorRecognition *ui;
     SingleSlider *m_similaritySlider = nullptr;

@@ -1,38 +1,20 @@
-// The colour recognition page's test runs: single, repeat and continuous, all under "AlgorColorRecognition".
+// The colour recognition page's test orders: single, repeat and continuous, all under "AlgorColorRecognition".
 #include "toolpages/colorrecognition.h"
 
-#include "core/logger.h"
-#include "model/configdata.h"
 #include "model/xenum.h"
 
-void ColorRecognition::send(const XStruct::ToolData &record, int testMethods)
+TestOrder ColorRecognition::testOrder(TestKind kind) const
 {
-    sendTest(record, XEnum::toQString(XEnum::OrderKey::AlgorColorRecognition),
-             QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), testMethods } });
+    const QString order = XEnum::toQString(XEnum::OrderKey::AlgorColorRecognition);
+    TestOrder how = familyTestOrder(kind, order, order);
+    if (kind == TestKind::Repeat)
+        how.stamp = true;
+    else if (kind == TestKind::Offline)
+        how.order.clear();
+    return how;
 }
 
-void ColorRecognition::onceTestHandler()
+QJsonObject ColorRecognition::sendExtra(TestKind kind) const
 {
-    QLOG_DEBUG() << "ColorRecognition::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        send(current_tool_data, 0);
-}
-
-void ColorRecognition::cycleTestHandler()
-{
-    QLOG_DEBUG() << "ColorRecognition::cycleTestHandler";
-    // Always on the sensor: this tool has no offline test.
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        send(*record, 1);
-}
-
-void ColorRecognition::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "ColorRecognition::updateOnceTestHandler";
-    const QVector<XStruct::ToolData *> records = prepareRunRecords(*this, true, writeBackStep());
-    // A running offline cycle tests its next picture with these values.
-    if (offline_test_mode && config() && config()->getIsCycleRunning())
-        return;
-    for (XStruct::ToolData *record : records)
-        send(*record, 0);
+    return testMethodsExtra(kind == TestKind::Cycle ? 1 : 0);
 }

@@ -69,14 +69,14 @@ int EdgeToolPage::filterResult() const
     return m_form.ok->isChecked() ? 1 : 2;
 }
 
-void EdgeToolPage::writeBack(XStruct::ToolData &record, XStruct::RoiDataList rois)
+void EdgeToolPage::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
     record.Sensitivity = m_sensitivitySlider ? m_sensitivitySlider->value() : record.Sensitivity;
     record.Polarity = m_form.polarity->currentIndex();
     record.FilterResult = filterResult();
     record.Timeout = m_form.timeout->value();
     writePageFields(record);
-    record.RoiDataList = std::move(rois);
+    record.RoiDataList = rois;
 }
 
 void EdgeToolPage::confirm()
@@ -89,59 +89,13 @@ void EdgeToolPage::confirm()
         writeBack(*record, rois);
 }
 
-void EdgeToolPage::onceTestHandler()
+TestOrder EdgeToolPage::testOrder(TestKind kind) const
 {
-    QLOG_DEBUG() << metaObject()->className() << "::onceTestHandler";
-    // The single test runs without a ROI too; the tool is then sent with an empty list.
-    const XStruct::RoiDataList rois = readRoiList();
-    runToolRecords();
-    stampRecord(current_tool_data);
-    writeBack(current_tool_data, rois);
-    if (current_tool_data.Uuid.isEmpty())
-        current_tool_data.Uuid = tool_uuid;
-    if (!templateInProject())
-        return;
-    storeToolRecord(current_tool_data);
-    sendTest(current_tool_data, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce));
-}
-
-void EdgeToolPage::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::updateOnceTestHandler";
-    const RecordWriteBack step
-        = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, step))
-        sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce));
-}
-
-void EdgeToolPage::cycleTestHandler()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        stampRecord(*record);
-        writeBack(*record, rois);
-        sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorExistCycle));
-    }
-}
-
-void EdgeToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << metaObject()->className() << "::offlineOnceTestRequest";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        stampRecord(*record);
-        writeBack(*record, rois);
-        sendOfflineTest(*record, image, true);
-    }
+    TestOrder how = familyTestOrder(kind, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce),
+                                    XEnum::toQString(XEnum::OrderKey::AlgorExistCycle));
+    if (kind == TestKind::Offline)
+        how.records = TestRecords::Project;
+    return how;
 }
 
 bool EdgeToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)

@@ -20,10 +20,8 @@ public:
                        bool isNewTool) override;
     void syncWithRoiList() override;
     void confirm() override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    // "AlgorExistOnce" and "AlgorExistCycle" on the sensor; offline on the project's records, stamped.
+    TestOrder testOrder(TestKind kind) const override;
     bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
     void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
     void showJudgeResult(int score) override;
@@ -60,5 +58,5 @@ protected:
     SingleSlider *m_sensitivitySlider = nullptr;
 
 private:
-    void writeBack(XStruct::ToolData &record, XStruct::RoiDataList rois);
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 };

@@ -550,58 +550,17 @@ void FigureToolPage::writeRunRecord(XStruct::ToolData &record, const XStruct::Ro
     record.RoiDataList = rois;
 }
 
-bool FigureToolPage::prepareSingleRecord()
+void FigureToolPage::writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind)
 {
-    // The single tests run without a ROI too; the tool is then sent with an empty list.
-    return prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        writeRunRecord(record, rois, false);
-    });
+    writeRunRecord(record, rois, kind == TestKind::Repeat || kind == TestKind::Display || kind == TestKind::Cycle);
 }
 
-void FigureToolPage::onceTestHandler()
+TestOrder FigureToolPage::testOrder(TestKind kind) const
 {
-    if (!prepareSingleRecord())
-        return;
-    sendTest(current_tool_data, key(XEnum::OrderKey::AlgorTemplateSourceOnce));
-    QLOG_DEBUG() << "onceTestHandler:" << tool_uuid;
-}
-
-void FigureToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    if (!prepareSingleRecord())
-        return;
-    sendOfflineTest(current_tool_data, image, offlineWithPosCorrect());
-}
-
-void FigureToolPage::sendProjectRecords(const QString &order, bool repeat)
-{
-    const RecordWriteBack step
-        = [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeRunRecord(record, rois, true); };
-    for (XStruct::ToolData *record : repeat ? prepareRepeatRecords(*this, step) : prepareRunRecords(*this, true, step))
-        sendTest(*record, order);
-}
-
-void FigureToolPage::updateOnceTestHandler()
-{
-    sendProjectRecords(key(XEnum::OrderKey::AlgorTemplateSourceOnce), true);
-}
-
-void FigureToolPage::displayOnceTestHandler()
-{
-    sendProjectRecords(key(XEnum::OrderKey::AlgorTemplateDisplayOnce), false);
-}
-
-void FigureToolPage::cycleTestHandler()
-{
-    if (offline_test_mode)
-        offlineCycleTestRun();
-    else
-        cycleTestRequest();
-}
-
-void FigureToolPage::cycleTestRequest()
-{
-    sendProjectRecords(key(XEnum::OrderKey::AlgorTemplateSourceCycle), false);
+    TestOrder how = displayingTestOrder(kind);
+    if (kind == TestKind::Offline)
+        how.withPosCorrect = offlineWithPosCorrect();
+    return how;
 }
 
 void FigureToolPage::showJudgeResult(int score)

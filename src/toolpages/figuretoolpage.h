@@ -35,10 +35,8 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void displayOnceTestHandler() override;
-    void cycleTestHandler() override;
+    // A display run too; offline with the position correction when the page sends it.
+    TestOrder testOrder(TestKind kind) const override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
@@ -51,10 +49,7 @@ public:
     void requestTrainOnce() override;
     bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
     bool getDefaultSearchRoi(XStruct::RoiData &out) override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
 
-    // The online continuous test.
-    void cycleTestRequest();
     // Shows a sub-page (SubPage; anything else is the main page) with its view set-up.
     void showSubPage(int page);
     int currentSubPage() const;
@@ -235,11 +230,7 @@ private:
     // A record of a run or confirm: the time-out shown (a re-test follows its edit), the pattern, the widget values,
     // RunMode and the ROIs; projectRun: a repeat, display or cycle run.
     void writeRunRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool projectRun);
-    // The runs on the project's records of the tool (repeat, display, cycle): nothing without a ROI; each record is
-    // written and sent, stamped unless repeat; a repeat sends nothing while an offline cycle runs.
-    void sendProjectRecords(const QString &order, bool repeat);
-    // The single tests' record: current_tool_data with everything written, stored in the project.
-    bool prepareSingleRecord();
+    void writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind) override;
 
     SingleSlider *m_similaritySlider = nullptr;
     SingleSlider *m_sensitivitySlider = nullptr;

@@ -135,16 +135,14 @@ void GrayClassification::writeParams(XStruct::ToolData &record, const XStruct::R
     record.RoiDataList = rois;
 }
 
-RecordWriteBack GrayClassification::writeBackStep()
+void GrayClassification::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        record.PatternPath = current_tool_data.PatternPath;
-        record.PatternMd5 = current_tool_data.PatternMd5;
-        record.BenchmarkX = current_tool_data.BenchmarkX;
-        record.BenchmarkY = current_tool_data.BenchmarkY;
-        record.BenchmarkAngle = current_tool_data.BenchmarkAngle;
-        writeParams(record, rois);
-    };
+    record.PatternPath = current_tool_data.PatternPath;
+    record.PatternMd5 = current_tool_data.PatternMd5;
+    record.BenchmarkX = current_tool_data.BenchmarkX;
+    record.BenchmarkY = current_tool_data.BenchmarkY;
+    record.BenchmarkAngle = current_tool_data.BenchmarkAngle;
+    writeParams(record, rois);
 }
 
 void GrayClassification::confirm()
@@ -153,7 +151,6 @@ void GrayClassification::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    const RecordWriteBack writeBack = writeBackStep();
     for (XStruct::ToolData *record : runToolRecords())
         writeBack(*record, rois);
 }

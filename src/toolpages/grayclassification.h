@@ -25,11 +25,7 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void displayOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
@@ -42,8 +38,6 @@ public:
 
     // The pixels of the template picture the range selects inside the last tool ROI, shown as points.
     void previewFeatureMask(int low, int high, bool reverse);
-    // The continuous test on the sensor.
-    void cycleTestRequest();
 
     static const QString MaskItemName;
 
@@ -57,7 +51,7 @@ private:
     XStruct::RoiData defaultRoi(int shape) const;
     void writeParams(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const;
     // The widgets and the carried pattern and benchmark of current_tool_data, written into a record.
-    RecordWriteBack writeBackStep();
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 
     Ui::GrayClassification *ui;
     DoubleSlider *m_greySlider = nullptr;

@@ -1,4 +1,4 @@
-// The grey classification page's test runs: single, repeat, display, continuous and offline, and the results.
+// The grey classification page's test results.
 #include "toolpages/grayclassification.h"
 
 #include "core/logger.h"
@@ -10,60 +10,6 @@
 #include <QRadioButton>
 
 #include "ui_grayclassification.h"
-
-namespace {
-
-QString order(XEnum::OrderKey key)
-{
-    return XEnum::toQString(key);
-}
-
-} // namespace
-
-void GrayClassification::onceTestHandler()
-{
-    QLOG_DEBUG() << "GrayClassification::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void GrayClassification::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "GrayClassification::updateOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void GrayClassification::displayOnceTestHandler()
-{
-    QLOG_DEBUG() << "GrayClassification::displayOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateDisplayOnce));
-}
-
-void GrayClassification::cycleTestHandler()
-{
-    QLOG_DEBUG() << "GrayClassification::cycleTestHandler";
-    if (offline_test_mode)
-        offlineCycleTestRun();
-    else
-        cycleTestRequest();
-}
-
-void GrayClassification::cycleTestRequest()
-{
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
-}
-
-void GrayClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "GrayClassification::offlineOnceTestRequest";
-    if (!prepareSingleTestRecord(*this, writeBackStep()))
-        return;
-    QLOG_INFO() << "Start request:" << image.imageId;
-    sendOfflineTest(current_tool_data, image, true);
-}
 
 void GrayClassification::updateToolResult(QJsonObject result)
 {

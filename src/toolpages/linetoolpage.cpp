@@ -190,7 +190,7 @@ void LineToolPage::resetParamWidgets()
     resetPageFields();
 }
 
-void LineToolPage::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool subPageRun)
+void LineToolPage::writeRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool subPageRun)
 {
     record.PatternPath = current_tool_data.PatternPath;
     record.PatternMd5 = current_tool_data.PatternMd5;
@@ -214,7 +214,7 @@ void LineToolPage::confirm()
     if (rois.isEmpty())
         return;
     for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois, true);
+        writeRecord(*record, rois, true);
 }
 
 bool LineToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
@@ -301,66 +301,9 @@ void LineToolPage::initUiState()
 
 // --- Test runs ------------------------------------------------------------------------------------------------------
 
-QVector<XStruct::ToolData *> LineToolPage::prepareProjectRecords(bool stamp, bool subPageRun)
+void LineToolPage::writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind)
 {
-    return prepareRunRecords(*this, stamp,
-                             [this, subPageRun](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-                                 writeBack(record, rois, subPageRun);
-                             });
-}
-
-void LineToolPage::onceTestHandler()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::onceTestHandler";
-    // The single test runs without a ROI too; the tool is then sent with an empty list.
-    const bool prepared = prepareSingleTestRecord(
-        *this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois, true); });
-    if (prepared)
-        sendTest(current_tool_data, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void LineToolPage::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::updateOnceTestHandler";
-    const QVector<XStruct::ToolData *> records = prepareProjectRecords(false, true);
-    for (const XStruct::ToolData *record : records)
-        QLOG_DEBUG() << "tool.runMode is:" << record->RunMode;
-    if (offline_test_mode && config() && config()->getIsCycleRunning())
-        return; // the running offline cycle tests its next image with these values
-    for (const XStruct::ToolData *record : records)
-        sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceOnce));
-}
-
-void LineToolPage::displayOnceTestHandler()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::displayOnceTestHandler";
-    for (const XStruct::ToolData *record : prepareProjectRecords(true, true))
-        sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorTemplateDisplayOnce));
-}
-
-void LineToolPage::cycleTestHandler()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    cycleTestRequest();
-}
-
-void LineToolPage::cycleTestRequest()
-{
-    for (const XStruct::ToolData *record : prepareProjectRecords(true, false))
-        sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorTemplateSourceCycle));
-}
-
-void LineToolPage::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << metaObject()->className() << "::offlineOnceTestRequest";
-    const bool prepared = prepareSingleTestRecord(
-        *this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois, false); });
-    if (prepared)
-        sendOfflineTest(current_tool_data, image, true);
+    writeRecord(record, rois, kind != TestKind::Cycle && kind != TestKind::Offline);
 }
 
 void LineToolPage::showJudgeResult(int score)

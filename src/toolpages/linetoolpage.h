@@ -43,10 +43,7 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void displayOnceTestHandler() override;
-    void cycleTestHandler() override;
+    TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
@@ -57,10 +54,7 @@ public:
     void resetParamWidgets() override;
     bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
     bool flagRoisOnLoad() override { return true; }
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
 
-    // The online continuous test.
-    void cycleTestRequest();
     // Reads the first entry of the result's ResultList; in pair mode the edge pair keys instead of Score.
     static bool getResultInfoFromResult(LineResultInfo &info, const QJsonObject &result, bool pairMode);
     void updateEdgeResult(const QJsonObject &result);
@@ -186,10 +180,9 @@ protected:
 
 private:
     void applyFormFoldTitles();
-    // The widgets, PatternPath, PatternMd5 and the ROIs into a record.
-    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool subPageRun);
-    // The runs on the project's records of the tool (repeat, display, cycle): nothing without a ROI.
-    QVector<XStruct::ToolData *> prepareProjectRecords(bool stamp, bool subPageRun);
+    // The widgets, PatternPath, PatternMd5 and the ROIs into a record; subPageRun: every run but the cycle and offline.
+    void writeRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, bool subPageRun);
+    void writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind) override;
     void enterHighLevelPage();
     void cancelHighLevelPage();
     // Back to the main page (only with an image view), asking the host for a training when the page trains.

@@ -49,11 +49,10 @@ void MultiClassification::onceTestHandler()
     if (config())
         config()->setViewToolType(tool_type);
     QLOG_INFO() << "Current tooltype:" << XEnum::toQString(XEnum::ToolType::MultiClassification);
-    const bool stored
-        = prepareSingleTestRecord(*this, [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-              writeParams(record);
-              record.RoiDataList = rois;
-          });
+    const bool stored = prepareSingleTestRecord([this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
+        writeParams(record);
+        record.RoiDataList = rois;
+    });
     if (!stored)
         return;
     // The project's copy keeps the flags it had; only the request carries the new ones.

@@ -265,7 +265,6 @@ void OffsetCompensation::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    const RecordWriteBack writeBack = writeBackStep();
     for (XStruct::ToolData *record : runToolRecords())
         writeBack(*record, rois);
 }

@@ -27,11 +27,7 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void displayOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
@@ -78,7 +74,7 @@ private:
     void setOffsetRange(int axis, double benchmark);
     XStruct::RoiData crossRoi(double x, double y, double angle) const;
     // Writes the pattern, the page and the ROIs into a record of a run.
-    RecordWriteBack writeBackStep() const;
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 
     Ui::OffsetCompensation *ui;
     QHash<QString, Benchmark> m_sources;

@@ -29,10 +29,10 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
+    // Also marks the training done once the single test went out.
     void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    // "AlgorScanCodeOnce" and "AlgorScanCodeCycle" on the sensor; offline on the project's records, stamped.
+    TestOrder testOrder(TestKind kind) const override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
@@ -160,7 +160,7 @@ private:
     void emitShowCodeData();
     void loadSettings(const XStruct::ScanCodeData &scan);
     // Writes the form and the view's ROIs into a record of a run.
-    RecordWriteBack writeBackStep() const;
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 
     Ui::ScanCode *ui;
     QList<Fold> m_folds;

@@ -1,4 +1,4 @@
-// The code reading page's records and test runs: the form into a record, confirm and the four tests.
+// The code reading page's records and test runs: the form into a record, confirm, the orders and the single test.
 #include "toolpages/scancode.h"
 
 #include "model/configdata.h"
@@ -58,46 +58,29 @@ void ScanCode::writeSettings(XStruct::ScanCodeData &scan) const
         scan.CharFormatIndex = 2;
 }
 
-RecordWriteBack ScanCode::writeBackStep() const
+void ScanCode::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        writeSettings(record.scanCodeData);
-        record.RoiDataList = rois;
-    };
+    writeSettings(record.scanCodeData);
+    record.RoiDataList = rois;
 }
 
 void ScanCode::confirm()
 {
-    prepareRunRecords(*this, false, writeBackStep());
+    prepareRunRecords(false,
+                      [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); });
+}
+
+TestOrder ScanCode::testOrder(TestKind kind) const
+{
+    TestOrder how
+        = familyTestOrder(kind, order(XEnum::OrderKey::AlgorScanCodeOnce), order(XEnum::OrderKey::AlgorScanCodeCycle));
+    if (kind == TestKind::Offline)
+        how.records = TestRecords::Project;
+    return how;
 }
 
 void ScanCode::onceTestHandler()
 {
-    if (!prepareSingleTestRecord(*this, writeBackStep()))
-        return;
-    sendTest(current_tool_data, order(XEnum::OrderKey::AlgorScanCodeOnce));
-    config()->setIsTrainOK(true);
-}
-
-void ScanCode::updateOnceTestHandler()
-{
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorScanCodeOnce));
-}
-
-void ScanCode::cycleTestHandler()
-{
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendTest(*record, order(XEnum::OrderKey::AlgorScanCodeCycle));
-}
-
-void ScanCode::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    // Sent once per record found; the base ends a run that sent nothing.
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        sendOfflineTest(*record, image, true);
+    if (runTest(TestKind::Single) && config())
+        config()->setIsTrainOK(true);
 }

@@ -1,11 +1,11 @@
 // The blob count tool's parameter page: construction, loading, write-back and its test runs.
 #include "toolpages/shapecountblob.h"
+#include "toolpages/pageruns.h"
 
 #include "core/logger.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
 #include "toolpages/blobextractioneditor.h"
-#include "toolpages/blobruns.h"
 #include "ui_shapecountblob.h"
 #include "widgets/editablenumberwidget.h"
 
@@ -102,40 +102,13 @@ void ShapeCountBlob::resetParamWidgets()
     ui->pushButton_filter_ok->setChecked(true);
 }
 
-void ShapeCountBlob::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
+void ShapeCountBlob::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
     writeCommon(record, rois);
     record.BoundaryMode = ui->radioButton_ignoreEdge->isChecked() ? BoundaryIgnore : BoundaryKeep;
     record.FilterResult = ui->pushButton_filter_ng->isChecked() ? 0 : ui->pushButton_filter_ok->isChecked() ? 1 : 2;
     record.OperationType = current_tool_data.OperationType;
     record.OperationSize = current_tool_data.OperationSize;
-}
-
-void ShapeCountBlob::onceTestHandler()
-{
-    QLOG_DEBUG() << "ShapeCountBlob::onceTestHandler";
-    runBlobOnceTest(*this, writeBackStep());
-}
-
-void ShapeCountBlob::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "ShapeCountBlob::updateOnceTestHandler";
-    runBlobRepeatTest(*this, writeBackStep());
-}
-
-void ShapeCountBlob::cycleTestHandler()
-{
-    QLOG_DEBUG() << "ShapeCountBlob::cycleTestHandler";
-    if (offline_test_mode)
-        offlineCycleTestRun();
-    else
-        runBlobCycleTest(*this, writeBackStep());
-}
-
-void ShapeCountBlob::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "ShapeCountBlob::offlineOnceTestRequest";
-    runBlobOfflineTest(*this, image, writeBackStep());
 }
 
 void ShapeCountBlob::showJudgeResult(int score)

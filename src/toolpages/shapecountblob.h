@@ -2,6 +2,7 @@
 // tests.
 #pragma once
 
+#include "toolpages/blobruns.h"
 #include "toolpages/blobtargetpage.h"
 
 namespace Ui {
@@ -19,17 +20,15 @@ public:
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     void resetParamWidgets() override;
     void showJudgeResult(int score) override;
     void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
 
 protected:
     void changeEvent(QEvent *event) override;
-    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const override;
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 
 private:
     Ui::ShapeCountBlob *ui;

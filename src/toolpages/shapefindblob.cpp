@@ -5,6 +5,7 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "toolpages/blobextractioneditor.h"
+#include "toolpages/pageruns.h"
 #include "ui_shapefindblob.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
@@ -110,7 +111,7 @@ void ShapeFindBlob::resetParamWidgets()
     ui->comboBox_boundary_mode->setCurrentIndex(BoundaryKeep);
 }
 
-void ShapeFindBlob::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const
+void ShapeFindBlob::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
     writeCommon(record, rois);
     record.AngleStart = m_angle->minValue();
@@ -118,51 +119,6 @@ void ShapeFindBlob::writeBack(XStruct::ToolData &record, const XStruct::RoiDataL
     record.BoundaryMode = ui->comboBox_boundary_mode->currentIndex();
     record.MorphType = m_editor->checkedMorphType();
     record.MorphSize = m_editor->sizeSlider()->value();
-}
-
-void ShapeFindBlob::send(const XStruct::ToolData &record, XEnum::OrderKey order)
-{
-    // The sensor's blob locate requests carry no TestMethods.
-    sendTest(record, XEnum::toQString(order));
-}
-
-void ShapeFindBlob::onceTestHandler()
-{
-    QLOG_DEBUG() << "ShapeFindBlob::onceTestHandler";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        send(current_tool_data, XEnum::OrderKey::AlgorTemplateSourceOnce);
-}
-
-void ShapeFindBlob::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "ShapeFindBlob::updateOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
-        send(*record, XEnum::OrderKey::AlgorTemplateSourceOnce);
-}
-
-void ShapeFindBlob::displayOnceTestHandler()
-{
-    QLOG_DEBUG() << "ShapeFindBlob::displayOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        send(*record, XEnum::OrderKey::AlgorTemplateDisplayOnce);
-}
-
-void ShapeFindBlob::cycleTestHandler()
-{
-    QLOG_DEBUG() << "ShapeFindBlob::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, true, writeBackStep()))
-        send(*record, XEnum::OrderKey::AlgorTemplateSourceCycle);
-}
-
-void ShapeFindBlob::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    QLOG_DEBUG() << "ShapeFindBlob::offlineOnceTestRequest";
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        sendOfflineTest(current_tool_data, image, true);
 }
 
 void ShapeFindBlob::updateToolResult(QJsonObject result)

@@ -20,11 +20,7 @@ public:
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void displayOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void updateToolResult(QJsonObject result) override;
     void resetParamWidgets() override;
     void showJudgeResult(int score) override { Q_UNUSED(score) }
@@ -35,11 +31,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) const override;
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 
 private:
-    void send(const XStruct::ToolData &record, XEnum::OrderKey order);
-
     Ui::ShapeFindBlob *ui;
     DoubleSlider *m_angle = nullptr;
 };

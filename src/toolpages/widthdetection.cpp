@@ -157,49 +157,19 @@ void WidthDetection::confirm()
     QLOG_DEBUG() << "m_edgeWidth" << m_edgeWidth;
 }
 
-void WidthDetection::sendWidthTest(const XStruct::ToolData &record, int testMethods)
+TestOrder WidthDetection::testOrder(TestKind kind) const
 {
-    sendTest(record, widthOrder(),
-             QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), testMethods } });
-}
-
-void WidthDetection::onceTestHandler()
-{
-    QLOG_DEBUG() << "WidthDetection::onceTestHandler";
-    // The single test runs without a ROI too; the tool is then sent with an empty list.
-    if (prepareSingleTestRecord(*this, writeBackStep()))
-        sendWidthTest(current_tool_data, 0);
-}
-
-void WidthDetection::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "WidthDetection::updateOnceTestHandler";
-    for (XStruct::ToolData *record : prepareRepeatRecords(*this, writeBackStep()))
-        sendWidthTest(*record, 0);
-}
-
-void WidthDetection::cycleTestHandler()
-{
-    QLOG_DEBUG() << "WidthDetection::cycleTestHandler";
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
+    TestOrder how = familyTestOrder(kind, widthOrder(), widthOrder());
+    if (kind == TestKind::Cycle || kind == TestKind::Offline) {
+        how.records = TestRecords::Project;
+        how.stamp = false;
     }
-    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
-        sendWidthTest(*record, 1);
+    return how;
 }
 
-void WidthDetection::offlineOnceTestRequest(const OfflineImageInfo &image)
+QJsonObject WidthDetection::sendExtra(TestKind kind) const
 {
-    QLOG_DEBUG() << "WidthDetection::offlineOnceTestRequest";
-    for (XStruct::ToolData *record : prepareRunRecords(*this, false, writeBackStep()))
-        sendOfflineTest(*record, image, true,
-                        QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::TestMethods), 1 } });
-}
-
-RecordWriteBack WidthDetection::writeBackStep()
-{
-    return [this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) { writeBack(record, rois); };
+    return testMethodsExtra(kind == TestKind::Cycle || kind == TestKind::Offline ? 1 : 0);
 }
 
 void WidthDetection::setEditEnabled(bool enabled)

@@ -26,10 +26,9 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    // "AlgorWidthDetectionFormat" on the sensor; the cycle and the offline run on the project's records, unstamped.
+    TestOrder testOrder(TestKind kind) const override;
+    QJsonObject sendExtra(TestKind kind) const override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
@@ -54,9 +53,7 @@ protected:
 
 private:
     void applyLevelPreset(int level);
-    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois);
-    RecordWriteBack writeBackStep();
-    void sendWidthTest(const XStruct::ToolData &record, int testMethods);
+    void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     bool pairValid() const;
     void moveEdge(bool wider);
     void enterEdgeSetting();
