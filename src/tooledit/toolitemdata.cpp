@@ -221,6 +221,129 @@ void ToolItemData::addEditors(int minimum, int maximum, int low, int high)
     static_cast<QVBoxLayout *>(layout())->addLayout(pair);
 }
 
+void ToolItemData::writeSliderValue(XStruct::ToolData &tool, int value)
+{
+    using T = XEnum::ToolType;
+    switch (T(tool.Type)) {
+    case T::ShapeFindCircle:
+    case T::ShapeFindLine:
+    case T::LineCorrect:
+        tool.ScoreThreshold = value;
+        break;
+    case T::CircleLocate:
+    case T::CircleCorrect:
+        tool.EdgeThreshold = value;
+        break;
+    case T::GrayClassification:
+        tool.ClsThreshold = value;
+        break;
+    case T::PositionCorrection:
+    case T::FigureDetect:
+    case T::FigureHasOrNot:
+    case T::FigureLocate:
+    case T::ColorRecognition:
+        tool.Similarity = value;
+        break;
+    case T::EdgeHasOrNot:
+        tool.Sensitivity = value;
+        break;
+    case T::CharIdentify:
+        tool.ocrData.Simimarity = value;
+        break;
+    case T::MultiClassification:
+        tool.ConfidenceThreshold = value;
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+bool isCounterRow(int type)
+{
+    using T = XEnum::ToolType;
+    switch (T(type)) {
+    case T::FigureCounter:
+    case T::MeasureTool:
+    case T::StatusTool:
+    case T::OffsetCompensation:
+    case T::AutoParam:
+    case T::EdgeCounter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void ToolItemData::writeMinValue(XStruct::ToolData &tool, int value)
+{
+    if (isCounterRow(tool.Type))
+        tool.CounterConditionLeft = value;
+    else if (tool.Type == int(XEnum::ToolType::WidthDetection))
+        tool.WidthThresholdLeft = value;
+    else if (tool.Type == int(XEnum::ToolType::CircleHasOrNot))
+        tool.RadiusThresholdLow = value;
+}
+
+void ToolItemData::writeMaxValue(XStruct::ToolData &tool, int value)
+{
+    if (isCounterRow(tool.Type))
+        tool.CounterConditionRight = value;
+    else if (tool.Type == int(XEnum::ToolType::WidthDetection))
+        tool.WidthThresholdRight = value;
+    else if (tool.Type == int(XEnum::ToolType::CircleHasOrNot))
+        tool.RadiusThresholdHigh = value;
+}
+
+void ToolItemData::writeRangeLow(XStruct::ToolData &tool, int value)
+{
+    using T = XEnum::ToolType;
+    switch (T(tool.Type)) {
+    case T::ShapeFindBlob:
+    case T::BlobCounter:
+        tool.TargetNumLow = value;
+        break;
+    case T::BlobHasOrNot:
+        tool.AreaLow = value;
+        break;
+    case T::BlobGrayArea:
+    case T::ColorShapeAreaBlob:
+        (tool.UseMainImage ? tool.AreaLow : tool.AbsAreaLow) = value;
+        break;
+    case T::BlobClassification:
+        tool.GrayLow = value;
+        break;
+    default:
+        break;
+    }
+}
+
+void ToolItemData::writeRangeHigh(XStruct::ToolData &tool, int value)
+{
+    using T = XEnum::ToolType;
+    switch (T(tool.Type)) {
+    case T::ShapeFindBlob:
+    case T::BlobCounter:
+        tool.TargetNumHigh = value;
+        break;
+    case T::BlobHasOrNot:
+        tool.AreaHigh = value;
+        break;
+    case T::BlobGrayArea:
+    case T::ColorShapeAreaBlob:
+        (tool.UseMainImage ? tool.AreaHigh : tool.AbsAreaHigh) = value;
+        break;
+    case T::BlobClassification:
+        tool.GrayHigh = value;
+        break;
+    default:
+        break;
+    }
+}
+
 void ToolItemData::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
