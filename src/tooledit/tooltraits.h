@@ -14,7 +14,8 @@ struct ToolTraits
 
     // The algorithm level the page writes into its records (0: locating, run before the judging tools).
     int level = 1;
-    bool singleTestNeedsRoi = true;
+
+    // What the page does on its own (the page contract test holds each page to them).
     bool offlineTestNeedsRoi = true;
     bool hasOfflineTest = true;
     // Opening an existing tool sends one test.
@@ -24,13 +25,16 @@ struct ToolTraits
     // A repeated single test of a new tool is asked for although the tool is not in the project yet.
     bool retestsNewTool = false;
     bool showsAlgorithmTime = true;
+
+    // What the tool edit host does differently for the page.
     // The host's test button is shown.
     bool hasTestButton = true;
     OnlinePanel onlinePanel = OnlinePanel::None;
     // A ROI edit or an offline picture chosen tests the picture shown instead of training the template, and a
     // stopped continuous test brings the template picture back.
     bool testsShownPicture = false;
-    // The stop of a continuous test is sent whether or not the sensor reports a run.
+    // The stop of a continuous test is sent whether or not the sensor reports a run, and the page's run controls
+    // come back even when the stop fails.
     bool stopsSensorAlways = false;
     // A parameter retest that gets no answer shows no message.
     bool quietRetestTimeout = false;
@@ -46,7 +50,6 @@ struct ToolTraits
         level = value;
         return *this;
     }
-    ToolTraits &singleWithoutRoi() { return set(singleTestNeedsRoi, false); }
     ToolTraits &offlineWithoutRoi() { return set(offlineTestNeedsRoi, false); }
     ToolTraits &withoutOfflineTest() { return set(hasOfflineTest, false); }
     ToolTraits &testOnOpen() { return set(testsOnOpen, true); }
@@ -70,14 +73,14 @@ struct ToolTraits
 
     bool operator==(const ToolTraits &other) const
     {
-        return level == other.level && singleTestNeedsRoi == other.singleTestNeedsRoi
-            && offlineTestNeedsRoi == other.offlineTestNeedsRoi && hasOfflineTest == other.hasOfflineTest
-            && testsOnOpen == other.testsOnOpen && trainsOnOpen == other.trainsOnOpen
-            && retestsNewTool == other.retestsNewTool && showsAlgorithmTime == other.showsAlgorithmTime
-            && hasTestButton == other.hasTestButton && onlinePanel == other.onlinePanel
-            && testsShownPicture == other.testsShownPicture && stopsSensorAlways == other.stopsSensorAlways
-            && quietRetestTimeout == other.quietRetestTimeout && spinsWhileRetesting == other.spinsWhileRetesting
-            && areaEditForNewTool == other.areaEditForNewTool && clearsViewAfterEdit == other.clearsViewAfterEdit;
+        return level == other.level && offlineTestNeedsRoi == other.offlineTestNeedsRoi
+            && hasOfflineTest == other.hasOfflineTest && testsOnOpen == other.testsOnOpen
+            && trainsOnOpen == other.trainsOnOpen && retestsNewTool == other.retestsNewTool
+            && showsAlgorithmTime == other.showsAlgorithmTime && hasTestButton == other.hasTestButton
+            && onlinePanel == other.onlinePanel && testsShownPicture == other.testsShownPicture
+            && stopsSensorAlways == other.stopsSensorAlways && quietRetestTimeout == other.quietRetestTimeout
+            && spinsWhileRetesting == other.spinsWhileRetesting && areaEditForNewTool == other.areaEditForNewTool
+            && clearsViewAfterEdit == other.clearsViewAfterEdit;
     }
     bool operator!=(const ToolTraits &other) const { return !(*this == other); }
 

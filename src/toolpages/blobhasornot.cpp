@@ -39,7 +39,7 @@ BlobHasOrNot::BlobHasOrNot(std::shared_ptr<ConfigData> config, std::shared_ptr<C
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::BlobHasOrNot);
-    setTraits(ToolTraits().singleWithoutRoi().offlineWithoutRoi().testOnOpen());
+    setTraits(ToolTraits().offlineWithoutRoi().testOnOpen());
     tool_name = XEnum::toQString(XEnum::ToolType::BlobHasOrNot);
     ui->comboBox_roi_type->addItem(tr("矩形"), 0);
     ui->comboBox_roi_type->addItem(tr("圆形"), 1);

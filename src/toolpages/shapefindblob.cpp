@@ -60,8 +60,7 @@ ShapeFindBlob::ShapeFindBlob(std::shared_ptr<ConfigData> config, std::shared_ptr
     QLOG_DEBUG() << "ShapeFindBlob::ShapeFindBlob:START()~~~~~~~";
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::ShapeFindBlob);
-    setTraits(
-        ToolTraits().atLevel(LocateLevel).singleWithoutRoi().offlineWithoutRoi().testOnOpen().withoutAlgorithmTime());
+    setTraits(ToolTraits().atLevel(LocateLevel).offlineWithoutRoi().testOnOpen().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::ShapeFindBlob);
     Widgets widgets = formWidgets(ui);
     widgets.targetMaximum = TargetMax;

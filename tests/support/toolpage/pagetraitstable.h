@@ -24,8 +24,8 @@ inline const QMap<int, PageTraitsRow> &pageTraitsTable()
     const ToolTraits judging;
     // Locating, correcting and classifying pages show no algorithm time and run offline without a ROI.
     const ToolTraits quiet = ToolTraits().offlineWithoutRoi().withoutAlgorithmTime();
-    // The blob pages run their single and offline tests without a ROI and test an existing tool as it opens.
-    const ToolTraits blob = ToolTraits().singleWithoutRoi().offlineWithoutRoi().testOnOpen();
+    // The blob pages run their offline tests without a ROI and test an existing tool as it opens.
+    const ToolTraits blob = ToolTraits().offlineWithoutRoi().testOnOpen();
     static const QMap<int, PageTraitsRow> table {
         { int(T::PositionCorrection), { ToolTraits(quiet).atLevel(0) } },
         { int(T::FigureDetect), { quiet } },
@@ -84,7 +84,6 @@ inline void PrintTo(const ToolTraits &traits, std::ostream *out)
         if (value != byDefault)
             *out << (value ? " +" : " -") << name;
     };
-    flag(traits.singleTestNeedsRoi, plain.singleTestNeedsRoi, "singleTestNeedsRoi");
     flag(traits.offlineTestNeedsRoi, plain.offlineTestNeedsRoi, "offlineTestNeedsRoi");
     flag(traits.hasOfflineTest, plain.hasOfflineTest, "hasOfflineTest");
     flag(traits.testsOnOpen, plain.testsOnOpen, "testsOnOpen");
