@@ -15,6 +15,8 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QColor sliderColor(0, 145, 228);
@@ -260,88 +262,75 @@ void ToolItemData::writeSliderValue(XStruct::ToolData &tool, int value)
 
 namespace {
 
-bool isCounterRow(int type)
+// The two record fields a range control writes: the counter range's ends, or the double slider's or editor pair's.
+using RangeFields = std::pair<qint32 *, qint32 *>;
+
+RangeFields counterFields(XStruct::ToolData &tool)
 {
     using T = XEnum::ToolType;
-    switch (T(type)) {
+    switch (T(tool.Type)) {
     case T::FigureCounter:
     case T::MeasureTool:
     case T::StatusTool:
     case T::OffsetCompensation:
     case T::AutoParam:
     case T::EdgeCounter:
-        return true;
+        return { &tool.CounterConditionLeft, &tool.CounterConditionRight };
+    case T::WidthDetection:
+        return { &tool.WidthThresholdLeft, &tool.WidthThresholdRight };
+    case T::CircleHasOrNot:
+        return { &tool.RadiusThresholdLow, &tool.RadiusThresholdHigh };
     default:
-        return false;
+        return { nullptr, nullptr };
     }
+}
+
+RangeFields rangeFields(XStruct::ToolData &tool)
+{
+    using T = XEnum::ToolType;
+    switch (T(tool.Type)) {
+    case T::ShapeFindBlob:
+    case T::BlobCounter:
+        return { &tool.TargetNumLow, &tool.TargetNumHigh };
+    case T::BlobHasOrNot:
+        return { &tool.AreaLow, &tool.AreaHigh };
+    case T::BlobGrayArea:
+    case T::ColorShapeAreaBlob:
+        return tool.UseMainImage ? RangeFields { &tool.AreaLow, &tool.AreaHigh }
+                                 : RangeFields { &tool.AbsAreaLow, &tool.AbsAreaHigh };
+    case T::BlobClassification:
+        return { &tool.GrayLow, &tool.GrayHigh };
+    default:
+        return { nullptr, nullptr };
+    }
+}
+
+void writeField(qint32 *field, int value)
+{
+    if (field)
+        *field = value;
 }
 
 } // namespace
 
 void ToolItemData::writeMinValue(XStruct::ToolData &tool, int value)
 {
-    if (isCounterRow(tool.Type))
-        tool.CounterConditionLeft = value;
-    else if (tool.Type == int(XEnum::ToolType::WidthDetection))
-        tool.WidthThresholdLeft = value;
-    else if (tool.Type == int(XEnum::ToolType::CircleHasOrNot))
-        tool.RadiusThresholdLow = value;
+    writeField(counterFields(tool).first, value);
 }
 
 void ToolItemData::writeMaxValue(XStruct::ToolData &tool, int value)
 {
-    if (isCounterRow(tool.Type))
-        tool.CounterConditionRight = value;
-    else if (tool.Type == int(XEnum::ToolType::WidthDetection))
-        tool.WidthThresholdRight = value;
-    else if (tool.Type == int(XEnum::ToolType::CircleHasOrNot))
-        tool.RadiusThresholdHigh = value;
+    writeField(counterFields(tool).second, value);
 }
 
 void ToolItemData::writeRangeLow(XStruct::ToolData &tool, int value)
 {
-    using T = XEnum::ToolType;
-    switch (T(tool.Type)) {
-    case T::ShapeFindBlob:
-    case T::BlobCounter:
-        tool.TargetNumLow = value;
-        break;
-    case T::BlobHasOrNot:
-        tool.AreaLow = value;
-        break;
-    case T::BlobGrayArea:
-    case T::ColorShapeAreaBlob:
-        (tool.UseMainImage ? tool.AreaLow : tool.AbsAreaLow) = value;
-        break;
-    case T::BlobClassification:
-        tool.GrayLow = value;
-        break;
-    default:
-        break;
-    }
+    writeField(rangeFields(tool).first, value);
 }
 
 void ToolItemData::writeRangeHigh(XStruct::ToolData &tool, int value)
 {
-    using T = XEnum::ToolType;
-    switch (T(tool.Type)) {
-    case T::ShapeFindBlob:
-    case T::BlobCounter:
-        tool.TargetNumHigh = value;
-        break;
-    case T::BlobHasOrNot:
-        tool.AreaHigh = value;
-        break;
-    case T::BlobGrayArea:
-    case T::ColorShapeAreaBlob:
-        (tool.UseMainImage ? tool.AreaHigh : tool.AbsAreaHigh) = value;
-        break;
-    case T::BlobClassification:
-        tool.GrayHigh = value;
-        break;
-    default:
-        break;
-    }
+    writeField(rangeFields(tool).second, value);
 }
 
 void ToolItemData::paintEvent(QPaintEvent *event)
