@@ -10,11 +10,11 @@
 #include "model/configdata.h"
 #include "model/sharedconstants.h"
 #include "model/xenum_project.h"
-#include "model/xenum_tools.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolitemdata.h"
 #include "tooledit/toolselectdialog.h"
+#include "tooledit/tooltraits.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 
@@ -28,11 +28,6 @@ namespace {
 
 constexpr int WarningIcon = 1;
 constexpr int OkButton = 0;
-
-bool isToolType(int type)
-{
-    return type >= int(XEnum::ToolType::PositionCorrection) && type <= int(XEnum::ToolType::None);
-}
 
 } // namespace
 
@@ -110,6 +105,30 @@ int DefaultToolPage::countRowsOfType(int type) const
     for (const ToolItemData *row : rows())
         count += row->toolData().Type == type ? 1 : 0;
     return count;
+}
+
+bool DefaultToolPage::withinCountLimit(int type)
+{
+    switch (StoredToolTraits::of(type).countLimit) {
+    case StoredToolTraits::CountLimit::CodeReaders: {
+        const int limit = CommonData::instance().getScanCodeToolMaxNumber();
+        if (countRowsOfType(type) < limit)
+            return true;
+        showMessage(tr("一个方案只允许添加%1个读码工具！").arg(limit));
+        return false;
+    }
+    case StoredToolTraits::CountLimit::CharReaders: {
+        const int limit = CommonData::instance().getOcrToolMaxNumber();
+        QLOG_DEBUG() << "ocr_tool_max_number" << limit;
+        if (countRowsOfType(type) < limit)
+            return true;
+        showMessage(tr("一个方案最多添加%1个字符识别工具！").arg(limit));
+        return false;
+    }
+    case StoredToolTraits::CountLimit::None:
+        break;
+    }
+    return true;
 }
 
 XStruct::TemplateData *DefaultToolPage::currentTemplate()
@@ -198,14 +217,8 @@ void DefaultToolPage::addToolRow(const XStruct::ToolData &tool)
             return;
         }
     }
-    using T = XEnum::ToolType;
-    const int projectType = m_config->currentProjectConfig().Type;
-    bool hideCopy = false;
-    if (projectType == int(XEnum::ProjectType::General))
-        hideCopy = tool.Type == int(T::PositionCorrection);
-    else if (projectType == int(XEnum::ProjectType::AutoLoc))
-        hideCopy = tool.Type == int(T::FigureLocate) || tool.Type == int(T::CircleLocate)
-            || tool.Type == int(T::GrayClassification) || tool.Type == int(T::BlobClassification);
+    // The template step adds and copies its own tools.
+    const bool hideCopy = StoredToolTraits::of(tool.Type).ownedByTemplateStep(m_config->currentProjectConfig().Type);
 
     auto *row = new ToolItemData(m_config, tool, this, false, hideCopy, false);
     // Rows keep their height; the list scrolls instead of squeezing them.
@@ -277,22 +290,8 @@ void DefaultToolPage::onAddToolClicked()
     if (!self)
         return;
 
-    if (type == int(XEnum::ToolType::ScanCode)) {
-        const int limit = CommonData::instance().getScanCodeToolMaxNumber();
-        if (countRowsOfType(type) >= limit) {
-            showMessage(tr("一个方案只允许添加%1个读码工具！").arg(limit));
-            return;
-        }
-    } else if (type == int(XEnum::ToolType::CharIdentify)) {
-        const int limit = CommonData::instance().getOcrToolMaxNumber();
-        QLOG_DEBUG() << "ocr_tool_max_number" << limit;
-        if (countRowsOfType(type) >= limit) {
-            showMessage(tr("一个方案最多添加%1个字符识别工具！").arg(limit));
-            return;
-        }
-    } else if (!isToolType(type)) {
+    if (!ToolTypes::isValid(type) || !withinCountLimit(type))
         return;
-    }
     Q_EMIT signalToolItemSelected(type, XStruct::ToolData());
 }
 
@@ -328,7 +327,7 @@ void DefaultToolPage::slotEditToolItem(QWidget *pWidget)
         return;
     setResultShowStatus(false);
     const XStruct::ToolData tool = row->toolData();
-    if (!isToolType(tool.Type))
+    if (!ToolTypes::isValid(tool.Type))
         return;
     for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
         QLOG_DEBUG() << "templ.uuid" << templ.Uuid << m_templateUuid;
@@ -377,7 +376,7 @@ void DefaultToolPage::writeBack(QWidget *pWidget, const std::function<void(XStru
         for (XStruct::ToolData &stored : templ.ElementList.first().ToolDataList) {
             if (stored.Uuid != row->toolData().Uuid)
                 continue;
-            if (isToolType(stored.Type))
+            if (ToolTypes::isValid(stored.Type))
                 write(stored);
             row->updateToolData(stored);
             return;
@@ -388,135 +387,27 @@ void DefaultToolPage::writeBack(QWidget *pWidget, const std::function<void(XStru
 // Each row writes exactly the field it shows.
 void DefaultToolPage::writeBackSliderValue(QWidget *pWidget, int value)
 {
-    writeBack(pWidget, [value](XStruct::ToolData &tool) {
-        using T = XEnum::ToolType;
-        switch (T(tool.Type)) {
-        case T::ShapeFindCircle:
-        case T::ShapeFindLine:
-        case T::LineCorrect:
-            tool.ScoreThreshold = value;
-            break;
-        case T::CircleLocate:
-        case T::CircleCorrect:
-            tool.EdgeThreshold = value;
-            break;
-        case T::GrayClassification:
-            tool.ClsThreshold = value;
-            break;
-        case T::PositionCorrection:
-        case T::FigureDetect:
-        case T::FigureHasOrNot:
-        case T::FigureLocate:
-        case T::ColorRecognition:
-            tool.Similarity = value;
-            break;
-        case T::EdgeHasOrNot:
-            tool.Sensitivity = value;
-            break;
-        case T::CharIdentify:
-            tool.ocrData.Simimarity = value;
-            break;
-        case T::MultiClassification:
-            tool.ConfidenceThreshold = value;
-            break;
-        default:
-            break;
-        }
-    });
+    writeBack(pWidget, [value](XStruct::ToolData &tool) { ToolItemData::writeSliderValue(tool, value); });
 }
-
-namespace {
-
-bool isCounterRow(int type)
-{
-    using T = XEnum::ToolType;
-    switch (T(type)) {
-    case T::FigureCounter:
-    case T::MeasureTool:
-    case T::StatusTool:
-    case T::OffsetCompensation:
-    case T::AutoParam:
-    case T::EdgeCounter:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 void DefaultToolPage::writeBackMinValue(QWidget *pWidget, int value)
 {
-    writeBack(pWidget, [value](XStruct::ToolData &tool) {
-        if (isCounterRow(tool.Type))
-            tool.CounterConditionLeft = value;
-        else if (tool.Type == int(XEnum::ToolType::WidthDetection))
-            tool.WidthThresholdLeft = value;
-        else if (tool.Type == int(XEnum::ToolType::CircleHasOrNot))
-            tool.RadiusThresholdLow = value;
-    });
+    writeBack(pWidget, [value](XStruct::ToolData &tool) { ToolItemData::writeMinValue(tool, value); });
 }
 
 void DefaultToolPage::writeBackMaxValue(QWidget *pWidget, int value)
 {
-    writeBack(pWidget, [value](XStruct::ToolData &tool) {
-        if (isCounterRow(tool.Type))
-            tool.CounterConditionRight = value;
-        else if (tool.Type == int(XEnum::ToolType::WidthDetection))
-            tool.WidthThresholdRight = value;
-        else if (tool.Type == int(XEnum::ToolType::CircleHasOrNot))
-            tool.RadiusThresholdHigh = value;
-    });
+    writeBack(pWidget, [value](XStruct::ToolData &tool) { ToolItemData::writeMaxValue(tool, value); });
 }
 
 void DefaultToolPage::writeBackRangeLow(QWidget *pWidget, int value)
 {
-    writeBack(pWidget, [value](XStruct::ToolData &tool) {
-        using T = XEnum::ToolType;
-        switch (T(tool.Type)) {
-        case T::ShapeFindBlob:
-        case T::BlobCounter:
-            tool.TargetNumLow = value;
-            break;
-        case T::BlobHasOrNot:
-            tool.AreaLow = value;
-            break;
-        case T::BlobGrayArea:
-        case T::ColorShapeAreaBlob:
-            (tool.UseMainImage ? tool.AreaLow : tool.AbsAreaLow) = value;
-            break;
-        case T::BlobClassification:
-            tool.GrayLow = value;
-            break;
-        default:
-            break;
-        }
-    });
+    writeBack(pWidget, [value](XStruct::ToolData &tool) { ToolItemData::writeRangeLow(tool, value); });
 }
 
 void DefaultToolPage::writeBackRangeHigh(QWidget *pWidget, int value)
 {
-    writeBack(pWidget, [value](XStruct::ToolData &tool) {
-        using T = XEnum::ToolType;
-        switch (T(tool.Type)) {
-        case T::ShapeFindBlob:
-        case T::BlobCounter:
-            tool.TargetNumHigh = value;
-            break;
-        case T::BlobHasOrNot:
-            tool.AreaHigh = value;
-            break;
-        case T::BlobGrayArea:
-        case T::ColorShapeAreaBlob:
-            (tool.UseMainImage ? tool.AreaHigh : tool.AbsAreaHigh) = value;
-            break;
-        case T::BlobClassification:
-            tool.GrayHigh = value;
-            break;
-        default:
-            break;
-        }
-    });
+    writeBack(pWidget, [value](XStruct::ToolData &tool) { ToolItemData::writeRangeHigh(tool, value); });
 }
 
 void DefaultToolPage::showEvent(QShowEvent *event)

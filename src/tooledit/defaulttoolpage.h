@@ -87,6 +87,8 @@ private:
     void discardRow(ToolItemData *row);
     void positionDialog(ToolSelectDialog *dialog, QWidget *reference) const;
     int countRowsOfType(int type) const;
+    // True while the project holds fewer tools of the type than its count limit allows; tells the user otherwise.
+    bool withinCountLimit(int type);
     ToolItemData *rowOf(QWidget *pWidget) const;
     XStruct::TemplateData *currentTemplate();
     void showTemplatePicture(const XStruct::TemplateData &templ);

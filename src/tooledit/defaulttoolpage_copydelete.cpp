@@ -7,10 +7,10 @@
 #include "core/utils_text.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
-#include "model/toolnames.h"
 #include "model/xenum.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolitemdata.h"
+#include "tooledit/tooltraits.h"
 #include "widgets/drvmessagebox.h"
 
 #include <QDateTime>
@@ -44,23 +44,20 @@ void DefaultToolPage::slotCopyToolItem(QWidget *pWidget)
         return;
     }
 
-    using T = XEnum::ToolType;
     const XStruct::ToolData source = row->toolData();
+    const StoredToolTraits traits = StoredToolTraits::of(source.Type);
     XStruct::ToolData copy = source;
     copy.Uuid = QUuid::createUuid().toString();
     copy.Time = quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
-    const QString typeName = XEnum::toolTypeName(T(source.Type));
     const bool autoLoc = m_config->currentProjectConfig().Type == int(XEnum::ProjectType::AutoLoc);
-    if (autoLoc
-        && (source.Type == int(T::FigureLocate) || source.Type == int(T::CircleLocate)
-            || source.Type == int(T::GrayClassification)))
-        copy.Name = typeName;
+    if (autoLoc && traits.copyKeepsTypeName)
+        copy.Name = ToolTypes::displayName(source.Type);
     else
-        copy.Name = XEnum::numberedToolName(T(source.Type), m_config->getNextToolNumber(m_templateUuid));
+        copy.Name = ToolTypes::numberedName(source.Type, m_config->getNextToolNumber(m_templateUuid));
 
     if (row->templateUuid() != m_templateUuid)
         return;
-    if (source.Type == int(T::PositionCorrection)) {
+    if (!traits.copyable) {
         showMessage(tr("位置修正工具，暂不支持重复添加"));
         return;
     }
@@ -68,16 +65,12 @@ void DefaultToolPage::slotCopyToolItem(QWidget *pWidget)
         runCopyRequest(source, copy);
         return;
     }
-    if (source.Type != int(T::CharIdentify)) {
+    if (!traits.copiedOnSensor) {
         appendCopiedTool(copy);
         return;
     }
-    const int ocrMax = CommonData::instance().getOcrToolMaxNumber();
-    QLOG_DEBUG() << "ocr_tool_max_number" << ocrMax;
-    if (countRowsOfType(int(T::CharIdentify)) >= ocrMax) {
-        showMessage(tr("一个方案最多添加%1个字符识别工具！").arg(ocrMax));
+    if (!withinCountLimit(source.Type))
         return;
-    }
     runCopyRequest(source, copy);
 }
 
@@ -165,8 +158,7 @@ void DefaultToolPage::slotDeleteToolItem(QWidget *pWidget)
     ToolItemData *row = rowOf(pWidget);
     if (!row)
         return;
-    const int type = row->toolData().Type;
-    const bool locating = type == int(XEnum::ToolType::FigureLocate) || type == int(XEnum::ToolType::CircleLocate);
+    const bool locating = StoredToolTraits::of(row->toolData().Type).deletesAllTools;
     if (m_workspace) {
         const QString question = locating ? tr("删除此工具会同步删除其他所有工具，是否确认删除") : tr("是否确认删除");
         QPointer<DefaultToolPage> self(this);
@@ -218,7 +210,7 @@ bool DefaultToolPage::deleteTool(ToolItemData *row)
                 return;
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("删除中"), false);
-            if (tool.Type == int(XEnum::ToolType::ScanCode))
+            if (StoredToolTraits::of(tool.Type).showsCodeData)
                 Q_EMIT signalIsShowCodeData(false);
         });
     if (refused && self)

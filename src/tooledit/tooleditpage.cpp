@@ -8,14 +8,13 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/toolmask.h"
-#include "model/toolnames.h"
 #include "model/xenum.h"
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/tooleditresources.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpagefactory.h"
-#include "tooledit/toolpagehooks.h"
+#include "tooledit/tooltraits.h"
 #include "tooledit/toolwidget.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/qprocessindicator.h"
@@ -28,17 +27,6 @@ namespace {
 
 const int ToolTypeNone = 32;
 const int ProjectAutoLoc = 2;
-
-bool isLocatingOrClassifying(int type)
-{
-    return type == int(XEnum::ToolType::FigureLocate) || type == int(XEnum::ToolType::CircleLocate)
-        || type == int(XEnum::ToolType::GrayClassification) || type == int(XEnum::ToolType::BlobClassification);
-}
-
-bool hasOnlinePanel(int type)
-{
-    return type == int(XEnum::ToolType::CharIdentify) || type == int(XEnum::ToolType::MultiClassification);
-}
 
 } // namespace
 
@@ -101,7 +89,7 @@ ToolWidget *ToolEditPage::toolPage(int toolType)
     // The stack shows the page; the shared pointer keeps it, so the stack must not delete it.
     ui->stackedWidget_tools->addWidget(page.get());
     m_toolPages.insert(toolType, page);
-    preparePage(toolType, page.get());
+    preparePage(page.get());
     return page.get();
 }
 
@@ -156,7 +144,7 @@ void ToolEditPage::connectSignals()
     connect(ui->pushButton_closeTest, &QPushButton::clicked, this, &ToolEditPage::slotCloseTestClicked);
 }
 
-void ToolEditPage::preparePage(int type, ToolWidget *page)
+void ToolEditPage::preparePage(ToolWidget *page)
 {
     connect(page, &ToolWidget::signalTestAlgorithmParameterChanged, this,
             &ToolEditPage::slotFuncTestAlgorithmParameterChanged);
@@ -177,7 +165,7 @@ void ToolEditPage::preparePage(int type, ToolWidget *page)
         if (m_isOfflineMode && m_imagePage)
             m_imagePage->showTemplateImage();
     });
-    if (hasOnlinePanel(type)) {
+    if (page->traits().hasOnlinePanel()) {
         connect(page, &ToolWidget::signalWaittingSpinner, this, [this](QString msg, bool show) {
             if (m_workspace)
                 m_workspace->showWaitingSpin(msg, show);
@@ -200,10 +188,8 @@ void ToolEditPage::onColorPicked(QRgb rgb, bool add)
 
 void ToolEditPage::onDetectFinished()
 {
-    if (m_toolType != int(XEnum::ToolType::CharIdentify))
-        return;
-    if (auto *hooks = dynamic_cast<IToolPageHooks *>(currentPage()))
-        hooks->updateOcrItemInteraction();
+    if (ToolWidget *page = currentPage())
+        page->updateOcrItemInteraction();
 }
 
 void ToolEditPage::slotCurrentTemplateUuidChanged(QString templUuid)
@@ -238,12 +224,10 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     const bool isNew = tool.Uuid.isEmpty();
     if (isNew) {
         m_toolData.Uuid = QUuid::createUuid().toString();
-        const QString typeName = XEnum::toolTypeName(XEnum::ToolType(toolType));
-        const bool nameAlone
-            = m_config->currentProjectConfig().Type == ProjectAutoLoc && isLocatingOrClassifying(toolType);
-        m_toolData.Name = nameAlone
-            ? typeName
-            : XEnum::numberedToolName(XEnum::ToolType(toolType), m_config->getNextToolNumber(m_templateUuid));
+        const bool nameAlone = m_config->currentProjectConfig().Type == ProjectAutoLoc
+            && StoredToolTraits::of(toolType).ownedByTemplateStep(ProjectAutoLoc);
+        m_toolData.Name = nameAlone ? ToolTypes::displayName(toolType)
+                                    : ToolTypes::numberedName(toolType, m_config->getNextToolNumber(m_templateUuid));
     }
     m_toolUuid = m_toolData.Uuid;
     if (IToolRoiView *roiView = view())
@@ -251,11 +235,12 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
 
     ui->pushButton_cancel->show();
     ui->pushButton_confirm->show();
-    ui->pushButton_test->setVisible(toolType != int(XEnum::ToolType::OffsetCompensation));
+    const ToolTraits &traits = page->traits();
+    ui->pushButton_test->setVisible(traits.hasTestButton);
 
     ui->stackedWidget_tools->setCurrentWidget(page);
-    ui->stackedWidget_test->setCurrentWidget(hasOnlinePanel(toolType) && !m_isOfflineMode ? ui->page_offlineTest
-                                                                                          : ui->page_onlineTest);
+    ui->stackedWidget_test->setCurrentWidget(traits.hasOnlinePanel() && !m_isOfflineMode ? ui->page_offlineTest
+                                                                                         : ui->page_onlineTest);
 
     page->updateWindows(m_toolData, m_templateUuid, m_toolUuid, isNew);
     page->syncPositionCorrection(m_toolData);
@@ -277,7 +262,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
         QLOG_DEBUG() << "show default roi";
         switchDefaultRoi(0);
         page->updateExcludeButtons();
-        if (hasOnlinePanel(toolType) && !m_isOfflineMode)
+        if (traits.hasOnlinePanel() && !m_isOfflineMode)
             showTemplatePicture(m_templateUuid);
     } else if (IToolRoiView *roiView = view()) {
         if (page->flagRoisOnLoad()) {
@@ -288,7 +273,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     }
 
     page->updateRoiShapeSelector(tool.RoiDataList);
-    if (toolType == int(XEnum::ToolType::CharIdentify))
+    if (traits.areaEditForNewTool)
         page->setAreaEditMode(isNew);
     page->syncWithRoiList();
 
@@ -359,12 +344,12 @@ void ToolEditPage::switchDefaultRoi(int roiType)
 void ToolEditPage::setRoiInfo(XStruct::RoiData roi)
 {
     QLOG_DEBUG() << "setRoiInfo toolType: " << roi.algType;
-    const std::optional<XEnum::ToolType> type = XEnum::findValue<XEnum::ToolType>(roi.algType);
+    const std::optional<int> type = ToolTypes::fromName(roi.algType);
     if (!type) {
         QLOG_WARN() << "Unsupport toolType: " << roi.algType;
         return;
     }
-    if (ToolWidget *page = toolPage(int(*type)))
+    if (ToolWidget *page = toolPage(*type))
         page->setRoiInfo(roi);
 }
 
@@ -430,7 +415,10 @@ void ToolEditPage::onCancelClicked()
         if (IToolRoiView *roiView = view())
             roiView->cancelDrawRoi();
         m_imagePage->updateItemInfo(false, XStruct::RoiData(), QRectF());
-        if (hasOnlinePanel(m_toolData.Type) && view() && view()->signalSource())
+        // Keyed on the record as it was opened: a tool created from its type alone carries 0.
+        const ToolWidget *page = currentPage();
+        const bool onlinePanel = page && m_toolData.Type == m_toolType && page->traits().hasOnlinePanel();
+        if (onlinePanel && view() && view()->signalSource())
             Q_EMIT view()->signalSource()->signalUpdateSample();
     }
     const QPointer<ToolEditPage> self(this);
@@ -485,7 +473,8 @@ void ToolEditPage::onEditFinished(bool bOk)
     }
 
     Q_EMIT signalEditFinished(bOk, toolUuid);
-    if (m_toolType == int(XEnum::ToolType::CharIdentify)) {
+    ToolWidget *page = currentPage();
+    if (page && page->traits().clearsViewAfterEdit) {
         if (IToolRoiView *roiView = view()) {
             m_imagePage->hideGrayHistogram();
             roiView->updateRoiFromToolData(XStruct::ToolData());
@@ -494,8 +483,7 @@ void ToolEditPage::onEditFinished(bool bOk)
             m_imagePage->updateItemInfo(false, XStruct::RoiData(), QRectF());
         }
         ui->widget_testing->hide();
-        if (ToolWidget *page = currentPage())
-            page->setRunControlsEnabled(true);
+        page->setRunControlsEnabled(true);
         setTestButton(false);
     }
 }
@@ -507,10 +495,9 @@ void ToolEditPage::resetTestState()
     ui->widget_testing->hide();
     ui->widget_display->hide();
     setTestButton(false);
-    if (hasOnlinePanel(m_toolType)) {
-        if (ToolWidget *page = currentPage())
-            page->setRunControlsEnabled(true);
-    }
+    ToolWidget *page = currentPage();
+    if (page && page->traits().hasOnlinePanel())
+        page->setRunControlsEnabled(true);
 }
 
 void ToolEditPage::returnToWizard()
@@ -519,9 +506,7 @@ void ToolEditPage::returnToWizard()
         return;
     // Keyed on the type of the record as it was opened: a tool created from its type alone carries 0.
     const int projectType = m_config->currentProjectConfig().Type;
-    const int toolType = m_backupToolData.Type;
-    const bool wizardTool = (projectType == 0 && toolType == int(XEnum::ToolType::PositionCorrection))
-        || (projectType == ProjectAutoLoc && isLocatingOrClassifying(toolType));
+    const bool wizardTool = StoredToolTraits::of(m_backupToolData.Type).ownedByTemplateStep(projectType);
     if (m_isOfflineMode && (projectType == 0 || projectType == ProjectAutoLoc))
         m_workspace->showMainPage();
     else if (wizardTool)

@@ -112,7 +112,7 @@ private:
     void createPages();
     void connectSignals();
     // A page made later gets what the host gave the pages before: workspace, offline mode and pictures.
-    void preparePage(int toolType, ToolWidget *page);
+    void preparePage(ToolWidget *page);
     ToolWidget *currentPage() const { return m_toolPages.value(m_toolType).get(); }
     IToolRoiView *view() const;
     void switchDefaultRoi(int roiType);
@@ -145,7 +145,7 @@ private:
     IToolEditWorkspace *m_workspace = nullptr; // borrowed, or m_ownedWorkspace
     std::unique_ptr<IToolEditWorkspace> m_ownedWorkspace;
     QProcessIndicator *m_indicator = nullptr;
-    int m_toolType = 32; // XEnum::ToolType; None until a tool is opened
+    int m_toolType = 32; // the tool type of the open page; None (32) until a tool is opened
     XStruct::ToolData m_toolData;
     XStruct::ToolData m_backupToolData;
     QString m_templateUuid;

@@ -11,7 +11,6 @@
 #include "model/xenum.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
-#include "tooledit/toolpagehooks.h"
 #include "tooledit/toolwidget.h"
 
 #include <QJsonArray>
@@ -40,6 +39,11 @@ bool carriesPatternOf(const QJsonObject &content, const QString &toolUuid)
     return false;
 }
 
+bool showsCharacters(const ToolWidget *page)
+{
+    return page && page->traits().onlinePanel == ToolTraits::OnlinePanel::Characters;
+}
+
 } // namespace
 
 void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
@@ -53,14 +57,14 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
         QLOG_DEBUG() << "parameter test waits for the running one";
         return;
     }
-    const bool scanCode = m_toolType == int(XEnum::ToolType::ScanCode);
+    const bool spinner = page->traits().spinsWhileRetesting;
     const QPointer<ToolEditPage> self(this);
     m_testWaiting = true;
     m_retestPending = false;
     NetworkAccess::instance()->syncRequest(
         m_link, key(XEnum::TestResultKey::ResultList), m_testRequestTimeoutMs,
         [&] {
-            if (scanCode && m_workspace)
+            if (spinner && m_workspace)
                 m_workspace->showWaitingSpin(tr("等待中"), true);
             if (IToolRoiView *roiView = view())
                 roiView->setResultShowStatus(true);
@@ -84,14 +88,17 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
         },
         [&] {
             QLOG_DEBUG() << "funcTestAlgorithmParameterChanged timeout";
-            if (!self || m_toolType == int(XEnum::ToolType::CharIdentify))
+            if (!self)
+                return;
+            ToolWidget *current = currentPage();
+            if (current && current->traits().quietRetestTimeout)
                 return;
             showMessage(tr("测试请求超时"));
-            if (ToolWidget *current = currentPage())
+            if (current)
                 current->setOnceTestRunning(false);
         },
         [&] {
-            if (self && scanCode && m_workspace)
+            if (self && spinner && m_workspace)
                 m_workspace->showWaitingSpin(QString(), false);
         });
     endTestWait(self);
@@ -306,19 +313,16 @@ void ToolEditPage::onRoiDataChanged()
         return;
     QLOG_DEBUG() << "signalRoiDataChanged";
     ToolWidget *page = currentPage();
-    const bool charIdentify = m_toolType == int(XEnum::ToolType::CharIdentify);
-    if (charIdentify || m_toolType == int(XEnum::ToolType::MultiClassification)) {
+    if (page && page->traits().hasOnlinePanel()) {
         if (IToolRoiView *roiView = view()) {
             roiView->showRoi(true, true, true);
             roiView->setResultShowStatus(true);
             m_imagePage->setShowItemInfo(true);
             roiView->cancelDrawRoi();
         }
-        if (charIdentify) {
-            if (auto *hooks = dynamic_cast<IToolPageHooks *>(page))
-                hooks->setOnceTestMode(0);
-            if (page)
-                page->onceTestHandler();
+        if (page->traits().testsShownPicture) {
+            page->setOnceTestMode(0);
+            page->onceTestHandler();
         }
         if (m_workspace)
             m_workspace->setLightValue(false);
@@ -374,15 +378,13 @@ void ToolEditPage::slotOnlineTestClicked()
         return;
     }
     ToolWidget *page = currentPage();
-    const bool charIdentify = m_toolType == int(XEnum::ToolType::CharIdentify);
+    const bool charIdentify = showsCharacters(page);
     if (m_onlineRunStopped && page) {
         m_onlineTesting = 1;
         if (IToolRoiView *roiView = view())
             roiView->setOnlineTesting(1);
-        if (charIdentify) {
-            if (auto *hooks = dynamic_cast<IToolPageHooks *>(page))
-                hooks->setOnlineTestMode(true);
-        }
+        if (charIdentify)
+            page->setOnlineTestMode(true);
         ui->widget_onlineOffline->hide();
         ui->widget_runStop->show();
         ui->pushButton_previous->hide();
@@ -409,7 +411,7 @@ void ToolEditPage::slotOnlineTestClicked()
 void ToolEditPage::slotRunStopClicked()
 {
     ToolWidget *page = currentPage();
-    const bool charIdentify = m_toolType == int(XEnum::ToolType::CharIdentify);
+    const bool charIdentify = showsCharacters(page);
     if (!m_isOfflineMode && (!m_imagePage || !m_imagePage->checkRoiInfo())) {
         showMessage(tr("未设置搜索区域，无法执行测试"));
         setOcrInteractionOff();
@@ -441,7 +443,6 @@ void ToolEditPage::slotRunStopClicked()
         if (!self)
             return;
         ToolWidget *current = currentPage();
-        auto *hooks = dynamic_cast<IToolPageHooks *>(current);
         if (stopped == 0) {
             if (IToolRoiView *roiView = view()) {
                 const QJsonObject last = roiView->resultContent();
@@ -450,17 +451,17 @@ void ToolEditPage::slotRunStopClicked()
                 roiView->setResultShowStatus(false);
                 if (charIdentify)
                     roiView->setOcrResult(last, true);
-                if (hooks)
-                    hooks->setLastResultContent(last);
+                if (current)
+                    current->setLastResultContent(last);
             }
-            if (hooks)
-                hooks->setOnceTestMode(2);
-            if (current)
+            if (current) {
+                current->setOnceTestMode(2);
                 current->setRunControlsEnabled(true);
+            }
             ui->pushButton_runStop->setText(tr("运行"));
             ui->pushButton_closeTest->setEnabled(true);
-            if (!charIdentify && hooks)
-                hooks->setRunningPaused(true);
+            if (!charIdentify && current)
+                current->setRunningPaused(true);
             // Only a stop the sensor confirmed pauses the panel; otherwise the next click retries it.
             m_onlineRunStopped = true;
         }
@@ -474,26 +475,23 @@ void ToolEditPage::slotRunStopClicked()
 void ToolEditPage::slotCloseTestClicked()
 {
     ToolWidget *page = currentPage();
-    auto *hooks = dynamic_cast<IToolPageHooks *>(page);
+    const ToolTraits::OnlinePanel panel = page ? page->traits().onlinePanel : ToolTraits::OnlinePanel::None;
     ui->widget_onlineOffline->show();
     ui->widget_runStop->hide();
-    if (m_toolType == int(XEnum::ToolType::CharIdentify) && page)
+    if (panel == ToolTraits::OnlinePanel::Characters)
         page->setRunControlsEnabled(true);
     setCancelConfirmVisible(true);
     m_onlineTesting = 0;
     if (IToolRoiView *roiView = view())
         roiView->setOnlineTesting(0);
-    if (m_toolType == int(XEnum::ToolType::CharIdentify)) {
-        if (hooks) {
-            hooks->setOnlineTestMode(false);
-            hooks->setCurrentImage(cv::Mat());
-            hooks->restoreTemplateImage();
-        }
+    if (panel == ToolTraits::OnlinePanel::Characters) {
+        page->setOnlineTestMode(false);
+        page->setCurrentImage(cv::Mat());
+        page->restoreTemplateImage();
         setOcrInteractionOff();
-    } else if (m_toolType == int(XEnum::ToolType::MultiClassification)) {
+    } else if (panel == ToolTraits::OnlinePanel::Classes) {
         if (m_imagePage)
             m_imagePage->setMultiClsInteraction(false, false, false);
-        if (hooks)
-            hooks->setRunningPaused(false);
+        page->setRunningPaused(false);
     }
 }

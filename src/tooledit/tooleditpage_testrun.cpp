@@ -9,7 +9,6 @@
 #include "model/xenum.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
-#include "tooledit/toolpagehooks.h"
 #include "tooledit/toolwidget.h"
 
 #include <QTimer>
@@ -153,11 +152,12 @@ void ToolEditPage::stopTest()
     ui->widget_testing->hide();
     ui->widget_display->hide();
     m_config->setIsCycleRunning(false);
-    const bool charIdentify = m_toolType == int(XEnum::ToolType::CharIdentify);
+    const bool stopAlways = page && page->traits().stopsSensorAlways;
+    const bool shownPicture = page && page->traits().testsShownPicture;
 
     if (m_isOfflineMode) {
         // In offline mode every stop ends the offline cycle, whatever the device answers.
-        if (charIdentify || m_config->getRunningState() != 0) {
+        if (stopAlways || m_config->getRunningState() != 0) {
             m_workspace->stopRun(false);
             if (!self)
                 return;
@@ -174,7 +174,7 @@ void ToolEditPage::stopTest()
         return;
     }
 
-    if (!charIdentify && m_config->getRunningState() == 0) {
+    if (!stopAlways && m_config->getRunningState() == 0) {
         page->setEditEnabled(true);
         setTestButton(false);
         ui->pushButton_test->setEnabled(true);
@@ -189,20 +189,20 @@ void ToolEditPage::stopTest()
         m_testStopped = false;
         m_config->setIsCycleRunning(true);
         showRunningWidgets();
-        if (charIdentify && currentPage())
+        if (stopAlways && currentPage())
             currentPage()->setRunControlsEnabled(true);
         return;
     }
     IToolRoiView *roiView = view();
-    if (charIdentify) {
+    if (shownPicture) {
         if (roiView) {
             roiView->setResultShowStatus(false);
             roiView->showRoi(true, true, true);
             m_imagePage->setShowItemInfo(true);
             showTemplatePicture(m_templateUuid);
         }
-        if (auto *hooks = dynamic_cast<IToolPageHooks *>(currentPage()))
-            hooks->setOnceTestMode(2);
+        if (ToolWidget *current = currentPage())
+            current->setOnceTestMode(2);
         setTestButton(false);
         ui->pushButton_test->setEnabled(true);
         if (ToolWidget *current = currentPage())
@@ -321,25 +321,20 @@ void ToolEditPage::onSingleRunFinished()
 void ToolEditPage::onOfflineImageSelectedInEditMode()
 {
     ToolWidget *page = currentPage();
-    auto *hooks = dynamic_cast<IToolPageHooks *>(page);
-    if (m_toolType == int(XEnum::ToolType::CharIdentify)) {
-        if (hooks)
-            hooks->setOnceTestMode(0);
-        if (page)
-            page->onceTestHandler();
+    if (page && page->traits().testsShownPicture) {
+        page->setOnceTestMode(0);
+        page->onceTestHandler();
         return;
     }
-    if ((m_toolType == int(XEnum::ToolType::BlobHasOrNot) || m_toolType == int(XEnum::ToolType::BlobGrayArea)) && hooks)
-        hooks->setTemplateImageShown(false);
+    if (page)
+        page->setTemplateImageShown(false);
     runSingleOffline();
 }
 
 void ToolEditPage::onTemplateImageSelectedInEditMode()
 {
-    if (m_toolType != int(XEnum::ToolType::BlobHasOrNot) && m_toolType != int(XEnum::ToolType::BlobGrayArea))
-        return;
-    if (auto *hooks = dynamic_cast<IToolPageHooks *>(currentPage()))
-        hooks->setTemplateImageShown(true);
+    if (ToolWidget *page = currentPage())
+        page->setTemplateImageShown(true);
 }
 
 void ToolEditPage::slotEnterOfflineTestMode()

@@ -15,6 +15,8 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QColor sliderColor(0, 145, 228);
@@ -219,6 +221,116 @@ void ToolItemData::addEditors(int minimum, int maximum, int low, int high)
     connect(m_highEditor, &EditableNumberWidget::signalValueChanged, this,
             [this](int v) { Q_EMIT signalDoubleSliderMaxValueChanged(this, v); });
     static_cast<QVBoxLayout *>(layout())->addLayout(pair);
+}
+
+void ToolItemData::writeSliderValue(XStruct::ToolData &tool, int value)
+{
+    using T = XEnum::ToolType;
+    switch (T(tool.Type)) {
+    case T::ShapeFindCircle:
+    case T::ShapeFindLine:
+    case T::LineCorrect:
+        tool.ScoreThreshold = value;
+        break;
+    case T::CircleLocate:
+    case T::CircleCorrect:
+        tool.EdgeThreshold = value;
+        break;
+    case T::GrayClassification:
+        tool.ClsThreshold = value;
+        break;
+    case T::PositionCorrection:
+    case T::FigureDetect:
+    case T::FigureHasOrNot:
+    case T::FigureLocate:
+    case T::ColorRecognition:
+        tool.Similarity = value;
+        break;
+    case T::EdgeHasOrNot:
+        tool.Sensitivity = value;
+        break;
+    case T::CharIdentify:
+        tool.ocrData.Simimarity = value;
+        break;
+    case T::MultiClassification:
+        tool.ConfidenceThreshold = value;
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The two record fields a range control writes: the counter range's ends, or the double slider's or editor pair's.
+using RangeFields = std::pair<qint32 *, qint32 *>;
+
+RangeFields counterFields(XStruct::ToolData &tool)
+{
+    using T = XEnum::ToolType;
+    switch (T(tool.Type)) {
+    case T::FigureCounter:
+    case T::MeasureTool:
+    case T::StatusTool:
+    case T::OffsetCompensation:
+    case T::AutoParam:
+    case T::EdgeCounter:
+        return { &tool.CounterConditionLeft, &tool.CounterConditionRight };
+    case T::WidthDetection:
+        return { &tool.WidthThresholdLeft, &tool.WidthThresholdRight };
+    case T::CircleHasOrNot:
+        return { &tool.RadiusThresholdLow, &tool.RadiusThresholdHigh };
+    default:
+        return { nullptr, nullptr };
+    }
+}
+
+RangeFields rangeFields(XStruct::ToolData &tool)
+{
+    using T = XEnum::ToolType;
+    switch (T(tool.Type)) {
+    case T::ShapeFindBlob:
+    case T::BlobCounter:
+        return { &tool.TargetNumLow, &tool.TargetNumHigh };
+    case T::BlobHasOrNot:
+        return { &tool.AreaLow, &tool.AreaHigh };
+    case T::BlobGrayArea:
+    case T::ColorShapeAreaBlob:
+        return tool.UseMainImage ? RangeFields { &tool.AreaLow, &tool.AreaHigh }
+                                 : RangeFields { &tool.AbsAreaLow, &tool.AbsAreaHigh };
+    case T::BlobClassification:
+        return { &tool.GrayLow, &tool.GrayHigh };
+    default:
+        return { nullptr, nullptr };
+    }
+}
+
+void writeField(qint32 *field, int value)
+{
+    if (field)
+        *field = value;
+}
+
+} // namespace
+
+void ToolItemData::writeMinValue(XStruct::ToolData &tool, int value)
+{
+    writeField(counterFields(tool).first, value);
+}
+
+void ToolItemData::writeMaxValue(XStruct::ToolData &tool, int value)
+{
+    writeField(counterFields(tool).second, value);
+}
+
+void ToolItemData::writeRangeLow(XStruct::ToolData &tool, int value)
+{
+    writeField(rangeFields(tool).first, value);
+}
+
+void ToolItemData::writeRangeHigh(XStruct::ToolData &tool, int value)
+{
+    writeField(rangeFields(tool).second, value);
 }
 
 void ToolItemData::paintEvent(QPaintEvent *event)

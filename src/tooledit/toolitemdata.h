@@ -35,6 +35,14 @@ public:
     EditableNumberWidget *lowEditor() const { return m_lowEditor; }
     EditableNumberWidget *highEditor() const { return m_highEditor; }
 
+    // Write a control's value into the record field the row of the record's type shows with it (the single
+    // slider; the counter range's ends; the double slider's or the editor pair's ends); other types keep the record.
+    static void writeSliderValue(XStruct::ToolData &tool, int value);
+    static void writeMinValue(XStruct::ToolData &tool, int value);
+    static void writeMaxValue(XStruct::ToolData &tool, int value);
+    static void writeRangeLow(XStruct::ToolData &tool, int value);
+    static void writeRangeHigh(XStruct::ToolData &tool, int value);
+
 Q_SIGNALS:
     void signalCopyItem(QWidget *pWidget);
     void signalEditItem(QWidget *pWidget);

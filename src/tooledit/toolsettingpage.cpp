@@ -8,17 +8,9 @@
 #include "model/xenum_project.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
+#include "tooledit/tooltraits.h"
 #include "workspace/equipment.h"
 #include "workspace/imagepage.h"
-
-namespace {
-
-bool isToolType(int type)
-{
-    return type >= 1 && type <= 32;
-}
-
-} // namespace
 
 ToolSettingPage::ToolSettingPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                                  IToolImagePage *imagePage, QWidget *parent)
@@ -66,7 +58,7 @@ int ToolSettingPage::currentIndex() const
 
 void ToolSettingPage::resetToolData(const XStruct::ToolData &toolData)
 {
-    if (!isToolType(toolData.Type))
+    if (!ToolTypes::isValid(toolData.Type))
         return;
     QLOG_DEBUG() << "resetToolData(const ToolData &toolData), tool_index:" << toolData.Type;
     openInEditor(toolData.Type, toolData);
@@ -74,7 +66,7 @@ void ToolSettingPage::resetToolData(const XStruct::ToolData &toolData)
 
 void ToolSettingPage::resetToolData(int type)
 {
-    if (!isToolType(type))
+    if (!ToolTypes::isValid(type))
         return;
     QLOG_DEBUG() << "resetToolData(int type), tool_index:" << type;
     openInEditor(type, XStruct::ToolData());

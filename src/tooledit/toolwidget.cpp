@@ -180,3 +180,9 @@ QString ToolWidget::algorithmTimeText(int milliseconds)
 {
     return QString::number(milliseconds);
 }
+
+void ToolWidget::setTraits(const ToolTraits &traits)
+{
+    m_traits = traits;
+    tool_level = traits.level;
+}

@@ -7,6 +7,7 @@
 #include "model/roidata.h"
 #include "model/tooldata.h"
 #include "tooledit/tooltestrun.h"
+#include "tooledit/tooltraits.h"
 
 #include <QJsonObject>
 #include <QMutex>
@@ -170,6 +171,23 @@ public:
     // Called at the start of every run that is sent, before any record is written.
     virtual void beginTest(TestKind kind) { Q_UNUSED(kind) }
 
+    // --- What the page is, and what the host drives on some pages only ------------------------------
+    const ToolTraits &traits() const { return m_traits; }
+    // Each page constructor calls this once; the traits' level becomes tool_level.
+    void setTraits(const ToolTraits &traits);
+    // 0 test on the picture shown, 2 online run paused.
+    virtual void setOnceTestMode(int mode) { Q_UNUSED(mode) }
+    // The result content of the last run of a paused online test.
+    virtual void setLastResultContent(const QJsonObject &content) { Q_UNUSED(content) }
+    virtual void setOnlineTestMode(bool on) { Q_UNUSED(on) }
+    virtual void setCurrentImage(const cv::Mat &image) { Q_UNUSED(image) }
+    virtual void restoreTemplateImage() { }
+    // The view finished detecting the character lines.
+    virtual void updateOcrItemInteraction() { }
+    virtual void setRunningPaused(bool paused) { Q_UNUSED(paused) }
+    // The template picture was (true) or an offline picture was not (false) shown while editing.
+    virtual void setTemplateImageShown(bool shown) { Q_UNUSED(shown) }
+
     // --- Helpers of the base -------------------------------------------------------------------------
     void setToolIcon(QLabel *label, int toolType);
     // The drawing item of a ROI's outline: pen, the shape object in ROI keys and flag as visibility.
@@ -289,4 +307,5 @@ private:
     QMutex data_mutex; // held for the whole of getTemporaryProject
     QVector<OfflineImageInfo> m_offlineImages;
     bool m_offlineCycleActive = false;
+    ToolTraits m_traits;
 };

@@ -33,7 +33,7 @@ AlgBlobArea::AlgBlobArea(std::shared_ptr<ConfigData> config, std::shared_ptr<Com
     QLOG_DEBUG() << "AlgBlobArea::AlgBlobArea:START()~~~~~~~";
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::BlobGrayArea);
-    tool_level = 2;
+    setTraits(ToolTraits().atLevel(2).offlineWithoutRoi().testOnOpen().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::BlobGrayArea);
     setForm(formOf(ui, ui->label_title_icon_blob_has_or_not), blobAreaVariant());
 }

@@ -1,7 +1,6 @@
 // The grey blob area tool's parameter page: the area range (relative or in pixels), its blob-area editor and tests.
 #pragma once
 
-#include "tooledit/toolpagehooks.h"
 #include "toolpages/blobareapage.h"
 #include "toolpages/blobruns.h"
 
@@ -9,7 +8,7 @@ namespace Ui {
 class AlgBlobArea;
 }
 
-class AlgBlobArea : public BlobAreaPage, public IToolPageHooks
+class AlgBlobArea : public BlobAreaPage
 {
     Q_OBJECT
 
@@ -25,9 +24,7 @@ public:
     // The area the sensor measured (its Score), judged against both ranges.
     void showJudgeResult(int area) override;
 
-    // IToolPageHooks: the host tells which picture the image page shows while the tool is edited.
-    void setOnceTestMode(int mode) override { Q_UNUSED(mode) }
-    void setLastResultContent(const QJsonObject &content) override { Q_UNUSED(content) }
+    // The host tells which picture the image page shows while the tool is edited.
     void setTemplateImageShown(bool shown) override;
 
     // 1 opens the blob-area editor, any other value returns to the main page.

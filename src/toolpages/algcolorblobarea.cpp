@@ -57,7 +57,7 @@ AlgColorBlobArea::AlgColorBlobArea(std::shared_ptr<ConfigData> config, std::shar
     QLOG_DEBUG() << "AlgColorBlobArea::AlgColorBlobArea:START()~~~~~~~";
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::ColorShapeAreaBlob);
-    tool_level = 2;
+    setTraits(ToolTraits().atLevel(2).offlineWithoutRoi().testOnOpen());
     tool_name = XEnum::toQString(XEnum::ToolType::ColorShapeAreaBlob);
     QWidget *relativeContainer = ui->widget_area_range_edit;
     createDoubleSlider(m_relativeArea, relativeContainer);

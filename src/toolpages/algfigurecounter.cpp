@@ -22,7 +22,7 @@ AlgFigureCounter::AlgFigureCounter(std::shared_ptr<ConfigData> config, std::shar
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::FigureCounter);
-    tool_level = 2;
+    setTraits(ToolTraits().atLevel(2).offlineWithoutRoi());
     tool_name = XEnum::toQString(XEnum::ToolType::FigureCounter);
     Form form = judgingForm(ui);
     // The counter leaves the view's ROIs and the editing flag as they are around its run parameters.

@@ -11,7 +11,7 @@ AlgFigureHasOrNot::AlgFigureHasOrNot(std::shared_ptr<ConfigData> config, std::sh
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::FigureHasOrNot);
-    tool_level = 2;
+    setTraits(ToolTraits().atLevel(2).offlineWithoutRoi());
     tool_name = XEnum::toQString(XEnum::ToolType::FigureHasOrNot);
     setForm(judgingForm(ui));
 }

@@ -54,7 +54,7 @@ BlobClassification::BlobClassification(std::shared_ptr<ConfigData> config, std::
     ui->setupUi(this);
     QLOG_DEBUG() << "BlobClassification::BlobClassification:START()~~~~~~~";
     tool_type = int(XEnum::ToolType::BlobClassification);
-    tool_level = 1;
+    setTraits(ToolTraits().offlineWithoutRoi().testOnOpen().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::BlobClassification);
     setForm(formOf(ui, ui->label_title_icon_blob_classification),
             classificationVariant([this] { return renderBlobPoints(); }));

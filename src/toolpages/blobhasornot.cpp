@@ -38,7 +38,7 @@ BlobHasOrNot::BlobHasOrNot(std::shared_ptr<ConfigData> config, std::shared_ptr<C
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::BlobHasOrNot);
-    tool_level = 1;
+    setTraits(ToolTraits().offlineWithoutRoi().testOnOpen());
     tool_name = XEnum::toQString(XEnum::ToolType::BlobHasOrNot);
     ui->comboBox_roi_type->addItem(tr("矩形"), 0);
     ui->comboBox_roi_type->addItem(tr("圆形"), 1);

@@ -1,7 +1,6 @@
 // The blob presence tool's parameter page: area limits, blob merging, judgement, its extraction editor and its tests.
 #pragma once
 
-#include "tooledit/toolpagehooks.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/blobruns.h"
 #include "toolpages/pageruns.h"
@@ -12,7 +11,7 @@ namespace Ui {
 class BlobHasOrNot;
 }
 
-class BlobHasOrNot : public ToolWidget, public IToolPageHooks
+class BlobHasOrNot : public ToolWidget
 {
     Q_OBJECT
 
@@ -44,9 +43,7 @@ public:
     bool flagRoisOnLoad() override { return true; }
     void liveTestTimeout() override;
 
-    // IToolPageHooks: the host tells which picture the image page shows while the tool is edited.
-    void setOnceTestMode(int mode) override { Q_UNUSED(mode) }
-    void setLastResultContent(const QJsonObject &content) override { Q_UNUSED(content) }
+    // The host tells which picture the image page shows while the tool is edited.
     void setTemplateImageShown(bool shown) override;
 
     // The editor switch: 1 opens the extraction editor, 0 returns to the main page.

@@ -38,7 +38,14 @@ CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<C
 {
     QLOG_DEBUG() << "CharIdentify::CharIdentify";
     tool_type = int(XEnum::ToolType::CharIdentify);
-    tool_level = 1;
+    setTraits(ToolTraits()
+                  .retestNewTool()
+                  .withOnlinePanel(ToolTraits::OnlinePanel::Characters)
+                  .testShownPicture()
+                  .stopSensorAlways()
+                  .quietOnRetestTimeout()
+                  .editAreaOfNewTool()
+                  .clearViewAfterEdit());
     tool_name = XEnum::toQString(XEnum::ToolType::CharIdentify);
     initFigurePagesResources();
     ui->setupUi(this);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "model/ocrdata.h"
-#include "tooledit/toolpagehooks.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/charroi.h"
 #include "toolpages/ocraddsample.h"
@@ -25,7 +24,7 @@ namespace Ui {
 class CharIdentify;
 }
 
-class CharIdentify : public ToolWidget, public IToolPageHooks
+class CharIdentify : public ToolWidget
 {
     Q_OBJECT
 
@@ -52,7 +51,7 @@ public:
     void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
     void offlineOnceTestRequest(const OfflineImageInfo &image) override;
 
-    // IToolPageHooks: the host's runs and online test view.
+    // The host's runs and online test view.
     void setOnceTestMode(int mode) override;
     void setLastResultContent(const QJsonObject &content) override;
     void setOnlineTestMode(bool on) override;

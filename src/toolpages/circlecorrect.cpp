@@ -27,7 +27,7 @@ CircleCorrect::CircleCorrect(std::shared_ptr<ConfigData> config, std::shared_ptr
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::CircleCorrect);
-    tool_level = 2;
+    setTraits(ToolTraits().atLevel(2).offlineWithoutRoi().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::CircleCorrect);
     // Without a view the pixel range keeps its 1024.
     if (imagePage && imagePage->imageView())

@@ -39,7 +39,7 @@ CircleHasOrNot::CircleHasOrNot(std::shared_ptr<ConfigData> config, std::shared_p
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::CircleHasOrNot);
-    tool_level = 1;
+    setTraits(ToolTraits());
     tool_name = XEnum::toQString(XEnum::ToolType::CircleHasOrNot);
     ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);
     ui->widget_algorithm_timeout->setMaximum(timeout_max_ms);

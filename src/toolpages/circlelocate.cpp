@@ -40,7 +40,7 @@ void CircleLocate::initWindow()
 {
     QLOG_DEBUG() << "CircleLocate::initWindow";
     tool_type = int(XEnum::ToolType::CircleLocate);
-    tool_level = 0;
+    setTraits(ToolTraits().atLevel(0).offlineWithoutRoi().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::CircleLocate);
     setTitleLabel(ui->label_title_text, ui->label_title_text->text());
     retitleFolds();

@@ -48,7 +48,7 @@ ColorRecognition::~ColorRecognition()
 void ColorRecognition::initWindow()
 {
     tool_type = int(XEnum::ToolType::ColorRecognition);
-    tool_level = 1;
+    setTraits(ToolTraits().testOnOpen().withoutOfflineTest());
     tool_name = XEnum::toQString(XEnum::ToolType::ColorRecognition);
     setTitleLabel(ui->label_title_text, ui->label_title_text->text());
     ui->scrollArea_colorrange_setting->hide();

@@ -13,7 +13,7 @@ EdgeCounter::EdgeCounter(std::shared_ptr<ConfigData> config, std::shared_ptr<Com
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::EdgeCounter);
-    tool_level = 2;
+    setTraits(ToolTraits().atLevel(2));
     tool_name = ui->label_title_text->text();
     setToolIcon(ui->label_title_icon_edge_counter, tool_type);
     setForm({ ui->label_title_text, ui->widget_sensitivity, ui->comboBox_filter_polarity, ui->pushButton_filter_ok,

@@ -13,7 +13,7 @@ EdgeHasOrNot::EdgeHasOrNot(std::shared_ptr<ConfigData> config, std::shared_ptr<C
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::EdgeHasOrNot);
-    tool_level = 1;
+    setTraits(ToolTraits());
     tool_name = ui->label_title_text->text();
     setToolIcon(ui->label_title_icon_edge_has_or_not, tool_type);
     setForm({ ui->label_title_text, ui->widget_sensitivity, ui->comboBox_filter_polarity, ui->pushButton_filter_ok,

@@ -11,7 +11,7 @@ FigureDetect::FigureDetect(std::shared_ptr<ConfigData> config, std::shared_ptr<C
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::FigureDetect);
-    tool_level = 1;
+    setTraits(ToolTraits().offlineWithoutRoi().withoutAlgorithmTime());
     tool_name = ui->label_title_text->text();
 
     Form form = sharedForm(ui);

@@ -48,7 +48,7 @@ FigureLocate::FigureLocate(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     QLOG_DEBUG() << "FigureLocate::FigureLocate:START()~~~~~~~";
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::FigureLocate);
-    tool_level = 0;
+    setTraits(ToolTraits().atLevel(0).offlineWithoutRoi().withoutAlgorithmTime());
     tool_name = ui->label_title_text->text();
 
     Form form;

@@ -41,7 +41,7 @@ GrayClassification::~GrayClassification()
 void GrayClassification::initParamWidgets()
 {
     tool_type = int(XEnum::ToolType::GrayClassification);
-    tool_level = 1;
+    setTraits(ToolTraits().offlineWithoutRoi().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::GrayClassification);
     setTitleLabel(ui->label_title_text, ui->label_title_text->text());
     setUpPageRangeSlider(this, m_greySlider, ui->widget_grey_level, 0, 255, 20);

@@ -12,7 +12,7 @@ LineCorrect::LineCorrect(std::shared_ptr<ConfigData> config, std::shared_ptr<Com
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::LineCorrect);
-    tool_level = 2;
+    setTraits(ToolTraits().atLevel(2).offlineWithoutRoi().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::LineCorrect);
     setForm(sharedForm(ui));
     ui->radioButton_pair_enable->setChecked(false);

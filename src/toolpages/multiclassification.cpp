@@ -48,7 +48,7 @@ MultiClassification::MultiClassification(std::shared_ptr<ConfigData> config, std
     ui->setupUi(this);
     ui->pushButton_editCancel->hide();
     tool_type = int(XEnum::ToolType::MultiClassification);
-    tool_level = 1;
+    setTraits(ToolTraits().withOnlinePanel(ToolTraits::OnlinePanel::Classes));
     tool_name = XEnum::toQString(XEnum::ToolType::MultiClassification);
     setTitleLabel(ui->label_title_text, ui->label_title_text->text());
     setUpConfidenceSlider();

@@ -2,7 +2,6 @@
 // editor and the test runs that crop samples, train and classify on the sensor.
 #pragma once
 
-#include "tooledit/toolpagehooks.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/charroi.h"
 #include "toolpages/ocraddsample.h"
@@ -17,7 +16,7 @@ namespace Ui {
 class MultiClassification;
 }
 
-class MultiClassification : public ToolWidget, public IToolPageHooks
+class MultiClassification : public ToolWidget
 {
     Q_OBJECT
 
@@ -43,7 +42,7 @@ public:
     bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
     bool flagRoisOnLoad() override { return true; }
 
-    // IToolPageHooks: the host's online test panel.
+    // The host's online test panel.
     void setOnceTestMode(int mode) override;
     void setLastResultContent(const QJsonObject &content) override;
     void setRunningPaused(bool paused) override;

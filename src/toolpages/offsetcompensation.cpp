@@ -31,7 +31,7 @@ OffsetCompensation::OffsetCompensation(std::shared_ptr<ConfigData> config, std::
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::OffsetCompensation);
-    tool_level = 3;
+    setTraits(ToolTraits().atLevel(3).offlineWithoutRoi().withoutAlgorithmTime().withoutTestButton());
     tool_name = XEnum::toQString(XEnum::ToolType::OffsetCompensation);
     ui->label_title_text->setTextFormat(Qt::PlainText);
     ui->foldpushButton_arg_setting->setTitle(tr("参数设置"));

@@ -13,7 +13,8 @@ PositionCorrection::PositionCorrection(std::shared_ptr<ConfigData> config, std::
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::PositionCorrection);
-    tool_level = 0; // the sensor runs the tool in every test, switched on or not
+    // Level 0: the sensor runs the tool in every test, switched on or not.
+    setTraits(ToolTraits().atLevel(0).offlineWithoutRoi().withoutAlgorithmTime());
     tool_name = ui->label_title_text->text();
     ui->rd_position_correction_switch->setCheckable(true);
 

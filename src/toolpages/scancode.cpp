@@ -34,7 +34,7 @@ ScanCode::ScanCode(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniMa
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::ScanCode);
-    tool_level = 1;
+    setTraits(ToolTraits().spinWhileRetesting());
     tool_name = XEnum::toQString(XEnum::ToolType::ScanCode);
     setTitleLabel(ui->label_title_text, tool_name);
     setToolIcon(ui->label_title_icon_scan_code, tool_type);

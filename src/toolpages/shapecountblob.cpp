@@ -45,7 +45,7 @@ ShapeCountBlob::ShapeCountBlob(std::shared_ptr<ConfigData> config, std::shared_p
     QLOG_DEBUG() << "ShapeCountBlob::ShapeCountBlob:START()~~~~~~~";
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::BlobCounter);
-    tool_level = CountLevel;
+    setTraits(ToolTraits().atLevel(CountLevel).offlineWithoutRoi().testOnOpen());
     tool_name = XEnum::toQString(XEnum::ToolType::BlobCounter);
     Widgets widgets = formWidgets(ui);
     widgets.targetMaximum = TargetMax;

@@ -61,7 +61,7 @@ ShapeFindBlob::ShapeFindBlob(std::shared_ptr<ConfigData> config, std::shared_ptr
     QLOG_DEBUG() << "ShapeFindBlob::ShapeFindBlob:START()~~~~~~~";
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::ShapeFindBlob);
-    tool_level = LocateLevel;
+    setTraits(ToolTraits().atLevel(LocateLevel).offlineWithoutRoi().testOnOpen().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::ShapeFindBlob);
     Widgets widgets = formWidgets(ui);
     widgets.targetMaximum = TargetMax;

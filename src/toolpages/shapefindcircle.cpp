@@ -23,7 +23,7 @@ ShapeFindCircle::ShapeFindCircle(std::shared_ptr<ConfigData> config, std::shared
     ui->setupUi(this);
     QLOG_DEBUG() << "ShapeFindCircle::ShapeFindCircle:START()~~~~~~~";
     tool_type = int(XEnum::ToolType::ShapeFindCircle);
-    tool_level = 1;
+    setTraits(ToolTraits().offlineWithoutRoi());
     tool_name = XEnum::toQString(XEnum::ToolType::ShapeFindCircle);
     Form form;
     form.title = ui->label_title_text;

@@ -23,7 +23,7 @@ ShapeFindLine::ShapeFindLine(std::shared_ptr<ConfigData> config, std::shared_ptr
     QLOG_DEBUG() << "ShapeFindLine::ShapeFindLine:START()~~~~~~~";
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::ShapeFindLine);
-    tool_level = 1;
+    setTraits(ToolTraits().offlineWithoutRoi().testOnOpen().trainOnOpen().withoutAlgorithmTime());
     tool_name = XEnum::toQString(XEnum::ToolType::ShapeFindLine);
 
     Form form = sharedForm(ui);

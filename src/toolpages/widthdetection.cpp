@@ -45,7 +45,7 @@ WidthDetection::WidthDetection(std::shared_ptr<ConfigData> config, std::shared_p
 {
     ui->setupUi(this);
     tool_type = int(XEnum::ToolType::WidthDetection);
-    tool_level = 1;
+    setTraits(ToolTraits());
     tool_name = ui->label_title_text->text();
     setTitleLabel(ui->label_title_text, tool_name);
     ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);

@@ -1,5 +1,6 @@
 // Gallery: the template edit panel and the tool edit host with the program's style sheet, in every language and two
 // screens.
+#include "support/toolpage/pagetraitstable.h"
 #include "support/toolpage/recordingimagepage.h"
 #include "support/toolpage/testtoolpage.h"
 #include "widgets/appstyle.h"
@@ -73,6 +74,7 @@ TEST(ToolEditGallery, rendersTheHostWithItsTestAreaAndTheOnlinePanel)
         ToolPageFactory::registerPage(type, [type](auto config, auto link, IToolImagePage *page) {
             auto made = std::make_shared<TestToolPage>(config, link, page);
             made->tool_type = type;
+            made->setTraits(standInTraits(type, made->tool_level));
             return made;
         });
     }

@@ -343,7 +343,7 @@ TEST_F(MultiClassificationTest, aChangedRegionCountDropsTheRegionLabelsAndKeepsT
 TEST_F(MultiClassificationTest, onlinePanelHooksShapeTheNextRequests)
 {
     open(library({ "1" }), { rect(10, 10, 100, 80) });
-    auto *hooks = dynamic_cast<IToolPageHooks *>(host->toolPage(mcType));
+    ToolWidget *hooks = host->toolPage(mcType);
     ASSERT_NE(hooks, nullptr);
     const QJsonObject lastResult { { "ResultList", QJsonArray { QJsonObject { { "ToolUuid", "tool-22" } } } } };
     hooks->setLastResultContent(lastResult);

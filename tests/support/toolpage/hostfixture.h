@@ -2,6 +2,7 @@
 //
 #pragma once
 
+#include "support/toolpage/pagetraitstable.h"
 #include "support/toolpage/recordingworkspace.h"
 #include "support/toolpage/toolfixture.h"
 
@@ -9,7 +10,6 @@
 #include "tooledit/tooleditpage.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolpagefactory.h"
-#include "tooledit/toolpagehooks.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -18,7 +18,7 @@
 namespace kavrin::test {
 
 // A page of the online test panel's tools, recording what the host drives directly.
-class HookedToolPage : public TestToolPage, public IToolPageHooks
+class HookedToolPage : public TestToolPage
 {
 public:
     using TestToolPage::TestToolPage;
@@ -45,6 +45,7 @@ protected:
             ToolPageFactory::registerPage(type, [this, type](auto config, auto link, IToolImagePage *page) {
                 auto made = std::make_shared<TestToolPage>(config, link, page);
                 made->tool_type = type;
+                made->setTraits(standInTraits(type, made->tool_level));
                 return made;
             });
         }
@@ -55,6 +56,7 @@ protected:
             ToolPageFactory::registerPage(type, [type](auto config, auto link, IToolImagePage *page) {
                 auto made = std::make_shared<HookedToolPage>(config, link, page);
                 made->tool_type = type;
+                made->setTraits(standInTraits(type, made->tool_level));
                 return made;
             });
         }
