@@ -12,6 +12,7 @@
 #include "model/xenum.h"
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/tooleditresources.h"
+#include "tooledit/tooleditsession.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpagefactory.h"
@@ -158,6 +159,7 @@ void ToolEditPage::connectSignals()
 
 void ToolEditPage::preparePage(int type, ToolWidget *page)
 {
+    page->setEditSession(std::make_unique<ToolEditSession>(m_config));
     connect(page, &ToolWidget::signalTestAlgorithmParameterChanged, this,
             &ToolEditPage::slotFuncTestAlgorithmParameterChanged);
     connect(page, &ToolWidget::signalButtonsVisible, this,
@@ -222,13 +224,14 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     if (!page) {
         // Nothing of the tool opened before may stay: a later cancel would write its opening record back.
         QLOG_WARN() << "no page for tool type" << toolType;
-        m_backupToolData = XStruct::ToolData();
+        if (ToolWidget *opened = currentPage())
+            opened->editSession().end();
+        m_toolOpen = false;
         m_toolUuid.clear();
         return false;
     }
     m_toolType = toolType;
     m_toolData = tool;
-    m_backupToolData = tool;
     m_trainedSinceOpen = false;
     disarmPatternCatcher();
     m_config->setEditingToolType(toolType);
@@ -246,6 +249,10 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
             : XEnum::numberedToolName(XEnum::ToolType(toolType), m_config->getNextToolNumber(m_templateUuid));
     }
     m_toolUuid = m_toolData.Uuid;
+    // The record as it opens, kept for cancel; a new tool opens with an empty Uuid, which cancel takes as the mark
+    // to remove it.
+    page->editSession().begin(m_templateUuid, m_toolUuid, tool);
+    m_toolOpen = true;
     if (IToolRoiView *roiView = view())
         roiView->setCurUuid(m_toolData.Uuid);
 
@@ -411,21 +418,8 @@ void ToolEditPage::onConfirmClicked()
 
 void ToolEditPage::onCancelClicked()
 {
-    ProjectConfig &project = m_config->currentProjectConfig();
-    for (XStruct::TemplateData &templ : project.TemplateList) {
-        if (templ.Uuid != m_templateUuid || templ.ElementList.isEmpty())
-            continue;
-        XStruct::ToolDataList &tools = templ.ElementList.first().ToolDataList;
-        for (int i = 0; i < tools.size(); ++i) {
-            if (tools.at(i).Uuid != m_toolUuid)
-                continue;
-            if (!m_backupToolData.Uuid.isEmpty())
-                tools[i] = m_backupToolData;
-            else
-                tools.removeAt(i);
-            break;
-        }
-    }
+    if (ToolWidget *page = currentPage())
+        page->editSession().cancel();
     if (m_imagePage) {
         if (IToolRoiView *roiView = view())
             roiView->cancelDrawRoi();
@@ -476,6 +470,7 @@ void ToolEditPage::onEditFinished(bool bOk)
         if (!self)
             return;
         if (result == 0) {
+            m_toolOpen = false;
             Q_EMIT signalEditFinished(bOk, toolUuid);
         } else {
             QLOG_DEBUG() << "onEditFinished timeout";
@@ -484,6 +479,7 @@ void ToolEditPage::onEditFinished(bool bOk)
         return;
     }
 
+    m_toolOpen = false;
     Q_EMIT signalEditFinished(bOk, toolUuid);
     if (m_toolType == int(XEnum::ToolType::CharIdentify)) {
         if (IToolRoiView *roiView = view()) {
@@ -498,6 +494,19 @@ void ToolEditPage::onEditFinished(bool bOk)
             page->setRunControlsEnabled(true);
         setTestButton(false);
     }
+}
+
+void ToolEditPage::holdEditThroughLinkLoss()
+{
+    if (ToolWidget *page = currentPage(); page && m_toolOpen)
+        page->editSession().holdThroughLinkLoss();
+}
+
+void ToolEditPage::resumeEditAfterLinkLoss()
+{
+    ToolWidget *page = currentPage();
+    if (page && m_toolOpen && page->editSession().resumeAfterLinkLoss())
+        QLOG_INFO() << "the open tool's edit was put back after the link came back";
 }
 
 void ToolEditPage::resetTestState()
@@ -519,7 +528,8 @@ void ToolEditPage::returnToWizard()
         return;
     // Keyed on the type of the record as it was opened: a tool created from its type alone carries 0.
     const int projectType = m_config->currentProjectConfig().Type;
-    const int toolType = m_backupToolData.Type;
+    ToolWidget *page = currentPage();
+    const int toolType = page ? page->editSession().opening().Type : 0;
     const bool wizardTool = (projectType == 0 && toolType == int(XEnum::ToolType::PositionCorrection))
         || (projectType == ProjectAutoLoc && isLocatingOrClassifying(toolType));
     if (m_isOfflineMode && (projectType == 0 || projectType == ProjectAutoLoc))
