@@ -2,11 +2,15 @@
 // the sensor is put back into its edit mode, and 完成 saves what was changed before the loss.
 #include "wizardstepfixture.h"
 
+#include "comm/networkaccess.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
 #include "wizard/settingmanagepage.h"
+
+#include "tooledit/toolwidget.h"
+#include "widgets/editablenumberwidget.h"
 
 #include <QJsonArray>
 #include <QPushButton>
@@ -70,6 +74,59 @@ TEST_F(ReconnectEditTest, aToolConfirmedBeforeTheSensorCameBackIsStillThereAndSa
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
     EXPECT_TRUE(savedToolUuids(sensor->receivedWithOrder("UpdateProject").first()).contains(toolUuid));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+TEST_F(ReconnectEditTest, aToolStillOpenWhenTheSensorCameBackKeepsItsChangedValueForConfirmAndFinish)
+{
+    checkHeartbeatsClosely();
+    ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolEditPage *host = tools->toolEditor();
+    const QString toolUuid = host->editedToolData().Uuid;
+    ToolWidget *page = host->toolPage(int(XEnum::ToolType::EdgeCounter));
+    ASSERT_NE(page, nullptr);
+    auto *high = page->findChild<EditableNumberWidget *>("widget_countRange2");
+    ASSERT_NE(high, nullptr);
+    sensor->clearReceived();
+    high->findChild<QPushButton *>("pBtnAdd")->click();
+    const int changed = high->value();
+    // The change's re-test is answered before the loss.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorExistOnce").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !NetworkAccess::instance()->isBusy(); }, 5000));
+
+    // The sensor reboots while the tool is open.
+    sensor->clearReceived();
+    boxes.clear();
+    ASSERT_TRUE(sensor->restart()) << qPrintable(sensor->errorString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts().contains("与传感器的连接已恢复，未保存的编辑仍在"); }, 30000))
+        << toasts().join('|').toStdString() << boxes.join('|').toStdString();
+    EXPECT_EQ(wizard->currentStep(), 2);
+    EXPECT_EQ(tools->currentIndex(), 1) << "the tool stays open";
+    EXPECT_EQ(host->editedToolData().Uuid, toolUuid);
+    EXPECT_EQ(high->value(), changed);
+
+    // 确定, then 完成: the save carries the tool with the value changed before the loss.
+    hostButton(host, "pushButton_confirm")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+    wizard->findChild<QPushButton *>("pushButton_next")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
+    QTest::qWait(50); // the wizard takes one click per turn of the event loop
+    wizard->findChild<QPushButton *>("pushButton_next")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    QJsonObject saved;
+    for (const QJsonValue &templ : sensor->receivedWithOrder("UpdateProject").first().value("TemplateList").toArray()) {
+        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
+            for (const QJsonValue &tool : element.toObject().value("ToolDataList").toArray()) {
+                if (tool.toObject().value("Uuid").toString() == toolUuid)
+                    saved = tool.toObject();
+            }
+        }
+    }
+    ASSERT_FALSE(saved.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(saved.value("CounterConditionRight").toInt(), changed);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
