@@ -69,6 +69,18 @@ const XStruct::ToolData *ToolEditSession::edited() const
     return project.findTool(m_templateUuid, m_toolUuid);
 }
 
+QVector<XStruct::ToolData *> ToolEditSession::editedRecords()
+{
+    QVector<XStruct::ToolData *> records;
+    if (XStruct::ToolDataList *list = tools()) {
+        for (XStruct::ToolData &tool : *list) {
+            if (tool.Uuid == m_toolUuid)
+                records.append(&tool);
+        }
+    }
+    return records;
+}
+
 void ToolEditSession::apply(const XStruct::ToolData &record)
 {
     XStruct::ToolDataList *list = tools();

@@ -34,6 +34,8 @@ public:
     // The tool's record in the working project, edited in place; null while it is not stored there.
     XStruct::ToolData *edited();
     const XStruct::ToolData *edited() const;
+    // Every record of the tool's uuid among the template's tools, in their order: a run goes over each copy.
+    QVector<XStruct::ToolData *> editedRecords();
     // The record the tool opened with (a default record for a new tool): what cancel puts back.
     const XStruct::ToolData &opening() const { return m_opening; }
     // The record of this tool last stored by apply; the opening record before the first.

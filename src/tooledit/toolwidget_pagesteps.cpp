@@ -68,8 +68,7 @@ QVector<XStruct::ToolData *> ToolWidget::runToolRecords()
     if (!m_config)
         return {};
     m_config->currentProjectConfig().CurrentTemplateId = template_uuid;
-    XStruct::ToolData *record = pageSession().edited();
-    return record ? QVector<XStruct::ToolData *> { record } : QVector<XStruct::ToolData *> {};
+    return pageSession().editedRecords();
 }
 
 void ToolWidget::storeToolRecord(const XStruct::ToolData &record)

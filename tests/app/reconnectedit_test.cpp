@@ -15,22 +15,65 @@
 #include <QJsonArray>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kavrin::test {
 namespace {
 
 class ReconnectEditTest : public WizardStepTest
 {
+protected:
+    // The sensor reboots: every link drops, and it listens again. True once the workspace says the edit goes on.
+    bool rebootTheSensor()
+    {
+        sensor->clearReceived();
+        boxes.clear();
+        if (!sensor->restart()) {
+            ADD_FAILURE() << qPrintable(sensor->errorString());
+            return false;
+        }
+        if (!QTest::qWaitFor([&] { return toasts().contains("与传感器的连接已恢复，未保存的编辑仍在"); }, 30000)) {
+            ADD_FAILURE() << toasts().join('|').toStdString() << boxes.join('|').toStdString();
+            return false;
+        }
+        return true;
+    }
+
+    // 完成 from the tool step: the output step, then the save. The project the save carried; empty on failure.
+    QJsonObject finishAndSavedProject()
+    {
+        wizard->findChild<QPushButton *>("pushButton_next")->click();
+        if (!QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) {
+            ADD_FAILURE() << boxes.join('|').toStdString();
+            return QJsonObject();
+        }
+        QTest::qWait(50); // the wizard takes one click per turn of the event loop
+        wizard->findChild<QPushButton *>("pushButton_next")->click();
+        if (!QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000)) {
+            ADD_FAILURE() << boxes.join('|').toStdString();
+            return QJsonObject();
+        }
+        return sensor->receivedWithOrder("UpdateProject").first();
+    }
 };
+
+QList<QJsonObject> savedTools(const QJsonObject &project)
+{
+    QList<QJsonObject> tools;
+    for (const QJsonValue &templ : project.value("TemplateList").toArray()) {
+        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
+            for (const QJsonValue &tool : element.toObject().value("ToolDataList").toArray())
+                tools.append(tool.toObject());
+        }
+    }
+    return tools;
+}
 
 QStringList savedToolUuids(const QJsonObject &project)
 {
     QStringList uuids;
-    for (const QJsonValue &templ : project.value("TemplateList").toArray()) {
-        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
-            for (const QJsonValue &tool : element.toObject().value("ToolDataList").toArray())
-                uuids.append(tool.toObject().value("Uuid").toString());
-        }
-    }
+    for (const QJsonObject &tool : savedTools(project))
+        uuids.append(tool.value("Uuid").toString());
     return uuids;
 }
 
@@ -45,13 +88,7 @@ TEST_F(ReconnectEditTest, aToolConfirmedBeforeTheSensorCameBackIsStillThereAndSa
     const XEnum::ProjectModel model = workspace(1)->config()->getProjectModel();
     ASSERT_NE(model, XEnum::ProjectModel::Default);
 
-    // The sensor reboots: every link drops, and it listens again.
-    sensor->clearReceived();
-    boxes.clear();
-    ASSERT_TRUE(sensor->restart()) << qPrintable(sensor->errorString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts().contains("与传感器的连接已恢复，未保存的编辑仍在"); }, 30000))
-        << toasts().join('|').toStdString() << boxes.join('|').toStdString();
-
+    ASSERT_TRUE(rebootTheSensor());
     EXPECT_EQ(wizard->currentStep(), 2);
     EXPECT_EQ(workspace(1)->config()->getProjectModel(), model);
     QStringList kept;
@@ -67,13 +104,9 @@ TEST_F(ReconnectEditTest, aToolConfirmedBeforeTheSensorCameBackIsStillThereAndSa
     }
 
     // 完成: the output step, then the save, which carries the tool.
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
-        << boxes.join('|').toStdString();
-    EXPECT_TRUE(savedToolUuids(sensor->receivedWithOrder("UpdateProject").first()).contains(toolUuid));
+    const QJsonObject saved = finishAndSavedProject();
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_TRUE(savedToolUuids(saved).contains(toolUuid));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
@@ -96,37 +129,22 @@ TEST_F(ReconnectEditTest, aToolStillOpenWhenTheSensorCameBackKeepsItsChangedValu
         << boxes.join('|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([] { return !NetworkAccess::instance()->isBusy(); }, 5000));
 
-    // The sensor reboots while the tool is open.
-    sensor->clearReceived();
-    boxes.clear();
-    ASSERT_TRUE(sensor->restart()) << qPrintable(sensor->errorString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts().contains("与传感器的连接已恢复，未保存的编辑仍在"); }, 30000))
-        << toasts().join('|').toStdString() << boxes.join('|').toStdString();
+    // The sensor reboots while the tool is open: it stays open with the changed value.
+    ASSERT_TRUE(rebootTheSensor());
     EXPECT_EQ(wizard->currentStep(), 2);
-    EXPECT_EQ(tools->currentIndex(), 1) << "the tool stays open";
+    EXPECT_EQ(tools->currentIndex(), 1);
     EXPECT_EQ(host->editedToolData().Uuid, toolUuid);
     EXPECT_EQ(high->value(), changed);
 
     // 确定, then 完成: the save carries the tool with the value changed before the loss.
     hostButton(host, "pushButton_confirm")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
-    wizard->findChild<QPushButton *>("pushButton_next")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
-        << boxes.join('|').toStdString();
-    QJsonObject saved;
-    for (const QJsonValue &templ : sensor->receivedWithOrder("UpdateProject").first().value("TemplateList").toArray()) {
-        for (const QJsonValue &element : templ.toObject().value("ElementList").toArray()) {
-            for (const QJsonValue &tool : element.toObject().value("ToolDataList").toArray()) {
-                if (tool.toObject().value("Uuid").toString() == toolUuid)
-                    saved = tool.toObject();
-            }
-        }
-    }
-    ASSERT_FALSE(saved.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(saved.value("CounterConditionRight").toInt(), changed);
+    const QList<QJsonObject> saved = savedTools(finishAndSavedProject());
+    const auto tool = std::find_if(saved.cbegin(), saved.cend(), [&](const QJsonObject &entry) {
+        return entry.value("Uuid").toString() == toolUuid;
+    });
+    ASSERT_NE(tool, saved.cend()) << boxes.join('|').toStdString();
+    EXPECT_EQ(tool->value("CounterConditionRight").toInt(), changed);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
