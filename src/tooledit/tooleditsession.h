@@ -11,8 +11,8 @@
 class ConfigData;
 
 // The record being edited lives in the working project (ConfigData::currentProjectConfig), among the tools of
-// its template; the session finds it there, stores into it, and keeps what cancel puts back. Nothing else holds a
-// copy of a tool's edited value. Everything runs in the GUI thread.
+// its template; the session finds it there, stores into it, and keeps what cancel puts back, so that the host and
+// the page reach the stored edit only through it. Everything runs in the GUI thread.
 class ToolEditSession
 {
 public:
