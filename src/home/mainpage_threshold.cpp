@@ -29,11 +29,7 @@ bool isInvalidUuid(const QString &uuid)
 // The tools of the project's current template: the first element of the template named CurrentTemplateId.
 const XStruct::ToolDataList *currentTemplateTools(const ProjectConfig &project)
 {
-    for (const XStruct::TemplateData &templ : project.TemplateList) {
-        if (templ.Uuid == project.CurrentTemplateId)
-            return templ.ElementList.isEmpty() ? nullptr : &templ.ElementList.first().ToolDataList;
-    }
-    return nullptr;
+    return project.toolsOf(project.CurrentTemplateId);
 }
 
 constexpr int CycleState = 2;

@@ -332,10 +332,8 @@ int ConfigData::getNextToolNumber(const QString &templateUuid)
 {
     return runOnOwnerThread([this, &templateUuid]() {
         int largest = 0;
-        for (const XStruct::TemplateData &templ : qAsConst(m_workingProject.TemplateList)) {
-            if (templ.Uuid != templateUuid || templ.ElementList.isEmpty())
-                continue;
-            for (const XStruct::ToolData &tool : templ.ElementList.first().ToolDataList)
+        if (const XStruct::ToolDataList *tools = qAsConst(m_workingProject).toolsOf(templateUuid)) {
+            for (const XStruct::ToolData &tool : *tools)
                 largest = std::max(largest, Utils::extractNumber(tool.Name));
         }
         // A name may carry the largest int already; stay in range rather than overflow.

@@ -29,4 +29,12 @@ struct ProjectConfig
     int SerialNumber = -1;
     QString ProjectVersion;
     bool IsShowCodeData = false;
+
+    // The tools of a template: those of its first element, which holds a template's tools. The first template of
+    // that uuid with an element counts (a copy without elements is passed over); null when there is none.
+    XStruct::ToolDataList *toolsOf(const QString &templateUuid);
+    const XStruct::ToolDataList *toolsOf(const QString &templateUuid) const;
+    // The first tool of that uuid among toolsOf(templateUuid); null when the template or the tool is missing.
+    XStruct::ToolData *findTool(const QString &templateUuid, const QString &toolUuid);
+    const XStruct::ToolData *findTool(const QString &templateUuid, const QString &toolUuid) const;
 };

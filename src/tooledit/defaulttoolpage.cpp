@@ -197,8 +197,8 @@ void DefaultToolPage::slotSelectTempleteHandler(QString templ_uuid)
     setResultShowStatus(false);
     showTemplatePicture(*templ);
     // A template without an element has no tools to list.
-    if (!templ->ElementList.isEmpty())
-        addToolRows(templ->ElementList.first().ToolDataList);
+    if (const XStruct::ToolDataList *tools = qAsConst(m_config->currentProjectConfig()).toolsOf(m_templateUuid))
+        addToolRows(*tools);
 }
 
 void DefaultToolPage::addToolRows(const QVector<XStruct::ToolData> &tools)
@@ -350,8 +350,8 @@ void DefaultToolPage::slotEditFinish(bool ok, QString toolUuid)
     showTemplatePicture(*templ);
     if (ok) {
         clearRows();
-        if (!templ->ElementList.isEmpty())
-            addToolRows(templ->ElementList.first().ToolDataList);
+        if (const XStruct::ToolDataList *tools = qAsConst(m_config->currentProjectConfig()).toolsOf(m_templateUuid))
+            addToolRows(*tools);
     }
 }
 
@@ -370,18 +370,12 @@ void DefaultToolPage::writeBack(QWidget *pWidget, const std::function<void(XStru
     ToolItemData *row = rowOf(pWidget);
     if (!row)
         return;
-    for (XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
-        if (templ.Uuid != row->templateUuid() || templ.ElementList.isEmpty())
-            continue;
-        for (XStruct::ToolData &stored : templ.ElementList.first().ToolDataList) {
-            if (stored.Uuid != row->toolData().Uuid)
-                continue;
-            if (ToolTypes::isValid(stored.Type))
-                write(stored);
-            row->updateToolData(stored);
-            return;
-        }
-    }
+    XStruct::ToolData *stored = m_config->currentProjectConfig().findTool(row->templateUuid(), row->toolData().Uuid);
+    if (!stored)
+        return;
+    if (ToolTypes::isValid(stored->Type))
+        write(*stored);
+    row->updateToolData(*stored);
 }
 
 // Each row writes exactly the field it shows.

@@ -146,10 +146,10 @@ void DefaultToolPage::sendCopyToolRequest(XStruct::ToolData &copy, const XStruct
 
 void DefaultToolPage::appendCopiedTool(const XStruct::ToolData &copy)
 {
-    XStruct::TemplateData *templ = currentTemplate();
-    if (!templ || templ->ElementList.isEmpty())
+    XStruct::ToolDataList *tools = m_config->currentProjectConfig().toolsOf(m_templateUuid);
+    if (!tools)
         return;
-    templ->ElementList.first().ToolDataList.append(copy);
+    tools->append(copy);
     addToolRow(copy);
 }
 
@@ -247,10 +247,9 @@ void DefaultToolPage::removeDeletedTool(const QString &toolUuid)
             discardRow(row);
         }
     }
-    if (XStruct::TemplateData *templ = currentTemplate(); templ && !templ->ElementList.isEmpty()) {
-        QVector<XStruct::ToolData> &tools = templ->ElementList.first().ToolDataList;
-        tools.erase(std::remove_if(tools.begin(), tools.end(),
-                                   [&toolUuid](const XStruct::ToolData &tool) { return tool.Uuid == toolUuid; }),
-                    tools.end());
+    if (XStruct::ToolDataList *tools = m_config->currentProjectConfig().toolsOf(m_templateUuid)) {
+        tools->erase(std::remove_if(tools->begin(), tools->end(),
+                                    [&toolUuid](const XStruct::ToolData &tool) { return tool.Uuid == toolUuid; }),
+                     tools->end());
     }
 }

@@ -11,6 +11,7 @@
 #include "model/xenum.h"
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/tooleditresources.h"
+#include "tooledit/tooleditsession.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpagefactory.h"
@@ -146,6 +147,7 @@ void ToolEditPage::connectSignals()
 
 void ToolEditPage::preparePage(ToolWidget *page)
 {
+    page->setEditSession(std::make_unique<ToolEditSession>(m_config));
     connect(page, &ToolWidget::signalTestAlgorithmParameterChanged, this,
             &ToolEditPage::slotFuncTestAlgorithmParameterChanged);
     connect(page, &ToolWidget::signalButtonsVisible, this,
@@ -208,13 +210,14 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     if (!page) {
         // Nothing of the tool opened before may stay: a later cancel would write its opening record back.
         QLOG_WARN() << "no page for tool type" << toolType;
-        m_backupToolData = XStruct::ToolData();
+        if (ToolWidget *opened = currentPage())
+            opened->editSession().end();
+        m_toolOpen = false;
         m_toolUuid.clear();
         return false;
     }
     m_toolType = toolType;
     m_toolData = tool;
-    m_backupToolData = tool;
     m_trainedSinceOpen = false;
     disarmPatternCatcher();
     m_config->setEditingToolType(toolType);
@@ -230,6 +233,10 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
                                     : ToolTypes::numberedName(toolType, m_config->getNextToolNumber(m_templateUuid));
     }
     m_toolUuid = m_toolData.Uuid;
+    // The record as it opens, kept for cancel; a new tool opens with an empty Uuid, which cancel takes as the mark
+    // to remove it.
+    page->editSession().begin(m_templateUuid, m_toolUuid, tool);
+    m_toolOpen = true;
     if (IToolRoiView *roiView = view())
         roiView->setCurUuid(m_toolData.Uuid);
 
@@ -396,21 +403,8 @@ void ToolEditPage::onConfirmClicked()
 
 void ToolEditPage::onCancelClicked()
 {
-    ProjectConfig &project = m_config->currentProjectConfig();
-    for (XStruct::TemplateData &templ : project.TemplateList) {
-        if (templ.Uuid != m_templateUuid || templ.ElementList.isEmpty())
-            continue;
-        XStruct::ToolDataList &tools = templ.ElementList.first().ToolDataList;
-        for (int i = 0; i < tools.size(); ++i) {
-            if (tools.at(i).Uuid != m_toolUuid)
-                continue;
-            if (!m_backupToolData.Uuid.isEmpty())
-                tools[i] = m_backupToolData;
-            else
-                tools.removeAt(i);
-            break;
-        }
-    }
+    if (ToolWidget *page = currentPage())
+        page->editSession().cancel();
     if (m_imagePage) {
         if (IToolRoiView *roiView = view())
             roiView->cancelDrawRoi();
@@ -464,6 +458,7 @@ void ToolEditPage::onEditFinished(bool bOk)
         if (!self)
             return;
         if (result == 0) {
+            m_toolOpen = false;
             Q_EMIT signalEditFinished(bOk, toolUuid);
         } else {
             QLOG_DEBUG() << "onEditFinished timeout";
@@ -472,6 +467,7 @@ void ToolEditPage::onEditFinished(bool bOk)
         return;
     }
 
+    m_toolOpen = false;
     Q_EMIT signalEditFinished(bOk, toolUuid);
     ToolWidget *page = currentPage();
     if (page && page->traits().clearsViewAfterEdit) {
@@ -486,6 +482,19 @@ void ToolEditPage::onEditFinished(bool bOk)
         page->setRunControlsEnabled(true);
         setTestButton(false);
     }
+}
+
+void ToolEditPage::holdEditThroughLinkLoss()
+{
+    if (ToolWidget *page = currentPage(); page && m_toolOpen)
+        page->editSession().holdThroughLinkLoss();
+}
+
+void ToolEditPage::resumeEditAfterLinkLoss()
+{
+    ToolWidget *page = currentPage();
+    if (page && m_toolOpen && page->editSession().resumeAfterLinkLoss())
+        QLOG_INFO() << "the open tool's edit was put back after the link came back";
 }
 
 void ToolEditPage::resetTestState()
@@ -506,7 +515,9 @@ void ToolEditPage::returnToWizard()
         return;
     // Keyed on the type of the record as it was opened: a tool created from its type alone carries 0.
     const int projectType = m_config->currentProjectConfig().Type;
-    const bool wizardTool = StoredToolTraits::of(m_backupToolData.Type).ownedByTemplateStep(projectType);
+    ToolWidget *page = currentPage();
+    const int toolType = page ? page->editSession().opening().Type : 0;
+    const bool wizardTool = StoredToolTraits::of(toolType).ownedByTemplateStep(projectType);
     if (m_isOfflineMode && (projectType == 0 || projectType == ProjectAutoLoc))
         m_workspace->showMainPage();
     else if (wizardTool)

@@ -57,6 +57,10 @@ public:
     void resetTestState();
     void stopOfflineTestRun();
     void updateTestResult(const XStruct::AlgorithmTestResult &result);
+    // A loss of the link while a tool is open: its edit session holds the tool's edited record, and puts it back
+    // into the working project once the link is back if it is no longer there as it was.
+    void holdEditThroughLinkLoss();
+    void resumeEditAfterLinkLoss();
     // 0, or -1 when a training result carries an empty MD5.
     int getTemplateSourceResultAndCheck(const QJsonObject &content);
     // The first selected offline image, or an empty entry.
@@ -146,8 +150,8 @@ private:
     std::unique_ptr<IToolEditWorkspace> m_ownedWorkspace;
     QProcessIndicator *m_indicator = nullptr;
     int m_toolType = 32; // the tool type of the open page; None (32) until a tool is opened
-    XStruct::ToolData m_toolData;
-    XStruct::ToolData m_backupToolData;
+    XStruct::ToolData m_toolData; // the record as the page opened it; the page's edit session holds its edit
+    bool m_toolOpen = false; // a tool is open: from updateWindows to the end of its edit
     QString m_templateUuid;
     QString m_toolUuid;
     bool m_testStopped = true;

@@ -6,6 +6,7 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "toolcards/toolresourcemanager.h"
+#include "tooledit/tooleditsession.h"
 #include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
 
@@ -52,6 +53,7 @@ template<typename Slider> void replaceSlider(Slider *&slider, QWidget *container
 
 ToolWidget::ToolWidget(QWidget *parent)
     : QWidget(parent)
+    , m_session(std::make_unique<ToolEditSession>(nullptr))
 { }
 
 ToolWidget::ToolWidget(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
@@ -60,6 +62,7 @@ ToolWidget::ToolWidget(std::shared_ptr<ConfigData> config, std::shared_ptr<Commu
     , m_config(std::move(config))
     , m_link(std::move(link))
     , m_imagePage(imagePage)
+    , m_session(std::make_unique<ToolEditSession>(m_config))
 { }
 
 ToolWidget::~ToolWidget()

@@ -30,6 +30,7 @@ class QLabel;
 class RoiGraphicsView;
 class QTimer;
 class SingleSlider;
+class ToolEditSession;
 
 namespace XStruct {
 struct AlgorithmTestResult;
@@ -55,8 +56,6 @@ public:
 
     // --- The edited tool ---------------------------------------------------------------------------
     XStruct::ToolData current_tool_data;
-    // current_tool_data as it was when a sub-editor began; pages restore it on cancel.
-    XStruct::ToolData saved_tool_data;
     QString template_uuid;
     QString tool_uuid;
     // Set once updateWindows has filled the widgets; parameter handlers start tests only then.
@@ -245,6 +244,17 @@ public:
     QVector<XStruct::ToolData *> runToolRecords();
     // Replaces the record of the same uuid in the page template's first element, or appends it there.
     void storeToolRecord(const XStruct::ToolData &record);
+    // --- The edit session: the one place the edited tool's value lives -------------------------------
+    // The page's session as its host began it for the tool it opens (or as the page began it for its own
+    // template_uuid and tool_uuid, when loaded without a host).
+    ToolEditSession &editSession() { return *m_session; }
+    // The host gives each of its pages a session on its own working project; null is ignored.
+    void setEditSession(std::unique_ptr<ToolEditSession> session);
+    // A sub-editor (template, erase or run parameter editing) keeps current_tool_data as it was when it began and
+    // gets it back on its cancel.
+    void keepSubEditStart(const XStruct::ToolData &record);
+    const XStruct::ToolData &subEditStart();
+    // ------------------------------------------------------------------------------------------------
     // ToolUuid and TestContent (the working project reduced to record), plus extra keys, under order.
     QJsonObject testContent(const XStruct::ToolData &record, const QJsonObject &extra = {});
     void sendTest(const XStruct::ToolData &record, const QString &order, const QJsonObject &extra = {});
@@ -299,6 +309,9 @@ Q_SIGNALS:
 private:
     // Sends the image at offline_image_index while the cycle runs and no run is outstanding.
     void continueOfflineCycle();
+    // The session for the page's template_uuid and tool_uuid, begun anew when they are not the ones it was begun
+    // for (a page loaded without its host).
+    ToolEditSession &pageSession();
 
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_link;
@@ -308,4 +321,5 @@ private:
     QVector<OfflineImageInfo> m_offlineImages;
     bool m_offlineCycleActive = false;
     ToolTraits m_traits;
+    std::unique_ptr<ToolEditSession> m_session;
 };

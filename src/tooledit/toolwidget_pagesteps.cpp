@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
+#include "tooledit/tooleditsession.h"
 #include "tooledit/toolimagepage.h"
 
 #include <QDateTime>
@@ -18,14 +19,8 @@ RoiGraphicsView *ToolWidget::roiGraphicsView() const
 
 bool ToolWidget::templateInProject() const
 {
-    if (!m_config)
-        return false;
     // A template without an element has nowhere to store the page's tool.
-    for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
-        if (templ.Uuid == template_uuid && !templ.ElementList.isEmpty())
-            return true;
-    }
-    return false;
+    return m_config && m_config->currentProjectConfig().toolsOf(template_uuid);
 }
 
 XStruct::RoiDataList ToolWidget::readRoiList() const
@@ -45,44 +40,43 @@ void ToolWidget::stampRecord(XStruct::ToolData &record) const
     record.Time = quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
 }
 
+ToolEditSession &ToolWidget::pageSession()
+{
+    if (!m_session->isFor(template_uuid, tool_uuid))
+        m_session->begin(template_uuid, tool_uuid);
+    return *m_session;
+}
+
+void ToolWidget::setEditSession(std::unique_ptr<ToolEditSession> session)
+{
+    if (session)
+        m_session = std::move(session);
+}
+
+void ToolWidget::keepSubEditStart(const XStruct::ToolData &record)
+{
+    pageSession().keepSubEditStart(record);
+}
+
+const XStruct::ToolData &ToolWidget::subEditStart()
+{
+    return pageSession().subEditStart();
+}
+
 QVector<XStruct::ToolData *> ToolWidget::runToolRecords()
 {
-    QVector<XStruct::ToolData *> records;
     if (!m_config)
-        return records;
-    ProjectConfig &project = m_config->currentProjectConfig();
-    project.CurrentTemplateId = template_uuid;
-    for (XStruct::TemplateData &templ : project.TemplateList) {
-        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
-            continue;
-        for (XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
-            if (tool.Uuid == tool_uuid)
-                records.append(&tool);
-        }
-    }
-    return records;
+        return {};
+    m_config->currentProjectConfig().CurrentTemplateId = template_uuid;
+    return pageSession().editedRecords();
 }
 
 void ToolWidget::storeToolRecord(const XStruct::ToolData &record)
 {
     if (!m_config)
         return;
-    ProjectConfig &project = m_config->currentProjectConfig();
-    project.CurrentTemplateId = template_uuid;
-    for (XStruct::TemplateData &templ : project.TemplateList) {
-        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
-            continue;
-        XStruct::ToolDataList &tools = templ.ElementList.first().ToolDataList;
-        bool stored = false;
-        for (XStruct::ToolData &tool : tools) {
-            if (tool.Uuid == record.Uuid) {
-                tool = record;
-                stored = true;
-            }
-        }
-        if (!stored)
-            tools.append(record);
-    }
+    m_config->currentProjectConfig().CurrentTemplateId = template_uuid;
+    pageSession().apply(record);
 }
 
 QJsonObject ToolWidget::testContent(const XStruct::ToolData &record, const QJsonObject &extra)
@@ -125,17 +119,7 @@ void ToolWidget::sendOfflineTest(const XStruct::ToolData &record, const OfflineI
 
 bool ToolWidget::canRepeatTest()
 {
-    if (readRoiList().isEmpty() || !m_config)
-        return false;
-    for (const XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
-        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
-            continue;
-        for (const XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
-            if (tool.Uuid == tool_uuid)
-                return true;
-        }
-    }
-    return false;
+    return !readRoiList().isEmpty() && m_config && pageSession().edited();
 }
 
 void ToolWidget::createLiveTestTimer()

@@ -131,15 +131,10 @@ XStruct::RoiData defaultExcludeCircle(QSize picture, const QString &algType, int
 
 bool templateFollowsPositionCorrection(const ProjectConfig &project, const QString &templateUuid)
 {
-    for (const XStruct::TemplateData &templ : project.TemplateList) {
-        if (templ.Uuid != templateUuid || templ.ElementList.isEmpty())
-            continue;
-        for (const XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
-            if (tool.Type == int(XEnum::ToolType::PositionCorrection) && tool.Level >= 0)
-                return true;
-        }
-    }
-    return false;
+    const XStruct::ToolDataList *tools = project.toolsOf(templateUuid);
+    return tools && std::any_of(tools->cbegin(), tools->cend(), [](const XStruct::ToolData &tool) {
+               return tool.Type == int(XEnum::ToolType::PositionCorrection) && tool.Level >= 0;
+           });
 }
 
 void dropFirstSearchArea(XStruct::RoiDataList &rois)

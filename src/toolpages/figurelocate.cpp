@@ -320,8 +320,9 @@ void FigureLocate::initUiState()
 void FigureLocate::enterRunParams()
 {
     // Cancel goes back to what the sub-page showed on entry, an earlier OK included.
-    saved_tool_data = current_tool_data;
-    writeParamsToToolData(saved_tool_data);
+    XStruct::ToolData start = current_tool_data;
+    writeParamsToToolData(start);
+    keepSubEditStart(start);
 }
 
 bool FigureLocate::showOwnSubPage(int index)

@@ -370,12 +370,14 @@ int FigureToolPage::currentSubPage() const
 void FigureToolPage::enterRunParams()
 {
     if (!m_form.runParamsOnRecord)
-        saved_tool_data = current_tool_data;
+        keepSubEditStart(current_tool_data);
 }
 
 void FigureToolPage::cancelRunParams()
 {
-    loadRunParams(m_form.runParamsOnRecord ? current_tool_data : saved_tool_data);
+    // A copy: loading the widgets may start work that reaches the session.
+    const XStruct::ToolData start = m_form.runParamsOnRecord ? current_tool_data : subEditStart();
+    loadRunParams(start);
 }
 
 void FigureToolPage::confirmRunParams()

@@ -114,10 +114,8 @@ void OffsetCompensation::updateWindows(const XStruct::ToolData &given, const QSt
     setTitleLabel(ui->label_title_text, tool_name);
     for (const Source &source : m_source)
         source.combo->clear();
-    for (const XStruct::TemplateData &templ : qAsConst(config()->currentProjectConfig().TemplateList)) {
-        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
-            continue;
-        for (const XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
+    if (const XStruct::ToolDataList *tools = qAsConst(config()->currentProjectConfig()).toolsOf(template_uuid)) {
+        for (const XStruct::ToolData &tool : *tools) {
             if (tool.Uuid == tool_uuid || tool.Level >= tool_level)
                 continue;
             m_sources.insert(tool.Uuid, { tool.BenchmarkX, tool.BenchmarkY, tool.BenchmarkAngle });
@@ -172,17 +170,12 @@ void OffsetCompensation::paintSourceToolRoi(const QString &sourceUuid, const QSt
     RoiGraphicsView *view = roiGraphicsView();
     if (!view)
         return;
-    for (const XStruct::TemplateData &templ : qAsConst(config()->currentProjectConfig().TemplateList)) {
-        if (templ.Uuid != template_uuid || templ.ElementList.isEmpty())
-            continue;
-        for (const XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
-            if (tool.Uuid != sourceUuid)
-                continue;
-            for (const XStruct::RoiData &roi : tool.RoiDataList) {
-                if (!roi.isSearchArea && !roi.isExclude)
-                    view->setPaintItem(itemName, roiToJson(roi, pen, visible), true);
-            }
-        }
+    const XStruct::ToolData *source = qAsConst(config()->currentProjectConfig()).findTool(template_uuid, sourceUuid);
+    if (!source)
+        return;
+    for (const XStruct::RoiData &roi : source->RoiDataList) {
+        if (!roi.isSearchArea && !roi.isExclude)
+            view->setPaintItem(itemName, roiToJson(roi, pen, visible), true);
     }
 }
 

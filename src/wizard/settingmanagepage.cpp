@@ -230,6 +230,16 @@ void SettingManagePage::stopOfflineTestRun()
     m_toolPage->toolEditor()->stopOfflineTestRun();
 }
 
+void SettingManagePage::holdEditThroughLinkLoss()
+{
+    m_toolPage->toolEditor()->holdEditThroughLinkLoss();
+}
+
+void SettingManagePage::resumeEditAfterLinkLoss()
+{
+    m_toolPage->toolEditor()->resumeEditAfterLinkLoss();
+}
+
 void SettingManagePage::resetToolData(const XStruct::ToolData &tool)
 {
     m_toolPage->resetToolData(tool);

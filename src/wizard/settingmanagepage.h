@@ -55,6 +55,8 @@ public:
     void addTool(int toolType) override { resetToolData(toolType); }
     void finishToolEdit() override;
     void stopOfflineTestRun() override;
+    void holdEditThroughLinkLoss() override;
+    void resumeEditAfterLinkLoss() override;
     void saveOutputSettings() override;
     void collectPageSettings() override;
     void resetOutputPage() override;

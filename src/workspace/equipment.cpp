@@ -309,6 +309,9 @@ void Equipment::slotDisConnectStateFromHeartBeatWorker()
         if (m_imagePage)
             m_imagePage->slotChangeRunStatus(1);
         setProjectContentEnabled(false);
+        // An edit goes on after a reconnect: the tool open in it is held as it is now.
+        if (m_settingWizard)
+            m_settingWizard->holdEditThroughLinkLoss();
     }
     showMaskBoard(true);
     m_reconnectTimer->start(m_timing.firstReconnectMs);

@@ -178,6 +178,8 @@ void Equipment::resumeEditAfterReconnect(const QJsonObject &reply)
     setProjectContentEnabled(true);
     showMaskBoard(false);
     showWaitingSpin(QString(), false);
+    if (m_settingWizard)
+        m_settingWizard->resumeEditAfterLinkLoss();
     showToast(ToastLevels::Success, tr("与传感器的连接已恢复，未保存的编辑仍在"), 3000);
     if (m_config->getProjectModel() == XEnum::ProjectModel::EditProject) {
         // From the event loop: the sensor's answer is awaited in a wait of its own.

@@ -47,4 +47,7 @@ public:
     virtual void forwardRoiToToolPage(const XStruct::RoiData &roi) = 0;
     virtual void showToolTestResult(const XStruct::AlgorithmTestResult &result) = 0;
     virtual void slotOutputString(QString text) = 0;
+    // Around a loss of the link during an edit: the tool open in the tool step keeps its edit. Nothing by default.
+    virtual void holdEditThroughLinkLoss() { }
+    virtual void resumeEditAfterLinkLoss() { }
 };
