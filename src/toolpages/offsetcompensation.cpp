@@ -2,7 +2,6 @@
 #include "toolpages/offsetcompensation.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
@@ -169,7 +168,7 @@ void OffsetCompensation::paintSourceMark(int axis)
 void OffsetCompensation::paintSourceToolRoi(const QString &sourceUuid, const QString &itemName, const QPen &pen,
                                             bool visible)
 {
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     if (!view)
         return;
     for (const XStruct::TemplateData &templ : qAsConst(config()->currentProjectConfig().TemplateList)) {
