@@ -1,7 +1,8 @@
 # Include checks over the sources, run as a test:
 #   cmake -DROOT=<source tree> [-DLINKS=<build>/kavrin_layer_links.cmake] -P KavrinCheckIncludes.cmake
 #  - platform headers are included with their layer prefix ("platform/net/adapters.h");
-#  - every folder of src/ and libs/ includes only from folders of lower floors (KavrinLayerOrder.cmake);
+#  - every folder of src/ and libs/ includes only from folders of lower floors (KavrinLayerOrder.cmake), and
+#    none of the headers forbidden to it there;
 #  - with LINKS: a .cpp file includes only from what its library links or receives through a public
 #    link, a header only from what its library links publicly (those above it include the header too).
 cmake_minimum_required(VERSION 3.18)
@@ -104,6 +105,9 @@ foreach(source ${sources})
     endif()
   endforeach()
 endforeach()
+
+kavrin_forbidden_include_failures("${ROOT}" forbidden)
+list(APPEND failures ${forbidden})
 
 if(failures)
   list(JOIN failures "\n  " text)

@@ -22,6 +22,38 @@ set(KAVRIN_LAYER_ORDER
 # Floors with no Widgets at all, not even through what they link.
 set(KAVRIN_LAYERS_WITHOUT_WIDGETS core model comm outputmodel)
 
+# Headers a folder may not include although it links their library: KAVRIN_FORBIDDEN_INCLUDES names the folders,
+# KAVRIN_FORBIDDEN_INCLUDES_<folder> the headers and KAVRIN_FORBIDDEN_REASON_<folder> what to use instead.
+# The tool pages see the image view only through the view interfaces, never the view, its scene or its items.
+set(KAVRIN_FORBIDDEN_INCLUDES toolpages)
+set(KAVRIN_FORBIDDEN_INCLUDES_toolpages
+  imageview/roigraphicsview.h imageview/roigraphicsscene.h imageview/roiitemhost.h imageview/roishapefactory.h
+  imageview/roiformhooks.h imageview/baseroi.h imageview/rectangleroi.h imageview/circleroi.h imageview/polygonroi.h
+  imageview/crossroi.h imageview/controlitem.h imageview/renderscheduler.h imageview/renderstate.h)
+set(KAVRIN_FORBIDDEN_REASON_toolpages
+    "a tool page reaches the image view through the interfaces of tooledit/toolimagepage.h (ToolWidget::imageView())")
+
+# kavrin_forbidden_include_failures(<source root> <out>): one message per include of a forbidden header in the
+# sources (.h, .cpp) of the folders named in KAVRIN_FORBIDDEN_INCLUDES.
+function(kavrin_forbidden_include_failures root out)
+  set(failures "")
+  foreach(folder ${KAVRIN_FORBIDDEN_INCLUDES})
+    file(GLOB_RECURSE sources "${root}/src/${folder}/*.h" "${root}/src/${folder}/*.cpp")
+    foreach(source ${sources})
+      file(RELATIVE_PATH relative "${root}" "${source}")
+      file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+      foreach(line ${includes})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+        if(header IN_LIST KAVRIN_FORBIDDEN_INCLUDES_${folder})
+          set(reason "${KAVRIN_FORBIDDEN_REASON_${folder}}")
+          list(APPEND failures "${relative}: \"${header}\" may not be included in ${folder}: ${reason}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} ${failures} PARENT_SCOPE)
+endfunction()
+
 # kavrin_layer_of(<folder> <out>): the floor index of a folder (src/ relative, or libs/<name>), or -1.
 function(kavrin_layer_of folder out)
   set(index 0)

@@ -1,6 +1,6 @@
 # Layer checks run at configure time over the links of every library named in KavrinLayerOrder.cmake:
-# no cycle, links point to lower floors only, no Widgets under the widget kit. Writes what each
-# folder may include (its links and their public links) for the include test.
+# no cycle, links point to lower floors only, no Widgets under the widget kit, no header a folder is
+# forbidden. Writes what each folder may include (its links and their public links) for the include test.
 include(KavrinLayerOrder)
 
 # $<LINK_ONLY:x> and similar wrappers name a target all the same.
@@ -188,6 +188,12 @@ function(kavrin_check_layers root links_file)
       endif()
     endforeach()
   endforeach()
+
+  kavrin_forbidden_include_failures("${root}" forbidden)
+  if(forbidden)
+    list(JOIN forbidden "\n  " text)
+    message(FATAL_ERROR "Forbidden includes:\n  ${text}")
+  endif()
 
   set(without "")
   foreach(folder ${KAVRIN_LAYERS_WITHOUT_WIDGETS})

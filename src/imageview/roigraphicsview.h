@@ -2,8 +2,10 @@
 #pragma once
 
 #include "imageview/paintitem.h"
+#include "imageview/previewtrainparams.h"
 #include "imageview/renderstate.h"
 #include "imageview/roiitemhost.h"
+#include "imageview/roiregion.h"
 #include "model/codedatainfo.h"
 #include "model/drawroiparam.h"
 #include "model/imagerenameformatdata.h"
@@ -30,21 +32,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-
-namespace dravel::zt_tools {
-namespace blob_count {
-class TrainParams;
-}
-namespace blob_exist {
-class TrainParams;
-}
-namespace find_blob_area {
-class TrainParams;
-}
-namespace color_render {
-class TrainParams;
-}
-} // namespace dravel::zt_tools
 
 class BaseRoi;
 class ConfigData;
@@ -220,7 +207,7 @@ public:
     bool isOnlineTesting() const { return m_onlineTesting; }
     void sceneAreaEditHook() { }
     // Overwrites region with the record's region; unsupported shapes leave it as it was.
-    static void roiDataToRoi(const XStruct::RoiData &record, kbase::Roi &region);
+    static void roiDataToRoi(const XStruct::RoiData &record, kbase::Roi &region) { ::roiDataToRoi(record, region); }
     // The region of the last tool record (neither search area nor exclude) with a supported shape.
     kbase::Roi toolKbaseRoi() const;
     // The match-point mask: 1 where the template's edge points count, 0 where the user erased them.

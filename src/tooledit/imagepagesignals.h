@@ -1,6 +1,7 @@
 // The image page's and its view's signals as the tool and template hosts receive them, on one typed object.
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -26,6 +27,8 @@ Q_SIGNALS:
     void signalColorPicked(QRgb rgb, bool add);
     // The view finished reading characters or classes from the picture.
     void signalDetectFinished();
+    // A result drawn in the view carried the crop of a sample (its "CropJsonObject").
+    void signalCropImage(QJsonObject crop);
     // The user added a multi-class item to the view or deleted one.
     void signalMultiClsCountChanged();
     // Asks the view to take the edited sample again.

@@ -11,6 +11,7 @@ RoiGraphicsViewAdapter::RoiGraphicsViewAdapter(RoiGraphicsView *view, ImagePageS
     QObject::connect(view, &RoiGraphicsView::signalRoiDataChanged, relay, &ImagePageSignals::signalRoiDataChanged);
     QObject::connect(view, &RoiGraphicsView::signalColorPicked, relay, &ImagePageSignals::signalColorPicked);
     QObject::connect(view, &RoiGraphicsView::signalDetectFinished, relay, &ImagePageSignals::signalDetectFinished);
+    QObject::connect(view, &RoiGraphicsView::signalCropImage, relay, &ImagePageSignals::signalCropImage);
     QObject::connect(relay, &ImagePageSignals::signalUpdateSample, view, &RoiGraphicsView::signalUpdateSample);
     relay->setViewWidget(view);
 }
@@ -28,6 +29,31 @@ void RoiGraphicsViewAdapter::setRoiDataList(const XStruct::RoiDataList &list)
 void RoiGraphicsViewAdapter::updateRoiFromToolData(const XStruct::ToolData &tool)
 {
     m_view->updateRoiFromToolData(tool);
+}
+
+void RoiGraphicsViewAdapter::setRoiInformation(const XStruct::RoiData &roi)
+{
+    m_view->setRoiInformation(roi);
+}
+
+void RoiGraphicsViewAdapter::prepareDrawRoi(const XStruct::DrawRoiParam &param)
+{
+    m_view->prepareDrawRoi(param);
+}
+
+void RoiGraphicsViewAdapter::deleteSearchRoi()
+{
+    m_view->deleteSearchRoi();
+}
+
+void RoiGraphicsViewAdapter::deleteExcludeRoi()
+{
+    m_view->deleteExcludeRoi();
+}
+
+bool RoiGraphicsViewAdapter::searchRoiNotFullImage() const
+{
+    return m_view->searchRoiNotFullImage();
 }
 
 void RoiGraphicsViewAdapter::showRoi(bool showSearch, bool showTool, bool showExclude)

@@ -1,10 +1,15 @@
 // What the tool pages, the template edit panel and the tool edit host need of the image page and its ROI view.
 #pragma once
 
+#include "model/drawroiparam.h"
 #include "model/offlineimageinfo.h"
 #include "model/roidata.h"
 #include "model/runstatistics.h"
 #include "model/tooldata.h"
+#include "tooledit/toolviewcolorpicking.h"
+#include "tooledit/toolviewocrsamples.h"
+#include "tooledit/toolviewpreviews.h"
+#include "tooledit/toolviewtargets.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,19 +20,27 @@
 #include <opencv2/core/mat.hpp>
 
 class ImagePageSignals;
-class RoiGraphicsView;
 
-// The image view as the tool pages drive it. Every operation runs in the GUI thread.
-class IToolRoiView
+// The image view as the tool pages drive it: the ROIs, the picture and the result here, and the roles some pages
+// use in the interfaces it takes in. Every operation runs in the GUI thread.
+class IToolRoiView : public IToolColorPicking, public IToolOcrSamples, public IToolPreviews, public IToolResultTargets
 {
 public:
-    virtual ~IToolRoiView() = default;
+    ~IToolRoiView() override = default;
     // Replaces list by the records of every ROI item now in the scene.
     virtual void getRoiDataList(XStruct::RoiDataList &list) = 0;
     // Shows a tool's ROI list, replacing the ROI items.
     virtual void setRoiDataList(const XStruct::RoiDataList &list) = 0;
     // Shows a tool record's ROI list; an empty record clears the ROIs.
     virtual void updateRoiFromToolData(const XStruct::ToolData &tool) = 0;
+    // Adds or replaces the ROI item of the record.
+    virtual void setRoiInformation(const XStruct::RoiData &roi) = 0;
+    // The next press on the picture draws a ROI as param asks.
+    virtual void prepareDrawRoi(const XStruct::DrawRoiParam &param) = 0;
+    virtual void deleteSearchRoi() = 0;
+    virtual void deleteExcludeRoi() = 0;
+    // False when a rectangular search ROI covers the whole picture, true otherwise (also without a search ROI).
+    virtual bool searchRoiNotFullImage() const = 0;
     virtual void showRoi(bool showSearch, bool showTool, bool showExclude) = 0;
     virtual void showAllRoi(bool show) = 0;
     virtual void setRoiEditable(bool search, bool tool, bool exclude) = 0;
@@ -56,8 +69,8 @@ public:
     virtual void showTemplateImage() = 0;
     virtual void setOcrResult(const QJsonObject &result, bool keep) = 0;
     virtual void setOnlineTesting(int testing) = 0;
-    // The relay of the view's signals (ROI data changed, colour picked, detection finished, update sample);
-    // null when there is none.
+    // The relay of the view's signals (ROI data changed, colour picked, detection finished, crop image, update
+    // sample); null when there is none.
     virtual ImagePageSignals *signalSource() = 0;
 };
 
@@ -68,9 +81,6 @@ public:
     virtual ~IToolImagePage() = default;
     // Null when the page has no view; every caller checks.
     virtual IToolRoiView *imageView() = 0;
-    // The page's own view for the page calls the interface above does not carry; null when there is
-    // none (test doubles without a view). Every caller checks.
-    virtual RoiGraphicsView *roiGraphicsView() { return nullptr; }
     virtual QSize imageSize() const = 0;
     // True when the view exists and holds at least one ROI to run.
     virtual bool checkRoiInfo() = 0;

@@ -27,7 +27,7 @@ class IToolEditWorkspace;
 class IToolImagePage;
 class DoubleSlider;
 class QLabel;
-class RoiGraphicsView;
+class IToolRoiView;
 class QTimer;
 class SingleSlider;
 class ToolEditSession;
@@ -231,8 +231,8 @@ public:
     // The device workspace for toasts and the main page's OK tips (not owned); null until the host hands it over.
     IToolEditWorkspace *workspace() const { return m_workspace; }
     void setWorkspace(IToolEditWorkspace *workspace) { m_workspace = workspace; }
-    // The image page's own view for the calls IToolRoiView does not carry; null without one.
-    RoiGraphicsView *roiGraphicsView() const;
+    // The image page's view; null without an image page or a view. Every caller checks.
+    IToolRoiView *imageView() const;
     // True when the working project holds the page's template with an element to store its tools in.
     bool templateInProject() const;
     // The ROIs now in the image view; empty without a view.

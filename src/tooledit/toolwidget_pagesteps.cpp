@@ -12,9 +12,9 @@
 #include <QLabel>
 #include <QTimer>
 
-RoiGraphicsView *ToolWidget::roiGraphicsView() const
+IToolRoiView *ToolWidget::imageView() const
 {
-    return m_imagePage ? m_imagePage->roiGraphicsView() : nullptr;
+    return m_imagePage ? m_imagePage->imageView() : nullptr;
 }
 
 bool ToolWidget::templateInProject() const

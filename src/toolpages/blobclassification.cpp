@@ -3,12 +3,13 @@
 #include "toolpages/blobclassification.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/roiregion.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "platform/kbase/roi.h"
 #include "platform/kbase/ximage.h"
 #include "platform/ztblob/find_blob_area.h"
+#include "tooledit/toolimagepage.h"
 #include "toolpages/blobareacontrols.h"
 #include "toolpages/blobextractioneditor.h"
 #include "toolpages/pageruns.h"
@@ -81,13 +82,13 @@ void BlobClassification::updateWindows(const XStruct::ToolData &record, const QS
 
 bool BlobClassification::renderBlobPoints()
 {
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     if (!view)
         return false;
     kbase::Roi region;
     for (const XStruct::RoiData &record : readRoiList()) {
         if (!record.isSearchArea && !record.isExclude)
-            RoiGraphicsView::roiDataToRoi(record, region);
+            roiDataToRoi(record, region);
     }
     if (region.IsEmpty()) {
         QLOG_WARN() << "roi.IsEmpty() ";

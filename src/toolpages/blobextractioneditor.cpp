@@ -2,7 +2,6 @@
 #include "toolpages/blobextractioneditor.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "platform/ztblob/blob_count.h"
@@ -120,14 +119,14 @@ void BlobExtractionEditor::makeSliders()
 void BlobExtractionEditor::connectControls()
 {
     connect(m_pickAdd, &QPushButton::clicked, this, [this] {
-        RoiGraphicsView *view = m_page->roiGraphicsView();
+        IToolRoiView *view = m_page->imageView();
         if (view && view->isColorPickAdd())
             toggleColorPick();
         else
             setColorPick(true, true);
     });
     connect(m_pickDelete, &QPushButton::clicked, this, [this] {
-        RoiGraphicsView *view = m_page->roiGraphicsView();
+        IToolRoiView *view = m_page->imageView();
         if (view && view->isColorPickAdd())
             setColorPick(true, false);
         else
@@ -341,7 +340,7 @@ void BlobExtractionEditor::applyUseValueState(bool useValue)
 
 void BlobExtractionEditor::setColorPick(bool enabled, bool add)
 {
-    if (RoiGraphicsView *view = m_page->roiGraphicsView()) {
+    if (IToolRoiView *view = m_page->imageView()) {
         view->setColorPickEnabled(enabled);
         view->setColorPickAdd(add);
     }
@@ -349,7 +348,7 @@ void BlobExtractionEditor::setColorPick(bool enabled, bool add)
 
 void BlobExtractionEditor::toggleColorPick()
 {
-    if (RoiGraphicsView *view = m_page->roiGraphicsView())
+    if (IToolRoiView *view = m_page->imageView())
         view->setColorPickEnabled(!view->isColorPickEnabled());
 }
 
@@ -517,7 +516,7 @@ bool BlobExtractionEditor::renderOnView()
 {
     if (m_variant.customPreview)
         return m_variant.customPreview();
-    RoiGraphicsView *view = m_page->roiGraphicsView();
+    IToolRoiView *view = m_page->imageView();
     if (!view)
         return false;
     if (colourMode()) {
@@ -579,7 +578,7 @@ void BlobExtractionEditor::setTemplateImageShown(bool shown)
         renderPreview();
         return;
     }
-    if (RoiGraphicsView *view = m_page->roiGraphicsView()) {
+    if (IToolRoiView *view = m_page->imageView()) {
         view->clearTemplPaintItems();
         view->setTemplBlobPoints(cv::Mat(), true);
     }

@@ -2,7 +2,6 @@
 #include "toolpages/blobhasornot.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
@@ -112,7 +111,7 @@ void BlobHasOrNot::updateWindows(const XStruct::ToolData &record, const QString 
     QLOG_DEBUG() << "BlobHasOrNot::updateWindows";
     is_new_tool = isNewTool;
     widgets_ready = false;
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->clearTemplPaintItems();
     current_tool_data = record;
     template_uuid = templateUuid;

@@ -3,7 +3,6 @@
 #include "toolpages/charidentify.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/sharedconstants.h"
@@ -76,8 +75,8 @@ CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     connect(ui->comboBox_charType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ToolWidget::restartLiveTest);
     connect(ui->comboBox_readLines, &QComboBox::currentTextChanged, this, &CharIdentify::onReadLinesChanged);
-    if (RoiGraphicsView *view = roiGraphicsView())
-        connect(view, &RoiGraphicsView::signalCropImage, this, &CharIdentify::onCropImage);
+    if (ImagePageSignals *relay = imageView() ? imageView()->signalSource() : nullptr)
+        connect(relay, &ImagePageSignals::signalCropImage, this, &CharIdentify::onCropImage);
     if (IToolRoiView *view = imagePage ? imagePage->imageView() : nullptr) {
         if (ImagePageSignals *relay = view->signalSource()) {
             connect(relay, &ImagePageSignals::signalUpdateSample, this, &CharIdentify::onUpdateSample);
@@ -214,7 +213,7 @@ void CharIdentify::updateWindows(const XStruct::ToolData &record, const QString 
     m_masterEditResult = ocr.OCRResult;
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setOcrResult(m_masterEditResult, true);
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setSampleInfo(m_masterEditResult);
     m_outputs = makeOutputs(getLabelsFromResult(m_masterEditResult));
 
@@ -302,7 +301,7 @@ void CharIdentify::showCurrentResult(bool keep)
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setOcrResult(currentResult(), keep);
     if (m_testModel == 0) {
-        if (RoiGraphicsView *view = roiGraphicsView())
+        if (IToolRoiView *view = imageView())
             view->setSampleInfo(m_masterEditResult);
     }
 }
@@ -322,7 +321,7 @@ void CharIdentify::setAreaEditMode(bool on)
     }
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setOcrResult(m_masterEditResult, false);
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setSampleInfo(m_masterEditResult);
     showStackPage(AreaEditPage, true);
 }
@@ -355,7 +354,7 @@ void CharIdentify::slotOcrCountChanged()
 {
     currentResult() = QJsonObject();
     m_outputs = makeOutputs({});
-    const bool keep = roiGraphicsView() ? roiGraphicsView()->ocrResultMode() : true;
+    const bool keep = imageView() ? imageView()->ocrResultMode() : true;
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setOcrResult(makeOcrResult(m_outputs), keep);
     const int page = ui->stackedWidget_setting->currentIndex();
@@ -370,7 +369,7 @@ void CharIdentify::slotOcrCountChanged()
 std::vector<OCRROI> CharIdentify::makeOutputs(const QStringList &labels) const
 {
     XStruct::RoiDataList boxes;
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->getOcrRoiDataList(boxes);
     return ocrBoxesFromRecords(boxes, labels);
 }

@@ -3,7 +3,6 @@
 #include "toolpages/charidentify.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/ocraddsample.h"
 #include "toolpages/sampletable.h"
@@ -100,7 +99,7 @@ void CharIdentify::on_pushButton_deleteAllSample_clicked()
     m_outputs = makeOutputs({});
     m_masterEditResult = makeOcrResult(m_outputs);
     m_onlineTestResult = m_masterEditResult;
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setSampleInfo(m_masterEditResult);
 }
 

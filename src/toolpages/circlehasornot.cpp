@@ -2,7 +2,6 @@
 #include "toolpages/circlehasornot.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/drawroiparam.h"
 #include "model/xenum.h"
@@ -238,7 +237,7 @@ void CircleHasOrNot::setCandidateSelecting(bool on)
 {
     if (config())
         config()->m_targetSelecting = on;
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->repaintResult();
 }
 
@@ -251,7 +250,7 @@ void CircleHasOrNot::openExcludeView()
 
 void CircleHasOrNot::addExclude()
 {
-    if (RoiGraphicsView *view = roiGraphicsView()) {
+    if (IToolRoiView *view = imageView()) {
         XStruct::DrawRoiParam draw;
         draw.drawMode = 1;
         draw.algType = XEnum::toQString(XEnum::ToolType::CircleHasOrNot);
@@ -267,7 +266,7 @@ void CircleHasOrNot::addExclude()
 
 void CircleHasOrNot::deleteExclude()
 {
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->deleteExcludeRoi();
     ui->pushButton_addExclude->setEnabled(true);
     ui->pushButton_deleteExclude->setEnabled(false);

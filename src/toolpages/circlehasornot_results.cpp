@@ -2,10 +2,10 @@
 #include "toolpages/circlehasornot.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
+#include "tooledit/toolimagepage.h"
 #include "toolpages/pagesliders.h"
 #include "ui_circlehasornot.h"
 #include "widgets/drvmessagebox.h"
@@ -98,7 +98,7 @@ double CircleHasOrNot::referenceRadius() const
 
 void CircleHasOrNot::markCircle()
 {
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setCircleSelectIndex(m_curCircleIndex);
 }
 

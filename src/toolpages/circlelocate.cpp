@@ -2,7 +2,6 @@
 #include "toolpages/circlelocate.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/drawroiparam.h"
 #include "model/xenum.h"
@@ -93,11 +92,11 @@ void CircleLocate::connectWidgets()
     connect(ui->foldpushButton_threshold_setting, &QPushButton::clicked, this,
             [this] { toggleFold(ui->foldpushButton_threshold_setting, ui->widget_threshold_setting); });
     connect(ui->pushButton_all_range, &QPushButton::clicked, this, [this] {
-        if (RoiGraphicsView *view = roiGraphicsView())
+        if (IToolRoiView *view = imageView())
             view->deleteSearchRoi();
     });
     connect(ui->pushButton_specified_range, &QPushButton::clicked, this, [this] {
-        RoiGraphicsView *view = roiGraphicsView();
+        IToolRoiView *view = imageView();
         if (!view)
             return;
         XStruct::DrawRoiParam draw;
@@ -203,7 +202,7 @@ void CircleLocate::syncWithRoiList()
     bool searchArea = false;
     for (const XStruct::RoiData &roi : readRoiList())
         searchArea = searchArea || roi.isSearchArea;
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     const bool specified = searchArea && view && view->searchRoiNotFullImage();
     ui->pushButton_all_range->setEnabled(specified);
     ui->pushButton_specified_range->setEnabled(!specified);

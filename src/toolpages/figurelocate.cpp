@@ -3,7 +3,6 @@
 #include "toolpages/figurelocate.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/drawroiparam.h"
 #include "model/xenum.h"
 #include "platform/ztblob/find_blob.h"
@@ -148,12 +147,12 @@ void FigureLocate::connectPageWidgets()
     connect(ui->pushButton_fixed_benchmark_enter, &QPushButton::clicked, this,
             [this] { showSubPage(PageLocateFixedBenchmark); });
     connect(ui->pushButton_all_range, &QPushButton::clicked, this, [this] {
-        if (RoiGraphicsView *view = roiGraphicsView())
+        if (IToolRoiView *view = imageView())
             view->deleteSearchRoi();
         syncWithRoiList();
     });
     connect(ui->pushButton_specified_range, &QPushButton::clicked, this, [this] {
-        if (RoiGraphicsView *view = roiGraphicsView()) {
+        if (IToolRoiView *view = imageView()) {
             XStruct::DrawRoiParam request;
             request.drawMode = 0;
             request.algType = algType();
@@ -344,7 +343,7 @@ void FigureLocate::syncWithRoiList()
     bool hasSearchArea = false;
     for (const XStruct::RoiData &roi : readRoiList())
         hasSearchArea = hasSearchArea || roi.isSearchArea;
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     const bool specific = hasSearchArea && view && view->searchRoiNotFullImage();
     ui->pushButton_all_range->setEnabled(specific);
     ui->pushButton_specified_range->setEnabled(!specific);

@@ -2,7 +2,6 @@
 #include "toolpages/figurelocate.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "platform/ztblob/find_blob.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/findblobpreview.h"
@@ -19,7 +18,7 @@
 void FigureLocate::connectBlobAreaWidgets()
 {
     connect(ui->pushButton_pick_color_add, &QPushButton::clicked, this, [this] {
-        RoiGraphicsView *view = roiGraphicsView();
+        IToolRoiView *view = imageView();
         if (!view)
             return;
         if (view->isColorPickAdd()) {
@@ -30,7 +29,7 @@ void FigureLocate::connectBlobAreaWidgets()
         }
     });
     connect(ui->pushButton_pick_color_delete, &QPushButton::clicked, this, [this] {
-        RoiGraphicsView *view = roiGraphicsView();
+        IToolRoiView *view = imageView();
         if (!view)
             return;
         if (view->isColorPickAdd()) {
@@ -50,7 +49,7 @@ void FigureLocate::connectBlobAreaWidgets()
         refreshBlobPreview();
     });
     connect(ui->radioButton_reverse_flag, &QRadioButton::toggled, this, [this](bool reverse) {
-        RoiGraphicsView *view = roiGraphicsView();
+        IToolRoiView *view = imageView();
         if (view)
             view->setColorPickEnabled(false);
         m_greySlider->setReversed(reverse);
@@ -93,7 +92,7 @@ void FigureLocate::enterBlobAreaEdit()
         view->showRoi(true, false, true);
         view->setRoiEditable(false, false, false);
     }
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setColorPickEnabled(false);
     m_savedRois = readRoiList();
     *m_trainParams = zt_tools::find_blob::TrainParams();

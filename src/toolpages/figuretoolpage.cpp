@@ -2,7 +2,6 @@
 #include "toolpages/figuretoolpage.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/toolmask.h"
 #include "model/xenum.h"
@@ -424,10 +423,10 @@ void FigureToolPage::showSubPage(int page)
         page = PageMain;
         m_form.stack->setCurrentIndex(PageMain);
         if (!inCycle()) {
-            if (view)
+            if (view) {
                 view->clearResult(true);
-            if (RoiGraphicsView *real = roiGraphicsView())
-                real->setColorPickEnabled(false);
+                view->setColorPickEnabled(false);
+            }
             showMainViewState();
         }
     }
@@ -441,7 +440,7 @@ void FigureToolPage::showSubPage(int page)
 
 void FigureToolPage::drawBenchmarkCross(const QString &name, const QPen &pen, double x, double y, double angle)
 {
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     if (!view)
         return;
     PaintItem item;
@@ -456,7 +455,7 @@ void FigureToolPage::drawBenchmarkCross(const QString &name, const QPen &pen, do
 
 void FigureToolPage::drawToolRoiAndBenchmark()
 {
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     if (!view)
         return;
     for (const XStruct::RoiData &roi : readRoiList()) {

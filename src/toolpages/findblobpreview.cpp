@@ -2,9 +2,10 @@
 #include "toolpages/findblobpreview.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/roiregion.h"
 #include "platform/kbase/roi.h"
 #include "platform/kbase/ximage.h"
+#include "tooledit/toolimagepage.h"
 #include "tooledit/toolwidget.h"
 
 #include <opencv2/core.hpp>
@@ -20,14 +21,14 @@ QPen findBlobPreviewPen()
 
 bool renderFindBlobPreview(ToolWidget &page, zt_tools::find_blob::TrainParams &params, const QPen &pen)
 {
-    RoiGraphicsView *view = page.roiGraphicsView();
+    IToolRoiView *view = page.imageView();
     if (!view)
         return false;
     kbase::Roi region;
     // The last tool ROI counts.
     for (const XStruct::RoiData &roi : page.readRoiList()) {
         if (!roi.isSearchArea && !roi.isExclude)
-            RoiGraphicsView::roiDataToRoi(roi, region);
+            roiDataToRoi(roi, region);
     }
     if (region.IsEmpty()) {
         QLOG_WARN() << "roi.IsEmpty() ";

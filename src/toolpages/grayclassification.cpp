@@ -3,7 +3,7 @@
 
 #include "binarize/thresh_mask.h"
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/roiregion.h"
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/circleroi.h"
@@ -85,7 +85,7 @@ void GrayClassification::addDefaultRoi(int shape)
     XStruct::RoiData roi = defaultRoi(shape);
     // Drawn by the shape buttons, the ROI is a plain tool ROI until the tool is stored.
     roi.drawnAsSearchArea = false;
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setRoiInformation(roi);
     restartLiveTest();
 }
@@ -181,13 +181,13 @@ void GrayClassification::syncWithRoiList()
 
 void GrayClassification::previewFeatureMask(int low, int high, bool reverse)
 {
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     if (!view)
         return;
     kbase::Roi roi;
     for (const XStruct::RoiData &record : readRoiList()) {
         if (!record.isExclude && !record.isSearchArea)
-            RoiGraphicsView::roiDataToRoi(record, roi);
+            roiDataToRoi(record, roi);
     }
     if (roi.IsEmpty()) {
         QLOG_WARN() << "roi.IsEmpty() ";

@@ -2,7 +2,6 @@
 #include "toolpages/multiclassification.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/sharedconstants.h"
@@ -69,8 +68,8 @@ MultiClassification::MultiClassification(std::shared_ptr<ConfigData> config, std
             &ToolWidget::restartLiveTest);
     connect(ui->pushButton_filter_ok, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
     connect(ui->pushButton_filter_ng, &QPushButton::clicked, this, &ToolWidget::restartLiveTest);
-    if (RoiGraphicsView *view = roiGraphicsView())
-        connect(view, &RoiGraphicsView::signalCropImage, this, &MultiClassification::onCropImageReceived);
+    if (ImagePageSignals *relay = imageView() ? imageView()->signalSource() : nullptr)
+        connect(relay, &ImagePageSignals::signalCropImage, this, &MultiClassification::onCropImageReceived);
     if (ImagePageSignals *source = imagePage ? imagePage->signalSource() : nullptr)
         connect(source, &ImagePageSignals::signalMultiClsCountChanged, this, &MultiClassification::slotOcrCountChanged);
 

@@ -3,8 +3,6 @@
 #include "toolpages/multiclassification.h"
 
 #include "core/logger.h"
-#include "imageview/baseroi.h"
-#include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
 #include "toolpages/charsamples.h"
@@ -60,7 +58,7 @@ void MultiClassification::on_pushButton_editConfirm_clicked()
     regionsFromView(resultLabels(m_regionResult));
     m_regionResult = regionResultJson();
     showRegionResult(m_regionResult, true);
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setSampleInfo(m_regionResult);
     showSubPage(0);
 }
@@ -118,7 +116,7 @@ void MultiClassification::on_pushButton_deleteAllSample_clicked()
     regionsFromView({});
     m_regionResult = regionResultJson();
     showRegionResult(m_regionResult, true);
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setSampleInfo(m_regionResult);
     m_lastRunResult = m_regionResult;
     showRegionResult(m_lastRunResult, true);
@@ -167,10 +165,8 @@ void MultiClassification::slotUpdateSamples(std::vector<CharROI> ocrCharRois, QS
 XStruct::RoiDataList MultiClassification::multiClsRecords() const
 {
     XStruct::RoiDataList records;
-    if (RoiGraphicsView *view = roiGraphicsView()) {
-        for (BaseRoi *item : view->multiClsRoiItems())
-            records.append(item->getRoiData());
-    }
+    if (IToolRoiView *view = imageView())
+        view->getMultiClsRoiDataList(records);
     return records;
 }
 
@@ -214,7 +210,7 @@ void MultiClassification::slotOcrCountChanged()
 {
     m_regionResult = QJsonObject();
     regionsFromView({});
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         showRegionResult(regionResultJson(), view->ocrResultMode());
     const int page = ui->stackedWidget_setting->currentIndex();
     if (page == 2)

@@ -2,7 +2,6 @@
 #include "toolpages/offsetcompensation.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/toolimagepage.h"
@@ -167,7 +166,7 @@ void OffsetCompensation::paintSourceMark(int axis)
 void OffsetCompensation::paintSourceToolRoi(const QString &sourceUuid, const QString &itemName, const QPen &pen,
                                             bool visible)
 {
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     if (!view)
         return;
     const XStruct::ToolData *source = qAsConst(config()->currentProjectConfig()).findTool(template_uuid, sourceUuid);

@@ -3,9 +3,9 @@
 #include "toolpages/shapefindcircle.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
+#include "tooledit/toolimagepage.h"
 #include "ui_shapefindcircle.h"
 #include "widgets/editabledoublewidget.h"
 #include "widgets/editablenumberwidget.h"
@@ -176,7 +176,7 @@ void ShapeFindCircle::syncWithRoiList()
     bool search = false;
     for (const XStruct::RoiData &roi : readRoiList())
         search = search || roi.isSearchArea;
-    RoiGraphicsView *view = roiGraphicsView();
+    IToolRoiView *view = imageView();
     const bool hasSearch = search && view && view->searchRoiNotFullImage();
     ui->pushButton_none_range->setEnabled(hasSearch || m_followsPositionCorrection);
     ui->pushButton_specified_range->setEnabled(!(hasSearch || m_followsPositionCorrection));

@@ -2,7 +2,6 @@
 #include "toolpages/widthdetection.h"
 
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
@@ -97,7 +96,7 @@ void WidthDetection::updateWindows(const XStruct::ToolData &record, const QStrin
     setUpPageSlider(this, m_sensitivitySlider, ui->widget_sensitivity, 0, 100, 80);
     setTargetSelecting(false);
     showMainView(true);
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->repaintResult();
     Q_EMIT signalButtonsVisible(true, true);
     ui->radioButton_edge1->setChecked(true);
@@ -237,7 +236,7 @@ void WidthDetection::updateResultInfo(const XStruct::AlgorithmTestResult &result
             QLOG_DEBUG() << "m_targetndex2" << i;
         }
     }
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setWidthTargetIndex(m_targetIndex1, m_targetIndex2);
     ui->lb_algorCost->setText(algorithmTimeText(result.AlgorCost));
 }
@@ -280,7 +279,7 @@ void WidthDetection::moveEdge(bool wider)
         Q_EMIT signalToast(tr("已到达最后的边缘"));
         return;
     }
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->setWidthTargetIndex(m_targetIndex1, m_targetIndex2);
 }
 
@@ -290,7 +289,7 @@ void WidthDetection::enterEdgeSetting()
         view->setRoiEditable(false, false, false);
     setTargetSelecting(true);
     showMainView(false);
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->repaintResult();
     Q_EMIT signalButtonsVisible(false, true);
 }
@@ -307,7 +306,7 @@ void WidthDetection::confirmEdgeSetting()
         view->setRoiEditable(true, true, true);
     setTargetSelecting(false);
     showMainView(true);
-    if (RoiGraphicsView *view = roiGraphicsView())
+    if (IToolRoiView *view = imageView())
         view->repaintResult();
     Q_EMIT signalButtonsVisible(true, true);
     Q_EMIT signalTestAlgorithmParameterChanged();

@@ -40,11 +40,6 @@ IToolRoiView *FormImagePageAdapter::imageView()
     return m_page ? m_view.get() : nullptr;
 }
 
-RoiGraphicsView *FormImagePageAdapter::roiGraphicsView()
-{
-    return m_page ? m_page->view() : nullptr;
-}
-
 bool FormImagePageAdapter::checkRoiInfo()
 {
     return m_page && m_page->checkRoiInfo();

@@ -11,7 +11,6 @@
 #include <memory>
 
 class FormImage;
-class RoiGraphicsView;
 
 // The page's calls for the tool hosts and the template step. A null page (a workspace without image page) gives an
 // adapter without view: imageView() is null, hasImageView() false and every other call does nothing.
@@ -30,7 +29,6 @@ public:
 
     // IToolImagePage
     IToolRoiView *imageView() override;
-    RoiGraphicsView *roiGraphicsView() override;
     bool checkRoiInfo() override;
     void setThumbnailWidgetEnable(bool enable) override;
     void clearImageSelection() override;

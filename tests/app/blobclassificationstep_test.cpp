@@ -48,7 +48,7 @@ TEST_F(ProgramBlobClassificationTest, aPickedTemplateShowsItsBlobsAndTheReturned
     ASSERT_NE(page, nullptr);
     BlobExtractionEditor *editor = page->editor();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isOpen(); }, 5000)) << boxes.join('|').toStdString();
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
 
     // The user picks the grey level at the middle of the default tool ROI, where the view shows the template.

@@ -34,7 +34,7 @@ TEST_F(ProgramBlobStepTest, aBlobPresenceToolShowsPickedPixelsThenTestsItsExtrac
     ASSERT_NE(page, nullptr);
     BlobExtractionEditor *editor = page->editor();
     ASSERT_TRUE(editor->isOpen());
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
 
     // The user picks the grey level at the middle of the tool ROI, where the view shows the template.

@@ -73,7 +73,7 @@ TEST_F(ProgramCharIdentifyStepTest, aCharacterTrainedOnASampleLabelledOnThePcIsR
     ToolEditPage *host = tools->toolEditor();
     auto *page = dynamic_cast<CharIdentify *>(host->toolPage(OcrType));
     ASSERT_NE(page, nullptr);
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
     const QString toolUuid = host->editedToolData().Uuid;
     // The part carries "B7/3"; the sensor's own font reads no "/".

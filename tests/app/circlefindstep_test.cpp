@@ -77,7 +77,7 @@ TEST_F(ProgramCircleFindStepTest, aCircleFindToolAddedOnTheToolStepShowsTheFound
     ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<ShapeFindCircle *>(tools->toolEditor()->toolPage(circleFind));
     ASSERT_NE(page, nullptr);
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
     XStruct::RoiDataList rois;
     view->getRoiDataList(rois);
@@ -131,7 +131,7 @@ TEST_F(ProgramCircleFindStepTest, aResultPushedRightBehindTheTrainingReplyIsShow
                 QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
         });
     sensor->clearReceived();
-    drag(page->roiGraphicsView(), QPointF(320, 240), QPointF(330, 245));
+    drag(viewOf(page), QPointF(320, 240), QPointF(330, 245));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateSourceOnce").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
     auto *centreX = page->findChild<QLabel *>("find_circle_result_pointX");

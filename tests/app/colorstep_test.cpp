@@ -48,7 +48,7 @@ TEST_F(ProgramColorStepTest, aColourRecognitionToolShowsItsTrainedColourAndTheSc
     ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     auto *page = dynamic_cast<ColorRecognition *>(tools->toolEditor()->toolPage(colour));
     ASSERT_NE(page, nullptr);
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
 
     // The colour range sub-page shows the mean colour of the sensor's template inside the default tool ROI (within

@@ -75,7 +75,7 @@ protected:
             ASSERT_NE(pick, nullptr);
             pick->click();
             // A press on the picture in the middle of the new tool's ROI, which covers the picture's centre.
-            RoiGraphicsView *view = page->roiGraphicsView();
+            RoiGraphicsView *view = viewOf(page);
             ASSERT_NE(view, nullptr);
             const QPoint centre = view->mapFromScene(
                 QPointF(responder->imageSize().width() / 2.0, responder->imageSize().height() / 2.0));

@@ -55,7 +55,7 @@ TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBe
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(QString::fromLatin1(page->metaObject()->className()), "AlgFigureHasOrNot");
     EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageTemplateEdit);
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
     XStruct::RoiDataList rois;
     view->getRoiDataList(rois);

@@ -80,7 +80,7 @@ TEST_F(ProgramPatternLocateTest, aLocateToolFollowsTheBenchmarkAndAnOffsetToolCr
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->current_tool_data.BenchmarkX == 300; }, 8000))
         << boxes.join('|').toStdString();
     EXPECT_DOUBLE_EQ(offsetX->minimum(), -300);
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
     const QString locateUuid = page->current_tool_data.Uuid;
     page->findChild<QPushButton *>("pushButton_fixed_benchmark_enter")->click();
@@ -113,7 +113,7 @@ TEST_F(ProgramPatternLocateTest, aLocateToolFollowsTheBenchmarkAndAnOffsetToolCr
         ASSERT_GE(at, 0) << name;
         source->setCurrentIndex(at);
     }
-    RoiGraphicsView *toolView = offset->roiGraphicsView();
+    RoiGraphicsView *toolView = viewOf(offset);
     ASSERT_NE(toolView, nullptr);
     const auto cross = [&] {
         XStruct::RoiDataList rois;

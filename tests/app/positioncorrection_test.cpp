@@ -63,7 +63,7 @@ TEST_F(ProgramPositionCorrectionTest, aTrainedToolMovesItsOffsetRangesAndFixedCr
     EXPECT_DOUBLE_EQ(offsetY->minimum(), -150);
     EXPECT_DOUBLE_EQ(offsetY->maximum(), 480 - 150);
 
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
     const QString fixed = page->current_tool_data.Uuid + QStringLiteral("-fix-benchmark");
     page->findChild<QPushButton *>("pushButton_fixed_benchmark_enter")->click();

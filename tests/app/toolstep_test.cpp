@@ -176,7 +176,7 @@ TEST_F(ProgramToolStepTest, aCircleToolMarksTheCircleTheUserStepsToAndTestsWithI
     ToolWidget *page = tools->toolEditor()->toolPage(circleType);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(QString::fromLatin1(page->metaObject()->className()), "CircleHasOrNot");
-    RoiGraphicsView *view = page->roiGraphicsView();
+    RoiGraphicsView *view = viewOf(page);
     ASSERT_NE(view, nullptr);
 
     // The default circle's first test comes back with the three circles; the target is marked.

@@ -11,12 +11,16 @@
 
 #include "app/kavrinpages.h"
 #include "imageview/paintitem.h"
+#include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
+#include "results/formimage.h"
 #include "support/emulator/sensorconfiguration.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolitem.h"
 #include "tooledit/toolsettingpage.h"
+#include "tooledit/toolwidget.h"
+#include "wizard/formimageadapters.h"
 #include "wizard/settingmanagepage.h"
 #include "wizard/wizardsteps.h"
 
@@ -54,6 +58,14 @@ protected:
                 return button;
         }
         return nullptr;
+    }
+
+    // The real view a tool page draws on: the view of the image page the page was handed; null without one.
+    static RoiGraphicsView *viewOf(const ToolWidget *page)
+    {
+        auto *adapter = page ? dynamic_cast<FormImagePageAdapter *>(page->imagePage()) : nullptr;
+        FormImage *form = adapter ? adapter->formImage() : nullptr;
+        return form ? form->view() : nullptr;
     }
 
     // The sensor's configuration before the workspace loads it.

@@ -17,12 +17,15 @@ set(base_links
   "workspace|PRIVATE|comm"
   "home|workspace"
   "results|imageview workspace"
-  "tooledit|imageview workspace")
+  "tooledit|imageview workspace"
+  "toolpages|tooledit imageview")
 # Legal includes: file|header.
 set(base_includes
   "src/workspace/equipment.cpp|comm/communimanager.h"
   "src/tooledit/tooleditpage.cpp|workspace/imagepage.h"
-  "src/results/savedimages.cpp|imageview/taskqueue.h")
+  "src/results/savedimages.cpp|imageview/taskqueue.h"
+  "src/toolpages/page.cpp|tooledit/toolimagepage.h"
+  "src/toolpages/page.cpp|imageview/paintitem.h")
 
 # case name | extra links (;-separated in the cell as ,) | extra includes (, separated) | extra folder | expected output
 set(cases
@@ -34,7 +37,8 @@ set(cases
   "upward include||src/imageview/taskqueue.cpp>workspace/imagepage.h,|| \"workspace/imagepage.h\" is an upward include: workspace is above imageview"
   "sideways include||src/results/savedimages.cpp>home/schemeruntask.h,|| \"home/schemeruntask.h\" is a sideways include: results and home share a floor"
   "private link used from above||src/tooledit/toolstep.cpp>comm/communimanager.h,|| \"comm/communimanager.h\" comes from comm, which tooledit does not link"
-  "private link in a header||src/workspace/equipment.h>comm/communimanager.h,|| header includes \"comm/communimanager.h\" but workspace does not link comm publicly")
+  "private link in a header||src/workspace/equipment.h>comm/communimanager.h,|| header includes \"comm/communimanager.h\" but workspace does not link comm publicly"
+  "forbidden include||src/toolpages/page.cpp>imageview/roigraphicsview.h,|| src/toolpages/page.cpp: \"imageview/roigraphicsview.h\" may not be included in toolpages")
 
 set(failures "")
 set(index 0)
@@ -62,7 +66,7 @@ foreach(case IN LISTS cases)
     list(APPEND includes "${planted}")
   endif()
 
-  set(folders core comm widgets imageview workspace home results tooledit ${extra_folder})
+  set(folders core comm widgets imageview workspace home results tooledit toolpages ${extra_folder})
   set(subdirectories "")
   foreach(folder ${folders})
     set(public "")

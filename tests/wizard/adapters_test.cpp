@@ -114,6 +114,44 @@ TEST_F(AdapterTest, eachCallReachesThePageOrItsView)
               toolPage().imageView()->setMatchPointMask(cv::Mat(8, 8, CV_8UC1, cv::Scalar(1)));
           },
           [&] { return !view().getMatchPointMask().empty(); } },
+        { "search area drawn inside the picture, then deleted",
+          [&] {
+              toolPage().imageView()->setRoiDataList({ rectRoi(4, 5, 20, 10, false) });
+              toolPage().imageView()->setRoiInformation(rectRoi(2, 2, 30, 30, true));
+          },
+          [&] {
+              IToolRoiView *shown = toolPage().imageView();
+              const bool inside = shown->searchRoiNotFullImage();
+              shown->deleteSearchRoi();
+              XStruct::RoiDataList rois;
+              view().getRoiDataList(rois);
+              return inside && rois.size() == 1 && !rois.first().isSearchArea;
+          } },
+        { "colour picking removes",
+          [&] {
+              toolPage().imageView()->setColorPickEnabled(true);
+              toolPage().imageView()->setColorPickAdd(false);
+          },
+          [&] {
+              return view().isColorPickEnabled() && !view().isColorPickAdd()
+                  && toolPage().imageView()->isColorPickEnabled() && !toolPage().imageView()->isColorPickAdd();
+          } },
+        { "sample result kept",
+          [&] {
+              toolPage().imageView()->setSampleInfo(QJsonObject { { "Id", 7 } });
+          },
+          [&] { return view().sampleInfo().value("Id").toInt() == 7; } },
+        { "named paint item and mask points",
+          [&] {
+              toolPage().imageView()->setPaintItem(QStringLiteral("cross"), PaintItem(), false);
+              toolPage().imageView()->setMaskPoints(QStringLiteral("mask"), QPen(Qt::green),
+                                                    cv::Mat(4, 4, CV_8UC1, cv::Scalar(1)));
+          },
+          [&] {
+              return view().liveItems().contains("cross") && view().editItems().value("mask").points.size() == 16;
+          } },
+        { "reference circle marked", [&] { toolPage().imageView()->setCircleSelectIndex(2); },
+          [&] { return view().circleSelectIndex() == 2; } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +179,9 @@ TEST_F(AdapterTest, pageAndViewSignalsPassTheTypedRelayBothWays)
     QSignalSpy offline(relay, &ImagePageSignals::signalOfflineImageSelectedInEditMode);
     QSignalSpy multiCls(relay, &ImagePageSignals::signalMultiClsCountChanged);
     QSignalSpy sample(&view(), &RoiGraphicsView::signalUpdateSample);
+    QSignalSpy crop(relay, &ImagePageSignals::signalCropImage);
     Q_EMIT view().signalRoiDataChanged();
+    Q_EMIT view().signalCropImage(QJsonObject { { "SampleArray", 1 } });
     Q_EMIT view().signalColorPicked(qRgb(1, 2, 3), true);
     Q_EMIT page->signalSwitchTemplateImageRequest(QPixmap(4, 4));
     Q_EMIT page->signalOfflineImageSelectedInEditMode();
@@ -154,6 +194,8 @@ TEST_F(AdapterTest, pageAndViewSignalsPassTheTypedRelayBothWays)
     EXPECT_EQ(offline.count(), 1);
     EXPECT_EQ(multiCls.count(), 1);
     EXPECT_EQ(sample.count(), 1);
+    ASSERT_EQ(crop.count(), 1);
+    EXPECT_EQ(crop.first().first().toJsonObject().value("SampleArray").toInt(), 1);
 }
 
 TEST(AdapterWithoutPage, reportsNoViewAndIgnoresEveryCall)

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 
 #include <memory>
@@ -76,17 +77,67 @@ public:
     void setOnlineTesting(int testing) override { calls << QStringLiteral("setOnlineTesting(%1)").arg(testing); }
     ImagePageSignals *signalSource() override { return &relay; }
 
+    // The ROI drawing: a record replaces the one of its kind (search area, exclude or tool), as in the scene.
+    void setRoiInformation(const XStruct::RoiData &roi) override;
+    void prepareDrawRoi(const XStruct::DrawRoiParam &param) override;
+    void deleteSearchRoi() override;
+    void deleteExcludeRoi() override;
+    bool searchRoiNotFullImage() const override { return searchNotFullImage; }
+
+    // IToolColorPicking
+    void setColorPickEnabled(bool enable) override;
+    bool isColorPickEnabled() const override { return colorPickEnabled; }
+    void setColorPickAdd(bool add) override;
+    bool isColorPickAdd() const override { return colorPickAdd; }
+
+    // IToolOcrSamples
+    void setSampleInfo(const QJsonObject &info) override;
+    bool ocrResultMode() const override { return ocrMode; }
+    void getOcrRoiDataList(XStruct::RoiDataList &records) const override { records = ocrBoxes; }
+    void getMultiClsRoiDataList(XStruct::RoiDataList &records) const override { records = multiClsBoxes; }
+
+    // IToolPreviews: nothing is trained; a render answers renderAnswer.
+    void getTemplateImageMat(cv::Mat &mat) override { mat = templateImage.clone(); }
+    void setPaintItem(const QString &name, const PaintItem &item, bool repaint) override;
+    void setMaskPoints(const QString &name, const QPen &pen, const cv::Mat &mask) override;
+    bool renderBlobCountPoints(dravel::zt_tools::blob_count::TrainParams &params) override;
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::blob_exist::TrainParams &params, bool forceRepaint) override;
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::color_render::TrainParams &params, bool forceRepaint) override;
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::find_blob_area::TrainParams &params,
+                                      bool keepEditItems) override;
+    int setTemplBlobPoints(const cv::Mat &mask, bool repaint) override;
+    void clearTemplPaintItems() override;
+
+    // IToolResultTargets
+    void repaintResult() override { calls << "repaintResult"; }
+    void setCircleSelectIndex(int index) override;
+    void setWidthTargetIndex(int first, int second) override;
+
     ImagePageSignals relay;
     XStruct::RoiDataList rois;
     cv::Mat mask;
     QStringList calls;
     QString curUuid;
     QJsonObject lastResult;
+    // What the role calls answer and keep.
+    bool searchNotFullImage = false;
+    bool colorPickEnabled = false;
+    bool colorPickAdd = false;
+    bool ocrMode = true;
+    QJsonObject sampleInfo;
+    XStruct::RoiDataList ocrBoxes;
+    XStruct::RoiDataList multiClsBoxes;
+    cv::Mat templateImage;
+    bool renderAnswer = false;
+    PaintItemMap paintItems;
+    int circleSelectIndex = -1;
+    QPair<int, int> widthTargets { -1, -1 };
 };
 
 // The image page as the tool pages and hosts see it. By default its view is the RecordingRoiView above; after
-// useRealView() it is a real RoiGraphicsView (showing the template picture at the picture size), reached through
-// imageView() and roiGraphicsView(), so pages see real ROI lists and overlays. Every call of the page is recorded.
+// useRealView() it is a real RoiGraphicsView (showing the template picture at the picture size) behind the view
+// adapter, reached through imageView(), so pages see real ROI lists and overlays; tests reach the real view itself
+// through realView(). Every call of the page is recorded.
 class RecordingImagePage : public QObject, public IToolImagePage
 {
     Q_OBJECT
@@ -110,7 +161,6 @@ public:
     void setRois(const XStruct::RoiDataList &list);
 
     IToolRoiView *imageView() override;
-    RoiGraphicsView *roiGraphicsView() override { return m_realView.get(); }
     QSize imageSize() const override { return m_pictureSize; }
     bool checkRoiInfo() override { return imageView() && !rois().isEmpty(); }
     void setThumbnailWidgetEnable(bool enable) override { calls << QStringLiteral("thumbnails(%1)").arg(enable); }
