@@ -91,6 +91,16 @@ QJsonObject withDeviceField(QJsonObject configuration, const QString &key, const
     return configuration;
 }
 
+// The connection check's link gets its answer; every later link, the workspace's, is refused.
+void refuseLinksAfterTheCheck(SensorNetworkTest &t)
+{
+    emulator::SensorEmulator *sensor = t.sensor.get();
+    sensor->setOrderResponder("Get", [sensor](int, const QJsonObject &) {
+        sensor->setListening(false);
+        return QList<emulator::Reply>();
+    });
+}
+
 TEST_P(ConnectFailureTest, leavesNoTabAndHidesTheMask)
 {
     GetParam().arrange(*this);
@@ -135,17 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectFailure { "noConfigurationInTime", [](SensorNetworkTest &t) { t.responder->setSilent("Get"); },
                          QString(), "Line-Sensor/127.0.0.11: 配置读取超时" },
         ConnectFailure { "noLocalAddress", [](SensorNetworkTest &t) { t.adapters->set({}); }, paramError, QString() },
-        ConnectFailure { "workspaceLinkNotAcceptedInTime",
-                         [](SensorNetworkTest &t) {
-                             // The check's link gets its answer; every later link is refused.
-                             emulator::SensorEmulator *sensor = t.sensor.get();
-                             sensor->setOrderResponder("Get", [sensor](int, const QJsonObject &) {
-                                 sensor->setListening(false);
-                                 return QList<emulator::Reply>();
-                             });
-                         },
-                         QString(), "连接超时，请稍后重试" }),
+        ConnectFailure { "workspaceLinkNotAcceptedInTime", refuseLinksAfterTheCheck, QString(),
+                         "连接超时，请稍后重试" }),
     [](const ::testing::TestParamInfo<ConnectFailure> &info) { return std::string(info.param.name); });
+
+TEST_F(DeviceTabsTest, aWorkspaceThatGoesWhileTheTimeOutBoxIsOpenIsLeftAlone)
+{
+    refuseLinksAfterTheCheck(*this);
+    answer = [this](const ModalRequest &request) {
+        // The attempt's workspace, not in a tab yet, goes while the box is up.
+        if (request.text == "连接超时，请稍后重试")
+            qDeleteAll(window->findChildren<Equipment *>());
+        return 1;
+    };
+    window->slotConnectDevice(sensorRecord(), true);
+
+    EXPECT_EQ(boxes, QStringList { "连接超时，请稍后重试" });
+    EXPECT_EQ(window->deviceTabKeys(), QStringList { "DeviceManager" });
+    EXPECT_TRUE(window->findChildren<Equipment *>().isEmpty());
+    EXPECT_FALSE(maskShown());
+
+    // The window still connects once the sensor takes links again.
+    answer = nullptr;
+    sensor->setOrderResponder("Get", nullptr);
+    sensor->setListening(true);
+    window->slotConnectDevice(sensorRecord(), true);
+    EXPECT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
+}
 
 TEST_F(DeviceTabsTest, aRefusedFirstLocalAddressFallsBackToTheSecond)
 {
