@@ -104,7 +104,7 @@ protected:
     void confirmSubPage()
     {
         ASSERT_EQ(nextButton()->text(), "确定");
-        QTest::qWait(50);
+        ASSERT_TRUE(wizardTakesAClick());
         nextButton()->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
             << nextButton()->text().toStdString();
@@ -286,7 +286,7 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
     content->findChild<QPushButton *>("pushButton_confirm_measure")->click();
     confirmSubPage();
     sensor->clearReceived();
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
@@ -496,7 +496,7 @@ TEST_F(DeepViewDataOutputStepTest, theStepRefusesTheDeepConfigurationAndFinishSa
     EXPECT_EQ(shown.stateItems[1].defs, "NG");
 
     sensor->clearReceived();
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();

@@ -65,7 +65,7 @@ TEST_F(ReconnectEditTest, aToolConfirmedBeforeTheSensorCameBackIsStillThereAndSa
     // 完成: the output step, then the save, which carries the tool.
     wizard->findChild<QPushButton *>("pushButton_next")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
+    ASSERT_TRUE(wizardTakesAClick());
     wizard->findChild<QPushButton *>("pushButton_next")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
