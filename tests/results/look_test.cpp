@@ -4,6 +4,7 @@
 
 #include "results/codedatatablewidget.h"
 #include "results/formsaveimagesetting.h"
+#include "support/settle.h"
 
 #include <QTemporaryDir>
 
@@ -64,7 +65,7 @@ TEST_P(LookTest, pageWithResultCodeTableAndStrip)
     XStruct::CodeDataInfo code { "ABC-123", "QR", "A", "", "", "", "", "", "" };
     page->slotIsShowCodeData(true);
     page->findChild<CodeDataTableWidget *>("codeCodeTableWidget")->updateCodeData({ code, code });
-    QTest::qWait(800);
+    ASSERT_TRUE(kavrin::test::settleAfterTimer(page.get(), "fitTimer")); // the fit after the table shows
 
     const QImage grab = page->grab().toImage();
     EXPECT_FALSE(grab.isNull());

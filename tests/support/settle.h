@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTest>
+#include <QTimer>
 
 namespace kavrin::test {
 
@@ -14,6 +16,19 @@ inline void runQueuedWork(int turns = 5)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+}
+
+// Runs the queued work, waits until root's timer of that name (a delay after which a page lays itself out again,
+// such as the image page's fit after a resize) has fired, and runs the work its end left. False when the timer is
+// missing or still running after timeoutMs.
+inline bool settleAfterTimer(const QObject *root, const char *timerName, int timeoutMs = 5000)
+{
+    runQueuedWork();
+    const auto *timer = root ? root->findChild<QTimer *>(QLatin1String(timerName)) : nullptr;
+    if (!timer || !QTest::qWaitFor([timer] { return !timer->isActive(); }, timeoutMs))
+        return false;
+    runQueuedWork();
+    return true;
 }
 
 } // namespace kavrin::test
