@@ -347,7 +347,7 @@ TEST_F(ClosingTest, escapeInTheUnsavedEditsQuestionKeepsEverything)
     EXPECT_TRUE(window->isVisible());
     ASSERT_NE(workspace(1), nullptr);
     EXPECT_EQ(workspace(1)->isEditingProject(), -1);
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is sent within this time
     EXPECT_TRUE(sensor->receivedWithOrder("RestoreCurrentProject").isEmpty());
 }
 
@@ -441,7 +441,7 @@ TEST_F(DeviceTabsTest, tabsClosedDuringABlockingRequestGoOnceItHasEnded)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys() == QStringList { "DeviceManager" }; }, 2000));
     EXPECT_EQ(tabs->count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return readerGone.count() == 1 && sensorGone.count() == 1; }, 3000));
-    QTest::qWait(100);
+    QTest::qWait(100); // and neither goes a second time within this time
     EXPECT_EQ(readerGone.count(), 1);
     EXPECT_EQ(sensorGone.count(), 1);
 }
@@ -482,7 +482,7 @@ protected:
         // What the closed workspace left to later deletion goes now.
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(20);
+            runQueuedWork(1);
         }
     }
 };

@@ -230,7 +230,7 @@ TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLan
             return 0;
         dialogs << request.kind;
         request.dialog->show();
-        QTest::qWait(50);
+        runQueuedWork();
         switchThroughEveryLanguage({ request.dialog }, [](int) {});
         request.dialog->hide();
         return 0;
