@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kavrin::test {
 
 // Posted events (layout requests, language changes) and zero timers, for a few turns of the event loop: enough for
@@ -18,14 +20,17 @@ inline void runQueuedWork(int turns = 5)
     }
 }
 
-// Runs the queued work, waits until root's timer of that name (a delay after which a page lays itself out again,
-// such as the image page's fit after a resize) has fired, and runs the work its end left. False when the timer is
-// missing or still running after timeoutMs.
+// Runs the queued work, waits until every timer of that name under root (a delay after which a page lays itself out
+// again, such as an image page's fit after a resize) has fired, and runs the work their ends left. False when there
+// is no such timer or one still runs after timeoutMs.
 inline bool settleAfterTimer(const QObject *root, const char *timerName, int timeoutMs = 5000)
 {
     runQueuedWork();
-    const auto *timer = root ? root->findChild<QTimer *>(QLatin1String(timerName)) : nullptr;
-    if (!timer || !QTest::qWaitFor([timer] { return !timer->isActive(); }, timeoutMs))
+    const QList<QTimer *> timers = root ? root->findChildren<QTimer *>(QLatin1String(timerName)) : QList<QTimer *>();
+    const auto fired = [&timers] {
+        return std::none_of(timers.cbegin(), timers.cend(), [](const QTimer *timer) { return timer->isActive(); });
+    };
+    if (timers.isEmpty() || !QTest::qWaitFor(fired, timeoutMs))
         return false;
     runQueuedWork();
     return true;
