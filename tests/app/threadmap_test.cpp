@@ -1,4 +1,4 @@
-// The threads a connected sensor's workspace starts, by the names the system lists, against the map of threads in
+// The threads a connected sensor's workspace and its wizard start, by the names the system lists, against the map in
 // docs/threads.md.
 #include "wizardstepfixture.h"
 
@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTableWidget>
 
 namespace kavrin::test {
@@ -73,7 +72,7 @@ QString text(const Counts &counts)
 
 using ThreadMapTest = WizardStepTest;
 
-TEST_F(ThreadMapTest, aConnectedSensorStartsTheThreadsTheMapListsForIt)
+TEST_F(ThreadMapTest, aConnectedSensorAndItsWizardStartTheThreadsTheMapListsForThem)
 {
     const Counts perSensor = mapTable(QStringLiteral("Threads of each connected sensor"));
     const Counts onDemand = mapTable(QStringLiteral("Threads started on demand"));
@@ -92,17 +91,32 @@ TEST_F(ThreadMapTest, aConnectedSensorStartsTheThreadsTheMapListsForIt)
     cell->findChild<EquipmentButton *>(QStringLiteral("connectBtn"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000))
         << boxes.join('|').toStdString();
-    // What the workspace started: a thread of the shared pool, started for the connect's ping, is none of its own.
-    const auto workspaceThreads = [&] {
-        Counts added = started(before, threadNames());
-        for (auto it = added.begin(); it != added.end();)
-            it = onDemand.contains(it.key()) && !perSensor.contains(it.key()) ? added.erase(it) : std::next(it);
+    // What the workspace started since a moment: a thread of the shared pool (the connect's ping, a render) is none of
+    // its own.
+    const auto startedSince = [&](const Counts &moment) {
+        Counts added = started(moment, threadNames());
+        added.remove(QStringLiteral("Thread (pooled)"));
         return added;
     };
     // The result parser starts with the first pushed result; the connection check's own link ends with the check.
     responder->pushResult();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return workspaceThreads() == perSensor; }, 10000))
-        << "started: " << text(workspaceThreads()).toStdString() << "\nthe map: " << text(perSensor).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return startedSince(before) == perSensor; }, 10000))
+        << "started: " << text(startedSince(before)).toStdString() << "\nthe map: " << text(perSensor).toStdString();
+
+    // The wizard, opened by the home page's template edit, starts the lens correction's thread.
+    const Counts beforeWizard = threadNames();
+    answer = [](const ModalRequest &request) {
+        return request.kind == QLatin1String("ToolSelectDialog") ? int(XEnum::ToolType::EdgeCounter) : 1;
+    };
+    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->settingWizard() != nullptr; }, 5000));
+    ASSERT_TRUE(onDemand.contains("lensCorrection"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return startedSince(beforeWizard) == Counts { { "lensCorrection", onDemand.value("lensCorrection") } };
+        },
+        5000))
+        << "started: " << text(startedSince(beforeWizard)).toStdString();
 }
 
 } // namespace
