@@ -201,8 +201,11 @@ void MainForm::connectSensor(const EquipmentInfo &info)
     if (timedOut || workspace->connectionState() != 1) {
         DrvMessageBox::showMessage(this, tr("连接超时，请稍后重试"), WarningIcon, OkButton);
         showWaitingSpin(QString(), false);
-        workspace->setParent(nullptr);
-        workspace->deleteLater();
+        // The box ran an event loop: the workspace may have gone with it.
+        if (workspace) {
+            workspace->setParent(nullptr);
+            workspace->deleteLater();
+        }
         return;
     }
     QLOG_DEBUG() << "connect ok...";

@@ -21,7 +21,7 @@ void MainForm::createDiscoveryHub()
     m_hub = new CommuniManager(QJsonObject {
         { comm::key::communiInfo(), QJsonObject { { comm::key::csMode(), 1 }, { comm::key::hasUdp(), 1 } } } });
     m_hubThread = new QThread;
-    m_hubThread->setObjectName(QStringLiteral("discoveryHubThread"));
+    m_hubThread->setObjectName(QStringLiteral("discoveryHub"));
     m_hub->moveToThread(m_hubThread);
     connect(m_hubThread, &QThread::finished, m_hub, &QObject::deleteLater);
     connect(m_hub, &CommuniManager::signalCommuniManagerToControl, this, &MainForm::slotRcvDataFromCommuniManager);

@@ -7,6 +7,7 @@
 #include "core/utils_image.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
+#include "platform/os/os.h"
 
 #include <QPainter>
 
@@ -117,6 +118,7 @@ void ImageDataAnalysis::pushData(const QJsonObject &message, const QByteArray &c
 
 void ImageDataAnalysis::workerLoop()
 {
+    platform::setCurrentThreadName(QStringLiteral("resultParser"));
     const auto queueEmpty = [this] {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         return m_queue.empty();

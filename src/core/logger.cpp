@@ -29,7 +29,16 @@ public:
     explicit LogWriterRunnable(Logger *logger)
         : m_logger(logger)
     { }
-    void run() override { m_logger->writeQueued(); }
+    void run() override
+    {
+        // The pool keeps its one thread for good: named once, it shows as the log writer.
+        thread_local const bool named = [] {
+            platform::setCurrentThreadName(QStringLiteral("logWriter"));
+            return true;
+        }();
+        (void)named;
+        m_logger->writeQueued();
+    }
 
 private:
     Logger *m_logger;

@@ -190,6 +190,7 @@ QString FormNetworkAdapterConfigure::searchFreeAddress(const QString &base)
     QString found; // written by the worker, read only after the thread has finished
     QEventLoop loop;
     QThread thread;
+    thread.setObjectName(QStringLiteral("addressSearch"));
     QObject context;
     context.moveToThread(&thread);
     const QStringList deviceIps = m_deviceIps;

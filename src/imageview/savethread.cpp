@@ -10,6 +10,7 @@ SaveThread::SaveThread(QObject *parent)
     , m_queue(new TaskQueue())
     , m_thread(new QThread())
 {
+    m_thread->setObjectName(QStringLiteral("imageSave"));
     connect(m_thread, &QThread::started, m_queue, &TaskQueue::processTasks);
     // Passed on in the job's own thread, as the queue emits it.
     connect(m_queue, &TaskQueue::signalSaveFinished, this, &SaveThread::signalSaveFinished, Qt::DirectConnection);

@@ -122,6 +122,7 @@ void SinglePage::initView()
 
     if (!m_fitTimer) {
         m_fitTimer = new QTimer(this);
+        m_fitTimer->setObjectName(QStringLiteral("fitTimer"));
         m_fitTimer->setInterval(100);
         m_fitTimer->setSingleShot(true);
         connect(m_fitTimer, &QTimer::timeout, this, &SinglePage::readjustPlayWin);

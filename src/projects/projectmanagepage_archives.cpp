@@ -54,6 +54,7 @@ void ProjectManagePage::createWorker()
     // are shortened (tests) shortens the worker's as well.
     m_worker->setTimeoutMs(qMin(m_worker->timeoutMs(), m_requestTimeoutMs / 6));
     m_workerThread = new QThread;
+    m_workerThread->setObjectName(QStringLiteral("projectArchive"));
     m_worker->moveToThread(m_workerThread);
     m_workerThread->start();
     ProjectImportAndExport *worker = m_worker.get();

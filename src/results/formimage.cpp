@@ -105,6 +105,7 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
 
     ui->line->hide();
     m_fitTimer = new QTimer(this);
+    m_fitTimer->setObjectName(QStringLiteral("fitTimer"));
     m_fitTimer->setInterval(500);
     m_fitTimer->setSingleShot(true);
     connect(m_fitTimer, &QTimer::timeout, this, &FormImage::readjustPlayWin);

@@ -33,6 +33,7 @@ void CameraSettingPage::setUpCalibration()
 {
     m_calibrationHandler = new CalibrationHandler(m_config, m_hub, m_imagePage.data());
     m_calibrationThread = new QThread;
+    m_calibrationThread->setObjectName(QStringLiteral("lensCorrection"));
     m_calibrationHandler->moveToThread(m_calibrationThread);
     connect(m_calibrationThread, &QThread::finished, m_calibrationHandler, &QObject::deleteLater);
     connect(this, &CameraSettingPage::signalRunCalibration, m_calibrationHandler, &CalibrationHandler::slotRun,

@@ -109,7 +109,7 @@ void Equipment::createHeartbeat()
     connect(m_heartbeat.get(), &HeartBeatWorker::signalDisConnect, this,
             &Equipment::slotDisConnectStateFromHeartBeatWorker, Qt::QueuedConnection);
     m_heartbeatThread = new QThread;
-    m_heartbeatThread->setObjectName(QStringLiteral("workspaceHeartbeat"));
+    m_heartbeatThread->setObjectName(QStringLiteral("heartbeatWatch"));
     m_heartbeat->moveToThread(m_heartbeatThread);
     // Connected before the start, so the watcher's timer always exists.
     connect(m_heartbeatThread, &QThread::started, m_heartbeat.get(), &HeartBeatWorker::initTimer);

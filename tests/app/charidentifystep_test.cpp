@@ -89,7 +89,12 @@ TEST_F(ProgramCharIdentifyStepTest, aCharacterTrainedOnASampleLabelledOnThePcIsR
     page->findChild<QPushButton *>("pushButton_filter_ok")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->config()->getIsTrainOK(); }, 5000))
         << boxes.join('|').toStdString();
-    QTest::qWait(300);
+    // The trained reply's characters reach the page's outputs and the picture.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return readLabels(shownEntry(view, toolUuid)) == QStringList({ "B", "7", "", "3" });
+        },
+        5000));
     EXPECT_EQ(page->outputs().size(), 4u);
     EXPECT_EQ(boxTexts(view).size(), 4);
     EXPECT_EQ(readLabels(shownEntry(view, toolUuid)), QStringList({ "B", "7", "", "3" }));
@@ -161,7 +166,7 @@ TEST_F(ProgramCharIdentifyStepTest, aCharacterTrainedOnASampleLabelledOnThePcIsR
         QDir().mkpath(QDir(folder).filePath("charidentify"));
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
             window->resize(size);
-            QTest::qWait(300);
+            EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
             const QString name
                 = QStringLiteral("charidentify/program_reading_%1x%2.png").arg(size.width()).arg(size.height());
             EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));

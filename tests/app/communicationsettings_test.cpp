@@ -81,7 +81,7 @@ TEST_F(CommunicationSettingsTest, aProtocolSwitchedOnInTheDialogReachesTheSensor
     };
     window->findChild<QPushButton *>("pushButton_CommuniSetting")->click();
     EXPECT_TRUE(stillOn);
-    QTest::qWait(100);
+    QTest::qWait(100); // reopened, the dialog sends nothing more within this time
     EXPECT_EQ(sensor->receivedWithOrder("CommuniSet").size(), 1);
 }
 

@@ -91,6 +91,16 @@ QJsonObject withDeviceField(QJsonObject configuration, const QString &key, const
     return configuration;
 }
 
+// The connection check's link gets its answer; every later link, the workspace's, is refused.
+void refuseLinksAfterTheCheck(SensorNetworkTest &t)
+{
+    emulator::SensorEmulator *sensor = t.sensor.get();
+    sensor->setOrderResponder("Get", [sensor](int, const QJsonObject &) {
+        sensor->setListening(false);
+        return QList<emulator::Reply>();
+    });
+}
+
 TEST_P(ConnectFailureTest, leavesNoTabAndHidesTheMask)
 {
     GetParam().arrange(*this);
@@ -135,17 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectFailure { "noConfigurationInTime", [](SensorNetworkTest &t) { t.responder->setSilent("Get"); },
                          QString(), "Line-Sensor/127.0.0.11: 配置读取超时" },
         ConnectFailure { "noLocalAddress", [](SensorNetworkTest &t) { t.adapters->set({}); }, paramError, QString() },
-        ConnectFailure { "workspaceLinkNotAcceptedInTime",
-                         [](SensorNetworkTest &t) {
-                             // The check's link gets its answer; every later link is refused.
-                             emulator::SensorEmulator *sensor = t.sensor.get();
-                             sensor->setOrderResponder("Get", [sensor](int, const QJsonObject &) {
-                                 sensor->setListening(false);
-                                 return QList<emulator::Reply>();
-                             });
-                         },
-                         QString(), "连接超时，请稍后重试" }),
+        ConnectFailure { "workspaceLinkNotAcceptedInTime", refuseLinksAfterTheCheck, QString(),
+                         "连接超时，请稍后重试" }),
     [](const ::testing::TestParamInfo<ConnectFailure> &info) { return std::string(info.param.name); });
+
+TEST_F(DeviceTabsTest, aWorkspaceThatGoesWhileTheTimeOutBoxIsOpenIsLeftAlone)
+{
+    refuseLinksAfterTheCheck(*this);
+    answer = [this](const ModalRequest &request) {
+        // The attempt's workspace, not in a tab yet, goes while the box is up.
+        if (request.text == "连接超时，请稍后重试")
+            qDeleteAll(window->findChildren<Equipment *>());
+        return 1;
+    };
+    window->slotConnectDevice(sensorRecord(), true);
+
+    EXPECT_EQ(boxes, QStringList { "连接超时，请稍后重试" });
+    EXPECT_EQ(window->deviceTabKeys(), QStringList { "DeviceManager" });
+    EXPECT_TRUE(window->findChildren<Equipment *>().isEmpty());
+    EXPECT_FALSE(maskShown());
+
+    // The window still connects once the sensor takes links again.
+    answer = nullptr;
+    sensor->setOrderResponder("Get", nullptr);
+    sensor->setListening(true);
+    window->slotConnectDevice(sensorRecord(), true);
+    EXPECT_EQ(window->deviceTabKeys(), (QStringList { "DeviceManager", SensorIp }));
+}
 
 TEST_F(DeviceTabsTest, aRefusedFirstLocalAddressFallsBackToTheSecond)
 {
@@ -321,7 +347,7 @@ TEST_F(ClosingTest, escapeInTheUnsavedEditsQuestionKeepsEverything)
     EXPECT_TRUE(window->isVisible());
     ASSERT_NE(workspace(1), nullptr);
     EXPECT_EQ(workspace(1)->isEditingProject(), -1);
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is sent within this time
     EXPECT_TRUE(sensor->receivedWithOrder("RestoreCurrentProject").isEmpty());
 }
 
@@ -415,7 +441,7 @@ TEST_F(DeviceTabsTest, tabsClosedDuringABlockingRequestGoOnceItHasEnded)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->deviceTabKeys() == QStringList { "DeviceManager" }; }, 2000));
     EXPECT_EQ(tabs->count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return readerGone.count() == 1 && sensorGone.count() == 1; }, 3000));
-    QTest::qWait(100);
+    QTest::qWait(100); // and neither goes a second time within this time
     EXPECT_EQ(readerGone.count(), 1);
     EXPECT_EQ(sensorGone.count(), 1);
 }
@@ -456,7 +482,7 @@ protected:
         // What the closed workspace left to later deletion goes now.
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(20);
+            runQueuedWork(1);
         }
     }
 };

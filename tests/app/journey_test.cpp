@@ -47,7 +47,8 @@ protected:
     // From the tool step, "下一步" to the output step, looked at.
     bool toTheOutputStep()
     {
-        QTest::qWait(50); // the wizard takes one click per turn of the event loop
+        if (!wizardTakesAClick())
+            return false;
         nextButton()->click();
         return QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000) && takeShownStep();
     }

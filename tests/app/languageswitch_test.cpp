@@ -40,7 +40,7 @@ protected:
     {
         while (wizard->currentStep() < step) {
             const int next = wizard->currentStep() + 1;
-            QTest::qWait(50); // the wizard takes one click per turn of the event loop
+            ASSERT_TRUE(wizardTakesAClick());
             button("pushButton_next")->click();
             ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == next; }, 5000))
                 << boxes.join('|').toStdString();
@@ -112,7 +112,7 @@ TEST_F(LanguageSwitchTest, theTemplateStepNamesItselfInEachLanguage)
 TEST_F(LanguageSwitchTest, theCameraStepNamesItselfInEachLanguage)
 {
     openTemplateStep();
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     button("pushButton_previous")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 0; }, 5000)) << boxes.join('|').toStdString();
     switchThroughEveryLanguage([&](int language) {
@@ -180,7 +180,7 @@ TEST_F(LanguageSwitchTest, theOutputStepItsMenusAndBorrowedButtonsFollowEachLang
 
     // Back on the main page after a switch: the step's own texts, not those of the language the editor opened in.
     switchTo(1);
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     button("pushButton_next")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return button("pushButton_next")->text() == in(1, "完成"); }, 5000))
         << button("pushButton_next")->text().toStdString();
@@ -230,7 +230,7 @@ TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLan
             return 0;
         dialogs << request.kind;
         request.dialog->show();
-        QTest::qWait(50);
+        runQueuedWork();
         switchThroughEveryLanguage({ request.dialog }, [](int) {});
         request.dialog->hide();
         return 0;

@@ -327,7 +327,7 @@ TEST_F(GroupingTest, declinedQuestionOpensNoDialog)
     answer = [](const ModalRequest &) { return -1; };
     window->slotGroupMaking(sensorRecord(), devices());
     EXPECT_EQ(boxes, QStringList { "是否进入传感器组网配置模式?" });
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing is sent within this time
     EXPECT_TRUE(groupDatagrams().isEmpty());
 }
 
@@ -375,7 +375,7 @@ TEST_F(GroupingTest, gallery)
     window->slotConnectDevice(sensorRecord(), true);
     for (const QSize &size : { QSize(1366, 768), QSize(1920, 1080) }) {
         window->resize(size);
-        QTest::qWait(300);
+        runQueuedWork();
         EXPECT_TRUE(window->grab().save(
             QStringLiteral("%1/mainwindow_tab_%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
     }

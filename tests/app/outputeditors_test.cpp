@@ -23,7 +23,7 @@ TEST_F(ProgramOutputEditorsTest, whatTheEditorsAreGivenIsSavedWithFinishAndShown
     shown<QPushButton>("pushButton_basic_setting")->click();
     shown<QTableWidget>("tableWidget_format_list")->cellWidget(1, 2)->findChild<QPushButton *>()->click();
     ASSERT_EQ(previousButton()->text(), "取消");
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     previousButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
         << nextButton()->text().toStdString();

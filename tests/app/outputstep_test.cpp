@@ -104,7 +104,7 @@ protected:
     void confirmSubPage()
     {
         ASSERT_EQ(nextButton()->text(), "确定");
-        QTest::qWait(50);
+        ASSERT_TRUE(wizardTakesAClick());
         nextButton()->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return nextButton()->text() == "完成"; }, 5000))
             << nextButton()->text().toStdString();
@@ -286,7 +286,7 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
     content->findChild<QPushButton *>("pushButton_confirm_measure")->click();
     confirmSubPage();
     sensor->clearReceived();
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
@@ -349,7 +349,7 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
         for (const int language : { 0, 1 }) {
             ASSERT_TRUE(window->switchLanguage(language, false));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            QTest::qWait(100);
+            runQueuedWork(); // the step lays out again after the texts change
             const QString name = QStringLiteral("outputstep_%1x%2_%3")
                                      .arg(screen.width())
                                      .arg(screen.height())
@@ -420,7 +420,7 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
     auto *mask = window->findChild<BusyMask *>(QStringLiteral("maskBoard"));
     for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
         window->resize(screen);
-        QTest::qWait(100);
+        runQueuedWork();
         const QString name = QStringLiteral("outputstep_transform_%1x%2").arg(screen.width()).arg(screen.height());
         QStringList spinnerAtRun;
         for (const char *order : { "MainRunOnce", "CompensationTransform" }) {
@@ -496,7 +496,7 @@ TEST_F(DeepViewDataOutputStepTest, theStepRefusesTheDeepConfigurationAndFinishSa
     EXPECT_EQ(shown.stateItems[1].defs, "NG");
 
     sensor->clearReceived();
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
@@ -515,14 +515,14 @@ TEST_F(ProgramOutputStepTest, theHandEyePanelHidesThePageBehindIt)
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
     window->resize(1366, 768);
-    QTest::qWait(50);
+    runQueuedWork();
     auto *edit = output->contentWidget()->findChild<QPushButton *>("pushButton_edit_transform_file");
     ASSERT_NE(edit, nullptr);
     ASSERT_TRUE(edit->isVisible());
     QTest::mouseClick(edit, Qt::LeftButton);
     FormImportCoordinateFile *panel = output->coordinateFilePanel();
     ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }, 2000));
-    QTest::qWait(50);
+    runQueuedWork();
 
     // Inside its rounded border, the window shows what the panel alone draws.
     const QImage seen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);

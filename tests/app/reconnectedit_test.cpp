@@ -47,7 +47,10 @@ protected:
             ADD_FAILURE() << boxes.join('|').toStdString();
             return QJsonObject();
         }
-        QTest::qWait(50); // the wizard takes one click per turn of the event loop
+        if (!wizardTakesAClick()) {
+            ADD_FAILURE() << "the wizard takes no click";
+            return QJsonObject();
+        }
         wizard->findChild<QPushButton *>("pushButton_next")->click();
         if (!QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000)) {
             ADD_FAILURE() << boxes.join('|').toStdString();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -122,7 +123,7 @@ TEST_F(ResultPaintTest, aShownResultRepaintsThePictureOnceAndNoBackgroundBelowIt
         15000));
     const int start = counted() + 1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted() >= start; }, 5000));
-    QTest::qWait(30);
+    runQueuedWork(); // the paints of that result
     PaintCounter windowPaints;
     PaintCounter homePaints;
     PaintCounter imagePagePaints;
@@ -154,7 +155,8 @@ TEST_F(ResultPaintTest, aWorkspaceInAHiddenTabRendersNothingAndShowsTheNewestRes
     clickTab(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }, 2000));
     // A render asked for before the tab closed may still be on its way.
-    QTest::qWait(100);
+    QThreadPool::globalInstance()->waitForDone(5000);
+    runQueuedWork();
     const quint64 renders = view->lastScheduledJob();
     const int hiddenFrom = counted();
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted() >= hiddenFrom + 4; }, 8000));

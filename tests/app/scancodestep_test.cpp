@@ -82,7 +82,7 @@ TEST_F(ProgramScanCodeStepTest, aToolAddedOnTheToolStepListsTheDecodedCodesAndTh
         QDir().mkpath(QDir(folder).filePath("scancode"));
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
             window->resize(size);
-            QTest::qWait(700); // the picture is fitted half a second after a resize
+            EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
             const QString name
                 = QStringLiteral("scancode/program_table_%1x%2.png").arg(size.width()).arg(size.height());
             EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));

@@ -140,7 +140,7 @@ TEST_F(SensorDayTest, theDefaultSensorRunsWithResultsOverlaysAndStatistics)
         QDir().mkpath(gallery);
         for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
             window->resize(screen);
-            QTest::qWait(600);
+            EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
             EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(
                 QStringLiteral("sensorday_%1x%2.png").arg(screen.width()).arg(screen.height()))));
         }
@@ -177,7 +177,7 @@ TEST_F(SensorDayTest, unsavedEditsKeepTheWorkspaceUntilTheSensorReturnsOrTheUser
         },
         8000 * kavrin::test::sanitizerSlowdown()))
         << toasts().join('|').toStdString();
-    QTest::qWait(400); // many ageing ticks
+    QTest::qWait(400); // many ageing ticks, and the tab stays through them
     ASSERT_EQ(window->deviceTabKeys().size(), 2);
     EXPECT_EQ(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::EditProject);
     // The list keeps its row, offline, with a way back to the workspace and out of it.
@@ -214,7 +214,7 @@ TEST_F(SensorDayTest, unsavedEditsKeepTheWorkspaceUntilTheSensorReturnsOrTheUser
 TEST_F(SensorDayTest, groupingIsReachableFromTheDeviceList)
 {
     window->resize(1366, 768);
-    QTest::qWait(50);
+    runQueuedWork();
     auto *table = list()->findChild<QTableWidget *>(QStringLiteral("twDev"));
     ASSERT_NE(table, nullptr);
     auto *group = table->cellWidget(0, FormEquipmentlist::OperationsColumn)

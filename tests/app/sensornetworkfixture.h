@@ -13,6 +13,7 @@
 #include "support/fake_network.h"
 #include "support/private_network.h"
 #include "support/sanitizer_slowdown.h"
+#include "support/settle.h"
 #include "support/standinpages.h"
 #include "widgets/modalexec.h"
 #include "widgets/qtoast.h"

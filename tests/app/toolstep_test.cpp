@@ -138,10 +138,11 @@ TEST_F(ProgramToolStepTest, aNewProjectStaysOnTheTemplateStepUntilItHasATemplate
     boxes.clear();
     next->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    QTest::qWait(50); // the queued warning would follow the click; the wizard takes one click per turn
+    // A queued warning would come before the wizard takes the next click.
+    ASSERT_TRUE(wizardTakesAClick());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     next->click();
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     EXPECT_EQ(wizard->currentStep(), 1);
     EXPECT_EQ(boxes, QStringList { unable });
 
@@ -156,7 +157,7 @@ TEST_F(ProgramToolStepTest, aNewProjectStaysOnTheTemplateStepUntilItHasATemplate
     boxes.clear();
     next->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000)) << boxes.join('|').toStdString();
-    QTest::qWait(50);
+    ASSERT_TRUE(wizardTakesAClick());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 

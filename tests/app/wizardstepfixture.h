@@ -170,6 +170,12 @@ protected:
         };
     }
 
+    // The wizard takes one click per turn of the event loop: true once it takes the next one.
+    bool wizardTakesAClick() const
+    {
+        return QTest::qWaitFor([&] { return !wizard->isTakingAClick(); }, 5000);
+    }
+
     // From the template step, "下一步" twice: the output step's page, null on failure.
     ISettingPage *openOutputStep()
     {
@@ -177,7 +183,8 @@ protected:
         if (HasFatalFailure())
             return nullptr;
         for (int step : { 2, 3 }) {
-            QTest::qWait(50); // the wizard takes one click per turn of the event loop
+            if (!wizardTakesAClick())
+                return nullptr;
             nextButton()->click();
             if (!QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
                 return nullptr;
@@ -211,7 +218,8 @@ protected:
     bool finishOnTheOutputStep()
     {
         sensor->clearReceived();
-        QTest::qWait(50); // the wizard takes one click per turn of the event loop
+        if (!wizardTakesAClick())
+            return false;
         nextButton()->click();
         return QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000);
     }

@@ -148,7 +148,7 @@ TEST_F(WorkspaceLanguageTest, homePageAndImageToolbarFitAt1366x768InEveryLanguag
     ASSERT_NE(toolbar, nullptr);
     for (int language = 0; language < 3; ++language) {
         switchTo(language);
-        QTest::qWait(600); // the page fits the picture after a pause
+        ASSERT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the page fits the picture after a pause
         const QString name = QString::fromLatin1(languageNames[language]);
         for (QWidget *page : { home, toolbar }) {
             for (QWidget *w : controlsOf(page)) {
@@ -205,7 +205,7 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
                                        .arg(QLatin1String(languageNames[language]));
             const auto grab = [&](QWidget *dialog, const QString &name) {
                 dialog->show();
-                QTest::qWait(50);
+                runQueuedWork();
                 if (!gallery.isEmpty()) {
                     EXPECT_TRUE(dialog->grab().save(QDir(gallery).filePath(name + suffix))) << name.toStdString();
                 }
@@ -228,7 +228,7 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
                     auto *batch = dialog->findChild<QPushButton *>(QStringLiteral("pb_batch"));
                     for (const bool on : { false, true }) {
                         batch->setChecked(on);
-                        QTest::qWait(20);
+                        runQueuedWork();
                         EXPECT_EQ(cutTexts(dialog).join('\n').toStdString(), "") << at;
                         EXPECT_LE(dialog->width(), window->width()) << at;
                     }

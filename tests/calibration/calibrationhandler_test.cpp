@@ -288,7 +288,7 @@ TEST_F(CalibrationHandlerTest, stoppingTheThreadEndsEitherWaitAtOnceWithoutAnAns
         if (pictureWait)
             QTest::qWait(200); // the answer arrives and the picture wait begins
         EXPECT_TRUE(stopWorker());
-        QTest::qWait(50);
+        QTest::qWait(50); // a stopped worker answers nothing within this time
         EXPECT_EQ(answers->count(), 0);
         if (pictureWait) {
             // A fresh worker for the second case.

@@ -341,7 +341,7 @@ TEST_F(HandEyePanelTest, vgrMessagesRegisterOnlyAUsableAutomaticResult)
         boxes.clear();
         calibration->pushVgr(c.fields);
         if (c.message.isEmpty())
-            QTest::qWait(200);
+            QTest::qWait(200); // no message within this time
         else
             ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->isEmpty(); }, 5000));
         EXPECT_EQ(lastMessage(), c.message);

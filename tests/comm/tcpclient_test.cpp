@@ -229,7 +229,7 @@ TEST_F(TcpLinkTest, writesTransmitContentAloneAndOtherOrdersWhole)
     // Only the Transmit is reported as sent: neither HeartBeat nor Push are.
     const QJsonObject ok = waitForStatus("Push", 0);
     EXPECT_EQ(msgText(ok), "TcpSocket::slotSendData() send OK!! objectname=" + client->portCode());
-    QTest::qWait(50);
+    QTest::qWait(50); // no further send report comes within this time
     int sendOks = 0;
     for (const QJsonObject &m : messages())
         sendOks += msgText(m).contains("send OK") ? 1 : 0;
@@ -249,7 +249,7 @@ TEST_F(TcpLinkTest, socketDropsTransmitStampedForAnotherSocket)
     Q_EMIT client->CommPort::signalSendData(
         QJsonObject { { "Order", "Transmit" }, { "Content", QJsonObject { { "Order", "Right" } } } });
     QTRY_COMPARE(sensor.received().size(), 1);
-    QTest::qWait(50);
+    QTest::qWait(50); // and the other one never follows
     ASSERT_EQ(sensor.received().size(), 1);
     EXPECT_EQ(sensor.received().first().json.value("Order").toString(), "Right");
 }

@@ -246,7 +246,7 @@ TEST_F(BatchUpgradeTest, twelveSensorsRunTenAtMostWithSerialTransfersAndReportTh
         return n;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.runningWorkers() == 10 && announced() == 10; }, 30000));
-    QTest::qWait(400);
+    QTest::qWait(400); // and no more start within this time
     EXPECT_EQ(dialog.runningWorkers(), 10);
     EXPECT_EQ(announced(), 10);
     std::vector<bool> released(SensorCount, false);

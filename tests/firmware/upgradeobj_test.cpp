@@ -188,7 +188,7 @@ TEST_F(UpgradeObjTest, lateReportsAfterTheEndChangeNothing)
     EXPECT_EQ(run.progress.mid(1, 3), QList<int>({ 5, 6, 7 }));
 
     script->sendReports({ { -40, 0, "late failure" }, { 0, 1, "again" }, { 1, 0, "late success" } });
-    QTest::qWait(400);
+    QTest::qWait(400); // the late reports change nothing within this time
     EXPECT_EQ(run.finalCount(), 1);
     EXPECT_EQ(run.dataSendEnds, 1);
     EXPECT_EQ(run.ends, 1);
@@ -204,7 +204,7 @@ TEST_F(UpgradeObjTest, silentLinkIsDeclaredLost)
     ASSERT_TRUE(run.waitForEnd());
     EXPECT_EQ(run.finalStatus().text, "更新失败！当前设备网络断开，请重新操作！");
     script->sendReports({ { -40, 0, "after the loss" } });
-    QTest::qWait(200);
+    QTest::qWait(200); // nor does a report after the loss
     EXPECT_EQ(run.finalCount(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "support/facecontrast.h"
 
 #include "app/appresources.h"
+#include "support/settle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ protected:
         host->resize(workspace->size());
         host->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
-        QTest::qWait(50);
+        kavrin::test::runQueuedWork();
         const QDir folder(qEnvironmentVariable("KAVRIN_GALLERY_DIR"));
         ASSERT_TRUE(folder.mkpath(QStringLiteral("."))) << folder.path().toStdString();
         const QString path = folder.filePath(name + ".png");

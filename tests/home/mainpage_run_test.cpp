@@ -119,7 +119,7 @@ TEST_F(MainPageRunTest, runGuardsWarnAndSendNothing)
         clearLogs();
 
         button(row.button)->click();
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is sent within this time
         EXPECT_EQ(boxes, row.boxes);
         EXPECT_TRUE(receivedOrders().isEmpty()) << receivedOrders().join(",").toStdString();
         EXPECT_FALSE(page()->isOfflineCycleRunning());

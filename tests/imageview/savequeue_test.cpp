@@ -283,7 +283,7 @@ TEST_F(QueueFixture, aFullQueueDropsTheNewRequestAndKeepsItsBacklog)
 
     release.release(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 10; }, 10000));
-    QTest::qWait(100);
+    QTest::qWait(100); // and no more finish within this time
     EXPECT_EQ(finished.count(), 10);
     EXPECT_EQ(filesWritten(), 10);
 }
@@ -298,7 +298,7 @@ TEST_F(QueueFixture, theLimitDiscardsJobsBeyondIt)
     ASSERT_TRUE(queue.addTasks({ savedTask(3) }));
     release.release(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, 10000));
-    QTest::qWait(100);
+    QTest::qWait(100); // and no more finish within this time
     EXPECT_EQ(finished.count(), 2);
     EXPECT_EQ(queue.pendingCount(), 0);
 }

@@ -6,6 +6,7 @@
 #include "monitor/formmonitorsetting.h"
 #include "monitor/monitorwindow.h"
 #include "monitor/singlepage.h"
+#include "support/settle.h"
 #include "widgets/waitingspinnerwidget.h"
 
 #include <QApplication>
@@ -227,7 +228,7 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindow)
     }
     settings.restoreViewLayout();
     settings.show();
-    QTest::qWait(100);
+    kavrin::test::runQueuedWork();
     const QString dialogPath = QStringLiteral("%1/monitor_settings.png").arg(folder);
     EXPECT_TRUE(settings.grab().save(dialogPath)) << dialogPath.toStdString();
 
@@ -239,7 +240,7 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindow)
             window->page(index)->slotGetParsedData(picture, QByteArray(), content, outputs, true);
             window->page(index)->updateStatistics({ statistics });
         }
-        QTest::qWait(300); // the pages fit their pictures after a resize
+        EXPECT_TRUE(kavrin::test::settleAfterTimer(window.get(), "fitTimer")); // the pages fit their pictures
         const QString path
             = QStringLiteral("%1/monitor_4views_%2x%3.png").arg(folder).arg(screen.width()).arg(screen.height());
         EXPECT_TRUE(window->grab().save(path)) << path.toStdString();

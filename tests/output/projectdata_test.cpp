@@ -174,7 +174,7 @@ TEST_F(OutputPageTest, aLoneSensorIsNotAskedForGroupMembers)
     makeLinkedPage(false);
     setProjectTools(project(), { projectTool("Detect", XEnum::ToolType::FigureDetect) });
     page->refreshView(0);
-    QTest::qWait(100);
+    QTest::qWait(100); // no query is sent within this time
     EXPECT_TRUE(sensor->receivedWithOrder("OutputConfig").isEmpty());
     EXPECT_EQ(page->controller().displayFormatView().data().deviceData.devices.size(), 1u);
 }

@@ -178,7 +178,7 @@ TEST_F(RunPageTest, refusedRunsSendNothingAndShowNoSpinner)
         setCompensationSources(display(), c.sources);
 
         c.run(page);
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is sent within this time
 
         EXPECT_TRUE(orders().isEmpty()) << qPrintable(orders().join(", "));
         EXPECT_EQ(log, QStringList { "wizard.collectPageSettings()" } + c.shown);

@@ -198,7 +198,7 @@ TEST_F(TransformTest, shortInputListsSendNothing)
 
         pressTransform(formatPage());
         page->sendCompensationTransform(display());
-        QTest::qWait(50);
+        QTest::qWait(50); // nothing is sent within this time
 
         EXPECT_TRUE(orders().isEmpty());
         EXPECT_EQ(log, (QStringList { "wizard.collectPageSettings()", c.box })) << "no spinner";

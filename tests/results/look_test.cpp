@@ -3,7 +3,9 @@
 #include "pagefixture.h"
 
 #include "results/codedatatablewidget.h"
+#include "results/formimagesave.h"
 #include "results/formsaveimagesetting.h"
+#include "support/settle.h"
 
 #include <QTemporaryDir>
 
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+
+#include <algorithm>
 
 using kavrin::test::PageFixture;
 
@@ -64,7 +68,7 @@ TEST_P(LookTest, pageWithResultCodeTableAndStrip)
     XStruct::CodeDataInfo code { "ABC-123", "QR", "A", "", "", "", "", "", "" };
     page->slotIsShowCodeData(true);
     page->findChild<CodeDataTableWidget *>("codeCodeTableWidget")->updateCodeData({ code, code });
-    QTest::qWait(800);
+    ASSERT_TRUE(kavrin::test::settleAfterTimer(page.get(), "fitTimer")); // the fit after the table shows
 
     const QImage grab = page->grab().toImage();
     EXPECT_FALSE(grab.isNull());
@@ -104,7 +108,16 @@ TEST_F(LookTest, savingSettingsDialogWithItsPreview)
     EXPECT_LE(dialog.height() - last->mapTo(&dialog, QPoint(0, last->height())).y(), 60);
     const int width = dialog.width();
     dialog.findChild<QPushButton *>("pushButton_locationPicPreview")->click();
-    QTest::qWait(800);
+    // The preview's tiles decode their pictures in the pool.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<FormImageSave *> tiles = dialog.findChildren<FormImageSave *>();
+            return !tiles.isEmpty() && std::all_of(tiles.cbegin(), tiles.cend(), [](const FormImageSave *t) {
+                return t->isThumbnailLoaded();
+            });
+        },
+        10000));
+    kavrin::test::runQueuedWork();
     const QImage preview = dialog.grab().toImage();
     auto *list = dialog.findChild<QWidget *>("listWidget_images");
     EXPECT_TRUE(dialog.rect().contains(QRect(list->mapTo(&dialog, QPoint(0, 0)), list->size())));

@@ -130,7 +130,8 @@ TEST_F(SaveTest, saveNCountsResultsMatchingSaveType)
             QTest::qWait(30);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isSaving(); }, 5000));
-        QTest::qWait(200);
+        // The pool writes the last files after the count has ended.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return savedFiles(folder.path()).size() >= c.files; }, 10000));
         const QStringList files = savedFiles(folder.path());
         EXPECT_EQ(files.size(), c.files);
         if (c.saveType == 2) {

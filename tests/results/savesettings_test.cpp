@@ -5,6 +5,7 @@
 #include "results/formimagesave.h"
 #include "results/formsaveimagesetting.h"
 #include "results/savedimages.h"
+#include "support/settle.h"
 #include "widgets/modalexec.h"
 #include "widgets/pagecontrol.h"
 
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -189,7 +191,9 @@ TEST_F(SaveSettingsTest, fastPageSwitchesAndClosingWhileTilesLoadDoNotCrash)
     }
     child<QPushButton>("pb_close")->click();
     dialog.reset();
-    QTest::qWait(300);
+    // The tiles still loading end and hand in their pictures after the dialog went.
+    QThreadPool::globalInstance()->waitForDone(10000);
+    kavrin::test::runQueuedWork();
 }
 
 TEST(SavedImagesRemoval, removesOnlyOldPicturesOfTheLayoutAndTheFoldersTheyLeaveEmpty)

@@ -1,7 +1,9 @@
 // Zoom of the image page: the rate list, the buttons and their limits, and automatic fitting.
 #include "pagefixture.h"
+#include "support/settle.h"
 
 using kavrin::test::PageFixture;
+using kavrin::test::settleAfterTimer;
 
 namespace {
 
@@ -69,21 +71,21 @@ TEST_F(ZoomTest, buttonsStepWithinTheLimitsAndMoveTheCombo)
 TEST_F(ZoomTest, fittingShrinksToTheViewButNeverEnlarges)
 {
     makePage(QSize(1280, 1024), QSize(1000, 700));
-    QTest::qWait(700); // the fit timer runs after the resize
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer")); // the fit runs a while after the resize
     EXPECT_LT(page->scaleFactor(), 1.0);
     const QRect area = page->view()->geometry();
     EXPECT_LT(1024 * page->scaleFactor(), area.height() + 1e-6);
     EXPECT_TRUE(page->isAutoFit());
 
     page->resize(1900, 1400); // room for more than 100 %
-    QTest::qWait(700);
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer"));
     EXPECT_NEAR(page->scaleFactor(), 1.0, 1e-6) << "fitting never enlarges beyond 100 %";
 }
 
 TEST_F(ZoomTest, aButtonStopsFittingButTheComboDoesNot)
 {
     makePage(QSize(1280, 1024), QSize(1900, 1400));
-    QTest::qWait(700);
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer"));
     ASSERT_NEAR(page->scaleFactor(), 1.0, 1e-6);
 
     // Choosing a rate in the combo (a user act: it has the focus) keeps fitting on.
@@ -93,21 +95,21 @@ TEST_F(ZoomTest, aButtonStopsFittingButTheComboDoesNot)
     EXPECT_NEAR(page->scaleFactor(), 0.6, 1e-9);
     EXPECT_TRUE(page->isAutoFit());
     page->resize(1000, 700);
-    QTest::qWait(700);
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer"));
     EXPECT_NEAR(page->scaleFactor(), 0.6, 1e-9) << "fitting keeps a scale that already fits";
 
     child<QPushButton>("pushButton_zoomin")->click();
     EXPECT_FALSE(page->isAutoFit());
     const double userScale = page->scaleFactor();
     page->resize(1900, 1400);
-    QTest::qWait(700);
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer"));
     EXPECT_DOUBLE_EQ(page->scaleFactor(), userScale) << "later resizes keep the user's scale";
 }
 
 TEST_F(ZoomTest, theViewEndsAboveTheCodeTableAndTheStripAndFitsWhatTheyLeave)
 {
     makePage(QSize(1280, 1024), QSize(1400, 1100));
-    QTest::qWait(700);
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer"));
     const double alone = page->scaleFactor();
     auto *table = child<QWidget>("codeCodeTableWidget");
     auto *strip = child<QWidget>("offlineImageWidget");
@@ -118,7 +120,7 @@ TEST_F(ZoomTest, theViewEndsAboveTheCodeTableAndTheStripAndFitsWhatTheyLeave)
     // Shown without the page changing size: the layout's next pass shrinks the view's area, the fit follows.
     page->slotIsShowCodeData(true);
     page->slotEnterOfflineTestMode();
-    QTest::qWait(700);
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer"));
     ASSERT_TRUE(table->isVisible() && strip->isVisible());
     EXPECT_LE(bottom(page->view()), top(table));
     EXPECT_LE(bottom(table), top(strip));
@@ -128,7 +130,7 @@ TEST_F(ZoomTest, theViewEndsAboveTheCodeTableAndTheStripAndFitsWhatTheyLeave)
 
     page->slotIsShowCodeData(false);
     page->slotExitOfflineTestMode();
-    QTest::qWait(700);
+    ASSERT_TRUE(settleAfterTimer(page.get(), "fitTimer"));
     EXPECT_EQ(bottom(page->view()), page->height());
     EXPECT_NEAR(page->scaleFactor(), alone, 1e-9);
 }

@@ -141,7 +141,7 @@ TEST_F(ToolCardTest, sliderReportsOnceAfterItStandsStillAndEditorsAtOnce)
     for (int value : { 4, 5, 6 })
         range->setMinValue(value);
     ASSERT_TRUE(lows.wait(1000));
-    QTest::qWait(80);
+    QTest::qWait(80); // the three changes are reported once: no second report within this time
     ASSERT_EQ(lows.count(), 1);
     EXPECT_EQ(lows.at(0).at(0).toDouble(), 6.0);
 

@@ -4,6 +4,7 @@
 #include "support/facecontrast.h"
 
 #include "calibration/calibrationhandler.h"
+#include "support/settle.h"
 #include "support/textfit.h"
 #include "widgets/appstyle.h"
 
@@ -84,7 +85,7 @@ TEST_P(CameraGalleryTest, showsTheLightPanel)
     for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
         host->resize(size);
         workspace->resize(size);
-        QTest::qWait(30);
+        kavrin::test::runQueuedWork();
         grab(
             QStringLiteral("camera_%1_%2x%3").arg(QLatin1String(GetParam().name)).arg(size.width()).arg(size.height()));
     }
@@ -118,10 +119,10 @@ TEST_F(CalibrationGalleryTest, calibrationSectionShowsEveryTextWholeInEveryLangu
         for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
             host->resize(size);
             workspace->resize(size);
-            QTest::qWait(30);
+            kavrin::test::runQueuedWork();
             QWidget *title = child<QWidget>("label_calibration_setting");
             scroll->verticalScrollBar()->setValue(title->mapTo(scroll->widget(), QPoint(0, 0)).y());
-            QTest::qWait(30);
+            kavrin::test::runQueuedWork();
             const std::string at = QStringLiteral("%1 %2x%3")
                                        .arg(QLatin1String(language))
                                        .arg(size.width())

@@ -2,6 +2,7 @@
 // the click guard, leaving the camera step, stopping cyclic runs, lights, borrowing, the editor lock, language.
 #include "wizardfixture.h"
 
+#include "support/settle.h"
 #include "tooledit/toolsettingpage.h"
 #include "wizard/graphicaloption.h"
 
@@ -181,7 +182,7 @@ TEST_F(WizardTest, cyclicRunsStopBeforeTheToolAndOutputStepsAndLightsGoOffOnTheT
         boxes.clear();
         log.clear();
         wizard->resetPage(c.step);
-        QTest::qWait(20);
+        kavrin::test::runQueuedWork(); // the stop request waits for its answer inside resetPage
         EXPECT_EQ(received("StopRun").size(), c.stopRequests);
         EXPECT_EQ(boxes, c.warnings);
         if (c.step == 2) {

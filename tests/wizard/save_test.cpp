@@ -3,6 +3,7 @@
 #include "wizardfixture.h"
 
 #include "support/emulator/sensorconfiguration.h"
+#include "support/settle.h"
 
 #include <QJsonArray>
 
@@ -27,7 +28,7 @@ TEST_F(WizardTest, theDefaultModelSavesTheOutputStepAndSendsNothing)
     wizard->resetPage(2);
     log.clear();
     wizard->saveProjectConfig();
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is sent within this time
     EXPECT_EQ(log, (QStringList { "output.refreshView(2)", "output.saveSettings", "output.resetOutputPage" }));
     EXPECT_TRUE(received("UpdateProject").isEmpty());
     EXPECT_TRUE(boxes.isEmpty());
@@ -148,8 +149,7 @@ TEST_F(WizardTest, refusedOrUnansweredSavesShowTheirTextSkipTheCompletionAndKeep
         sensor->clearReceived();
         boxes.clear();
         wizard->saveProjectConfig();
-        QTest::qWait(100);
-        EXPECT_TRUE(boxes.contains(c.warning)) << boxes.join('|').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.contains(c.warning); }, 3000)) << boxes.join('|').toStdString();
         EXPECT_EQ(received("OutlineActiveLevelChanged").isEmpty(), !c.completed);
         // Only a save the sensor took ends the edit.
         EXPECT_EQ(config().getProjectModel(), c.completed ? XEnum::ProjectModel::Default : c.model);
@@ -164,7 +164,7 @@ TEST_F(WizardTest, aProjectFailingItsCheckSendsNothingAndStaysInEditing)
     project().Name.clear();
     config().setProjectModel(XEnum::ProjectModel::EditProject);
     wizard->saveProjectConfig();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 3000));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().startsWith("系统参数发生错误，请重启软件后重试，错误原因："))
         << boxes.first().toStdString();

@@ -3,6 +3,7 @@
 #include "support/facecontrast.h"
 #include "wizardfixture.h"
 
+#include "support/settle.h"
 #include "support/textfit.h"
 #include "widgets/appstyle.h"
 #include "workspace/pagecolumn.h"
@@ -45,7 +46,7 @@ TEST_F(WizardGalleryTest, galleryShowsEveryStep)
             workspace->resize(size);
             for (int step = 0; step < 4; ++step) {
                 wizard->resetPage(step);
-                QTest::qWait(30);
+                kavrin::test::runQueuedWork();
                 const QString name
                     = QStringLiteral("wizard_step%1_%2x%3.png").arg(step).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(saveReadableGrab(workspace, QDir(folder).filePath(name)));

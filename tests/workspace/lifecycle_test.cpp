@@ -30,7 +30,7 @@ TEST_F(LifecycleTest, connectingWithoutALocalAddressRefusesAtOnce)
     workspace->connectDevice(QStringLiteral("127.0.0.1"), true);
     ASSERT_EQ(reply.count(), 1);
     EXPECT_EQ(reply.first().at(0).toInt(), 0);
-    QTest::qWait(100);
+    QTest::qWait(100); // no link is opened within this time
     EXPECT_EQ(sensor->clientCount(), 0);
 }
 
@@ -79,7 +79,7 @@ TEST_F(LifecycleTest, lostLinkIsMaskedRetriedAndRecoveredWithAFreshConfiguration
     EXPECT_TRUE(mask->isHidden());
     // No more reconnect attempts once heartbeats are back.
     const int opened = connects.count();
-    QTest::qWait(500);
+    QTest::qWait(500); // several reconnect periods
     EXPECT_EQ(connects.count(), opened);
 }
 
@@ -104,7 +104,7 @@ TEST_F(LifecycleTest, lossBeforeTheFirstHeartbeatRetriesWithoutDroppingOrRereque
 
     sensor->setHeartbeatInterval(HeartbeatMs / 2);
     ASSERT_TRUE(QTest::qWaitFor([this] { return workspace->isConnected(); }, 3000));
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is asked within this time
     EXPECT_TRUE(sensor->receivedWithOrder("Get").isEmpty());
     EXPECT_FALSE(mask->isHidden());
     EXPECT_FALSE(factory->log.has("view.clearResult(1)"));
@@ -194,7 +194,7 @@ TEST_F(LifecycleTest, closingAWorkspaceWhoseLinkIsDownSendsNothing)
     sensor->clearReceived();
     delete workspace;
     workspace = nullptr;
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is sent after the teardown within this time
     EXPECT_TRUE(receivedOrders().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "workspacefixture.h"
 
 #include "model/configdata.h"
+#include "support/settle.h"
 #include "workspace/menubar.h"
 
 #include <QLineEdit>
@@ -112,7 +113,7 @@ TEST_F(MenuBarTest, withoutTemplateImageOnlyExitEditWorksAndTheOthersWarn)
     workspace->setHasTemplateImage(true);
     boxes.clear();
     click("pushButton_save_project");
-    QTest::qWait(20);
+    kavrin::test::runQueuedWork();
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(saved.count(), 1);
 }

@@ -3,6 +3,7 @@
 
 #include "comm/imagedataanalysis.h"
 #include "model/configdata.h"
+#include "support/settle.h"
 
 #include <QJsonArray>
 
@@ -79,7 +80,7 @@ TEST_F(RoutingTest, transmitMessagesGoToTheHandlerByContentOrderAndToTheParserOt
     // The sensor's heartbeats reach the handler and change nothing else.
     ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 3000));
     EXPECT_EQ(started.first().at(0).toJsonObject().value("Content").toObject().value("Order").toString(), "HeartBeat");
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing else reacts within this time
     EXPECT_TRUE(factory->log.calls.isEmpty()) << qPrintable(factory->log.calls.join(", "));
 
     // A Content without Order goes to the parser even without a picture.
@@ -163,7 +164,10 @@ TEST_F(RoutingTest, failedLoadAsksOnceAndRetriesOnlyWhenConfirmed)
         EXPECT_EQ(boxes, QStringList { "请求初始化参数超时，是否重试？" });
         // Confirmed: one more Get goes out (which fails again and asks again).
         answer = [](const ModalRequest &) { return -1; };
-        QTest::qWait(200);
+        if (answerCode == 1)
+            EXPECT_TRUE(QTest::qWaitFor([this] { return sensor->receivedWithOrder("Get").size() >= 2; }, 3000));
+        else
+            QTest::qWait(200); // declined: nothing more is sent within this time
         EXPECT_EQ(sensor->receivedWithOrder("Get").size(), answerCode == 1 ? 2 : 1);
     }
 }
@@ -247,7 +251,7 @@ TEST_F(RoutingTest, switchProjectTakesTheNewProjectAndRefreshesTheListOnlyWhenTh
     EXPECT_EQ(workspace->config()->currentProjectConfig().Name, "方案2");
     EXPECT_EQ(workspace->config()->getCurrentProjectUuid(), "{P2}");
     EXPECT_TRUE(factory->log.has("home.refreshPage()"));
-    QTest::qWait(50);
+    QTest::qWait(50); // no later update within this time
     EXPECT_FALSE(factory->log.has("projects.updateData()"));
 }
 

@@ -1,4 +1,5 @@
-// Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid, getuid, madvise, malloc_trim.
+// Operating-system services on Linux: QStorageInfo, QScreen, stderr, gettid, thread names, getuid, madvise,
+// malloc_trim.
 #include "platform/os/os.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -121,6 +123,13 @@ void debugOutput(const QString &line)
 quint64 nativeThreadId()
 {
     return quint64(::syscall(SYS_gettid));
+}
+
+void setCurrentThreadName(const QString &name)
+{
+    constexpr int MaxNameBytes = 15; // the kernel's TASK_COMM_LEN less the terminating zero
+    QByteArray bytes = name.toUtf8().left(MaxNameBytes);
+    ::pthread_setname_np(::pthread_self(), bytes.constData());
 }
 
 quint64 userId()

@@ -1,4 +1,4 @@
-// Operating-system services: disk space, screen sizes, debugger output, thread and user ids, memory release.
+// Operating-system services: disk space, screen sizes, debugger output, thread ids and names, user ids, memory release.
 #pragma once
 
 #include <QSize>
@@ -39,6 +39,10 @@ void debugOutput(const QString &line);
 
 // The operating system's identifier of the calling thread.
 quint64 nativeThreadId();
+
+// Names the calling thread as the system lists it (/proc/PID/task/TID/comm), cut to the system's 15 bytes: for
+// threads that no QThread names. Any thread.
+void setCurrentThreadName(const QString &name);
 
 // The operating system's identifier of the user running the program.
 quint64 userId();

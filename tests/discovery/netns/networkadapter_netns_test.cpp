@@ -4,6 +4,7 @@
 #include "discovery/formnetworkadapterconfigure.h"
 #include "model/networkadapterinfo.h"
 #include "support/private_network.h"
+#include "support/settle.h"
 #include "widgets/ipaddress.h"
 #include "widgets/modalexec.h"
 #include "widgets/networkadaptercombobox.h"
@@ -106,7 +107,7 @@ TEST(IpConfigOnThisPc, listsTheAdaptersAndAutoMatchesAnAddressNobodyAnswersAt)
     grab(dialog.frameGeometry(), "automatch");
 
     combo->showPopup();
-    QTest::qWait(100);
+    kavrin::test::runQueuedWork();
     const QRect popup = combo->view()->window()->frameGeometry();
     grab(dialog.frameGeometry().united(popup), "adapters");
     combo->hidePopup();

@@ -1,8 +1,9 @@
-// OS layer: disk space, its test provider, screen sizes, thread and user ids.
+// OS layer: disk space, its test provider, screen sizes, thread ids and names, user ids.
 #include "platform/os/os.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -54,6 +55,22 @@ TEST(PlatformOs, threadIdsDifferBetweenThreads)
     EXPECT_NE(mine, 0u);
     EXPECT_NE(mine, other);
     EXPECT_EQ(mine, platform::nativeThreadId());
+}
+
+// The name the system lists for the calling thread, cut to its 15 bytes when longer.
+TEST(PlatformOs, aThreadNamesItselfAsTheSystemListsIt)
+{
+    for (const auto &[name, listed] :
+         { std::pair { "resultParser", "resultParser" }, std::pair { "aNameLongerThanFifteen", "aNameLongerThan" } }) {
+        QByteArray seen;
+        std::thread([&, name = name] {
+            platform::setCurrentThreadName(QString::fromLatin1(name));
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(platform::nativeThreadId()));
+            if (comm.open(QIODevice::ReadOnly))
+                seen = comm.readAll().trimmed();
+        }).join();
+        EXPECT_EQ(seen.toStdString(), listed);
+    }
 }
 
 TEST(PlatformOs, userIdIsTheProcessOwner)
