@@ -111,7 +111,8 @@ public:
     // In offline test mode the offline cycle, unless the page has no offline test.
     virtual void cycleTestHandler();
     virtual void confirm() = 0;
-    virtual void updateToolData(const XStruct::ToolData &record) = 0;
+    // Replaces current_tool_data by the record.
+    virtual void updateToolData(const XStruct::ToolData &record) { current_tool_data = record; }
     virtual void updateToolResult(QJsonObject result) { Q_UNUSED(result) }
     virtual void setEditEnabled(bool enabled) = 0;
     virtual void initUiState() = 0;

@@ -30,7 +30,6 @@ public:
     // The widget set and the extraction values the editor's confirm left in current_tool_data.
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
     void initUiState() override;
     void resetParamWidgets() override;

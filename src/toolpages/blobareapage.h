@@ -22,7 +22,6 @@ public:
 
     void syncWithRoiList() override { }
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
     // A new tool opens the blob-area editor, an existing one the main page.
     void initUiState() override;

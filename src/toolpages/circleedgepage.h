@@ -23,7 +23,6 @@ class CircleEdgePage : public ToolWidget
     Q_OBJECT
 
 public:
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
     void initUiState() override { }

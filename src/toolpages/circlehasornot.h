@@ -30,7 +30,6 @@ public:
     TestOrder testOrder(TestKind kind) const override;
     QJsonObject sendExtra(TestKind kind) const override;
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
     void initUiState() override { }
     void showJudgeResult(int value) override;

@@ -38,7 +38,6 @@ public:
     // A display run too; offline with the position correction when the page sends it.
     TestOrder testOrder(TestKind kind) const override;
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
     void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
     void setEditEnabled(bool enabled) override;

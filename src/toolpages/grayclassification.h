@@ -27,7 +27,6 @@ public:
     void syncWithRoiList() override;
     TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
     void setEditEnabled(bool enabled) override;
     void initUiState() override { }

@@ -45,7 +45,6 @@ public:
     void syncWithRoiList() override { }
     TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void updateToolResult(QJsonObject result) override;
     // No widget of these pages is locked by a run.
     void setEditEnabled(bool enabled) override { edit_enabled = enabled; }

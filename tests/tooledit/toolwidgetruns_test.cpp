@@ -30,7 +30,6 @@ public:
     }
     void syncWithRoiList() override { }
     void confirm() override { }
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override { edit_enabled = enabled; }
     void initUiState() override { }
     void showJudgeResult(int score) override
