@@ -28,6 +28,8 @@ struct TestOrder
     bool stamp = true;
     // Offline runs only: the project's position-correction tool goes along.
     bool withPosCorrect = true;
+    // Edited records only: nothing is written or sent while the run's ROIs are empty.
+    bool needsRoi = false;
 };
 
 // Writes a page's widgets and the view's ROIs into a tool record.

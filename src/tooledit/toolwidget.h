@@ -170,6 +170,24 @@ public:
     virtual void writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind);
     // Called at the start of every run that is sent, before any record is written.
     virtual void beginTest(TestKind kind) { Q_UNUSED(kind) }
+    // The ROIs a run writes into its records; the view's ROIs by default.
+    virtual XStruct::RoiDataList runRois(TestKind kind) const;
+    // Called on each record just before it is sent. An edited record is already stored by then, so what this sets
+    // goes with the request only.
+    virtual void setRequestFlags(XStruct::ToolData &record, TestKind kind)
+    {
+        Q_UNUSED(record)
+        Q_UNUSED(kind)
+    }
+    // Called once a run has passed its guards and sent its records (sent: how many; none when the working project
+    // holds no record of the tool).
+    virtual void testSent(TestKind kind, int sent)
+    {
+        Q_UNUSED(kind)
+        Q_UNUSED(sent)
+    }
+    // Called with true just before a continuous test starts in offline test mode, with false once it has started.
+    virtual void offlineCycleStarting(bool starting) { Q_UNUSED(starting) }
 
     // --- What the page is, and what the host drives on some pages only ------------------------------
     const ToolTraits &traits() const { return m_traits; }
@@ -276,9 +294,12 @@ public:
     // stored in the page's template, appended when missing. False (nothing changed but CurrentTemplateId) when the
     // working project lacks the page's template or the template has no element.
     bool prepareSingleTestRecord(const RecordWriteBack &write);
+    bool prepareSingleTestRecord(const XStruct::RoiDataList &rois, const RecordWriteBack &write);
     // The records of the page's tool in the working project, stamped when asked and written back; none, and the
     // project untouched, when the view holds no ROI.
     QVector<XStruct::ToolData *> prepareRunRecords(bool stamp, const RecordWriteBack &write);
+    QVector<XStruct::ToolData *> prepareRunRecords(const XStruct::RoiDataList &rois, bool stamp,
+                                                   const RecordWriteBack &write);
     // True while an offline cycle runs: a repeated test only writes back, the cycle's next image tests the values.
     bool offlineCycleRunning() const;
     // True when updateOnceTestHandler would send: the page's template in the working project holds a

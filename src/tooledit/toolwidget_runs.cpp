@@ -43,11 +43,17 @@ void ToolWidget::displayOnceTestHandler()
 
 void ToolWidget::cycleTestHandler()
 {
+    if (!offline_test_mode) {
+        runTest(TestKind::Cycle);
+        return;
+    }
+    offlineCycleStarting(true);
     // A page without an offline test runs its cycle on the sensor in offline mode too.
-    if (offline_test_mode && !testOrder(TestKind::Offline).order.isEmpty())
+    if (!testOrder(TestKind::Offline).order.isEmpty())
         offlineCycleTestRun();
     else
         runTest(TestKind::Cycle);
+    offlineCycleStarting(false);
 }
 
 void ToolWidget::offlineOnceTestRequest(const OfflineImageInfo &image)
@@ -105,6 +111,12 @@ void ToolWidget::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList
     record.RoiDataList = rois;
 }
 
+XStruct::RoiDataList ToolWidget::runRois(TestKind kind) const
+{
+    Q_UNUSED(kind)
+    return readRoiList();
+}
+
 void ToolWidget::writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind)
 {
     Q_UNUSED(kind)
@@ -118,32 +130,41 @@ bool ToolWidget::runTest(TestKind kind, const OfflineImageInfo *image)
         return false;
     QLOG_DEBUG() << metaObject()->className() << handlerName(kind);
     beginTest(kind);
+    const XStruct::RoiDataList rois = runRois(kind);
+    if (rois.isEmpty() && (how.records == TestRecords::Project || how.needsRoi))
+        return false;
     const RecordWriteBack write = [this, kind](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
         writeTestRecord(record, rois, kind);
     };
     QVector<XStruct::ToolData *> records;
     if (how.records == TestRecords::Edited) {
-        if (!prepareSingleTestRecord(write))
+        if (!prepareSingleTestRecord(rois, write))
             return false;
         records.append(&current_tool_data);
     } else {
-        records = prepareRunRecords(how.stamp, write);
-        if (kind == TestKind::Repeat && offlineCycleRunning())
-            return false;
+        records = prepareRunRecords(rois, how.stamp, write);
     }
+    if (kind == TestKind::Repeat && offlineCycleRunning())
+        return false;
     const QJsonObject extra = sendExtra(kind);
-    for (const XStruct::ToolData *record : records) {
+    for (XStruct::ToolData *record : records) {
+        setRequestFlags(*record, kind);
         if (kind == TestKind::Offline)
             sendOfflineTest(*record, *image, how.withPosCorrect, extra);
         else
             sendTest(*record, how.order, extra);
     }
+    testSent(kind, records.size());
     return !records.isEmpty();
 }
 
 bool ToolWidget::prepareSingleTestRecord(const RecordWriteBack &write)
 {
-    const XStruct::RoiDataList rois = readRoiList();
+    return prepareSingleTestRecord(readRoiList(), write);
+}
+
+bool ToolWidget::prepareSingleTestRecord(const XStruct::RoiDataList &rois, const RecordWriteBack &write)
+{
     runToolRecords();
     if (!templateInProject())
         return false;
@@ -157,7 +178,12 @@ bool ToolWidget::prepareSingleTestRecord(const RecordWriteBack &write)
 
 QVector<XStruct::ToolData *> ToolWidget::prepareRunRecords(bool stamp, const RecordWriteBack &write)
 {
-    const XStruct::RoiDataList rois = readRoiList();
+    return prepareRunRecords(readRoiList(), stamp, write);
+}
+
+QVector<XStruct::ToolData *> ToolWidget::prepareRunRecords(const XStruct::RoiDataList &rois, bool stamp,
+                                                           const RecordWriteBack &write)
+{
     if (rois.isEmpty())
         return {};
     const QVector<XStruct::ToolData *> records = runToolRecords();

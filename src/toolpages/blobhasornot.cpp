@@ -221,16 +221,9 @@ void BlobHasOrNot::confirm()
         writeBack(*record, rois);
 }
 
-void BlobHasOrNot::cycleTestHandler()
+void BlobHasOrNot::offlineCycleStarting(bool starting)
 {
-    if (!offline_test_mode) {
-        ToolWidget::cycleTestHandler();
-        return;
-    }
-    // The offline pictures replace the template: no preview while their run lasts.
-    m_editor->setTemplateImageShown(false);
-    ToolWidget::cycleTestHandler();
-    m_editor->setTemplateImageShown(true);
+    m_editor->setTemplateImageShown(!starting);
 }
 
 void BlobHasOrNot::liveTestTimeout()

@@ -24,7 +24,7 @@ public:
                        bool isNewTool) override;
     void syncWithRoiList() override { }
     // Offline, the template preview is off while the cycle starts.
-    void cycleTestHandler() override;
+    void offlineCycleStarting(bool starting) override;
     TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;

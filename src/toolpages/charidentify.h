@@ -36,9 +36,6 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override;
     void setEditEnabled(bool enabled) override;
@@ -49,7 +46,14 @@ public:
     void setAreaEditMode(bool on) override;
     bool flagRoisOnLoad() override { return true; }
     void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    // "AlgorCharIdentifyOnce" on the edited record (the repeat only with a ROI), "AlgorCharIdentifyCycle" and the
+    // offline run on the project's records without the character boxes.
+    TestOrder testOrder(TestKind kind) const override;
+    QJsonObject sendExtra(TestKind kind) const override;
+    void writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind) override;
+    void beginTest(TestKind kind) override;
+    XStruct::RoiDataList runRois(TestKind kind) const override;
+    void testSent(TestKind kind, int sent) override;
 
     // The host's runs and online test view.
     void setOnceTestMode(int mode) override;
@@ -58,8 +62,6 @@ public:
     void setCurrentImage(const cv::Mat &image) override;
     void restoreTemplateImage() override;
     void updateOcrItemInteraction() override;
-
-    void onlineCycleTest();
 
     // Rebuilds the sample table; with sendTrain and a ROI in the view writes the record and asks the sensor to train.
     // keepParams refreshes only the stamp (the host's cancel).
@@ -130,9 +132,7 @@ private:
     QJsonObject &currentResult();
     const QJsonObject &currentResult() const;
     // The view's ROIs without the character boxes.
-    XStruct::RoiDataList runRois() const;
     // The once test's request on current_tool_data with the flags of a mode; OfflineImageData when asked.
-    void sendOnceTest(int mode, bool withOfflinePicture);
     OfflineImageInfo selectedOfflineImage() const;
     void endWaiting();
     void setOnceTestModeAndTell(int mode);

@@ -91,8 +91,10 @@ void CharIdentify::writeRecord(XStruct::ToolData &record, Write write, const XSt
     }
 }
 
-XStruct::RoiDataList CharIdentify::runRois() const
+XStruct::RoiDataList CharIdentify::runRois(TestKind kind) const
 {
+    if (kind != TestKind::Cycle && kind != TestKind::Offline)
+        return readRoiList();
     XStruct::RoiDataList rois;
     for (const XStruct::RoiData &roi : readRoiList()) {
         if (!roi.isOcrResult)
@@ -110,79 +112,63 @@ OfflineImageInfo CharIdentify::selectedOfflineImage() const
     return OfflineImageInfo();
 }
 
-void CharIdentify::sendOnceTest(int mode, bool withOfflinePicture)
+TestOrder CharIdentify::testOrder(TestKind kind) const
 {
-    QJsonObject extra = onceTestFlags(mode);
-    if (withOfflinePicture && config())
+    switch (kind) {
+    case TestKind::Single:
+        return { order(XEnum::OrderKey::AlgorCharIdentifyOnce), TestRecords::Edited };
+    case TestKind::Repeat: {
+        TestOrder how { order(XEnum::OrderKey::AlgorCharIdentifyOnce), TestRecords::Edited };
+        how.needsRoi = true;
+        return how;
+    }
+    case TestKind::Display:
+        break;
+    // The record's own write-back stamps these.
+    case TestKind::Cycle:
+        return { order(XEnum::OrderKey::AlgorCharIdentifyCycle), TestRecords::Project, false };
+    case TestKind::Offline:
+        return { order(XEnum::OrderKey::AlgorOfflineOnceTestRun), TestRecords::Project, false };
+    }
+    return {};
+}
+
+QJsonObject CharIdentify::sendExtra(TestKind kind) const
+{
+    if (kind == TestKind::Repeat)
+        return onceTestFlags(0);
+    if (kind != TestKind::Single)
+        return {};
+    QJsonObject extra = onceTestFlags(m_onceTestModel);
+    if (offline_test_mode && m_onceTestModel == 0 && config())
         constructOfflineCommandJson(extra, selectedOfflineImage().pixmap, config()->deviceInfo().channels == 3);
-    sendTest(current_tool_data, order(XEnum::OrderKey::AlgorCharIdentifyOnce), extra);
+    return extra;
 }
 
-void CharIdentify::onceTestHandler()
+void CharIdentify::writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind)
 {
-    QLOG_DEBUG() << "CharIdentify::onceTestHandler, mode" << m_onceTestModel;
-    if (config())
+    const bool onSensor = kind == TestKind::Single || kind == TestKind::Repeat;
+    writeRecord(record, onSensor ? Write::Once : Write::Cycle, rois);
+}
+
+void CharIdentify::beginTest(TestKind kind)
+{
+    if (kind == TestKind::Single && config())
         config()->setViewToolType(tool_type);
-    const bool stored = prepareSingleTestRecord([this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        writeRecord(record, Write::Once, rois);
-    });
-    if (!stored)
+    if (kind != TestKind::Offline)
         return;
-    sendOnceTest(m_onceTestModel, offline_test_mode && m_onceTestModel == 0);
-    m_waiting = true;
-    Q_EMIT signalWaittingSpinner(tr("请等待"), true);
-}
-
-void CharIdentify::updateOnceTestHandler()
-{
-    QLOG_DEBUG() << "CharIdentify::updateOnceTestHandler";
-    if (readRoiList().isEmpty())
-        return;
-    const bool stored = prepareSingleTestRecord([this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        writeRecord(record, Write::Once, rois);
-    });
-    if (!stored)
-        return;
-    // A running offline cycle tests its next picture with these values.
-    if (offline_test_mode && config() && config()->getIsCycleRunning())
-        return;
-    sendOnceTest(0, false);
-}
-
-void CharIdentify::cycleTestHandler()
-{
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    onlineCycleTest();
-}
-
-void CharIdentify::onlineCycleTest()
-{
-    QLOG_DEBUG() << "CharIdentify::onlineCycleTest";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (runRois().isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeRecord(*record, Write::Cycle, rois);
-        sendTest(*record, order(XEnum::OrderKey::AlgorCharIdentifyCycle));
-    }
-    if (config())
-        config()->setIsTrainOK(true);
-}
-
-void CharIdentify::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    const XStruct::RoiDataList rois = readRoiList();
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->showAllRoi(false);
-    // Nothing sent leaves offline_ready set: the host ends a single run at once, a cycle retries.
-    if (runRois().isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeRecord(*record, Write::Cycle, rois);
-        sendOfflineTest(*record, image, true);
+}
+
+void CharIdentify::testSent(TestKind kind, int sent)
+{
+    Q_UNUSED(sent)
+    if (kind == TestKind::Single) {
+        m_waiting = true;
+        Q_EMIT signalWaittingSpinner(tr("请等待"), true);
+    } else if (kind == TestKind::Cycle && config()) {
+        config()->setIsTrainOK(true);
     }
 }
 

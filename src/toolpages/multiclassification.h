@@ -28,10 +28,14 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    void onceTestHandler() override;
-    void updateOnceTestHandler() override;
-    void cycleTestHandler() override;
-    void offlineOnceTestRequest(const OfflineImageInfo &image) override;
+    // The offline run on the project's records; the others as by default.
+    TestOrder testOrder(TestKind kind) const override;
+    void writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind) override;
+    void setRequestFlags(XStruct::ToolData &record, TestKind kind) override;
+    void beginTest(TestKind kind) override;
+    // The update and continuous tests run without the multi-class regions, the offline one without the OCR boxes.
+    XStruct::RoiDataList runRois(TestKind kind) const override;
+    void testSent(TestKind kind, int sent) override;
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
@@ -46,8 +50,6 @@ public:
     void setOnceTestMode(int mode) override;
     void setLastResultContent(const QJsonObject &content) override;
     void setRunningPaused(bool paused) override;
-
-    void onlineCycleTestRun();
 
     int onceTestMode() const { return m_onceTestMode; }
     bool runningPaused() const { return m_runningPaused; }
@@ -116,8 +118,6 @@ private:
     // What the offline and add-sample requests write: stamp, confidence, judgement, the OCR record and the ROIs.
     void writeOcrRequest(XStruct::ToolData &record, const QJsonObject &ocrResult, bool isAddSample,
                          const XStruct::RoiDataList &rois) const;
-    // The view's ROIs without the multi-class regions: what the update and continuous tests run on.
-    XStruct::RoiDataList runRois() const;
 
     Ui::MultiClassification *ui;
     SingleSlider *m_confidenceSlider = nullptr;

@@ -31,10 +31,17 @@ void setFlags(XStruct::ToolData &record, bool crop, bool runningCrop, bool train
 
 } // namespace
 
-XStruct::RoiDataList MultiClassification::runRois() const
+XStruct::RoiDataList MultiClassification::runRois(TestKind kind) const
 {
+    if (kind == TestKind::Single)
+        return readRoiList();
     XStruct::RoiDataList rois;
     for (const XStruct::RoiData &roi : readRoiList()) {
+        if (kind == TestKind::Offline) {
+            if (!roi.isOcrResult)
+                rois.append(roi);
+            continue;
+        }
         if (roi.isMultiClsRoi)
             continue;
         QLOG_DEBUG() << "Whole roi:" << roi.polygon;
@@ -43,88 +50,56 @@ XStruct::RoiDataList MultiClassification::runRois() const
     return rois;
 }
 
-void MultiClassification::onceTestHandler()
+TestOrder MultiClassification::testOrder(TestKind kind) const
 {
-    QLOG_DEBUG() << "MultiClassification::onceTestHandler";
-    if (config())
-        config()->setViewToolType(tool_type);
-    QLOG_INFO() << "Current tooltype:" << XEnum::toQString(XEnum::ToolType::MultiClassification);
-    const bool stored = prepareSingleTestRecord([this](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
-        writeParams(record);
-        record.RoiDataList = rois;
-    });
-    if (!stored)
+    if (kind != TestKind::Offline)
+        return ToolWidget::testOrder(kind);
+    // The OCR request's write-back stamps the records.
+    return { order(XEnum::OrderKey::AlgorOfflineOnceTestRun), TestRecords::Project, false };
+}
+
+void MultiClassification::writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind)
+{
+    if (kind == TestKind::Offline) {
+        writeOcrRequest(record, m_lastRunResult, false, rois);
+        record.ocrData.TempleateInfoList = ocrTemplateInfoList(m_regions);
+        record.ocrData.FileInfoList.clear();
+        return;
+    }
+    writeParams(record);
+    record.RoiDataList = rois;
+    if (kind == TestKind::Repeat)
+        setFlags(record, false, false, m_onceTestMode == 1, m_onceTestMode != 1);
+    else if (kind == TestKind::Cycle)
+        setFlags(record, false, false, false, true);
+}
+
+void MultiClassification::setRequestFlags(XStruct::ToolData &record, TestKind kind)
+{
+    if (kind != TestKind::Single)
         return;
     // The project's copy keeps the flags it had; only the request carries the new ones.
     if (m_onceTestMode == 3) {
-        setFlags(current_tool_data, !m_runningPaused, m_runningPaused, false, false);
-        QLOG_DEBUG() << "Request crop sample images, crop:" << current_tool_data.NeedCrop;
+        setFlags(record, !m_runningPaused, m_runningPaused, false, false);
+        QLOG_DEBUG() << "Request crop sample images, crop:" << record.NeedCrop;
     } else if (m_onceTestMode == 1) {
-        setFlags(current_tool_data, false, false, true, false);
+        setFlags(record, false, false, true, false);
     }
-    sendTest(current_tool_data, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
 
-void MultiClassification::updateOnceTestHandler()
+void MultiClassification::beginTest(TestKind kind)
 {
-    QLOG_DEBUG() << "MultiClassification::updateOnceTestHandler";
-    const XStruct::RoiDataList rois = runRois();
-    if (rois.isEmpty())
+    if (kind != TestKind::Single)
         return;
-    const QVector<XStruct::ToolData *> records = runToolRecords();
-    for (XStruct::ToolData *record : records) {
-        writeParams(*record);
-        record->RoiDataList = rois;
-        setFlags(*record, false, false, m_onceTestMode == 1, m_onceTestMode != 1);
-    }
-    if (offline_test_mode && config() && config()->getIsCycleRunning())
-        return;
-    for (XStruct::ToolData *record : records)
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
-    if (!records.isEmpty())
+    if (config())
+        config()->setViewToolType(tool_type);
+    QLOG_INFO() << "Current tooltype:" << XEnum::toQString(XEnum::ToolType::MultiClassification);
+}
+
+void MultiClassification::testSent(TestKind kind, int sent)
+{
+    if (kind == TestKind::Repeat && sent > 0)
         setOnceTestMode(2);
-}
-
-void MultiClassification::cycleTestHandler()
-{
-    if (offline_test_mode) {
-        offlineCycleTestRun();
-        return;
-    }
-    onlineCycleTestRun();
-}
-
-void MultiClassification::onlineCycleTestRun()
-{
-    QLOG_DEBUG() << "MultiClassification::onlineCycleTestRun";
-    const XStruct::RoiDataList rois = runRois();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        stampRecord(*record);
-        writeParams(*record);
-        record->RoiDataList = rois;
-        setFlags(*record, false, false, false, true);
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceCycle));
-    }
-}
-
-void MultiClassification::offlineOnceTestRequest(const OfflineImageInfo &image)
-{
-    XStruct::RoiDataList rois;
-    for (const XStruct::RoiData &roi : readRoiList()) {
-        if (!roi.isOcrResult)
-            rois.append(roi);
-    }
-    // Nothing sent leaves offline_ready set: the host ends a single run at once, a cycle retries.
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeOcrRequest(*record, m_lastRunResult, false, rois);
-        record->ocrData.TempleateInfoList = ocrTemplateInfoList(m_regions);
-        record->ocrData.FileInfoList.clear();
-        sendOfflineTest(*record, image, true);
-    }
 }
 
 void MultiClassification::writeOcrRequest(XStruct::ToolData &record, const QJsonObject &ocrResult, bool isAddSample,
@@ -156,7 +131,7 @@ void MultiClassification::liveTestTimeout()
         cycleTestHandler();
     } else if (offline_test_mode && config()->getIsCycleRunning()) {
         updateOnceTestHandler();
-    } else if (canRepeatTest() && !runRois().isEmpty()) {
+    } else if (canRepeatTest() && !runRois(TestKind::Repeat).isEmpty()) {
         Q_EMIT signalTestAlgorithmParameterChanged();
     } else {
         // The host would wait its whole time-out for a reply to a request never sent.

@@ -29,8 +29,8 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    // Also marks the training done once the single test went out.
-    void onceTestHandler() override;
+    // A single test sent marks the tool trained.
+    void testSent(TestKind kind, int sent) override;
     // "AlgorScanCodeOnce" and "AlgorScanCodeCycle" on the sensor; offline on the project's records, stamped.
     TestOrder testOrder(TestKind kind) const override;
     void confirm() override;

@@ -79,8 +79,8 @@ TestOrder ScanCode::testOrder(TestKind kind) const
     return how;
 }
 
-void ScanCode::onceTestHandler()
+void ScanCode::testSent(TestKind kind, int sent)
 {
-    if (runTest(TestKind::Single) && config())
+    if (kind == TestKind::Single && sent > 0 && config())
         config()->setIsTrainOK(true);
 }
