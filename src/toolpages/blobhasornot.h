@@ -29,7 +29,6 @@ public:
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
     void initUiState() override;
     void resetParamWidgets() override;

@@ -37,7 +37,6 @@ public:
     XStruct::RoiDataList runRois(TestKind kind) const override;
     void testSent(TestKind kind, int sent) override;
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
     void initUiState() override { }
     void showJudgeResult(int score) override;

@@ -34,7 +34,6 @@ public:
     // "AlgorScanCodeOnce" and "AlgorScanCodeCycle" on the sensor; offline on the project's records, stamped.
     TestOrder testOrder(TestKind kind) const override;
     void confirm() override;
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool enabled) override;
     void initUiState() override { }
     void showJudgeResult(int score) override;
