@@ -312,6 +312,9 @@ public:
     // The live re-test at time-out: no ROI, nothing; Cycle, cycle test; offline mode with a cycle
     // running, update only; else ask the host for a repeat when one would be sent.
     virtual void liveTestTimeout();
+    // The live re-test's last case, with no cycle running: by default asks the host for a repeat when one would be
+    // sent.
+    virtual void liveRetest();
     // The title label shows the name as plain text.
     static void setTitleLabel(QLabel *label, const QString &name);
     QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }

@@ -146,7 +146,14 @@ void ToolWidget::liveTestTimeout()
         cycleTestHandler();
     } else if (offline_test_mode && m_config->getIsCycleRunning()) {
         updateOnceTestHandler();
-    } else if (canRepeatTest()) {
+    } else {
+        liveRetest();
+    }
+}
+
+void ToolWidget::liveRetest()
+{
+    if (canRepeatTest()) {
         Q_EMIT signalTestAlgorithmParameterChanged();
     } else {
         // A new tool is not in the working project until its first single test.

@@ -226,19 +226,11 @@ void BlobHasOrNot::offlineCycleStarting(bool starting)
     m_editor->setTemplateImageShown(!starting);
 }
 
-void BlobHasOrNot::liveTestTimeout()
+void BlobHasOrNot::liveRetest()
 {
-    if (readRoiList().isEmpty() || !config())
-        return;
-    if (config()->getRunningState() == int(XEnum::RunState::Cycle)) {
-        cycleTestHandler();
-    } else if (offline_test_mode && config()->getIsCycleRunning()) {
-        updateOnceTestHandler();
-    } else {
-        m_editor->renderPreview();
-        if (!m_editor->isOpen())
-            Q_EMIT signalRequestTrainOnce();
-    }
+    m_editor->renderPreview();
+    if (!m_editor->isOpen())
+        Q_EMIT signalRequestTrainOnce();
 }
 
 void BlobHasOrNot::showJudgeResult(int score)

@@ -40,7 +40,7 @@ public:
     void slotColorPicked(QRgb color, bool add) override;
     bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
     bool flagRoisOnLoad() override { return true; }
-    void liveTestTimeout() override;
+    void liveRetest() override;
 
     // The host tells which picture the image page shows while the tool is edited.
     void setTemplateImageShown(bool shown) override;

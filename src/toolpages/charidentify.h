@@ -111,7 +111,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void liveTestTimeout() override;
+    void liveRetest() override;
 
 private Q_SLOTS:
     void on_pushButton_areaEdit_clicked();

@@ -201,15 +201,9 @@ void CharIdentify::onCropImage(const QJsonObject &crop)
     m_addSampleDialog->setSamples(samples);
 }
 
-void CharIdentify::liveTestTimeout()
+void CharIdentify::liveRetest()
 {
-    if (readRoiList().isEmpty() || !config())
-        return;
-    if (config()->getRunningState() == int(XEnum::RunState::Cycle)) {
-        cycleTestHandler();
-    } else if (offline_test_mode && config()->getIsCycleRunning()) {
-        updateOnceTestHandler();
-    } else if (templateInProject()) {
+    if (templateInProject()) {
         // The repeated single test stores a missing record itself, so only the template must be there.
         Q_EMIT signalTestAlgorithmParameterChanged();
     } else {

@@ -123,15 +123,9 @@ void MultiClassification::sendAddSampleRequest(bool isAddSample)
     }
 }
 
-void MultiClassification::liveTestTimeout()
+void MultiClassification::liveRetest()
 {
-    if (readRoiList().isEmpty() || !config())
-        return;
-    if (config()->getRunningState() == int(XEnum::RunState::Cycle)) {
-        cycleTestHandler();
-    } else if (offline_test_mode && config()->getIsCycleRunning()) {
-        updateOnceTestHandler();
-    } else if (canRepeatTest() && !runRois(TestKind::Repeat).isEmpty()) {
+    if (canRepeatTest() && !runRois(TestKind::Repeat).isEmpty()) {
         Q_EMIT signalTestAlgorithmParameterChanged();
     } else {
         // The host would wait its whole time-out for a reply to a request never sent.
