@@ -24,7 +24,6 @@ public:
     void updateOnceTestHandler() override { }
     void cycleTestHandler() override { }
     void confirm() override { }
-    void updateToolData(const XStruct::ToolData &record) override { current_tool_data = record; }
     void setEditEnabled(bool) override { }
     void initUiState() override { }
     void showJudgeResult(int) override { onOfflineOnceTestFinished(); }

@@ -15,7 +15,6 @@
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpagefactory.h"
-#include "tooledit/toolpagehooks.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/toolpages.h"
 #include "widgets/modalexec.h"
@@ -51,7 +50,7 @@ public:
     }
 
     IToolRoiView *imageView() override { return &m_adapter; }
-    RoiGraphicsView *roiGraphicsView() override { return &m_view; }
+    const RoiGraphicsView &view() const { return m_view; }
     QSize imageSize() const override { return PictureSize; }
     bool checkRoiInfo() override
     {
@@ -170,8 +169,8 @@ struct Fixture
     void finishRenders()
     {
         for (const auto &entry : hosts) {
-            const RoiGraphicsView *view = entry.second->imagePage->roiGraphicsView();
-            while (view->lastShownJob() < view->lastScheduledJob())
+            const RoiGraphicsView &view = entry.second->imagePage->view();
+            while (view.lastShownJob() < view.lastScheduledJob())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }
     }
@@ -202,10 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The reply to a single test or a training.
     (void)fixture.host->getTemplateSourceResultAndCheck(pushed);
     // The last result of a paused online run.
-    if (auto *hooks = dynamic_cast<IToolPageHooks *>(page)) {
-        hooks->setOnceTestMode((modeByte & 2) ? 2 : 0);
-        hooks->setLastResultContent(pushed);
-    }
+    page->setOnceTestMode((modeByte & 2) ? 2 : 0);
+    page->setLastResultContent(pushed);
     // What the results scheduled (the next step of an offline cycle, deferred drawing) runs now.
     QCoreApplication::processEvents();
     page->stopLiveTestTimer();
