@@ -138,7 +138,7 @@ TEST_F(ProgramCircleFindStepTest, aResultPushedRightBehindTheTrainingReplyIsShow
     EXPECT_TRUE(QTest::qWaitFor([&] { return centreX->text() == "圆心X: 321.50 "; }, 10000))
         << centreX->text().toStdString();
     // Nothing later replaces it with the reply's entry, which holds no circle.
-    QTest::qWait(300);
+    QTest::qWait(300); // the text stays within this time
     EXPECT_EQ(centreX->text(), "圆心X: 321.50 ");
     QObject::disconnect(holdUp);
 }

@@ -5,6 +5,7 @@
 #include "calibrationfixture.h"
 #include "core/importlimits.h"
 #include "support/bytesread.h"
+#include "support/settle.h"
 #include "widgets/filechooser.h"
 #include "widgets/modalexec.h"
 
@@ -244,9 +245,19 @@ TEST_F(HandEyePanelTest, failedUploadsKeepTheFormerFileAndTheCompensations)
         EXPECT_EQ(lastState(), -1);
         EXPECT_EQ(visualDeletes->size(), 0);
         EXPECT_EQ(endDeletes->size(), 0);
-        // A late answer changes nothing either.
+        // A late answer changes nothing either, once the hub has handed it to this thread.
+        bool handedOn = false;
+        QObject receiver;
+        QObject::connect(
+            runner->hub.get(), &CommuniManager::signalCommuniManagerToControl, &receiver,
+            [&handedOn](const QJsonObject &message) {
+                const QJsonObject content = message.value("Content").toObject();
+                handedOn = handedOn || content.value("MD5").toString() == QLatin1String("late-md5");
+            },
+            Qt::QueuedConnection);
         workspace->pushReport("NewTemplateImage", { { "TemplateUuid", Project }, { "MD5", "late-md5" } });
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitFor([&handedOn] { return handedOn; }, 5000));
+        kavrin::test::runQueuedWork();
         EXPECT_EQ(config->currentProjectConfig().Calibration, former);
         config->currentProjectConfig().Uuid = Project;
         calibration->setUploadMd5(true);

@@ -196,7 +196,7 @@ TEST_F(RunnersTest, offlineCycleSendsImagesRoundRobinOneAtATimeUntilStopped)
     manager.stopRun(task());
     EXPECT_EQ(stopped.count(), 1);
     const int sentAtStop = offlineRequests().size();
-    QTest::qWait(100);
+    QTest::qWait(100); // nothing is sent within this time
     EXPECT_EQ(offlineRequests().size(), sentAtStop) << "requests after the stop";
 
     const QList<QJsonObject> sent = offlineRequests();
@@ -233,7 +233,7 @@ TEST_F(RunnersTest, offlineCycleKeepsOneRequestInFlightAndEndsItselfOnATimeout)
     auto *runner = static_cast<OfflineSchemeRunner *>(manager.runner(SchemeRunManager::Offline));
 
     manager.runCycle(task());
-    QTest::qWait(TimeoutMs / 2);
+    QTest::qWait(TimeoutMs / 2); // no second image goes out within this time
     EXPECT_EQ(offlineRequests().size(), 1) << "a second image went out before the first was answered";
     ASSERT_TRUE(stopped.wait(TimeoutMs * 3));
     EXPECT_EQ(offlineRequests().size(), 1);

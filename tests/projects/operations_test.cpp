@@ -318,7 +318,7 @@ TEST_F(ProjectOperationsTest, itemButtonsNeedASelectedProjectAndSendNothingWitho
     // A copy of an empty slot, or of no row, does not even ask for the storage.
     page->slotCopyItem(slot);
     page->slotCopyItem(nullptr);
-    QTest::qWait(50);
+    QTest::qWait(50); // nothing is sent within this time
     EXPECT_EQ(receivedOrders(), QStringList());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }

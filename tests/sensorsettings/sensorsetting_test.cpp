@@ -6,6 +6,7 @@
 #include "core/logdestinations.h"
 #include "core/logger.h"
 #include "model/configdata.h"
+#include "support/settle.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+
+#include <algorithm>
 
 namespace kavrin::test {
 namespace {
@@ -296,9 +300,16 @@ TEST_F(SensorSettingTest, theLockPasswordReachesNoFileEvenWithDebugLogging)
     child<QPushButton>(dialog, "pushButton_UpdatePassword")->click();
     ASSERT_EQ(authority(2).last().value("Password").toString(), secret);
     // The sensor reports the record back with the whole configuration.
+    QSignalSpy handedOn(workspace, &Equipment::signalRcvDataFromArm);
     workspace->requestEquipmentParameters();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sensor->receivedWithOrder("Get").size() >= 1; }, 3000));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&handedOn] {
+            return std::any_of(handedOn.cbegin(), handedOn.cend(), [](const QList<QVariant> &message) {
+                return message.at(0).toJsonObject().value("Content").toObject().value("Order").toString() == "Get";
+            });
+        },
+        3000));
+    kavrin::test::runQueuedWork();
     delete workspace;
     workspace = nullptr;
     QsLogging::Logger::destroyInstance();

@@ -27,7 +27,7 @@ TEST_F(HandlerTest, defaultProjectWithOneEntryIsReportedAtOnceWithoutFetching)
     configuration.insert("CurrentProjectId", "Default");
     pushGet();
     ASSERT_TRUE(waitForReports(1));
-    QTest::qWait(100);
+    QTest::qWait(100); // checks that no fetch and no other report follow within 100 ms
     EXPECT_EQ(reports, QStringList { "Get" });
     EXPECT_TRUE(fetches().isEmpty());
     EXPECT_FALSE(handler->isFetching());
@@ -40,7 +40,7 @@ TEST_F(HandlerTest, roundFetchesPictureThenMasksOfTypesOneToFiveInOrder)
     responder->storeFile(MaskA, QByteArray(32, '\xff'));
     pushGet();
     ASSERT_TRUE(waitForReports(1));
-    QTest::qWait(100);
+    QTest::qWait(100); // checks that no other report follows within 100 ms
     EXPECT_EQ(reports, QStringList { "Get" });
 
     const QList<QJsonObject> sent = fetches();
@@ -123,11 +123,11 @@ TEST_F(HandlerTest, fetchesGoOneAtATimeAndATimeOutReportsGetOneMore)
     responder->setSilent("GetTemplateImage");
     pushGet();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fetches().size() == 1; }, 3000));
-    QTest::qWait(150);
+    QTest::qWait(150); // checks that no second fetch goes out within 150 ms while the first waits
     EXPECT_EQ(fetches().size(), 1);
     EXPECT_TRUE(reports.isEmpty());
     ASSERT_TRUE(waitForReports(1));
-    QTest::qWait(100);
+    QTest::qWait(100); // checks that no fetch and no other report follow within 100 ms
     EXPECT_EQ(reports, QStringList { "GetOneMore" });
     EXPECT_EQ(fetches().size(), 1) << "no fetch after the one that timed out";
     EXPECT_FALSE(handler->isFetching());
@@ -138,7 +138,7 @@ TEST_F(HandlerTest, missingPictureEmptiesTheToolsAndReportsTheDamagedTemplate)
     configure({ tool("A", 1, MaskA), tool("B", 3) }, PicturePath);
     pushGet();
     ASSERT_TRUE(waitForReports(2));
-    QTest::qWait(100);
+    QTest::qWait(100); // checks that no other report follows within 100 ms
     EXPECT_EQ(reports, (QStringList { "Get", "GetExceptNote P/模板1" }));
     EXPECT_TRUE(element().ToolDataList.isEmpty());
     EXPECT_EQ(fetches().size(), 1) << "the emptied tools' masks are not fetched";

@@ -46,7 +46,7 @@ TEST_F(ToolPageTest, offlineCycleRunsTheImagesInTurnOneAtATimeUntilStopped)
     EXPECT_FALSE(page().isOfflineCycleActive());
     const int sent = side->sensor.receivedWithOrder("AlgorOfflineOnceTestRun").size();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page().offline_ready; }, 10000));
-    QTest::qWait(150);
+    ASSERT_TRUE(side->readEverythingSent()); // what the result's end would have sent next
     EXPECT_EQ(side->sensor.receivedWithOrder("AlgorOfflineOnceTestRun").size(), sent);
     EXPECT_GE(finished.count(), 4);
 }
@@ -96,7 +96,7 @@ TEST_F(ToolPageTest, aPageThatSendsNothingIsRetriedInACycleAndEndsASingleRun)
     EXPECT_EQ(names.first().at(0).toString(), "grey-10.png");
     page().stopOfflineCycleTest();
     const int tries = page().offlineRequests;
-    QTest::qWait(300);
+    QTest::qWait(300); // checks that no retry comes after the stop within three pauses
     EXPECT_LE(page().offlineRequests, tries + 1);
 }
 

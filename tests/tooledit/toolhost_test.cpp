@@ -224,12 +224,12 @@ TEST_F(ToolHostTest, anEditDuringAWaitingParameterTestIsTestedAfterItNotInsideIt
     QTimer::singleShot(50, host.get(), [&] {
         Q_EMIT page->signalTestAlgorithmParameterChanged(); // two more edits while the first test waits
         Q_EMIT page->signalTestAlgorithmParameterChanged();
-        QTest::qWait(60);
+        EXPECT_TRUE(side->readEverythingSent());
         sentDuringWait = side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size();
         Q_EMIT page->signalRequestTrainOnce(); // a training while a test waits is dropped
     });
     Q_EMIT page->signalTestAlgorithmParameterChanged(); // returns after both waits have ended
-    QTest::qWait(60);
+    ASSERT_TRUE(side->readEverythingSent());
     EXPECT_EQ(sentDuringWait, 1);
     EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size(), 2);
     EXPECT_FALSE(NetworkAccess::instance()->isBusy());

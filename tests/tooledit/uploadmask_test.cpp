@@ -109,12 +109,22 @@ TEST_F(ToolPageTest, failedUploadsKeepTheRecordAndSayWhy)
         page().current_tool_data.MaskHeight = 3;
         const MaskFields before = fieldsOf(page().current_tool_data);
         c.arrange(*side, page());
+        int replies = 0; // the sensor's answers to the upload this thread has been handed, in time or late
+        QObject counter;
+        QObject::connect(
+            side->runner->hub.get(), &CommuniManager::signalCommuniManagerToControl, &counter,
+            [&replies](const QJsonObject &message) {
+                replies += message.value("Content").toObject().value("Order").toString() == "NewTemplateImage";
+            },
+            Qt::QueuedConnection);
 
         EXPECT_FALSE(page().uploadCorrMask(side->config, side->runner->hub, testMask()));
         EXPECT_TRUE(fieldsOf(page().current_tool_data) == before);
         EXPECT_EQ(boxes, QStringList { "corrMask文件上传失败" });
-        QTest::qWait(c.sent ? 700 : 50); // a late reply changes nothing either
-        EXPECT_TRUE(fieldsOf(page().current_tool_data) == before);
+        ASSERT_TRUE(side->readEverythingSent());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return replies == (c.sent ? 1 : 0); }, 5000));
+        runQueuedWork();
+        EXPECT_TRUE(fieldsOf(page().current_tool_data) == before); // a late reply changes nothing either
         EXPECT_EQ(side->sensor.receivedWithOrder("NewTemplateImage").size(), c.sent ? 1 : 0);
     }
 }

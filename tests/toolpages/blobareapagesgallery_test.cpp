@@ -1,6 +1,7 @@
 // Gallery: the grey blob area and blob classification pages, their main pages and their blob-area editors with the
 // previewed blob points, with the program's style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 #include "widgets/gallerylanguages.h"
@@ -116,7 +117,7 @@ TEST_P(BlobAreaPagesGallery, rendersBothPagesAndTheirEditorsWithBlobPoints)
                     { "ResultList",
                       QJsonArray { QJsonObject { { "RenderInfo", QJsonObject { { "Area", 5026.5 } } } } } } });
             }
-            QTest::qWait(80);
+            runQueuedWork();
             const QString stem
                 = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));

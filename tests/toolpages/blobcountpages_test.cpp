@@ -48,7 +48,7 @@ protected:
         host->updateWindows(tool.Type, tool);
         if (!tool.Uuid.isEmpty())
             waitFor(onceOrder(tool.Type));
-        QTest::qWait(50);
+        EXPECT_TRUE(side->resultsDelivered());
         return static_cast<BlobTargetPage *>(host->toolPage(tool.Type));
     }
 
@@ -65,7 +65,8 @@ protected:
         return page;
     }
 
-    static void settle() { QTest::qWait(20); }
+    // Runs the zero timer that shows a preview asked for again in the same pass of the event loop.
+    static void settle() { runQueuedWork(); }
 };
 
 // --- Binding
@@ -258,12 +259,12 @@ TEST_F(BlobCountPagesTest, requestMatrixOfBothPages)
         SCOPED_TRACE(std::string(run.name) + (run.type == CountType ? " (count)" : " (locate)"));
         ToolWidget *page = open(storedTool(run.type));
         page->stopLiveTestTimer();
-        QTest::qWait(50);
+        ASSERT_TRUE(side->resultsDelivered());
         side->sensor.clearReceived();
         const_cast<XStruct::ToolData *>(workingTool("tool-22"))->Time = 0;
         run.run(page);
         if (!run.order) {
-            QTest::qWait(200);
+            ASSERT_TRUE(sendingSettled(page));
             EXPECT_EQ(testRequests(), 0);
             continue;
         }
@@ -289,7 +290,7 @@ TEST_F(BlobCountPagesTest, requestMatrixOfBothPages)
         SCOPED_TRACE(type);
         ToolWidget *page = open(storedTool(type));
         imagePage.setRois({});
-        QTest::qWait(50);
+        ASSERT_TRUE(sendingSettled(page));
         side->sensor.clearReceived();
         page->cycleTestHandler();
         page->updateOnceTestHandler();
@@ -297,7 +298,7 @@ TEST_F(BlobCountPagesTest, requestMatrixOfBothPages)
         page->confirm();
         page->onceTestHandler();
         const QList<QJsonObject> sent = waitFor(onceOrder(type));
-        QTest::qWait(100);
+        ASSERT_TRUE(sendingSettled(page));
         ASSERT_EQ(testRequests(), 1);
         EXPECT_TRUE(sentTool(sent.first()).value("RoiDataList").toArray().isEmpty());
     }
@@ -442,14 +443,14 @@ TEST_F(BlobCountPagesTest, countPreviewsGreyThroughTheCountLibraryAndColourThrou
     EXPECT_FALSE(imagePage.calls.join(' ').contains("grayHistogramRange"));
 
     // A released grey slider renders at once and asks nothing of the sensor.
-    QTest::qWait(50);
+    runQueuedWork();
     side->sensor.clearReceived();
     DoubleSlider *grey = editor->greySlider();
     grey->setMaxValue(255);
     grey->setMinValue(150);
     Q_EMIT grey->signalValueFinished(150, 255);
     EXPECT_GT(previewPoints(), PatchPixels);
-    QTest::qWait(page->live_test_delay_ms + 100);
+    ASSERT_TRUE(sendingSettled(page));
     EXPECT_EQ(testRequests(), 0);
 
     // Confirm writes the library's values and leaves the editor.
@@ -488,7 +489,7 @@ TEST_F(BlobCountPagesTest, openingAfterAToolOfAnotherShapeKeepsItsOwnRoisAndValu
         circleTool.RoiDataList = { circle };
         BlobTargetPage *page = open(circleTool);
         EXPECT_EQ(find<QComboBox>(page, "comboBox_area_shape")->currentIndex(), 1);
-        QTest::qWait(50);
+        ASSERT_TRUE(sendingSettled(page));
 
         XStruct::ToolData rectTool = storedTool(type);
         rectTool.GrayLow = 70;
@@ -503,7 +504,7 @@ TEST_F(BlobCountPagesTest, openingAfterAToolOfAnotherShapeKeepsItsOwnRoisAndValu
         EXPECT_EQ(imagePage.rois().first().shape, int(XEnum::RoiShape::RotatedRect));
         // The one single test an existing tool asks for carries its own ROI and values.
         const QList<QJsonObject> sent = waitFor(onceOrder(type));
-        QTest::qWait(100);
+        ASSERT_TRUE(sendingSettled(page));
         ASSERT_EQ(testRequests(), 1);
         const QJsonObject tool = sentTool(sent.first());
         ASSERT_EQ(tool.value("RoiDataList").toArray().size(), 1);
@@ -518,7 +519,7 @@ TEST_F(BlobCountPagesTest, openingAfterAToolOfAnotherShapeKeepsItsOwnRoisAndValu
         EXPECT_EQ(switches.count(), 1);
         EXPECT_EQ(train.count(), 1);
         page->stopLiveTestTimer();
-        QTest::qWait(300);
+        ASSERT_TRUE(side->resultsDelivered());
     }
 }
 

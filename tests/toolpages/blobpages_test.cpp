@@ -396,7 +396,7 @@ TEST_F(BlobPagesTest, colourAreaRequestMatrix)
         stored->Time = 0;
         run.run();
         if (run.sent == 0) {
-            QTest::qWait(200);
+            ASSERT_TRUE(sendingSettled(page));
             EXPECT_EQ(testRequests(), 0);
             continue;
         }
@@ -419,7 +419,7 @@ TEST_F(BlobPagesTest, colourAreaRequestMatrix)
     page->updateOnceTestHandler();
     page->onceTestHandler();
     const QList<QJsonObject> sent = waitFor("AlgorBlobFormat");
-    QTest::qWait(100);
+    ASSERT_TRUE(sendingSettled(page));
     ASSERT_EQ(side->sensor.receivedWithOrder("AlgorBlobFormat").size(), 1);
     EXPECT_TRUE(sentTool(sent.first()).value("RoiDataList").toArray().isEmpty());
 }

@@ -1,6 +1,7 @@
 // Gallery: the blob presence, colour blob area, blob count and blob locate pages, their main pages and their extraction
 // editors in grey and colour mode, with the program's style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
@@ -78,7 +79,7 @@ TEST_P(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
                 tool.UseMainImage = false;
             }
             gallery.host->updateWindows(int(shot.type), tool);
-            QTest::qWait(50);
+            runQueuedWork();
             const std::string at = QStringLiteral("%1 %2 %3x%4")
                                        .arg(QLatin1String(language), QLatin1String(shot.name))
                                        .arg(size.width())

@@ -187,7 +187,7 @@ TEST_F(CharIdentifyTest, aNewLineCountKeepsTheRulesOnScreenAndLoadingSendsNothin
     });
     QObject::connect(page(), &CharIdentify::signalOcrLinesChanged, page(), [&](int lines) { lineSignals << lines; });
     page()->live_test_delay_ms = 50;
-    QTest::qWait(200);
+    ASSERT_TRUE(side->readEverythingSent());
     EXPECT_EQ(testRequests(), 0);
     EXPECT_EQ(panelsShown(), QList<bool>({ true, true, true, false, false }));
     EXPECT_EQ(page()->judgmentPanels().at(2)->getJudgmentParam().ContentRex, QString());
@@ -349,7 +349,7 @@ TEST_F(CharIdentifyTest, eachRunWritesItsColumnsInPlaceOrAppended)
 
         const QString order = QLatin1String(c.order);
         if (order.isEmpty()) {
-            QTest::qWait(50);
+            ASSERT_TRUE(side->readEverythingSent());
         } else {
             const QJsonObject sent = sentTool(waitFor(order).value(0));
             EXPECT_EQ(sent.value("OcrData").toObject().value("ReadLines").toInt(), ocr.ReadLines);
@@ -386,7 +386,7 @@ TEST_F(CharIdentifyTest, eachRunWritesItsColumnsInPlaceOrAppended)
             EXPECT_EQ(projectTools().last().Uuid, QStringLiteral("tool-22"));
             EXPECT_EQ(waitFor("AlgorCharIdentifyOnce").size(), 1);
         }
-        QTest::qWait(50);
+        ASSERT_TRUE(side->readEverythingSent());
         EXPECT_EQ(testRequests(), appends ? 1 : 0);
         if (!appends)
             projectTools().append(removed); // the next run opens it again
@@ -529,7 +529,7 @@ TEST_F(CharIdentifyTest, sampleLibraryGroupsDeletesAndRestoresWithATrainingEachT
     imagePage.setRois({});
     deleteButton(0)->click();
     EXPECT_EQ(rowLabels(), QStringList({ "2" }));
-    QTest::qWait(50);
+    ASSERT_TRUE(side->readEverythingSent());
     EXPECT_EQ(testRequests(), 0);
 }
 
@@ -679,7 +679,7 @@ TEST_F(CharIdentifyTest, liveReTestNeedsOnlyTheTemplateAndOfflineRunsNeedARoiBes
     EXPECT_FALSE(page()->runOfflineOnce(greyImage(40)));
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(page()->offline_ready);
-    QTest::qWait(50);
+    ASSERT_TRUE(side->readEverythingSent());
     EXPECT_EQ(testRequests(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Gallery: the character identification page's three stack pages beside a real image view holding character boxes,
 // and a judgement panel in date mode, with the program's style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -108,7 +109,7 @@ TEST(CharIdentifyGallery, rendersTheThreeStackPagesAndADatePanel)
             gallery.host->updateWindows(type, tool);
             auto *page = static_cast<CharIdentify *>(gallery.host->toolPage(type));
             ASSERT_NE(page, nullptr);
-            QTest::qWait(120);
+            runQueuedWork();
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("settings") + suffix)));
             // Scrolled into view and grabbed through the window, so that the panel lies on the ground it has in the
             // program.
@@ -116,18 +117,18 @@ TEST(CharIdentifyGallery, rendersTheThreeStackPagesAndADatePanel)
             auto *scroll = page->findChild<QScrollArea *>("scrollArea_toolSetting");
             ASSERT_NE(scroll, nullptr);
             scroll->ensureWidgetVisible(panel, 0, 0);
-            QTest::qWait(50);
+            runQueuedWork();
             EXPECT_TRUE(gallery.window.grab(QRect(panel->mapTo(&gallery.window, QPoint(0, 0)), panel->size()))
                             .save(QDir(folder).filePath(QStringLiteral("date") + suffix)));
             scroll->verticalScrollBar()->setValue(0);
 
             page->findChild<QPushButton *>("pushButton_sampleEdit")->click();
-            QTest::qWait(80);
+            runQueuedWork();
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("samples") + suffix)));
             page->findChild<QPushButton *>("pushButton_closeSample")->click();
 
             page->findChild<QPushButton *>("pushButton_areaEdit")->click();
-            QTest::qWait(120);
+            runQueuedWork();
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("area") + suffix)));
             page->findChild<QPushButton *>("pushButton_editConfirm")->click();
         }

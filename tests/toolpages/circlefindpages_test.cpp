@@ -604,7 +604,7 @@ TEST_F(CircleFindPagesTest, runsSendTheirOrderWithTheFieldsEachWrites)
                 page->offlineOnceTestRequest(greyImage(40));
             }
             if (!c.order) {
-                QTest::qWait(100);
+                ASSERT_TRUE(side->readEverythingSent());
                 EXPECT_EQ(testRequests(), 0);
                 EXPECT_EQ(projectTool(tool.Uuid) != nullptr, c.inProject);
                 page->offline_test_mode = false;
@@ -695,7 +695,7 @@ TEST_F(CircleFindPagesTest, parameterChangesArmTheLiveReTestByWidgetAndRunningSt
         QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
         for (int value : { 21, 22, 23 })
             finish(number(type, "widget_circle_edge_threshold"), value);
-        QTest::qWait(300);
+        ASSERT_TRUE(liveTestEnded(page));
         EXPECT_EQ(repeat.count(), 1);
         page->live_test_delay_ms = 500;
     }

@@ -2,6 +2,7 @@
 // panel open, a found circle's read-outs shown, beside a real image view with the two circles, with the program's
 // style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -101,7 +102,7 @@ TEST(CircleFindPagesGallery, rendersBothLayoutsAndTheHighLevelPanel)
                     ToolWidget *page = gallery.host->toolPage(type);
                     ASSERT_NE(page, nullptr);
                     page->updateToolResult(foundCircle());
-                    QTest::qWait(60);
+                    runQueuedWork();
                     const QString stem = QStringLiteral("circle_%1_%2_%3x%4")
                                              .arg(type)
                                              .arg(findMode == 0 ? "circle" : "ring")
@@ -118,7 +119,7 @@ TEST(CircleFindPagesGallery, rendersBothLayoutsAndTheHighLevelPanel)
                 gallery.host->updateWindows(type, tool);
                 gallery.host->toolPage(type)->updateToolResult(foundCircle());
                 open->click();
-                QTest::qWait(60);
+                runQueuedWork();
                 const QString stem
                     = QStringLiteral("circle_%1_panel_%2x%3").arg(type).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));

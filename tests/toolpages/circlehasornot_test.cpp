@@ -225,7 +225,7 @@ TEST_F(CircleHasOrNotTest, runsSendTheirTestMethodsAndStampsForTheToolInTheProje
             page()->offlineOnceTestRequest(greyImage(40));
         }
         if (!c.order) {
-            QTest::qWait(100);
+            ASSERT_TRUE(side->readEverythingSent());
             EXPECT_EQ(testRequests(), 0);
             page()->offline_test_mode = false;
             continue;
@@ -389,16 +389,18 @@ TEST_F(CircleHasOrNotTest, editorsPushEachOtherLevelsPresetAndTheStrategyGatesTh
 
 TEST_F(CircleHasOrNotTest, liveReTestComesOnceAfterABurstAndOnALoadThatMovesACombo)
 {
+    // The record's stored combo indexes differ from the shown ones: its first load re-tests, out of the count here.
+    open()->stopLiveTestTimer();
     CircleHasOrNot *circlePage = open();
     circlePage->live_test_delay_ms = 80;
     QSignalSpy repeat(circlePage, &ToolWidget::signalTestAlgorithmParameterChanged);
-    QTest::qWait(200);
-    EXPECT_EQ(repeat.count(), 0); // loading the defaults moved no combo
+    ASSERT_TRUE(liveTestEnded(circlePage));
+    EXPECT_EQ(repeat.count(), 0); // loading it again moved no combo
 
     for (int value : { 90, 100, 110 })
         diameterSlider()->setMinValue(value);
     pageButton("pushButton_edge_precise")->click();
-    QTest::qWait(300);
+    ASSERT_TRUE(liveTestEnded(circlePage));
     EXPECT_EQ(repeat.count(), 1);
     const QList<QJsonObject> sent = waitFor("AlgorTemplateCircleFormat");
     ASSERT_EQ(sent.size(), 1);
@@ -410,7 +412,7 @@ TEST_F(CircleHasOrNotTest, liveReTestComesOnceAfterABurstAndOnALoadThatMovesACom
     tool.DetectStrategy = 2;
     tool.RoiDataList = { toolRoi() };
     host->updateWindows(circleType, tool);
-    QTest::qWait(300);
+    ASSERT_TRUE(liveTestEnded(circlePage));
     EXPECT_EQ(repeat.count(), 2);
 
     // While the sensor cycles a change sends a continuous test.
@@ -426,7 +428,7 @@ TEST_F(CircleHasOrNotTest, liveReTestComesOnceAfterABurstAndOnALoadThatMovesACom
     circlePage->offline_test_mode = true;
     side->config->setIsCycleRunning(true);
     pageButton("pushButton_filter_ok")->click();
-    QTest::qWait(300);
+    ASSERT_TRUE(sendingSettled(circlePage));
     EXPECT_EQ(testRequests(), 0);
     EXPECT_EQ(workingTool("tool-22")->FilterResult, 1);
     side->config->setIsCycleRunning(false);

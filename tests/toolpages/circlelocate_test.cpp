@@ -109,7 +109,7 @@ TEST_F(CircleLocateTest, runsSendTheirOrderWithStampsAndTheSwitchFlags)
             page()->offlineOnceTestRequest(greyImage(40));
         }
         if (!c.order) {
-            QTest::qWait(100);
+            ASSERT_TRUE(side->readEverythingSent());
             EXPECT_EQ(testRequests(), 0);
             page()->offline_test_mode = false;
             continue;
@@ -263,7 +263,7 @@ TEST_F(CircleLocateTest, timerArmsByWidgetAndRunningStateAndABurstGivesOneReques
     QSignalSpy repeat(locate, &ToolWidget::signalTestAlgorithmParameterChanged);
     for (int value : { 55, 60, 65 })
         slider("widget_score_threshold_edit")->setValue(value);
-    QTest::qWait(300);
+    ASSERT_TRUE(liveTestEnded(locate));
     EXPECT_EQ(repeat.count(), 1);
     const QList<QJsonObject> sent = waitFor("AlgorTemplateSourceOnce");
     ASSERT_EQ(sent.size(), 1);

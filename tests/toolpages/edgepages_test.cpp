@@ -122,7 +122,7 @@ TEST_F(EdgePagesTest, runsSendTheirOrderWithTheCommittedToolAndNothingWithoutARo
         else
             page->cycleTestHandler();
         if (!c.order) {
-            QTest::qWait(100);
+            ASSERT_TRUE(side->readEverythingSent());
             EXPECT_EQ(testRequests(), 0);
             continue;
         }
@@ -142,13 +142,13 @@ TEST_F(EdgePagesTest, liveReTestRunsOnceAfterABurstNeverWhileLoadingAndFollowsTh
     ToolWidget *page = openExisting(edgeCounter);
     page->live_test_delay_ms = 80;
     QSignalSpy repeat(page, &ToolWidget::signalTestAlgorithmParameterChanged);
-    QTest::qWait(200);
+    ASSERT_TRUE(liveTestEnded(page));
     EXPECT_EQ(repeat.count(), 0); // loading filled the widgets without a test
 
     counter()->sensitivitySlider()->setValue(30);
     child<QComboBox>(counter(), "comboBox_filter_polarity")->setCurrentIndex(0);
     child<QPushButton>(counter(), "pushButton_filter_ng")->click();
-    QTest::qWait(300);
+    ASSERT_TRUE(liveTestEnded(page));
     EXPECT_EQ(repeat.count(), 1);
     const QList<QJsonObject> sent = waitFor("AlgorExistOnce");
     ASSERT_EQ(sent.size(), 1);
@@ -164,7 +164,7 @@ TEST_F(EdgePagesTest, liveReTestRunsOnceAfterABurstNeverWhileLoadingAndFollowsTh
     page->offline_test_mode = true;
     side->config->setIsCycleRunning(true);
     counter()->sensitivitySlider()->setValue(55);
-    QTest::qWait(300);
+    ASSERT_TRUE(sendingSettled(page));
     EXPECT_EQ(testRequests(), 0);
     EXPECT_EQ(workingTool("tool-22")->Sensitivity, 55);
     side->config->setIsCycleRunning(false);

@@ -250,7 +250,7 @@ TEST_F(FigureCountPagesTest, runsSendTheirOrderWithThisToolAloneAndUpdateTheRigh
             page->offline_test_mode = false;
         }
         if (!c.order) {
-            QTest::qWait(100);
+            ASSERT_TRUE(sendingSettled(page));
             EXPECT_EQ(testRequests(), 0);
             EXPECT_EQ(storedToolCount(), 2);
             continue;
@@ -298,7 +298,7 @@ TEST_F(FigureCountPagesTest, aTemplateWithoutElementsGetsNoRecordAndNoRequest)
     page->offline_test_mode = false;
     page->displayOnceTestHandler();
     page->confirm();
-    QTest::qWait(100);
+    ASSERT_TRUE(sendingSettled(page));
     EXPECT_EQ(testRequests(), 0);
     EXPECT_TRUE(side->config->currentProjectConfig().TemplateList[1].ElementList.isEmpty());
 }
@@ -395,7 +395,7 @@ TEST_F(FigureCountPagesTest, confirmedPatternUploadsItsMaskThenTrainsAndARefusal
         EXPECT_FALSE(side->config->getIsToolParamEditing());
         ASSERT_EQ(side->sensor.receivedWithOrder("NewTemplateImage").size(), 1);
         if (refused) {
-            QTest::qWait(150);
+            ASSERT_TRUE(sendingSettled(page));
             EXPECT_TRUE(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").isEmpty());
             EXPECT_EQ(page->current_tool_data.CorrMaskMd5, "old");
             EXPECT_TRUE(boxes.contains(QStringLiteral("corrMask文件上传失败")));
@@ -476,7 +476,7 @@ TEST_F(FigureCountPagesTest, parameterTimerSendsOneCycleTestPerBurstOnlyWhileThe
             page->similaritySlider()->setValue(value);
         EXPECT_TRUE(page->paramTimer()->isActive());
         const QList<QJsonObject> sent = waitFor("AlgorTemplateSourceCycle");
-        QTest::qWait(200);
+        ASSERT_TRUE(sendingSettled(page));
         EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceCycle").size(), 1);
         ASSERT_FALSE(sent.isEmpty());
         EXPECT_EQ(sentTool(sent.first()).value("Similarity").toInt(), 66);
@@ -488,7 +488,7 @@ TEST_F(FigureCountPagesTest, parameterTimerSendsOneCycleTestPerBurstOnlyWhileThe
         side->config->setIsCycleRunning(true);
         page->similaritySlider()->setValue(33);
         page->updateOnceTestHandler();
-        QTest::qWait(100);
+        ASSERT_TRUE(sendingSettled(page));
         EXPECT_EQ(testRequests(), 0);
         EXPECT_EQ(storedTool().Similarity, 33);
         page->offline_test_mode = false;
@@ -560,7 +560,7 @@ TEST_F(FigureCountPagesTest, pushedBenchmarkMovesTheCrossAndAResultWithoutOneKee
         side->sensor.clearReceived();
         page->onceTestHandler();
         waitFor("AlgorTemplateSourceOnce");
-        QTest::qWait(150);
+        ASSERT_TRUE(side->resultsDelivered());
         EXPECT_EQ(page->current_tool_data.BenchmarkX, 120.0);
     }
 }

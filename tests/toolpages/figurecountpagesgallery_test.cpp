@@ -1,6 +1,7 @@
 // Gallery: the three stack pages of the figure counter and figure presence pages beside a real image view with the
 // pattern ROI and benchmark overlays, with the program's style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -65,7 +66,7 @@ TEST(FigureCountPagesGallery, rendersEveryStackPageWithTheOverlays)
                 for (int stack :
                      { FigureToolPage::PageMain, FigureToolPage::PageTemplateEdit, FigureToolPage::PageRunParams }) {
                     page->showSubPage(stack);
-                    QTest::qWait(80);
+                    runQueuedWork();
                     const QString stem = QStringLiteral("figure_%1_page%2_%3x%4")
                                              .arg(type)
                                              .arg(stack)

@@ -149,7 +149,7 @@ TEST_F(FigureLocateTest, recordRoundTripsThroughTheFormAndALoadTrainsNothing)
     QSignalSpy train(page, &ToolWidget::signalRequestTrainOnce);
     side->sensor.clearReceived();
     page = open([](XStruct::ToolData &tool) { tool.DetectType = 0; });
-    QTest::qWait(100);
+    ASSERT_TRUE(sendingSettled(page));
     EXPECT_EQ(train.count(), 0);
     EXPECT_EQ(testRequests(), 0);
     EXPECT_TRUE(widget<QWidget>(page, "widget_detect_area_args")->isHidden());
@@ -321,8 +321,8 @@ TEST_F(FigureLocateTest, runsSendTheirOrderWithRunModeAndStamps)
                     run.call(page);
 
                     const bool sends = run.single || (withRoi && present);
-                    const QList<QJsonObject> sent = waitFor(QLatin1String(run.order), 1);
-                    QTest::qWait(sends ? 0 : 150);
+                    ASSERT_TRUE(sendingSettled(page));
+                    const QList<QJsonObject> sent = side->sensor.receivedWithOrder(QLatin1String(run.order));
                     ASSERT_EQ(testRequests(), sends ? 1 : 0);
                     if (!sends)
                         continue;
@@ -414,12 +414,12 @@ TEST_F(FigureLocateTest, greyExtractionPreviewOnAStepTemplate)
 
     click(page, "pushButton_stacked_detect_edit_enter");
     ASSERT_EQ(page->currentSubPage(), FigureLocate::PageBlobAreaEdit);
-    QTest::qWait(0);
+    runQueuedWork();
     page->slotColorPicked(QColor(200, 100, 50).rgb(), true); // grey (2200 + 1600 + 250) / 32 = 126
     EXPECT_EQ(page->greySlider()->minValue(), 116);
     EXPECT_EQ(page->greySlider()->maxValue(), 136);
     click(page, "pushButton_pick_color_reset");
-    QTest::qWait(0);
+    runQueuedWork();
     page->slotColorPicked(bright.rgb(), true);
     const std::vector<cv::Point2f> bright_points = previewPoints();
     ASSERT_FALSE(bright_points.empty());
@@ -429,7 +429,7 @@ TEST_F(FigureLocateTest, greyExtractionPreviewOnAStepTemplate)
     // A second request in the same pass of the event loop is dropped; the next pass previews again.
     page->slotColorPicked(QColor(50, 50, 50).rgb(), true);
     EXPECT_EQ(previewPoints().size(), bright_points.size());
-    QTest::qWait(0);
+    runQueuedWork();
     page->refreshBlobPreview();
     EXPECT_GT(previewPoints().size(), bright_points.size());
 
@@ -481,7 +481,7 @@ TEST_F(FigureLocateTest, previewRefusesRoisTheLibraryCannotTake)
         FigureLocate *page = open([](XStruct::ToolData &tool) { tool.DetectType = 1; }, c.rois);
         page->showSubPage(FigureLocate::PageBlobAreaEdit);
         EXPECT_FALSE(hasPreview());
-        QTest::qWait(0);
+        runQueuedWork();
         page->showSubPage(0);
     }
     // The stacked-material entry does nothing while the detect type is none.

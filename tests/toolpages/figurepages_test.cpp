@@ -308,8 +308,8 @@ TEST_F(FigurePagesTest, runsSendTheirOrderAndWriteTheRecordAsTheirPreparationSay
                 const int expected = (setup == NoRoi && needsRoi) || (setup == ToolMissing && !run.single) ? 0
                     : setup == TwoRecords && !run.single                                                   ? 2
                                                                                                            : 1;
-                const QList<QJsonObject> sent = waitFor(QLatin1String(run.order), qMax(expected, 1));
-                QTest::qWait(expected == 0 ? 150 : 0);
+                ASSERT_TRUE(sendingSettled(page));
+                const QList<QJsonObject> sent = side->sensor.receivedWithOrder(QLatin1String(run.order));
                 ASSERT_EQ(side->sensor.receivedWithOrder(QLatin1String(run.order)).size(), expected);
                 EXPECT_EQ(testRequests(), expected);
                 if (expected == 0)
@@ -388,7 +388,8 @@ TEST_F(FigurePagesTest, maskUploadTrainsOnlyOnAnAcceptedReply)
             imagePage.realView()->setMatchPointMask(cv::Mat(4, 6, CV_8UC1, cv::Scalar(255)));
             page->templateEditor()->findChild<QPushButton *>("pushButton_template_edit_confirm")->click();
 
-            EXPECT_EQ(waitFor("AlgorTemplateSourceOnce").size(), c.trains ? 1 : 0);
+            ASSERT_TRUE(side->readEverythingSent());
+            EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceOnce").size(), c.trains ? 1 : 0);
             EXPECT_EQ(side->sensor.receivedWithOrder("NewTemplateImage").size(), 1);
             EXPECT_EQ(page->currentSubPage(), FigureToolPage::PageMain);
             if (c.trains) {
@@ -519,7 +520,7 @@ TEST_F(FigurePagesTest, liveTestAndScoreColoursOnlyDuringACycle)
         side->config->setRunningState(int(XEnum::RunState::Stop));
         side->sensor.clearReceived();
         page->similaritySlider()->setValue(61);
-        QTest::qWait(250);
+        ASSERT_TRUE(sendingSettled(page));
         EXPECT_EQ(testRequests(), 0);
         const QString text = score->text();
         page->showJudgeResult(10);
@@ -528,9 +529,9 @@ TEST_F(FigurePagesTest, liveTestAndScoreColoursOnlyDuringACycle)
         side->config->setRunningState(int(XEnum::RunState::Cycle));
         for (int v = 0; v < 5; ++v) {
             page->sensitivitySlider()->setValue(50 + v);
-            QTest::qWait(20);
+            runQueuedWork(); // each edit in a pass of the event loop of its own
         }
-        QTest::qWait(350);
+        ASSERT_TRUE(sendingSettled(page));
         EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceCycle").size(), 1);
         EXPECT_EQ(testRequests(), 1);
         side->config->setRunningState(int(XEnum::RunState::Stop)); // the pushed cycle results colour nothing now

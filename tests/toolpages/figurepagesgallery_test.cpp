@@ -2,6 +2,7 @@
 // with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in every
 // language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -71,7 +72,7 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
                 const int pages = type == int(XEnum::ToolType::PositionCorrection) ? 4 : 3;
                 for (int sub = 0; sub < pages; ++sub) {
                     page->showSubPage(sub);
-                    QTest::qWait(80);
+                    runQueuedWork();
                     const QString stem
                         = QStringLiteral("type%1_page%2_%3x%4").arg(type).arg(sub).arg(size.width()).arg(size.height());
                     EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));

@@ -215,7 +215,7 @@ TEST_F(GrayClassificationTest, requestsCarryTheWidgetsUnderTheirOrders)
     page->displayOnceTestHandler();
     page->cycleTestHandler();
     page->updateOnceTestHandler();
-    QTest::qWait(200);
+    ASSERT_TRUE(sendingSettled(page));
     EXPECT_EQ(testRequests(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Gallery: the grey classification page with its mask preview, and the colour recognition page with its colour range
 // and reference colour sub-pages, with the program's style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
@@ -108,7 +109,7 @@ TEST_P(GreyColourGallery, rendersBothPagesTheGreyPreviewAndTheColourSubPages)
                 page->updateToolResult({});
             if (shot.button)
                 page->findChild<QPushButton *>(QLatin1String(shot.button))->click();
-            QTest::qWait(50);
+            runQueuedWork();
             const std::string at = QStringLiteral("%1 %2 %3x%4")
                                        .arg(QLatin1String(language), QLatin1String(shot.name))
                                        .arg(size.width())

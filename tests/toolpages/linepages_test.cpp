@@ -108,7 +108,7 @@ protected:
     void stopCycle()
     {
         side->runner->hub->slotControlToCommuniManager(side->config->makeRequestEnvelope(QJsonObject(), "StopRun"));
-        QTest::qWait(100);
+        ASSERT_TRUE(side->readEverythingSent()); // the sensor has stopped pushing
     }
     void showResult(int type, const QJsonObject &origin)
     {
@@ -330,7 +330,7 @@ TEST_F(LinePagesTest, highLevelSubPageCancelRestoresOkKeepsAndTheOpenPageRunsInR
         QSignalSpy repeat(line, &ToolWidget::signalTestAlgorithmParameterChanged);
         EditableNumberWidget *smoothness = number(type, "widget_smoothness_edit");
         edit(smoothness, 4);
-        QTest::qWait(150);
+        ASSERT_TRUE(liveTestEnded(line));
         repeat.clear();
 
         pageButton(type, "pushButton_high_level_param_edit_enter")->click();
@@ -340,7 +340,7 @@ TEST_F(LinePagesTest, highLevelSubPageCancelRestoresOkKeepsAndTheOpenPageRunsInR
         EXPECT_FALSE(buttons.last().at(0).toBool());
         EXPECT_TRUE(side->config->getIsToolParamEditing());
         edit(smoothness, 9);
-        QTest::qWait(150); // the edit's own live re-test
+        ASSERT_TRUE(liveTestEnded(line)); // the edit's own live re-test
         repeat.clear();
         pageButton(type, "pushButton_high_level_param_edit_cancel")->click();
         EXPECT_EQ(smoothness->value(), 4);
@@ -395,7 +395,7 @@ TEST_F(LinePagesTest, openingAToolLeavesTheSubPageAndTheLineFindPageTrainsOnceAs
             LineToolPage *line = open(type);
             pageButton(type, "pushButton_high_level_param_edit_enter")->click();
             ASSERT_TRUE(line->highLevelPageOpen());
-            QTest::qWait(50); // the training the line find sub-page asks for
+            ASSERT_TRUE(side->readEverythingSent()); // the training the line find sub-page asks for
             QSignalSpy train(line, &ToolWidget::signalRequestTrainOnce);
             side->sensor.clearReceived();
 
@@ -408,13 +408,14 @@ TEST_F(LinePagesTest, openingAToolLeavesTheSubPageAndTheLineFindPageTrainsOnceAs
             EXPECT_FALSE(line->highLevelPageOpen());
             EXPECT_FALSE(side->config->getIsToolParamEditing());
             EXPECT_EQ(train.count(), type == findLine ? 1 : 0);
-            const QList<QJsonObject> sent = waitFor("AlgorTemplateSourceOnce");
+            ASSERT_TRUE(side->readEverythingSent());
+            const QList<QJsonObject> sent = side->sensor.receivedWithOrder("AlgorTemplateSourceOnce");
             EXPECT_EQ(sent.size(), type == findLine ? 1 : 0);
             if (type == findLine && !isNew && !sent.isEmpty()) {
                 EXPECT_EQ(sentTool(sent.first()).value("Uuid").toString(), "tool-22");
                 EXPECT_EQ(sentTool(sent.first()).value("RunMode").toInt(), 0); // trained on the main page
             }
-            QTest::qWait(150);
+            ASSERT_TRUE(sendingSettled(line));
             EXPECT_EQ(testRequests(), sent.size()); // and nothing else: no live re-test
         }
     }
@@ -452,7 +453,7 @@ TEST_F(LinePagesTest, runsSendTheirOrderRunModeAndStampsAndSingleRunsAppendAMiss
             LineToolPage *line = open(
                 findLine, [](XStruct::ToolData &tool) { tool.Timeout = 777; }, setup != NoRoi);
             pageButton(findLine, "pushButton_high_level_param_edit_enter")->click();
-            QTest::qWait(50); // the training the sub-page asks for
+            ASSERT_TRUE(side->readEverythingSent()); // the training the sub-page asks for
             side->config->setCurrentProjectConfig(threeTemplateProject());
             if (setup == ToolMissing)
                 t2Tools().removeLast();
@@ -460,8 +461,8 @@ TEST_F(LinePagesTest, runsSendTheirOrderRunModeAndStampsAndSingleRunsAppendAMiss
             run.call(line);
 
             const int expected = (setup == NoRoi && !run.single) || (setup == ToolMissing && !run.single) ? 0 : 1;
-            const QList<QJsonObject> sent = waitFor(QLatin1String(run.order), qMax(expected, 1));
-            QTest::qWait(expected == 0 ? 150 : 0);
+            ASSERT_TRUE(sendingSettled(line));
+            const QList<QJsonObject> sent = side->sensor.receivedWithOrder(QLatin1String(run.order));
             EXPECT_EQ(testRequests(), expected);
             line->initUiState();
             if (expected == 0)
@@ -505,7 +506,7 @@ TEST_F(LinePagesTest, liveReTestFollowsTheRunningStateAndSkipsANewTool)
         side->config->setCurrentProjectConfig(threeTemplateProject());
         LineToolPage *line = open(type);
         QSignalSpy repeat(line, &ToolWidget::signalTestAlgorithmParameterChanged);
-        QTest::qWait(150);
+        ASSERT_TRUE(liveTestEnded(line));
         EXPECT_EQ(repeat.count(), 0); // loading moved the sliders without a test
 
         // A tool in the project: one request 500 ms (here 60) after a burst of edits.
@@ -513,7 +514,7 @@ TEST_F(LinePagesTest, liveReTestFollowsTheRunningStateAndSkipsANewTool)
         combo(type, "comboBox_edge_transition")->setCurrentIndex(1);
         edit(number(type, "widget_algorithm_timeout_edit"), 900);
         EXPECT_TRUE(QTest::qWaitFor([&] { return repeat.count() == 1; }, 1000));
-        QTest::qWait(150);
+        ASSERT_TRUE(liveTestEnded(line));
         EXPECT_EQ(repeat.count(), 1);
 
         // During a cycle a burst gives one cycle request.
@@ -521,18 +522,17 @@ TEST_F(LinePagesTest, liveReTestFollowsTheRunningStateAndSkipsANewTool)
         side->config->setRunningState(int(XEnum::RunState::Cycle));
         for (int value : { 60, 61, 62 })
             line->angleSlider()->setValue(value % 30);
-        QTest::qWait(300);
+        ASSERT_TRUE(sendingSettled(line));
         EXPECT_EQ(side->sensor.receivedWithOrder("AlgorTemplateSourceCycle").size(), 1);
         side->config->setRunningState(int(XEnum::RunState::Stop));
         stopCycle();
 
         // In an offline cycle an edit only writes the record.
-        QTest::qWait(100);
         side->sensor.clearReceived();
         line->offline_test_mode = true;
         side->config->setIsCycleRunning(true);
         edit(number(type, "widget_edge_threshold_edit"), 77);
-        QTest::qWait(300);
+        ASSERT_TRUE(sendingSettled(line));
         EXPECT_EQ(testRequests(), 0);
         EXPECT_EQ(workingTool("tool-22")->EdgeThreshold, 77);
         side->config->setIsCycleRunning(false);
@@ -543,7 +543,7 @@ TEST_F(LinePagesTest, liveReTestFollowsTheRunningStateAndSkipsANewTool)
         repeat.clear();
         side->sensor.clearReceived();
         openNew(type);
-        QTest::qWait(300);
+        ASSERT_TRUE(sendingSettled(line));
         EXPECT_EQ(repeat.count(), 0);
         EXPECT_EQ(testRequests(), type == findLine ? 1 : 0);
     }

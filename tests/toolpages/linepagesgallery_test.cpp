@@ -2,6 +2,7 @@
 // sub-pages with result read-outs, beside a real image view, with the program's style sheet, in every language and
 // two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -91,7 +92,7 @@ TEST(LinePagesGallery, rendersBothPagesWithTheirSubPagesAndResults)
                 for (const char *sub : { "main", "high" }) {
                     if (QLatin1String(sub) == QLatin1String("high"))
                         page->findChild<QPushButton *>("pushButton_high_level_param_edit_enter")->click();
-                    QTest::qWait(80);
+                    runQueuedWork();
                     const QString stem
                         = QStringLiteral("%1_%2_%3x%4").arg(view.name, sub).arg(size.width()).arg(size.height());
                     EXPECT_TRUE(

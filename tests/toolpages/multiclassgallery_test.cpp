@@ -1,6 +1,7 @@
 // Gallery: the multi-class page with its sample library and its detection-area editor beside a real image view, and
 // the sample entry dialog with a refused input, with the program's style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -88,16 +89,16 @@ TEST(MultiClassGallery, rendersTheSampleLibraryTheAreaEditorAndTheDialog)
             gallery.imagePage.setRois(tool.RoiDataList);
             auto *page = static_cast<MultiClassification *>(gallery.host->toolPage(type));
             ASSERT_NE(page, nullptr);
-            QTest::qWait(80);
+            runQueuedWork();
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("settings") + suffix)));
 
             page->findChild<QPushButton *>("pushButton_sampleEdit")->click();
-            QTest::qWait(80);
+            runQueuedWork();
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("samples") + suffix)));
             page->findChild<QPushButton *>("pushButton_closeSample")->click();
 
             page->findChild<QPushButton *>("pushButton_areaEdit")->click();
-            QTest::qWait(80);
+            runQueuedWork();
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(QStringLiteral("area") + suffix)));
             page->findChild<QPushButton *>("pushButton_editConfirm")->click();
 
@@ -114,7 +115,7 @@ TEST(MultiClassGallery, rendersTheSampleLibraryTheAreaEditorAndTheDialog)
             Q_EMIT rows.at(1)->editingFinished();
             dialog.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            QTest::qWait(80);
+            runQueuedWork();
             EXPECT_TRUE(saveReadableGrab(&dialog, QDir(folder).filePath(QStringLiteral("dialog") + suffix)));
             dialog.hide();
         }

@@ -274,7 +274,7 @@ TEST_F(MultiClassificationTest, addingSamplesLabelsTheCropsOfTheOpenDialogOnly)
     imagePage.setRois({});
     const int now = sentCount("AlgorTemplateSourceOnce");
     click("pushButton_addSample");
-    QTest::qWait(100);
+    ASSERT_TRUE(side->readEverythingSent());
     EXPECT_EQ(sentCount("AlgorTemplateSourceOnce"), now);
 }
 

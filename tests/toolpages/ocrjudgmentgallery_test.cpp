@@ -1,6 +1,7 @@
 // Gallery: the OCR judgement panel in character, length-only and date mode, with their error lines and a master date,
 // at the width the tool edit host has on two screens, with the program's style sheet, in every language.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/recordingimagepage.h"
 #include "toolpages/ocrjudgmentsetting.h"
 #include "widgets/appstyle.h"
@@ -71,7 +72,7 @@ TEST(OcrJudgmentGallery, rendersThePanelInEachMode)
             auto *dateEdit = datePanel->findChild<QLineEdit *>(QStringLiteral("lineEdit_dateMatch"));
             QTest::keyClicks(dateEdit, QStringLiteral("(YYYYDD)AB"));
             QTest::keyClick(dateEdit, Qt::Key_Return);
-            QTest::qWait(50);
+            kavrin::test::runQueuedWork();
             const QString name = QStringLiteral("panels_%1x%2.png").arg(screen.width()).arg(screen.height());
             EXPECT_TRUE(kavrin::test::saveReadableGrab(&window, QDir(folder).filePath(name)));
         }

@@ -249,7 +249,7 @@ TEST_F(OffsetCompensationTest, withoutCandidatesThereIsNoCross)
     page->updateOnceTestHandler();
     page->onceTestHandler();
     const QList<QJsonObject> sent = waitFor("AlgorTemplateSourceOnce");
-    QTest::qWait(100);
+    ASSERT_TRUE(sendingSettled(page));
     ASSERT_EQ(testRequests(), 1) << "only the single test runs without a cross";
     const QJsonObject tool = sentTool(sent.first());
     EXPECT_EQ(tool.value("XToolUuid").toString(), "");

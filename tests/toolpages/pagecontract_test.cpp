@@ -43,7 +43,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         }
         side->sensor.clearReceived();
         openExisting(type, true, QStringLiteral("<b>A</b>"));
-        QTest::qWait(100);
+        ASSERT_TRUE(sendingSettled(page));
         if (traits.testsOnOpen) {
             EXPECT_EQ(waitFor(QString::fromLatin1(expected.openOrder)).size(), 1);
             EXPECT_EQ(testRequests(), 1);
@@ -122,7 +122,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         } else {
             page->restartLiveTest();
         }
-        QTest::qWait(page->live_test_delay_ms + 150);
+        ASSERT_TRUE(liveTestEnded(page));
         EXPECT_EQ(repeat.count(), traits.retestsNewTool ? 1 : 0);
     }
 }

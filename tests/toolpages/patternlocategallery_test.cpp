@@ -2,6 +2,7 @@
 // page with its cross and source marks beside a real image view, with the program's style sheet, in every language
 // and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -103,7 +104,7 @@ TEST(PatternLocateGallery, rendersTheSubPagesAndTheOffsetPageWithTheirMarks)
             ASSERT_TRUE(gallery.exposed());
             host->slotCurrentTemplateUuidChanged(QStringLiteral("T1"));
             const auto save = [&](const QString &stem) {
-                QTest::qWait(80);
+                runQueuedWork();
                 const QString name = QStringLiteral("%1_%2x%3.png").arg(stem).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(name)));
             };
@@ -122,7 +123,7 @@ TEST(PatternLocateGallery, rendersTheSubPagesAndTheOffsetPageWithTheirMarks)
             for (int sub = 0; sub <= FigureLocate::PageLocateFixedBenchmark; ++sub) {
                 page->showSubPage(sub);
                 if (sub == FigureLocate::PageBlobAreaEdit) {
-                    QTest::qWait(0);
+                    runQueuedWork();
                     page->slotColorPicked(qRgb(210, 210, 210), true);
                 }
                 save(QStringLiteral("locate_page%1").arg(sub));

@@ -1,6 +1,7 @@
 // Gallery: the code reading page beside a real image view, its standard settings unfolded, folded and judged by count,
 // and its extended settings, with the program's style sheet, in every language and two screens.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -69,7 +70,7 @@ TEST(ScanCodeGallery, rendersBothSettingPagesWithTheirFolds)
                 tool.Name = QStringLiteral("<b>读码1</b>");
                 view.record(tool.scanCodeData);
                 gallery.host->updateWindows(type, tool);
-                QTest::qWait(80);
+                runQueuedWork();
                 const QString stem
                     = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));

@@ -2,6 +2,7 @@
 // and circle presence pages, with the program's style sheet, in every language and two screens, each in the program's
 // page column: nothing ends beyond it, no text is cut and every control's text is readable.
 #include "support/facecontrast.h"
+#include "support/settle.h"
 #include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
@@ -74,7 +75,7 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
             tool.Type = type;
             tool.Name = QStringLiteral("<b>%1</b>").arg(type);
             host->updateWindows(type, tool);
-            QTest::qWait(50);
+            runQueuedWork();
             const QString stem = QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
             EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
             expectWhole(host, stem);
@@ -99,7 +100,7 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
             host->updateWindows(int(view.type), XStruct::ToolData());
             ToolWidget *page = host->toolPage(int(view.type));
             page->findChild<QPushButton *>(QLatin1String(view.open))->click();
-            QTest::qWait(50);
+            runQueuedWork();
             const QString stem
                 = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
             EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));

@@ -100,7 +100,7 @@ TEST_F(WidthDetectionTest, runsSendTheirOrderAndTestMethodsWithTheCommittedToolA
             width->offlineOnceTestRequest(greyImage(40));
         }
         if (!c.order) {
-            QTest::qWait(100);
+            ASSERT_TRUE(side->readEverythingSent());
             EXPECT_EQ(testRequests(), 0);
             width->offline_test_mode = false;
             continue;
@@ -141,13 +141,13 @@ TEST_F(WidthDetectionTest, liveReTestRunsOnceAfterABurstAndFollowsTheRunningStat
     WidthDetection *width = open();
     width->live_test_delay_ms = 80;
     QSignalSpy repeat(width, &ToolWidget::signalTestAlgorithmParameterChanged);
-    QTest::qWait(200);
+    ASSERT_TRUE(liveTestEnded(width));
     EXPECT_EQ(repeat.count(), 0); // loading filled the sliders and editors without a test
 
     pageButton("pb_low")->click();
     child<QComboBox>(width, "comboBox_identific_strategy")->setCurrentIndex(1);
     pageButton("pushButton_filter_ng")->click();
-    QTest::qWait(300);
+    ASSERT_TRUE(liveTestEnded(width));
     EXPECT_EQ(repeat.count(), 1);
     const QList<QJsonObject> sent = waitFor("AlgorWidthDetectionFormat");
     ASSERT_EQ(sent.size(), 1);
@@ -167,7 +167,7 @@ TEST_F(WidthDetectionTest, liveReTestRunsOnceAfterABurstAndFollowsTheRunningStat
     width->offline_test_mode = true;
     side->config->setIsCycleRunning(true);
     pageButton("pb_mid")->click();
-    QTest::qWait(300);
+    ASSERT_TRUE(sendingSettled(width));
     EXPECT_EQ(testRequests(), 0);
     EXPECT_EQ(workingTool("tool-22")->Sensitivity, 80);
     EXPECT_EQ(workingTool("tool-22")->WidthEdgeSensitivityLevel, 1);

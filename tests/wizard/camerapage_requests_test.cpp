@@ -75,7 +75,7 @@ TEST_F(CameraRequestsTest, eachControlSendsItsKeyAtItsRate)
         QTimer *sendTimer = timer(row.timer);
         row.change(*this, 0);
         ASSERT_TRUE(sendTimer->isActive());
-        QTest::qWait(250);
+        QTest::qWait(250); // the time between the two changes that the timers tell apart
         row.change(*this, 1);
         // A throttled timer runs on from the first change; a debounced one starts again with the last.
         if (row.throttled)
@@ -84,7 +84,7 @@ TEST_F(CameraRequestsTest, eachControlSendsItsKeyAtItsRate)
             EXPECT_GT(sendTimer->remainingTime(), FarSendDelayMs - 250);
         fire(sendTimer);
         ASSERT_TRUE(waitForSets(1));
-        QTest::qWait(30);
+        QTest::qWait(30); // no second request within this time
         ASSERT_EQ(cameraSets().size(), 1);
         EXPECT_EQ(cameraSets().first(), (QJsonObject { { row.key, row.sent } }));
         EXPECT_FALSE(sendTimer->isActive());
@@ -98,11 +98,16 @@ TEST_F(CameraRequestsTest, aThrottledSliderSendsOncePerIntervalWithTheValueAtFir
     // A drag of one second in steps of 20 ms.
     for (int step = 1; step <= 50; ++step) {
         slider->setValue(1000 + step * 10);
-        QTest::qWait(20);
+        QTest::qWait(20); // the drag's pace
     }
     const int lastValue = slider->value();
-    QTest::qWait(150);
-    ASSERT_TRUE(waitForSets(1));
+    // The send timers have ended and the drag's end has reached the sensor.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<QJsonObject> sent = cameraSets();
+            return !anyTimerActive() && !sent.isEmpty() && sent.last().value("Exposure").toInt() == lastValue;
+        },
+        3000));
     const QList<QJsonObject> sets = cameraSets();
     // About one request per interval, never one per change, and the drag's end reaches the sensor.
     EXPECT_GE(sets.size(), 3);

@@ -102,6 +102,8 @@ public:
     QStringList storedFilePaths() const { return m_files.keys(); }
     // The most tool tests that were waiting for their result at one time.
     int maxTestsOutstanding() const { return m_maxTestsOutstanding; }
+    // The tool tests read whose result is still to be pushed.
+    int testsOutstanding() const { return m_testsOutstanding; }
     // Free bytes that GetStorageInfo reports (4 GiB at start).
     void setAvailableStorage(qint64 bytes) { m_availableStorage = bytes; }
     // Adds a project to the list (and to the stored projects) as if it had been saved earlier.

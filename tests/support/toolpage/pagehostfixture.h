@@ -10,6 +10,7 @@
 
 #include "support/toolpage/hostfixture.h"
 
+#include "toolpages/figuretoolpage.h"
 #include "toolpages/toolpages.h"
 
 #include <QJsonArray>
@@ -70,6 +71,17 @@ protected:
     {
         (void)QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(order).size() >= count; }, 10000);
         return side->sensor.receivedWithOrder(order);
+    }
+
+    // Waits until the page's live re-test timer has ended and the sensor has read all that was sent until then: what
+    // the page sends at all has arrived, so a count of requests after it is final.
+    bool sendingSettled(const ToolWidget *page) { return liveTestEnded(page) && side->readEverythingSent(); }
+
+    // Waits until the page's live re-test timer has fired (or does not run): the pattern pages keep one of their own.
+    static bool liveTestEnded(const ToolWidget *page)
+    {
+        const auto *figure = dynamic_cast<const FigureToolPage *>(page);
+        return timerEnded(figure ? figure->paramTimer() : page->live_test_timer);
     }
 
     // Every test order the sensor received, in any form.

@@ -6,6 +6,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/settle.h"
 #include "support/toolpage/recordingimagepage.h"
 #include "support/toolpage/testtoolpage.h"
 #include "widgets/modalexec.h"
@@ -117,13 +118,69 @@ struct SensorSide
         return greys;
     }
 
+    // Waits until the sensor has read every request the pages sent before this call: a heartbeat (which the sensor
+    // never answers) goes after them down the same queues. A check that no request went out needs no time budget.
+    bool readEverythingSent(int timeoutMs = 10000)
+    {
+        runQueuedWork();
+        const int marker = ++m_heartbeatMarkers;
+        runner->hub->slotControlToCommuniManager(
+            config->makeRequestEnvelope(QJsonObject { { "Marker", marker } }, QStringLiteral("HeartBeat")));
+        return QTest::qWaitFor(
+            [&] {
+                for (const QJsonObject &beat : sensor.receivedWithOrder(QStringLiteral("HeartBeat"))) {
+                    if (beat.value("Marker").toInt() == marker)
+                        return true;
+                }
+                return false;
+            },
+            timeoutMs);
+    }
+
+    // Waits until the sensor has pushed the results of every test it read and the hub has handed them to this
+    // thread's queued receivers: a heartbeat pushed after them comes through the same queues last.
+    bool resultsDelivered(int timeoutMs = 10000)
+    {
+        if (!readEverythingSent(timeoutMs)
+            || !QTest::qWaitFor([this] { return responder->testsOutstanding() == 0; }, timeoutMs))
+            return false;
+        const int marker = ++m_heartbeatMarkers;
+        bool delivered = false;
+        QObject guard;
+        QObject::connect(
+            runner->hub.get(), &CommuniManager::signalCommuniManagerToControl, &guard,
+            [&delivered, marker](const QJsonObject &message) {
+                const QJsonObject content = message.value("Content").toObject();
+                delivered = delivered
+                    || (content.value("Order").toString() == QLatin1String("HeartBeat")
+                        && content.value("Marker").toInt() == marker);
+            },
+            Qt::QueuedConnection);
+        sensor.push(QJsonObject { { "Order", "HeartBeat" }, { "Marker", marker } });
+        const bool arrived = QTest::qWaitFor([&delivered] { return delivered; }, timeoutMs);
+        runQueuedWork();
+        return arrived;
+    }
+
     emulator::SensorEmulator sensor;
     std::unique_ptr<emulator::WorkspaceResponder> responder;
     std::unique_ptr<HubRunner> runner;
     std::shared_ptr<ConfigData> config;
     QObject receiver;
     std::unique_ptr<TestToolPage> page;
+
+private:
+    int m_heartbeatMarkers = 0;
 };
+
+// Waits until a timer of the page has fired (or does not run, or is none) and runs what its end left queued.
+inline bool timerEnded(const QTimer *timer, int timeoutMs = 5000)
+{
+    runQueuedWork();
+    const bool ended = QTest::qWaitFor([timer] { return !timer || !timer->isActive(); }, timeoutMs);
+    runQueuedWork();
+    return ended;
+}
 
 class ToolPageTest : public ::testing::Test
 {
