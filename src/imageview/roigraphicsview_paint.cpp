@@ -1,4 +1,5 @@
-// The overlay painting frame of the image view: layer order, paint items, shapes in ROI keys.
+// The overlay painting frame of the image view: layer order, the picture made paintable, the render jobs' result
+// paint items and their once-only claim.
 #include "imageview/roigraphicsview.h"
 
 #include "imageview/toolresultpainter.h"

@@ -1,13 +1,12 @@
-// The image view: turning a save request into its raw and rendered save tasks for the save queue.
-#include "core/logger.h"
-#include "imageview/roigraphicsview.h"
+// The image view's save requests: their raw and rendered save tasks for the save queue.
+#include "imageview/saverequests.h"
 
 #include "imageview/savethread.h"
-#include "imageview/toolresultpainter.h"
 #include "model/commondata.h"
-#include "model/xenum.h"
 
-#include <QPainter>
+#include <QVector>
+
+#include <utility>
 
 namespace {
 
