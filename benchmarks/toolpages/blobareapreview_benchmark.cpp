@@ -174,8 +174,8 @@ void BM_BlobAreaPreview(benchmark::State &state)
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / double(state.iterations());
     kavrin::bench::reportPreview(state, seconds, baseline);
-    state.counters["points"]
-        = double(fixture.imagePage.realView()->editItems().value(QStringLiteral("templ-blob-points")).points.size());
+    state.counters["points"] = double(
+        fixture.imagePage.realView()->paintItemStore().edit().value(QStringLiteral("templ-blob-points")).points.size());
 }
 BENCHMARK(BM_BlobAreaPreview)->ArgName("roi")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -50,7 +50,7 @@ void BM_PickToOverlay(benchmark::State &state)
 {
     const bool colour = state.range(0) == 1;
     TemplateView fixture(Width, Height, colour, templateBytes(colour));
-    const cv::Mat picture = fixture.view->templateImageMat(!colour, colour);
+    const cv::Mat picture = fixture.view->templatePreviews().templateImageMat(!colour, colour);
     const OpenCvExtraction steps = colour ? OpenCvExtraction { cv::Scalar(0, 40, 40), cv::Scalar(30, 255, 255), true }
                                           : OpenCvExtraction { cv::Scalar(77), cv::Scalar(97) };
     const double baseline = openCvExtractionSeconds(picture, steps, 3);

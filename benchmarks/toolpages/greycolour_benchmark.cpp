@@ -68,7 +68,7 @@ void BM_GreyPreview(benchmark::State &state)
         thresh.GetTrainParamsPtr().SetGrayLimitRange(50, 180);
         thresh.GetTrainParamsPtr().SetReverseFlag(false);
         const cv::Mat mask = thresh.GetFeatureMask(kbase::XImage(grey, cv::Mat::eye(3, 3, CV_64F), 0), roi);
-        const std::vector<cv::Point2f> points = RoiGraphicsView::maskPoints(mask);
+        const std::vector<cv::Point2f> points = TemplatePreviews::maskPoints(mask);
         benchmark::DoNotOptimize(points.data());
     }
     kavrin::bench::reportPreview(state, timer.nsecsElapsed() / 1e9 / double(state.iterations()), baseline);

@@ -3,6 +3,7 @@
 // the raw bytes handed to setRawImageData. Every shape object found in the result is also drawn and
 // turned into a hover band on its own.
 #include "core/jsonparse.h"
+#include "imageview/overlayshapes.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 
@@ -55,11 +56,11 @@ void drawShapes(const RoiGraphicsView &view, const QJsonValue &value, QPainter &
     if (!value.isObject())
         return;
     const QJsonObject object = value.toObject();
-    view.paintShapeJson(&painter, object, depth % 2 == 1);
+    OverlayShapes::paintShapeJson(&painter, object, depth % 2 == 1);
     QPainterPath path;
-    RoiGraphicsView::getRoiPainterPath(object, path);
+    OverlayShapes::getRoiPainterPath(object, path);
     std::array<double, 3> circle {};
-    RoiGraphicsView::readCircle(object, circle);
+    OverlayShapes::readCircle(object, circle);
     for (auto it = object.begin(); it != object.end(); ++it)
         drawShapes(view, it.value(), painter, depth + 1);
 }

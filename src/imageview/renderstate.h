@@ -65,6 +65,7 @@ struct RenderState : RenderSettings
     bool targetSelecting = false;
     int roiOkWidth = 3;
     int roiNgWidth = 3;
+    bool ocrResultMode = true; // character boxes a result sends carry their labels
 
     // Per-job overlay state, changed while the job draws
     double resultPenWidth = 1.0;

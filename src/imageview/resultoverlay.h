@@ -17,6 +17,7 @@ class QPainter;
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <unordered_map>
 
 namespace ResultOverlay {
@@ -63,6 +64,19 @@ template<typename E> QJsonArray list(const QJsonObject &object, E k)
 inline int truncated(double value)
 {
     return std::isfinite(value) ? int(std::trunc(std::clamp(value, -2e9, 2e9))) : 0;
+}
+
+// Truncates toward zero. NaN gives 0 and values beyond int the nearest int, where a plain conversion would be
+// undefined.
+inline int truncatedToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
 }
 
 // Whether every point lies within reach of any picture. A sensor reports nothing farther; a dashed pen

@@ -70,6 +70,13 @@ RoiViewHooks *RoiGraphicsScene::roiViewHooks() const
     return imageView();
 }
 
+QRectF RoiGraphicsScene::readOutRect(BaseRoi *item) const
+{
+    const QRectF inScene = item->mapRectToScene(item->boundingRect());
+    const RoiGraphicsView *view = imageView();
+    return view ? QRectF(view->mapFromScene(inScene).boundingRect()) : inScene;
+}
+
 bool RoiGraphicsScene::colorPicking() const
 {
     const RoiGraphicsView *view = imageView();

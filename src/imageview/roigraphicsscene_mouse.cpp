@@ -5,7 +5,6 @@
 #include "imageview/baseroi.h"
 #include "imageview/polygonroi.h"
 #include "imageview/roiformhooks.h"
-#include "imageview/roigraphicsview.h"
 
 #include <QGraphicsSceneMouseEvent>
 
@@ -35,13 +34,6 @@ BaseRoi *addedItemAt(const QGraphicsScene &scene, const QPointF &scenePos)
 }
 
 } // namespace
-
-QRectF RoiGraphicsScene::readOutRect(BaseRoi *item) const
-{
-    const QRectF inScene = item->mapRectToScene(item->boundingRect());
-    const RoiGraphicsView *view = imageView();
-    return view ? QRectF(view->mapFromScene(inScene).boundingRect()) : inScene;
-}
 
 void RoiGraphicsScene::showReadOut(bool show, BaseRoi *item)
 {

@@ -4,16 +4,19 @@
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "core/utils_text.h"
+#include "imageview/colorpicker.h"
 #include "imageview/imageviewresources.h"
 #include "imageview/renderscheduler.h"
+#include "imageview/resultsignals.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/savethread.h"
+#include "imageview/toolresultpainter.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 
-#include <QLabel>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QThreadPool>
 
@@ -45,8 +48,13 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
 
     m_scene = new RoiGraphicsScene(page, nullptr);
     m_scene->setSceneRect(0, 0, m_imageSize.width(), m_imageSize.height());
+    m_ocrSamples = std::make_unique<OcrSamples>(*m_scene);
     connectScene();
     setScene(m_scene);
+    m_resultSignals = std::make_unique<ResultSignals>();
+    connectResultSignals();
+    m_toolResults = std::make_unique<ToolResultPainter>(*this);
+    m_previews = std::make_unique<TemplatePreviews>(*this, m_paintItems, m_config, m_imageSize, m_settings.templColor);
 
     const int width = m_imageSize.width();
     const int height = m_imageSize.height();
@@ -64,16 +72,41 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
     m_renderScheduler = std::make_unique<RenderScheduler>(
         [this] { return takeRenderState(); }, [this](const RenderState &state) { return paintResult(state); });
     connect(m_renderScheduler.get(), &RenderScheduler::signalRendered, this, &RoiGraphicsView::showRendered);
-    m_saveThread = std::make_unique<SaveThread>();
-    connect(m_saveThread.get(), &SaveThread::signalSaveFinished, this, &RoiGraphicsView::signalSaveFinished);
+    m_saves = std::make_unique<SaveRequests>(m_imageSize, [this](const QImage &picture, const QJsonObject &result) {
+        RenderState state = takeRenderState();
+        state.forSave = true;
+        state.result = result;
+        QImage rendered = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&rendered);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_toolResults->paintDeviceResult(&painter, state);
+        painter.end();
+        return rendered;
+    });
+    connect(m_saves->thread(), &SaveThread::signalSaveFinished, this, &RoiGraphicsView::signalSaveFinished);
 
-    m_magnifier = new QLabel();
-    m_magnifier->setFixedSize(100, 100);
-    m_magnifier->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    m_magnifier->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(7, 173, 234); }"));
-    m_magnifier->hide();
+    m_colorPicker = std::make_unique<ColorPicker>(*this);
 
     m_renderBaseScale = float(std::max(height / 768.0, width / 1024.0));
+}
+
+void RoiGraphicsView::connectResultSignals()
+{
+    // Direct: the render job's thread sends the view's signal at once, so receivers get them in the order drawn.
+    const ResultSignals *from = m_resultSignals.get();
+    const auto pass
+        = [this, from](auto signal, auto ownSignal) { connect(from, signal, this, ownSignal, Qt::DirectConnection); };
+    pass(&ResultSignals::signalShowResultNumber, &RoiGraphicsView::signalShowResultNumber);
+    pass(&ResultSignals::signalShowArea, &RoiGraphicsView::signalShowArea);
+    pass(&ResultSignals::signalShowOkNgLable, &RoiGraphicsView::signalShowOkNgLable);
+    pass(&ResultSignals::signalCropImage, &RoiGraphicsView::signalCropImage);
+    pass(&ResultSignals::signalClearRoi, &RoiGraphicsView::signalClearRoi);
+    pass(&ResultSignals::signalSetRoiInformation, &RoiGraphicsView::signalSetRoiInformation);
+    pass(&ResultSignals::signalDetectFinished, &RoiGraphicsView::signalDetectFinished);
+    pass(&ResultSignals::signalUpdateCodeData, &RoiGraphicsView::signalUpdateCodeData);
+    pass(&ResultSignals::signalShowRGBLabel, &RoiGraphicsView::signalShowRGBLabel);
+    pass(&ResultSignals::signalShowRefRGBLabel, &RoiGraphicsView::signalShowRefRGBLabel);
 }
 
 void RoiGraphicsView::connectScene()
@@ -83,7 +116,7 @@ void RoiGraphicsView::connectScene()
         this, &RoiGraphicsView::signalSetRoiInformation, this,
         [this](const XStruct::RoiData &record) {
             m_scene->setRoiInformation(record, true);
-            m_ocrItemSize = QSizeF(record.shapeParams[2], record.shapeParams[3]);
+            m_ocrSamples->noteItem(record);
         },
         Qt::QueuedConnection);
     connect(this, &RoiGraphicsView::signalSetRoiInformationList, this,
@@ -100,22 +133,15 @@ void RoiGraphicsView::connectScene()
 
 RoiGraphicsView::~RoiGraphicsView()
 {
-    m_saveThread.reset();
+    m_saves.reset();
     // Waits for this view's own render jobs only: the pool is shared with other views and the loading tasks.
     m_renderScheduler.reset();
-    {
-        QMutexLocker locker(&m_paintItemMutex);
-        m_liveItems.clear();
-    }
+    m_paintItems.clearLive();
     setScene(nullptr);
+    m_ocrSamples.reset();
     delete m_scene;
     m_scene = nullptr;
-    delete m_magnifier;
-}
-
-bool RoiGraphicsView::isSaveThreadRunning() const
-{
-    return m_saveThread && m_saveThread->isRunning();
+    m_colorPicker.reset();
 }
 
 // --- Picture ------------------------------------------------------------------------------------------
@@ -286,10 +312,8 @@ void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outpu
     const QString model = m_config ? m_config->deviceInfo().model : QString();
     const bool preview = model == XEnum::toQString(XEnum::DeviceModel::MZA)
         && content.value(XEnum::toQString(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
-    if (preview != m_lastWasPreview) {
-        QMutexLocker locker(&m_paintItemMutex);
-        std::swap(m_liveItems, m_spareItems);
-    }
+    if (preview != m_lastWasPreview)
+        m_paintItems.swapLiveAndSpare();
     m_lastWasPreview = preview;
     if (preview) {
         if (content.value(XEnum::toQString(XEnum::RunResultKey::HasImage)).toString() == QLatin1String("Yes"))
@@ -312,8 +336,7 @@ void RoiGraphicsView::setResultShowStatus(bool show)
 {
     if (!show) {
         clearResult(false);
-        m_colorPickEnabled = false;
-        viewport()->setCursor(Qt::ArrowCursor);
+        m_colorPicker->setEnabled(false);
     }
     if (show != m_bResultShowStatus) {
         m_bResultShowStatus = show;
@@ -327,10 +350,7 @@ void RoiGraphicsView::clearResult(bool repaint)
         QMutexLocker locker(&m_resultMutex);
         m_resultJson = QJsonObject();
     }
-    {
-        QMutexLocker locker(&m_paintItemMutex);
-        m_liveItems.clear();
-    }
+    m_paintItems.clearLive();
     if (repaint)
         asyncPaintResult();
 }
@@ -366,18 +386,37 @@ void RoiGraphicsView::setCenterCrossVisible(bool visible)
     viewport()->update();
 }
 
-void RoiGraphicsView::setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &items)
-{
-    m_renameEnabled = enable;
-    m_renameSeparator = separator;
-    m_renameItems = items;
-}
-
 void RoiGraphicsView::showAllRoi(bool show)
 {
     if (!m_scene)
         return;
     m_scene->showRoi(show, show, show);
+}
+
+bool RoiGraphicsView::requestSaveImage(int index, int resultType)
+{
+    const QPixmap shown = currentPixmap();
+    if (shown.isNull()) {
+        QLOG_DEBUG() << "m_pix.isNull()";
+        return false;
+    }
+    QJsonObject result;
+    {
+        QMutexLocker locker(&m_resultMutex);
+        result = m_resultJson;
+    }
+    // Through the screen's pixel format, as the picture was always saved.
+    return m_saves->queue(index, resultType, shown.toImage(), result, m_imageRenameString);
+}
+
+bool RoiGraphicsView::requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content)
+{
+    if (picture.isNull()) {
+        QLOG_DEBUG() << "m_pix.isNull()";
+        return false;
+    }
+    return m_saves->queue(index, resultType, picture, content,
+                          content.value(XEnum::toQString(XEnum::RunResultKey::ImageRenameString)).toString());
 }
 
 void RoiGraphicsView::slotSaveImageForFormImage(const QString &vSavePath, const QString &vName)

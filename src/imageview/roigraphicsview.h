@@ -1,11 +1,17 @@
 // The image view: the device picture, zoom, the ROI scene and the off-thread rendering of results.
 #pragma once
 
+#include "imageview/colorpicker.h"
+#include "imageview/ocrsamples.h"
+#include "imageview/overlayoutput.h"
 #include "imageview/paintitem.h"
+#include "imageview/paintitemstore.h"
 #include "imageview/previewtrainparams.h"
 #include "imageview/renderstate.h"
 #include "imageview/roiitemhost.h"
 #include "imageview/roiregion.h"
+#include "imageview/saverequests.h"
+#include "imageview/templatepreviews.h"
 #include "model/codedatainfo.h"
 #include "model/drawroiparam.h"
 #include "model/imagerenameformatdata.h"
@@ -35,10 +41,10 @@
 
 class BaseRoi;
 class ConfigData;
-class QLabel;
 class RenderScheduler;
+class ResultSignals;
 class RoiGraphicsScene;
-class SaveThread;
+class ToolResultPainter;
 
 // The picture and every result overlay are rendered in the global thread pool into one image of
 // the picture's size, which the view paints as the scene background; the ROIs are live items of
@@ -48,9 +54,9 @@ class SaveThread;
 // the GUI thread. A render job runs in the pool (RenderScheduler) and reads only the RenderState
 // copied for it when it was scheduled (takeRenderState). Four mutexes, each held only to copy or
 // replace one thing: m_pictureMutex (m_sourceImage), m_resultMutex (m_resultJson),
-// m_paintItemMutex (the three paint-item maps) and m_renderedMutex (m_rendered). None is held
-// while another is taken. Saving runs in the SaveThread the view owns.
-class RoiGraphicsView : public QGraphicsView, public RoiViewHooks
+// the paint-item store's (its three maps) and m_renderedMutex (m_rendered). None is held
+// while another is taken. Saving runs in the save queue of the view's SaveRequests.
+class RoiGraphicsView : public QGraphicsView, public RoiViewHooks, public OverlayOutput, public TemplatePreviewHost
 {
     Q_OBJECT
 public:
@@ -59,7 +65,7 @@ public:
     ~RoiGraphicsView() override;
 
     // --- Picture ------------------------------------------------------------------------------------
-    void setImage(const QImage &image);
+    void setImage(const QImage &image) override;
     // Raw device pixels: grey (1 byte a pixel) or, on a colour sensor, YUYV (2 bytes a pixel).
     void setRawImageData(const QByteArray &raw);
     // Grey raw bytes of the image size as a picture, not shown; a null image for any other size.
@@ -67,7 +73,7 @@ public:
     void showTemplateImage();
     void clearImage();
     QPixmap currentPixmap() const;
-    QImage currentImage() const;
+    QImage currentImage() const override;
     // The output of the last render shown.
     QPixmap renderedPixmap() const;
 
@@ -105,12 +111,14 @@ public:
     void setWidthTargetIndex(int first, int second);
     void setCenterCrossVisible(bool visible);
     bool centerCrossVisible() const { return m_centerCross; }
-    void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &items);
-    void setSampleInfo(const QJsonObject &info) { m_sampleInfo = info; }
-    QJsonObject sampleInfo() const { return m_sampleInfo; }
+    void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &items)
+    {
+        m_saves->setRename(enable, separator, items);
+    }
+    OcrSamples &ocrSamples() const { return *m_ocrSamples; }
+    void setSampleInfo(const QJsonObject &info) { m_ocrSamples->setSampleInfo(info); }
     void showAllRoi(bool show);
     RoiGraphicsScene *roiScene() const { return m_scene; }
-    QSizeF ocrItemSize() const { return m_ocrItemSize; }
     bool isRoiHovered() const { return m_settings.roiHover; }
     bool isOfflineTestMode() const { return m_offlineTest; }
     // Emits signalSenPosAndColor for the last mouse position.
@@ -121,63 +129,37 @@ public:
     // Queues a received picture with its own result, whatever the view shows.
     bool requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content);
     // Save jobs after the limit-th one are discarded until the next call; -1: no limit.
-    void setSaveImageCount(int limit);
+    void setSaveImageCount(int limit) { m_saves->setLimit(limit); }
     // Files one save request writes by the SavePictureType setting (0, 1 or 2).
-    static int filesPerSaveRequest();
-    int pendingSaveCount() const;
+    static int filesPerSaveRequest() { return SaveRequests::filesPerRequest(); }
 
     // --- Paint items ----------------------------------------------------------------------------------
     // Stores the item under name in the live and the edit map; renders again when repaint is true.
     void setPaintItem(const QString &name, const PaintItem &item, bool repaint);
-    PaintItemMap liveItems() const;
-    PaintItemMap editItems() const;
-    PaintItemMap spareItems() const;
+    // The live, edit and spare maps.
+    const PaintItemStore &paintItemStore() const { return m_paintItems; }
 
     // --- Rendering ------------------------------------------------------------------------------------
     // Schedules one render job in the global thread pool.
-    void asyncPaintResult();
+    void asyncPaintResult() override;
     // What a render job scheduled now would draw. GUI thread.
     RenderState takeRenderState() const;
     // Renders the current state at once (GUI thread), or a scheduled job's state (any thread).
     QImage paintResult() const;
     QImage paintResult(RenderState state) const;
-    void paintDeviceResult(QPainter *painter, RenderState &state) const;
-    // Draws one entry of a device result's ResultList with the overlay of its tool type.
-    void paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
-    void paintItems(QPainter *painter, RenderState &state) const;
-    // --- Tool result overlays (the per-entry style lives in the job's state) -------------------------
-    void SearchRoiPaint(QPainter *painter, QJsonObject entry, const RenderState &state) const;
-    // Removes the live result paint items whose names start with prefix (also from the job's copy).
-    void removeResultPaintItems(const QString &prefix, RenderState *state = nullptr) const;
-    void storeResultPaintItem(const QString &name, const PaintItem &item, RenderState &state) const;
-    static QPointF rotatePoint(const QPointF &centre, const QPointF &point, double degrees);
-    static void paintArrowHead(const QPointF &from, const QPointF &to, QPainter *painter, const RenderState &state);
-    static void paintRotatedBox(QPainter *painter, double x, double y, double width, double height, double degrees,
-                                const QString &label, int fontSize);
+    // OverlayOutput: the render jobs' result paint items and signals.
+    void removeResultPaintItems(const QString &prefix, RenderState *state = nullptr) const override;
+    void storeResultPaintItem(const QString &name, const PaintItem &item, RenderState &state) const override;
+    bool claimOnceSignals(RenderState &state) const override;
+    ResultSignals &resultSignals() const override { return *m_resultSignals; }
+    const ToolResultPainter &toolResults() const { return *m_toolResults; }
     void setOcrResult(const QJsonObject &result, bool mode);
-    bool ocrResultMode() const { return m_ocrResultMode; }
-    void paintOcrResult(QPainter *painter);
-    void paintCodeStrings(QPainter *painter, const QStringList &codes, const QString &success,
-                          const RenderState &state) const;
-    static void paintPoints(QPainter *painter, const std::vector<cv::Point2f> &points);
-    // A point item: its layer where that draws the same pixels, else its points.
-    static void paintPointItem(QPainter *painter, const PaintItem &item);
-    // The non-zero pixels of an 8-bit mask in an opaque colour over transparency, cut to their bounds (whose top
-    // left is offset); null for an empty mask or a translucent colour.
-    static QImage maskLayer(const cv::Mat &mask, QRgb colour, QPoint &offset);
+    bool ocrResultMode() const { return m_ocrSamples->resultMode(); }
     void paintCommunicationResult(QPainter *painter, const RenderState &state) const;
-    void paintShapeJson(QPainter *painter, const QJsonObject &shape, bool mirror) const;
-    static void getRoiPainterPath(const QJsonObject &roi, QPainterPath &path);
-    // circle: centre x, centre y, radius; left unchanged when false.
-    static bool readCircle(const QJsonObject &object, std::array<double, 3> &circle);
-    void paintCrossMark(QPainter *painter, double x, double y, const QString &text) const;
-    // The ResultList entries of a result in drawing order: the last entry of the tool uuid is
-    // drawn last, its earlier entries not at all.
-    static QVector<QJsonObject> resultEntriesInDrawingOrder(const QJsonArray &list, const QString &toolUuid);
 
     // --- ROI records in and out (the scene is reached only through these) -----------------------------
     // Every one replaces the caller's vector; records are copies.
-    void getRoiDataList(QVector<XStruct::RoiData> &records) const;
+    void getRoiDataList(QVector<XStruct::RoiData> &records) const override;
     void getOcrRoiDataList(QVector<XStruct::RoiData> &records) const;
     // Callable from any thread: another thread's call is handed to the GUI thread and returns at once.
     void setRoiInformation(const XStruct::RoiData &record);
@@ -208,37 +190,47 @@ public:
     void sceneAreaEditHook() { }
     // Overwrites region with the record's region; unsupported shapes leave it as it was.
     static void roiDataToRoi(const XStruct::RoiData &record, kbase::Roi &region) { ::roiDataToRoi(record, region); }
-    // The region of the last tool record (neither search area nor exclude) with a supported shape.
-    kbase::Roi toolKbaseRoi() const;
+    kbase::Roi toolKbaseRoi() const override;
     // The match-point mask: 1 where the template's edge points count, 0 where the user erased them.
     void setMatchPointMask(const cv::Mat &mask);
-    cv::Mat getMatchPointMask();
+    cv::Mat getMatchPointMask() override;
     void updateMatchPointMask();
 
     // --- Mouse: read-out, colour picking, match-point brush ----------------------------------------------
-    void setColorPickEnabled(bool enable);
-    bool isColorPickEnabled() const { return m_colorPickEnabled; }
-    void setColorPickAdd(bool add) { m_colorPickAdd = add; }
-    bool isColorPickAdd() const { return m_colorPickAdd; }
+    ColorPicker &colorPicker() const { return *m_colorPicker; }
+    void setColorPickEnabled(bool enable) { m_colorPicker->setEnabled(enable); }
+    bool isColorPickEnabled() const { return m_colorPicker->isEnabled(); }
+    void setColorPickAdd(bool add) { m_colorPicker->setAdd(add); }
+    bool isColorPickAdd() const { return m_colorPicker->isAdd(); }
     QPoint lastMousePosition() const { return m_lastMousePos; }
-    QLabel *magnifier() const { return m_magnifier; }
-    void showMagnifier(QPointF globalPosition);
     void eraseMatchPoints(QPointF scenePosition, int radius, bool erase) override;
 
     // --- Template previews (synchronous, GUI thread) -----------------------------------------------------
-    // The project's template picture: grey, YUYV (keepRaw) or BGR; empty when missing or of the wrong size.
-    cv::Mat templateImageMat(bool firstChannelOnly, bool keepRaw);
-    void getTemplateImageMat(cv::Mat &mat);
-    bool renderBlobCountPoints(dravel::zt_tools::blob_count::TrainParams &params);
-    bool renderCurrentTemplBlobPoints(dravel::zt_tools::blob_exist::TrainParams &params, bool forceRepaint);
-    bool renderCurrentTemplBlobPoints(dravel::zt_tools::color_render::TrainParams &params, bool forceRepaint);
-    bool renderCurrentTemplBlobPoints(dravel::zt_tools::find_blob_area::TrainParams &params, bool keepEditItems);
-    void renderTemplateMatchPoints();
-    int setTemplBlobPoints(const cv::Mat &mask, bool repaint);
-    void setMaskPoints(const QString &name, QPen pen, const cv::Mat &mask);
-    void clearTemplPaintItems();
-    // The non-zero pixels of an 8-bit mask as (column, row), row by row.
-    static std::vector<cv::Point2f> maskPoints(const cv::Mat &mask);
+    TemplatePreviews &templatePreviews() const { return *m_previews; }
+    void getTemplateImageMat(cv::Mat &mat) { m_previews->getTemplateImageMat(mat); }
+    bool renderBlobCountPoints(dravel::zt_tools::blob_count::TrainParams &params)
+    {
+        return m_previews->renderBlobCountPoints(params);
+    }
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::blob_exist::TrainParams &params, bool forceRepaint)
+    {
+        return m_previews->renderCurrentTemplBlobPoints(params, forceRepaint);
+    }
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::color_render::TrainParams &params, bool forceRepaint)
+    {
+        return m_previews->renderCurrentTemplBlobPoints(params, forceRepaint);
+    }
+    bool renderCurrentTemplBlobPoints(dravel::zt_tools::find_blob_area::TrainParams &params, bool keepEditItems)
+    {
+        return m_previews->renderCurrentTemplBlobPoints(params, keepEditItems);
+    }
+    void renderTemplateMatchPoints() { m_previews->renderTemplateMatchPoints(); }
+    int setTemplBlobPoints(const cv::Mat &mask, bool repaint) { return m_previews->setTemplBlobPoints(mask, repaint); }
+    void setMaskPoints(const QString &name, const QPen &pen, const cv::Mat &mask)
+    {
+        m_previews->setMaskPoints(name, pen, mask);
+    }
+    void clearTemplPaintItems() { m_previews->clearTemplPaintItems(); }
 
     // --- Test seams -----------------------------------------------------------------------------------
     // Called at the start of every render job scheduled afterwards, in its pool thread.
@@ -247,7 +239,6 @@ public:
     int lastWatcherIndex() const;
     quint64 lastScheduledJob() const;
     quint64 lastShownJob() const;
-    bool isSaveThreadRunning() const;
 
 public Q_SLOTS:
     void slotSaveImageForFormImage(const QString &vSavePath, const QString &vName);
@@ -303,68 +294,19 @@ private:
     // The picture of the newest render job finished; from the scheduler.
     void showRendered(const QImage &image);
     void connectScene();
+    void connectResultSignals();
     // The scene position of a view point as a whole pixel (nearest).
     QPoint scenePixel(const QPoint &viewPoint) const;
     // Whether the tool ROI's outline contains a scene point.
     bool toolRoiContains(const QPoint &scenePoint) const;
-    // Stores a point item under name in both paint-item maps.
-    void storePointItem(const QString &name, const QPen &pen, std::vector<cv::Point2f> points, bool visible);
-    // A mask's pixels as a visible point item with its layer; the count of pixels.
-    int storeMaskItem(const QString &name, const QPen &pen, const cv::Mat &mask);
-    // In the live and the edit map.
-    void storeItem(const QString &name, PaintItem item);
-    QPen previewPen(int width) const;
-    // Shared flow of the blob previews; train runs the library on (picture, region, out).
-    template<class Train>
-    bool renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw, bool needsTwoChannels, Train train,
-                           cv::Mat &outMask);
-    bool queueSave(int index, int resultType, const QImage &picture, const QJsonObject &result,
-                   const QString &renameString);
     // Replaces the picture, unless the picture-busy flag is set.
     void replacePicture(const QImage &image);
-    // True for the one render job that first draws this result for this edited tool, never for a save.
-    bool claimOnceSignals(RenderState &state) const;
-    // The result number, area and colour signals of one entry.
-    void emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
-                          double relativeArea) const;
-    // The benchmark in the status colour and the fixed benchmark of a render record, thin.
-    void paintBenchmarks(QPainter *painter, const QJsonObject &record, bool status, const RenderState &state) const;
-    // The Roi of every render record, in its status colour, wide.
-    void paintStatusRois(QPainter *painter, const QJsonArray &items, const RenderState &state) const;
-    void paintPresenceResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
-    void paintWidthResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
-    static void paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,
-                                 const RenderState &state);
-    void paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
-    void paintLocateResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
-    void paintMeasureResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
-    void paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
-    void paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
-    void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
 
-    // Template previews
-    // The template picture as the sensor sent it, grey or YUYV, decoded once per template text; empty when missing
-    // or of the wrong size. Read only.
-    const cv::Mat &decodedTemplate();
-    // As templateImageMat, but the decoded picture itself where no conversion is asked: read only.
-    cv::Mat templatePicture(bool firstChannelOnly, bool keepRaw);
-    QString m_decodedTemplateText; // the template text m_decodedTemplate came from
-    int m_decodedTemplateChannels = 0;
-    cv::Mat m_decodedTemplate;
-    const QString m_templBlobPoints = QStringLiteral("templ-blob-points");
-    const QString m_templMatchPoints = QStringLiteral("templ-match-points");
-    const QString m_templFullMatchPoints = QStringLiteral("templ-full-match-points");
-    const int m_defaultCrossLen = 100;
-
-    // Paint items; guarded by m_paintItemMutex
-    PaintItemMap m_liveItems;
-    PaintItemMap m_editItems;
-    PaintItemMap m_spareItems;
-
-    // Colour picking and loupe (mouse interaction)
-    bool m_colorPickEnabled = false;
-    bool m_colorPickAdd = true;
-    QLabel *m_magnifier = nullptr; // no parent; owned
+    // The render jobs store their result items through the const OverlayOutput.
+    mutable PaintItemStore m_paintItems;
+    std::unique_ptr<TemplatePreviews> m_previews;
+    std::unique_ptr<ColorPicker> m_colorPicker;
+    std::unique_ptr<OcrSamples> m_ocrSamples; // over m_scene
     cv::Mat m_matchPointMask;
     bool m_offlineTest = false;
     bool m_onlineTesting = true;
@@ -389,16 +331,13 @@ private:
 
     mutable QMutex m_pictureMutex;
     mutable QMutex m_resultMutex;
-    mutable QMutex m_paintItemMutex;
     mutable QMutex m_renderedMutex;
 
     std::unique_ptr<RenderScheduler> m_renderScheduler;
+    std::unique_ptr<ResultSignals> m_resultSignals; // passed on as the view's own signals
+    std::unique_ptr<ToolResultPainter> m_toolResults;
 
-    // Saving
-    std::unique_ptr<SaveThread> m_saveThread;
-    bool m_renameEnabled = false;
-    int m_renameSeparator = 0;
-    dravel::om::ImageRenameFormatDataList m_renameItems;
+    std::unique_ptr<SaveRequests> m_saves;
 
     std::shared_ptr<ConfigData> m_config;
     RenderSettings m_settings; // what every render job draws with, copied whole into its state
@@ -408,10 +347,6 @@ private:
     bool m_intakeBusy = false;
     // A render was asked for while the view sat in a hidden page of a shown window; done when it shows.
     bool m_renderWhenShown = false;
-    bool m_ocrResultMode = true;
-    QSizeF m_ocrItemSize { 0, 0 };
-    QJsonObject m_ocrResult;
-    QJsonObject m_sampleInfo;
     bool m_centerCross = false;
     float m_renderBaseScale = 1.0f;
     // The result and edited tool whose once-only signals were sent; guarded by m_resultMutex

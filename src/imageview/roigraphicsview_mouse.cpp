@@ -1,13 +1,12 @@
-// The image view's mouse: position and colour read-out, paint-item tooltips, colour picking and the match-point brush.
+// The image view's mouse: position and colour read-out, paint-item tooltips, colour picks and the match-point brush.
 #include "imageview/roigraphicsview.h"
 
 #include "imageview/baseroi.h"
+#include "imageview/colorpicker.h"
 #include "imageview/roigraphicsscene.h"
-#include "imageview/roiitemsresources.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
@@ -18,9 +17,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int GrabHalf = 20; // the magnifier shows 40 x 40 screen pixels
-constexpr int MagnifierSide = 100;
 
 double distance(const cv::Point2f &p, const QPointF &centre)
 {
@@ -40,16 +36,9 @@ bool RoiGraphicsView::toolRoiContains(const QPoint &scenePoint) const
     return tool && tool->mapToScene(tool->shape()).contains(QPointF(scenePoint));
 }
 
-void RoiGraphicsView::setColorPickEnabled(bool enable)
-{
-    m_colorPickEnabled = enable;
-    if (!enable)
-        viewport()->setCursor(Qt::ArrowCursor);
-}
-
 void RoiGraphicsView::mousePressEvent(QMouseEvent *event)
 {
-    if (m_colorPickEnabled) {
+    if (m_colorPicker->isEnabled()) {
         const QPoint p = scenePixel(event->pos());
         const QImage image = currentImage();
         if (p.x() >= 0 && p.y() >= 0 && p.x() < m_imageSize.width() && p.y() < m_imageSize.height() && image.valid(p)) {
@@ -58,8 +47,8 @@ void RoiGraphicsView::mousePressEvent(QMouseEvent *event)
             if (!m_scene->currentRoiGraph())
                 return;
             if (toolRoiContains(p))
-                Q_EMIT signalColorPicked(rgb, m_colorPickAdd);
-            showMagnifier(event->globalPos());
+                Q_EMIT signalColorPicked(rgb, m_colorPicker->isAdd());
+            m_colorPicker->showMagnifier(event->globalPos());
         }
     }
     QGraphicsView::mousePressEvent(event);
@@ -72,11 +61,7 @@ void RoiGraphicsView::mouseMoveEvent(QMouseEvent *event)
     m_lastMousePos = scenePixel(event->pos());
     emitPosAndColor();
 
-    PaintItemMap items;
-    {
-        QMutexLocker locker(&m_paintItemMutex);
-        items = m_liveItems;
-    }
+    const PaintItemMap items = m_paintItems.live();
     QString tip;
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         if (it->visible && !it->text.isEmpty() && it->path.contains(QPointF(m_lastMousePos)))
@@ -89,9 +74,9 @@ void RoiGraphicsView::mouseMoveEvent(QMouseEvent *event)
 
     if (m_scene->currentRoiGraph()) {
         if (toolRoiContains(m_lastMousePos))
-            showMagnifier(event->globalPos());
+            m_colorPicker->showMagnifier(event->globalPos());
         else
-            m_magnifier->hide();
+            m_colorPicker->hideMagnifier();
     }
     QGraphicsView::mouseMoveEvent(event);
 }
@@ -109,7 +94,7 @@ void RoiGraphicsView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void RoiGraphicsView::leaveEvent(QEvent *event)
 {
-    m_magnifier->hide();
+    m_colorPicker->hideMagnifier();
     QGraphicsView::leaveEvent(event);
 }
 
@@ -128,49 +113,10 @@ bool RoiGraphicsView::eventFilter(QObject *watched, QEvent *event)
     return QGraphicsView::eventFilter(watched, event);
 }
 
-void RoiGraphicsView::showMagnifier(QPointF globalPosition)
-{
-    if (!m_colorPickEnabled) {
-        m_magnifier->hide();
-        return;
-    }
-    initRoiItemResources();
-    const QPixmap cursor(m_colorPickAdd ? QStringLiteral(":/image/resources/image/SettingPages/btn_icon_draw.png")
-                                        : QStringLiteral(":/image/resources/image/SettingPages/btn_icon_wipe.png"));
-    viewport()->setCursor(QCursor(cursor, 0, cursor.height()));
-
-    const int x = int(globalPosition.x());
-    const int y = int(globalPosition.y());
-    QPixmap grabbed;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        grabbed = screen->grabWindow(0, x - GrabHalf, y - GrabHalf, 2 * GrabHalf, 2 * GrabHalf);
-    if (grabbed.isNull()) {
-        // Without a desktop to grab, the viewport shows what lies under the cursor.
-        const QPoint topLeft = viewport()->mapFromGlobal(QPoint(x - GrabHalf, y - GrabHalf));
-        grabbed = viewport()->grab(QRect(topLeft, QSize(2 * GrabHalf, 2 * GrabHalf)));
-    }
-    QPixmap enlarged = grabbed.scaled(MagnifierSide, MagnifierSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    {
-        QPainter painter(&enlarged);
-        painter.setPen(QPen(QColor(7, 173, 234), 1, Qt::SolidLine));
-        painter.drawLine(0, MagnifierSide / 2, MagnifierSide, MagnifierSide / 2);
-        painter.drawLine(MagnifierSide / 2, 0, MagnifierSide / 2, MagnifierSide);
-    }
-    m_magnifier->setPixmap(enlarged);
-    m_magnifier->move(x + GrabHalf, y + GrabHalf);
-    m_magnifier->raise();
-    m_magnifier->show();
-}
-
 void RoiGraphicsView::eraseMatchPoints(QPointF scenePosition, int radius, bool erase)
 {
-    PaintItemMap items;
-    {
-        QMutexLocker locker(&m_paintItemMutex);
-        items = m_liveItems;
-    }
-    const auto match = items.constFind(m_templMatchPoints);
+    const PaintItemMap items = m_paintItems.live();
+    const auto match = items.constFind(TemplatePreviews::MatchPoints);
     if (match == items.cend())
         return;
     PaintItem changed = *match;
@@ -183,7 +129,7 @@ void RoiGraphicsView::eraseMatchPoints(QPointF scenePosition, int radius, bool e
         }
         changed.points = std::move(kept);
     } else {
-        const auto full = items.constFind(m_templFullMatchPoints);
+        const auto full = items.constFind(TemplatePreviews::FullMatchPoints);
         if (full != items.cend()) {
             for (const cv::Point2f &p : full->points) {
                 // Distance first: only the few points under the brush are looked up.
@@ -196,6 +142,6 @@ void RoiGraphicsView::eraseMatchPoints(QPointF scenePosition, int radius, bool e
             }
         }
     }
-    setPaintItem(m_templMatchPoints, changed, false);
+    setPaintItem(TemplatePreviews::MatchPoints, changed, false);
     asyncPaintResult();
 }

@@ -1,6 +1,8 @@
 // The image view: the state its render jobs draw, the pictures they hand back and the drawing on screen.
 #include "imageview/roigraphicsview.h"
 
+#include "imageview/resultsignals.h"
+
 #include "core/logger.h"
 #include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsscene.h"
@@ -41,11 +43,7 @@ RenderState RoiGraphicsView::takeRenderState() const
         state.result = m_resultJson;
         state.resultSerial = m_resultSerial;
     }
-    {
-        QMutexLocker locker(&m_paintItemMutex);
-        state.liveItems = m_liveItems;
-        state.editItems = m_editItems;
-    }
+    m_paintItems.copyInto(state);
     state.imageSize = m_imageSize;
     state.sceneSize = m_scene ? m_scene->sceneRect().size() : QSizeF(m_imageSize);
     state.renderFactor = getRenderFactor();
@@ -58,6 +56,7 @@ RenderState RoiGraphicsView::takeRenderState() const
     }
     state.roiOkWidth = CommonData::instance().getRoiOKWidth();
     state.roiNgWidth = CommonData::instance().getRoiNGWidth();
+    state.ocrResultMode = m_ocrSamples->resultMode();
     return state;
 }
 
@@ -172,4 +171,22 @@ void RoiGraphicsView::resizeEvent(QResizeEvent *event)
     if (parentWidget())
         setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
     QGraphicsView::resizeEvent(event);
+}
+
+void RoiGraphicsView::setOcrResult(const QJsonObject &result, bool mode)
+{
+    m_ocrSamples->setResult(result, mode);
+    const QPixmap shown = currentPixmap();
+    if (shown.isNull())
+        return;
+    QPixmap copy = shown.scaled(m_imageSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter painter(&copy);
+    m_ocrSamples->paintResult(&painter, m_settings.resultFont, *m_resultSignals);
+    paintCommunicationResult(&painter, takeRenderState());
+    painter.end();
+    {
+        QMutexLocker locker(&m_renderedMutex);
+        m_rendered = copy.toImage();
+    }
+    viewport()->update();
 }

@@ -146,8 +146,8 @@ void FormImage::on_pushButton_add_clicked()
     record.text.clear();
     record.showText = m_view->ocrResultMode();
     record.shape = 0;
-    const QSizeF size
-        = toolType == MultiClassification ? QSizeF(MultiClsItemSize, MultiClsItemSize) : m_view->ocrItemSize();
+    const QSizeF size = toolType == MultiClassification ? QSizeF(MultiClsItemSize, MultiClsItemSize)
+                                                        : m_view->ocrSamples().itemSize();
     const QRectF tool = m_view->toolRoiBoundingRect();
     record.shapeParams[0] = tool.right() - size.width() - ItemInset;
     record.shapeParams[1] = tool.top() + ItemInset;

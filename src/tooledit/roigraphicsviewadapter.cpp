@@ -6,6 +6,9 @@
 
 RoiGraphicsViewAdapter::RoiGraphicsViewAdapter(RoiGraphicsView *view, ImagePageSignals *relay)
     : m_view(view)
+    , m_colorPicker(&view->colorPicker())
+    , m_ocrSamples(&view->ocrSamples())
+    , m_previews(&view->templatePreviews())
     , m_relay(relay)
 {
     QObject::connect(view, &RoiGraphicsView::signalRoiDataChanged, relay, &ImagePageSignals::signalRoiDataChanged);
@@ -164,4 +167,24 @@ void RoiGraphicsViewAdapter::setOcrResult(const QJsonObject &result, bool keep)
 void RoiGraphicsViewAdapter::setOnlineTesting(int testing)
 {
     m_view->setOnlineTesting(testing != 0);
+}
+
+void RoiGraphicsViewAdapter::setPaintItem(const QString &name, const PaintItem &item, bool repaint)
+{
+    m_view->setPaintItem(name, item, repaint);
+}
+
+void RoiGraphicsViewAdapter::repaintResult()
+{
+    m_view->repaintResult();
+}
+
+void RoiGraphicsViewAdapter::setCircleSelectIndex(int index)
+{
+    m_view->setCircleSelectIndex(index);
+}
+
+void RoiGraphicsViewAdapter::setWidthTargetIndex(int first, int second)
+{
+    m_view->setWidthTargetIndex(first, second);
 }

@@ -4,9 +4,13 @@
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/toolimagepage.h"
 
+class ColorPicker;
+class OcrSamples;
 class RoiGraphicsView;
+class TemplatePreviews;
 
-// The view's calls, each forwarded to the RoiGraphicsView member of the same meaning.
+// The view's calls, each forwarded to the RoiGraphicsView member of the same meaning; the roles' calls to the
+// view's part that holds them.
 class RoiGraphicsViewAdapter : public IToolRoiView
 {
 public:
@@ -74,6 +78,9 @@ public:
     void setWidthTargetIndex(int first, int second) override;
 
 private:
-    RoiGraphicsView *m_view; // not owned; it outlives the adapter
+    RoiGraphicsView *m_view; // not owned; it and its parts outlive the adapter
+    ColorPicker *m_colorPicker;
+    OcrSamples *m_ocrSamples;
+    TemplatePreviews *m_previews;
     ImagePageSignals *m_relay;
 };

@@ -1,7 +1,6 @@
 // The image page and its view as the tool step, the tool edit host and the template step drive them.
 #include "wizard/formimageadapters.h"
 
-#include "imageview/roigraphicsview.h"
 #include "results/formimage.h"
 
 FormImagePageAdapter::FormImagePageAdapter(FormImage *page)

@@ -7,13 +7,13 @@
 #include "comm/portstatus.h"
 #include "core/logger.h"
 #include "core/utils_json.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/secretredaction.h"
 #include "model/xenum.h"
 #include "results/formimage.h"
 #include "tooledit/toolsettingpage.h"
 #include "widgets/drvmessagebox.h"
+#include "wizard/formimageadapters.h"
 #include "wizard/wizardsteps.h"
 #include "workspace/equipment.h"
 #include "workspace/replycheck.h"
@@ -251,7 +251,7 @@ void SettingManagePage::restoreNewProject()
             }
             if (m_imagePage) {
                 m_imagePage->hideItemInfo();
-                if (RoiGraphicsView *view = m_imagePage->view())
+                if (IToolRoiView *view = m_imageAdapter->imageView())
                     view->clearScene();
             }
         },

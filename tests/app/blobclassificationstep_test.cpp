@@ -52,7 +52,7 @@ TEST_F(ProgramBlobClassificationTest, aPickedTemplateShowsItsBlobsAndTheReturned
     ASSERT_NE(view, nullptr);
 
     // The user picks the grey level at the middle of the default tool ROI, where the view shows the template.
-    const cv::Mat grey = view->templateImageMat(true, false);
+    const cv::Mat grey = view->templatePreviews().templateImageMat(true, false);
     ASSERT_FALSE(grey.empty());
     const int level = grey.at<uchar>(grey.rows / 2, grey.cols / 2);
     page->findChild<QPushButton *>("pushButton_pick_color_add")->click();
@@ -60,7 +60,7 @@ TEST_F(ProgramBlobClassificationTest, aPickedTemplateShowsItsBlobsAndTheReturned
     Q_EMIT view->signalColorPicked(qRgb(level, level, level), true);
     EXPECT_LE(editor->greySlider()->minValue(), level);
     EXPECT_GE(editor->greySlider()->maxValue(), level);
-    EXPECT_GT(view->editItems().value("templ-blob-points").points.size(), 0u);
+    EXPECT_GT(view->paintItemStore().edit().value("templ-blob-points").points.size(), 0u);
 
     // Confirmed, the tool is tested with its extraction and the returned area shows in green.
     sensor->clearReceived();

@@ -45,7 +45,7 @@ TEST_F(ProgramBlobLocateStepTest, aBlobLocateToolShowsItsBlobsAsGreenPointsThenT
     ASSERT_NE(view, nullptr);
 
     // The user picks the grey level at the middle of the tool ROI: its blobs show as green points.
-    const cv::Mat grey = view->templateImageMat(true, false);
+    const cv::Mat grey = view->templatePreviews().templateImageMat(true, false);
     ASSERT_FALSE(grey.empty());
     const int level = grey.at<uchar>(grey.rows / 2, grey.cols / 2);
     page->findChild<QPushButton *>("pushButton_pick_color_add")->click();
@@ -53,8 +53,9 @@ TEST_F(ProgramBlobLocateStepTest, aBlobLocateToolShowsItsBlobsAsGreenPointsThenT
     Q_EMIT view->signalColorPicked(qRgb(level, level, level), true);
     EXPECT_LE(editor->greySlider()->minValue(), level);
     EXPECT_GE(editor->greySlider()->maxValue(), level);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->editItems().value("templ-blob-points").points.size() > 0; }, 2000));
-    EXPECT_EQ(view->editItems().value("templ-blob-points").pen.color(), QColor(0, 255, 51));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->paintItemStore().edit().value("templ-blob-points").points.size() > 0; }, 2000));
+    EXPECT_EQ(view->paintItemStore().edit().value("templ-blob-points").pen.color(), QColor(0, 255, 51));
 
     // Confirmed, the extraction goes to the sensor with the tool's single test (blob locate's own order, without
     // TestMethods), and the algorithm time of the pushed result shows in the image page's status line.

@@ -38,7 +38,7 @@ TEST_F(ProgramBlobStepTest, aBlobPresenceToolShowsPickedPixelsThenTestsItsExtrac
     ASSERT_NE(view, nullptr);
 
     // The user picks the grey level at the middle of the tool ROI, where the view shows the template.
-    const cv::Mat grey = view->templateImageMat(true, false);
+    const cv::Mat grey = view->templatePreviews().templateImageMat(true, false);
     ASSERT_FALSE(grey.empty());
     const int level = grey.at<uchar>(grey.rows / 2, grey.cols / 2);
     page->findChild<QPushButton *>("pushButton_pick_color_add")->click();
@@ -47,7 +47,7 @@ TEST_F(ProgramBlobStepTest, aBlobPresenceToolShowsPickedPixelsThenTestsItsExtrac
     EXPECT_LE(editor->greySlider()->minValue(), level);
     EXPECT_GE(editor->greySlider()->maxValue(), level);
     EXPECT_TRUE(editor->lastPreviewExtracted());
-    EXPECT_GT(view->editItems().value("templ-blob-points").points.size(), 0u);
+    EXPECT_GT(view->paintItemStore().edit().value("templ-blob-points").points.size(), 0u);
 
     // Confirmed, the extraction goes to the sensor with the tool's test, and the pushed result shows.
     sensor->clearReceived();

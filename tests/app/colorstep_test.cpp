@@ -57,7 +57,7 @@ TEST_F(ProgramColorStepTest, aColourRecognitionToolShowsItsTrainedColourAndTheSc
     view->getRoiDataList(rois);
     ASSERT_EQ(rois.size(), 1);
     const auto &v = rois.first().shapeParams;
-    const cv::Mat bgr = view->templateImageMat(false, false);
+    const cv::Mat bgr = view->templatePreviews().templateImageMat(false, false);
     ASSERT_EQ(bgr.type(), CV_8UC3);
     cv::Mat inside(bgr.size(), CV_8UC1, cv::Scalar(0));
     inside(cv::Rect(int(v[0]), int(v[1]), int(v[2]), int(v[3]))).setTo(255);

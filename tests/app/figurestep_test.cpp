@@ -90,10 +90,14 @@ TEST_F(ProgramFigureStepTest, aFigurePresenceToolDrawnErasedAndTrainedShowsItsBe
     // The trained pattern's benchmark comes back with the test result and moves the cross.
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->current_tool_data.BenchmarkX == 330.0; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return view->liveItems().value(page->benchmarkItemName()).shape.value("CenterX").toDouble() == 330.0; },
+        [&] {
+            return view->paintItemStore().live().value(page->benchmarkItemName()).shape.value("CenterX").toDouble()
+                == 330.0;
+        },
         3000));
-    EXPECT_EQ(view->liveItems().value(page->benchmarkItemName()).shape.value("Shape").toString(), "RotatedCross");
-    EXPECT_TRUE(view->liveItems().contains(page->toolRoiItemName()));
+    EXPECT_EQ(view->paintItemStore().live().value(page->benchmarkItemName()).shape.value("Shape").toString(),
+              "RotatedCross");
+    EXPECT_TRUE(view->paintItemStore().live().contains(page->toolRoiItemName()));
 
     // The online test runs the cycle on the sensor, which reports it cycling: the score shows, green over the
     // similarity.

@@ -84,8 +84,8 @@ TEST_F(ProgramPatternLocateTest, aLocateToolFollowsTheBenchmarkAndAnOffsetToolCr
     ASSERT_NE(view, nullptr);
     const QString locateUuid = page->current_tool_data.Uuid;
     page->findChild<QPushButton *>("pushButton_fixed_benchmark_enter")->click();
-    EXPECT_EQ(centreOf(view->liveItems().value(locateUuid + "-benchmark")), QPointF(300, 100));
-    EXPECT_EQ(centreOf(view->liveItems().value(locateUuid + "-fix-benchmark")), QPointF(300, 100));
+    EXPECT_EQ(centreOf(view->paintItemStore().live().value(locateUuid + "-benchmark")), QPointF(300, 100));
+    EXPECT_EQ(centreOf(view->paintItemStore().live().value(locateUuid + "-fix-benchmark")), QPointF(300, 100));
     page->findChild<QPushButton *>("pushButton_confirm_fixed_benchmark")->click();
     host->findChild<QPushButton *>("pushButton_confirm")->click();
 

@@ -67,7 +67,7 @@ TEST_F(ProgramPositionCorrectionTest, aTrainedToolMovesItsOffsetRangesAndFixedCr
     ASSERT_NE(view, nullptr);
     const QString fixed = page->current_tool_data.Uuid + QStringLiteral("-fix-benchmark");
     page->findChild<QPushButton *>("pushButton_fixed_benchmark_enter")->click();
-    EXPECT_EQ(centreOf(view->liveItems().value(fixed)), QPointF(200.5, 150));
+    EXPECT_EQ(centreOf(view->paintItemStore().live().value(fixed)), QPointF(200.5, 150));
     offsetX->setValue(30);
     Q_EMIT offsetX->signalValueFinished(30);
     page->findChild<QPushButton *>("pushButton_confirm_fixed_benchmark")->click();
@@ -80,8 +80,8 @@ TEST_F(ProgramPositionCorrectionTest, aTrainedToolMovesItsOffsetRangesAndFixedCr
     EXPECT_DOUBLE_EQ(offsetX->minimum(), -300);
     EXPECT_DOUBLE_EQ(offsetY->maximum(), 380);
     page->findChild<QPushButton *>("pushButton_fixed_benchmark_enter")->click();
-    EXPECT_EQ(centreOf(view->liveItems().value(fixed)), QPointF(330, 100));
-    EXPECT_DOUBLE_EQ(view->liveItems().value(fixed).shape.value("AngleDegree").toDouble(), -4);
+    EXPECT_EQ(centreOf(view->paintItemStore().live().value(fixed)), QPointF(330, 100));
+    EXPECT_DOUBLE_EQ(view->paintItemStore().live().value(fixed).shape.value("AngleDegree").toDouble(), -4);
 }
 
 } // namespace

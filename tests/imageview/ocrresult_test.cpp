@@ -67,7 +67,7 @@ TEST_F(OcrResultTest, withoutPictureKeepsResultAndModeOnly)
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->ocrResultMode());
     EXPECT_TRUE(events.isEmpty());
-    EXPECT_TRUE(view->ocrItemSize().isEmpty());
+    EXPECT_TRUE(view->ocrSamples().itemSize().isEmpty());
 }
 
 TEST_F(OcrResultTest, sendsOneRecordPerCompleteCharacterInOrder)
@@ -89,7 +89,7 @@ TEST_F(OcrResultTest, sendsOneRecordPerCompleteCharacterInOrder)
     EXPECT_EQ(c.shape, int(XEnum::RoiShape::RotatedRect));
     EXPECT_EQ((std::vector<double>(c.shapeParams.begin(), c.shapeParams.begin() + 5)),
               (std::vector<double> { 70, 12, 27, 30, 5 }));
-    EXPECT_EQ(view->ocrItemSize(), QSizeF(27, 30)) << "the last complete character's size";
+    EXPECT_EQ(view->ocrSamples().itemSize(), QSizeF(27, 30)) << "the last complete character's size";
 
     const QImage rendered = view->renderedPixmap().toImage();
     EXPECT_EQ(rendered.size(), QSize(160, 120));

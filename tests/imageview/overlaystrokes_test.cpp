@@ -507,9 +507,9 @@ TEST_F(ViewFixture, resultItemsAreRemovedByTheirWholeNamePrefixOnly)
     RenderState state = view->takeRenderState();
     view->removeResultPaintItems(QStringLiteral("tool1-result-"), &state);
     const QStringList kept { "tool0-result-0", "tool1-result", "tool1-resultx", "tool10-result-0", "tool2-result-0" };
-    EXPECT_EQ(view->liveItems().keys(), kept);
+    EXPECT_EQ(view->paintItemStore().live().keys(), kept);
     EXPECT_EQ(state.liveItems.keys(), kept);
-    EXPECT_EQ(view->editItems().size(), names.size()) << "the edit map keeps its items";
+    EXPECT_EQ(view->paintItemStore().edit().size(), names.size()) << "the edit map keeps its items";
 }
 
 } // namespace

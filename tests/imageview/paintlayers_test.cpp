@@ -1,4 +1,6 @@
 // Layers of a render: paint items of the live and edit maps, tool ROI pens, drawing order, the text.
+#include "imageview/paintitemdrawing.h"
+#include "imageview/toolresultpainter.h"
 #include "viewfixture.h"
 
 #include "model/commondata.h"
@@ -84,11 +86,11 @@ TEST_F(PaintLayersTest, editedToolIsDrawnLastAndItsEarlierEntriesNotAtAll)
             out << entry.value("ToolUuid").toString() + entry.value("n").toVariant().toString();
         return out;
     };
-    EXPECT_EQ(uuids(RoiGraphicsView::resultEntriesInDrawingOrder(list, "cur")),
+    EXPECT_EQ(uuids(ToolResultPainter::resultEntriesInDrawingOrder(list, "cur")),
               (QStringList { "a", "", "b", "", "cur2" }));
-    EXPECT_EQ(uuids(RoiGraphicsView::resultEntriesInDrawingOrder(list, "none")),
+    EXPECT_EQ(uuids(ToolResultPainter::resultEntriesInDrawingOrder(list, "none")),
               (QStringList { "a", "cur1", "", "b", "cur2", "" }));
-    EXPECT_EQ(RoiGraphicsView::resultEntriesInDrawingOrder(list, QString()).size(), list.size())
+    EXPECT_EQ(ToolResultPainter::resultEntriesInDrawingOrder(list, QString()).size(), list.size())
         << "entries without a uuid are not taken for the edited tool's";
 }
 
@@ -153,7 +155,7 @@ TEST_F(PaintLayersTest, aMaskItemRendersAsItsPointsDrawnOneByOne)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         view->setMaskPoints("mask", c.pen, mask);
-        PaintItem item = view->liveItems().value("mask");
+        PaintItem item = view->paintItemStore().live().value("mask");
         ASSERT_EQ(int(item.points.size()), cv::countNonZero(mask));
         if (c.drawnColour.isValid()) {
             item.pen.setColor(c.drawnColour);
@@ -225,7 +227,7 @@ TEST(PointLayer, drawsTheSamePixelsAsOnePaintCallPerPoint)
             QPainter painter(&drawn);
             painter.translate(c.offset);
             painter.setPen(c.pen);
-            RoiGraphicsView::paintPoints(&painter, points);
+            PaintItemDrawing::paintPoints(&painter, points);
         }
         int differing = 0;
         for (int y = 0; y < Size.height(); ++y)

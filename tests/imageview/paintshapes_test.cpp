@@ -1,4 +1,5 @@
 // Shapes in ROI keys, hover bands, circles read from results, cross marks; zoom and scale numbers.
+#include "imageview/overlayshapes.h"
 #include "viewfixture.h"
 
 #include <QPainter>
@@ -48,7 +49,7 @@ protected:
         QFont font;
         font.setPixelSize(10);
         painter.setFont(font);
-        view->paintShapeJson(&painter, shape, mirror);
+        OverlayShapes::paintShapeJson(&painter, shape, mirror);
         return image;
     }
 };
@@ -185,7 +186,7 @@ TEST_F(ShapesTest, crossMarkIsAnOrangeX)
     QImage image(120, 100, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    view->paintCrossMark(&painter, 60, 50, QString());
+    OverlayShapes::paintCrossMark(&painter, 60, 50, QString());
     painter.end();
     const QPointF arm(60 + 30 * std::cos(M_PI / 4), 50 + 30 * std::sin(M_PI / 4));
     EXPECT_EQ(image.pixelColor(arm.toPoint()), QColor(255, 140, 0));
@@ -195,7 +196,7 @@ TEST_F(ShapesTest, crossMarkIsAnOrangeX)
 TEST(HoverBand, coversTheTwentyPixelsInsideTheBorderOnly)
 {
     QPainterPath rect;
-    RoiGraphicsView::getRoiPainterPath(
+    OverlayShapes::getRoiPainterPath(
         { { "Shape", "Rect" }, { "RoiLeftTopX", 10 }, { "RoiLeftTopY", 10 }, { "RoiWidth", 100 }, { "RoiHeight", 60 } },
         rect);
     EXPECT_TRUE(rect.contains(QPointF(15, 40)));
@@ -205,18 +206,18 @@ TEST(HoverBand, coversTheTwentyPixelsInsideTheBorderOnly)
 
     // Turned by 90 degrees about (60, 40): the band's long sides become vertical.
     QPainterPath turned;
-    RoiGraphicsView::getRoiPainterPath({ { "Shape", "RotatedRect" },
-                                         { "RoiLeftTopX", 10 },
-                                         { "RoiLeftTopY", 10 },
-                                         { "RoiWidth", 100 },
-                                         { "RoiHeight", 60 },
-                                         { "AngleDegree", 90 } },
-                                       turned);
+    OverlayShapes::getRoiPainterPath({ { "Shape", "RotatedRect" },
+                                       { "RoiLeftTopX", 10 },
+                                       { "RoiLeftTopY", 10 },
+                                       { "RoiWidth", 100 },
+                                       { "RoiHeight", 60 },
+                                       { "AngleDegree", 90 } },
+                                     turned);
     EXPECT_TRUE(turned.contains(QPointF(60, -5)));
     EXPECT_FALSE(turned.contains(QPointF(15, 40)));
 
     QPainterPath circle;
-    RoiGraphicsView::getRoiPainterPath(
+    OverlayShapes::getRoiPainterPath(
         { { "Shape", "Circle" }, { "CenterX", 100 }, { "CenterY", 100 }, { "Radius", 50 } }, circle);
     EXPECT_TRUE(circle.contains(QPointF(145, 100)));
     EXPECT_FALSE(circle.contains(QPointF(100, 100)));
@@ -225,21 +226,21 @@ TEST(HoverBand, coversTheTwentyPixelsInsideTheBorderOnly)
     QPainterPath unchanged;
     unchanged.addRect(0, 0, 1, 1);
     const QPainterPath before = unchanged;
-    RoiGraphicsView::getRoiPainterPath({ { "Shape", "Polygon" } }, unchanged);
-    RoiGraphicsView::getRoiPainterPath({ { "Shape", "Rect" }, { "RoiLeftTopX", 10 } }, unchanged);
+    OverlayShapes::getRoiPainterPath({ { "Shape", "Polygon" } }, unchanged);
+    OverlayShapes::getRoiPainterPath({ { "Shape", "Rect" }, { "RoiLeftTopX", 10 } }, unchanged);
     EXPECT_EQ(unchanged, before);
 }
 
 TEST(ReadCircle, takesTheDeviceKeysFirstThenTheRoiKeys)
 {
     std::array<double, 3> circle { -1, -1, -1 };
-    EXPECT_TRUE(RoiGraphicsView::readCircle(
+    EXPECT_TRUE(OverlayShapes::readCircle(
         { { "pointX", 1 }, { "pointY", 2 }, { "radius", 3 }, { "CenterX", 9 }, { "CenterY", 9 }, { "Radius", 9 } },
         circle));
     EXPECT_EQ(circle, (std::array<double, 3> { 1, 2, 3 }));
-    EXPECT_TRUE(RoiGraphicsView::readCircle({ { "CenterX", 4 }, { "CenterY", 5 }, { "Radius", 6 } }, circle));
+    EXPECT_TRUE(OverlayShapes::readCircle({ { "CenterX", 4 }, { "CenterY", 5 }, { "Radius", 6 } }, circle));
     EXPECT_EQ(circle, (std::array<double, 3> { 4, 5, 6 }));
-    EXPECT_FALSE(RoiGraphicsView::readCircle({ { "pointX", 1 }, { "pointY", 2 }, { "Radius", 3 } }, circle));
+    EXPECT_FALSE(OverlayShapes::readCircle({ { "pointX", 1 }, { "pointY", 2 }, { "Radius", 3 } }, circle));
     EXPECT_EQ(circle, (std::array<double, 3> { 4, 5, 6 })) << "left unchanged";
 }
 

@@ -43,8 +43,8 @@ TEST_F(ResultGatesTest, displayOffIgnoresResultsAndClearsTheDrawnResult)
     view->setPaintItem("a-result-0", item, false);
     view->setResultShowStatus(false);
     EXPECT_TRUE(view->takeRenderState().result.isEmpty());
-    EXPECT_TRUE(view->liveItems().isEmpty());
-    EXPECT_EQ(view->editItems().size(), 1) << "the edit map stays";
+    EXPECT_TRUE(view->paintItemStore().live().isEmpty());
+    EXPECT_EQ(view->paintItemStore().edit().size(), 1) << "the edit map stays";
 
     view->setParsedData({}, {}, picture(Qt::green), resultWithList("second"), {});
     EXPECT_EQ(shownColour(), QColor(Qt::red));
@@ -129,7 +129,7 @@ protected:
 TEST_F(PreviewTest, previewWithoutImageDrawsTheLastPreviewAndRendersAgreeOnItems)
 {
     take({ { "Tag", "live" }, { "HasImage", "Yes" } });
-    EXPECT_EQ(view->liveItems().size(), 1);
+    EXPECT_EQ(view->paintItemStore().live().size(), 1);
 
     take({ { "Tag", "preview-1" }, { "IsPreview", true }, { "HasImage", "Yes" } });
     // Entering preview swaps the maps once; every render of that result draws the same items.
@@ -137,7 +137,7 @@ TEST_F(PreviewTest, previewWithoutImageDrawsTheLastPreviewAndRendersAgreeOnItems
     const PaintItemMap second = view->takeRenderState().liveItems;
     EXPECT_TRUE(first.isEmpty());
     EXPECT_EQ(first.keys(), second.keys());
-    EXPECT_EQ(view->spareItems().size(), 1);
+    EXPECT_EQ(view->paintItemStore().spare().size(), 1);
 
     take({ { "Tag", "preview-2" }, { "IsPreview", true }, { "HasImage", "No" } });
     EXPECT_EQ(view->takeRenderState().result.value("Tag").toString(), "preview-1");
@@ -145,7 +145,7 @@ TEST_F(PreviewTest, previewWithoutImageDrawsTheLastPreviewAndRendersAgreeOnItems
     EXPECT_TRUE(view->takeRenderState().liveItems.isEmpty()) << "still in preview: no second swap";
 
     take({ { "Tag", "live-2" }, { "HasImage", "Yes" } });
-    EXPECT_EQ(view->liveItems().size(), 1) << "leaving preview brings the items back";
+    EXPECT_EQ(view->paintItemStore().live().size(), 1) << "leaving preview brings the items back";
 }
 
 TEST_F(PreviewTest, previewStateIsIgnoredForOtherModels)
@@ -158,7 +158,7 @@ TEST_F(PreviewTest, previewStateIsIgnoredForOtherModels)
     take({ { "Tag", "preview-1" }, { "IsPreview", true }, { "HasImage", "Yes" } });
     take({ { "Tag", "preview-2" }, { "IsPreview", true }, { "HasImage", "No" } });
     EXPECT_EQ(view->takeRenderState().result.value("Tag").toString(), "preview-2");
-    EXPECT_EQ(view->liveItems().size(), 1);
+    EXPECT_EQ(view->paintItemStore().live().size(), 1);
 }
 
 } // namespace

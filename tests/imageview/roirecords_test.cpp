@@ -148,14 +148,14 @@ TEST_F(RoiRecords, theBrushErasesAndRestoresMatchPointsWithinItsRadius)
                        points({ { 105, 105 }, { 108, 108 }, { 100, 93 }, { 300, 300 }, { 100, 111 } }, false), false);
 
     view->eraseMatchPoints(QPointF(100, 100), 10, true);
-    EXPECT_EQ(view->liveItems().value(QStringLiteral("templ-match-points")).points,
+    EXPECT_EQ(view->paintItemStore().live().value(QStringLiteral("templ-match-points")).points,
               std::vector<cv::Point2f>({ { 108, 108 }, { 300, 300 } }));
-    EXPECT_EQ(view->editItems().value(QStringLiteral("templ-match-points")).points.size(), 2u);
+    EXPECT_EQ(view->paintItemStore().edit().value(QStringLiteral("templ-match-points")).points.size(), 2u);
 
     // Restoring brings back exactly the missing full points within the radius, once.
     view->eraseMatchPoints(QPointF(100, 100), 10, false);
     view->eraseMatchPoints(QPointF(100, 100), 10, false);
-    EXPECT_EQ(view->liveItems().value(QStringLiteral("templ-match-points")).points,
+    EXPECT_EQ(view->paintItemStore().live().value(QStringLiteral("templ-match-points")).points,
               std::vector<cv::Point2f>({ { 108, 108 }, { 300, 300 }, { 105, 105 }, { 100, 93 } }));
     EXPECT_TRUE(waitForRenders());
 }

@@ -133,7 +133,7 @@ TEST_F(RoiSceneLists, listsFromWorkerThreadsArriveInTheGuiThreadAsCopies)
     std::thread single([&] { view->setRoiInformation(ocr); });
     single.join();
     ASSERT_TRUE(QTest::qWaitFor([&] { return scene()->roiItems().size() == 3; }, 2000));
-    EXPECT_EQ(view->ocrItemSize(), QSizeF(30, 40));
+    EXPECT_EQ(view->ocrSamples().itemSize(), QSizeF(30, 40));
 }
 
 TEST_F(RoiSceneLists, automaticSearchRectangleAndExcludeCircleFollowTheToolRoi)

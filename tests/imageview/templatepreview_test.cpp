@@ -57,7 +57,10 @@ protected:
         setTemplateBytes(QByteArray(reinterpret_cast<const char *>(yuyv.data), int(yuyv.total() * 2)));
     }
 
-    std::vector<cv::Point2f> item(const QString &name) const { return view->liveItems().value(name).points; }
+    std::vector<cv::Point2f> item(const QString &name) const
+    {
+        return view->paintItemStore().live().value(name).points;
+    }
 };
 
 std::vector<cv::Point2f> column(int x, int firstRow, int lastRow)
@@ -115,8 +118,8 @@ TEST_F(TemplatePreview, colourTemplateGivesBgrAndRawYuyv)
     view->getTemplateImageMat(picture);
     ASSERT_EQ(picture.type(), CV_8UC3);
     EXPECT_GT(picture.at<cv::Vec3b>(120, 120)[2], 150) << "red stays red";
-    EXPECT_EQ(view->templateImageMat(false, true).type(), CV_8UC2);
-    EXPECT_EQ(view->templateImageMat(true, false).type(), CV_8UC1);
+    EXPECT_EQ(view->templatePreviews().templateImageMat(false, true).type(), CV_8UC2);
+    EXPECT_EQ(view->templatePreviews().templateImageMat(true, false).type(), CV_8UC1);
 }
 
 TEST_F(TemplatePreview, blobPreviewsShowTheRangePixelsOfTheToolRoiClippedToThePicture)
@@ -135,7 +138,7 @@ TEST_F(TemplatePreview, blobPreviewsShowTheRangePixelsOfTheToolRoiClippedToThePi
     EXPECT_EQ(blob.front(), cv::Point2f(320, 100)) << "row-major from the top-left";
     EXPECT_EQ(blob[1], cv::Point2f(321, 100));
     EXPECT_EQ(blob.back(), cv::Point2f(339, 129));
-    EXPECT_EQ(view->liveItems().value(QStringLiteral("templ-blob-points")).pen.width(), 1);
+    EXPECT_EQ(view->paintItemStore().live().value(QStringLiteral("templ-blob-points")).pen.width(), 1);
 
     // A tool ROI hanging over the picture's edge counts only the pixels on the picture.
     view->setRoiInformationList({ record(4, { 600, 460, 100, 100 }) });
@@ -167,7 +170,7 @@ TEST_F(TemplatePreview, previewsFollowTheTemplateAndCallersCannotChangeTheKeptPi
     setGreyTemplate(stepPicture());
     EXPECT_EQ(previewed(), 600u);
 
-    cv::Mat picture = view->templateImageMat(true, false);
+    cv::Mat picture = view->templatePreviews().templateImageMat(true, false);
     picture.setTo(255);
     cv::Mat read;
     view->getTemplateImageMat(read);
@@ -195,7 +198,7 @@ TEST_F(TemplatePreview, blobPresenceBeingEditedRepaintsOnlyWhenForced)
     const quint64 before = view->lastScheduledJob();
     EXPECT_TRUE(view->renderCurrentTemplBlobPoints(exist, false));
     EXPECT_EQ(view->lastScheduledJob(), before);
-    EXPECT_EQ(view->editItems().value(QStringLiteral("templ-blob-points")).points.size(), 600u);
+    EXPECT_EQ(view->paintItemStore().edit().value(QStringLiteral("templ-blob-points")).points.size(), 600u);
     EXPECT_TRUE(view->renderCurrentTemplBlobPoints(exist, true));
     EXPECT_GT(view->lastScheduledJob(), before);
     EXPECT_TRUE(waitForRenders());
@@ -240,18 +243,18 @@ TEST_F(TemplatePreview, matchPointsFollowTheStepAndTheEraseMask)
     makeShownView();
     setGreyTemplate(stepPicture());
     view->renderTemplateMatchPoints();
-    EXPECT_FALSE(view->liveItems().contains(QStringLiteral("templ-match-points"))) << "no tool ROI";
+    EXPECT_FALSE(view->paintItemStore().live().contains(QStringLiteral("templ-match-points"))) << "no tool ROI";
     view->setRoiInformationList({ search({ 0, 0, 640, 480 }) });
     view->renderTemplateMatchPoints();
-    EXPECT_FALSE(view->liveItems().contains(QStringLiteral("templ-match-points"))) << "a search ROI only";
+    EXPECT_FALSE(view->paintItemStore().live().contains(QStringLiteral("templ-match-points"))) << "a search ROI only";
 
     view->setRoiInformationList({ record(4, { 300, 100, 40, 30 }) });
     view->renderTemplateMatchPoints();
     EXPECT_EQ(item(QStringLiteral("templ-match-points")), column(320, 100, 129));
-    const PaintItem full = view->liveItems().value(QStringLiteral("templ-full-match-points"));
+    const PaintItem full = view->paintItemStore().live().value(QStringLiteral("templ-full-match-points"));
     EXPECT_EQ(full.points, column(320, 100, 129));
     EXPECT_FALSE(full.visible);
-    EXPECT_EQ(view->liveItems().value(QStringLiteral("templ-match-points")).pen.width(), 2);
+    EXPECT_EQ(view->paintItemStore().live().value(QStringLiteral("templ-match-points")).pen.width(), 2);
 
     // The upper half of the edge erased in the mask is left out of the match points, not of the full set.
     cv::Mat mask(30, 40, CV_8UC1, cv::Scalar(1));
@@ -277,10 +280,10 @@ TEST_F(TemplatePreview, maskHelpersStorePointsInBothMapsAndClearingEmptiesOnlyTh
     EXPECT_EQ(item(QStringLiteral("templ-blob-points")), std::vector<cv::Point2f>({ { 3, 0 }, { 1, 2 } }));
     const QPen pen(Qt::red, 3);
     view->setMaskPoints(QStringLiteral("own-mask"), pen, mask);
-    EXPECT_EQ(view->editItems().value(QStringLiteral("own-mask")).pen, pen);
+    EXPECT_EQ(view->paintItemStore().edit().value(QStringLiteral("own-mask")).pen, pen);
     view->clearTemplPaintItems();
-    EXPECT_TRUE(view->editItems().isEmpty());
-    EXPECT_EQ(view->liveItems().size(), 2);
+    EXPECT_TRUE(view->paintItemStore().edit().isEmpty());
+    EXPECT_EQ(view->paintItemStore().live().size(), 2);
     EXPECT_TRUE(waitForRenders());
 }
 
@@ -312,16 +315,16 @@ TEST_F(TemplatePreview, colourPickEmitsOnlyInsideTheToolRoi)
 
     // Over the tool ROI the magnifier follows the mouse, 20 pixels right of and below it; leaving hides it.
     move(QPointF(150, 150));
-    ASSERT_TRUE(view->magnifier()->isVisible());
+    ASSERT_TRUE(view->colorPicker().magnifier()->isVisible());
     const QPoint global = view->viewport()->mapToGlobal(view->mapFromScene(QPointF(150, 150)));
-    EXPECT_EQ(view->magnifier()->pos(), global + QPoint(20, 20));
-    EXPECT_EQ(view->magnifier()->pixmap(Qt::ReturnByValue).size(), QSize(100, 100));
+    EXPECT_EQ(view->colorPicker().magnifier()->pos(), global + QPoint(20, 20));
+    EXPECT_EQ(view->colorPicker().magnifier()->pixmap(Qt::ReturnByValue).size(), QSize(100, 100));
     move(QPointF(300, 300));
-    EXPECT_FALSE(view->magnifier()->isVisible());
+    EXPECT_FALSE(view->colorPicker().magnifier()->isVisible());
     move(QPointF(150, 150));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view.get(), &leave);
-    EXPECT_FALSE(view->magnifier()->isVisible());
+    EXPECT_FALSE(view->colorPicker().magnifier()->isVisible());
 }
 
 TEST_F(TemplatePreview, readOutTooltipAndWheel)

@@ -1,6 +1,8 @@
 // Tool result overlays: per-entry style, the dispatch's search areas, signals, correction and code tools.
 #include "imageview/baseroi.h"
+#include "imageview/overlayshapes.h"
 #include "imageview/roigraphicsscene.h"
+#include "imageview/toolresultpainter.h"
 #include "viewfixture.h"
 
 #include "../support/queuedspy.h"
@@ -100,7 +102,7 @@ protected:
         QImage canvas(Size, QImage::Format_RGB32);
         canvas.fill(Qt::black);
         QPainter painter(&canvas);
-        view->paintToolResult(&painter, e, state);
+        view->toolResults().paintToolResult(&painter, e, state);
         painter.end();
         if (image)
             *image = canvas;
@@ -142,9 +144,9 @@ TEST_F(ToolOverlayTest, styleFollowsEditedToolSuccessAndZoom)
         state.resultFont.setBold(bold);
         QImage canvas(Size, QImage::Format_RGB32);
         QPainter painter(&canvas);
-        view->paintToolResult(&painter, entry("StatusTool", "e1"), state);
+        view->toolResults().paintToolResult(&painter, entry("StatusTool", "e1"), state);
         EXPECT_EQ(state.resultFont.bold(), bold);
-        view->paintToolResult(&painter, entry("StatusTool", "x"), state);
+        view->toolResults().paintToolResult(&painter, entry("StatusTool", "x"), state);
         EXPECT_EQ(state.resultFont.bold(), bold);
     }
 }
@@ -333,7 +335,7 @@ TEST_F(ToolOverlayTest, arrowheadsOnlyAfterLineToolsInTheSameEntry)
         QPainter painter(&canvas);
         QJsonObject after = entry("PositionCorrection", "x");
         after["SearchRoiInfo"] = rotated;
-        view->paintToolResult(&painter, after, next);
+        view->toolResults().paintToolResult(&painter, after, next);
         painter.end();
         EXPECT_EQ(countColour(canvas, Accent), 0) << type;
     }
@@ -341,7 +343,7 @@ TEST_F(ToolOverlayTest, arrowheadsOnlyAfterLineToolsInTheSameEntry)
 
 TEST_F(ToolOverlayTest, rotatePointAndArrowHead)
 {
-    const QPointF turned = RoiGraphicsView::rotatePoint({ 10, 10 }, { 20, 10 }, 90);
+    const QPointF turned = OverlayShapes::rotatePoint({ 10, 10 }, { 20, 10 }, 90);
     EXPECT_NEAR(turned.x(), 10, 1e-9);
     EXPECT_NEAR(turned.y(), 20, 1e-9) << "positive angles turn clockwise on screen";
 
@@ -351,7 +353,7 @@ TEST_F(ToolOverlayTest, rotatePointAndArrowHead)
     canvas.fill(Qt::black);
     QPainter painter(&canvas);
     painter.setPen(Qt::NoPen);
-    RoiGraphicsView::paintArrowHead({ 0, 50 }, { 100, 50 }, &painter, state);
+    OverlayShapes::paintArrowHead({ 0, 50 }, { 100, 50 }, &painter, state);
     painter.end();
     EXPECT_EQ(canvas.pixelColor(90, 50), Accent);
     EXPECT_NE(canvas.pixelColor(110, 50), Accent);
@@ -527,7 +529,7 @@ TEST_F(ToolOverlayTest, positionCorrectionLeavesScoredResultItems)
     const QImage image = render({ e });
     grab(image, "correction");
 
-    const PaintItemMap items = view->liveItems();
+    const PaintItemMap items = view->paintItemStore().live();
     EXPECT_FALSE(items.contains("u1-result-9")) << "older items of the tool go";
     EXPECT_TRUE(items.contains("u10-result-0")) << "the prefix ends with the dash";
     ASSERT_TRUE(items.contains("u1-result-0"));
@@ -556,7 +558,7 @@ TEST_F(ToolOverlayTest, positionCorrectionLeavesScoredResultItems)
     paintOne(e, &bare);
     EXPECT_FALSE(colourNear(bare, 10, 115));
     EXPECT_TRUE(colourNear(bare, 50, 20));
-    EXPECT_TRUE(view->liveItems().contains("u1-result-0"));
+    EXPECT_TRUE(view->paintItemStore().live().contains("u1-result-0"));
 }
 
 TEST_F(ToolOverlayTest, circleLineAndOffsetCorrection)
@@ -883,7 +885,7 @@ TEST_F(ToolOverlayTest, shapeFindBlobCountsAndLeavesTooltips)
     QCoreApplication::processEvents();
     ASSERT_EQ(numbers.count(), 2);
     EXPECT_EQ(numbers.last().at(0).toInt(), 2);
-    const PaintItemMap items = view->liveItems();
+    const PaintItemMap items = view->paintItemStore().live();
     ASSERT_TRUE(items.contains("e1-result-1"));
     EXPECT_EQ(items.value("e1-result-1").text, "面积: 123.5 角度: 12.3");
     EXPECT_EQ(items.value("e1-result-1").pen.color(), EditedNg);
@@ -897,7 +899,7 @@ TEST_F(ToolOverlayTest, shapeFindBlobCountsAndLeavesTooltips)
     paintOne(e, &image);
     QCoreApplication::processEvents();
     EXPECT_EQ(numbers.count(), 3) << "a list that is no array: no count";
-    EXPECT_TRUE(view->liveItems().isEmpty());
+    EXPECT_TRUE(view->paintItemStore().live().isEmpty());
 }
 
 TEST_F(ToolOverlayTest, classificationAndCounterTools)
@@ -918,8 +920,8 @@ TEST_F(ToolOverlayTest, classificationAndCounterTools)
     QCoreApplication::processEvents();
     ASSERT_EQ(areas.count(), 2);
     EXPECT_EQ(areas.last(), (QVariantList { -1.0, 88.125 }));
-    EXPECT_EQ(view->liveItems().value("e1-result-0").text, "面积: 88.13");
-    EXPECT_FALSE(view->liveItems().contains("e1-result-1"));
+    EXPECT_EQ(view->paintItemStore().live().value("e1-result-0").text, "面积: 88.13");
+    EXPECT_FALSE(view->paintItemStore().live().contains("e1-result-1"));
 
     // BlobCounter: a box lacking its height draws nothing, the others in the status colour.
     QJsonObject counter = entry("BlobCounter", "x");
@@ -991,7 +993,7 @@ TEST_F(ToolOverlayTest, figureLocateLeavesAreaOrScoreTooltips)
     QImage image;
     paintOne(e, &image);
     QCoreApplication::processEvents();
-    const PaintItemMap items = view->liveItems();
+    const PaintItemMap items = view->paintItemStore().live();
     EXPECT_EQ(items.value("e1-result-0").text, "面积: 10.0") << "area wins over score";
     EXPECT_EQ(items.value("e1-result-1").text, "得分: 0.9");
     EXPECT_EQ(items.value("e1-result-1").pen.color(), EditedNg);

@@ -83,7 +83,10 @@ protected:
         return child<QStackedWidget>(page, "stackedWidget")->currentWidget()->objectName();
     }
 
-    int previewPoints() { return int(imagePage.realView()->editItems().value("templ-blob-points").points.size()); }
+    int previewPoints()
+    {
+        return int(imagePage.realView()->paintItemStore().edit().value("templ-blob-points").points.size());
+    }
 };
 
 // --- The blob-area editor of both pages

@@ -52,7 +52,7 @@ protected:
         return static_cast<BlobTargetPage *>(host->toolPage(tool.Type));
     }
 
-    bool hasPreview() { return imagePage.realView()->editItems().contains("templ-blob-points"); }
+    bool hasPreview() { return imagePage.realView()->paintItemStore().edit().contains("templ-blob-points"); }
 
     // The extraction editor open on a grey template with the tool ROI, no preview shown and no preview pending.
     ShapeFindBlob *openLocateEditor()
@@ -317,7 +317,7 @@ TEST_F(BlobCountPagesTest, findBlobPreviewTakesTheLastToolRoiAndDrawsNothingForB
     EXPECT_EQ(editor->greySlider()->minValue(), 77);
     EXPECT_EQ(editor->greySlider()->maxValue(), 97);
     EXPECT_EQ(previewPoints(), PatchPixels);
-    EXPECT_EQ(imagePage.realView()->editItems().value("templ-blob-points").pen.color(), QColor(0, 255, 51));
+    EXPECT_EQ(imagePage.realView()->paintItemStore().edit().value("templ-blob-points").pen.color(), QColor(0, 255, 51));
 
     XStruct::RoiData elsewhere = toolRoi();
     elsewhere.shapeParams[0] = 200;

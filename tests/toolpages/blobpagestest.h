@@ -108,7 +108,10 @@ protected:
     // The tool ROI the pages' tests run on.
     void showToolRoi() { imagePage.setRois({ toolRoi() }); }
 
-    int previewPoints() { return int(imagePage.realView()->editItems().value("templ-blob-points").points.size()); }
+    int previewPoints()
+    {
+        return int(imagePage.realView()->paintItemStore().edit().value("templ-blob-points").points.size());
+    }
 
     template<typename T> T *find(QWidget *page, const char *name)
     {

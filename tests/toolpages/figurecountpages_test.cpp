@@ -541,8 +541,9 @@ TEST_F(FigureCountPagesTest, pushedBenchmarkMovesTheCrossAndAResultWithoutOneKee
             t.PatternMd5 = QStringLiteral("trained");
         });
         RoiGraphicsView *view = imagePage.realView();
-        ASSERT_TRUE(view->liveItems().contains(page->toolRoiItemName()));
-        EXPECT_EQ(view->liveItems().value(page->benchmarkItemName()).shape.value("CenterX").toDouble(), 5.0);
+        ASSERT_TRUE(view->paintItemStore().live().contains(page->toolRoiItemName()));
+        EXPECT_EQ(view->paintItemStore().live().value(page->benchmarkItemName()).shape.value("CenterX").toDouble(),
+                  5.0);
 
         side->responder->setTestOriginResult(QJsonObject {
             { "PatternInfo",
@@ -551,7 +552,7 @@ TEST_F(FigureCountPagesTest, pushedBenchmarkMovesTheCrossAndAResultWithoutOneKee
                     QJsonObject { { "CenterX", 120.0 }, { "CenterY", 90.0 }, { "AngleDegree", 12.0 } } } } } });
         page->onceTestHandler();
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->current_tool_data.BenchmarkX == 120.0; }, 3000));
-        const QJsonObject cross = view->liveItems().value(page->benchmarkItemName()).shape;
+        const QJsonObject cross = view->paintItemStore().live().value(page->benchmarkItemName()).shape;
         EXPECT_EQ(cross.value("Shape").toString(), "RotatedCross");
         EXPECT_EQ(cross.value("CenterY").toDouble(), 90.0);
         EXPECT_EQ(cross.value("AngleDegree").toDouble(), 12.0);

@@ -78,8 +78,11 @@ protected:
             = QString::fromLatin1(pixels.toBase64());
     }
 
-    std::vector<cv::Point2f> previewPoints() { return imagePage.realView()->liveItems().value(previewItem).points; }
-    bool hasPreview() { return imagePage.realView()->liveItems().contains(previewItem); }
+    std::vector<cv::Point2f> previewPoints()
+    {
+        return imagePage.realView()->paintItemStore().live().value(previewItem).points;
+    }
+    bool hasPreview() { return imagePage.realView()->paintItemStore().live().contains(previewItem); }
 
     template<typename T> T *widget(FigureLocate *page, const char *name) { return child<T>(page, name); }
     void click(FigureLocate *page, const char *name) { widget<QPushButton>(page, name)->click(); }
@@ -251,9 +254,9 @@ TEST_F(FigureLocateTest, subPagesByCodeAndRunningState)
             // The main and run-parameter pages draw the tool ROI and benchmark overlays unless the sensor cycles.
             const bool drawsOverlays = (c.stackIndex == 0 || c.code == 2) && state != int(XEnum::RunState::Cycle);
             if (c.code != 4) {
-                EXPECT_EQ(imagePage.realView()->liveItems().contains("tool-22-tool-roi"), drawsOverlays);
+                EXPECT_EQ(imagePage.realView()->paintItemStore().live().contains("tool-22-tool-roi"), drawsOverlays);
             } else {
-                EXPECT_TRUE(imagePage.realView()->liveItems().contains("tool-22-fix-benchmark"));
+                EXPECT_TRUE(imagePage.realView()->paintItemStore().live().contains("tool-22-fix-benchmark"));
             }
             side->config->setRunningState(int(XEnum::RunState::Stop));
             page->showSubPage(0);

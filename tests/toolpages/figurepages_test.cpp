@@ -68,7 +68,7 @@ protected:
         return side->config->currentProjectConfig().TemplateList[1].ElementList[0].ToolDataList;
     }
 
-    PaintItem item(const QString &name) { return imagePage.realView()->liveItems().value(name); }
+    PaintItem item(const QString &name) { return imagePage.realView()->paintItemStore().live().value(name); }
     static QPointF centreOf(const PaintItem &item)
     {
         return { item.shape.value("CenterX").toDouble(), item.shape.value("CenterY").toDouble() };

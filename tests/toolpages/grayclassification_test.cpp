@@ -62,7 +62,7 @@ protected:
 
     std::vector<cv::Point2f> maskPoints()
     {
-        return imagePage.realView()->editItems().value(GrayClassification::MaskItemName).points;
+        return imagePage.realView()->paintItemStore().edit().value(GrayClassification::MaskItemName).points;
     }
 };
 

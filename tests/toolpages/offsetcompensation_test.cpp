@@ -221,7 +221,7 @@ TEST_F(OffsetCompensationTest, resetWithABenchmarkOutsideThePictureStopsAtTheNea
 TEST_F(OffsetCompensationTest, marksShowOnDemandInTheSourcePens)
 {
     OffsetCompensation *page = open([](XStruct::ToolData &tool) { setSources(tool, "tool-21", "tool-22", "tool-21"); });
-    const auto items = [this] { return imagePage.realView()->liveItems(); };
+    const auto items = [this] { return imagePage.realView()->paintItemStore().live(); };
     EXPECT_FALSE(items().contains("tool-23-toolX")) << "opening a tool shows no mark";
     auto *show = child<QPushButton>(page, "pushButton_tool_x_show");
     EXPECT_TRUE(show->isChecked());

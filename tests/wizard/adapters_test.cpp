@@ -140,7 +140,7 @@ TEST_F(AdapterTest, eachCallReachesThePageOrItsView)
           [&] {
               toolPage().imageView()->setSampleInfo(QJsonObject { { "Id", 7 } });
           },
-          [&] { return view().sampleInfo().value("Id").toInt() == 7; } },
+          [&] { return view().ocrSamples().sampleInfo().value("Id").toInt() == 7; } },
         { "named paint item and mask points",
           [&] {
               toolPage().imageView()->setPaintItem(QStringLiteral("cross"), PaintItem(), false);
@@ -148,7 +148,8 @@ TEST_F(AdapterTest, eachCallReachesThePageOrItsView)
                                                     cv::Mat(4, 4, CV_8UC1, cv::Scalar(1)));
           },
           [&] {
-              return view().liveItems().contains("cross") && view().editItems().value("mask").points.size() == 16;
+              return view().paintItemStore().live().contains("cross")
+                  && view().paintItemStore().edit().value("mask").points.size() == 16;
           } },
         { "reference circle marked", [&] { toolPage().imageView()->setCircleSelectIndex(2); },
           [&] { return view().circleSelectIndex() == 2; } },

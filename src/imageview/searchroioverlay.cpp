@@ -1,16 +1,13 @@
-// The search area a tool run used, and the found characters of an OCR result as scene items.
+// The search area a tool run used, drawn in the entry's status colour.
+#include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsscene.h"
-#include "imageview/roigraphicsview.h"
 
 #include "core/logger.h"
 
-#include <QMutexLocker>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTransform>
 
-#include <algorithm>
 #include <cmath>
 
 using namespace ResultOverlay;
@@ -30,7 +27,7 @@ double angleOf(const QJsonObject &roi)
 
 } // namespace
 
-void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const RenderState &state) const
+void OverlayShapes::SearchRoiPaint(QPainter *painter, QJsonObject entry, const RenderState &state)
 {
     if (state.toolEditing && state.runningState != int(XEnum::RunState::Cycle))
         return;
@@ -129,68 +126,5 @@ void RoiGraphicsView::SearchRoiPaint(QPainter *painter, QJsonObject entry, const
         }
         if (!polygon.isEmpty())
             strokePolygon(painter, polygon, Qt::OddEvenFill);
-    }
-}
-
-void RoiGraphicsView::setOcrResult(const QJsonObject &result, bool mode)
-{
-    m_ocrResult = result;
-    m_ocrResultMode = mode;
-    const QPixmap shown = currentPixmap();
-    if (shown.isNull())
-        return;
-    QPixmap copy = shown.scaled(m_imageSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QPainter painter(&copy);
-    paintOcrResult(&painter);
-    paintCommunicationResult(&painter, takeRenderState());
-    painter.end();
-    {
-        QMutexLocker locker(&m_renderedMutex);
-        m_rendered = copy.toImage();
-    }
-    viewport()->update();
-}
-
-void RoiGraphicsView::paintOcrResult(QPainter *painter)
-{
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setFont(m_settings.resultFont);
-    // The boxes shown so far go at once, for callers that read the boxes next; the queued clear also takes those of
-    // an earlier result still on their way.
-    m_scene->removeOcrRoi();
-    Q_EMIT signalClearRoi();
-    using R = XEnum::ToolResultKey;
-    if (!has(m_ocrResult, R::ResultList))
-        return;
-    for (const QJsonValue &value : list(m_ocrResult, R::ResultList)) {
-        const QJsonObject entry = value.toObject();
-        const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
-        Q_EMIT signalShowResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive)
-                                          ? entry.value(key(R::ResultNum)).toInt()
-                                          : -1);
-        if (entry.value(key(XEnum::AlgKey::AlgType)).toString() != key(XEnum::ToolType::CharIdentify)
-            || !has(entry, R::ResultList))
-            continue;
-        for (const QJsonValue &character : list(entry, R::ResultList)) {
-            const QJsonObject c = character.toObject();
-            if (!has(c, R::RoiLeftTopX) || !has(c, R::RoiLeftTopY) || !has(c, R::RoiWidth) || !has(c, R::RoiHeight)
-                || !has(c, R::AngleDegree))
-                continue;
-            XStruct::RoiData roi;
-            roi.algType = key(XEnum::ToolType::CharIdentify);
-            roi.isOcrResult = true;
-            roi.text = c.value(key(R::Label)).toString();
-            roi.showText = m_ocrResultMode;
-            roi.hasHandles = false;
-            roi.shape = int(XEnum::RoiShape::RotatedRect);
-            roi.shapeParams[0] = number(c, R::RoiLeftTopX);
-            roi.shapeParams[1] = number(c, R::RoiLeftTopY);
-            roi.shapeParams[2] = number(c, R::RoiWidth);
-            roi.shapeParams[3] = number(c, R::RoiHeight);
-            roi.shapeParams[4] = number(c, R::AngleDegree);
-            Q_EMIT signalSetRoiInformation(roi);
-            m_ocrItemSize = QSizeF(roi.shapeParams[2], roi.shapeParams[3]);
-        }
     }
 }

@@ -1,35 +1,34 @@
 // The per-entry signals of a tool result: result number, area and colour values.
+#include "imageview/resultsignals.h"
+
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsview.h"
 
 #include "core/logger.h"
 
 using namespace ResultOverlay;
 
-void RoiGraphicsView::emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
-                                       double relativeArea) const
+void ResultSignals::emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
+                                     double relativeArea)
 {
     using T = XEnum::ToolType;
-    auto *self = const_cast<RoiGraphicsView *>(this);
 
-    Q_EMIT self->signalShowResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive) ? resultNum
-                                                                                                         : -1);
+    Q_EMIT signalShowResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive) ? resultNum : -1);
 
     if (toolType == key(T::BlobGrayArea) || toolType == key(T::ColorShapeAreaBlob)) {
         if (has(entry, XEnum::ToolDataKey::UseMainImage)) {
             if (entry.value(key(XEnum::ToolDataKey::UseMainImage)).toBool())
-                Q_EMIT self->signalShowArea(relativeArea, -1);
+                Q_EMIT signalShowArea(relativeArea, -1);
             else
-                Q_EMIT self->signalShowArea(-1, area);
+                Q_EMIT signalShowArea(-1, area);
         }
     } else if (toolType == key(T::BlobHasOrNot)) {
-        Q_EMIT self->signalShowArea(-1, area);
+        Q_EMIT signalShowArea(-1, area);
     } else {
-        Q_EMIT self->signalShowArea(-1, -1);
+        Q_EMIT signalShowArea(-1, -1);
     }
 
     if (toolType != key(T::ColorRecognition)) {
-        Q_EMIT self->signalShowRGBLabel(-1, -1, -1);
+        Q_EMIT signalShowRGBLabel(-1, -1, -1);
         return;
     }
     if (!has(entry, XEnum::ToolResultKey::ResultList))
@@ -42,7 +41,7 @@ void RoiGraphicsView::emitEntrySignals(const QJsonObject &entry, const QString &
         const bool ref = has(item, K::RefR);
         const int r = channel(K::R, rgb), g = channel(K::G, rgb), b = channel(K::B, rgb);
         QLOG_DEBUG() << r << g << b;
-        Q_EMIT self->signalShowRGBLabel(r, g, b);
-        Q_EMIT self->signalShowRefRGBLabel(channel(K::RefR, ref), channel(K::RefG, ref), channel(K::RefB, ref));
+        Q_EMIT signalShowRGBLabel(r, g, b);
+        Q_EMIT signalShowRefRGBLabel(channel(K::RefR, ref), channel(K::RefG, ref), channel(K::RefB, ref));
     }
 }

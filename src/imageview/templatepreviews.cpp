@@ -1,5 +1,8 @@
 // The image view's template previews: what blob trainings and the edge render would pick on the template picture.
-#include "imageview/roigraphicsview.h"
+#include "imageview/templatepreviews.h"
+
+#include "imageview/paintitemdrawing.h"
+#include "imageview/roiregion.h"
 
 #include "colorrender/color_render.h"
 #include "core/logger.h"
@@ -10,8 +13,6 @@
 #include "platform/ztblob/blob_count.h"
 #include "platform/ztblob/blob_exist.h"
 #include "platform/ztblob/find_blob_area.h"
-
-#include <QMutexLocker>
 
 #include <opencv2/imgproc.hpp>
 
@@ -29,9 +30,22 @@ kbase::XImage xImage(const cv::Mat &mat)
 
 } // namespace
 
+const QString TemplatePreviews::BlobPoints = QStringLiteral("templ-blob-points");
+const QString TemplatePreviews::MatchPoints = QStringLiteral("templ-match-points");
+const QString TemplatePreviews::FullMatchPoints = QStringLiteral("templ-full-match-points");
+
+TemplatePreviews::TemplatePreviews(TemplatePreviewHost &host, PaintItemStore &items, std::shared_ptr<ConfigData> config,
+                                   QSize imageSize, QColor colour)
+    : m_host(host)
+    , m_items(items)
+    , m_config(std::move(config))
+    , m_imageSize(imageSize)
+    , m_colour(colour)
+{ }
+
 // --- Template picture ---------------------------------------------------------------------------------
 
-const cv::Mat &RoiGraphicsView::decodedTemplate()
+const cv::Mat &TemplatePreviews::decodedTemplate()
 {
     static const cv::Mat none;
     if (!m_config)
@@ -62,7 +76,7 @@ const cv::Mat &RoiGraphicsView::decodedTemplate()
     return m_decodedTemplate;
 }
 
-cv::Mat RoiGraphicsView::templatePicture(bool firstChannelOnly, bool keepRaw)
+cv::Mat TemplatePreviews::templatePicture(bool firstChannelOnly, bool keepRaw)
 {
     QLOG_DEBUG() << "channel" << (m_config ? m_config->deviceInfo().channels : 0);
     const cv::Mat &decoded = decodedTemplate();
@@ -75,30 +89,25 @@ cv::Mat RoiGraphicsView::templatePicture(bool firstChannelOnly, bool keepRaw)
         else if (!keepRaw)
             cv::cvtColor(decoded, result, cv::COLOR_YUV2BGR_YUYV);
     }
-    if (currentImage().isNull()) {
+    if (m_host.currentImage().isNull()) {
         cv::Mat shown = result;
         if (result.type() == CV_8UC2)
             cv::cvtColor(result, shown, cv::COLOR_YUV2BGR_YUYV);
-        setImage(Utils::matToQImage(shown));
+        m_host.setImage(Utils::matToQImage(shown));
     }
     return result;
 }
 
-cv::Mat RoiGraphicsView::templateImageMat(bool firstChannelOnly, bool keepRaw)
+cv::Mat TemplatePreviews::templateImageMat(bool firstChannelOnly, bool keepRaw)
 {
     cv::Mat picture = templatePicture(firstChannelOnly, keepRaw);
     // The caller owns what it gets: the decoded picture is kept for the next preview.
     return picture.data == decodedTemplate().data ? picture.clone() : picture;
 }
 
-void RoiGraphicsView::getTemplateImageMat(cv::Mat &mat)
-{
-    mat = templateImageMat(false, false);
-}
-
 // --- Point items --------------------------------------------------------------------------------------
 
-std::vector<cv::Point2f> RoiGraphicsView::maskPoints(const cv::Mat &mask)
+std::vector<cv::Point2f> TemplatePreviews::maskPoints(const cv::Mat &mask)
 {
     std::vector<cv::Point2f> points;
     if (mask.empty() || mask.type() != CV_8UC1)
@@ -114,68 +123,55 @@ std::vector<cv::Point2f> RoiGraphicsView::maskPoints(const cv::Mat &mask)
     return points;
 }
 
-QPen RoiGraphicsView::previewPen(int width) const
+QPen TemplatePreviews::previewPen(int width) const
 {
-    return QPen(QBrush(m_settings.templColor, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return QPen(QBrush(m_colour, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-void RoiGraphicsView::storePointItem(const QString &name, const QPen &pen, std::vector<cv::Point2f> points,
-                                     bool visible)
+void TemplatePreviews::storePointItem(const QString &name, const QPen &pen, std::vector<cv::Point2f> points,
+                                      bool visible)
 {
     PaintItem item;
     item.pen = pen;
     item.points = std::move(points);
     item.visible = visible;
-    storeItem(name, std::move(item));
+    m_items.store(name, std::move(item));
 }
 
-int RoiGraphicsView::storeMaskItem(const QString &name, const QPen &pen, const cv::Mat &mask)
+int TemplatePreviews::storeMaskItem(const QString &name, const QPen &pen, const cv::Mat &mask)
 {
     PaintItem item;
     item.pen = pen;
     item.points = maskPoints(mask);
     item.layerColour = pen.color().rgba();
-    item.layer = maskLayer(mask, item.layerColour, item.layerOffset);
+    item.layer = PaintItemDrawing::maskLayer(mask, item.layerColour, item.layerOffset);
     const int count = int(item.points.size());
-    storeItem(name, std::move(item));
+    m_items.store(name, std::move(item));
     return count;
 }
 
-void RoiGraphicsView::storeItem(const QString &name, PaintItem item)
+int TemplatePreviews::setTemplBlobPoints(const cv::Mat &mask, bool repaint)
 {
-    QMutexLocker locker(&m_paintItemMutex);
-    m_liveItems[name] = item;
-    m_editItems[name] = std::move(item);
-}
-
-int RoiGraphicsView::setTemplBlobPoints(const cv::Mat &mask, bool repaint)
-{
-    const int count = storeMaskItem(m_templBlobPoints, previewPen(1), mask);
+    const int count = storeMaskItem(BlobPoints, previewPen(1), mask);
     if (repaint)
-        asyncPaintResult();
+        m_host.asyncPaintResult();
     return count;
 }
 
-void RoiGraphicsView::setMaskPoints(const QString &name, QPen pen, const cv::Mat &mask)
+void TemplatePreviews::setMaskPoints(const QString &name, const QPen &pen, const cv::Mat &mask)
 {
     storeMaskItem(name, pen, mask);
-    asyncPaintResult();
-}
-
-void RoiGraphicsView::clearTemplPaintItems()
-{
-    QMutexLocker locker(&m_paintItemMutex);
-    m_editItems.clear();
+    m_host.asyncPaintResult();
 }
 
 // --- Blob previews ------------------------------------------------------------------------------------
 
 template<class Train>
-bool RoiGraphicsView::renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw, bool needsTwoChannels,
-                                        Train train, cv::Mat &outMask)
+bool TemplatePreviews::renderBlobPreview(const char *logText, bool firstChannelOnly, bool keepRaw,
+                                         bool needsTwoChannels, Train train, cv::Mat &outMask)
 {
     QLOG_DEBUG() << logText;
-    const kbase::Roi region = toolKbaseRoi();
+    const kbase::Roi region = m_host.toolKbaseRoi();
     const cv::Mat picture = templatePicture(firstChannelOnly, keepRaw);
     if (region.IsEmpty()) {
         QLOG_WARN() << "Invalid Roi:";
@@ -197,7 +193,7 @@ bool RoiGraphicsView::renderBlobPreview(const char *logText, bool firstChannelOn
     return true;
 }
 
-bool RoiGraphicsView::renderBlobCountPoints(zt_tools::blob_count::TrainParams &params)
+bool TemplatePreviews::renderBlobCountPoints(zt_tools::blob_count::TrainParams &params)
 {
     cv::Mat mask;
     const bool trained = renderBlobPreview(
@@ -209,7 +205,7 @@ bool RoiGraphicsView::renderBlobCountPoints(zt_tools::blob_count::TrainParams &p
     return trained && setTemplBlobPoints(mask, true) > 0;
 }
 
-bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::blob_exist::TrainParams &params, bool forceRepaint)
+bool TemplatePreviews::renderCurrentTemplBlobPoints(zt_tools::blob_exist::TrainParams &params, bool forceRepaint)
 {
     cv::Mat mask;
     if (!renderBlobPreview(
@@ -224,7 +220,7 @@ bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::blob_exist::TrainPa
     return setTemplBlobPoints(mask, repaint) > 0;
 }
 
-bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::color_render::TrainParams &params, bool forceRepaint)
+bool TemplatePreviews::renderCurrentTemplBlobPoints(zt_tools::color_render::TrainParams &params, bool forceRepaint)
 {
     cv::Mat mask;
     if (!renderBlobPreview(
@@ -239,7 +235,7 @@ bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::color_render::Train
     return setTemplBlobPoints(mask, repaint) > 0;
 }
 
-bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::find_blob_area::TrainParams &params, bool keepEditItems)
+bool TemplatePreviews::renderCurrentTemplBlobPoints(zt_tools::find_blob_area::TrainParams &params, bool keepEditItems)
 {
     cv::Mat mask;
     if (!renderBlobPreview(
@@ -256,14 +252,14 @@ bool RoiGraphicsView::renderCurrentTemplBlobPoints(zt_tools::find_blob_area::Tra
 
 // --- Template match points ----------------------------------------------------------------------------
 
-void RoiGraphicsView::renderTemplateMatchPoints()
+void TemplatePreviews::renderTemplateMatchPoints()
 {
     kbase::Roi region;
     QVector<XStruct::RoiData> records;
-    getRoiDataList(records);
+    m_host.getRoiDataList(records);
     for (const XStruct::RoiData &record : qAsConst(records)) {
         if (!record.isSearchArea && !record.isExclude)
-            roiDataToRoi(record, region);
+            ::roiDataToRoi(record, region);
     }
     if (region.IsEmpty()) {
         QLOG_WARN() << "roi.IsEmpty() ";
@@ -276,8 +272,7 @@ void RoiGraphicsView::renderTemplateMatchPoints()
     else
         grey = picture.clone();
 
-    updateMatchPointMask();
-    const cv::Mat mask = m_matchPointMask.clone();
+    const cv::Mat mask = m_host.getMatchPointMask();
     if (mask.empty()) {
         QLOG_DEBUG() << "empty mask";
     } else {
@@ -290,7 +285,7 @@ void RoiGraphicsView::renderTemplateMatchPoints()
         QLOG_WARN() << "dravel::render::RenderPelqo() error: " << code;
     }
     QLOG_DEBUG() << "points size" << int(points.size());
-    storePointItem(m_templMatchPoints, previewPen(2), std::move(points), true);
+    storePointItem(MatchPoints, previewPen(2), std::move(points), true);
 
     std::vector<cv::Point2f> fullPoints;
     code = render::RenderPelqo(xImage(grey), fullPoints, region, EdgeThreshold, cv::noArray());
@@ -299,6 +294,6 @@ void RoiGraphicsView::renderTemplateMatchPoints()
     }
     QLOG_DEBUG() << "fullPoints size" << int(fullPoints.size());
     // Not drawn: the source from which the edge brush restores erased points.
-    storePointItem(m_templFullMatchPoints, previewPen(2), std::move(fullPoints), false);
-    asyncPaintResult();
+    storePointItem(FullMatchPoints, previewPen(2), std::move(fullPoints), false);
+    m_host.asyncPaintResult();
 }

@@ -1,6 +1,9 @@
 // Result overlays of the blob and classification tools: blob boxes, centre crosses, classified regions.
+#include "imageview/bloboverlay.h"
+
+#include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/resultsignals.h"
 
 #include "core/logger.h"
 
@@ -11,6 +14,7 @@
 #include <iterator>
 
 using namespace ResultOverlay;
+using namespace OverlayShapes;
 
 namespace {
 
@@ -21,11 +25,10 @@ using K = XEnum::RoiKey;
 
 } // namespace
 
-void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
-                                      bool edited) const
+void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const
 {
     const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
-    auto *self = const_cast<RoiGraphicsView *>(this);
+    ResultSignals *self = &m_output.resultSignals();
     const bool sendSignals = edited && !state.forSave;
 
     if (toolType == key(T::BlobCounter) || toolType == key(T::GrayClassification)) {
@@ -89,7 +92,7 @@ void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entr
     if (findBlob) {
         QLOG_DEBUG() << "============================";
     }
-    removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
+    m_output.removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
     const QJsonValue listValue = entry.value(key(R::ResultList));
     if (!listValue.isArray())
         return;
@@ -121,7 +124,7 @@ void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entr
                 item.pen.setWidth(truncated(wide(state)));
                 item.shape = rect;
                 getRoiPainterPath(rect, item.path);
-                storeResultPaintItem(name, item, state);
+                m_output.storeResultPaintItem(name, item, state);
             }
             count += status ? 1 : 0;
             continue;
@@ -139,7 +142,7 @@ void RoiGraphicsView::paintBlobResult(QPainter *painter, const QJsonObject &entr
         item.text = QStringLiteral("%1: %2").arg(tr("面积")).arg(area, 0, 'f', 2);
         painter->setPen(pen(statusColour(state, status), wide(state)));
         item.pen = painter->pen();
-        storeResultPaintItem(name, item, state);
+        m_output.storeResultPaintItem(name, item, state);
         if (sendSignals && has(info, R::UseMainImage)) {
             if (info.value(key(R::UseMainImage)).toInt() != 0)
                 Q_EMIT self->signalShowArea(area, -1);

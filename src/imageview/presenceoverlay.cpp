@@ -1,6 +1,9 @@
 // Result overlays of the presence, counting and width tools: figures, circles, blobs, edges and widths.
+#include "imageview/presenceoverlay.h"
+
+#include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/resultsignals.h"
 
 #include "core/logger.h"
 
@@ -11,6 +14,7 @@
 #include <cmath>
 
 using namespace ResultOverlay;
+using namespace OverlayShapes;
 
 namespace {
 
@@ -28,7 +32,7 @@ const QColor Yellow(255, 255, 0);
 
 } // namespace
 
-void RoiGraphicsView::paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,
+void PresenceOverlay::paintFoundCircle(const std::array<double, 3> &circle, QPainter *painter, bool withDiameter,
                                        const RenderState &state)
 {
     const auto [cx, cy, r] = circle;
@@ -46,7 +50,7 @@ void RoiGraphicsView::paintFoundCircle(const std::array<double, 3> &circle, QPai
     }
 }
 
-void RoiGraphicsView::paintPresenceResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
+void PresenceOverlay::paintPresenceResult(QPainter *painter, const QJsonObject &entry, RenderState &state)
 {
     const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
     const bool ok = entry.value(key(XEnum::RunResultKey::Success)).toString() == QLatin1String("OK");
@@ -150,7 +154,7 @@ void RoiGraphicsView::paintPresenceResult(QPainter *painter, const QJsonObject &
     }
 }
 
-void RoiGraphicsView::paintWidthResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
+void PresenceOverlay::paintWidthResult(QPainter *painter, const QJsonObject &entry, RenderState &state)
 {
     if (!has(entry, R::ResultList))
         return;

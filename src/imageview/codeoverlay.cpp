@@ -1,6 +1,9 @@
 // Result overlays of code reading and character identification: code outlines and texts, OCR boxes.
+#include "imageview/codeoverlay.h"
+
+#include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/resultsignals.h"
 
 #include "core/logger.h"
 
@@ -10,6 +13,7 @@
 #include <cmath>
 
 using namespace ResultOverlay;
+using namespace OverlayShapes;
 
 namespace {
 
@@ -38,14 +42,14 @@ XStruct::CodeDataInfo codeRow(const QJsonObject &grading)
 
 } // namespace
 
-void RoiGraphicsView::paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
-                                              bool edited) const
+void CodeOverlay::paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
+                                          bool edited) const
 {
     using R = XEnum::ToolResultKey;
-    auto *self = const_cast<RoiGraphicsView *>(this);
+    ResultSignals *self = &m_output.resultSignals();
     const bool extend = entry.value(key(XEnum::AlgKey::Extend1)).toBool(false);
     // The OCR items are rebuilt once per result and edited tool, so the user's edits survive renders.
-    const bool sendItems = extend && claimOnceSignals(state);
+    const bool sendItems = extend && m_output.claimOnceSignals(state);
     if (sendItems)
         Q_EMIT self->signalClearRoi();
     SearchRoiPaint(painter, entry, state);
@@ -65,7 +69,7 @@ void RoiGraphicsView::paintCharIdentifyResult(QPainter *painter, const QJsonObje
             roi.algType = key(XEnum::ToolType::CharIdentify);
             roi.isOcrResult = true;
             roi.text.clear();
-            roi.showText = m_ocrResultMode;
+            roi.showText = state.ocrResultMode;
             roi.hasHandles = false;
             roi.shape = int(XEnum::RoiShape::RotatedRect);
             std::copy(std::begin(box), std::end(box), roi.shapeParams.begin());
@@ -80,7 +84,7 @@ void RoiGraphicsView::paintCharIdentifyResult(QPainter *painter, const QJsonObje
         Q_EMIT self->signalDetectFinished();
 }
 
-void RoiGraphicsView::paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
+void CodeOverlay::paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
 {
     using R = XEnum::ToolResultKey;
     using C = XEnum::CodeDataKey;
@@ -108,11 +112,11 @@ void RoiGraphicsView::paintScanCodeResult(QPainter *painter, const QJsonObject &
     }
     paintCodeStrings(painter, codes, entry.value(key(XEnum::RunResultKey::Success)).toString(), state);
     if (!state.forSave)
-        Q_EMIT const_cast<RoiGraphicsView *>(this)->signalUpdateCodeData(rows);
+        Q_EMIT m_output.resultSignals().signalUpdateCodeData(rows);
 }
 
-void RoiGraphicsView::paintCodeStrings(QPainter *painter, const QStringList &codes, const QString &success,
-                                       const RenderState &state) const
+void CodeOverlay::paintCodeStrings(QPainter *painter, const QStringList &codes, const QString &success,
+                                   const RenderState &state)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,6 +1,9 @@
 // Result overlays of the locating, geometry and measurement tools: figures, circles, lines, measured sources.
+#include "imageview/locateoverlay.h"
+
+#include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/resultsignals.h"
 
 #include "core/logger.h"
 
@@ -9,6 +12,7 @@
 #include <cmath>
 
 using namespace ResultOverlay;
+using namespace OverlayShapes;
 
 namespace {
 
@@ -19,8 +23,8 @@ using K = XEnum::RoiKey;
 
 } // namespace
 
-void RoiGraphicsView::paintLocateResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
-                                        bool edited) const
+void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
+                                      bool edited) const
 {
     const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
 
@@ -28,7 +32,7 @@ void RoiGraphicsView::paintLocateResult(QPainter *painter, const QJsonObject &en
         if (!has(entry, XEnum::RequestParamKey::ToolUuid))
             return;
         const QString uuid = entry.value(key(XEnum::RequestParamKey::ToolUuid)).toString();
-        removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
+        m_output.removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
         const QJsonValue listValue = entry.value(key(R::ResultList));
         if (!listValue.isArray())
             return;
@@ -51,14 +55,14 @@ void RoiGraphicsView::paintLocateResult(QPainter *painter, const QJsonObject &en
                 item.pen = painter->pen();
                 item.pen.setWidth(int(std::trunc(wide(state))));
                 getRoiPainterPath(item.shape, item.path);
-                storeResultPaintItem(QStringLiteral("%1-result-%2").arg(uuid).arg(i), item, state);
+                m_output.storeResultPaintItem(QStringLiteral("%1-result-%2").arg(uuid).arg(i), item, state);
             }
             paintBenchmarks(painter, record, status, state);
         }
         const QJsonObject info = entry.value(key(R::ResultInfo)).toObject();
         if (!edited || state.forSave || !has(entry, R::ResultInfo))
             return;
-        auto *self = const_cast<RoiGraphicsView *>(this);
+        ResultSignals *self = &m_output.resultSignals();
         if (has(info, R::ActualNum))
             Q_EMIT self->signalShowResultNumber(info.value(key(R::ActualNum)).toInt());
         else if (has(info, R::SuccessNum))
@@ -106,7 +110,7 @@ void RoiGraphicsView::paintLocateResult(QPainter *painter, const QJsonObject &en
     }
 }
 
-void RoiGraphicsView::paintMeasureResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
+void LocateOverlay::paintMeasureResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
 {
     if (!entry.value(QStringLiteral("ResultRendering")).toBool(false))
         return;

@@ -1,7 +1,7 @@
-// Shared operations of the tool result overlays: result paint items, turned points, arrowheads, boxes.
-#include "imageview/bevelstroke.h"
+// Shared operations of the tool result overlays: strokes of boxes and outlines, turned points, arrowheads, boxes.
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/bevelstroke.h"
+#include "imageview/overlayshapes.h"
 #include "imageview/smoothfill.h"
 
 #include <QMutexLocker>
@@ -196,49 +196,7 @@ void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Q
     }
 }
 
-void RoiGraphicsView::removeResultPaintItems(const QString &prefix, RenderState *state) const
-{
-    // Render jobs leave their result items in the view's live map; the map itself is guarded by the lock.
-    // The names that start with the prefix sort together from the prefix on, so only they are visited:
-    // walking every name for every entry made a result of many entries cost the square of their number.
-    const auto removeFrom = [&prefix](PaintItemMap &items) {
-        auto it = items.lowerBound(prefix);
-        while (it != items.end() && it.key().startsWith(prefix, Qt::CaseSensitive))
-            it = items.erase(it);
-    };
-    {
-        QMutexLocker locker(&m_paintItemMutex);
-        removeFrom(const_cast<RoiGraphicsView *>(this)->m_liveItems);
-    }
-    if (state)
-        removeFrom(state->liveItems);
-}
-
-void RoiGraphicsView::storeResultPaintItem(const QString &name, const PaintItem &item, RenderState &state) const
-{
-    const_cast<RoiGraphicsView *>(this)->setPaintItem(name, item, false);
-    // This job draws its own items too: its copy of the map was taken before they existed.
-    state.liveItems[name] = item;
-}
-
-bool RoiGraphicsView::claimOnceSignals(RenderState &state) const
-{
-    if (state.forSave)
-        return false;
-    if (state.onceSignals < 0) {
-        QMutexLocker locker(&m_resultMutex);
-        const bool first = state.resultSerial > 0 && state.resultSerial == m_resultSerial
-            && (state.resultSerial != m_onceSerial || state.curUuid != m_onceUuid);
-        if (first) {
-            m_onceSerial = state.resultSerial;
-            m_onceUuid = state.curUuid;
-        }
-        state.onceSignals = first ? 1 : 0;
-    }
-    return state.onceSignals == 1;
-}
-
-QPointF RoiGraphicsView::rotatePoint(const QPointF &centre, const QPointF &point, double degrees)
+QPointF OverlayShapes::rotatePoint(const QPointF &centre, const QPointF &point, double degrees)
 {
     const double r = degrees * M_PI / 180.0;
     const double dx = point.x() - centre.x();
@@ -246,8 +204,7 @@ QPointF RoiGraphicsView::rotatePoint(const QPointF &centre, const QPointF &point
     return QPointF(centre.x() + dx * std::cos(r) - dy * std::sin(r), centre.y() + dy * std::cos(r) + dx * std::sin(r));
 }
 
-void RoiGraphicsView::paintArrowHead(const QPointF &from, const QPointF &to, QPainter *painter,
-                                     const RenderState &state)
+void OverlayShapes::paintArrowHead(const QPointF &from, const QPointF &to, QPainter *painter, const RenderState &state)
 {
     const double length = state.arrowSize * state.resultPenWidth;
     const double half = length / 2;
@@ -264,8 +221,8 @@ void RoiGraphicsView::paintArrowHead(const QPointF &from, const QPointF &to, QPa
     painter->setBrush(previous);
 }
 
-void RoiGraphicsView::paintRotatedBox(QPainter *painter, double x, double y, double width, double height,
-                                      double degrees, const QString &label, int fontSize)
+void OverlayShapes::paintRotatedBox(QPainter *painter, double x, double y, double width, double height, double degrees,
+                                    const QString &label, int fontSize)
 {
     const QPointF c(x + width / 2, y + height / 2);
     const QPointF corners[] = { { x, y },
@@ -294,8 +251,7 @@ void RoiGraphicsView::paintRotatedBox(QPainter *painter, double x, double y, dou
     painter->restore();
 }
 
-void RoiGraphicsView::paintBenchmarks(QPainter *painter, const QJsonObject &record, bool status,
-                                      const RenderState &state) const
+void OverlayShapes::paintBenchmarks(QPainter *painter, const QJsonObject &record, bool status, const RenderState &state)
 {
     using B = XEnum::BlobResultKey;
     using namespace ResultOverlay;
@@ -309,7 +265,7 @@ void RoiGraphicsView::paintBenchmarks(QPainter *painter, const QJsonObject &reco
     }
 }
 
-void RoiGraphicsView::paintStatusRois(QPainter *painter, const QJsonArray &items, const RenderState &state) const
+void OverlayShapes::paintStatusRois(QPainter *painter, const QJsonArray &items, const RenderState &state)
 {
     using namespace ResultOverlay;
     for (const QJsonValue &value : items) {

@@ -1,14 +1,18 @@
 // Result overlays of the position-correction tools: benchmarks, found ROIs with scores, corrected shapes.
+#include "imageview/correctionoverlay.h"
+
+#include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
-#include "imageview/roigraphicsview.h"
+#include "imageview/resultsignals.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace ResultOverlay;
+using namespace OverlayShapes;
 
-void RoiGraphicsView::paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
-                                            bool edited) const
+void CorrectionOverlay::paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
+                                              bool edited) const
 {
     using T = XEnum::ToolType;
     using B = XEnum::BlobResultKey;
@@ -21,7 +25,7 @@ void RoiGraphicsView::paintCorrectionResult(QPainter *painter, const QJsonObject
         if (!has(entry, XEnum::RequestParamKey::ToolUuid))
             return;
         const QString uuid = entry.value(key(XEnum::RequestParamKey::ToolUuid)).toString();
-        removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
+        m_output.removeResultPaintItems(QStringLiteral("%1-result-").arg(uuid), &state);
         if (!hasList)
             return;
         for (int i = 0; i < items.size(); ++i) {
@@ -37,12 +41,12 @@ void RoiGraphicsView::paintCorrectionResult(QPainter *painter, const QJsonObject
                 item.text = QStringLiteral("%1: %2").arg(tr("得分")).arg(number(record, B::Score), 0, 'f', 2);
                 painter->setPen(pen(statusColour(state, status), wide(state)));
                 item.pen = painter->pen();
-                storeResultPaintItem(QStringLiteral("%1-result-%2").arg(uuid).arg(i), item, state);
+                m_output.storeResultPaintItem(QStringLiteral("%1-result-%2").arg(uuid).arg(i), item, state);
             }
         }
         const QJsonObject info = entry.value(key(R::ResultInfo)).toObject();
         if (edited && !state.forSave && has(info, R::TotalNum))
-            Q_EMIT const_cast<RoiGraphicsView *>(this)->signalShowResultNumber(info.value(key(R::TotalNum)).toInt());
+            Q_EMIT m_output.resultSignals().signalShowResultNumber(info.value(key(R::TotalNum)).toInt());
         return;
     }
 

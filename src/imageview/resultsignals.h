@@ -1,0 +1,32 @@
+// The signals a render job's result overlays send; the image view passes each on as its own signal of the same name.
+#pragma once
+
+#include "model/codedatainfo.h"
+#include "model/roidata.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+class ResultSignals : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The result number, area and colour signals of one entry.
+    void emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
+                          double relativeArea);
+
+Q_SIGNALS:
+    void signalShowResultNumber(int result_number);
+    void signalShowArea(double, double);
+    void signalShowOkNgLable();
+    void signalCropImage(QJsonObject);
+    void signalClearRoi();
+    void signalSetRoiInformation(XStruct::RoiData roi_data);
+    void signalDetectFinished();
+    void signalUpdateCodeData(XStruct::CodeDataInfoList codeDataInfoList);
+    void signalShowRGBLabel(int r, int g, int b);
+    void signalShowRefRGBLabel(int r, int g, int b);
+};
