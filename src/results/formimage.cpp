@@ -8,13 +8,13 @@
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "results/formimagetoolbarrows.h"
-#include "results/imagewidget.h"
-#include "results/ngkeepprocessor.h"
-#include "results/offlinetestresultmanager.h"
+#include "results/imagepagelock.h"
+#include "results/imagepageoffline.h"
+#include "results/imagepageresults.h"
+#include "results/imagepagesaving.h"
 #include "results/resultsresources.h"
 #include "results/thumbnailwidget.h"
 #include "ui_formimage.h"
-#include "widgets/formunlock.h"
 #include "workspace/equipment.h"
 
 #include <QEvent>
@@ -75,7 +75,6 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     , ui(new Ui::FormImage)
     , m_imageSize(imageSize)
     , m_config(std::move(config))
-    , m_currentImageId(TemplateImageId)
 {
     initResultsResources();
     ui->setupUi(this);
@@ -94,6 +93,15 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     ui->viewWidget->setStyleSheet(QStringLiteral(
         "#viewWidget{background-image: url(:/image/resources/image/default-image.png);border:1px solid #2A2D2E;}"));
     m_view = std::make_shared<RoiGraphicsView>(this, m_imageSize, m_config, ui->viewWidget);
+    m_saving = std::make_unique<ImagePageSaving>(
+        *this, *ui, *m_view, *m_config,
+        [this](ToastLevel level, const QString &text, int timeoutMs) {
+            m_lock->showWorkspaceToast(level, text, timeoutMs);
+        },
+        [this] { placeOverlays(); });
+    m_results = std::make_unique<ImagePageResults>(*this, *ui, *m_view, *m_saving);
+    m_offline = std::make_unique<ImagePageOffline>(*this, *ui, *m_view, *m_config, m_equipment, *m_results);
+    m_lock = std::make_unique<ImagePageLock>(*this, *ui, m_config, m_equipment);
     m_viewAdapter = std::make_unique<ViewAdapter>(m_view.get());
     m_itemInfo = std::make_shared<ItemInfo>(m_view.get());
     m_itemInfo->hide();
@@ -114,42 +122,26 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     ui->label_status->hide();
     ui->label_deviceNameAndIp->setTextFormat(Qt::PlainText);
     ui->selectedOfflineImageNameLabel->setTextFormat(Qt::PlainText);
-    createResultLabels();
+    m_results->createLabels(m_overlayOrigins);
 
     ui->label_runStatus->hide();
-    m_saveCountLabel = new QLabel(this);
-    m_saveCountLabel->setObjectName(QStringLiteral("Label_SaveN"));
-    m_saveCountLabel->setMaximumHeight(50);
-    m_saveCountLabel->setStyleSheet(QStringLiteral(
-        "QLabel#Label_SaveN{background-color:rgba(0,0,0,0);color: rgba(0, 0, 0, 0.8);font-size : 12px;border: 1px "
-        "none transparent;padding: 0px;image: url(:/image/resources/image/ImageToolbar/saveNTips.png);}"));
-    m_saveCountLabel->hide();
-    m_saveLabelHideTimer = new QTimer(this);
-    m_saveLabelHideTimer->setInterval(2000);
-    m_saveLabelHideTimer->setSingleShot(true);
-    connect(m_saveLabelHideTimer, &QTimer::timeout, this, [this] {
-        QLOG_DEBUG() << "timer_hide_save_dialog time out";
-        m_saveCountLabel->hide();
-    });
+    m_saving->createCountLabel();
 
     ui->pushButton_add->hide();
     ui->pushButton_delete->hide();
-    setupLock();
+    m_lock->createBanner();
 
     ui->ngKeepRadioButton->setAutoExclusive(false);
     ui->offlineImageWidget->hide();
     showLoadOfflineImageButton(false);
     ui->offlineModeTipLabel->hide();
 
-    setupTemplateTile();
-    createSwatches();
+    m_offline->createTemplateTile();
+    m_results->createSwatches(m_overlayOrigins);
     ui->codeCodeTableWidget->hide();
 
     connectView();
     connectStrip();
-
-    m_ngKeep = std::make_unique<NgKeepProcessor>();
-    m_offlineResults = std::make_unique<OfflineTestResultManager>();
     ui->viewWidget->installEventFilter(this);
 }
 
@@ -220,67 +212,6 @@ void FormImage::setupRateList()
     selectRateEntry(1.0);
 }
 
-void FormImage::createResultLabels()
-{
-    m_okNgLabel = new QLabel(this);
-    m_okNgLabel->setObjectName(QStringLiteral("ImageView_OK_NG"));
-    // Inside the picture view's one-pixel frame, as the other read-outs: over the frame, each new face of the badge
-    // would repaint the window below that column.
-    m_okNgLabel->setGeometry(1, ToolbarHeight + 1, 109, 40);
-    // The overlays sit outside the page's layout; a fixed size keeps a result's new text or state
-    // from invalidating that layout.
-    m_okNgLabel->setFixedSize(m_okNgLabel->size());
-    m_okNgLabel->setScaledContents(true);
-    m_okNgLabel->hide();
-    m_overlayOrigins.append({ m_okNgLabel, m_okNgLabel->pos() });
-
-    m_measureResult = new QWidget(this);
-    m_measureResult->setObjectName(QStringLiteral("Measure_Result"));
-    m_measureResult->setGeometry(1, 80, 200, 50);
-    m_measureResult->hide();
-    m_overlayOrigins.append({ m_measureResult, m_measureResult->pos() });
-
-    m_resultNumberLabel = new QLabel(this);
-    m_resultNumberLabel->setObjectName(QStringLiteral("ImageView_Result_No"));
-    m_resultNumberLabel->setGeometry(1, 90, m_resultNumberLabel->width(), 40);
-    m_resultNumberLabel->setFixedSize(m_resultNumberLabel->size());
-    m_resultNumberLabel->setContentsMargins(5, 0, 0, 0);
-    m_resultNumberLabel->hide();
-    m_overlayOrigins.append({ m_resultNumberLabel, m_resultNumberLabel->pos() });
-
-    m_areaLabel = new QLabel(this);
-    m_areaLabel->setObjectName(QStringLiteral("ImageView_Result_area"));
-    m_areaLabel->setGeometry(1, 90, m_areaLabel->width(), 40);
-    m_areaLabel->setContentsMargins(5, 0, 0, 0);
-    m_areaLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_areaLabel->setWordWrap(false);
-    // The read-out's background follows its "filled" state; the sheet is set once.
-    m_areaLabel->setStyleSheet(QStringLiteral("QLabel[filled=\"true\"] { background-color: #121820; }"));
-    m_overlayOrigins.append({ m_areaLabel, m_areaLabel->pos() });
-}
-
-void FormImage::createSwatches()
-{
-    auto makeSwatch = [this](const QString &title, const QString &labelName, int y, QLabel *&colourLabel) {
-        auto *swatch = new QWidget(this);
-        auto *row = new QHBoxLayout(swatch);
-        auto *titleLabel = new QLabel(title, swatch);
-        titleLabel->setObjectName(QStringLiteral("swatchTitle"));
-        titleLabel->setStyleSheet(QStringLiteral("color:black;"));
-        colourLabel = new QLabel(swatch);
-        colourLabel->setObjectName(labelName);
-        row->addWidget(titleLabel);
-        row->addWidget(colourLabel);
-        swatch->setGeometry(1, y, 100, 40);
-        swatch->setStyleSheet(QStringLiteral("background-color: rgb(220, 220, 220);"));
-        swatch->hide();
-        m_overlayOrigins.append({ swatch, swatch->pos() });
-        return swatch;
-    };
-    m_referenceSwatch = makeSwatch(tr("参考色"), QStringLiteral("ImageView_Reference_rgb"), 170, m_referenceRgbLabel);
-    m_testSwatch = makeSwatch(tr("测试色"), QStringLiteral("ImageView_Result_rgb"), 230, m_testRgbLabel);
-}
-
 void FormImage::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -289,43 +220,15 @@ void FormImage::changeEvent(QEvent *event)
     const QString deviceName = ui->label_deviceNameAndIp->text();
     ui->retranslateUi(this);
     ui->label_deviceNameAndIp->setText(deviceName);
-    if (auto *title = m_referenceSwatch->findChild<QLabel *>(QStringLiteral("swatchTitle")))
-        title->setText(tr("参考色"));
-    if (auto *title = m_testSwatch->findChild<QLabel *>(QStringLiteral("swatchTitle")))
-        title->setText(tr("测试色"));
-    m_templateTile->setLabel(tr("主控图"));
-    m_lockBanner->setText(tr("密码锁定中"));
-    ui->pushButton_lock->setToolTip(ui->pushButton_lock->isChecked() ? tr("解锁") : tr("锁定"));
-    if (m_currentImageId == TemplateImageId)
-        ui->selectedOfflineImageNameLabel->setText(tr("选中图像:主控图"));
-    else
-        ui->selectedOfflineImageNameLabel->setText(tr("选中图像:%1").arg(QFileInfo(m_currentImageId).fileName()));
-    if (m_resultNumber >= 0)
-        m_resultNumberLabel->setText(tr("检测个数：%1").arg(m_resultNumber));
-    m_saveCountLabel->setText(tr("  %1 张图片").arg(m_saveCount));
-    showArea(m_shownArea.first, m_shownArea.second);
-    const bool statusShown = !ui->label_status->isHidden();
-    refreshStatusLabels();
-    ui->label_status->setHidden(!statusShown);
-}
-
-void FormImage::setupTemplateTile()
-{
-    m_templateTile = new ImageWidget(ui->templateImageWidget, tr("主控图"), false);
-    auto *layout = new QHBoxLayout(ui->templateImageWidget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_templateTile);
-    connect(m_templateTile, &ImageWidget::signalSelected, this, [this](SelectType) { selectTemplateTile(); });
+    m_offline->retranslate();
+    m_lock->retranslate();
+    m_saving->retranslate();
+    m_results->retranslate();
 }
 
 IRoiView *FormImage::imageView()
 {
     return m_viewAdapter.get();
-}
-
-ThumbnailWidget *FormImage::thumbnailWidget() const
-{
-    return ui->thumbnailWidget;
 }
 
 void FormImage::setEquipment(Equipment *workspace)
@@ -359,11 +262,6 @@ void FormImage::forwardRoiToEquipment(const XStruct::RoiData &roi)
         m_equipment->forwardRoiToWizard(roi);
 }
 
-void FormImage::setMeasureResultVisible(bool visible)
-{
-    m_measureResult->setVisible(visible);
-}
-
 QImage FormImage::calibImage() const
 {
     return m_calibImage->copy();
@@ -377,11 +275,6 @@ void FormImage::clearCalibImage()
 void FormImage::slotSetCalibImage(QImage image)
 {
     m_calibImage->set(image);
-}
-
-bool FormImage::isSaving()
-{
-    return ui->pushButton_save_n->property("isSaving").toBool();
 }
 
 void FormImage::slotFontSizeChanged(int fontSize)
@@ -500,16 +393,10 @@ void FormImage::placeOverlays()
     const int belowBar = ui->widget_image_toolbar->height() - ToolbarHeight;
     for (const auto &[overlay, origin] : qAsConst(m_overlayOrigins))
         overlay->move(origin.x(), origin.y() + belowBar);
-    if (m_lockBanner)
-        m_lockBanner->setGeometry(m_view->geometry().right() - 120, m_view->height(), 120, 40);
-    if (!m_saveCountLabel) {
-        QLOG_DEBUG() << "label_save_n == nullptr";
-        return;
-    }
-    const QRect button = ui->pushButton_save_n->geometry();
-    const QPoint corner = ui->pushButton_save_n->parentWidget()->mapTo(this, button.bottomLeft());
-    m_saveCountLabel->setGeometry(std::max(0, corner.x() - 60), std::max(0, corner.y() - 5), 100, 50);
-    m_saveCountLabel->setAlignment(Qt::AlignCenter);
+    if (m_lock)
+        m_lock->placeBanner(m_view->geometry(), m_view->height());
+    if (m_saving)
+        m_saving->placeCountLabel();
 }
 
 void FormImage::resizeEvent(QResizeEvent *event)

@@ -27,7 +27,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class FormImage;
@@ -36,13 +35,16 @@ class FormImage;
 class ConfigData;
 class Equipment;
 class FormGrayHistogram;
-class FormUnlock;
+class QLabel;
+class ImagePageLock;
+class ImagePageOffline;
+class ImagePageResults;
+class ImagePageSaving;
 class ImageToolbarRows;
 class ImageWidget;
 class ItemInfo;
 class NgKeepProcessor;
 class OfflineTestResultManager;
-class QLabel;
 class QPushButton;
 class QTimer;
 class RoiGraphicsView;
@@ -81,7 +83,7 @@ public:
 
     // --- Accessors ------------------------------------------------------------------------------------
     QSize imageSize() const { return m_imageSize; }
-    QImage currentImage() const { return m_currentImage; }
+    QImage currentImage() const;
     // The base64 text of the last parsed result's picture, made when asked for.
     QString currentImageData() const;
     // A copy taken under a lock: the calibration worker reads it from its own thread.
@@ -90,17 +92,17 @@ public:
     // The store behind calibImage(), for a reader that may outlive the page.
     std::shared_ptr<LockedImage> calibImageStore() const { return m_calibImage; }
     double scaleFactor() const override { return m_scale; }
-    bool isOfflineTestMode() const { return m_offlineMode; }
+    bool isOfflineTestMode() const;
     bool isToolEditMode() const { return m_toolEditMode; }
     bool isAutoFit() const { return m_autoFit; }
-    QString currentImageId() const { return m_currentImageId; }
+    QString currentImageId() const;
     RoiGraphicsView *view() const { return m_view.get(); }
     RoiGraphicsView *roiGraphicsView() const override { return m_view.get(); }
-    NgKeepProcessor *ngKeep() const { return m_ngKeep.get(); }
-    OfflineTestResultManager *offlineResults() const { return m_offlineResults.get(); }
+    NgKeepProcessor *ngKeep() const;
+    OfflineTestResultManager *offlineResults() const;
     ThumbnailWidget *thumbnailWidget() const;
-    ImageWidget *templateTile() const { return m_templateTile; }
-    QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }
+    ImageWidget *templateTile() const;
+    QVector<OfflineImageInfo> offlineImages() const;
     void forwardRoiToEquipment(const XStruct::RoiData &roi) override;
 
     // --- Results --------------------------------------------------------------------------------------
@@ -114,8 +116,8 @@ public:
     // --- Saving ---------------------------------------------------------------------------------------
     // Free space of the save folder's storage in whole GiB; 0 when it cannot be read.
     qint64 getDiskAvailableFreeSpace();
-    int savedResultCount() const { return m_saveCount; }
-    int saveTarget() const { return m_saveTarget; }
+    int savedResultCount() const;
+    int saveTarget() const;
 
     // --- Offline and template images ------------------------------------------------------------------
     void clearImageSelection();
@@ -230,10 +232,6 @@ private:
     void setupToolbarRows();
     void setupRoiWidthCombos();
     void setupRateList();
-    void createResultLabels();
-    void createSwatches();
-    void setupLock();
-    void setupTemplateTile();
     void connectView();
     void connectStrip();
 
@@ -241,115 +239,36 @@ private:
     void selectRateEntry(double scale);
     void placeOverlays();
 
-    // Results
-    void setBadgeStatus(const QString &status);
-    void hideResultLabels();
-    // Keeps a label that the arriving result shows again; hides or empties those it did not show once its
-    // picture is on screen.
-    void keepResultLabel(QWidget *label) { m_labelsToDrop.removeOne(label); }
-    void dropLabelsOfLastResult();
-    void showResultNumber(int number);
-    void clearAreaLabel();
-    void updateSwatches();
-
-    // Offline images
-    void enterOfflineTestMode();
-    void slotOfflineImagesChanged(QVector<OfflineImageInfo> images, bool isManual);
-    void applySelection(bool isManual);
-    void selectTemplateTile();
-    void switchTemplateImage(const QPixmap &pixmap);
-
-    // Saving
-    // Asks the view to save the received picture while a continuous save waits for results.
-    void saveOnArrival(const QImage &picture, const QJsonObject &content);
-    // Ends a running continuous save; false when none runs.
-    bool stopContinuousSave();
-    // One timed save of the picture on show, when SaveType lets its result through.
-    void timedSave();
-    void endSaveMessage(bool success);
-    void setSavingProperty(bool saving);
-    void stopSaveTimers();
-
-    // Editing aids and lock
+    // Editing aids
     void refreshGrayHistogram();
-    void lockPage();
-    void askUnlock();
-    void showWorkspaceToast(ToastLevel level, const QString &text, int timeoutMs);
 
     Ui::FormImage *ui = nullptr;
     ImageToolbarRows *m_toolbarRows = nullptr;
     // The read-outs laid over the picture, each with its place under a tool bar of one row.
     QVector<QPair<QWidget *, QPoint>> m_overlayOrigins;
+    // The parts outlive the view: its signals reach them while it is deleted.
+    std::unique_ptr<ImagePageSaving> m_saving;
+    std::unique_ptr<ImagePageResults> m_results;
+    std::unique_ptr<ImagePageOffline> m_offline;
+    std::unique_ptr<ImagePageLock> m_lock;
     std::shared_ptr<RoiGraphicsView> m_view;
     std::unique_ptr<ViewAdapter> m_viewAdapter;
     FormGrayHistogram *m_grayHistogram = nullptr;
     QPointer<Equipment> m_equipment;
-    QImage m_currentImage;
     // Shared with the calibration worker, which may still read it while the workspace deletes this page.
     std::shared_ptr<LockedImage> m_calibImage = std::make_shared<LockedImage>();
-    QByteArray m_currentImageBytes;
     double m_scale = 1.0;
     QMap<int, double> m_rateTable;
     bool m_autoFit = true;
     QTimer *m_fitTimer = nullptr;
-    ToolCost m_timeCost;
-    QLabel *m_okNgLabel = nullptr;
-    QWidget *m_measureResult = nullptr;
-    QLabel *m_resultNumberLabel = nullptr;
-    QLabel *m_areaLabel = nullptr;
-    // The labels of the last result that the arriving one has not shown again yet.
-    QList<QWidget *> m_labelsToDrop;
-    // The count the entries of the render on its way reported, shown with its picture.
-    std::optional<int> m_arrivingResultNumber;
-    // The relative area and area the render on its way reported, shown with its picture.
-    std::optional<QPair<double, double>> m_arrivingArea;
-    QWidget *m_referenceSwatch = nullptr;
-    QWidget *m_testSwatch = nullptr;
-    QLabel *m_referenceRgbLabel = nullptr;
-    QLabel *m_testRgbLabel = nullptr;
-    int m_linkState = 1;
-    QPoint m_pixelPos;
-    QColor m_pixelColor;
-    bool m_pixelValid = false;
     const QSize m_imageSize;
     double m_zoomStep = 0.1;
     double m_zoomMax = 1.0;
     double m_zoomMin = 0.6;
     std::shared_ptr<ItemInfo> m_itemInfo;
     bool m_showItemInfo = true;
-    QLabel *m_saveCountLabel = nullptr;
-    QTimer *m_saveLabelHideTimer = nullptr;
     std::shared_ptr<ConfigData> m_config;
-    FormUnlock *m_unlockDialog = nullptr;
-    QPushButton *m_lockBanner = nullptr;
     int m_ocrLines = 1;
     int m_onceTestModel = 0;
-    std::unique_ptr<NgKeepProcessor> m_ngKeep;
-    QVector<OfflineImageInfo> m_offlineImages;
-    bool m_offlineMode = false;
-    std::unique_ptr<OfflineTestResultManager> m_offlineResults;
-    int m_resultRgb[3] = { -1, -1, -1 };
-    int m_referenceRgb[3] = { -1, -1, -1 };
-    bool m_colorPicking = false;
     bool m_toolEditMode = false;
-    QString m_currentImageId;
-    ImageWidget *m_templateTile = nullptr;
-
-    // Saving. A run counts results: a result is saved once all of its files are written.
-    QString m_saveFolder;
-    bool m_saveTimeEnable = false;
-    int m_saveInterval = 1000;
-    bool m_saveCountEnable = false;
-    int m_saveCountSetting = 100;
-    int m_saveTarget = 0; // results the running save waits for; 0 when none runs
-    int m_saveRequested = 0;
-    int m_saveCount = 0;
-    int m_resultNumber = -1; // the shown count of found items, -1 while none is shown
-    QPair<double, double> m_shownArea { -1, -1 }; // relative area, area; -1 when not shown
-    int m_filesPerResult = 2;
-    QMap<int, int> m_filesWritten; // request index -> files written so far
-    QTimer *m_timedSaveTimer = nullptr;
-    QTimer *m_diskCheckTimer = nullptr;
-    int m_shownResultType = 0; // the type of the result on show: NG while a kept NG is shown
-    QVector<MeaRes> m_shownMeasures; // what the measurement list shows
 };

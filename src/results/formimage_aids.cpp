@@ -11,12 +11,11 @@
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "results/codedatatablewidget.h"
+#include "results/imagepagelock.h"
+#include "results/imagepageresults.h"
 #include "results/roihistogram.h"
 #include "ui_formimage.h"
-#include "widgets/formunlock.h"
-#include "widgets/modalexec.h"
 #include "widgets/repolish.h"
-#include "workspace/equipment.h"
 
 #include <QElapsedTimer>
 
@@ -35,24 +34,8 @@ void FormImage::connectView()
     RoiGraphicsView *view = m_view.get();
     connect(this, &FormImage::signalSaveImageForOrbeam, view, &RoiGraphicsView::slotSaveImageForFormImage);
     connect(view, &RoiGraphicsView::signalSendAlgRoi, this, &FormImage::signalSendAlgRoi);
-    connect(view, &RoiGraphicsView::signalSenPosAndColor, this, [this](QPoint pos, QColor colour, bool valid) {
-        m_pixelPos = pos;
-        m_pixelColor = colour;
-        m_pixelValid = valid;
-        refreshStatusLabels();
-    });
     connect(view, &RoiGraphicsView::signalRoiDataChanged, this, &FormImage::refreshGrayHistogram);
-    connect(view, &RoiGraphicsView::signalShowResultNumber, this, [this](int number) {
-        // Every entry of a result reports one (-1: it counts nothing); the last one shows with the picture.
-        keepResultLabel(m_resultNumberLabel);
-        m_arrivingResultNumber = number;
-    });
-    connect(view, &RoiGraphicsView::signalShowArea, this, [this](double relativeArea, double area) {
-        // As the count: the last entry's area shows with the picture.
-        keepResultLabel(m_areaLabel);
-        m_arrivingArea = { relativeArea, area };
-    });
-    connect(view, &RoiGraphicsView::signalRenderShown, this, &FormImage::dropLabelsOfLastResult);
+    m_results->connectView();
     connect(view, &RoiGraphicsView::signalOcrItemCountChanged, this, [this](int count) {
         const int limit = m_ocrLines * OcrItemsPerLine;
         ui->pushButton_add->setEnabled(count < limit);
@@ -60,37 +43,13 @@ void FormImage::connectView()
     });
     connect(view, &RoiGraphicsView::signalOcrSelectedItemChanged, this,
             [this](int count) { ui->pushButton_delete->setVisible(count > 0); });
-    connect(view, &RoiGraphicsView::signalShowOkNgLable, this, [this] {
-        keepResultLabel(m_okNgLabel);
-        if (!m_okNgLabel->isVisible())
-            m_okNgLabel->show();
-    });
     connect(view, &RoiGraphicsView::signalUpdateCodeData, ui->codeCodeTableWidget,
             &CodeDataTableWidget::updateCodeData);
     connect(view, &RoiGraphicsView::signalMultiClsRoiSelectStatusChanged, this,
             [this](bool hasSelectedItem) { ui->pushButton_delete->setVisible(hasSelectedItem); });
-    connect(view, &RoiGraphicsView::signalShowRGBLabel, this, &FormImage::setResultRgb);
-    connect(view, &RoiGraphicsView::signalShowRefRGBLabel, this, [this](int r, int g, int b) {
-        m_referenceRgb[0] = r;
-        m_referenceRgb[1] = g;
-        m_referenceRgb[2] = b;
-    });
     connect(view, &RoiGraphicsView::signalSaveFinished, this, &FormImage::slotCaptureImageFinish);
 
-    connect(ui->pushButton_lock, &QPushButton::clicked, this, [this](bool checked) {
-        if (checked)
-            lockPage();
-        else
-            askUnlock();
-    });
-    connect(m_config.get(), &ConfigData::signalIsOpenLock, ui->pushButton_lock, &QPushButton::setVisible);
-    connect(m_config.get(), &ConfigData::signalIsLocked, this, [this](bool isLocked) {
-        // Unlocking stays a user act through the password dialog.
-        if (!isLocked)
-            return;
-        lockPage();
-        ui->pushButton_lock->setChecked(true);
-    });
+    m_lock->connectLock();
     connect(ui->radioButton_preview, &QRadioButton::clicked, this, &FormImage::signalImagePreview);
     connect(ui->pushButton_Grid, &QPushButton::clicked, this, [this](bool checked) {
         m_view->setCenterCrossVisible(checked);
@@ -289,106 +248,4 @@ void FormImage::setShowItemInfo(bool show)
 void FormImage::hideItemInfo()
 {
     m_itemInfo->hide();
-}
-
-// --- Colour read-out --------------------------------------------------------------------------------------
-
-void FormImage::setResultRgb(int r, int g, int b)
-{
-    m_resultRgb[0] = r;
-    m_resultRgb[1] = g;
-    m_resultRgb[2] = b;
-}
-
-void FormImage::showRefRgbLabel(int r, int g, int b)
-{
-    setResultRgb(r, g, b);
-    updateSwatches();
-}
-
-void FormImage::setColorPickingActive(bool active)
-{
-    m_colorPicking = active;
-    updateSwatches();
-}
-
-void FormImage::updateSwatches()
-{
-    if (m_resultRgb[0] < 0 || m_timeCost.totalCost == 0 || m_colorPicking) {
-        m_testSwatch->hide();
-        m_referenceSwatch->hide();
-        return;
-    }
-    // The swatches are restyled only when their colour changes.
-    if (m_resultRgb[0] > 255)
-        setStyleSheetIfChanged(
-            m_testRgbLabel, QStringLiteral("border-width: 1px;border-style: solid;border-color: rgb(120, 120, 120);"));
-    else
-        setStyleSheetIfChanged(m_testRgbLabel,
-                               QStringLiteral("background-color: rgb(%1, %2, %3);")
-                                   .arg(m_resultRgb[0])
-                                   .arg(m_resultRgb[1])
-                                   .arg(m_resultRgb[2]));
-    m_testSwatch->show();
-    setStyleSheetIfChanged(m_referenceRgbLabel,
-                           QStringLiteral("background-color: rgb(%1, %2, %3);")
-                               .arg(m_referenceRgb[0])
-                               .arg(m_referenceRgb[1])
-                               .arg(m_referenceRgb[2]));
-    m_referenceSwatch->show();
-}
-
-// --- Lock ---------------------------------------------------------------------------------------------------
-
-void FormImage::setupLock()
-{
-    ui->pushButton_lock->setToolTip(tr("锁定"));
-    ui->pushButton_lock->hide();
-    m_lockBanner = new QPushButton(this);
-    m_lockBanner->setObjectName(QStringLiteral("lockBanner"));
-    m_lockBanner->setIcon(QIcon(QStringLiteral(":/image/resources/image/ImageToolbar/icon_locked_active.png")));
-    m_lockBanner->setIconSize(QSize(32, 32));
-    m_lockBanner->setStyleSheet(QStringLiteral("color:white; background-color:#006DB2;border-radius:3px; "
-                                               "border-color:#006DB2;font : normal normal 14px;"));
-    m_lockBanner->setText(tr("密码锁定中"));
-    m_lockBanner->hide();
-}
-
-void FormImage::showWorkspaceToast(ToastLevel level, const QString &text, int timeoutMs)
-{
-    if (m_equipment)
-        m_equipment->showToast(level, text, timeoutMs);
-}
-
-void FormImage::lockPage()
-{
-    if (!m_equipment)
-        return;
-    Q_EMIT signalLock(true);
-    m_lockBanner->show();
-    m_lockBanner->raise();
-    showWorkspaceToast(1, tr("锁定成功"), 3000);
-}
-
-void FormImage::askUnlock()
-{
-    ui->pushButton_lock->setChecked(true);
-    if (!m_unlockDialog) {
-        m_unlockDialog = new FormUnlock(m_config, this);
-        connect(m_unlockDialog, &FormUnlock::sigUnlock, this, [this] {
-            ui->pushButton_lock->setChecked(false);
-            ui->pushButton_lock->setToolTip(tr("锁定"));
-            if (!m_equipment)
-                return;
-            Q_EMIT signalLock(false);
-            m_lockBanner->hide();
-            showWorkspaceToast(1, tr("解锁成功"), 3000);
-        });
-        connect(m_unlockDialog, &FormUnlock::sigClosed, this, [this] {
-            ui->pushButton_lock->setChecked(true);
-            ui->pushButton_lock->setToolTip(tr("解锁"));
-        });
-    }
-    m_unlockDialog->clearInput();
-    ModalExec::exec(m_unlockDialog);
 }

@@ -3,6 +3,7 @@
 // view reach the setting wizard.
 #include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
+#include "model/commondata.h"
 #include "model/configdata.h"
 #include "platform/net/adapters.h"
 #include "results/codedatatablewidget.h"
@@ -250,6 +251,19 @@ TEST_F(SensorResultTest, lockingTellsTheMainWindowAndShowsTheBanner)
     auto *banner = page()->findChild<QPushButton *>("lockBanner");
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->text(), QStringLiteral("密码锁定中"));
+}
+
+// The save-N refusal is told by the workspace, as the lock's messages are.
+TEST_F(SensorResultTest, aSaveNWithAZeroParameterIsRefusedThroughTheWorkspace)
+{
+    CommonData &common = CommonData::instance();
+    common.setSaveCountEnable(true);
+    common.setSavingCount(0);
+    page()->findChild<QPushButton *>("pushButton_save_n")->click();
+    common.resetToDefaults();
+    EXPECT_FALSE(page()->isSaving());
+    EXPECT_TRUE(host->toasts.contains(QStringLiteral("存图参数为0, 无法进行连续存图")))
+        << host->toasts.join('|').toStdString();
 }
 
 TEST_F(SensorResultTest, recordsOfRoisMadeAndMovedOnThePageReachTheWizard)
