@@ -34,7 +34,7 @@ class FormImage;
 }
 
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class FormGrayHistogram;
 class FormUnlock;
 class ImageToolbarRows;
@@ -64,7 +64,7 @@ public:
     // --- IImagePage -----------------------------------------------------------------------------------
     QWidget *widget() override { return this; }
     IRoiView *imageView() override;
-    void setEquipment(Equipment *workspace) override;
+    void setEquipment(DeviceWorkspace *workspace) override;
     void showLoadOfflineImageButton(bool show) override;
     void clearResultLabels() override;
     void clearResultLabelsForNextResult() override;
@@ -283,7 +283,7 @@ private:
     std::shared_ptr<RoiGraphicsView> m_view;
     std::unique_ptr<ViewAdapter> m_viewAdapter;
     FormGrayHistogram *m_grayHistogram = nullptr;
-    QPointer<Equipment> m_equipment;
+    QPointer<DeviceWorkspace> m_equipment;
     QImage m_currentImage;
     // Shared with the calibration worker, which may still read it while the workspace deletes this page.
     std::shared_ptr<LockedImage> m_calibImage = std::make_shared<LockedImage>();

@@ -16,7 +16,7 @@
 #include "widgets/formunlock.h"
 #include "widgets/modalexec.h"
 #include "widgets/repolish.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QElapsedTimer>
 

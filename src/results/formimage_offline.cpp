@@ -13,7 +13,7 @@
 #include "ui_formimage.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/filechooser.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -15,7 +15,7 @@
 #include "tooledit/toolsettingpage.h"
 #include "widgets/drvmessagebox.h"
 #include "wizard/wizardsteps.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/replycheck.h"
 
 namespace {
