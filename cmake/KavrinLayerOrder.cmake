@@ -22,32 +22,42 @@ set(KAVRIN_LAYER_ORDER
 # Floors with no Widgets at all, not even through what they link.
 set(KAVRIN_LAYERS_WITHOUT_WIDGETS core model comm outputmodel)
 
-# Headers a folder may not include although it links their library: KAVRIN_FORBIDDEN_INCLUDES names the folders,
-# KAVRIN_FORBIDDEN_INCLUDES_<folder> the headers and KAVRIN_FORBIDDEN_REASON_<folder> what to use instead.
+# Headers a folder may not include although it links their library. KAVRIN_FORBIDDEN_INCLUDES names the rules;
+# each rule <r> has KAVRIN_FORBIDDEN_FOLDERS_<r> (the folders it holds for), KAVRIN_FORBIDDEN_INCLUDES_<r> (the
+# headers) and KAVRIN_FORBIDDEN_REASON_<r> (what to use instead).
+set(KAVRIN_FORBIDDEN_INCLUDES roiview workspace)
 # The tool pages see the image view only through the view interfaces, never the view, its scene or its items.
-set(KAVRIN_FORBIDDEN_INCLUDES toolpages)
-set(KAVRIN_FORBIDDEN_INCLUDES_toolpages
+set(KAVRIN_FORBIDDEN_FOLDERS_roiview toolpages)
+set(KAVRIN_FORBIDDEN_INCLUDES_roiview
   imageview/roigraphicsview.h imageview/roigraphicsscene.h imageview/roiitemhost.h imageview/roishapefactory.h
   imageview/roiformhooks.h imageview/baseroi.h imageview/rectangleroi.h imageview/circleroi.h imageview/polygonroi.h
   imageview/crossroi.h imageview/controlitem.h imageview/renderscheduler.h imageview/renderstate.h)
-set(KAVRIN_FORBIDDEN_REASON_toolpages
+set(KAVRIN_FORBIDDEN_REASON_roiview
     "a tool page reaches the image view through the interfaces of tooledit/toolimagepage.h (ToolWidget::imageView())")
+# The features see their device workspace only through its interface; the workspace and the program make it.
+set(KAVRIN_FORBIDDEN_FOLDERS_workspace
+  devicerecord toolcards discovery firmware home projects results monitor tooledit
+  sensorsettings commsettings calibration toolpages outputformat output wizard)
+set(KAVRIN_FORBIDDEN_INCLUDES_workspace workspace/equipment.h)
+set(KAVRIN_FORBIDDEN_REASON_workspace "a feature reaches its device workspace through workspace/deviceworkspace.h")
 
 # kavrin_forbidden_include_failures(<source root> <out>): one message per include of a forbidden header in the
-# sources (.h, .cpp) of the folders named in KAVRIN_FORBIDDEN_INCLUDES.
+# sources (.h, .cpp) of the folders a rule of KAVRIN_FORBIDDEN_INCLUDES holds for.
 function(kavrin_forbidden_include_failures root out)
   set(failures "")
-  foreach(folder ${KAVRIN_FORBIDDEN_INCLUDES})
-    file(GLOB_RECURSE sources "${root}/src/${folder}/*.h" "${root}/src/${folder}/*.cpp")
-    foreach(source ${sources})
-      file(RELATIVE_PATH relative "${root}" "${source}")
-      file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
-      foreach(line ${includes})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
-        if(header IN_LIST KAVRIN_FORBIDDEN_INCLUDES_${folder})
-          set(reason "${KAVRIN_FORBIDDEN_REASON_${folder}}")
-          list(APPEND failures "${relative}: \"${header}\" may not be included in ${folder}: ${reason}")
-        endif()
+  foreach(rule ${KAVRIN_FORBIDDEN_INCLUDES})
+    foreach(folder ${KAVRIN_FORBIDDEN_FOLDERS_${rule}})
+      file(GLOB_RECURSE sources "${root}/src/${folder}/*.h" "${root}/src/${folder}/*.cpp")
+      foreach(source ${sources})
+        file(RELATIVE_PATH relative "${root}" "${source}")
+        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+        foreach(line ${includes})
+          string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+          if(header IN_LIST KAVRIN_FORBIDDEN_INCLUDES_${rule})
+            set(reason "${KAVRIN_FORBIDDEN_REASON_${rule}}")
+            list(APPEND failures "${relative}: \"${header}\" may not be included in ${folder}: ${reason}")
+          endif()
+        endforeach()
       endforeach()
     endforeach()
   endforeach()

@@ -17,6 +17,7 @@
 #include <functional>
 
 class CommuniManager;
+class DeviceWorkspace;
 class Equipment;
 class FormEquipmentlist;
 class LogService;
@@ -151,7 +152,7 @@ private:
     // Lets the device list keep the row of a sensor gone offline while its workspace has unsaved edits.
     void installOfflineHold();
     // The monitor keeps a reference to each sensor's workspace; null clears it.
-    void setMonitorWorkspace(const EquipmentInfo &info, Equipment *workspace);
+    void setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *workspace);
     // Discovery replies and dropped sensors reach the run monitor's record and settings.
     void connectRunMonitor();
     void buildHelpMenu(int languageIndex);

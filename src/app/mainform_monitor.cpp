@@ -7,7 +7,7 @@
 #include "monitor/monitordata.h"
 #include "monitor/monitorreply.h"
 
-void MainForm::setMonitorWorkspace(const EquipmentInfo &info, Equipment *workspace)
+void MainForm::setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *workspace)
 {
     MonitorData::instance().setDeviceWorkspace(info, workspace);
 }

@@ -18,7 +18,7 @@
 #include "widgets/drvmessagebox.h"
 #include "widgets/filechooser.h"
 #include "widgets/kitdialogsresources.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/replycheck.h"
 
 #include <QEvent>
@@ -110,8 +110,8 @@ FormImportCoordinateFile::~FormImportCoordinateFile() = default;
 void FormImportCoordinateFile::setEquipment(QObject *workspace)
 {
     m_workspace = workspace;
-    if (auto *equipment = qobject_cast<Equipment *>(workspace))
-        connect(equipment, &Equipment::signalDisconnectVGR, this, &FormImportCoordinateFile::disconnectVgr);
+    if (auto *equipment = qobject_cast<DeviceWorkspace *>(workspace))
+        connect(equipment, &DeviceWorkspace::signalDisconnectVGR, this, &FormImportCoordinateFile::disconnectVgr);
 }
 
 QWidget *FormImportCoordinateFile::workspaceWidget() const

@@ -10,7 +10,7 @@
 #include "ui_mainpage.h"
 #include "widgets/drvtooltip.h"
 #include "widgets/repolish.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
 #include <QCursor>
@@ -245,7 +245,7 @@ void MainPage::connectOfflineTestSignals()
             &OfflineTestTitleWidget::slotSetReturnBtnEnabled);
 }
 
-void MainPage::setEquipment(Equipment *workspace)
+void MainPage::setEquipment(DeviceWorkspace *workspace)
 {
     if (!workspace)
         return;

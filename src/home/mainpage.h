@@ -24,7 +24,7 @@
 class CommuniManager;
 class ConfigData;
 class DrvToolTip;
-class Equipment;
+class DeviceWorkspace;
 class IImagePage;
 class OfflineTestHistoryTitleWidget;
 class OfflineTestTitleWidget;
@@ -50,7 +50,7 @@ public:
 
     // IHomePage
     QWidget *widget() override { return this; }
-    void setEquipment(Equipment *workspace) override;
+    void setEquipment(DeviceWorkspace *workspace) override;
     void refreshPage() override;
     void setLocked(bool locked) override;
     void updateStatistics(const QVector<ProjectRes> &statistics) override;
@@ -155,7 +155,7 @@ private:
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_hub;
     ImagePageLink m_imagePage;
-    QPointer<Equipment> m_equipment;
+    QPointer<DeviceWorkspace> m_equipment;
     SchemeRunManager *m_runManager = nullptr;
     OfflineTestTitleWidget *m_offlineTestTitle = nullptr;
     OfflineTestHistoryTitleWidget *m_offlineHistoryTitle = nullptr;

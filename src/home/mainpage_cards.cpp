@@ -6,7 +6,7 @@
 #include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
 #include "widgets/drvtooltip.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
 #include <QFontMetrics>

@@ -11,7 +11,7 @@
 #include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
 #include "widgets/drvmessagebox.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 #include "workspace/roiview.h"
 

@@ -8,7 +8,7 @@
 #include "model/configdata.h"
 #include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
 #include <QJsonArray>

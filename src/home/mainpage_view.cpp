@@ -5,7 +5,7 @@
 #include "home/statisticstext.h"
 #include "model/configdata.h"
 #include "ui_mainpage.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
 #include <QListWidget>

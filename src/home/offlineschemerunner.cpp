@@ -9,18 +9,13 @@
 #include "home/blockingrequest.h"
 #include "model/configdata.h"
 #include "widgets/drvmessagebox.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/replycheck.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
 namespace {
-
-Equipment *workspaceOf(const SchemeRunTask &task)
-{
-    return qobject_cast<Equipment *>(task.parent.data());
-}
 
 QJsonObject offlineContent(const SchemeRunTask &task, const OfflineImageInfo &image, bool cycle)
 {
@@ -70,7 +65,7 @@ bool OfflineSchemeRunner::isCycleRunning() const
 void OfflineSchemeRunner::showSpinner(const QString &text, bool show)
 {
     Q_EMIT signalShowWaittingSpin(text, show);
-    if (Equipment *workspace = workspaceOf(m_cycleTask))
+    if (DeviceWorkspace *workspace = m_cycleTask.parent.data())
         workspace->slotShowWaittingSpin(text, show);
 }
 
@@ -94,14 +89,14 @@ void OfflineSchemeRunner::runOnce(const SchemeRunTask &task)
         = task.configData->makeRequestEnvelope(offlineContent(task, *selected, false), mainRunOnce());
     home::RequestSteps steps;
     steps.send = [&task, &envelope] {
-        if (Equipment *workspace = workspaceOf(task)) {
+        if (DeviceWorkspace *workspace = task.parent.data()) {
             workspace->setResultShowStatus(true);
             workspace->showWaitingSpin(tr("运行中"), true);
         }
         task.communiManager->slotControlToCommuniManager(envelope);
     };
     steps.onReply = [&task](const QJsonObject &) {
-        if (Equipment *workspace = workspaceOf(task)) {
+        if (DeviceWorkspace *workspace = task.parent.data()) {
             workspace->stopRequest(true);
             workspace->setLightValue(false);
         }
@@ -114,7 +109,7 @@ void OfflineSchemeRunner::runOnce(const SchemeRunTask &task)
             home::showWarning(task.parent, text);
     };
     steps.onFinally = [&task] {
-        if (Equipment *workspace = workspaceOf(task))
+        if (DeviceWorkspace *workspace = task.parent.data())
             workspace->showWaitingSpin(QString(), false);
     };
     home::blockingRequest(task.communiManager, algorResType(), task.timeoutMs, QString(), steps);
@@ -150,7 +145,7 @@ void OfflineSchemeRunner::runCycle(const SchemeRunTask &task)
         connect(
             m_worker, &OfflineCycleWorker::signalResultDisplayOn, this,
             [this] {
-                if (Equipment *workspace = workspaceOf(m_cycleTask))
+                if (DeviceWorkspace *workspace = m_cycleTask.parent.data())
                     workspace->setResultShowStatus(true);
             },
             Qt::QueuedConnection);

@@ -4,7 +4,7 @@
 #include "home/blockingrequest.h"
 #include "home/schemerunner.h"
 #include "model/configdata.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 namespace home {
 
@@ -41,14 +41,9 @@ void send(const SchemeRunTask &task, XEnum::OrderKey order)
     task.communiManager->slotControlToCommuniManager(envelope);
 }
 
-Equipment *workspaceOf(const SchemeRunTask &task)
-{
-    return qobject_cast<Equipment *>(task.parent.data());
-}
-
 void spinner(const SchemeRunTask &task, const QString &text, bool show)
 {
-    if (Equipment *workspace = workspaceOf(task))
+    if (DeviceWorkspace *workspace = task.parent.data())
         workspace->showWaitingSpin(text, show);
 }
 
@@ -60,13 +55,13 @@ void OnlineSchemeRunner::runOnce(const SchemeRunTask &task)
         return;
     home::RequestSteps steps;
     steps.send = [&task] {
-        if (Equipment *workspace = workspaceOf(task))
+        if (DeviceWorkspace *workspace = task.parent.data())
             workspace->setResultShowStatus(true);
         spinner(task, tr("运行中"), true);
         send(task, XEnum::OrderKey::MainRunOnce);
     };
     steps.onReply = [&task](const QJsonObject &) {
-        if (Equipment *workspace = workspaceOf(task)) {
+        if (DeviceWorkspace *workspace = task.parent.data()) {
             workspace->stopRequest(true);
             workspace->setLightValue(false);
         }
@@ -105,7 +100,7 @@ void OnlineSchemeRunner::stopRun(const SchemeRunTask &task)
     };
     steps.onReply = [this, &task](const QJsonObject &) {
         Q_EMIT signalStopCycleRunRequestOK();
-        if (Equipment *workspace = workspaceOf(task))
+        if (DeviceWorkspace *workspace = task.parent.data())
             workspace->setLightValue(false);
     };
     steps.onFailure = [&task](const QString &text) { home::showWarning(task.parent, text); };

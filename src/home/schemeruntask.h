@@ -2,10 +2,10 @@
 #pragma once
 
 #include "model/offlineimageinfo.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QPointer>
 #include <QVector>
-#include <QWidget>
 
 #include <memory>
 
@@ -16,7 +16,7 @@ struct SchemeRunTask
 {
     std::shared_ptr<CommuniManager> communiManager;
     std::shared_ptr<ConfigData> configData;
-    QPointer<QWidget> parent; // the device workspace: spinner, result display, message parent
+    QPointer<DeviceWorkspace> parent; // spinner, result display, message parent
     int timeoutMs = 0;
     QVector<OfflineImageInfo> offlineImages; // in strip order
 

@@ -4,7 +4,7 @@
 #include "core/logger.h"
 #include "monitor/formmonitorsetting.h"
 #include "monitor/monitorwindow.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QImage>
 
@@ -33,7 +33,7 @@ void MonitorData::addDevice(const EquipmentInfo &device)
     m_devices.append(entry);
 }
 
-void MonitorData::setDeviceWorkspace(const EquipmentInfo &device, Equipment *workspace)
+void MonitorData::setDeviceWorkspace(const EquipmentInfo &device, DeviceWorkspace *workspace)
 {
     for (MonitoredDevice &stored : m_devices) {
         if (stored.device == device)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "devicerecord/equipmentinfo.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QPointer>
 #include <QVector>
@@ -13,7 +13,7 @@ class MonitorWindow;
 struct MonitoredDevice
 {
     EquipmentInfo device;
-    QPointer<Equipment> workspace; // reads as none once the workspace is closed
+    QPointer<DeviceWorkspace> workspace; // reads as none once the workspace is closed
     int slotIndex = -1; // 0..11, -1 when not placed
 };
 
@@ -28,7 +28,7 @@ public:
 
     // Appends the device unless an equal one is stored; a stored record is not refreshed.
     void addDevice(const EquipmentInfo &device);
-    void setDeviceWorkspace(const EquipmentInfo &device, Equipment *workspace);
+    void setDeviceWorkspace(const EquipmentInfo &device, DeviceWorkspace *workspace);
     void setSlotIndex(const EquipmentInfo &device, int slot);
     void resetSlotIndex(const EquipmentInfo &device);
 

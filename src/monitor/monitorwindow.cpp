@@ -6,7 +6,7 @@
 #include "monitor/monitordata.h"
 #include "monitor/singlepage.h"
 #include "widgets/busymask.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 MonitorWindow::MonitorWindow(QWidget *parent)
     : QWidget(parent)

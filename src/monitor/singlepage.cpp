@@ -13,7 +13,7 @@
 #include "monitor/monitorresources.h"
 #include "widgets/modalexec.h"
 #include "widgets/repolish.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QEvent>
 #include <QFile>
@@ -68,14 +68,14 @@ SinglePage::~SinglePage()
     delete ui;
 }
 
-void SinglePage::bindWorkspace(Equipment *workspace)
+void SinglePage::bindWorkspace(DeviceWorkspace *workspace)
 {
     if (!workspace)
         return;
-    connect(this, &SinglePage::signalOnceRun, workspace, &Equipment::slotMonitorRunOnce, Qt::QueuedConnection);
-    connect(this, &SinglePage::signalCycleRun, workspace, &Equipment::slotMonitorRunCycle, Qt::QueuedConnection);
-    connect(this, &SinglePage::signalStopRun, workspace, &Equipment::slotMonitorStopRun, Qt::QueuedConnection);
-    connect(this, &SinglePage::signalStatisticsClear, workspace, &Equipment::slotMonitorStatisticsClear,
+    connect(this, &SinglePage::signalOnceRun, workspace, &DeviceWorkspace::slotMonitorRunOnce, Qt::QueuedConnection);
+    connect(this, &SinglePage::signalCycleRun, workspace, &DeviceWorkspace::slotMonitorRunCycle, Qt::QueuedConnection);
+    connect(this, &SinglePage::signalStopRun, workspace, &DeviceWorkspace::slotMonitorStopRun, Qt::QueuedConnection);
+    connect(this, &SinglePage::signalStatisticsClear, workspace, &DeviceWorkspace::slotMonitorStatisticsClear,
             Qt::QueuedConnection);
 }
 

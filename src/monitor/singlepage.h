@@ -25,7 +25,7 @@ public:
     ~SinglePage() override;
 
     QWidget *widget() override { return this; }
-    void bindWorkspace(Equipment *workspace) override;
+    void bindWorkspace(DeviceWorkspace *workspace) override;
     void updateStatistics(const QVector<ProjectRes> &statistics) override;
 
     void setConfigData(std::shared_ptr<ConfigData> config);

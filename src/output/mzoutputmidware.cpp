@@ -7,7 +7,7 @@
 #include "outputformat/formatwidget.h"
 #include "outputmodel/optionlist.h"
 #include "results/formimage.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"
 
@@ -112,7 +112,7 @@ void MZOutputMidWare::setFamilySections()
 
 void MZOutputMidWare::setEquipment(QObject *equipment)
 {
-    m_equipment = qobject_cast<Equipment *>(equipment);
+    m_equipment = qobject_cast<DeviceWorkspace *>(equipment);
     m_ctrlPtr->setEquipment(equipment);
     m_formImportCoordinateFile->setEquipment(equipment);
 }

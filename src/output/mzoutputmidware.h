@@ -24,7 +24,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class FormImage;
 class FormImportCoordinateFile;
 
@@ -139,7 +139,7 @@ private:
     int m_groupQueryTimeoutMs = 1000;
     const std::string localDeviceId = "00000000";
     int figureLocateTargetCount = 1;
-    QPointer<Equipment> m_equipment;
+    QPointer<DeviceWorkspace> m_equipment;
     std::shared_ptr<ConfigData> m_configData;
     std::shared_ptr<CommuniManager> m_communiManager;
     FormImage *m_formImage = nullptr;

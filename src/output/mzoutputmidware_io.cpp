@@ -3,7 +3,7 @@
 
 #include "model/configdata.h"
 #include "outputmodel/optionlist.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"
 

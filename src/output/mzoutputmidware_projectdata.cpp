@@ -11,7 +11,7 @@
 #include "outputmodel/optionlist.h"
 #include "outputmodel/storedconfigs.h"
 #include "outputmodel/toolitems.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"
 

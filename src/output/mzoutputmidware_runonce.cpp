@@ -7,7 +7,7 @@
 #include "model/xenum_messages.h"
 #include "results/formimage.h"
 #include "widgets/drvmessagebox.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"
 
@@ -74,7 +74,7 @@ void MZOutputMidWare::waitForRun(const QString &replyKey, std::function<void()> 
 {
     // The page may go while the nested loop runs; the steps after the wait then find nothing to do.
     const QPointer<MZOutputMidWare> self(this);
-    const QPointer<Equipment> workspace = m_equipment;
+    const QPointer<DeviceWorkspace> workspace = m_equipment;
     NetworkAccess::instance()->syncRequest(
         m_communiManager, replyKey, m_requestTimeoutMs, std::move(send),
         [self, onReply = std::move(onReply)](const QJsonObject &message) {

@@ -12,7 +12,7 @@
 #include "outputmodel/optionlist.h"
 #include "outputmodel/outputstates.h"
 #include "results/formimage.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"
 

@@ -10,7 +10,7 @@
 #include "outputmodel/transformreply.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/toastlevel.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"
 

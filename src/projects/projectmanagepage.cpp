@@ -14,7 +14,7 @@
 #include "widgets/busymask.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/qframelesshelper.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/replycheck.h"
 
 #include "ui_projectmanagepage.h"
@@ -39,8 +39,8 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
     , ui(new Ui::ProjectManagePage)
     , m_config(std::move(config))
     , m_communi(std::move(communi))
-    , m_requestTimeoutMs(Equipment::timing().requestTimeoutMs)
-    , m_stopTimeoutMs(Equipment::timing().stopTimeoutMs)
+    , m_requestTimeoutMs(DeviceWorkspace::timing().requestTimeoutMs)
+    , m_stopTimeoutMs(DeviceWorkspace::timing().stopTimeoutMs)
 {
     initProjectsResources();
     ui->setupUi(this);
@@ -115,7 +115,7 @@ ProjectManagePage::~ProjectManagePage()
     delete ui;
 }
 
-void ProjectManagePage::setEquipment(Equipment *equipment)
+void ProjectManagePage::setEquipment(DeviceWorkspace *equipment)
 {
     if (equipment)
         m_equipment = equipment;

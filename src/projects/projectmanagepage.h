@@ -18,7 +18,7 @@
 class BusyMask;
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class ProjectImportAndExport;
 class QEventLoop;
 class QListWidgetItem;
@@ -36,14 +36,14 @@ class ProjectManagePage : public QFramelessDialog, public IProjectManager
 {
     Q_OBJECT
 public:
-    // The request and stop time-outs are the workspace's (Equipment::timing()).
+    // The request and stop time-outs are the workspace's (DeviceWorkspace::timing()).
     ProjectManagePage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> communi,
                       QWidget *parent = nullptr);
     ~ProjectManagePage() override;
 
     // IProjectManager
     QDialog *dialog() override { return this; }
-    void setEquipment(Equipment *equipment) override;
+    void setEquipment(DeviceWorkspace *equipment) override;
     void updateData() override;
     void setContentEnabled(bool enabled) override;
     void importProjects() override;
@@ -132,7 +132,7 @@ private:
     Ui::ProjectManagePage *ui;
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_communi;
-    QPointer<Equipment> m_equipment;
+    QPointer<DeviceWorkspace> m_equipment;
     int m_requestTimeoutMs = 180000;
     int m_stopTimeoutMs = 180000;
     BusyMask *m_maskBoard = nullptr;

@@ -13,7 +13,7 @@
 #include "widgets/dialogplacement.h"
 #include "widgets/modalexec.h"
 #include "widgets/qprogress.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "ui_projectmanagepage.h"
 

@@ -9,7 +9,7 @@
 #include "projects/schemeitems.h"
 #include "widgets/modalexec.h"
 #include "widgets/qprogress.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include "ui_projectmanagepage.h"
 

@@ -15,7 +15,7 @@
 #include "results/resultsresources.h"
 #include "results/thumbnailwidget.h"
 #include "ui_formimage.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QEvent>
 #include <QFile>
@@ -231,19 +231,19 @@ IRoiView *FormImage::imageView()
     return m_viewAdapter.get();
 }
 
-void FormImage::setEquipment(Equipment *workspace)
+void FormImage::setEquipment(DeviceWorkspace *workspace)
 {
     if (!workspace)
         return;
     m_equipment = workspace;
-    connect(this, &FormImage::signalSaveProjectConfig, workspace, &Equipment::slotSaveCurrentProjectConfig);
-    connect(this, &FormImage::signalShowToast, workspace, &Equipment::showToast);
-    connect(this, &FormImage::signalShowToastWithClose, workspace, &Equipment::showToastWithClose);
-    connect(this, &FormImage::signalLock, workspace, &Equipment::slotLock);
-    connect(this, &FormImage::signalImagePreview, workspace, &Equipment::slotImagePreview);
-    connect(this, &FormImage::signalShowWattingSpin, workspace, &Equipment::slotShowWaittingSpin);
-    connect(this, &FormImage::signalUpdateImageSavingState, workspace, &Equipment::slotUpdateImageSaving);
-    connect(this, &FormImage::signalBeginSaveImage, workspace, &Equipment::slotClearImagesOutOfDate);
+    connect(this, &FormImage::signalSaveProjectConfig, workspace, &DeviceWorkspace::slotSaveCurrentProjectConfig);
+    connect(this, &FormImage::signalShowToast, workspace, &DeviceWorkspace::showToast);
+    connect(this, &FormImage::signalShowToastWithClose, workspace, &DeviceWorkspace::showToastWithClose);
+    connect(this, &FormImage::signalLock, workspace, &DeviceWorkspace::slotLock);
+    connect(this, &FormImage::signalImagePreview, workspace, &DeviceWorkspace::slotImagePreview);
+    connect(this, &FormImage::signalShowWattingSpin, workspace, &DeviceWorkspace::slotShowWaittingSpin);
+    connect(this, &FormImage::signalUpdateImageSavingState, workspace, &DeviceWorkspace::slotUpdateImageSaving);
+    connect(this, &FormImage::signalBeginSaveImage, workspace, &DeviceWorkspace::slotClearImagesOutOfDate);
 }
 
 void FormImage::setDeviceNameAndIp(const QString &text)

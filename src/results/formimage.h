@@ -33,7 +33,7 @@ class FormImage;
 }
 
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class FormGrayHistogram;
 class QLabel;
 class ImagePageLock;
@@ -66,7 +66,7 @@ public:
     // --- IImagePage -----------------------------------------------------------------------------------
     QWidget *widget() override { return this; }
     IRoiView *imageView() override;
-    void setEquipment(Equipment *workspace) override;
+    void setEquipment(DeviceWorkspace *workspace) override;
     void showLoadOfflineImageButton(bool show) override;
     void clearResultLabels() override;
     void clearResultLabelsForNextResult() override;
@@ -254,7 +254,7 @@ private:
     std::shared_ptr<RoiGraphicsView> m_view;
     std::unique_ptr<ViewAdapter> m_viewAdapter;
     FormGrayHistogram *m_grayHistogram = nullptr;
-    QPointer<Equipment> m_equipment;
+    QPointer<DeviceWorkspace> m_equipment;
     // Shared with the calibration worker, which may still read it while the workspace deletes this page.
     std::shared_ptr<LockedImage> m_calibImage = std::make_shared<LockedImage>();
     double m_scale = 1.0;

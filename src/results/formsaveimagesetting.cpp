@@ -11,7 +11,7 @@
 #include "widgets/filechooser.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/qframelesshelper.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -346,7 +346,7 @@ void FormSaveImageSetting::clearImagesOutOfDate()
 
 void FormSaveImageSetting::showWorkspaceSpinner(const QString &text, bool show)
 {
-    if (auto *workspace = qobject_cast<Equipment *>(parentWidget()))
+    if (auto *workspace = qobject_cast<DeviceWorkspace *>(parentWidget()))
         workspace->slotShowWaittingSpin(text, show);
 }
 

@@ -5,12 +5,12 @@
 #include "ui_formimage.h"
 #include "widgets/formunlock.h"
 #include "widgets/modalexec.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QPushButton>
 
 ImagePageLock::ImagePageLock(FormImage &page, Ui::FormImage &ui, std::shared_ptr<ConfigData> config,
-                             const QPointer<Equipment> &workspace)
+                             const QPointer<DeviceWorkspace> &workspace)
     : m_page(page)
     , ui(ui)
     , m_config(std::move(config))

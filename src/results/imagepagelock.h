@@ -13,7 +13,7 @@ class FormImage;
 }
 
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class FormImage;
 class FormUnlock;
 class QPushButton;
@@ -25,7 +25,7 @@ class ImagePageLock
 {
 public:
     ImagePageLock(FormImage &page, Ui::FormImage &ui, std::shared_ptr<ConfigData> config,
-                  const QPointer<Equipment> &workspace);
+                  const QPointer<DeviceWorkspace> &workspace);
 
     void createBanner();
     // The lock button and the model's lock reports.
@@ -43,7 +43,7 @@ private:
     FormImage &m_page;
     Ui::FormImage &ui;
     std::shared_ptr<ConfigData> m_config;
-    const QPointer<Equipment> &m_workspace;
+    const QPointer<DeviceWorkspace> &m_workspace;
     FormUnlock *m_unlockDialog = nullptr;
     QPushButton *m_banner = nullptr;
 };

@@ -13,7 +13,7 @@
 #include "ui_formimage.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/filechooser.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,7 +40,7 @@ QString templateSelectedText()
 } // namespace
 
 ImagePageOffline::ImagePageOffline(FormImage &page, Ui::FormImage &ui, RoiGraphicsView &view, ConfigData &config,
-                                   const QPointer<Equipment> &workspace, ImagePageResults &results)
+                                   const QPointer<DeviceWorkspace> &workspace, ImagePageResults &results)
     : m_page(page)
     , ui(ui)
     , m_view(view)

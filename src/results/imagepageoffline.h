@@ -16,7 +16,7 @@ class FormImage;
 }
 
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class FormImage;
 class ImagePageResults;
 class ImageWidget;
@@ -27,7 +27,7 @@ class ImagePageOffline
 {
 public:
     ImagePageOffline(FormImage &page, Ui::FormImage &ui, RoiGraphicsView &view, ConfigData &config,
-                     const QPointer<Equipment> &workspace, ImagePageResults &results);
+                     const QPointer<DeviceWorkspace> &workspace, ImagePageResults &results);
 
     void createTemplateTile();
     // The strip's signals to the offline list and the template replacement.
@@ -64,7 +64,7 @@ private:
     Ui::FormImage &ui;
     RoiGraphicsView &m_view;
     ConfigData &m_config;
-    const QPointer<Equipment> &m_workspace;
+    const QPointer<DeviceWorkspace> &m_workspace;
     ImagePageResults &m_results;
 
     QVector<OfflineImageInfo> m_images; // the page's copy of the strip's list

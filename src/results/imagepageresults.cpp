@@ -250,8 +250,7 @@ void ImagePageResults::refreshStatusLabels()
         parts << FormImage::tr("位置：-,-");
     ui.label_status->setText(QLatin1Char(' ') + parts.join(QString(8, QLatin1Char(' '))));
     ui.label_status->show();
-    ui.label_runStatus->setText(m_linkState != 0 ? FormImage::tr("网络断开,重连中...")
-                                                 : FormImage::tr("网络连接正常"));
+    ui.label_runStatus->setText(m_linkState != 0 ? FormImage::tr("网络断开,重连中...") : FormImage::tr("网络连接正常"));
     refreshSwatches();
 }
 

@@ -10,7 +10,7 @@
 #include "widgets/passwordfield.h"
 #include "widgets/qframelesshelper.h"
 #include "widgets/toastlevel.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -89,7 +89,7 @@ void SensorSetting::initConnections()
     connect(this, &SensorSetting::signalIsOpenLock, m_config.get(), &ConfigData::signalIsOpenLock);
 }
 
-void SensorSetting::setEquipment(Equipment *equipment)
+void SensorSetting::setEquipment(DeviceWorkspace *equipment)
 {
     if (equipment)
         m_equipment = equipment;

@@ -8,7 +8,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 
 namespace Ui {
 class SensorSetting;
@@ -27,7 +27,7 @@ public:
 
     QDialog *dialog() override { return this; }
     // A null workspace is ignored.
-    void setEquipment(Equipment *equipment) override;
+    void setEquipment(DeviceWorkspace *equipment) override;
     // Sends the PC's clock with SyncSystemTime.
     void syncTime() override;
 
@@ -59,5 +59,5 @@ private:
     Ui::SensorSetting *ui;
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_hub;
-    Equipment *m_equipment = nullptr;
+    DeviceWorkspace *m_equipment = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "core/utils_json.h"
 #include "core/utils_text.h"
 #include "model/configdata.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QJsonArray>
 #include <QTimer>
@@ -46,7 +46,7 @@ XStruct::TemplateData *findTemplate(ProjectConfig &project, const QString &uuid)
 } // namespace
 
 CustRequestHandler::CustRequestHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                       Equipment *workspace, QObject *parent)
+                                       DeviceWorkspace *workspace, QObject *parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_hub(std::move(hub))

@@ -17,7 +17,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class QTimer;
 
 // Belongs to the GUI thread: every handler and every step of a fetch round runs there.
@@ -26,8 +26,8 @@ class CustRequestHandler : public QObject, public IRequestHandler
     Q_OBJECT
 public:
     // workspace may be null: then no loading spinner is shown.
-    CustRequestHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, Equipment *workspace,
-                       QObject *parent = nullptr);
+    CustRequestHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                       DeviceWorkspace *workspace, QObject *parent = nullptr);
     ~CustRequestHandler() override;
 
     void setRequestCallback(RequestCallback callback) override;
@@ -90,7 +90,7 @@ private:
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_hub;
     RequestCallback m_callback;
-    QPointer<Equipment> m_workspace;
+    QPointer<DeviceWorkspace> m_workspace;
     std::map<QString, Handler> m_handlers;
     int m_requestTimeoutMs = 60000;
     QVector<XStruct::DamagedConfigEntry> m_damaged;

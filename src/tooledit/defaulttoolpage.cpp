@@ -72,7 +72,7 @@ void DefaultToolPage::setWorkspace(IToolEditWorkspace *workspace)
         m_workspace = workspace;
 }
 
-void DefaultToolPage::setEquipment(Equipment *workspace)
+void DefaultToolPage::setEquipment(DeviceWorkspace *workspace)
 {
     if (!workspace)
         return;

@@ -12,7 +12,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class IToolEditWorkspace;
 class IToolImagePage;
 class QVBoxLayout;
@@ -44,7 +44,7 @@ public:
     // Borrowed; null is ignored.
     void setWorkspace(IToolEditWorkspace *workspace);
     // The program's workspace, through an adapter the page keeps; null is ignored.
-    void setEquipment(Equipment *workspace);
+    void setEquipment(DeviceWorkspace *workspace);
     QMap<QString, int> &toolMap() { return m_toolMap; }
     void showCurrentTemplateImage();
     void refreshPage() override;

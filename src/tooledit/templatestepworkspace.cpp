@@ -1,9 +1,9 @@
 // The adapter that gives the template step the program's workspace.
 #include "tooledit/templatestepworkspace.h"
 
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
-EquipmentTemplateStepWorkspace::EquipmentTemplateStepWorkspace(Equipment *workspace)
+EquipmentTemplateStepWorkspace::EquipmentTemplateStepWorkspace(DeviceWorkspace *workspace)
     : m_workspace(workspace)
 { }
 

@@ -1,4 +1,4 @@
-// What the template step needs of its device workspace and image page, and the adapter that takes an Equipment.
+// What the template step needs of its device workspace and image page, and the adapter that takes a DeviceWorkspace.
 #pragma once
 
 #include "model/tooldata.h"
@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QString>
 
-class Equipment;
+class DeviceWorkspace;
 class ImagePageSignals;
 class QObject;
 class QWidget;
@@ -60,7 +60,7 @@ public:
 class EquipmentTemplateStepWorkspace : public ITemplateStepWorkspace
 {
 public:
-    explicit EquipmentTemplateStepWorkspace(Equipment *workspace);
+    explicit EquipmentTemplateStepWorkspace(DeviceWorkspace *workspace);
 
     QWidget *messageParent() override;
     QSize imageSize() const override;
@@ -74,5 +74,5 @@ public:
     void showUnableWarning() override;
 
 private:
-    QPointer<Equipment> m_workspace;
+    QPointer<DeviceWorkspace> m_workspace;
 };

@@ -64,7 +64,7 @@ void ToolEditPage::setWorkspace(IToolEditWorkspace *workspace)
         page->setWorkspace(m_workspace);
 }
 
-void ToolEditPage::setEquipment(Equipment *workspace)
+void ToolEditPage::setEquipment(DeviceWorkspace *workspace)
 {
     if (!workspace)
         return;

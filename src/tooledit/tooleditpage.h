@@ -18,7 +18,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class IToolEditWorkspace;
 class IToolImagePage;
 class IToolRoiView;
@@ -49,7 +49,7 @@ public:
     // Borrowed; null is ignored.
     void setWorkspace(IToolEditWorkspace *workspace);
     // The program's workspace, through an adapter the host keeps; null is ignored.
-    void setEquipment(Equipment *workspace);
+    void setEquipment(DeviceWorkspace *workspace);
     // Opens a tool; an empty Uuid in the record is a new tool. A type without a page opens nothing, forgets the
     // uuid and opening record of the tool opened before (so a cancel writes nothing back) and returns false.
     bool updateWindows(int toolType, const XStruct::ToolData &tool);

@@ -1,10 +1,10 @@
-// What the tool edit host needs of its device workspace, and the adapter that takes it from an Equipment.
+// What the tool edit host needs of its device workspace, and the adapter that takes it from a DeviceWorkspace.
 #include "tooledit/tooleditworkspace.h"
 
 #include "widgets/toastlevel.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
-EquipmentToolEditWorkspace::EquipmentToolEditWorkspace(Equipment *workspace)
+EquipmentToolEditWorkspace::EquipmentToolEditWorkspace(DeviceWorkspace *workspace)
     : m_workspace(workspace)
 { }
 

@@ -1,10 +1,10 @@
-// What the tool edit host needs of its device workspace, and the adapter that takes it from an Equipment.
+// What the tool edit host needs of its device workspace, and the adapter that takes it from a DeviceWorkspace.
 #pragma once
 
 #include <QPointer>
 #include <QString>
 
-class Equipment;
+class DeviceWorkspace;
 class QWidget;
 
 // Every operation runs in the GUI thread.
@@ -36,7 +36,7 @@ public:
 class EquipmentToolEditWorkspace : public IToolEditWorkspace
 {
 public:
-    explicit EquipmentToolEditWorkspace(Equipment *workspace);
+    explicit EquipmentToolEditWorkspace(DeviceWorkspace *workspace);
 
     QWidget *messageParent() override;
     void showToast(const QString &text) override;
@@ -53,5 +53,5 @@ public:
     void saveCurrentProjectConfig() override;
 
 private:
-    QPointer<Equipment> m_workspace;
+    QPointer<DeviceWorkspace> m_workspace;
 };

@@ -9,7 +9,7 @@
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/tooltraits.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
 ToolSettingPage::ToolSettingPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
@@ -102,7 +102,7 @@ void ToolSettingPage::slotEditFinish()
         images->clearResultDisplay(true);
 }
 
-void ToolSettingPage::setEquipment(Equipment *workspace)
+void ToolSettingPage::setEquipment(DeviceWorkspace *workspace)
 {
     if (!workspace)
         return;

@@ -13,7 +13,7 @@
 class CommuniManager;
 class ConfigData;
 class DefaultToolPage;
-class Equipment;
+class DeviceWorkspace;
 class IToolImagePage;
 class ToolEditPage;
 
@@ -35,7 +35,7 @@ public:
     // Starts a new tool of the type in the editor; a type outside 1 .. 32 is ignored.
     void resetToolData(int type);
     // Null is ignored.
-    void setEquipment(Equipment *workspace);
+    void setEquipment(DeviceWorkspace *workspace);
     void setRoiInfo(XStruct::RoiData roi);
     void showTemplateImage();
     QMap<QString, int> &toolMap();
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_link;
     IToolImagePage *m_imagePage; // borrowed
-    Equipment *m_workspace = nullptr; // borrowed
+    DeviceWorkspace *m_workspace = nullptr; // borrowed
     DefaultToolPage *m_toolList = nullptr;
     ToolEditPage *m_toolEditor = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "model/roidata.h"
 #include "model/sharedconstants.h"
 #include "results/formimage.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QEvent>
 #include <QJsonDocument>
@@ -271,7 +271,7 @@ void CameraSettingPage::sendCamera(const QJsonObject &values)
     sendOrder({ { QStringLiteral("Camera"), values } }, XEnum::OrderKey::Set);
 }
 
-void CameraSettingPage::setEquipment(Equipment *workspace)
+void CameraSettingPage::setEquipment(DeviceWorkspace *workspace)
 {
     if (workspace)
         m_equipment = workspace;

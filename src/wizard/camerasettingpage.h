@@ -45,7 +45,7 @@ public:
     // --- ICameraStep -----------------------------------------------------------------------------------
     ISettingPage *page() override { return this; }
     // A null workspace leaves the stored one.
-    void setEquipment(Equipment *workspace) override;
+    void setEquipment(DeviceWorkspace *workspace) override;
     void refreshPage() override;
     bool checkSettings() override;
     CameraData getCameraConfig() override;
@@ -143,7 +143,7 @@ private:
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_hub;
     QPointer<FormImage> m_imagePage;
-    QPointer<Equipment> m_equipment;
+    QPointer<DeviceWorkspace> m_equipment;
 
     QTimer *m_exposureTimer = nullptr;
     QTimer *m_gainTimer = nullptr;

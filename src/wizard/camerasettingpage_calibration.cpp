@@ -13,7 +13,7 @@
 #include "model/xenum.h"
 #include "results/formimage.h"
 #include "widgets/drvmessagebox.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QEventLoop>
 #include <QJsonObject>

@@ -5,7 +5,7 @@
 
 #include "core/logger.h"
 #include "model/configdata.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QStyle>
 #include <QTimer>

@@ -10,7 +10,7 @@
 #include "model/configdata.h"
 #include "results/formimage.h"
 #include "widgets/drvmessagebox.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QJsonObject>
 

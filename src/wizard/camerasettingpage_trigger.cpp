@@ -7,7 +7,7 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "widgets/toastlevel.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 void CameraSettingPage::connectTriggerControls()
 {

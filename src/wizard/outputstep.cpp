@@ -2,7 +2,7 @@
 #include "wizard/outputstep.h"
 
 #include "wizard/settingmanagepage.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 OutputStep::OutputStep(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
                        QWidget *parent)
@@ -12,7 +12,7 @@ OutputStep::OutputStep(std::shared_ptr<ConfigData> config, std::shared_ptr<Commu
         connect(wizard, &SettingManagePage::btnClicked, this, &MZOutputMidWare::onWizardButtonClicked);
 }
 
-void OutputStep::setEquipment(Equipment *workspace)
+void OutputStep::setEquipment(DeviceWorkspace *workspace)
 {
     MZOutputMidWare::setEquipment(workspace);
 }

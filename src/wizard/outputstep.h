@@ -14,7 +14,7 @@ public:
                QWidget *parent);
 
     ISettingPage *page() override { return this; }
-    void setEquipment(Equipment *workspace) override;
+    void setEquipment(DeviceWorkspace *workspace) override;
     bool validateIoOutputs() override { return MZOutputMidWare::validateIoOutputs(); }
     void collectIoSettings(HardWareData &hardware) override { MZOutputMidWare::collectIoSettings(hardware); }
     const XStruct::CalibrationConfig &calibrationConfig() const override

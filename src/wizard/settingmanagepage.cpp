@@ -20,7 +20,7 @@
 #include "wizard/graphicaloption.h"
 #include "wizard/wizardresources.h"
 #include "wizard/wizardsteps.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -173,7 +173,7 @@ void SettingManagePage::showWarning(const QString &text)
 
 // --- The workspace's operations ---------------------------------------------------------------------------
 
-void SettingManagePage::setEquipment(Equipment *workspace)
+void SettingManagePage::setEquipment(DeviceWorkspace *workspace)
 {
     if (!workspace)
         return;
@@ -182,13 +182,13 @@ void SettingManagePage::setEquipment(Equipment *workspace)
     m_templatePage->setEquipment(std::make_shared<EquipmentTemplateStepWorkspace>(workspace));
     m_cameraStep->setEquipment(workspace);
     m_outputStep->setEquipment(workspace);
-    connect(workspace, &Equipment::signalEnterOfflineTestMode, this, &SettingManagePage::signalEnterOfflineTestMode,
+    connect(workspace, &DeviceWorkspace::signalEnterOfflineTestMode, this,
+            &SettingManagePage::signalEnterOfflineTestMode, Qt::UniqueConnection);
+    connect(workspace, &DeviceWorkspace::signalExitOfflineTestMode, this, &SettingManagePage::signalExitOfflineTestMode,
             Qt::UniqueConnection);
-    connect(workspace, &Equipment::signalExitOfflineTestMode, this, &SettingManagePage::signalExitOfflineTestMode,
+    connect(workspace, &DeviceWorkspace::signalOfflineImageChanged, this, &SettingManagePage::signalOfflineImageChanged,
             Qt::UniqueConnection);
-    connect(workspace, &Equipment::signalOfflineImageChanged, this, &SettingManagePage::signalOfflineImageChanged,
-            Qt::UniqueConnection);
-    connect(this, &SettingManagePage::signalCurrentRunImageID, workspace, &Equipment::slotCurrentRunImageID,
+    connect(this, &SettingManagePage::signalCurrentRunImageID, workspace, &DeviceWorkspace::slotCurrentRunImageID,
             Qt::UniqueConnection);
     // A wizard made while the workspace tests offline starts in that mode, with the pictures it was given.
     if (workspace->isOfflineTestMode())
@@ -290,17 +290,18 @@ void SettingManagePage::armUnableWarning(QObject *sender, bool armed)
     // A step indicator is a push button too: its own click signal is the one that counts.
     if (auto *indicator = qobject_cast<GraphicalOption *>(sender)) {
         if (armed)
-            connect(indicator, &GraphicalOption::signalClicked, m_workspace.data(), &Equipment::slotBtnUnableWarning,
+            connect(indicator, &GraphicalOption::signalClicked, m_workspace.data(),
+                    &DeviceWorkspace::slotBtnUnableWarning,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         else
             disconnect(indicator, &GraphicalOption::signalClicked, m_workspace.data(),
-                       &Equipment::slotBtnUnableWarning);
+                       &DeviceWorkspace::slotBtnUnableWarning);
     } else if (auto *button = qobject_cast<QPushButton *>(sender)) {
         if (armed)
-            connect(button, &QPushButton::clicked, m_workspace.data(), &Equipment::slotBtnUnableWarning,
+            connect(button, &QPushButton::clicked, m_workspace.data(), &DeviceWorkspace::slotBtnUnableWarning,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         else
-            disconnect(button, &QPushButton::clicked, m_workspace.data(), &Equipment::slotBtnUnableWarning);
+            disconnect(button, &QPushButton::clicked, m_workspace.data(), &DeviceWorkspace::slotBtnUnableWarning);
     }
 }
 

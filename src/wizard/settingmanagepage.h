@@ -47,7 +47,7 @@ public:
 
     // --- ISettingWizard -------------------------------------------------------------------------------
     QWidget *widget() override { return this; }
-    void setEquipment(Equipment *workspace) override;
+    void setEquipment(DeviceWorkspace *workspace) override;
     void refreshPage() override;
     void resetPage(int step) override;
     bool checkNext() override { return validatePages(); }
@@ -139,7 +139,7 @@ private:
     Ui::SettingManagePage *ui;
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_hub;
-    QPointer<Equipment> m_workspace;
+    QPointer<DeviceWorkspace> m_workspace;
     FormImage *m_imagePage; // borrowed; the workspace's image page outlives the wizard
     std::unique_ptr<FormImagePageAdapter> m_imageAdapter;
     ICameraStep *m_cameraStep = nullptr;

@@ -15,7 +15,7 @@
 #include "widgets/drvmessagebox.h"
 #include "wizard/formimageadapters.h"
 #include "wizard/wizardsteps.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/replycheck.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class FormImage;
 class ISettingPage;
 class QWidget;
@@ -23,7 +23,7 @@ public:
     virtual ~ICameraStep() = default;
     // The step's page; the wizard stacks it. A child of the wizard.
     virtual ISettingPage *page() = 0;
-    virtual void setEquipment(Equipment *workspace) = 0;
+    virtual void setEquipment(DeviceWorkspace *workspace) = 0;
     // Refills the page from the working project and the device.
     virtual void refreshPage() = 0;
     // The step check before the next step: false keeps the user on the step (the page tells why).
@@ -48,7 +48,7 @@ public:
     // The step's page: its refreshView(int), saveSettings(), contentWidget() (what the wizard stacks) and its
     // signalBtnReuseRequest and signalBtnSetVisible. A child of the wizard.
     virtual ISettingPage *page() = 0;
-    virtual void setEquipment(Equipment *workspace) = 0;
+    virtual void setEquipment(DeviceWorkspace *workspace) = 0;
     // Checks the IO output lines; on the first failure shows why and returns false.
     virtual bool validateIoOutputs() = 0;
     // Copies the IO output line settings into the record.

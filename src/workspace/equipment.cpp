@@ -31,34 +31,14 @@
 #include <QThread>
 #include <QTimer>
 
-namespace {
-
-Equipment::Timing &sharedTiming()
-{
-    static Equipment::Timing timing;
-    return timing;
-}
-
-} // namespace
-
-void Equipment::setTiming(const Timing &timing)
-{
-    sharedTiming() = timing;
-}
-
-Equipment::Timing Equipment::timing()
-{
-    return sharedTiming();
-}
-
 Equipment::Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, QWidget *parent)
-    : QWidget(parent)
+    : DeviceWorkspace(parent)
     , ui(new Ui::Equipment)
     , m_ip(std::move(ip))
     , m_model(model)
     , device_info_(std::move(info))
     , m_isGroupHost(isGroupHost)
-    , m_timing(sharedTiming())
+    , m_timing(timing())
     , m_factory(WorkspacePageFactory::installed())
 {
     ui->setupUi(this);
@@ -300,7 +280,7 @@ void Equipment::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
-    QWidget::changeEvent(event);
+    DeviceWorkspace::changeEvent(event);
 }
 
 void Equipment::slotDisConnectStateFromHeartBeatWorker()

@@ -7,6 +7,7 @@
 #include "model/tooldata.h"
 #include "widgets/messageworkspace.h"
 #include "widgets/toastlevel.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/resultback.h"
 
 #include <QImage>
@@ -51,27 +52,10 @@ class Equipment;
 
 // Belongs to the GUI thread. The hub, the heartbeat watcher and the parser's worker run in threads of their
 // own and reach the workspace only through queued connections.
-class Equipment : public QWidget, public MessageWorkspace
+class Equipment : public DeviceWorkspace, public MessageWorkspace
 {
     Q_OBJECT
 public:
-    // Waits and delays of every workspace constructed afterwards; tests shorten them.
-    struct Timing
-    {
-        int firstReconnectMs = 500;
-        int reconnectPeriodMs = 3000;
-        int requestTimeoutMs = 180000;
-        int stopTimeoutMs = 180000;
-        int heartbeatCheckMs = 2000;
-        int teardownDelayMs = 200;
-        int previewButtonDelayMs = 100;
-        int projectListRefreshMs = 200;
-        // The first configuration ("Get") is answered within this or given up (the request time-out).
-        int configurationTimeoutMs = 180000;
-    };
-    static void setTiming(const Timing &timing);
-    static Timing timing();
-
     // parent: the main window (an IWorkspaceHost); the pages come from the installed WorkspacePageFactory.
     Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, QWidget *parent = nullptr);
     ~Equipment() override;
@@ -83,32 +67,32 @@ public:
     // Asks the sensor for its whole configuration.
     void requestEquipmentParameters();
     bool isConnected() const override { return m_isConnected; }
-    QString deviceIp() const { return m_ip; }
-    int deviceModel() const { return m_model; }
-    bool isGroupHost() const { return m_isGroupHost; }
+    QString deviceIp() const override { return m_ip; }
+    int deviceModel() const override { return m_model; }
+    bool isGroupHost() const override { return m_isGroupHost; }
     // The device image size; 1280 x 800 when the record has none.
-    QSize imageSize() const;
-    std::shared_ptr<ConfigData> config() const { return m_config; }
+    QSize imageSize() const override;
+    std::shared_ptr<ConfigData> config() const override { return m_config; }
     std::shared_ptr<CommuniManager> hub() const { return m_hub; }
 
-    void showWaitingSpin(const QString &text, bool show);
+    void showWaitingSpin(const QString &text, bool show) override;
     void showToast(ToastLevel level, const QString &text, int timeoutMs) override;
-    void showToastWithClose(ToastLevel level, const QString &text);
+    void showToastWithClose(ToastLevel level, const QString &text) override;
     void showMaskBoard(bool show);
 
     // --- Routing of the request handler's reports ----------------------------------------------------
     void onRequestResult(XEnum::OrderKey order, XStruct::ResultBack result);
 
     // --- Pages ----------------------------------------------------------------------------------------------
-    void showMainPage();
-    void backToMainPage();
-    void backToMainPageAndRun();
-    void enterSettingWizard();
-    void enterTemplateStep();
-    void editTool(const XStruct::ToolData &tool);
-    void editToolData(XStruct::ToolData tool);
-    void addTool(int toolType);
-    void resetImageView();
+    void showMainPage() override;
+    void backToMainPage() override;
+    void backToMainPageAndRun() override;
+    void enterSettingWizard() override;
+    void enterTemplateStep() override;
+    void editTool(const XStruct::ToolData &tool) override;
+    void editToolData(XStruct::ToolData tool) override;
+    void addTool(int toolType) override;
+    void resetImageView() override;
 
     int showCommunicationSettings();
     void showImageSaveSettings();
@@ -116,40 +100,40 @@ public:
     int showSensorSettings();
     void syncSensorTime();
     // Binds a run-monitor page (not owned; skipped once deleted); null changes nothing.
-    void bindMonitorPage(IMonitorPage *page);
+    void bindMonitorPage(IMonitorPage *page) override;
 
     // -1 while connected and a project is created or edited, else 0.
     int isEditingProject() const;
-    bool isEditMode() const { return m_isEditMode; }
-    bool hasTemplateImage() const { return m_hasTemplateImage; }
-    bool isOfflineTestMode() const { return m_isOfflineTestMode; }
+    bool isEditMode() const override { return m_isEditMode; }
+    bool hasTemplateImage() const override { return m_hasTemplateImage; }
+    bool isOfflineTestMode() const override { return m_isOfflineTestMode; }
     // The offline pictures last given by the image page (signalOfflineImageChanged).
-    QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }
-    QImage currentTemplateImage() const;
+    QVector<OfflineImageInfo> offlineImages() const override { return m_offlineImages; }
+    QImage currentTemplateImage() const override;
 
     // Forwarding operations; each does nothing when its target page does not exist.
-    void setHasTemplateImage(bool ready);
-    void setResultShowStatus(bool show);
-    void clearOutputString();
+    void setHasTemplateImage(bool ready) override;
+    void setResultShowStatus(bool show) override;
+    void clearOutputString() override;
     // The wizard's light switch (sent as 1 or 0); -1 without wizard.
-    int setLightValue(bool on);
-    void forwardRoiToWizard(XStruct::RoiData roi);
-    void collectWizardSettings();
-    void refreshWizard();
-    void refreshMainPage();
-    void setRunStopped();
-    void updateMainPageText(QString key, QString text);
-    void refreshProjectList();
-    void importProjects();
-    void newProject();
-    void finishTitleEdit();
-    void setMenuBarEnabled(bool enabled);
+    int setLightValue(bool on) override;
+    void forwardRoiToWizard(XStruct::RoiData roi) override;
+    void collectWizardSettings() override;
+    void refreshWizard() override;
+    void refreshMainPage() override;
+    void setRunStopped() override;
+    void updateMainPageText(QString key, QString text) override;
+    void refreshProjectList() override;
+    void importProjects() override;
+    void newProject() override;
+    void finishTitleEdit() override;
+    void setMenuBarEnabled(bool enabled) override;
 
     // --- Ends of editing and run requests ------------------------------------------------------------
     // StopRun for the current project: 0 answered, -1 timed out. quiet shows neither mask nor box.
-    int stopRequest(bool quiet);
+    int stopRequest(bool quiet) override;
     // Restarts the continuous image capture: 0 or -1.
-    int requestImageCapture();
+    int requestImageCapture() override;
     // Reply handler of the exit-edit restore; also called by the main window.
     void exitEditMode();
     void requestOfflineMode();
@@ -158,7 +142,7 @@ public:
     void stopOfflineTest();
 
     // The pages, for the features that drive them; null when not made.
-    IImagePage *imagePage() const { return m_imagePage; }
+    IImagePage *imagePage() const override { return m_imagePage; }
     IHomePage *homePage() const { return m_homePage; }
     // The wizard and the project management dialog are made when first asked for, with what the workspace gave
     // them meanwhile (offline test mode and pictures, lock, template flag, the last output string, a refresh).
@@ -180,10 +164,6 @@ Q_SIGNALS:
     // A sensor-started request or report, emitted before it is handled.
     void signalRcvDataFromArm(QJsonObject vObj);
     void signalHideImagePreviewBtn(bool hide);
-    void signalDisconnectVGR();
-    void signalEnterOfflineTestMode();
-    void signalExitOfflineTestMode();
-    void signalOfflineImageChanged(QVector<OfflineImageInfo> images);
 
 public Q_SLOTS:
     // Every message of the hub, queued into the GUI thread.
@@ -191,24 +171,24 @@ public Q_SLOTS:
     void slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage = QByteArray());
     void slotConnectStateFromHeartBeatWorker();
     void slotDisConnectStateFromHeartBeatWorker();
-    void slotShowWaittingSpin(QString text, bool show);
-    void slotBtnUnableWarning();
-    void slotSaveCurrentProjectConfig();
+    void slotShowWaittingSpin(QString text, bool show) override;
+    void slotBtnUnableWarning() override;
+    void slotSaveCurrentProjectConfig() override;
     void slotRestoreCurrentProjectConfig(bool should_request);
     void slotProjectConfigSaveAs();
-    void slotEnterOfflineTestMode();
-    void slotExitOfflineTestMode();
+    void slotEnterOfflineTestMode() override;
+    void slotExitOfflineTestMode() override;
     // The image page's switches and relays (connected by the image page, see IImagePage::setEquipment).
-    void slotImagePreview(bool isPreview);
-    void slotLock(bool lock);
-    void slotUpdateImageSaving();
-    void slotClearImagesOutOfDate();
-    void slotCurrentRunImageID(QString imageId);
+    void slotImagePreview(bool isPreview) override;
+    void slotLock(bool lock) override;
+    void slotUpdateImageSaving() override;
+    void slotClearImagesOutOfDate() override;
+    void slotCurrentRunImageID(QString imageId) override;
     // A bound monitor page's run requests.
-    void slotMonitorRunOnce();
-    void slotMonitorRunCycle();
-    void slotMonitorStopRun();
-    void slotMonitorStatisticsClear();
+    void slotMonitorRunOnce() override;
+    void slotMonitorRunCycle() override;
+    void slotMonitorStopRun() override;
+    void slotMonitorStatisticsClear() override;
 
 protected:
     void changeEvent(QEvent *event) override;

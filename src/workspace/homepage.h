@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVector>
 
-class Equipment;
+class DeviceWorkspace;
 class QWidget;
 
 class IHomePage
@@ -19,8 +19,8 @@ public:
     // The page's widget, a child of the workspace's page stack.
     virtual QWidget *widget() = 0;
     // Stores the workspace and connects the image page's signalOfflineImageChanged to
-    // Equipment::signalOfflineImageChanged.
-    virtual void setEquipment(Equipment *workspace) = 0;
+    // DeviceWorkspace::signalOfflineImageChanged.
+    virtual void setEquipment(DeviceWorkspace *workspace) = 0;
     // Refreshes the page from the model.
     virtual void refreshPage() = 0;
     // Starts the cycle run of the current project, or stops it when it runs.

@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 
-class Equipment;
+class DeviceWorkspace;
 class IRoiView;
 class QWidget;
 
@@ -21,12 +21,12 @@ public:
     // The page's view, null until created.
     virtual IRoiView *imageView() = 0;
     // Stores the workspace and connects the page's signals to it: signalSaveProjectConfig to
-    // Equipment::slotSaveCurrentProjectConfig, signalShowToast to Equipment::showToast, signalShowToastWithClose
-    // to Equipment::showToastWithClose, signalLock to Equipment::slotLock, signalImagePreview to
-    // Equipment::slotImagePreview, signalShowWattingSpin to Equipment::slotShowWaittingSpin,
-    // signalUpdateImageSavingState to Equipment::slotUpdateImageSaving and signalBeginSaveImage to
-    // Equipment::slotClearImagesOutOfDate.
-    virtual void setEquipment(Equipment *workspace) = 0;
+    // DeviceWorkspace::slotSaveCurrentProjectConfig, signalShowToast to DeviceWorkspace::showToast,
+    // signalShowToastWithClose to DeviceWorkspace::showToastWithClose, signalLock to DeviceWorkspace::slotLock,
+    // signalImagePreview to DeviceWorkspace::slotImagePreview, signalShowWattingSpin to
+    // DeviceWorkspace::slotShowWaittingSpin, signalUpdateImageSavingState to DeviceWorkspace::slotUpdateImageSaving and
+    // signalBeginSaveImage to DeviceWorkspace::slotClearImagesOutOfDate.
+    virtual void setEquipment(DeviceWorkspace *workspace) = 0;
     // Stores and shows the run state: 1 when the link is lost, 0 when the configuration is back.
     virtual void slotChangeRunStatus(int runStatus) = 0;
     // Shows the load-offline-image button when asked and the project model is Default.

@@ -8,7 +8,7 @@
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 #include "widgets/toastlevel.h"
-#include "workspace/equipment.h"
+#include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 #include "workspace/monitorpage.h"
 #include "workspace/workspacepages.h"
@@ -76,7 +76,7 @@ MenuBar::~MenuBar()
     delete ui;
 }
 
-void MenuBar::setEquipment(Equipment *workspace)
+void MenuBar::setEquipment(DeviceWorkspace *workspace)
 {
     if (workspace)
         m_workspace = workspace;
@@ -123,9 +123,9 @@ void MenuBar::setTemplateReady(bool ready)
     // Save tells why it refuses itself (onSaveClicked); save-as warns through the workspace.
     for (QPushButton *button : { ui->pushButton_project_save_as }) {
         if (ready) {
-            disconnect(button, &QPushButton::clicked, m_workspace, &Equipment::slotBtnUnableWarning);
+            disconnect(button, &QPushButton::clicked, m_workspace, &DeviceWorkspace::slotBtnUnableWarning);
         } else {
-            connect(button, &QPushButton::clicked, m_workspace, &Equipment::slotBtnUnableWarning,
+            connect(button, &QPushButton::clicked, m_workspace, &DeviceWorkspace::slotBtnUnableWarning,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         }
     }

@@ -8,7 +8,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class IImagePage;
 
 namespace Ui {
@@ -24,13 +24,13 @@ public:
     ~MenuBar() override;
 
     // Ignored when null.
-    void setEquipment(Equipment *workspace);
+    void setEquipment(DeviceWorkspace *workspace);
     void showMenuBar(bool show);
     // The exit, save and save-as buttons, the title edit and the title button; showing fills in the project name.
     void setEditButtonsVisible(bool show);
     void setEditButtonsEnabled(bool enabled);
     void finishTitleEdit();
-    // false sends the save and save-as clicks to Equipment::slotBtnUnableWarning; true stops that.
+    // false sends the save and save-as clicks to DeviceWorkspace::slotBtnUnableWarning; true stops that.
     void setTemplateReady(bool ready);
     // "<device name>/<address>" on the image page, and the project name in the title edit.
     void refreshDeviceTitle();
@@ -61,7 +61,7 @@ private:
     Ui::MenuBar *ui = nullptr;
     std::shared_ptr<ConfigData> m_config;
     IImagePage *m_imagePage = nullptr;
-    Equipment *m_workspace = nullptr;
+    DeviceWorkspace *m_workspace = nullptr;
     std::shared_ptr<CommuniManager> m_hub; // kept, not used
     QPointer<QWidget> m_monitorWindow; // created on first use, deleted with the bar
 };

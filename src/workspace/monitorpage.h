@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVector>
 
-class Equipment;
+class DeviceWorkspace;
 class QDialog;
 class QWidget;
 
@@ -21,8 +21,8 @@ public:
     // The page's widget; the workspace skips the page once it is deleted.
     virtual QWidget *widget() = 0;
     // Connects, queued, the page's signalOnceRun, signalCycleRun, signalStopRun and signalStatisticsClear
-    // to Equipment::slotMonitorRunOnce, slotMonitorRunCycle, slotMonitorStopRun and slotMonitorStatisticsClear.
-    virtual void bindWorkspace(Equipment *workspace) = 0;
+    // to DeviceWorkspace::slotMonitorRunOnce, slotMonitorRunCycle, slotMonitorStopRun and slotMonitorStatisticsClear.
+    virtual void bindWorkspace(DeviceWorkspace *workspace) = 0;
     virtual void updateStatistics(const QVector<ProjectRes> &statistics) = 0;
     virtual void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
                                    bool projectResult)

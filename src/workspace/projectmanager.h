@@ -1,7 +1,7 @@
 // What the workspace needs of the project management dialog.
 #pragma once
 
-class Equipment;
+class DeviceWorkspace;
 class QDialog;
 
 class IProjectManager
@@ -10,7 +10,7 @@ public:
     virtual ~IProjectManager() = default;
     // The dialog, a child of the workspace; the workspace places it and runs it modally.
     virtual QDialog *dialog() = 0;
-    virtual void setEquipment(Equipment *workspace) = 0;
+    virtual void setEquipment(DeviceWorkspace *workspace) = 0;
     // Rebuilds the project list and the count label.
     virtual void updateData() = 0;
     // Makes the list's rows from the model's projects and free slots, as when a configuration has been read; the

@@ -1,7 +1,7 @@
 // What the workspace needs of its three settings dialogs: image saving, communication and sensor.
 #pragma once
 
-class Equipment;
+class DeviceWorkspace;
 class QDialog;
 
 // The image saving settings dialog; the workspace places it and runs it modally.
@@ -30,7 +30,7 @@ class ISensorSettings
 public:
     virtual ~ISensorSettings() = default;
     virtual QDialog *dialog() = 0;
-    virtual void setEquipment(Equipment *workspace) = 0;
+    virtual void setEquipment(DeviceWorkspace *workspace) = 0;
     // Sends the PC's time with SyncSystemTime.
     virtual void syncTime() = 0;
 };

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class Equipment;
+class DeviceWorkspace;
 class QWidget;
 
 namespace XStruct {
@@ -19,11 +19,11 @@ public:
     virtual ~ISettingWizard() = default;
     // The wizard's widget, a child of the workspace's page stack.
     virtual QWidget *widget() = 0;
-    // Stores the workspace and connects to it: Equipment::signalEnterOfflineTestMode,
+    // Stores the workspace and connects to it: DeviceWorkspace::signalEnterOfflineTestMode,
     // signalExitOfflineTestMode and signalOfflineImageChanged to the wizard's own signals of those names, and
-    // the wizard's signalCurrentRunImageID to Equipment::slotCurrentRunImageID. A wizard given a workspace in offline
-    // test mode enters it, and takes the workspace's offline pictures.
-    virtual void setEquipment(Equipment *workspace) = 0;
+    // the wizard's signalCurrentRunImageID to DeviceWorkspace::slotCurrentRunImageID. A wizard given a workspace in
+    // offline test mode enters it, and takes the workspace's offline pictures.
+    virtual void setEquipment(DeviceWorkspace *workspace) = 0;
     // Refreshes the wizard from the model.
     virtual void refreshPage() = 0;
     // Shows a step from scratch: 0 camera, 1 template, 2 tools, 3 output.
@@ -39,7 +39,8 @@ public:
     virtual void resetOutputPage() = 0;
     // Sends the edited project, waits for the reply and ends editing.
     virtual void saveProjectConfig() = 0;
-    // false connects the step indicators and the next button to Equipment::slotBtnUnableWarning, true disconnects.
+    // false connects the step indicators and the next button to DeviceWorkspace::slotBtnUnableWarning, true
+    // disconnects.
     virtual void setTemplateReady(bool ready) = 0;
     // Sends SetLightValue {"LightValue": 1 or 0}; returns the request's result.
     virtual int setLightValue(int on) = 0;

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The main window implements it; a workspace whose parent does not shows no toast and no waiting mask.
-// The host also connects its signalDisconnectVGR to Equipment::signalDisconnectVGR when it creates a workspace.
+// The host also connects its signalDisconnectVGR to DeviceWorkspace::signalDisconnectVGR when it creates a workspace.
 class IWorkspaceHost
 {
 public:

@@ -7,7 +7,7 @@
 
 class CommuniManager;
 class ConfigData;
-class Equipment;
+class DeviceWorkspace;
 class ICommunicationSettings;
 class IHomePage;
 class IImagePage;
@@ -25,7 +25,7 @@ struct WorkspacePageContext
 {
     std::shared_ptr<ConfigData> config;
     std::shared_ptr<CommuniManager> hub;
-    Equipment *workspace = nullptr;
+    DeviceWorkspace *workspace = nullptr;
     QSize imageSize;
 };
 

@@ -42,7 +42,7 @@ public:
 
     QWidget *widget() override { return this; }
     IRoiView *imageView() override { return nullptr; }
-    void setEquipment(Equipment *) override { }
+    void setEquipment(DeviceWorkspace *) override { }
     void slotChangeRunStatus(int) override { }
     void showLoadOfflineImageButton(bool) override { }
     void clearResultLabels() override { }

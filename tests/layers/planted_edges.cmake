@@ -22,6 +22,8 @@ set(base_links
 # Legal includes: file|header.
 set(base_includes
   "src/workspace/equipment.cpp|comm/communimanager.h"
+  "src/workspace/equipment_pages.cpp|workspace/equipment.h"
+  "src/home/mainpage.cpp|workspace/deviceworkspace.h"
   "src/tooledit/tooleditpage.cpp|workspace/imagepage.h"
   "src/results/savedimages.cpp|imageview/taskqueue.h"
   "src/toolpages/page.cpp|tooledit/toolimagepage.h"
@@ -38,7 +40,8 @@ set(cases
   "sideways include||src/results/savedimages.cpp>home/schemeruntask.h,|| \"home/schemeruntask.h\" is a sideways include: results and home share a floor"
   "private link used from above||src/tooledit/toolstep.cpp>comm/communimanager.h,|| \"comm/communimanager.h\" comes from comm, which tooledit does not link"
   "private link in a header||src/workspace/equipment.h>comm/communimanager.h,|| header includes \"comm/communimanager.h\" but workspace does not link comm publicly"
-  "forbidden include||src/toolpages/page.cpp>imageview/roigraphicsview.h,|| src/toolpages/page.cpp: \"imageview/roigraphicsview.h\" may not be included in toolpages")
+  "forbidden include||src/toolpages/page.cpp>imageview/roigraphicsview.h,|| src/toolpages/page.cpp: \"imageview/roigraphicsview.h\" may not be included in toolpages"
+  "workspace internals in a feature||src/home/mainpage.cpp>workspace/equipment.h,|| src/home/mainpage.cpp: \"workspace/equipment.h\" may not be included in home: a feature reaches its device workspace through workspace/deviceworkspace.h")
 
 set(failures "")
 set(index 0)

@@ -48,7 +48,7 @@ public:
         , m_page(page)
     { }
     QWidget *widget() override { return this; }
-    void setEquipment(Equipment *) override { }
+    void setEquipment(DeviceWorkspace *) override { }
     void refreshPage() override { }
     void on_pushButton_run_or_stop_clicked() override { }
     void setLocked(bool) override { }

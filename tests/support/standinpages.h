@@ -62,7 +62,7 @@ public:
     { }
 
     QWidget *widget() override { return this; }
-    void setEquipment(Equipment *) override { add("wizard.setEquipment()"); }
+    void setEquipment(DeviceWorkspace *) override { add("wizard.setEquipment()"); }
     void refreshPage() override { add("wizard.refreshPage()"); }
     void resetPage(int step) override { add(QStringLiteral("wizard.resetPage(%1)").arg(step)); }
     bool checkNext() override

@@ -17,7 +17,7 @@ public:
         , m_log(log)
     { }
     ISettingPage *page() override { return this; }
-    void setEquipment(Equipment *) override { m_log << "camera.setEquipment"; }
+    void setEquipment(DeviceWorkspace *) override { m_log << "camera.setEquipment"; }
     void refreshPage() override { m_log << "camera.refreshPage"; }
     bool checkSettings() override
     {
@@ -54,7 +54,7 @@ public:
         , m_log(log)
     { }
     ISettingPage *page() override { return this; }
-    void setEquipment(Equipment *) override { m_log << "output.setEquipment"; }
+    void setEquipment(DeviceWorkspace *) override { m_log << "output.setEquipment"; }
     void refreshView(int index) override { m_log << QStringLiteral("output.refreshView(%1)").arg(index); }
     void saveSettings() override { m_log << "output.saveSettings"; }
     bool validateIoOutputs() override

@@ -8,11 +8,11 @@
 
 namespace kavrin::test {
 
-void RecordingImagePage::setEquipment(Equipment *workspace)
+void RecordingImagePage::setEquipment(DeviceWorkspace *workspace)
 {
     m_log.add("image.setEquipment()");
-    connect(this, &RecordingImagePage::signalLock, workspace, &Equipment::slotLock);
-    connect(this, &RecordingImagePage::signalImagePreview, workspace, &Equipment::slotImagePreview);
+    connect(this, &RecordingImagePage::signalLock, workspace, &DeviceWorkspace::slotLock);
+    connect(this, &RecordingImagePage::signalImagePreview, workspace, &DeviceWorkspace::slotImagePreview);
 }
 
 void RecordingImagePage::slotHideImagePreviewBtn(bool hide)

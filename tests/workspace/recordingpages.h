@@ -85,7 +85,7 @@ public:
     }
     QWidget *widget() override { return this; }
     IRoiView *imageView() override { return &m_view; }
-    void setEquipment(Equipment *workspace) override;
+    void setEquipment(DeviceWorkspace *workspace) override;
     void slotChangeRunStatus(int status) override { m_log.add(QString("image.slotChangeRunStatus(%1)").arg(status)); }
     void showLoadOfflineImageButton(bool show) override
     {
@@ -132,7 +132,7 @@ public:
         , m_log(log)
     { }
     QWidget *widget() override { return this; }
-    void setEquipment(Equipment *) override { m_log.add("home.setEquipment()"); }
+    void setEquipment(DeviceWorkspace *) override { m_log.add("home.setEquipment()"); }
     void refreshPage() override { m_log.add("home.refreshPage()"); }
     void on_pushButton_run_or_stop_clicked() override { m_log.add("home.runOrStop()"); }
     void setLocked(bool locked) override { m_log.add(QString("home.setLocked(%1)").arg(locked)); }
@@ -177,7 +177,7 @@ public:
         , m_log(log)
     { }
     QDialog *dialog() override { return this; }
-    void setEquipment(Equipment *) override { m_log.add("projects.setEquipment()"); }
+    void setEquipment(DeviceWorkspace *) override { m_log.add("projects.setEquipment()"); }
     void updateData() override { m_log.add("projects.updateData()"); }
     void initData() override { m_log.add("projects.initData()"); }
     void setContentEnabled(bool enabled) override { m_log.add(QString("projects.setContentEnabled(%1)").arg(enabled)); }
@@ -195,7 +195,7 @@ public:
         : m_log(log)
     { }
     QWidget *widget() override { return this; }
-    void bindWorkspace(Equipment *) override { m_log.add("monitor.bindWorkspace()"); }
+    void bindWorkspace(DeviceWorkspace *) override { m_log.add("monitor.bindWorkspace()"); }
     void updateStatistics(const QVector<ProjectRes> &s) override
     {
         m_log.add(QString("monitor.updateStatistics(%1)").arg(s.isEmpty() ? quint64(0) : s.first().totalCount));
