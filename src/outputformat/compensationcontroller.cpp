@@ -115,17 +115,21 @@ void CompensationController::showCompensationTitles(int mode)
     if (mode == 0) {
         ui->label_comp_title->setText(QCoreApplication::translate("dravel::om::FormatWidget", "视觉基准补偿设置"));
         ui->label_9->setText(QCoreApplication::translate("dravel::om::FormatWidget", "配置视觉基准坐标源"));
-        ui->label_tip_teach->setToolTip(QCoreApplication::translate("dravel::om::FormatWidget", "视觉拍照位对应的机械手坐标"));
+        ui->label_tip_teach->setToolTip(
+            QCoreApplication::translate("dravel::om::FormatWidget", "视觉拍照位对应的机械手坐标"));
     } else if (mode == 1) {
         ui->label_comp_title->setText(QCoreApplication::translate("dravel::om::FormatWidget", "末端执行示教"));
         ui->label_9->setText(QCoreApplication::translate("dravel::om::FormatWidget", "配置视觉定位坐标源"));
-        ui->label_tip_teach->setToolTip(QCoreApplication::translate("dravel::om::FormatWidget", "机械手执行末端示教对位点坐标"));
+        ui->label_tip_teach->setToolTip(
+            QCoreApplication::translate("dravel::om::FormatWidget", "机械手执行末端示教对位点坐标"));
     }
 }
 
 void CompensationController::openCompensation(int mode, bool editable)
 {
-    Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"), QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true, FormatWidget::CompensationTab });
+    Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
+                                          QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
+                                          FormatWidget::CompensationTab });
     ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::CompensationTab);
     ui->pushButton_extension_setting_1->hide();
     ui->pushButton_extension_setting_2->hide();
@@ -135,7 +139,8 @@ void CompensationController::openCompensation(int mode, bool editable)
         button->setEnabled(editable);
     ui->label_tranform_x->setText(QStringLiteral("X: 0.000"));
     ui->label_tranform_y->setText(QStringLiteral("Y: 0.000"));
-    ui->label_tranform_angle->setText(QCoreApplication::translate("dravel::om::FormatWidget", "角度: %1").arg(0.0, 3, 'f', 1));
+    ui->label_tranform_angle->setText(
+        QCoreApplication::translate("dravel::om::FormatWidget", "角度: %1").arg(0.0, 3, 'f', 1));
     ui->label_tranform_teach_x->setText(QStringLiteral("X: 0.00"));
     ui->label_tranform_teach_y->setText(QStringLiteral("Y: 0.00"));
     ui->label_tranform_teach_z->setText(QStringLiteral("Z: 0.00"));
@@ -156,8 +161,7 @@ void CompensationController::setupCompensationPage(FormatView &view)
         buildCompensationMenu(axis);
         QPushButton *button = buttons[static_cast<size_t>(axis)];
         QMenu *menu = m_compensationMenus[static_cast<size_t>(axis)];
-        track(
-            connect(button, &QPushButton::clicked, page(), [menu, button] { popUpUnder(button, menu); }));
+        track(connect(button, &QPushButton::clicked, page(), [menu, button] { popUpUnder(button, menu); }));
     }
     for (QLabel *label : { ui->label_tool_x, ui->label_tool_y, ui->label_tool_angle })
         label->setTextFormat(Qt::PlainText);
@@ -167,8 +171,8 @@ void CompensationController::setupCompensationPage(FormatView &view)
                   [this, shown] { runTransformPhotoOnce(*shown); }));
     track(connect(ui->btn_tranform, &QPushButton::clicked, page(), [this, shown] { runTransformOnce(*shown); }));
     track(connect(ui->btn_edit_teach, &QPushButton::clicked, page(), [this] { editTeaching(); }));
-    track(connect(ui->pushButton_edit_transform_file, &QPushButton::clicked, page(),
-                  [this] { Q_EMIT btnTrans(true); }));
+    track(
+        connect(ui->pushButton_edit_transform_file, &QPushButton::clicked, page(), [this] { Q_EMIT btnTrans(true); }));
 }
 
 void CompensationController::installTeachingView()
@@ -286,7 +290,8 @@ void CompensationController::installCompensationView(const CompensationViewData 
         else if (i == 1)
             values[i]->setText(photoText("Y: %1", value, 3));
         else
-            values[i]->setText(QCoreApplication::translate("dravel::om::FormatWidget", "角度: %1").arg(value, 3, 'f', 1));
+            values[i]->setText(
+                QCoreApplication::translate("dravel::om::FormatWidget", "角度: %1").arg(value, 3, 'f', 1));
     }
 
     const TeachingPose *pose = nullptr;
@@ -320,7 +325,8 @@ void CompensationController::setTeachLabelsStyle(const QString &style)
 
 void CompensationController::showCompensationMessage(const char *message)
 {
-    DrvMessageBox::showMessage(messageParent(), QCoreApplication::translate("dravel::om::FormatWidget", message), 1, 0, QString(), true);
+    DrvMessageBox::showMessage(messageParent(), QCoreApplication::translate("dravel::om::FormatWidget", message), 1, 0,
+                               QString(), true);
 }
 
 bool CompensationController::refuseMissingSource()
@@ -422,7 +428,9 @@ void CompensationController::showCoordinateOutputString(const QString &text)
 
 void CompensationController::editTeaching()
 {
-    Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"), QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true, FormatWidget::TeachingTab });
+    Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
+                                          QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
+                                          FormatWidget::TeachingTab });
     ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::TeachingTab);
     const TeachingPose *pose = workingPose(m_compensationMode, m_visualTeachingDisplay, m_endTeachingDisplay);
     if (!pose)

@@ -80,7 +80,8 @@ void ExtensionToolController::installExtensionToolPage(FormatView &view)
             QLOG_DEBUG() << "delBtn is " << static_cast<const void *>(button);
             disconnect(button, nullptr, page(), nullptr);
             if (measures)
-                connect(button, &QPushButton::clicked, page(), [this, shown, button] { m_measures.deleteMeasure(*shown, button); });
+                connect(button, &QPushButton::clicked, page(),
+                        [this, shown, button] { m_measures.deleteMeasure(*shown, button); });
             else
                 connect(button, &QPushButton::clicked, page(),
                         [this, shown, button] { m_statusTools.deleteStatusTool(*shown, button); });

@@ -166,7 +166,8 @@ QWidget *FormatListController::formatDeleteButton(const FormatDataItem &item, QT
     return cell;
 }
 
-void FormatListController::connectFormatBox(QComboBox *box, const std::function<void(FormatDataItem &, QComboBox *)> &store)
+void FormatListController::connectFormatBox(QComboBox *box,
+                                            const std::function<void(FormatDataItem &, QComboBox *)> &store)
 {
     connect(box, qOverload<int>(&QComboBox::currentIndexChanged), page(), [this, box, store] {
         for (FormatDataItem *item : formatItemsWithUuid(box))

@@ -69,6 +69,7 @@ public:
     void installStateViews(FormatView &view);
     void installFormatView(FormatView &view);
     void resetToFirstPage();
+    // The flag is ignored.
     void returnToCompensationPage(bool);
 
     // 0 on the main and tool pair tabs, the tab on tabs 2 to 7, 8 on every state tab.

@@ -143,19 +143,20 @@ void IoLinesController::installIoConnections(FormatView &view)
         if (isOnScreen())
             Q_EMIT ioIndexChanged();
     }));
-    track(connect(ui->comboBox_io_condition, &QComboBox::currentTextChanged, page(), [this, shown](const QString &text) {
-        shown->setIoCondition(text.toStdString());
-        const bool trigger = text == communicationTrigger();
-        ui->lb_io_trigger_string->setVisible(trigger);
-        ui->lineEdit_trigger_string->setVisible(trigger);
-        QLOG_DEBUG() << text;
-        emitIoValueIfOnScreen(*shown);
-    }));
     track(
-        connect(ui->comboBox_io_actual_level, &QComboBox::currentTextChanged, page(), [this, shown](const QString &text) {
-            shown->setIoLevel(text.toStdString());
+        connect(ui->comboBox_io_condition, &QComboBox::currentTextChanged, page(), [this, shown](const QString &text) {
+            shown->setIoCondition(text.toStdString());
+            const bool trigger = text == communicationTrigger();
+            ui->lb_io_trigger_string->setVisible(trigger);
+            ui->lineEdit_trigger_string->setVisible(trigger);
+            QLOG_DEBUG() << text;
             emitIoValueIfOnScreen(*shown);
         }));
+    track(connect(ui->comboBox_io_actual_level, &QComboBox::currentTextChanged, page(),
+                  [this, shown](const QString &text) {
+                      shown->setIoLevel(text.toStdString());
+                      emitIoValueIfOnScreen(*shown);
+                  }));
     track(connect(ui->lineEdit_trigger_string, &QLineEdit::editingFinished, page(), [this, shown] {
         shown->setIoTriggerString(ui->lineEdit_trigger_string->text().toStdString());
         emitIoValueIfOnScreen(*shown);

@@ -203,7 +203,8 @@ bool MeasureController::installMeasureItemView(std::vector<MeasureData> &measure
                   [this] { onSourceTypeChanged(0); }));
     track(connect(ui->cboxSource_2, qOverload<int>(&QComboBox::currentIndexChanged), page(),
                   [this] { onSourceTypeChanged(1); }));
-    track(connect(ui->cbox_extension_unit, qOverload<int>(&QComboBox::currentIndexChanged), page(), [this] { onUnitChanged(); }));
+    track(connect(ui->cbox_extension_unit, qOverload<int>(&QComboBox::currentIndexChanged), page(),
+                  [this] { onUnitChanged(); }));
     track(connect(ui->widget_measure_range_low, &EditableDoubleWidget::signalValueFinished, page(),
                   [this] { m_measureData_display.range[0] = ui->widget_measure_range_low->value(); }));
     track(connect(ui->widget_measure_range_high, &EditableDoubleWidget::signalValueFinished, page(),
@@ -215,8 +216,7 @@ bool MeasureController::installMeasureItemView(std::vector<MeasureData> &measure
         buildPointMenu(m_pointMenus[static_cast<size_t>(i)], i / 2, i % 2, device, labels[static_cast<size_t>(i)]);
         QPushButton *button = buttons[static_cast<size_t>(i)];
         QMenu *menu = m_pointMenus[static_cast<size_t>(i)];
-        track(
-            connect(button, &QPushButton::clicked, page(), [menu, button] { popUpUnder(button, menu); }));
+        track(connect(button, &QPushButton::clicked, page(), [menu, button] { popUpUnder(button, menu); }));
     }
 
     std::vector<MeasureData> *list = &measures;
@@ -226,7 +226,8 @@ bool MeasureController::installMeasureItemView(std::vector<MeasureData> &measure
     return true;
 }
 
-void MeasureController::buildPointMenu(QMenu *menu, int sourceIdx, int pointIdx, const DeviceTools &device, QLabel *label)
+void MeasureController::buildPointMenu(QMenu *menu, int sourceIdx, int pointIdx, const DeviceTools &device,
+                                       QLabel *label)
 {
     clearMenu(menu);
     QLOG_DEBUG() << "in sourceIdx: " << sourceIdx << "and pointIdx: " << pointIdx;
@@ -279,7 +280,8 @@ QString MeasureController::pointLabelText(const MeasurePoint &point, int pointId
 {
     QLOG_DEBUG() << "toolType is:" << point.toolBaseType << "toolName is:" << QString::fromStdString(point.toolBaseName)
                  << "attrType is:" << point.attrType;
-    const QString placeholder = pointIdx == 0 ? QCoreApplication::translate("dravel::om::FormatWidget", "待设置点1") : QCoreApplication::translate("dravel::om::FormatWidget", "待设置点2");
+    const QString placeholder = pointIdx == 0 ? QCoreApplication::translate("dravel::om::FormatWidget", "待设置点1")
+                                              : QCoreApplication::translate("dravel::om::FormatWidget", "待设置点2");
     if (point.toolBaseType == -1)
         return placeholder;
     const auto name = XEnum::findName(static_cast<XEnum::ToolType>(point.toolBaseType));

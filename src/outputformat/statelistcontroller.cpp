@@ -48,7 +48,8 @@ StateListController::StateListController(FormatPageContext &context, IoLinesCont
     , m_ioLines(ioLines)
 { }
 
-void StateListController::installStateItemViews(const std::vector<StateItem> &items, const std::vector<StateView> &views)
+void StateListController::installStateItemViews(const std::vector<StateItem> &items,
+                                                const std::vector<StateView> &views)
 {
     QLOG_DEBUG() << "stateItems.size():" << static_cast<int>(items.size());
     for (size_t i = 0; i < items.size() && i < views.size(); ++i)
@@ -111,8 +112,8 @@ void StateListController::connectStateItemView(int row, FormatView &view)
     if (QPushButton *edit = cellButton(table, row, editColumn))
         track(connect(edit, &QPushButton::clicked, page(), [this, &view, edit] { editStateItemView(view, edit); }));
     if (QPushButton *remove = cellButton(table, row, deleteColumn))
-        track(
-            connect(remove, &QPushButton::clicked, page(), [this, &view, remove] { removeStateItemView(view, remove); }));
+        track(connect(remove, &QPushButton::clicked, page(),
+                      [this, &view, remove] { removeStateItemView(view, remove); }));
 }
 
 void StateListController::addStateItemView(FormatView &view)
@@ -166,8 +167,8 @@ void StateListController::editStateItemView(FormatView &view, const QWidget *but
     ui->pushButton_extension_setting_2->hide();
     editor->reloadTools(view.getStateView(row));
     Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
-                                                QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
-                                                FormatWidget::MainTab });
+                                          QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
+                                          FormatWidget::MainTab });
 }
 
 void StateListController::removeStateItemView(FormatView &view, const QWidget *button)
