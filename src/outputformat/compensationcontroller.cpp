@@ -2,15 +2,14 @@
 // teaching poses, and saving, clearing and deleting a compensation.
 #include "outputformat/compensationcontroller.h"
 
-#include "outputformat/formatwidget.h"
-#include "outputmodel/photoposition.h"
-
 #include "outputformat/editorcells.h"
+#include "outputformat/formatwidget.h"
 
 #include "ui_formatwidget.h"
 
 #include "outputmodel/catalogues.h"
 #include "outputmodel/formatview.h"
+#include "outputmodel/photoposition.h"
 
 #include "model/xenum_output.h"
 
