@@ -3,15 +3,27 @@
 
 #include "ui_formatwidget.h"
 
+#include "outputformat/compensationcontroller.h"
 #include "outputformat/customwidget.h"
 #include "outputformat/dialogflags.h"
+#include "outputformat/extensiontoolcontroller.h"
+#include "outputformat/extensiontoolrows.h"
+#include "outputformat/formatform.h"
+#include "outputformat/formatlistcontroller.h"
 #include "outputformat/imagerenamewidget.h"
+#include "outputformat/iolinescontroller.h"
+#include "outputformat/measurecontroller.h"
 #include "outputformat/outputformatresources.h"
 #include "outputformat/pagebackground.h"
+#include "outputformat/statelistcontroller.h"
+#include "outputformat/statustoolcontroller.h"
 
 #include "outputmodel/formatview.h"
 
 #include "model/xenum_core.h"
+#include "model/xenum_output.h"
+
+#include "core/logger.h"
 
 #include "widgets/panelfit.h"
 
@@ -19,9 +31,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMenu>
 #include <QPaintEvent>
-#include <QRegExpValidator>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabBar>
@@ -54,80 +64,105 @@ void holdOnly(QWidget *container, QWidget *editor)
 FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::FormatWidget)
-    , m_addMeasureText(QCoreApplication::translate("dravel::om::FormatWidget", "添加测量"))
-    , m_deleteMeasureText(QCoreApplication::translate("dravel::om::FormatWidget", "删除测量"))
-    , m_statusStatisticsName(QCoreApplication::translate("dravel::om::FormatWidget", "状态统计").toStdString())
-    , m_resultFilterNames { QCoreApplication::translate("dravel::om::FormatWidget", "仅OK"),
-                            QCoreApplication::translate("dravel::om::FormatWidget", "仅NG"),
-                            QCoreApplication::translate("dravel::om::FormatWidget", "全部") }
-    , m_priorityNames { QCoreApplication::translate("dravel::om::FormatWidget", "坐标优先"),
-                        QCoreApplication::translate("dravel::om::FormatWidget", "角度优先") }
-    , m_positionOrderNames { QCoreApplication::translate("dravel::om::FormatWidget", "左上到右下"),
-                             QCoreApplication::translate("dravel::om::FormatWidget", "左下到右上"),
-                             QCoreApplication::translate("dravel::om::FormatWidget", "右上到左下"),
-                             QCoreApplication::translate("dravel::om::FormatWidget", "右下到左上") }
-    , m_sizeOrderNames { QCoreApplication::translate("dravel::om::FormatWidget", "从小到大"),
-                         QCoreApplication::translate("dravel::om::FormatWidget", "从大到小") }
-    , m_outputItemNames { XEnum::toQString(XEnum::OutputItem::CustomString),
-                          XEnum::toQString(XEnum::OutputItem::ProjectResultOutput),
-                          XEnum::toQString(XEnum::OutputItem::CarriageReturn),
-                          XEnum::toQString(XEnum::OutputItem::LineFeed) }
-    , m_triggerStringRule(QStringLiteral("^[A-Za-z0-9`~!@#$%^&*()_-+=<>,.\\/]+$"), Qt::CaseSensitive, QRegExp::RegExp)
 {
-    m_statusTool_display.outputType = -1;
-    m_statusTool_display.outputSort = -1;
-
     initOutputFormatResources();
     ui->setupUi(this);
     // Its buttons were drawn for Chinese texts: they size to their texts in every language.
     PanelFit::install(this);
     applyDialogFlags(this, asDialog);
-    m_fixedTabCount = ui->tabWidgetOutStatus->count();
+    m_context.page = this;
+    m_context.ui = ui;
+    m_context.fixedTabCount = ui->tabWidgetOutStatus->count();
+    m_context.outputItemNames = QStringList { XEnum::toQString(XEnum::OutputItem::CustomString),
+                                              XEnum::toQString(XEnum::OutputItem::ProjectResultOutput),
+                                              XEnum::toQString(XEnum::OutputItem::CarriageReturn),
+                                              XEnum::toQString(XEnum::OutputItem::LineFeed) };
     ui->tabWidgetOutStatus->tabBar()->hide();
     ui->tabWidgetOutStatus->setDocumentMode(true);
     showPageBackgroundThrough(this);
 
-    setupStateTable();
-    setupToolTable();
+    setupStateTable(*ui);
+    setupToolTable(*ui);
 
     ui->label_result_preview->hide();
     ui->label_result_preview->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(ui->label_result_preview, &QTextBrowser::textChanged, this, &FormatWidget::growResultPreview);
+    connect(ui->label_result_preview, &QTextBrowser::textChanged, this, [this] {
+        QTextBrowser *preview = ui->label_result_preview;
+        const int documentHeight = static_cast<int>(preview->document()->size().height() + 2);
+        preview->setMaximumHeight(std::min(documentHeight, formatMaxVisibleRows * formatRowHeight));
+    });
 
-    connect(ui->btn_toolsOutput_edit, &QPushButton::clicked, this, &FormatWidget::openOutputFormatEditor);
-    connect(ui->btnToolsExtension, &QPushButton::clicked, this, &FormatWidget::openExtensionTools);
+    connect(ui->btn_toolsOutput_edit, &QPushButton::clicked, this, [this] {
+        if (ui->speCbx_toolsoutput_mode->currentIndex() != 0)
+            openSubPage(OutputFormatTab);
+    });
+    connect(ui->btnToolsExtension, &QPushButton::clicked, this, [this] { openSubPage(ExtensionToolTab); });
 
     m_customWidget = new CustomWidget(false, ui->widget_custom);
     holdOnly(ui->widget_custom, m_customWidget);
     m_imageRenameWidget = new ImageRenameWidget(false, ui->widget_rename);
     holdOnly(ui->widget_rename, m_imageRenameWidget);
 
-    m_outputFormatMenu = new QMenu(this);
-    for (QMenu *&menu : m_pointMenus)
-        menu = new QMenu(this);
-    for (QMenu *&menu : m_compensationMenus)
-        menu = new QMenu(this);
+    // The tabs' controllers come after the form, so that the form's widgets go before them.
+    auto *extensionRows = new ExtensionToolRows(m_context);
+    m_measures = new MeasureController(m_context, *extensionRows);
+    auto *statusTools = new StatusToolController(m_context, *extensionRows);
+    m_extensionTools = new ExtensionToolController(m_context, *extensionRows, *m_measures, *statusTools);
+    m_compensation = new CompensationController(m_context);
+    m_ioLines = new IoLinesController(m_context);
+    m_states = new StateListController(m_context, *m_ioLines);
+    m_formatList = new FormatListController(m_context, *m_states);
+    forwardTabSignals(*statusTools);
 
-    connect(ui->pushButton_basic_setting, &QPushButton::clicked, this, [this] { showTopPage(ui->page_basic_setting); });
-    connect(ui->pushButton_extension_setting_1, &QPushButton::clicked, this,
-            [this] { showTopPage(ui->page_extension_setting_1); });
-    connect(ui->pushButton_extension_setting_2, &QPushButton::clicked, this,
-            [this] { showTopPage(ui->page_extension_setting_2); });
+    for (auto [button, page] : { std::pair { ui->pushButton_basic_setting, ui->page_basic_setting },
+                                 std::pair { ui->pushButton_extension_setting_1, ui->page_extension_setting_1 },
+                                 std::pair { ui->pushButton_extension_setting_2, ui->page_extension_setting_2 } }) {
+        QWidget *shown = page;
+        connect(button, &QPushButton::clicked, this, [this, shown] { ui->stackedWidget->setCurrentWidget(shown); });
+    }
 
     ui->tabWidgetOutStatus->setCurrentIndex(MainTab);
     ui->stackedWidget->setCurrentWidget(ui->page_basic_setting);
 
-    setupOutputFormatTable();
-    setupExtensionToolTable();
-    setTableHeaders();
-    m_customStringValidator = new QRegExpValidator(QRegExp(QStringLiteral("[ -~]*")), this);
-    setupNumberEditors();
+    setupOutputFormatTable(*ui);
+    setupExtensionToolTable(*ui);
+    setTableHeaders(*ui);
+    setupNumberEditors(*ui);
     ui->widget_coordinate_pixel_transform->hide();
-    ui->lineEdit_trigger_string->setValidator(new QRegExpValidator(m_triggerStringRule, this));
-    ui->lineEdit_trigger_string->installEventFilter(this);
+    ui->lineEdit_trigger_string->setValidator(new QRegExpValidator(triggerStringRule(), this));
     // Which sub-page borrows the wizard's buttons, so that their texts follow a language change.
     connect(this, &FormatWidget::signalBtnReuseRequest, this,
             [this](const BtnReuseBody &body) { m_borrowedButtons = body.isReuse ? body.reuseType : -1; });
+}
+
+void FormatWidget::forwardTabSignals(const StatusToolController &statusTools)
+{
+    connect(m_measures, &MeasureController::btnSetVisible, this, &FormatWidget::signalBtnSetVisible);
+    connect(m_measures, &MeasureController::installExtensionTool, this, &FormatWidget::signalInstallExtensionTool);
+    connect(m_measures, &MeasureController::measureReplaceAndRun, this, &FormatWidget::signalMeasureReplaceAndRun);
+    connect(m_measures, &MeasureController::measureRunOnce, this, &FormatWidget::signalMeasureRunOnce);
+    connect(m_measures, &MeasureController::outputFormatReinstall, this, &FormatWidget::signalOutputFormatReinstall);
+    connect(&statusTools, &StatusToolController::btnSetVisible, this, &FormatWidget::signalBtnSetVisible);
+    connect(&statusTools, &StatusToolController::installExtensionTool, this, &FormatWidget::signalInstallExtensionTool);
+    connect(&statusTools, &StatusToolController::updateToolData, this, &FormatWidget::signalUpdateToolData);
+    connect(&statusTools, &StatusToolController::outputFormatReinstall, this,
+            &FormatWidget::signalOutputFormatReinstall);
+    connect(m_compensation, &CompensationController::btnReuseRequest, this, &FormatWidget::signalBtnReuseRequest);
+    connect(m_compensation, &CompensationController::btnTrans, this, &FormatWidget::signalBtnTrans);
+    connect(m_compensation, &CompensationController::installCompensation, this,
+            &FormatWidget::signalInstallCompensation);
+    connect(m_compensation, &CompensationController::compensationRunOnce, this,
+            &FormatWidget::signalCompensationRunOnce);
+    connect(m_compensation, &CompensationController::compensationTransformRunOnce, this,
+            &FormatWidget::signalCompensationTransformRunOnce);
+    connect(m_compensation, &CompensationController::transformOnce, this, &FormatWidget::signalTransformOnce);
+    connect(m_compensation, &CompensationController::showVisualIcon, this, &FormatWidget::signalShowVisualIcon);
+    connect(m_compensation, &CompensationController::showEndIcon, this, &FormatWidget::signalShowEndIcon);
+    connect(m_ioLines, &IoLinesController::ioValueChanged, this, &FormatWidget::signalIOValueChanged);
+    connect(m_ioLines, &IoLinesController::ioIndexChanged, this, &FormatWidget::signalIOIndexChanged);
+    connect(m_states, &StateListController::stateChange, this, &FormatWidget::signalStateChange);
+    connect(m_states, &StateListController::btnReuseRequest, this, &FormatWidget::signalBtnReuseRequest);
+    connect(m_states, &StateListController::ioValueChanged, this, &FormatWidget::signalIOValueChanged);
 }
 
 void FormatWidget::changeEvent(QEvent *event)
@@ -137,11 +172,11 @@ void FormatWidget::changeEvent(QEvent *event)
         return;
     retranslateForm();
     // The insert menu and the rows' choice lists hold the catalogues' names of the previous language.
-    if (m_installedView) {
-        clearFormatRows();
-        refreshOutputFormat(*m_installedView);
-        updateFormatOutputMenuData();
-        updateExtensionMenuData(*m_installedView);
+    if (FormatView *view = m_context.installedView) {
+        m_formatList->clearFormatRows();
+        m_formatList->refreshOutputFormat(*view);
+        m_formatList->updateFormatOutputMenuData();
+        m_extensionTools->updateExtensionMenuData(*view);
     }
     if (m_borrowedButtons >= 0)
         Q_EMIT signalBtnReuseRequest(takeOverButtons(m_borrowedButtons));
@@ -149,20 +184,8 @@ void FormatWidget::changeEvent(QEvent *event)
 
 FormatWidget::~FormatWidget()
 {
-    ui->lineEdit_trigger_string->removeEventFilter(this);
+    ui->lineEdit_trigger_string->removeEventFilter(m_ioLines);
     delete ui;
-}
-
-void FormatWidget::showTopPage(QWidget *page)
-{
-    ui->stackedWidget->setCurrentWidget(page);
-}
-
-void FormatWidget::growResultPreview()
-{
-    QTextBrowser *preview = ui->label_result_preview;
-    const int documentHeight = static_cast<int>(preview->document()->size().height() + 2);
-    preview->setMaximumHeight(std::min(documentHeight, m_maxVisibleRows * m_rowHeight));
 }
 
 void FormatWidget::openSubPage(int tab)
@@ -174,16 +197,26 @@ void FormatWidget::openSubPage(int tab)
     ui->pushButton_extension_setting_2->hide();
 }
 
-void FormatWidget::openOutputFormatEditor()
+void FormatWidget::retranslateForm()
 {
-    if (ui->speCbx_toolsoutput_mode->currentIndex() == 0)
-        return;
-    openSubPage(OutputFormatTab);
-}
-
-void FormatWidget::openExtensionTools()
-{
-    openSubPage(ExtensionToolTab);
+    // The form's own texts of these are only placeholders for what the sensor and the view give.
+    const QList<QWidget *> readouts {
+        ui->label_teach_x,           ui->label_teach_y,           ui->label_teach_rz,
+        ui->label_template_x,        ui->label_template_y,        ui->label_template_angle,
+        ui->label_tranform_x,        ui->label_tranform_y,        ui->label_tranform_angle,
+        ui->label_tranform_teach_x,  ui->label_tranform_teach_y,  ui->label_tranform_teach_z,
+        ui->label_tranform_teach_rx, ui->label_tranform_teach_ry, ui->label_tranform_teach_rz,
+        ui->lineEdit_teaching_x,     ui->lineEdit_teaching_y,     ui->lineEdit_teaching_rz,
+        ui->label_measure_result,
+    };
+    QStringList shown;
+    for (QWidget *widget : readouts)
+        shown << widget->property("text").toString();
+    ui->retranslateUi(this);
+    for (int i = 0; i < readouts.size(); ++i)
+        readouts.at(i)->setProperty("text", shown.at(i));
+    m_compensation->showCompensationTitles(m_compensation->compensationMode());
+    setTableHeaders(*ui);
 }
 
 void FormatWidget::resetNavigation()
@@ -204,7 +237,7 @@ void FormatWidget::resetToFirstPage()
         button->setEnabled(true);
     }
     Q_EMIT signalBtnSetVisible(true);
-    showTopPage(ui->page_basic_setting);
+    ui->stackedWidget->setCurrentWidget(ui->page_basic_setting);
 }
 
 void FormatWidget::returnToCompensationPage(bool)
@@ -216,30 +249,44 @@ void FormatWidget::returnToCompensationPage(bool)
 int FormatWidget::currentEditPage() const
 {
     const int tab = ui->tabWidgetOutStatus->currentIndex();
-    if (tab >= m_fixedTabCount)
+    if (tab >= m_context.fixedTabCount)
         return FirstStateTab;
     return tab == ToolPairTab ? MainTab : tab;
 }
 
 int FormatWidget::currentStateTabIndex() const
 {
-    return ui->tabWidgetOutStatus->currentIndex() - m_fixedTabCount;
+    return ui->tabWidgetOutStatus->currentIndex() - m_context.fixedTabCount;
+}
+
+int FormatWidget::compensationMode() const
+{
+    return m_compensation->compensationMode();
+}
+
+int FormatWidget::calibMode() const
+{
+    return m_compensation->calibMode();
+}
+
+bool FormatWidget::isRunUpdatePending() const
+{
+    return m_compensation->isRunUpdatePending();
 }
 
 bool FormatWidget::isCoordinateSourceMissing() const
 {
-    const QString none = QCoreApplication::translate("dravel::om::FormatWidget", "无");
-    return ui->label_tool_x->text() == none || ui->label_tool_y->text() == none || ui->label_tool_angle->text() == none;
+    return m_compensation->isCoordinateSourceMissing();
 }
 
 bool FormatWidget::isTeachingPositionMissing(const FormatView &view) const
 {
-    const CompensationViewData &stored = view.data().compensationViewData;
-    if (m_compensationMode == 0)
-        return !m_visualTeachingDisplay.visualTeachingEnable && !stored.visualTeachingData.visualTeachingEnable;
-    if (m_compensationMode == 1)
-        return !m_endTeachingDisplay.endTeachingEnable && !stored.endTeachingData.endTeachingEnable;
-    return true;
+    return m_compensation->isTeachingPositionMissing(view);
+}
+
+std::vector<FormatDataItem> *FormatWidget::formatListData() const
+{
+    return m_formatList->formatList();
 }
 
 void FormatWidget::setExtensionToolVisible(bool visible)
@@ -277,6 +324,41 @@ void FormatWidget::emitInstallCompensation()
     Q_EMIT signalInstallCompensation();
 }
 
+void FormatWidget::openCompensation(int mode, bool editable)
+{
+    m_compensation->openCompensation(mode, editable);
+}
+
+void FormatWidget::showTransformResult(const QJsonObject &reply)
+{
+    m_compensation->showTransformResult(reply);
+}
+
+void FormatWidget::showOutputString(QString text)
+{
+    if (visibleRegion().isEmpty())
+        return;
+    ui->label_result->show();
+    ui->label_result_preview->show();
+    ui->label_result_preview->setPlainText(text);
+}
+
+void FormatWidget::showRunResultString(QString text)
+{
+    m_measures->showRunResultString(text);
+}
+
+void FormatWidget::showCoordinateOutputString(QString text)
+{
+    m_compensation->showCoordinateOutputString(text);
+}
+
+void FormatWidget::showNumberSortingOutputString(QString text)
+{
+    QLOG_DEBUG() << "FormatWidget::showNumberSortingOutputString" << text;
+    m_customWidget->showNumberSortingResult(text);
+}
+
 void FormatWidget::slotStateChange(FormatView *view)
 {
     ui->cboxOutputState->clear();
@@ -284,8 +366,9 @@ void FormatWidget::slotStateChange(FormatView *view)
         ui->cboxOutputState->addItem(QString::fromStdString(id));
 }
 
-void FormatWidget::paintEvent(QPaintEvent *)
+void FormatWidget::paintEvent(QPaintEvent *event)
 {
+    Q_UNUSED(event)
     ISettingPage::paintPageBackground(this);
 }
 

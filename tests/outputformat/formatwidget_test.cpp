@@ -176,6 +176,39 @@ TEST_F(FormatPage, manyInstallCyclesLeaveOneConnectionPerControl)
     EXPECT_EQ(m_page->calibMode(), -1);
 }
 
+// Each tab's controls reach the page's signal through their own tab's handlers: once after many installs, never
+// after clearWidgets, whichever tab they belong to.
+TEST_F(FormatPage, everyTabsControlsReachThePageOncePerInstallAndNotAfterClearing)
+{
+    struct Case
+    {
+        const char *button;
+        const char *signal;
+    };
+    const Case cases[] {
+        { "pushButton_test_format", SIGNAL(signalBtnTestRunOnce(bool)) },
+        { "radioButton_io_enable", SIGNAL(signalIOValueChanged(dravel::om::IOItem)) },
+        { "pushButton_add_format", SIGNAL(signalStateChange()) },
+        { "pushButton_edit_transform_file", SIGNAL(signalBtnTrans(bool)) },
+        { "btn_edit_teach", SIGNAL(signalBtnReuseRequest(BtnReuseBody)) },
+    };
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    for (int i = 0; i < 3; ++i)
+        installCycle();
+    for (const Case &c : cases) {
+        QSignalSpy spy(m_page.get(), c.signal);
+        child<QAbstractButton>(c.button)->click();
+        EXPECT_EQ(spy.count(), 1) << c.button;
+    }
+    m_page->clearWidgets();
+    for (const Case &c : cases) {
+        QSignalSpy spy(m_page.get(), c.signal);
+        child<QAbstractButton>(c.button)->click();
+        EXPECT_EQ(spy.count(), 0) << c.button;
+    }
+}
+
 TEST_F(FormatPage, clearWidgetsDropsStateTabsRowsAndPreview)
 {
     installCycle();

@@ -599,14 +599,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>添加测量</source>
-        <translation>Add measurement</translation>
-    </message>
-    <message>
-        <source>删除测量</source>
-        <translation>Delete measurement</translation>
-    </message>
-    <message>
         <source>状态统计</source>
         <translation>Status statistics</translation>
     </message>

@@ -599,14 +599,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>添加测量</source>
-        <translation>測定を追加</translation>
-    </message>
-    <message>
-        <source>删除测量</source>
-        <translation>測定を削除</translation>
-    </message>
-    <message>
         <source>状态统计</source>
         <translation>状態統計</translation>
     </message>

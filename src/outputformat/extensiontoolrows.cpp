@@ -1,6 +1,6 @@
-// The extension tool list shared by measurements and status tools: its rows, rebuilding it, and spreading a tool
-// into the states and the current device.
-#include "outputformat/formatwidget.h"
+// The extension tool list shared by measurements and status tools: its rows, and spreading a tool into the states
+// and the current device and taking it out again.
+#include "outputformat/extensiontoolrows.h"
 
 #include "ui_formatwidget.h"
 
@@ -12,6 +12,7 @@
 
 #include "core/logger.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -21,37 +22,16 @@ Q_DECLARE_METATYPE(QTableWidgetItem *)
 
 namespace dravel::om {
 
-void FormatWidget::installExtensionToolRows(FormatView &view)
-{
-    QTableWidget *table = ui->tableWidget_ExtensionTool;
-    while (table->rowCount() > 0)
-        table->removeRow(0);
-    const ExtensionToolData &data = view.data().extensionToolData;
-    if (data.isMeasure) {
-        for (size_t i = 0; i < data.measures.size(); ++i)
-            addMeasureRow(view, static_cast<int>(i));
-    } else {
-        for (size_t i = 0; i < data.statusTools.size(); ++i)
-            installStatusToolViewAndAction(view, static_cast<int>(i));
-    }
-}
+ExtensionToolRows::ExtensionToolRows(FormatPageContext &context)
+    : FormatTabController(context)
+{ }
 
-void FormatWidget::reinstallExtensionTools(FormatView &view, bool isMeasure)
-{
-    if (isMeasure)
-        removeMeasureViewAndAction();
-    else
-        removeStatusToolViewAndAction();
-    installExtensionToolRows(view);
-    installExtensionToolPage(view);
-}
-
-std::array<QPushButton *, 2> FormatWidget::addExtensionToolRow(const QString &name, const QString &uuid)
+std::array<QPushButton *, 2> ExtensionToolRows::addRow(const QString &name, const QString &uuid)
 {
     QTableWidget *table = ui->tableWidget_ExtensionTool;
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setRowHeight(row, m_rowHeight);
+    table->setRowHeight(row, formatRowHeight);
     QTableWidgetItem *item = makeCenteredItem(name);
     table->setItem(row, 0, item);
     std::array<QPushButton *, 2> buttons {};
@@ -67,7 +47,7 @@ std::array<QPushButton *, 2> FormatWidget::addExtensionToolRow(const QString &na
     return buttons;
 }
 
-void FormatWidget::removeExtensionToolRow(const QWidget *button)
+void ExtensionToolRows::removeRow(const QWidget *button)
 {
     QTableWidget *table = ui->tableWidget_ExtensionTool;
     const auto *item = button->property("row_pointer").value<QTableWidgetItem *>();
@@ -80,7 +60,7 @@ void FormatWidget::removeExtensionToolRow(const QWidget *button)
     }
 }
 
-void FormatWidget::spreadExtensionTool(FormatView &view, const ToolItem &tool, const char *logText)
+void ExtensionToolRows::spreadTool(FormatView &view, const ToolItem &tool, const char *logText)
 {
     const auto states = view.stateViews();
     std::vector<StateViewData> &datas = view.data().stateViewDatas;
@@ -96,15 +76,15 @@ void FormatWidget::spreadExtensionTool(FormatView &view, const ToolItem &tool, c
         }
     }
     QLOG_DEBUG() << logText;
-    if (!m_currentDevice)
+    if (!currentDevice())
         return;
     ToolItem item = tool;
     item.left = true;
-    m_currentDevice->tools.push_back(item);
-    QLOG_DEBUG() << "dev.tools.size() is:" << static_cast<int>(m_currentDevice->tools.size());
+    currentDevice()->tools.push_back(item);
+    QLOG_DEBUG() << "dev.tools.size() is:" << static_cast<int>(currentDevice()->tools.size());
 }
 
-bool FormatWidget::withdrawExtensionTool(FormatView &view, const std::string &name, const std::string &uuid)
+bool ExtensionToolRows::withdrawTool(FormatView &view, const std::string &name, const std::string &uuid)
 {
     const auto states = view.stateViews();
     for (size_t i = 0; i < states.size(); ++i) {
@@ -112,9 +92,9 @@ bool FormatWidget::withdrawExtensionTool(FormatView &view, const std::string &na
         states[i]->removeTotalTool(name);
         view.removeStateTool(static_cast<int>(i), name);
     }
-    if (!m_currentDevice)
+    if (!currentDevice())
         return false;
-    std::vector<ToolItem> &tools = m_currentDevice->tools;
+    std::vector<ToolItem> &tools = currentDevice()->tools;
     const auto it = std::find_if(tools.begin(), tools.end(), [&](const ToolItem &tool) { return tool.uuid == uuid; });
     if (it == tools.end())
         return false;
@@ -122,9 +102,28 @@ bool FormatWidget::withdrawExtensionTool(FormatView &view, const std::string &na
     return true;
 }
 
-void FormatWidget::showExtensionLimitMessage(const QString &text)
+void ExtensionToolRows::showLimitMessage(const QString &text)
 {
     DrvMessageBox::showMessage(messageParent(), text, 1, 0, QString(), true);
+}
+
+void ExtensionToolRows::clear()
+{
+    QTableWidget *table = ui->tableWidget_ExtensionTool;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column : { 1, 2 }) {
+            const QWidget *cell = table->cellWidget(row, column);
+            if (!cell || !cell->layout())
+                continue;
+            for (int i = 0; i < cell->layout()->count(); ++i) {
+                if (auto *button = qobject_cast<QPushButton *>(cell->layout()->itemAt(i)->widget()))
+                    button->disconnect();
+            }
+        }
+    }
+    while (table->rowCount() > 0)
+        table->removeRow(0);
+    QLOG_DEBUG() << "uninstallExtensionToolView";
 }
 
 } // namespace dravel::om

@@ -1,5 +1,8 @@
 // Measurements of the extension tool list: adding and naming them, their rows, the measurement editor with its
 // point menus, the trial run, confirming, cancelling and deleting.
+#include "outputformat/measurecontroller.h"
+
+#include "outputformat/extensiontoolrows.h"
 #include "outputformat/formatwidget.h"
 
 #include "outputformat/editorcells.h"
@@ -60,7 +63,15 @@ bool isMeasurableTool(const ToolItem &tool)
 
 } // namespace
 
-void FormatWidget::addMeasure(FormatView &view)
+MeasureController::MeasureController(FormatPageContext &context, ExtensionToolRows &rows)
+    : FormatTabController(context)
+    , m_rows(rows)
+{
+    for (QMenu *&menu : m_pointMenus)
+        menu = new QMenu(page());
+}
+
+void MeasureController::addMeasure(FormatView &view)
 {
     ExtensionToolData &data = view.data().extensionToolData;
     QStringList names;
@@ -68,7 +79,7 @@ void FormatWidget::addMeasure(FormatView &view)
         names << QString::fromStdString(measure.measureName);
     const auto number = firstFreeMeasureNumber(names, m_maxMeasures);
     if (!number) {
-        showExtensionLimitMessage(tr("超出最大可添加测量的范围"));
+        m_rows.showLimitMessage(QCoreApplication::translate("dravel::om::FormatWidget", "超出最大可添加测量的范围"));
         return;
     }
 
@@ -77,23 +88,23 @@ void FormatWidget::addMeasure(FormatView &view)
     measure.measureUuid = QUuid::createUuid().toString().toStdString();
     measure.meaIndex = makeMeasureIndex(measure.measureUuid, measure.measureUuid);
     measure.measureType = XEnum::toQString(XEnum::ToolType::MeasureTool).toStdString();
-    measure.meaIp = m_currentDevice ? m_currentDevice->devIP : std::string();
+    measure.meaIp = currentDevice() ? currentDevice()->devIP : std::string();
     data.measures.push_back(measure);
 
-    spreadExtensionTool(view, toolItemFromMeasure(measure, true), "add measure into output tool list");
+    m_rows.spreadTool(view, toolItemFromMeasure(measure, true), "add measure into output tool list");
 
     const auto buttons
-        = addExtensionToolRow(QString::fromStdString(measure.measureName), QString::fromStdString(measure.measureUuid));
+        = m_rows.addRow(QString::fromStdString(measure.measureName), QString::fromStdString(measure.measureUuid));
     buttons[1]->setProperty("mea_name", QString::fromStdString(measure.measureName));
     buttons[1]->setProperty("mea_ip", QString::fromStdString(measure.meaIp));
     FormatView *const shown = &view;
     QPushButton *edit = buttons[0];
     QPushButton *remove = buttons[1];
-    connect(edit, &QPushButton::clicked, this, [this, shown, edit] { editMeasure(*shown, edit); });
-    connect(remove, &QPushButton::clicked, this, [this, shown, remove] { deleteMeasure(*shown, remove, false); });
+    connect(edit, &QPushButton::clicked, page(), [this, shown, edit] { editMeasure(*shown, edit); });
+    connect(remove, &QPushButton::clicked, page(), [this, shown, remove] { deleteMeasure(*shown, remove, false); });
 }
 
-void FormatWidget::addMeasureRow(FormatView &view, int index)
+void MeasureController::addMeasureRow(FormatView &view, int index)
 {
     const std::vector<MeasureData> &measures = view.data().extensionToolData.measures;
     if (index < 0 || index >= static_cast<int>(measures.size()))
@@ -101,7 +112,7 @@ void FormatWidget::addMeasureRow(FormatView &view, int index)
     const MeasureData &measure = measures[static_cast<size_t>(index)];
     QLOG_DEBUG() << "index is:" << index << "rowIndex is:" << ui->tableWidget_ExtensionTool->rowCount();
     const auto buttons
-        = addExtensionToolRow(QString::fromStdString(measure.measureName), QString::fromStdString(measure.measureUuid));
+        = m_rows.addRow(QString::fromStdString(measure.measureName), QString::fromStdString(measure.measureUuid));
     buttons[1]->setProperty("mea_name", QString::fromStdString(measure.measureName));
     buttons[1]->setProperty("mea_ip", QString::fromStdString(measure.meaIp));
     QLOG_DEBUG() << "add mea_data"
@@ -109,28 +120,27 @@ void FormatWidget::addMeasureRow(FormatView &view, int index)
                  << "meaUuid is:" << QString::fromStdString(measure.measureUuid);
     FormatView *const shown = &view;
     QPushButton *edit = buttons[0];
-    connect(edit, &QPushButton::clicked, this, [this, shown, edit] { editMeasure(*shown, edit); });
+    connect(edit, &QPushButton::clicked, page(), [this, shown, edit] { editMeasure(*shown, edit); });
 }
 
-void FormatWidget::editMeasure(FormatView &view, const QWidget *button)
+void MeasureController::editMeasure(FormatView &view, const QWidget *button)
 {
     const QString uuid = button->property("row_uuid").toString();
     QLOG_DEBUG() << " in installMeasureItemView uuid is: " << uuid;
-    if (!installMeasureItemView(ui->tableWidget_ExtensionTool->currentRow(), view.data().extensionToolData.measures,
-                                uuid)) {
+    if (!installMeasureItemView(view.data().extensionToolData.measures, uuid)) {
         // Gone measurements leave the list usable rather than an editor without a way back.
-        ui->tabWidgetOutStatus->setCurrentIndex(ExtensionToolTab);
-        Q_EMIT signalBtnSetVisible(true);
-        Q_EMIT signalInstallExtensionTool(true);
+        ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::ExtensionToolTab);
+        Q_EMIT btnSetVisible(true);
+        Q_EMIT installExtensionTool(true);
         return;
     }
-    ui->tabWidgetOutStatus->setCurrentIndex(MeasureTab);
-    Q_EMIT signalBtnSetVisible(false);
+    ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::MeasureTab);
+    Q_EMIT btnSetVisible(false);
 }
 
-bool FormatWidget::installMeasureItemView(int, std::vector<MeasureData> &measures, const QString &uuid)
+bool MeasureController::installMeasureItemView(std::vector<MeasureData> &measures, const QString &uuid)
 {
-    uninstallExtensionToolView();
+    m_rows.clear();
     disconnect(ui->pushButton_add_extensionTool, nullptr, nullptr, nullptr);
     ui->widget_measure_range_low->setMinimum(-180);
     ui->widget_measure_range_high->setMaximum(m_defaultRangeHigh);
@@ -179,8 +189,8 @@ bool FormatWidget::installMeasureItemView(int, std::vector<MeasureData> &measure
     } else {
         for (size_t s = 0; s < 2; ++s) {
             types[s]->setCurrentIndex(0);
-            labels[s * 2]->setText(tr("待设置点1"));
-            labels[s * 2 + 1]->setText(tr("待设置点2"));
+            labels[s * 2]->setText(QCoreApplication::translate("dravel::om::FormatWidget", "待设置点1"));
+            labels[s * 2 + 1]->setText(QCoreApplication::translate("dravel::om::FormatWidget", "待设置点2"));
             labels[s * 2 + 1]->hide();
             buttons[s * 2 + 1]->hide();
         }
@@ -189,35 +199,35 @@ bool FormatWidget::installMeasureItemView(int, std::vector<MeasureData> &measure
         ui->widget_measure_range_high->setValue(m_defaultRangeHigh);
     }
 
-    track(connect(ui->cboxSource_1, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    track(connect(ui->cboxSource_1, qOverload<int>(&QComboBox::currentIndexChanged), page(),
                   [this] { onSourceTypeChanged(0); }));
-    track(connect(ui->cboxSource_2, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    track(connect(ui->cboxSource_2, qOverload<int>(&QComboBox::currentIndexChanged), page(),
                   [this] { onSourceTypeChanged(1); }));
-    track(connect(ui->cbox_extension_unit, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                  &FormatWidget::onUnitChanged));
-    track(connect(ui->widget_measure_range_low, &EditableDoubleWidget::signalValueFinished, this,
+    track(connect(ui->cbox_extension_unit, qOverload<int>(&QComboBox::currentIndexChanged), page(),
+                  [this] { onUnitChanged(); }));
+    track(connect(ui->widget_measure_range_low, &EditableDoubleWidget::signalValueFinished, page(),
                   [this] { m_measureData_display.range[0] = ui->widget_measure_range_low->value(); }));
-    track(connect(ui->widget_measure_range_high, &EditableDoubleWidget::signalValueFinished, this,
+    track(connect(ui->widget_measure_range_high, &EditableDoubleWidget::signalValueFinished, page(),
                   [this] { m_measureData_display.range[1] = ui->widget_measure_range_high->value(); }));
-    track(connect(ui->pushButton_measure_run_once, &QPushButton::clicked, this, &FormatWidget::runMeasureOnce));
+    track(connect(ui->pushButton_measure_run_once, &QPushButton::clicked, page(), [this] { runMeasureOnce(); }));
 
-    const DeviceTools device = m_currentDevice ? *m_currentDevice : DeviceTools();
+    const DeviceTools device = currentDevice() ? *currentDevice() : DeviceTools();
     for (int i = 0; i < 4; ++i) {
         buildPointMenu(m_pointMenus[static_cast<size_t>(i)], i / 2, i % 2, device, labels[static_cast<size_t>(i)]);
         QPushButton *button = buttons[static_cast<size_t>(i)];
         QMenu *menu = m_pointMenus[static_cast<size_t>(i)];
-        track(
-            connect(button, &QPushButton::clicked, this, [this, menu, button] { popupMenuBelowSender(menu, button); }));
+        track(connect(button, &QPushButton::clicked, page(), [menu, button] { popUpUnder(button, menu); }));
     }
 
     std::vector<MeasureData> *list = &measures;
-    track(connect(ui->pushButton_confirm_measure, &QPushButton::clicked, this,
+    track(connect(ui->pushButton_confirm_measure, &QPushButton::clicked, page(),
                   [this, list, uuid] { confirmMeasure(*list, uuid); }));
-    track(connect(ui->pushButton_cancel_measure, &QPushButton::clicked, this, &FormatWidget::cancelMeasure));
+    track(connect(ui->pushButton_cancel_measure, &QPushButton::clicked, page(), [this] { cancelMeasure(); }));
     return true;
 }
 
-void FormatWidget::buildPointMenu(QMenu *menu, int sourceIdx, int pointIdx, const DeviceTools &device, QLabel *label)
+void MeasureController::buildPointMenu(QMenu *menu, int sourceIdx, int pointIdx, const DeviceTools &device,
+                                       QLabel *label)
 {
     clearMenu(menu);
     QLOG_DEBUG() << "in sourceIdx: " << sourceIdx << "and pointIdx: " << pointIdx;
@@ -237,13 +247,13 @@ void FormatWidget::buildPointMenu(QMenu *menu, int sourceIdx, int pointIdx, cons
             QAction *action = toolMenu->addAction(entry.first);
             const auto kind = XEnum::findValue<XEnum::MeasurePointType>(entry.second);
             action->setProperty("format_type", kind ? static_cast<int>(*kind) : 0);
-            connect(action, &QAction::triggered, this,
+            connect(action, &QAction::triggered, page(),
                     [this, sourceIdx, pointIdx, label, action] { addSourcePoint(sourceIdx, pointIdx, label, action); });
         }
     }
 }
 
-void FormatWidget::addSourcePoint(int sourceIdx, int pointIdx, QLabel *label, const QAction *action)
+void MeasureController::addSourcePoint(int sourceIdx, int pointIdx, QLabel *label, const QAction *action)
 {
     const QObject *toolMenu = action->parent();
     if (!toolMenu)
@@ -266,11 +276,12 @@ void FormatWidget::addSourcePoint(int sourceIdx, int pointIdx, QLabel *label, co
     QLOG_DEBUG() << "End addSourcePoint";
 }
 
-QString FormatWidget::pointLabelText(const MeasurePoint &point, int pointIdx) const
+QString MeasureController::pointLabelText(const MeasurePoint &point, int pointIdx) const
 {
     QLOG_DEBUG() << "toolType is:" << point.toolBaseType << "toolName is:" << QString::fromStdString(point.toolBaseName)
                  << "attrType is:" << point.attrType;
-    const QString placeholder = pointIdx == 0 ? tr("待设置点1") : tr("待设置点2");
+    const QString placeholder = pointIdx == 0 ? QCoreApplication::translate("dravel::om::FormatWidget", "待设置点1")
+                                              : QCoreApplication::translate("dravel::om::FormatWidget", "待设置点2");
     if (point.toolBaseType == -1)
         return placeholder;
     const auto name = XEnum::findName(static_cast<XEnum::ToolType>(point.toolBaseType));
@@ -282,7 +293,7 @@ QString FormatWidget::pointLabelText(const MeasurePoint &point, int pointIdx) co
     return placeholder;
 }
 
-void FormatWidget::onSourceTypeChanged(int sourceIdx)
+void MeasureController::onSourceTypeChanged(int sourceIdx)
 {
     QComboBox *combo = sourceIdx == 0 ? ui->cboxSource_1 : ui->cboxSource_2;
     QLabel *first = sourceIdx == 0 ? ui->label_source_1_point_1 : ui->label_source_2_point_1;
@@ -294,12 +305,12 @@ void FormatWidget::onSourceTypeChanged(int sourceIdx)
     secondButton->setVisible(type != 0);
     MeasureSource &source = sourceIdx == 0 ? m_measureData_display.source1 : m_measureData_display.source2;
     source = MeasureSource { type, MeasurePoint(), MeasurePoint() };
-    first->setText(tr("待设置点1"));
-    second->setText(tr("待设置点2"));
+    first->setText(QCoreApplication::translate("dravel::om::FormatWidget", "待设置点1"));
+    second->setText(QCoreApplication::translate("dravel::om::FormatWidget", "待设置点2"));
     m_measureData_display.isConfDone = false;
 }
 
-void FormatWidget::onUnitChanged()
+void MeasureController::onUnitChanged()
 {
     {
         const QSignalBlocker low(ui->widget_measure_range_low);
@@ -310,7 +321,7 @@ void FormatWidget::onUnitChanged()
     m_measureData_display.imageUnitType = ui->cbox_extension_unit->currentIndex();
 }
 
-void FormatWidget::readMeasureEditor()
+void MeasureController::readMeasureEditor()
 {
     m_measureData_display.source1.sourceType = ui->cboxSource_1->currentIndex();
     m_measureData_display.source2.sourceType = ui->cboxSource_2->currentIndex();
@@ -318,13 +329,35 @@ void FormatWidget::readMeasureEditor()
     m_measureData_display.range = { ui->widget_measure_range_low->value(), ui->widget_measure_range_high->value() };
 }
 
-void FormatWidget::runMeasureOnce()
+void MeasureController::runMeasureOnce()
 {
     readMeasureEditor();
-    Q_EMIT signalMeasureReplaceAndRun();
+    Q_EMIT measureReplaceAndRun();
 }
 
-void FormatWidget::confirmMeasure(std::vector<MeasureData> &measures, const QString &uuid)
+void MeasureController::replaceAndRun(FormatView &view)
+{
+    view.data().tmpMeasureData = m_measureData_display;
+    Q_EMIT measureRunOnce();
+}
+
+void MeasureController::showRunResultString(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const bool status = text.startsWith(QLatin1String("S0"));
+    const QString rest = text.mid(3);
+    ui->label_measure_result->setTextFormat(Qt::PlainText);
+    if (status) {
+        ui->label_measure_result->setText(QCoreApplication::translate("dravel::om::FormatWidget", "运行结果: ") + rest);
+        ui->label_measure_result->setStyleSheet(QStringLiteral("color: green;"));
+    } else {
+        ui->label_measure_result->setText(QStringLiteral("NG:") + rest);
+        ui->label_measure_result->setStyleSheet(QStringLiteral("color: red;"));
+    }
+}
+
+void MeasureController::confirmMeasure(std::vector<MeasureData> &measures, const QString &uuid)
 {
     readMeasureEditor();
     m_measureData_display.isConfDone = true;
@@ -341,19 +374,19 @@ void FormatWidget::confirmMeasure(std::vector<MeasureData> &measures, const QStr
     cancelMeasure();
 }
 
-void FormatWidget::cancelMeasure()
+void MeasureController::cancelMeasure()
 {
-    ui->tabWidgetOutStatus->setCurrentIndex(ExtensionToolTab);
-    Q_EMIT signalBtnSetVisible(true);
-    Q_EMIT signalInstallExtensionTool(true);
+    ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::ExtensionToolTab);
+    Q_EMIT btnSetVisible(true);
+    Q_EMIT installExtensionTool(true);
 }
 
-void FormatWidget::deleteMeasure(FormatView &view, const QWidget *button, bool full)
+void MeasureController::deleteMeasure(FormatView &view, const QWidget *button, bool full)
 {
     QLOG_DEBUG() << "delBtn connection";
     const std::string uuid = button->property("row_uuid").toString().toStdString();
     const std::string name = button->property("mea_name").toString().toStdString();
-    removeExtensionToolRow(button);
+    m_rows.removeRow(button);
 
     std::vector<MeasureData> &measures = view.data().extensionToolData.measures;
     const auto it = std::find_if(measures.begin(), measures.end(),
@@ -361,19 +394,19 @@ void FormatWidget::deleteMeasure(FormatView &view, const QWidget *button, bool f
     if (it != measures.end())
         measures.erase(it);
 
-    const bool onDevice = withdrawExtensionTool(view, name, uuid);
+    const bool onDevice = m_rows.withdrawTool(view, name, uuid);
     if (!full)
         return;
     if (onDevice) {
         for (FormatDataItem &item : view.data().outputFormatDataMzList_display) {
-            if (item.toolUuid == uuid && !m_outputItemNames.contains(QString::fromStdString(item.tool_type)))
+            if (item.toolUuid == uuid && !m_context.outputItemNames.contains(QString::fromStdString(item.tool_type)))
                 item.offline = true;
         }
     }
-    Q_EMIT signalOutputFormatReinstall();
+    Q_EMIT outputFormatReinstall();
 }
 
-void FormatWidget::removeMeasureViewAndAction()
+void MeasureController::removeMeasureViewAndAction()
 {
     for (QLabel *label : { ui->label_source_1_point_1, ui->label_source_1_point_2, ui->label_source_2_point_1,
                            ui->label_source_2_point_2, ui->label_measure_result })
@@ -385,7 +418,7 @@ void FormatWidget::removeMeasureViewAndAction()
              ui->pushButton_add_source_2_point_1, ui->pushButton_add_source_2_point_2, ui->pushButton_measure_run_once,
              ui->pushButton_confirm_measure, ui->pushButton_cancel_measure, ui->cboxSource_1, ui->cboxSource_2,
              ui->cbox_extension_unit, ui->widget_measure_range_low, ui->widget_measure_range_high })
-        disconnect(widget, nullptr, this, nullptr);
+        disconnect(widget, nullptr, page(), nullptr);
     QLOG_DEBUG() << "removeMeasureViewAndAction";
 }
 

@@ -1,5 +1,5 @@
 // The output format page's IO area: the three output lines, their conditions, levels, trigger texts and times.
-#include "outputformat/formatwidget.h"
+#include "outputformat/iolinescontroller.h"
 
 #include "ui_formatwidget.h"
 
@@ -52,18 +52,24 @@ void setIndexIfValid(QComboBox *combo, int index)
 
 } // namespace
 
-bool FormatWidget::isOnScreen() const
+IoLinesController::IoLinesController(FormatPageContext &context)
+    : FormatTabController(context)
 {
-    return !visibleRegion().isEmpty();
+    ui->lineEdit_trigger_string->installEventFilter(this);
 }
 
-void FormatWidget::emitIoValueIfOnScreen(const FormatView &view)
+bool IoLinesController::isOnScreen() const
+{
+    return !page()->visibleRegion().isEmpty();
+}
+
+void IoLinesController::emitIoValueIfOnScreen(const FormatView &view)
 {
     if (isOnScreen())
-        Q_EMIT signalIOValueChanged(view.data().ioItem);
+        Q_EMIT ioValueChanged(view.data().ioItem);
 }
 
-void FormatWidget::showTriggerFieldFor(const CheckedList &conditions)
+void IoLinesController::showTriggerFieldFor(const CheckedList &conditions)
 {
     for (const CheckedItem &condition : conditions) {
         if (!condition.checked)
@@ -75,7 +81,7 @@ void FormatWidget::showTriggerFieldFor(const CheckedList &conditions)
     }
 }
 
-void FormatWidget::installIoView(const IOItem &item)
+void IoLinesController::installIoView(const IOItem &item)
 {
     const IOLineData &line = shownLine(item);
     ui->radioButton_io_enable->setAutoExclusive(false);
@@ -97,7 +103,7 @@ void FormatWidget::installIoView(const IOItem &item)
     ui->widget_lasts_interval->setEnabled(line.durationEnable);
 }
 
-void FormatWidget::showIoLine(const IOItem &item)
+void IoLinesController::showIoLine(const IOItem &item)
 {
     if (!isLine(item.curIndex))
         return;
@@ -120,72 +126,73 @@ void FormatWidget::showIoLine(const IOItem &item)
     ui->widget_lasts_interval->setEnabled(line.durationEnable);
 }
 
-void FormatWidget::installIoConnections(FormatView &view)
+void IoLinesController::installIoConnections(FormatView &view)
 {
     FormatView *const shown = &view;
-    track(connect(ui->radioButton_io_enable, &QRadioButton::clicked, this, [this, shown](bool checked) {
+    track(connect(ui->radioButton_io_enable, &QRadioButton::clicked, page(), [this, shown](bool checked) {
         shown->data().ioItem.used = checked;
         ui->widget_io->setVisible(checked);
-        Q_EMIT signalIOValueChanged(shown->data().ioItem);
+        Q_EMIT ioValueChanged(shown->data().ioItem);
     }));
-    track(connect(ui->comboBox_io_index, &QComboBox::currentTextChanged, this, [this, shown](const QString &text) {
+    track(connect(ui->comboBox_io_index, &QComboBox::currentTextChanged, page(), [this, shown](const QString &text) {
         shown->setIoIndex(text.toStdString());
         const IOItem &item = shown->data().ioItem;
         showIoLine(item);
         if (isLine(item.curIndex))
             showTriggerFieldFor(item.data[static_cast<size_t>(item.curIndex)].outputCond);
         if (isOnScreen())
-            Q_EMIT signalIOIndexChanged();
-    }));
-    track(connect(ui->comboBox_io_condition, &QComboBox::currentTextChanged, this, [this, shown](const QString &text) {
-        shown->setIoCondition(text.toStdString());
-        const bool trigger = text == communicationTrigger();
-        ui->lb_io_trigger_string->setVisible(trigger);
-        ui->lineEdit_trigger_string->setVisible(trigger);
-        QLOG_DEBUG() << text;
-        emitIoValueIfOnScreen(*shown);
+            Q_EMIT ioIndexChanged();
     }));
     track(
-        connect(ui->comboBox_io_actual_level, &QComboBox::currentTextChanged, this, [this, shown](const QString &text) {
-            shown->setIoLevel(text.toStdString());
+        connect(ui->comboBox_io_condition, &QComboBox::currentTextChanged, page(), [this, shown](const QString &text) {
+            shown->setIoCondition(text.toStdString());
+            const bool trigger = text == communicationTrigger();
+            ui->lb_io_trigger_string->setVisible(trigger);
+            ui->lineEdit_trigger_string->setVisible(trigger);
+            QLOG_DEBUG() << text;
             emitIoValueIfOnScreen(*shown);
         }));
-    track(connect(ui->lineEdit_trigger_string, &QLineEdit::editingFinished, this, [this, shown] {
+    track(connect(ui->comboBox_io_actual_level, &QComboBox::currentTextChanged, page(),
+                  [this, shown](const QString &text) {
+                      shown->setIoLevel(text.toStdString());
+                      emitIoValueIfOnScreen(*shown);
+                  }));
+    track(connect(ui->lineEdit_trigger_string, &QLineEdit::editingFinished, page(), [this, shown] {
         shown->setIoTriggerString(ui->lineEdit_trigger_string->text().toStdString());
         emitIoValueIfOnScreen(*shown);
     }));
-    track(connect(ui->widget_delay_time, &EditableNumberWidget::signalValueChanged, this, [this, shown](int) {
+    track(connect(ui->widget_delay_time, &EditableNumberWidget::signalValueChanged, page(), [this, shown](int) {
         IOItem &item = shown->data().ioItem;
         if (isLine(item.curIndex))
             item.data[static_cast<size_t>(item.curIndex)].delay = ui->widget_delay_time->value();
         emitIoValueIfOnScreen(*shown);
     }));
-    track(connect(ui->widget_lasts_interval, &EditableNumberWidget::signalValueChanged, this, [this, shown](int) {
+    track(connect(ui->widget_lasts_interval, &EditableNumberWidget::signalValueChanged, page(), [this, shown](int) {
         shown->setIoDuration(ui->widget_lasts_interval->value());
         emitIoValueIfOnScreen(*shown);
     }));
-    track(connect(ui->radioButton_delay_enable, &QRadioButton::clicked, this, [this, shown](bool checked) {
+    track(connect(ui->radioButton_delay_enable, &QRadioButton::clicked, page(), [this, shown](bool checked) {
         shown->setIoDelayEnabled(checked);
         ui->widget_delay_time->setEnabled(checked);
     }));
-    track(connect(ui->radioButton_last_enable, &QRadioButton::clicked, this, [this, shown](bool checked) {
+    track(connect(ui->radioButton_last_enable, &QRadioButton::clicked, page(), [this, shown](bool checked) {
         shown->setIoDurationEnabled(checked);
         ui->widget_lasts_interval->setEnabled(checked);
     }));
 }
 
-void FormatWidget::storeEmptyTriggerText()
+void IoLinesController::storeEmptyTriggerText()
 {
-    if (!m_installedView || !ui->lineEdit_trigger_string->text().isEmpty())
+    if (!m_context.installedView || !ui->lineEdit_trigger_string->text().isEmpty())
         return;
-    const IOItem &item = m_installedView->data().ioItem;
+    const IOItem &item = m_context.installedView->data().ioItem;
     if (!isLine(item.curIndex) || item.data[static_cast<size_t>(item.curIndex)].outputTriggerString.empty())
         return;
-    m_installedView->setIoTriggerString(std::string());
-    emitIoValueIfOnScreen(*m_installedView);
+    m_context.installedView->setIoTriggerString(std::string());
+    emitIoValueIfOnScreen(*m_context.installedView);
 }
 
-bool FormatWidget::eventFilter(QObject *watched, QEvent *event)
+bool IoLinesController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lineEdit_trigger_string) {
         const bool focusLost = event->type() == QEvent::FocusOut;
@@ -195,10 +202,10 @@ bool FormatWidget::eventFilter(QObject *watched, QEvent *event)
         if (focusLost || returned)
             storeEmptyTriggerText();
     }
-    return QWidget::eventFilter(watched, event);
+    return FormatTabController::eventFilter(watched, event);
 }
 
-bool FormatWidget::removeStateCondition(FormatView &view, const std::string &id)
+bool IoLinesController::removeStateCondition(FormatView &view, const std::string &id)
 {
     IOItem &io = view.data().ioItem;
     const QSignalBlocker blocker(ui->comboBox_io_condition);

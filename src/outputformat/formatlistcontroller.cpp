@@ -1,11 +1,12 @@
-// The output format page's output format list: its rows and their handlers, moves, the output mode's custom-state
-// widgets, tool target counts and the wiring of the extension tool list.
-#include "outputformat/formatwidget.h"
+// The output format list: its rows and their handlers, moves, the output mode's custom-state widgets and tool
+// target counts.
+#include "outputformat/formatlistcontroller.h"
 
 #include "ui_formatwidget.h"
 
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
+#include "outputformat/statelistcontroller.h"
 
 #include "outputmodel/cataloguenames.h"
 #include "outputmodel/catalogues.h"
@@ -58,43 +59,56 @@ QTableWidgetItem *rowItemOf(const QObject *button)
 
 } // namespace
 
-QList<FormatDataItem *> FormatWidget::formatItemsWithUuid(const QObject *widget)
+FormatListController::FormatListController(FormatPageContext &context, StateListController &states)
+    : FormatTabController(context)
+    , m_states(states)
+    , m_outputFormatMenu(new QMenu(context.page))
+    , m_customStringValidator(new QRegExpValidator(QRegExp(QStringLiteral("[ -~]*")), context.page))
+{ }
+
+std::vector<FormatDataItem> *FormatListController::formatList() const
+{
+    return m_context.installedView ? &m_context.installedView->data().outputFormatDataMzList_display : nullptr;
+}
+
+QList<FormatDataItem *> FormatListController::formatItemsWithUuid(const QObject *widget)
 {
     QList<FormatDataItem *> found;
-    if (!m_formatListData || !widget)
+    std::vector<FormatDataItem> *list = formatList();
+    if (!list || !widget)
         return found;
     const std::string uuid = widget->property(rowUuidProperty).toString().toStdString();
-    for (FormatDataItem &item : *m_formatListData) {
+    for (FormatDataItem &item : *list) {
         if (item.formatUuid == uuid)
             found.append(&item);
     }
     return found;
 }
 
-void FormatWidget::installOutputFormatPage(FormatView &view)
+void FormatListController::installOutputFormatPage(FormatView &view)
 {
     FormatView *const shown = &view;
-    connect(ui->btn_moveUp, &QPushButton::clicked, this, [this, shown] { moveOutputFormatUp(*shown); });
-    connect(ui->btn_moveDown, &QPushButton::clicked, this, [this, shown] { moveOutputFormatDown(*shown); });
+    connect(ui->btn_moveUp, &QPushButton::clicked, page(), [this, shown] { moveOutputFormatUp(*shown); });
+    connect(ui->btn_moveDown, &QPushButton::clicked, page(), [this, shown] { moveOutputFormatDown(*shown); });
     refreshOutputFormat(view);
     updateFormatOutputMenuData();
-    connect(ui->pushButton_add_output_format, &QPushButton::clicked, this,
-            [this] { popupMenuBelowSender(m_outputFormatMenu, ui->pushButton_add_output_format); });
-    connect(ui->btnAddState, &QPushButton::clicked, this, [this, shown] { saveStateFormatList(*shown); });
-    connect(ui->cboxOutputState, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this, shown] { showStateFormatList(*shown); });
+    connect(ui->pushButton_add_output_format, &QPushButton::clicked, page(),
+            [this] { popUpUnder(ui->pushButton_add_output_format, m_outputFormatMenu); });
+    connect(ui->btnAddState, &QPushButton::clicked, page(), [this, shown] { m_states.saveStateFormatList(*shown); });
+    connect(ui->cboxOutputState, qOverload<int>(&QComboBox::currentIndexChanged), page(),
+            [this, shown] { m_states.showStateFormatList(*shown); });
 }
 
-void FormatWidget::uninstallOutputFormatPage()
+void FormatListController::uninstallOutputFormatPage()
 {
     for (QObject *sender : std::initializer_list<QObject *> { ui->pushButton_add_output_format, ui->btn_moveUp,
                                                               ui->btn_moveDown, ui->btnAddState, ui->cboxOutputState })
-        disconnect(sender, nullptr, this, nullptr);
+        disconnect(sender, nullptr, page(), nullptr);
     clearFormatRows();
 }
 
 // Every row goes at once: removing them one by one would move the widgets of all later rows each time.
-void FormatWidget::clearFormatRows()
+void FormatListController::clearFormatRows()
 {
     QTableWidget *table = ui->tableWidget_output_format_list;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -102,17 +116,17 @@ void FormatWidget::clearFormatRows()
     table->setRowCount(0);
 }
 
-void FormatWidget::refreshOutputFormat(FormatView &view)
+void FormatListController::refreshOutputFormat(FormatView &view)
 {
     std::vector<FormatDataItem> &list = view.data().outputFormatDataMzList_display;
     if (list.empty())
         return;
     const std::vector<ToolItem> noTools;
-    const std::vector<ToolItem> &tools = m_currentDevice ? m_currentDevice->tools : noTools;
+    const std::vector<ToolItem> &tools = currentDevice() ? currentDevice()->tools : noTools;
     QLOG_DEBUG() << "in refreshOutputFormat tools.size() is :" << static_cast<int>(tools.size())
                  << "toolTmp.size() is:" << static_cast<int>(tools.size());
     for (FormatDataItem &item : list) {
-        if (m_outputItemNames.contains(QString::fromStdString(item.tool_type)))
+        if (m_context.outputItemNames.contains(QString::fromStdString(item.tool_type)))
             continue;
         item.offline = std::none_of(tools.begin(), tools.end(),
                                     [&](const ToolItem &tool) { return tool.uuid == item.toolUuid; });
@@ -123,7 +137,7 @@ void FormatWidget::refreshOutputFormat(FormatView &view)
     for (FormatDataItem &item : list) {
         if (item.formatUuid.empty())
             continue;
-        if (m_outputItemNames.contains(QString::fromStdString(item.tool_type))) {
+        if (m_context.outputItemNames.contains(QString::fromStdString(item.tool_type))) {
             addFixedRow(item);
         } else {
             const ShowTypeInfo info = showTypeInfo(item.formatItemType, item.formatItemShowTypeIndex,
@@ -134,14 +148,14 @@ void FormatWidget::refreshOutputFormat(FormatView &view)
     table->setUpdatesEnabled(true);
 }
 
-QWidget *FormatWidget::formatDeleteButton(const FormatDataItem &item, QTableWidgetItem *rowItem)
+QWidget *FormatListController::formatDeleteButton(const FormatDataItem &item, QTableWidgetItem *rowItem)
 {
     QPushButton *button = nullptr;
     QWidget *cell
         = makeCellButton(QStringLiteral(":/image/resources/image/SettingPages/icon_delete_default.png"), &button);
     button->setProperty(rowUuidProperty, QString::fromStdString(item.formatUuid));
     button->setProperty(rowPointerProperty, QVariant::fromValue(static_cast<void *>(rowItem)));
-    connect(button, &QPushButton::clicked, this, [this, button] {
+    connect(button, &QPushButton::clicked, page(), [this, button] {
         QTableWidget *table = ui->tableWidget_output_format_list;
         const int row = table->row(rowItemOf(button));
         const std::string uuid = button->property(rowUuidProperty).toString().toStdString();
@@ -152,15 +166,16 @@ QWidget *FormatWidget::formatDeleteButton(const FormatDataItem &item, QTableWidg
     return cell;
 }
 
-void FormatWidget::connectFormatBox(QComboBox *box, const std::function<void(FormatDataItem &, QComboBox *)> &store)
+void FormatListController::connectFormatBox(QComboBox *box,
+                                            const std::function<void(FormatDataItem &, QComboBox *)> &store)
 {
-    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, box, store] {
+    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), page(), [this, box, store] {
         for (FormatDataItem *item : formatItemsWithUuid(box))
             store(*item, box);
     });
 }
 
-void FormatWidget::addRow(const FormatDataItem &item, const ShowTypeInfo &info)
+void FormatListController::addRow(const FormatDataItem &item, const ShowTypeInfo &info)
 {
     QLOG_DEBUG() << "addRow";
     QLOG_DEBUG() << "addRow tool_data"
@@ -170,7 +185,7 @@ void FormatWidget::addRow(const FormatDataItem &item, const ShowTypeInfo &info)
     const QString uuid = QString::fromStdString(item.formatUuid);
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setRowHeight(row, m_rowHeight);
+    table->setRowHeight(row, formatRowHeight);
 
     const QString undefined = QCoreApplication::translate("dravel::om::FormatWidget", "未定义");
     QTableWidgetItem *toolItem = makeCenteredItem(item.offline ? undefined : QString::fromStdString(item.toolName));
@@ -233,12 +248,12 @@ void FormatWidget::addRow(const FormatDataItem &item, const ShowTypeInfo &info)
     table->setCellWidget(row, deleteColumn, formatDeleteButton(item, toolItem));
 }
 
-void FormatWidget::addFixedRow(const FormatDataItem &item)
+void FormatListController::addFixedRow(const FormatDataItem &item)
 {
     QTableWidget *table = ui->tableWidget_output_format_list;
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setRowHeight(row, m_rowHeight);
+    table->setRowHeight(row, formatRowHeight);
 
     const QString kind = QString::fromStdString(item.tool_type);
     if (kind == XEnum::toQString(XEnum::OutputItem::CustomString)) {
@@ -251,7 +266,7 @@ void FormatWidget::addFixedRow(const FormatDataItem &item)
         repolish(text);
         text->setValidator(m_customStringValidator);
         table->setCellWidget(row, attrColumn, text);
-        connect(text, &QLineEdit::editingFinished, this, [this, text] {
+        connect(text, &QLineEdit::editingFinished, page(), [this, text] {
             for (FormatDataItem *record : formatItemsWithUuid(text))
                 record->customString = text->text().toStdString();
         });
@@ -273,23 +288,24 @@ void FormatWidget::addFixedRow(const FormatDataItem &item)
     table->setCellWidget(row, deleteColumn, formatDeleteButton(item, rowItem));
 }
 
-void FormatWidget::removeFormatItem(const std::string &formatUuid)
+void FormatListController::removeFormatItem(const std::string &formatUuid)
 {
-    if (!m_formatListData)
+    std::vector<FormatDataItem> *list = formatList();
+    if (!list)
         return;
-    const auto it = std::find_if(m_formatListData->begin(), m_formatListData->end(),
+    const auto it = std::find_if(list->begin(), list->end(),
                                  [&](const FormatDataItem &item) { return item.formatUuid == formatUuid; });
-    if (it != m_formatListData->end())
-        m_formatListData->erase(it);
+    if (it != list->end())
+        list->erase(it);
 }
 
-void FormatWidget::rebuildFormatRows(FormatView &view)
+void FormatListController::rebuildFormatRows(FormatView &view)
 {
     clearFormatRows();
     refreshOutputFormat(view);
 }
 
-void FormatWidget::moveOutputFormatUp(FormatView &view)
+void FormatListController::moveOutputFormatUp(FormatView &view)
 {
     const int row = ui->tableWidget_output_format_list->currentRow();
     if (row <= 0)
@@ -304,7 +320,7 @@ void FormatWidget::moveOutputFormatUp(FormatView &view)
         ui->tableWidget_output_format_list->setCurrentCell(row - 1, 0);
 }
 
-void FormatWidget::moveOutputFormatDown(FormatView &view)
+void FormatListController::moveOutputFormatDown(FormatView &view)
 {
     QTableWidget *table = ui->tableWidget_output_format_list;
     const int row = table->currentRow();
@@ -320,7 +336,7 @@ void FormatWidget::moveOutputFormatDown(FormatView &view)
         table->setCurrentCell(row + 1, 0);
 }
 
-void FormatWidget::installByOutputMode(FormatView &view, int mode)
+void FormatListController::installByOutputMode(FormatView &view, int mode)
 {
     const std::optional<QString> name = XEnum::findName(static_cast<XEnum::OutputMode>(mode));
     QLOG_DEBUG() << "mode is:" << name.value_or(QString::number(mode));
@@ -342,85 +358,16 @@ void FormatWidget::installByOutputMode(FormatView &view, int mode)
     }
 }
 
-void FormatWidget::setToolTargetCount(const QString &toolUuid, int count)
+void FormatListController::setToolTargetCount(const QString &toolUuid, int count)
 {
-    if (!m_currentDevice)
+    if (!currentDevice())
         return;
-    for (ToolItem &tool : m_currentDevice->tools) {
+    for (ToolItem &tool : currentDevice()->tools) {
         if (QString::fromStdString(tool.uuid) != toolUuid)
             continue;
         tool.targetNumHigh = count;
         QLOG_DEBUG() << "item.targetNumHigh is:" << count;
     }
-}
-
-void FormatWidget::popupMenuBelowSender(QMenu *menu, QObject *sender)
-{
-    popUpUnder(qobject_cast<QPushButton *>(sender), menu);
-}
-
-void FormatWidget::installExtensionToolPage(FormatView &view)
-{
-    FormatView *const shown = &view;
-    updateExtensionMenuData(view);
-    disconnect(ui->pushButton_add_extensionTool, nullptr, this, nullptr);
-    track(connect(ui->pushButton_add_extensionTool, &QPushButton::clicked, this,
-                  [this] { popupMenuBelowSender(m_extensionMenu, ui->pushButton_add_extensionTool); }));
-    const bool measures = view.data().extensionToolData.isMeasure;
-    QTableWidget *table = ui->tableWidget_ExtensionTool;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QLOG_DEBUG() << "in delbtn logic";
-        const QWidget *cell = table->cellWidget(row, 2);
-        if (!cell || !cell->layout())
-            continue;
-        for (int i = 0; i < cell->layout()->count(); ++i) {
-            auto *button = qobject_cast<QPushButton *>(cell->layout()->itemAt(i)->widget());
-            if (!button)
-                continue;
-            QLOG_DEBUG() << "delBtn is " << static_cast<const void *>(button);
-            disconnect(button, nullptr, this, nullptr);
-            if (measures)
-                connect(button, &QPushButton::clicked, this, [this, shown, button] { deleteMeasure(*shown, button); });
-            else
-                connect(button, &QPushButton::clicked, this,
-                        [this, shown, button] { deleteStatusTool(*shown, button); });
-        }
-    }
-}
-
-void FormatWidget::updateExtensionMenuData(FormatView &view)
-{
-    FormatView *const shown = &view;
-    delete m_extensionMenu;
-    m_extensionMenu = new QMenu(this);
-    m_extensionMenu->setStyleSheet(QStringLiteral("background-color:#1D2835;"));
-    QLOG_DEBUG() << "updateExtensionMenuData";
-    if (view.data().extensionToolData.isMeasure) {
-        QAction *add = m_extensionMenu->addAction(QCoreApplication::translate("dravel::om::FormatWidget", "测量"));
-        connect(add, &QAction::triggered, this, [this, shown] { addMeasure(*shown); });
-    } else {
-        QAction *add = m_extensionMenu->addAction(QCoreApplication::translate("dravel::om::FormatWidget", "状态统计"));
-        connect(add, &QAction::triggered, this, [this, shown] { addStatusTool(*shown); });
-    }
-}
-
-void FormatWidget::uninstallExtensionToolView()
-{
-    QTableWidget *table = ui->tableWidget_ExtensionTool;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column : { 1, 2 }) {
-            const QWidget *cell = table->cellWidget(row, column);
-            if (!cell || !cell->layout())
-                continue;
-            for (int i = 0; i < cell->layout()->count(); ++i) {
-                if (auto *button = qobject_cast<QPushButton *>(cell->layout()->itemAt(i)->widget()))
-                    button->disconnect();
-            }
-        }
-    }
-    while (table->rowCount() > 0)
-        table->removeRow(0);
-    QLOG_DEBUG() << "uninstallExtensionToolView";
 }
 
 } // namespace dravel::om

@@ -1,13 +1,15 @@
 // The compensation page and the robot teaching page: coordinate sources, photo position runs, the transform check,
 // teaching poses, and saving, clearing and deleting a compensation.
-#include "outputformat/formatwidget.h"
+#include "outputformat/compensationcontroller.h"
 
 #include "outputformat/editorcells.h"
+#include "outputformat/formatwidget.h"
 
 #include "ui_formatwidget.h"
 
 #include "outputmodel/catalogues.h"
 #include "outputmodel/formatview.h"
+#include "outputmodel/photoposition.h"
 
 #include "model/xenum_output.h"
 
@@ -84,23 +86,50 @@ void padSources(std::vector<CompensationSourceDataItem> &sources)
 
 } // namespace
 
-void FormatWidget::showCompensationTitles(int mode)
+CompensationController::CompensationController(FormatPageContext &context)
+    : FormatTabController(context)
+{
+    for (QMenu *&menu : m_compensationMenus)
+        menu = new QMenu(page());
+}
+
+bool CompensationController::isCoordinateSourceMissing() const
+{
+    const QString none = QCoreApplication::translate("dravel::om::FormatWidget", "无");
+    return ui->label_tool_x->text() == none || ui->label_tool_y->text() == none || ui->label_tool_angle->text() == none;
+}
+
+bool CompensationController::isTeachingPositionMissing(const FormatView &view) const
+{
+    const CompensationViewData &stored = view.data().compensationViewData;
+    if (m_compensationMode == 0)
+        return !m_visualTeachingDisplay.visualTeachingEnable && !stored.visualTeachingData.visualTeachingEnable;
+    if (m_compensationMode == 1)
+        return !m_endTeachingDisplay.endTeachingEnable && !stored.endTeachingData.endTeachingEnable;
+    return true;
+}
+
+void CompensationController::showCompensationTitles(int mode)
 {
     if (mode == 0) {
-        ui->label_comp_title->setText(tr("视觉基准补偿设置"));
-        ui->label_9->setText(tr("配置视觉基准坐标源"));
-        ui->label_tip_teach->setToolTip(tr("视觉拍照位对应的机械手坐标"));
+        ui->label_comp_title->setText(QCoreApplication::translate("dravel::om::FormatWidget", "视觉基准补偿设置"));
+        ui->label_9->setText(QCoreApplication::translate("dravel::om::FormatWidget", "配置视觉基准坐标源"));
+        ui->label_tip_teach->setToolTip(
+            QCoreApplication::translate("dravel::om::FormatWidget", "视觉拍照位对应的机械手坐标"));
     } else if (mode == 1) {
-        ui->label_comp_title->setText(tr("末端执行示教"));
-        ui->label_9->setText(tr("配置视觉定位坐标源"));
-        ui->label_tip_teach->setToolTip(tr("机械手执行末端示教对位点坐标"));
+        ui->label_comp_title->setText(QCoreApplication::translate("dravel::om::FormatWidget", "末端执行示教"));
+        ui->label_9->setText(QCoreApplication::translate("dravel::om::FormatWidget", "配置视觉定位坐标源"));
+        ui->label_tip_teach->setToolTip(
+            QCoreApplication::translate("dravel::om::FormatWidget", "机械手执行末端示教对位点坐标"));
     }
 }
 
-void FormatWidget::openCompensation(int mode, bool editable)
+void CompensationController::openCompensation(int mode, bool editable)
 {
-    Q_EMIT signalBtnReuseRequest(BtnReuseBody { tr("取消"), tr("确定"), true, CompensationTab });
-    ui->tabWidgetOutStatus->setCurrentIndex(CompensationTab);
+    Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
+                                          QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
+                                          FormatWidget::CompensationTab });
+    ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::CompensationTab);
     ui->pushButton_extension_setting_1->hide();
     ui->pushButton_extension_setting_2->hide();
     m_compensationMode = mode;
@@ -109,17 +138,18 @@ void FormatWidget::openCompensation(int mode, bool editable)
         button->setEnabled(editable);
     ui->label_tranform_x->setText(QStringLiteral("X: 0.000"));
     ui->label_tranform_y->setText(QStringLiteral("Y: 0.000"));
-    ui->label_tranform_angle->setText(tr("角度: %1").arg(0.0, 3, 'f', 1));
+    ui->label_tranform_angle->setText(
+        QCoreApplication::translate("dravel::om::FormatWidget", "角度: %1").arg(0.0, 3, 'f', 1));
     ui->label_tranform_teach_x->setText(QStringLiteral("X: 0.00"));
     ui->label_tranform_teach_y->setText(QStringLiteral("Y: 0.00"));
     ui->label_tranform_teach_z->setText(QStringLiteral("Z: 0.00"));
     ui->label_tranform_teach_rx->setText(QStringLiteral("RX: 0.00"));
     ui->label_tranform_teach_ry->setText(QStringLiteral("RY: 0.00"));
     ui->label_tranform_teach_rz->setText(QStringLiteral("RZ: 0.00"));
-    Q_EMIT signalInstallCompensation();
+    Q_EMIT installCompensation();
 }
 
-void FormatWidget::setupCompensationPage(FormatView &view)
+void CompensationController::setupCompensationPage(FormatView &view)
 {
     FormatView *const shown = &view;
     padSources(m_compensationItems);
@@ -127,37 +157,25 @@ void FormatWidget::setupCompensationPage(FormatView &view)
     m_endTeachingDisplay = view.data().compensationViewData.endTeachingData;
     const std::array<QPushButton *, axisCount> buttons { ui->btn_tool_x, ui->btn_tool_y, ui->btn_tool_angle };
     for (int axis = 0; axis < axisCount; ++axis) {
-        buildCompensationMenu(axis, view);
+        buildCompensationMenu(axis);
         QPushButton *button = buttons[static_cast<size_t>(axis)];
         QMenu *menu = m_compensationMenus[static_cast<size_t>(axis)];
-        track(
-            connect(button, &QPushButton::clicked, this, [this, menu, button] { popupMenuBelowSender(menu, button); }));
+        track(connect(button, &QPushButton::clicked, page(), [menu, button] { popUpUnder(button, menu); }));
     }
     for (QLabel *label : { ui->label_tool_x, ui->label_tool_y, ui->label_tool_angle })
         label->setTextFormat(Qt::PlainText);
 
-    track(connect(ui->btn_run_once, &QPushButton::clicked, this, [this, shown] { runCompensationOnce(*shown); }));
-    track(connect(ui->btn_tranform_run_once, &QPushButton::clicked, this,
+    track(connect(ui->btn_run_once, &QPushButton::clicked, page(), [this, shown] { runCompensationOnce(*shown); }));
+    track(connect(ui->btn_tranform_run_once, &QPushButton::clicked, page(),
                   [this, shown] { runTransformPhotoOnce(*shown); }));
-    track(connect(ui->btn_tranform, &QPushButton::clicked, this, [this, shown] { transformOnce(*shown); }));
-    track(connect(ui->btn_edit_teach, &QPushButton::clicked, this, &FormatWidget::editTeaching));
-    track(connect(ui->pushButton_edit_transform_file, &QPushButton::clicked, this,
-                  [this] { Q_EMIT signalBtnTrans(true); }));
-    track(connect(this, &FormatWidget::signalSaveCompensationDataDisplay, this,
-                  [this, shown] { saveCompensationDisplay(*shown); }));
-    track(connect(this, &FormatWidget::signalClearCompensationDataDisplay, this,
-                  &FormatWidget::clearCompensationDisplay));
-    track(connect(this, &FormatWidget::signalInstallCompensation, this,
-                  [this, shown] { installCompensationView(shown->data().compensationViewData); }));
-    track(connect(this, &FormatWidget::signalDeleteVisualCompensation, this,
-                  [this, shown] { deleteVisualCompensation(*shown); }));
-    track(connect(this, &FormatWidget::signalDeleteEndCompensation, this,
-                  [this, shown] { deleteEndCompensation(*shown); }));
+    track(connect(ui->btn_tranform, &QPushButton::clicked, page(), [this, shown] { runTransformOnce(*shown); }));
+    track(connect(ui->btn_edit_teach, &QPushButton::clicked, page(), [this] { editTeaching(); }));
+    track(
+        connect(ui->pushButton_edit_transform_file, &QPushButton::clicked, page(), [this] { Q_EMIT btnTrans(true); }));
 }
 
-void FormatWidget::installTeachingView(FormatView &view)
+void CompensationController::installTeachingView()
 {
-    FormatView *const shown = &view;
     for (QLineEdit *edit : { ui->lineEdit_teaching_z, ui->lineEdit_teaching_rx, ui->lineEdit_teaching_ry })
         edit->setEnabled(false);
     if (!ui->lineEdit_teaching_x->validator()) {
@@ -165,22 +183,18 @@ void FormatWidget::installTeachingView(FormatView &view)
             QRegExp(QStringLiteral("^-?\\d*\\.?\\d{0,2}$"), Qt::CaseSensitive), ui->lineEdit_teaching_x));
     }
     for (QLineEdit *edit : { ui->lineEdit_teaching_x, ui->lineEdit_teaching_y, ui->lineEdit_teaching_rz })
-        track(connect(edit, &QLineEdit::editingFinished, this, [this, edit] { normalizeTeachingEdit(edit); }));
-    track(connect(this, &FormatWidget::signalSaveTeachingDataDisplay, this,
-                  [this, shown] { saveTeachingDisplay(*shown); }));
-    track(connect(this, &FormatWidget::signalClearTeachingDataDisplay, this,
-                  [this, shown] { clearTeachingDisplay(*shown); }));
+        track(connect(edit, &QLineEdit::editingFinished, page(), [this, edit] { normalizeTeachingEdit(edit); }));
 }
 
-void FormatWidget::buildCompensationMenu(int axis, const FormatView &)
+void CompensationController::buildCompensationMenu(int axis)
 {
     QMenu *menu = m_compensationMenus[static_cast<size_t>(axis)];
     clearMenu(menu);
     menu->setStyleSheet(QStringLiteral("background-color:#1D2835;"));
-    if (!m_currentDevice)
+    if (!currentDevice())
         return;
     const auto &catalogue = TeachingOutputField::instance()->itemsByToolType;
-    for (const ToolItem &tool : m_currentDevice->tools) {
+    for (const ToolItem &tool : currentDevice()->tools) {
         OutputItemList kept;
         for (const auto &entry : catalogue.value(QString::fromStdString(tool.type))) {
             if (axisOfItem(entry.second) == axis)
@@ -192,7 +206,7 @@ void FormatWidget::buildCompensationMenu(int axis, const FormatView &)
         toolMenu->setProperty("tool_uuid", QString::fromStdString(tool.uuid));
         toolMenu->setProperty("tool_name", QString::fromStdString(tool.name));
         toolMenu->setProperty("tool_type", QString::fromStdString(tool.type));
-        toolMenu->setProperty("tool_ip", QString::fromStdString(m_currentDevice->devIP));
+        toolMenu->setProperty("tool_ip", QString::fromStdString(currentDevice()->devIP));
         toolMenu->setProperty("tool_mode", tool.mode);
         if (tool.type == "MeasureTool")
             continue;
@@ -200,13 +214,13 @@ void FormatWidget::buildCompensationMenu(int axis, const FormatView &)
             QAction *action = toolMenu->addAction(entry.first);
             const auto item = XEnum::findValue<XEnum::OutputItem>(entry.second);
             action->setProperty("format_type", item ? static_cast<int>(*item) : 0);
-            connect(action, &QAction::triggered, this,
+            connect(action, &QAction::triggered, page(),
                     [this, axis, action] { chooseCompensationSource(axis, action); });
         }
     }
 }
 
-void FormatWidget::chooseCompensationSource(int axis, const QAction *action)
+void CompensationController::chooseCompensationSource(int axis, const QAction *action)
 {
     const QObject *toolMenu = action->parent();
     if (!toolMenu || axis < 0 || axis >= axisCount)
@@ -234,7 +248,7 @@ void FormatWidget::chooseCompensationSource(int axis, const QAction *action)
     label->setStyleSheet(QStringLiteral("color:%1;").arg(QStringLiteral("green")));
 }
 
-void FormatWidget::installCompensationView(const CompensationViewData &data)
+void CompensationController::installCompensationView(const CompensationViewData &data)
 {
     const std::vector<ToolItem> noTools;
     const std::vector<ToolItem> &tools = data.devices.empty() ? noTools : data.devices.front().tools;
@@ -243,7 +257,7 @@ void FormatWidget::installCompensationView(const CompensationViewData &data)
                                                    ui->label_template_angle };
     padSources(m_compensationItems);
     for (size_t i = 0; i < axisCount; ++i) {
-        QString shown = tr("无");
+        QString shown = QCoreApplication::translate("dravel::om::FormatWidget", "无");
         QString colour = QStringLiteral("red");
         double value = 0.0;
         const CompensationSourceDataItem *stored
@@ -275,7 +289,8 @@ void FormatWidget::installCompensationView(const CompensationViewData &data)
         else if (i == 1)
             values[i]->setText(photoText("Y: %1", value, 3));
         else
-            values[i]->setText(tr("角度: %1").arg(value, 3, 'f', 1));
+            values[i]->setText(
+                QCoreApplication::translate("dravel::om::FormatWidget", "角度: %1").arg(value, 3, 'f', 1));
     }
 
     const TeachingPose *pose = nullptr;
@@ -300,69 +315,70 @@ void FormatWidget::installCompensationView(const CompensationViewData &data)
     setTeachLabelsStyle(pose ? QStringLiteral("color: green") : QStringLiteral("color: red"));
 }
 
-void FormatWidget::setTeachLabelsStyle(const QString &style)
+void CompensationController::setTeachLabelsStyle(const QString &style)
 {
     for (QLabel *label : { ui->label_teach_x, ui->label_teach_y, ui->label_teach_z, ui->label_teach_rx,
                            ui->label_teach_ry, ui->label_teach_rz })
         label->setStyleSheet(style);
 }
 
-void FormatWidget::showCompensationMessage(const char *message)
+void CompensationController::showCompensationMessage(const char *message)
 {
-    DrvMessageBox::showMessage(messageParent(), tr(message), 1, 0, QString(), true);
+    DrvMessageBox::showMessage(messageParent(), QCoreApplication::translate("dravel::om::FormatWidget", message), 1, 0,
+                               QString(), true);
 }
 
-bool FormatWidget::refuseMissingSource()
+bool CompensationController::refuseMissingSource()
 {
     if (!isCoordinateSourceMissing())
         return false;
-    showCompensationMessage(QT_TR_NOOP("请配置坐标源!"));
+    showCompensationMessage(QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "请配置坐标源!"));
     return true;
 }
 
-void FormatWidget::runCompensationOnce(FormatView &view)
+void CompensationController::runCompensationOnce(FormatView &view)
 {
     if (refuseMissingSource())
         return;
     m_runUpdatePending = false;
     view.data().compensationTransformData.compensationSourceDataItemList = m_compensationItems;
-    Q_EMIT signalCompensationRunOnce();
+    Q_EMIT compensationRunOnce();
 }
 
-void FormatWidget::runTransformPhotoOnce(FormatView &view)
+void CompensationController::runTransformPhotoOnce(FormatView &view)
 {
     if (refuseMissingSource())
         return;
     view.data().compensationTransformData.compensationSourceDataItemList = m_compensationItems;
-    Q_EMIT signalCompensationTransformRunOnce();
+    Q_EMIT compensationTransformRunOnce();
 }
 
-void FormatWidget::transformOnce(FormatView &view)
+void CompensationController::runTransformOnce(FormatView &view)
 {
     if (refuseMissingSource())
         return;
     if (m_runUpdatePending) {
-        showCompensationMessage(QT_TR_NOOP("请运行更新！"));
+        showCompensationMessage(QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "请运行更新！"));
         return;
     }
     if (isTeachingPositionMissing(view)) {
-        showCompensationMessage(QT_TR_NOOP("请配置机械手示教位!"));
+        showCompensationMessage(QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "请配置机械手示教位!"));
         return;
     }
     const double x = labelNumber(ui->label_tranform_x);
     const double y = labelNumber(ui->label_tranform_y);
     const double angle = labelNumber(ui->label_tranform_angle);
     if (x == 0.0 && y == 0.0 && angle == 0.0) {
-        showCompensationMessage(QT_TR_NOOP("请运行更新！"));
+        showCompensationMessage(QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "请运行更新！"));
         return;
     }
     CompensationTransformData &inputs = view.data().compensationTransformData;
     inputs.compensationSourceDataItemList = m_compensationItems;
     inputs.templatePos = { x, y, angle };
-    Q_EMIT signalTransformOnce();
+    Q_EMIT transformOnce();
 }
 
-void FormatWidget::showTransformResult(const QJsonObject &reply)
+void CompensationController::showTransformResult(const QJsonObject &reply)
 {
     const QJsonObject pose = reply.value(XEnum::toQString(XEnum::CompensationTransformKey::TransformResult)).toObject();
     const auto value = [&pose](XEnum::PoseKey key) { return pose.value(XEnum::toQString(key)).toDouble(0.0); };
@@ -373,10 +389,48 @@ void FormatWidget::showTransformResult(const QJsonObject &reply)
     ui->scrollArea->ensureWidgetVisible(ui->label_tranform_teach_rz, 0, 0);
 }
 
-void FormatWidget::editTeaching()
+void CompensationController::showCoordinateOutputString(const QString &text)
 {
-    Q_EMIT signalBtnReuseRequest(BtnReuseBody { tr("取消"), tr("确定"), true, TeachingTab });
-    ui->tabWidgetOutStatus->setCurrentIndex(TeachingTab);
+    QLOG_DEBUG() << text;
+    const auto position = parsePhotoPosition(text);
+    if (!position)
+        return;
+    std::array<double, 3> values = position->values;
+    const QString angleFormat = QCoreApplication::translate("dravel::om::FormatWidget", "角度: %1");
+    if (position->transformCheck) {
+        ui->label_tranform_x->setText(QStringLiteral("X: %1").arg(values[0], 3, 'f', 3));
+        ui->label_tranform_y->setText(QStringLiteral("Y: %1").arg(values[1], 3, 'f', 3));
+        ui->label_tranform_angle->setText(angleFormat.arg(values[2], 3, 'f', 1));
+        return;
+    }
+    const std::array<QLabel *, 3> labels { ui->label_template_x, ui->label_template_y, ui->label_template_angle };
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (position->s1 && values[i] == 0.0) {
+            labels[i]->setStyleSheet(QStringLiteral("color: red;"));
+            values[i] = 0.0; // minus zero shows as zero
+            m_runUpdatePending = true;
+        } else {
+            labels[i]->setStyleSheet(QStringLiteral("color: green"));
+        }
+    }
+    ui->label_template_x->setText(QStringLiteral("X: %1").arg(values[0], 3, 'f', 3));
+    ui->label_template_y->setText(QStringLiteral("Y: %1").arg(values[1], 3, 'f', 3));
+    ui->label_template_angle->setText(angleFormat.arg(values[2], 3, 'f', 1));
+    if (m_compensationItems.size() == values.size()) {
+        for (size_t i = 0; i < values.size(); ++i)
+            m_compensationItems[i].value = values[i];
+    }
+    if (!m_compensationItems.empty()) {
+        QLOG_DEBUG() << m_compensationItems.front().value;
+    }
+}
+
+void CompensationController::editTeaching()
+{
+    Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
+                                          QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
+                                          FormatWidget::TeachingTab });
+    ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::TeachingTab);
     const TeachingPose *pose = workingPose(m_compensationMode, m_visualTeachingDisplay, m_endTeachingDisplay);
     if (!pose)
         return;
@@ -385,7 +439,7 @@ void FormatWidget::editTeaching()
     ui->lineEdit_teaching_rz->setText(QString::number(pose->rz, 'f', 2));
 }
 
-void FormatWidget::normalizeTeachingEdit(QLineEdit *edit)
+void CompensationController::normalizeTeachingEdit(QLineEdit *edit)
 {
     const QString current = edit->text();
     if (current.isEmpty() || current == QLatin1String("-")) {
@@ -397,7 +451,7 @@ void FormatWidget::normalizeTeachingEdit(QLineEdit *edit)
     storeTeachingEdit(edit);
 }
 
-void FormatWidget::storeTeachingEdit(QLineEdit *edit)
+void CompensationController::storeTeachingEdit(QLineEdit *edit)
 {
     TeachingPose *pose = workingPose(m_compensationMode, m_visualTeachingDisplay, m_endTeachingDisplay);
     if (!pose)
@@ -411,7 +465,7 @@ void FormatWidget::storeTeachingEdit(QLineEdit *edit)
         pose->rz = number;
 }
 
-void FormatWidget::saveTeachingDisplay(FormatView &view)
+void CompensationController::saveTeachingDisplay(FormatView &view)
 {
     CompensationTransformData &backups = view.data().compensationTransformData;
     if (m_compensationMode == 0) {
@@ -424,7 +478,7 @@ void FormatWidget::saveTeachingDisplay(FormatView &view)
     }
 }
 
-void FormatWidget::clearTeachingDisplay(FormatView &view)
+void CompensationController::clearTeachingDisplay(FormatView &view)
 {
     const CompensationTransformData &backups = view.data().compensationTransformData;
     if (m_compensationMode == 0)
@@ -433,7 +487,7 @@ void FormatWidget::clearTeachingDisplay(FormatView &view)
         m_endTeachingDisplay = backups.endTeachingData;
 }
 
-void FormatWidget::saveCompensationDisplay(FormatView &view)
+void CompensationController::saveCompensationDisplay(FormatView &view)
 {
     QLOG_DEBUG() << "save";
     CompensationViewData &record = view.data().compensationViewData;
@@ -448,7 +502,7 @@ void FormatWidget::saveCompensationDisplay(FormatView &view)
         record.endTeachingData = m_endTeachingDisplay;
 }
 
-void FormatWidget::clearCompensationDisplay()
+void CompensationController::clearCompensationDisplay()
 {
     QLOG_DEBUG() << "clear";
     m_compensationItems.clear();
@@ -472,18 +526,18 @@ void emptySources(std::vector<CompensationSourceDataItem> &working, std::vector<
 
 } // namespace
 
-void FormatWidget::deleteVisualCompensation(FormatView &view)
+void CompensationController::deleteVisualCompensation(FormatView &view)
 {
     CompensationViewData &record = view.data().compensationViewData;
     emptySources(m_compensationItems, record.compensationSourceDataItemList);
     m_visualTeachingDisplay = VisualTeachingData();
     record.visualTeachingData = VisualTeachingData();
     // Both compensations use the one source list, so neither is done any more.
-    Q_EMIT signalShowVisualIcon(false);
-    Q_EMIT signalShowEndIcon(false);
+    Q_EMIT showVisualIcon(false);
+    Q_EMIT showEndIcon(false);
 }
 
-void FormatWidget::deleteEndCompensation(FormatView &view)
+void CompensationController::deleteEndCompensation(FormatView &view)
 {
     CompensationViewData &record = view.data().compensationViewData;
     const bool sharesSources = m_calibMode != 0;
@@ -492,8 +546,8 @@ void FormatWidget::deleteEndCompensation(FormatView &view)
     m_endTeachingDisplay = EndTeachingData();
     record.endTeachingData = EndTeachingData();
     if (sharesSources)
-        Q_EMIT signalShowVisualIcon(false);
-    Q_EMIT signalShowEndIcon(false);
+        Q_EMIT showVisualIcon(false);
+    Q_EMIT showEndIcon(false);
 }
 
 } // namespace dravel::om

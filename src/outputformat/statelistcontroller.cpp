@@ -1,10 +1,12 @@
 // The output format page's output states: their rows and tabs, adding, editing and removing them, the tools the
 // custom editor announces, and the per-state format lists of the custom output mode.
+#include "outputformat/statelistcontroller.h"
+
 #include "outputformat/formatwidget.h"
+#include "outputformat/iolinescontroller.h"
 
 #include "ui_formatwidget.h"
 
-#include "outputformat/customwidget.h"
 #include "outputformat/installutils.h"
 #include "outputformat/statewidget.h"
 
@@ -41,54 +43,13 @@ constexpr int customOutputMode = 4;
 
 } // namespace
 
-QWidget *FormatWidget::messageParent()
-{
-    return m_messageParent ? m_messageParent.data() : this;
-}
+StateListController::StateListController(FormatPageContext &context, IoLinesController &ioLines)
+    : FormatTabController(context)
+    , m_ioLines(ioLines)
+{ }
 
-void FormatWidget::installStateViews(FormatView &view)
-{
-    DeviceData &devices = view.data().deviceData;
-    m_currentDevice = devices.devices.empty() ? nullptr : &devices.devices.front();
-    QLOG_DEBUG() << "view->getDeviceView()->viewData().devices.front.tools.size() is:"
-                 << (m_currentDevice ? static_cast<int>(m_currentDevice->tools.size()) : 0);
-    m_customWidget->setViewData(&view.customLogicView()->record(), m_currentDevice);
-    const FormatViewData d = view.data();
-
-    ui->radioButton_output_format_enable->setAutoExclusive(false);
-    ui->radioButton_output_format_enable->hide();
-    ui->radioButton_output_format_enable->setChecked(d.enableOutput);
-    ui->radioButton_use_project_status->setChecked(d.useProjectStatus);
-    ui->widget_output->setVisible(d.enableOutput);
-    for (QWidget *hidden :
-         std::initializer_list<QWidget *> { ui->label, ui->speCbx, ui->radioButton_enableHandEyeTransform,
-                                            ui->radioButton_enablePixelToWordTransform })
-        hidden->hide();
-
-    installCheckedCombo(ui->speCbx, d.delimiterCombo);
-    // A stored mode this version does not offer shows the first entry; the record keeps its value.
-    const int modes = ui->speCbx_toolsoutput_mode->count();
-    ui->speCbx_toolsoutput_mode->setCurrentIndex(d.choseStateType >= 0 && d.choseStateType < modes ? d.choseStateType
-                                                                                                   : 0);
-
-    QLOG_DEBUG() << "viewData.stateItems.size():" << static_cast<int>(d.stateItems.size())
-                 << "view:" << static_cast<const void *>(&view);
-    std::vector<StateView> copies;
-    for (size_t i = 0; i < d.stateItems.size(); ++i) {
-        const auto state = view.getStateView(static_cast<int>(i));
-        QLOG_DEBUG() << "view->getStateView(i) addr:" << static_cast<const void *>(state.get());
-        copies.push_back(state ? *state : StateView());
-    }
-    installStateItemViews(d.stateItems, copies);
-
-    installIoView(d.ioItem);
-    if (const auto formats = view.outputFormatView())
-        installOutputStates(*formats);
-    installExtensionToolRows(view);
-    ui->label_result_preview->clear();
-}
-
-void FormatWidget::installStateItemViews(const std::vector<StateItem> &items, const std::vector<StateView> &views)
+void StateListController::installStateItemViews(const std::vector<StateItem> &items,
+                                                const std::vector<StateView> &views)
 {
     QLOG_DEBUG() << "stateItems.size():" << static_cast<int>(items.size());
     for (size_t i = 0; i < items.size() && i < views.size(); ++i)
@@ -96,19 +57,19 @@ void FormatWidget::installStateItemViews(const std::vector<StateItem> &items, co
     fixStateTableHeight();
 }
 
-void FormatWidget::fixStateTableHeight()
+void StateListController::fixStateTableHeight()
 {
     // The frame is added so that the rows shown are not cut by the table's border.
     QTableWidget *table = ui->tableWidget_format_list;
     const int rows = table->rowCount() + 1;
-    table->setFixedHeight(std::min(m_maxVisibleRows, rows) * m_rowHeight + 2 * table->frameWidth());
+    table->setFixedHeight(std::min(formatMaxVisibleRows, rows) * formatRowHeight + 2 * table->frameWidth());
 }
 
-void FormatWidget::installStateItemView(int row, const StateItem &item, const StateView &view)
+void StateListController::installStateItemView(int row, const StateItem &item, const StateView &view)
 {
     QTableWidget *table = ui->tableWidget_format_list;
     table->insertRow(row);
-    table->setRowHeight(row, m_rowHeight);
+    table->setRowHeight(row, formatRowHeight);
     table->setItem(row, idColumn, makeCenteredItem(QString::fromStdString(item.itemName)));
 
     auto *name = new QLineEdit(QString::fromStdString(item.defs));
@@ -132,14 +93,14 @@ void FormatWidget::installStateItemView(int row, const StateItem &item, const St
     ui->tabWidgetOutStatus->addTab(editor, QString::fromStdString(item.itemName));
 }
 
-void FormatWidget::connectStateItemView(int row, FormatView &view)
+void StateListController::connectStateItemView(int row, FormatView &view)
 {
     QTableWidget *table = ui->tableWidget_format_list;
-    if (auto *editor = qobject_cast<StateWidget *>(ui->tabWidgetOutStatus->widget(m_fixedTabCount + row)))
+    if (auto *editor = qobject_cast<StateWidget *>(ui->tabWidgetOutStatus->widget(m_context.fixedTabCount + row)))
         editor->connectView(view.getStateView(row));
 
     if (auto *name = qobject_cast<QLineEdit *>(table->cellWidget(row, nameColumn))) {
-        track(connect(name, &QLineEdit::textChanged, this, [this, &view, name](const QString &text) {
+        track(connect(name, &QLineEdit::textChanged, page(), [this, &view, name](const QString &text) {
             for (int r = 0; r < ui->tableWidget_format_list->rowCount(); ++r) {
                 if (ui->tableWidget_format_list->cellWidget(r, nameColumn) == name) {
                     view.renameState(r, text.toStdString());
@@ -149,13 +110,13 @@ void FormatWidget::connectStateItemView(int row, FormatView &view)
         }));
     }
     if (QPushButton *edit = cellButton(table, row, editColumn))
-        track(connect(edit, &QPushButton::clicked, this, [this, &view, edit] { editStateItemView(view, edit); }));
+        track(connect(edit, &QPushButton::clicked, page(), [this, &view, edit] { editStateItemView(view, edit); }));
     if (QPushButton *remove = cellButton(table, row, deleteColumn))
-        track(
-            connect(remove, &QPushButton::clicked, this, [this, &view, remove] { removeStateItemView(view, remove); }));
+        track(connect(remove, &QPushButton::clicked, page(),
+                      [this, &view, remove] { removeStateItemView(view, remove); }));
 }
 
-void FormatWidget::addStateItemView(FormatView &view)
+void StateListController::addStateItemView(FormatView &view)
 {
     const int count = static_cast<int>(view.data().stateItems.size());
     StateView stateTemplate;
@@ -174,7 +135,7 @@ void FormatWidget::addStateItemView(FormatView &view)
     const int row = ui->tableWidget_format_list->rowCount();
     installStateItemView(row, StateItem { id, std::string(), 0, 0 }, stateTemplate);
     connectStateItemView(row, view);
-    Q_EMIT signalStateChange();
+    Q_EMIT stateChange();
     fixStateTableHeight();
 
     const QSignalBlocker blocker(ui->comboBox_io_condition);
@@ -185,7 +146,7 @@ void FormatWidget::addStateItemView(FormatView &view)
         addNameIfAbsent(line.outputCond, id);
 }
 
-void FormatWidget::editStateItemView(FormatView &view, const QWidget *button)
+void StateListController::editStateItemView(FormatView &view, const QWidget *button)
 {
     QTableWidget *table = ui->tableWidget_format_list;
     const int row = rowOfCellButton(table, button, editColumn);
@@ -198,41 +159,41 @@ void FormatWidget::editStateItemView(FormatView &view, const QWidget *button)
                                    0, QString(), true);
         return;
     }
-    auto *editor = qobject_cast<StateWidget *>(ui->tabWidgetOutStatus->widget(m_fixedTabCount + row));
+    auto *editor = qobject_cast<StateWidget *>(ui->tabWidgetOutStatus->widget(m_context.fixedTabCount + row));
     if (!editor)
         return;
-    ui->tabWidgetOutStatus->setCurrentIndex(m_fixedTabCount + row);
+    ui->tabWidgetOutStatus->setCurrentIndex(m_context.fixedTabCount + row);
     ui->pushButton_extension_setting_1->hide();
     ui->pushButton_extension_setting_2->hide();
     editor->reloadTools(view.getStateView(row));
-    Q_EMIT signalBtnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
-                                                QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
-                                                MainTab });
+    Q_EMIT btnReuseRequest(BtnReuseBody { QCoreApplication::translate("dravel::om::FormatWidget", "取消"),
+                                          QCoreApplication::translate("dravel::om::FormatWidget", "确定"), true,
+                                          FormatWidget::MainTab });
 }
 
-void FormatWidget::removeStateItemView(FormatView &view, const QWidget *button)
+void StateListController::removeStateItemView(FormatView &view, const QWidget *button)
 {
     QTableWidget *table = ui->tableWidget_format_list;
     const int row = rowOfCellButton(table, button, deleteColumn);
     if (row < fixedStates || !table->item(row, idColumn))
         return;
     const std::string id = table->item(row, idColumn)->text().toStdString();
-    const bool lineChanged = removeStateCondition(view, id);
+    const bool lineChanged = m_ioLines.removeStateCondition(view, id);
 
     view.removeState(row);
-    QLOG_DEBUG() << "removeStateItemView tabIndex is:" << row + m_fixedTabCount;
-    QWidget *tab = ui->tabWidgetOutStatus->widget(row + m_fixedTabCount);
-    ui->tabWidgetOutStatus->removeTab(row + m_fixedTabCount);
+    QLOG_DEBUG() << "removeStateItemView tabIndex is:" << row + m_context.fixedTabCount;
+    QWidget *tab = ui->tabWidgetOutStatus->widget(row + m_context.fixedTabCount);
+    ui->tabWidgetOutStatus->removeTab(row + m_context.fixedTabCount);
     if (tab)
         tab->deleteLater();
     table->removeRow(row);
     fixStateTableHeight();
-    Q_EMIT signalStateChange();
+    Q_EMIT stateChange();
     if (lineChanged)
-        Q_EMIT signalIOValueChanged(view.data().ioItem);
+        Q_EMIT ioValueChanged(view.data().ioItem);
 }
 
-void FormatWidget::addToolIntoStateViews(FormatView &view, const ToolItem &tool)
+void StateListController::addToolIntoStateViews(FormatView &view, const ToolItem &tool)
 {
     const auto states = view.stateViews();
     for (size_t i = 0; i < states.size(); ++i) {
@@ -253,7 +214,7 @@ void FormatWidget::addToolIntoStateViews(FormatView &view, const ToolItem &tool)
     QLOG_DEBUG() << "signalAddToolIntoStateView";
 }
 
-void FormatWidget::removeToolFromStateViews(FormatView &view, const std::string &name)
+void StateListController::removeToolFromStateViews(FormatView &view, const std::string &name)
 {
     const auto states = view.stateViews();
     for (size_t i = 0; i < states.size(); ++i) {
@@ -264,7 +225,7 @@ void FormatWidget::removeToolFromStateViews(FormatView &view, const std::string 
     QLOG_DEBUG() << "signalRemoveToolIntoStateView";
 }
 
-void FormatWidget::installOutputStates(const OutputFormatView &outputFormatView)
+void StateListController::installOutputStates(const OutputFormatView &outputFormatView)
 {
     for (const std::string &id : outputFormatView.viewData().stateSet)
         ui->cboxOutputState->addItem(QString::fromStdString(id));
@@ -275,7 +236,7 @@ void FormatWidget::installOutputStates(const OutputFormatView &outputFormatView)
     }
 }
 
-void FormatWidget::saveStateFormatList(FormatView &view)
+void StateListController::saveStateFormatList(FormatView &view)
 {
     const std::string state = ui->cboxOutputState->currentText().toStdString();
     QLOG_DEBUG() << "currentText state is:" << QString::fromStdString(state);
@@ -296,7 +257,7 @@ void FormatWidget::saveStateFormatList(FormatView &view)
     showStateFormatPreview(shown);
 }
 
-void FormatWidget::showStateFormatList(FormatView &view)
+void StateListController::showStateFormatList(FormatView &view)
 {
     const std::string state = ui->cboxOutputState->currentText().toStdString();
     std::vector<FormatDataItem> list;
@@ -314,7 +275,7 @@ void FormatWidget::showStateFormatList(FormatView &view)
     showStateFormatPreview(list);
 }
 
-void FormatWidget::showStateFormatPreview(const std::vector<FormatDataItem> &list)
+void StateListController::showStateFormatPreview(const std::vector<FormatDataItem> &list)
 {
     const QStringList &separators = OriginalToolOutputField::instance()->separators;
     QString text;

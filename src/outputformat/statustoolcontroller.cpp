@@ -1,5 +1,8 @@
 // Status tools of the extension tool list: adding and naming them, their rows, the status tool editor with its base
 // tool, counted results, target range and sort orders, confirming, cancelling and deleting.
+#include "outputformat/statustoolcontroller.h"
+
+#include "outputformat/extensiontoolrows.h"
 #include "outputformat/formatwidget.h"
 
 #include "ui_formatwidget.h"
@@ -57,7 +60,27 @@ int toolKind(const QString &typeName)
 
 } // namespace
 
-void FormatWidget::addStatusTool(FormatView &view)
+StatusToolController::StatusToolController(FormatPageContext &context, ExtensionToolRows &rows)
+    : FormatTabController(context)
+    , m_rows(rows)
+    , m_statusStatisticsName(QCoreApplication::translate("dravel::om::FormatWidget", "状态统计").toStdString())
+    , m_resultFilterNames { QCoreApplication::translate("dravel::om::FormatWidget", "仅OK"),
+                            QCoreApplication::translate("dravel::om::FormatWidget", "仅NG"),
+                            QCoreApplication::translate("dravel::om::FormatWidget", "全部") }
+    , m_priorityNames { QCoreApplication::translate("dravel::om::FormatWidget", "坐标优先"),
+                        QCoreApplication::translate("dravel::om::FormatWidget", "角度优先") }
+    , m_positionOrderNames { QCoreApplication::translate("dravel::om::FormatWidget", "左上到右下"),
+                             QCoreApplication::translate("dravel::om::FormatWidget", "左下到右上"),
+                             QCoreApplication::translate("dravel::om::FormatWidget", "右上到左下"),
+                             QCoreApplication::translate("dravel::om::FormatWidget", "右下到左上") }
+    , m_sizeOrderNames { QCoreApplication::translate("dravel::om::FormatWidget", "从小到大"),
+                         QCoreApplication::translate("dravel::om::FormatWidget", "从大到小") }
+{
+    m_statusTool_display.outputType = -1;
+    m_statusTool_display.outputSort = -1;
+}
+
+void StatusToolController::addStatusTool(FormatView &view)
 {
     ExtensionToolData &data = view.data().extensionToolData;
     QStringList names;
@@ -66,14 +89,14 @@ void FormatWidget::addStatusTool(FormatView &view)
     const QString prefix = QString::fromStdString(m_statusStatisticsName);
     const auto number = firstFreeStatusToolNumber(names, prefix, m_maxStatusTools);
     if (!number) {
-        showExtensionLimitMessage(
+        m_rows.showLimitMessage(
             QCoreApplication::translate("dravel::om::FormatWidget", "超出最大可添加状态统计的范围"));
         return;
     }
 
     StatusToolData tool;
     tool.statusToolUuid = QUuid::createUuid().toString().toStdString();
-    tool.statusToolIp = m_currentDevice ? m_currentDevice->devIP : std::string();
+    tool.statusToolIp = currentDevice() ? currentDevice()->devIP : std::string();
     tool.statusToolType = XEnum::toQString(XEnum::ToolType::StatusTool).toStdString();
     tool.statusToolName = (prefix + QString::number(*number)).toStdString();
     tool.meaIndex = makeMeasureIndex(tool.statusToolUuid, tool.statusToolUuid);
@@ -81,21 +104,21 @@ void FormatWidget::addStatusTool(FormatView &view)
     tool.outputSort = -1;
     data.statusTools.push_back(tool);
 
-    spreadExtensionTool(view, toolItemFromStatusTool(tool, true), "add statusTool into output tool list");
+    m_rows.spreadTool(view, toolItemFromStatusTool(tool, true), "add statusTool into output tool list");
 
     QLOG_DEBUG() << "add statusTool";
     const auto buttons
-        = addExtensionToolRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+        = m_rows.addRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("statsTool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("statusTool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;
     QPushButton *edit = buttons[0];
     QPushButton *remove = buttons[1];
-    connect(edit, &QPushButton::clicked, this, [this, shown, edit] { editStatusTool(*shown, edit); });
-    connect(remove, &QPushButton::clicked, this, [this, shown, remove] { deleteStatusTool(*shown, remove, false); });
+    connect(edit, &QPushButton::clicked, page(), [this, shown, edit] { editStatusTool(*shown, edit); });
+    connect(remove, &QPushButton::clicked, page(), [this, shown, remove] { deleteStatusTool(*shown, remove, false); });
 }
 
-void FormatWidget::installStatusToolViewAndAction(FormatView &view, int index)
+void StatusToolController::installStatusToolViewAndAction(FormatView &view, int index)
 {
     const std::vector<StatusToolData> &tools = view.data().extensionToolData.statusTools;
     QLOG_DEBUG() << "index is:" << index;
@@ -106,31 +129,31 @@ void FormatWidget::installStatusToolViewAndAction(FormatView &view, int index)
                  << "toolName is :" << QString::fromStdString(tool.statusToolName)
                  << "toolUuid is:" << QString::fromStdString(tool.statusToolUuid);
     const auto buttons
-        = addExtensionToolRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+        = m_rows.addRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("tool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("tool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;
     QPushButton *edit = buttons[0];
-    connect(edit, &QPushButton::clicked, this, [this, shown, edit] { editStatusTool(*shown, edit); });
+    connect(edit, &QPushButton::clicked, page(), [this, shown, edit] { editStatusTool(*shown, edit); });
 }
 
-void FormatWidget::editStatusTool(FormatView &view, const QWidget *button)
+void StatusToolController::editStatusTool(FormatView &view, const QWidget *button)
 {
     const QString uuid = button->property("row_uuid").toString();
-    Q_EMIT signalBtnSetVisible(false);
+    Q_EMIT btnSetVisible(false);
     if (!showStatusToolEditor(view, uuid)) {
         // A tool that is gone leaves the list usable rather than an editor without a way back.
-        ui->tabWidgetOutStatus->setCurrentIndex(ExtensionToolTab);
-        Q_EMIT signalBtnSetVisible(true);
-        Q_EMIT signalInstallExtensionTool(false);
+        ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::ExtensionToolTab);
+        Q_EMIT btnSetVisible(true);
+        Q_EMIT installExtensionTool(false);
         return;
     }
-    ui->tabWidgetOutStatus->setCurrentIndex(StatusToolTab);
+    ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::StatusToolTab);
 }
 
-bool FormatWidget::showStatusToolEditor(FormatView &view, const QString &uuid)
+bool StatusToolController::showStatusToolEditor(FormatView &view, const QString &uuid)
 {
-    uninstallExtensionToolView();
+    m_rows.clear();
     disconnect(ui->pushButton_add_extensionTool, nullptr, nullptr, nullptr);
     for (EditableNumberWidget *target : { ui->widget_target_number_low, ui->widget_target_number_high }) {
         target->setMinimum(0);
@@ -151,7 +174,7 @@ bool FormatWidget::showStatusToolEditor(FormatView &view, const QString &uuid)
         const QSignalBlocker blocker(ui->cboxStatusTools);
         ui->cboxStatusTools->clear();
         const std::vector<ToolItem> noTools;
-        const std::vector<ToolItem> &deviceTools = m_currentDevice ? m_currentDevice->tools : noTools;
+        const std::vector<ToolItem> &deviceTools = currentDevice() ? currentDevice()->tools : noTools;
         QLOG_DEBUG() << "tools.size() is:" << static_cast<int>(deviceTools.size());
         for (const ToolItem &tool : deviceTools) {
             if (tool.outputToolType != 0)
@@ -203,28 +226,28 @@ bool FormatWidget::showStatusToolEditor(FormatView &view, const QString &uuid)
         ui->cboxOutputSortOrder->setCurrentIndex(0);
     }
 
-    track(connect(ui->cboxStatusTools, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    track(connect(ui->cboxStatusTools, qOverload<int>(&QComboBox::currentIndexChanged), page(),
                   [this] { selectStatusTool(ui->cboxStatusTools->currentIndex(), 0); }));
-    track(connect(ui->cboxStatusToolState, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    track(connect(ui->cboxStatusToolState, qOverload<int>(&QComboBox::currentIndexChanged), page(),
                   [this] { m_statusTool_display.statusState = ui->cboxStatusToolState->currentIndex(); }));
-    track(connect(ui->cboxOutputSortBasis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+    track(connect(ui->cboxOutputSortBasis, qOverload<int>(&QComboBox::currentIndexChanged), page(), [this] {
         m_statusTool_display.outputType = ui->cboxOutputSortBasis->currentIndex();
         fillSortOrders(ui->cboxOutputSortBasis->currentIndex(), 0);
     }));
-    track(connect(ui->cboxOutputSortOrder, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    track(connect(ui->cboxOutputSortOrder, qOverload<int>(&QComboBox::currentIndexChanged), page(),
                   [this] { m_statusTool_display.outputSort = ui->cboxOutputSortOrder->currentIndex(); }));
-    track(connect(ui->widget_target_number_low, &EditableNumberWidget::signalValueFinished, this,
+    track(connect(ui->widget_target_number_low, &EditableNumberWidget::signalValueFinished, page(),
                   [this] { m_statusTool_display.range[0] = ui->widget_target_number_low->value(); }));
-    track(connect(ui->widget_target_number_high, &EditableNumberWidget::signalValueFinished, this,
+    track(connect(ui->widget_target_number_high, &EditableNumberWidget::signalValueFinished, page(),
                   [this] { m_statusTool_display.range[1] = ui->widget_target_number_high->value(); }));
     std::vector<StatusToolData> *list = &tools;
-    track(connect(ui->pushButton_confirm_statusTool, &QPushButton::clicked, this,
+    track(connect(ui->pushButton_confirm_statusTool, &QPushButton::clicked, page(),
                   [this, list, uuid] { confirmStatusTool(*list, uuid); }));
-    track(connect(ui->pushButton_cancel_statusTool, &QPushButton::clicked, this, &FormatWidget::cancelStatusTool));
+    track(connect(ui->pushButton_cancel_statusTool, &QPushButton::clicked, page(), [this] { cancelStatusTool(); }));
     return true;
 }
 
-void FormatWidget::selectStatusTool(int index, int state)
+void StatusToolController::selectStatusTool(int index, int state)
 {
     const QVariant data = ui->cboxStatusTools->itemData(index);
     if (!data.canConvert<ToolKey>()) {
@@ -243,8 +266,8 @@ void FormatWidget::selectStatusTool(int index, int state)
             ui->cboxStatusToolState->addItem(QCoreApplication::translate("dravel::om::FormatWidget", "无"));
         }
         // The range shown is the chosen tool's own.
-        if (m_currentDevice) {
-            for (const ToolItem &tool : m_currentDevice->tools) {
+        if (currentDevice()) {
+            for (const ToolItem &tool : currentDevice()->tools) {
                 if (QString::fromStdString(tool.uuid) != key.first)
                     continue;
                 m_rangeFigLocLow = toInt32(tool.range[0]);
@@ -274,7 +297,7 @@ void FormatWidget::selectStatusTool(int index, int state)
     high->setEnabled(true);
 }
 
-void FormatWidget::fillSortOrders(int basis, int order)
+void StatusToolController::fillSortOrders(int basis, int order)
 {
     ui->cboxOutputSortOrder->clear();
     if (basis != 0 && basis != 1) {
@@ -290,7 +313,7 @@ void FormatWidget::fillSortOrders(int basis, int order)
     ui->cboxOutputSortOrder->setCurrentIndex(order);
 }
 
-void FormatWidget::confirmStatusTool(std::vector<StatusToolData> &statusTools, const QString &uuid)
+void StatusToolController::confirmStatusTool(std::vector<StatusToolData> &statusTools, const QString &uuid)
 {
     // The button is enabled only while a base tool is offered.
     if (ui->cboxStatusTools->count() == 0)
@@ -323,33 +346,33 @@ void FormatWidget::confirmStatusTool(std::vector<StatusToolData> &statusTools, c
         tool = m_statusTool_display;
         break;
     }
-    ui->tabWidgetOutStatus->setCurrentIndex(ExtensionToolTab);
-    Q_EMIT signalUpdateToolData(uuid, high);
-    Q_EMIT signalBtnSetVisible(true);
-    Q_EMIT signalInstallExtensionTool(false);
+    ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::ExtensionToolTab);
+    Q_EMIT updateToolData(uuid, high);
+    Q_EMIT btnSetVisible(true);
+    Q_EMIT installExtensionTool(false);
 }
 
-void FormatWidget::cancelStatusTool()
+void StatusToolController::cancelStatusTool()
 {
-    ui->tabWidgetOutStatus->setCurrentIndex(ExtensionToolTab);
-    Q_EMIT signalBtnSetVisible(true);
-    Q_EMIT signalInstallExtensionTool(false);
+    ui->tabWidgetOutStatus->setCurrentIndex(FormatWidget::ExtensionToolTab);
+    Q_EMIT btnSetVisible(true);
+    Q_EMIT installExtensionTool(false);
 }
 
-void FormatWidget::deleteStatusTool(FormatView &view, const QWidget *button, bool full)
+void StatusToolController::deleteStatusTool(FormatView &view, const QWidget *button, bool full)
 {
     QLOG_DEBUG() << "delBtn connection";
     const QString uuid = button->property("row_uuid").toString();
     const QVariant stored = button->property("tool_name");
     const std::string name = (stored.isValid() ? stored : button->property("statsTool_name")).toString().toStdString();
-    removeExtensionToolRow(button);
+    m_rows.removeRow(button);
     removeStatusToolData(uuid, view.data().extensionToolData);
-    withdrawExtensionTool(view, name, uuid.toStdString());
+    m_rows.withdrawTool(view, name, uuid.toStdString());
     if (full)
-        Q_EMIT signalOutputFormatReinstall();
+        Q_EMIT outputFormatReinstall();
 }
 
-void FormatWidget::removeStatusToolData(const QString &uuid, ExtensionToolData &data)
+void StatusToolController::removeStatusToolData(const QString &uuid, ExtensionToolData &data)
 {
     QLOG_DEBUG() << "item_uuid is:" << uuid;
     const auto it = std::find_if(data.statusTools.begin(), data.statusTools.end(), [&](const StatusToolData &tool) {
@@ -359,7 +382,7 @@ void FormatWidget::removeStatusToolData(const QString &uuid, ExtensionToolData &
         data.statusTools.erase(it);
 }
 
-void FormatWidget::removeStatusToolViewAndAction()
+void StatusToolController::removeStatusToolViewAndAction()
 {
     QLOG_DEBUG() << "start removeStatusToolViewAndAction";
     // Cut first, so that emptying the boxes does not reach the closed editor's handlers.
@@ -367,7 +390,7 @@ void FormatWidget::removeStatusToolViewAndAction()
              ui->cboxStatusTools, ui->cboxStatusToolState, ui->cboxOutputSortBasis, ui->cboxOutputSortOrder,
              ui->widget_target_number_low, ui->widget_target_number_high, ui->pushButton_confirm_statusTool,
              ui->pushButton_cancel_statusTool })
-        disconnect(widget, nullptr, this, nullptr);
+        disconnect(widget, nullptr, page(), nullptr);
     for (QComboBox *combo :
          { ui->cboxStatusTools, ui->cboxStatusToolState, ui->cboxOutputSortBasis, ui->cboxOutputSortOrder })
         combo->clear();

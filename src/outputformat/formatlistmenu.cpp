@@ -1,6 +1,6 @@
 // The output format page's insert menu: fixed elements, each tool's values, targets and rank checks, and adding the
 // chosen entry as a row of the output format list.
-#include "outputformat/formatwidget.h"
+#include "outputformat/formatlistcontroller.h"
 
 #include "outputformat/editorcells.h"
 
@@ -96,7 +96,7 @@ QAction *addValueAction(QMenu *menu, const QString &text, int formatType, const 
 
 } // namespace
 
-void FormatWidget::updateFormatOutputMenuData()
+void FormatListController::updateFormatOutputMenuData()
 {
     QMenu *menu = m_outputFormatMenu;
     clearMenu(menu);
@@ -118,8 +118,8 @@ void FormatWidget::updateFormatOutputMenuData()
 
     QLOG_DEBUG() << "updateFormatOutputMenuData once";
     const std::vector<ToolItem> noTools;
-    const std::vector<ToolItem> &tools = m_currentDevice ? m_currentDevice->tools : noTools;
-    const QString address = m_currentDevice ? QString::fromStdString(m_currentDevice->devIP) : QString();
+    const std::vector<ToolItem> &tools = currentDevice() ? currentDevice()->tools : noTools;
+    const QString address = currentDevice() ? QString::fromStdString(currentDevice()->devIP) : QString();
     QLOG_DEBUG() << "items.size() :" << static_cast<int>(tools.size());
     for (const ToolItem &tool : tools) {
         const QString name = QString::fromStdString(tool.name);
@@ -178,23 +178,24 @@ void FormatWidget::updateFormatOutputMenuData()
     custom->setProperty("format_type", static_cast<int>(Item::CustomString));
 
     for (QAction *action : qAsConst(actions))
-        connect(action, &QAction::triggered, this, [this, action] { addFormatItemFromMenu(action); });
+        connect(action, &QAction::triggered, page(), [this, action] { addFormatItemFromMenu(action); });
 }
 
-void FormatWidget::addFormatItemFromMenu(QAction *action)
+void FormatListController::addFormatItemFromMenu(QAction *action)
 {
-    if (!m_formatListData || !action)
+    std::vector<FormatDataItem> *list = formatList();
+    if (!list || !action)
         return;
     FormatDataItem item;
     item.formatUuid = QUuid::createUuid().toString().toStdString();
     const QString kind = action->property("tool_type").toString();
-    if (m_outputItemNames.contains(kind)) {
+    if (m_context.outputItemNames.contains(kind)) {
         item.toolUuid = action->property("tool_uuid").toString().toStdString();
         item.tool_type = kind.toStdString();
         item.toolName = action->text().toStdString();
         item.formatItemShowTypeIndex = 0;
         addFixedRow(item);
-        m_formatListData->push_back(item);
+        list->push_back(item);
         return;
     }
     const auto *toolMenu = qobject_cast<const QMenu *>(action->parent());
@@ -212,7 +213,7 @@ void FormatWidget::addFormatItemFromMenu(QAction *action)
     const ShowTypeInfo info = showTypeInfo(item.formatItemType, item.formatItemShowTypeIndex,
                                            QString::fromStdString(item.tool_type), false);
     addRow(item, info);
-    m_formatListData->push_back(item);
+    list->push_back(item);
 }
 
 } // namespace dravel::om
