@@ -1,17 +1,14 @@
 // The image and result page: offline test images and the template tile, forwarded to the offline part.
 #include "results/formimage.h"
 
-#include "imageview/roigraphicsview.h"
 #include "results/imagepageoffline.h"
 #include "results/thumbnailwidget.h"
 #include "ui_formimage.h"
 
 void FormImage::connectStrip()
 {
-    connect(this, &FormImage::signalEnterOfflineTestMode, m_view.get(), &RoiGraphicsView::slotEnterOfflineTestMode);
-    connect(this, &FormImage::signalExitOfflineTestMode, m_view.get(), &RoiGraphicsView::slotExitOfflineTestMode);
-    connect(ui->loadOfflineImagePushButton, &QPushButton::clicked, this, &FormImage::slotOpenOfflineImages);
     m_offline->connectStrip();
+    connect(ui->loadOfflineImagePushButton, &QPushButton::clicked, this, &FormImage::slotOpenOfflineImages);
 }
 
 bool FormImage::isOfflineTestMode() const

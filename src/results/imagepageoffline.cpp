@@ -62,6 +62,10 @@ void ImagePageOffline::createTemplateTile()
 
 void ImagePageOffline::connectStrip()
 {
+    QObject::connect(&m_page, &FormImage::signalEnterOfflineTestMode, &m_view,
+                     &RoiGraphicsView::slotEnterOfflineTestMode);
+    QObject::connect(&m_page, &FormImage::signalExitOfflineTestMode, &m_view,
+                     &RoiGraphicsView::slotExitOfflineTestMode);
     ThumbnailWidget *strip = ui.thumbnailWidget;
     QObject::connect(&m_page, &FormImage::signalOfflineImageOpened, strip, &ThumbnailWidget::slotAddImages);
     QObject::connect(strip, &ThumbnailWidget::signalImageChanged, &m_page,
