@@ -1,6 +1,7 @@
 // Result overlays of the blob and classification tools: blob boxes, centre crosses, classified regions.
 #include "imageview/bloboverlay.h"
 
+#include "imageview/overlaykeys.h"
 #include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
 #include "imageview/resultsignals.h"
@@ -15,15 +16,7 @@
 
 using namespace ResultOverlay;
 using namespace OverlayShapes;
-
-namespace {
-
-using T = XEnum::ToolType;
-using R = XEnum::ToolResultKey;
-using B = XEnum::BlobResultKey;
-using K = XEnum::RoiKey;
-
-} // namespace
+using namespace OverlayKeys;
 
 void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const
 {

@@ -1,6 +1,7 @@
 // Result overlays of the locating, geometry and measurement tools: figures, circles, lines, measured sources.
 #include "imageview/locateoverlay.h"
 
+#include "imageview/overlaykeys.h"
 #include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
 #include "imageview/resultsignals.h"
@@ -13,15 +14,7 @@
 
 using namespace ResultOverlay;
 using namespace OverlayShapes;
-
-namespace {
-
-using T = XEnum::ToolType;
-using R = XEnum::ToolResultKey;
-using B = XEnum::BlobResultKey;
-using K = XEnum::RoiKey;
-
-} // namespace
+using namespace OverlayKeys;
 
 void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
                                       bool edited) const

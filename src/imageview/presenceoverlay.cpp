@@ -1,6 +1,7 @@
 // Result overlays of the presence, counting and width tools: figures, circles, blobs, edges and widths.
 #include "imageview/presenceoverlay.h"
 
+#include "imageview/overlaykeys.h"
 #include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
 #include "imageview/resultsignals.h"
@@ -15,13 +16,9 @@
 
 using namespace ResultOverlay;
 using namespace OverlayShapes;
+using namespace OverlayKeys;
 
 namespace {
-
-using T = XEnum::ToolType;
-using R = XEnum::ToolResultKey;
-using B = XEnum::BlobResultKey;
-using K = XEnum::RoiKey;
 
 QPen roundPen(const QColor &colour, double width)
 {

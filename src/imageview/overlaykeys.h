@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/xenum.h"
+
+// Short names for the keys the result overlays read from a result entry.
+namespace OverlayKeys {
+
+using T = XEnum::ToolType;
+using R = XEnum::ToolResultKey;
+using B = XEnum::BlobResultKey;
+using K = XEnum::RoiKey;
+
+} // namespace OverlayKeys
