@@ -3,6 +3,7 @@
 #include "homefixture.h"
 
 #include "home/schemerunmanager.h"
+#include "support/readeverythingsent.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -163,6 +164,9 @@ TEST_F(MainPageRunTest, onlyTheSensorsAnswerSwitchesTheRunDisplay)
     page()->requestStopRun(&view);
     EXPECT_FALSE(page()->isRunning());
     page()->requestStopRun(&view); // nothing when not running
+    // A stop's wait ends on the first answer that names the project, which may be a result the sensor pushed before
+    // it read the stop: count what the sensor read once it has read everything sent.
+    ASSERT_TRUE(readEverythingSent(*workspace->hub(), *workspace->config(), *sensor));
     EXPECT_EQ(sensor->receivedWithOrder("StopRun").size(), 2);
 }
 

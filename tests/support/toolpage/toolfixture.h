@@ -6,6 +6,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/readeverythingsent.h"
 #include "support/settle.h"
 #include "support/toolpage/recordingimagepage.h"
 #include "support/toolpage/testtoolpage.h"
@@ -118,23 +119,11 @@ struct SensorSide
         return greys;
     }
 
-    // Waits until the sensor has read every request the pages sent before this call: a heartbeat (which the sensor
-    // never answers) goes after them down the same queues. A check that no request went out needs no time budget.
+    // Waits until the sensor has read every request the pages sent before this call.
     bool readEverythingSent(int timeoutMs = 10000)
     {
         runQueuedWork();
-        const int marker = ++m_heartbeatMarkers;
-        runner->hub->slotControlToCommuniManager(
-            config->makeRequestEnvelope(QJsonObject { { "Marker", marker } }, QStringLiteral("HeartBeat")));
-        return QTest::qWaitFor(
-            [&] {
-                for (const QJsonObject &beat : sensor.receivedWithOrder(QStringLiteral("HeartBeat"))) {
-                    if (beat.value("Marker").toInt() == marker)
-                        return true;
-                }
-                return false;
-            },
-            timeoutMs);
+        return kavrin::test::readEverythingSent(*runner->hub, *config, sensor, timeoutMs);
     }
 
     // Waits until the sensor has pushed the results of every test it read and the hub has handed them to this
