@@ -15,19 +15,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
-class CommuniManager;
 class DeviceWorkspace;
+class DiscoveryHubThread;
 class Equipment;
 class FormEquipmentlist;
 class LogService;
-class QImage;
-class QMenu;
-class QPushButton;
-class QThread;
-class QTranslator;
+class MainFormBranding;
+class MainFormHelpMenu;
+class MainFormLanguage;
+class MainFormWaitMask;
 class Toast;
-class BusyMask;
 
 namespace Ui {
 class MainForm;
@@ -38,7 +37,6 @@ class MainForm : public QFramelessWidget, public IWorkspaceHost
     Q_OBJECT
 public:
     static constexpr int LanguageToastMs = 10000;
-    static constexpr int KeptCrashDumps = 3;
     static constexpr int BrandingDelayMs = 100;
     static constexpr int MaxDeviceTabs = 12;
     static constexpr int OfflineToastMs = 5000;
@@ -103,8 +101,8 @@ public:
 
     FormEquipmentlist *deviceList() const { return m_deviceList; }
     QStringList deviceTabKeys() const { return m_deviceTabKeys; }
-    QString versionText() const { return m_versionText; }
-    QString versionDate() const { return m_versionDate; }
+    QString versionText() const;
+    QString versionDate() const;
 
 Q_SIGNALS:
     void signalConnectedItem(EquipmentInfo info);
@@ -114,7 +112,7 @@ Q_SIGNALS:
     void signalStartupStepsDone();
 
 public Q_SLOTS:
-    void slotRcvDataFromCommuniManager(QJsonObject vObj);
+    void slotRcvDataFromCommuniManager(QJsonObject);
     void slotConnectDevice(EquipmentInfo info, bool isConnect);
     void slotModifyDeviceIpInfo(QStringList IpList, EquipmentInfo info);
     void slotGroupMaking(EquipmentInfo info, EquipmentInfoList infoList);
@@ -135,7 +133,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void createMaskBoard();
     void connectWorkspaceButtons();
     void onCloseClicked();
     void connectSensor(const EquipmentInfo &info);
@@ -155,24 +152,12 @@ private:
     void setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *workspace);
     // Discovery replies and dropped sensors reach the run monitor's record and settings.
     void connectRunMonitor();
-    void buildHelpMenu(int languageIndex);
-    void showHelpMenu();
-    // Runs the batch upgrade dialog modally over the devices listed now.
-    void openBatchUpgrade();
-    void createDiscoveryHub();
-    void stopDiscoveryHub();
     void createDeviceListPage();
     void connectNavigation();
-    void applyBrandingAndCleanUp();
-    // Shows the logo at the label's height with the image's proportions; returns the scale factor.
-    double showLogo(const QImage &image);
-    void readVersionFile();
     void retranslateTexts();
-    void loadQtTranslation(int index);
 
     Ui::MainForm *ui;
-    QThread *m_hubThread = nullptr;
-    CommuniManager *m_hub = nullptr; // the discovery hub, living in m_hubThread
+    std::unique_ptr<DiscoveryHubThread> m_discovery;
     FormEquipmentlist *m_deviceList = nullptr;
     QStringList m_deviceTabKeys;
     QSet<QString> m_offlineKept; // sensors gone from the list whose workspaces stay for their unsaved edits
@@ -180,15 +165,9 @@ private:
     Toast *m_toast = nullptr;
     Toast *m_closableToast = nullptr;
     LogService *m_logService = nullptr;
-    QPushButton *m_vgrCancelButton = nullptr;
-    BusyMask *m_maskBoard = nullptr;
-    QMenu *m_helpMenu = nullptr;
-    QTranslator *m_translator = nullptr;
-    QTranslator *m_qtTranslator = nullptr; // Qt's own texts in the chosen language
-    QString m_translationZh;
-    QString m_translationEn;
-    QString m_translationJp;
-    QString m_versionText;
-    QString m_versionDate;
+    std::unique_ptr<MainFormWaitMask> m_waitMask;
+    std::unique_ptr<MainFormHelpMenu> m_helpMenu;
+    std::unique_ptr<MainFormLanguage> m_language;
+    std::unique_ptr<MainFormBranding> m_branding;
     const Timing m_timing;
 };

@@ -1,5 +1,6 @@
-// The main window's device side: the discovery hub, the device list page and its tab, and the
+// The main window's device side: the device list page and its tab, and the
 // slots that the device list's actions reach.
+#include "app/discoveryhubthread.h"
 #include "app/mainform.h"
 #include "app/sensorunlock.h"
 
@@ -12,39 +13,14 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QTabBar>
-#include <QThread>
 
 #include "ui_mainform.h"
-
-void MainForm::createDiscoveryHub()
-{
-    m_hub = new CommuniManager(QJsonObject {
-        { comm::key::communiInfo(), QJsonObject { { comm::key::csMode(), 1 }, { comm::key::hasUdp(), 1 } } } });
-    m_hubThread = new QThread;
-    m_hubThread->setObjectName(QStringLiteral("discoveryHub"));
-    m_hub->moveToThread(m_hubThread);
-    connect(m_hubThread, &QThread::finished, m_hub, &QObject::deleteLater);
-    connect(m_hub, &CommuniManager::signalCommuniManagerToControl, this, &MainForm::slotRcvDataFromCommuniManager);
-    m_hubThread->start(QThread::InheritPriority);
-}
-
-void MainForm::stopDiscoveryHub()
-{
-    if (!m_hubThread)
-        return;
-    m_hubThread->quit();
-    m_hubThread->wait();
-    // The hub deleted itself when its thread finished.
-    delete m_hubThread;
-    m_hubThread = nullptr;
-    m_hub = nullptr;
-}
 
 void MainForm::createDeviceListPage()
 {
     m_deviceList = new FormEquipmentlist(ui->deviceTabWidget);
-    if (m_hub)
-        connect(m_hub, &CommuniManager::signalCommuniManagerToControl, m_deviceList,
+    if (CommuniManager *hub = m_discovery->hub())
+        connect(hub, &CommuniManager::signalCommuniManagerToControl, m_deviceList,
                 &FormEquipmentlist::slotRcvDataFromUdp);
     connect(this, &MainForm::signalConnectedItem, m_deviceList, &FormEquipmentlist::slotRcvConnectedItem);
     connect(this, &MainForm::signalDisconnectedItem, m_deviceList, &FormEquipmentlist::slotRcvDisconnectedItem);

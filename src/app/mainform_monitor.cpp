@@ -1,4 +1,5 @@
 // What the main window tells the run monitor: discovered sensors, dropped ones, and open workspaces.
+#include "app/discoveryhubthread.h"
 #include "app/mainform.h"
 
 #include "comm/communimanager.h"
@@ -14,8 +15,8 @@ void MainForm::setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *w
 
 void MainForm::connectRunMonitor()
 {
-    if (m_hub) {
-        connect(m_hub, &CommuniManager::signalCommuniManagerToControl, this, [](QJsonObject reply) {
+    if (CommuniManager *hub = m_discovery->hub()) {
+        connect(hub, &CommuniManager::signalCommuniManagerToControl, this, [](QJsonObject reply) {
             const MonitorReply read = readMonitorReply(reply, {});
             if (!read.counts)
                 return;

@@ -1,5 +1,6 @@
 // The main window's change of a sensor's network settings: the dialog, the SetNetInfo datagram,
 // the sensor's answer and the wait for the sensor at its new address.
+#include "app/discoveryhubthread.h"
 #include "app/mainform.h"
 
 #include "comm/commnames.h"
@@ -38,7 +39,8 @@ QString MainForm::ipSetErrorText(int code)
 
 int MainForm::sendNetSettings(EquipmentInfo info, QJsonObject settings)
 {
-    if (!m_hub)
+    CommuniManager *hub = m_discovery->hub();
+    if (!hub)
         return NoAnswer;
     int answer = 0;
     bool answered = false;
@@ -46,7 +48,7 @@ int MainForm::sendNetSettings(EquipmentInfo info, QJsonObject settings)
     {
         // Receives the discovery hub's messages in this thread while the wait runs.
         QObject replyContext;
-        connect(m_hub, &CommuniManager::signalCommuniManagerToControl, &replyContext, [&](QJsonObject message) {
+        connect(hub, &CommuniManager::signalCommuniManagerToControl, &replyContext, [&](QJsonObject message) {
             const std::optional<int> reply = ipSetReplyValue(message);
             if (answered || !reply)
                 return;
@@ -55,7 +57,7 @@ int MainForm::sendNetSettings(EquipmentInfo info, QJsonObject settings)
             loop.quit();
         });
         QTimer::singleShot(m_timing.netSettingsReplyMs, &replyContext, [&] { loop.quit(); });
-        m_hub->sendSetNetInfo(info.mac(), info.serialNumber(), settings, QStringList());
+        hub->sendSetNetInfo(info.mac(), info.serialNumber(), settings, QStringList());
         loop.exec();
     }
     return answered ? answer : NoAnswer;

@@ -1,5 +1,6 @@
 // The main window's device tabs: the workspace buttons, the device list's tab requests, the
 // unsaved-edit question and the closing of the program.
+#include "app/discoveryhubthread.h"
 #include "app/mainform.h"
 
 #include "comm/communimanager.h"
@@ -198,15 +199,15 @@ void MainForm::slotGroupMaking(EquipmentInfo info, EquipmentInfoList infoList)
     if (DrvMessageBox::showQuestion(this, tr("是否进入传感器组网配置模式?"), QuestionIcon, OkCancelButtons)
         != QuestionConfirmed)
         return;
-    FormSetNetworking dialog(m_hub, info, infoList, this);
+    FormSetNetworking dialog(m_discovery->hub(), info, infoList, this);
     ModalExec::exec(&dialog);
 }
 
 void MainForm::slotDeleteAbnormalProject(EquipmentInfo info)
 {
     QLOG_DEBUG() << "deleteProject";
-    if (m_hub)
-        m_hub->sendDeleteProject(info.mac(), info.serialNumber());
+    if (CommuniManager *hub = m_discovery->hub())
+        hub->sendDeleteProject(info.mac(), info.serialNumber());
 }
 
 int MainForm::handleEditingDevices(const QString &ip)
