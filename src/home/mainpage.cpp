@@ -3,13 +3,18 @@
 
 #include "core/logger.h"
 #include "home/homeresources.h"
+#include "home/mainpagelook.h"
+#include "home/mainpageoffline.h"
+#include "home/mainpagerequests.h"
+#include "home/mainpagestatistics.h"
+#include "home/mainpagetoolcards.h"
 #include "home/offlinetesttitlewidgets.h"
 #include "home/schemerunmanager.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
 #include "widgets/drvtooltip.h"
-#include "widgets/repolish.h"
 #include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
@@ -25,13 +30,6 @@ namespace {
 
 int g_requestTimeoutMs = 0;
 int g_longRequestTimeoutMs = 0;
-
-const char *const ImagePrefix = ":/image/resources/image/";
-
-QIcon pageIcon(const char *name)
-{
-    return QIcon(QString::fromLatin1(ImagePrefix) + QLatin1String(name));
-}
 
 const char *const RunningModelStyle
     = "QWidget#widget_runningModel { border-radius: 10px; border: 1px solid transparent;"
@@ -99,7 +97,6 @@ MainPage::MainPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniMa
     : ISettingPage(parent)
     , ui(new Ui::MainPage)
     , m_config(std::move(config))
-    , m_hub(std::move(hub))
     , m_imagePage(imagePage)
 {
     initHomeResources();
@@ -109,18 +106,18 @@ MainPage::MainPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniMa
         m_longRequestTimeoutMs = g_longRequestTimeoutMs;
     qRegisterMetaType<QVector<OfflineImageInfo>>("QVector<OfflineImageInfo>");
 
-    m_deleteIcon = pageIcon("icon_delete_default.svg");
-    m_runIcon = pageIcon("icon_run_default.svg");
-    m_runOnceIcon = pageIcon("icon_run_default.svg");
-    m_stopIcon = pageIcon("icon_stop_default.svg");
-    m_editIcon = pageIcon("icon_edit_default.svg");
-    m_editSelectedIcon = pageIcon("icon_edit_selected.svg");
-    m_copyIcon = pageIcon("icon_copy_default.svg");
-    m_copySelectedIcon = pageIcon("icon_copy_selected.svg");
-    m_adjustIcon = pageIcon("icon_adjust_default.svg");
-    m_idlePixmap = QPixmap(QString::fromLatin1(ImagePrefix) + QLatin1String("s_idle.png"));
+    m_requests = std::make_unique<MainPageRequests>(*this, m_config, std::move(hub), m_equipment);
 
     ui->setupUi(this);
+    m_look = std::make_unique<MainPageLook>(*ui);
+    m_statistics = std::make_unique<MainPageStatistics>(*ui);
+    m_cards
+        = std::make_unique<MainPageToolCards>(*this, *ui->listWidget_tool_items, m_config, [this](ToolShowItems *card) {
+              connect(card, &ToolShowItems::signalEditItem, this, &MainPage::editToolFromCard);
+              connect(card, &ToolShowItems::signalItemClicked, this, &MainPage::selectToolCard);
+              connect(card, &ToolShowItems::signalSliderMinValueChanged, this, &MainPage::onSliderMinValueChanged);
+              connect(card, &ToolShowItems::signalSliderMaxValueChanged, this, &MainPage::onSliderMaxValueChanged);
+          });
     initWidgets();
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen && CommonData::isSmallScreen(screen->size())) {
@@ -145,42 +142,28 @@ MainPage::~MainPage()
 void MainPage::initWidgets()
 {
     m_runManager = new SchemeRunManager;
-    m_offlineTestTitle = new OfflineTestTitleWidget(this);
-    m_offlineHistoryTitle = new OfflineTestHistoryTitleWidget(this);
-    ui->offlineTestWidget->layout()->addWidget(m_offlineTestTitle);
-    ui->offlineTestHistoryWidget->layout()->addWidget(m_offlineHistoryTitle);
-    ui->offlineTestWidget->hide();
-    ui->offlineTestHistoryWidget->hide();
+    m_offline = new MainPageOffline(*this, *ui, *m_runManager, m_equipment);
 
-    ui->pushButton_dataClear->setIcon(m_deleteIcon);
+    m_look->apply();
     ui->pushButton_dataClear->installEventFilter(this);
-    ui->pushButton_run_once->setIcon(m_runOnceIcon);
-    ui->pushButton_run_or_stop->setIcon(m_stopIcon);
-    ui->pushButton_edit_project->setIcon(m_editIcon);
     for (QPushButton *button : { ui->pushButton_run_once, ui->pushButton_run_or_stop, ui->pushButton_edit_project })
         button->setFixedSize(106, 34);
     ui->pushButton_edit_project->installEventFilter(this);
-    ui->pushButton_copy_template->setIcon(m_copyIcon);
     ui->pushButton_copy_template->installEventFilter(this);
     ui->pushButton_copy_template->hide();
-    ui->pushButton_edit_current_template->setIcon(m_editIcon);
     ui->pushButton_edit_current_template->installEventFilter(this);
-    ui->label_point->setPixmap(m_idlePixmap);
-    ui->pushButton_adjustThreshold->setIcon(m_adjustIcon);
 
-    m_chartLayout = new QVBoxLayout(ui->scrollAreaWidgetContents_chart);
-    m_chartLayout->setAlignment(Qt::AlignCenter);
-    m_chartLayout->setContentsMargins(0, 0, 0, 0);
-    m_chartLayout->setSpacing(0);
+    auto *chartLayout = new QVBoxLayout(ui->scrollAreaWidgetContents_chart);
+    chartLayout->setAlignment(Qt::AlignCenter);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(0);
 
     ui->widget_runningModel->setStyleSheet(RunningModelStyle);
     setStyleSheet(PageStyle);
 
     m_running = false;
-    for (QString &text : m_statisticsTexts)
-        text = QStringLiteral("--");
-    showStatisticsTexts();
-    setRunButtonLook(false);
+    m_statistics->clear();
+    m_look->showRunButton(false);
 
     ui->pushButton_adjustThreshold_cancel->hide();
     connect(ui->pushButton_adjustThreshold_cancel, &QPushButton::clicked, this, &MainPage::slotAdjustThresholdCancel);
@@ -207,16 +190,12 @@ void MainPage::initWidgets()
 void MainPage::connectOfflineTestSignals()
 {
     const ImagePageLink &image = m_imagePage;
-    image.connectFrom(SIGNAL(signalEnterOfflineTestMode()), this, SLOT(onImagePageEnteredOfflineMode()));
+    image.connectFrom(SIGNAL(signalEnterOfflineTestMode()), m_offline, SLOT(onImagePageEnteredOfflineMode()));
     image.connectTo(this, SIGNAL(signalExitOfflineTestMode()), SLOT(slotExitOfflineTestMode()));
     image.connectTo(this, SIGNAL(signalEnterOfflineTestMode()), SLOT(slotEnterOfflineTestMode()));
     connect(this, &MainPage::signalExitOfflineTestMode, m_runManager, &SchemeRunManager::slotExitOfflineTestMode);
     connect(this, &MainPage::signalEnterOfflineTestMode, m_runManager, &SchemeRunManager::slotEnterOfflineTestMode);
-    connect(m_offlineTestTitle, &OfflineTestTitleWidget::signalReturnToMainPage, this,
-            &MainPage::onReturnFromOfflineTest);
-    connect(m_offlineHistoryTitle, &OfflineTestHistoryTitleWidget::signalReturnToMainPage, this,
-            &MainPage::onReturnFromOfflineHistory);
-    image.connectFrom(SIGNAL(signalExitOfflineTestMode()), this, SLOT(onImagePageLeftOfflineMode()));
+    image.connectFrom(SIGNAL(signalExitOfflineTestMode()), m_offline, SLOT(onImagePageLeftOfflineMode()));
     // The workspace's offline switches follow the page's own signals (see setEquipment for the image page's).
     connect(this, &MainPage::signalEnterOfflineTestMode, this, [this] {
         if (m_equipment)
@@ -237,11 +216,11 @@ void MainPage::connectOfflineTestSignals()
     });
     connect(this, &MainPage::signalEnterOfflineTestMode, ui->pushButton_edit_project, &QWidget::hide);
     connect(this, &MainPage::signalExitOfflineTestMode, ui->pushButton_edit_project, &QWidget::show);
-    image.connectFrom(SIGNAL(signalOfflineImageChanged(QVector<OfflineImageInfo>)), this,
+    image.connectFrom(SIGNAL(signalOfflineImageChanged(QVector<OfflineImageInfo>)), m_offline,
                       SLOT(onOfflineImagesChanged(QVector<OfflineImageInfo>)));
     image.connectFrom(SIGNAL(signalOfflineImageSelectedInMainPage()), this, SLOT(on_pushButton_run_once_clicked()));
     image.connectTo(this, SIGNAL(signalHasScheme(bool)), SLOT(slotHasScheme(bool)));
-    connect(this, &MainPage::signalSetOfflineModeExitBtnEnabled, m_offlineTestTitle,
+    connect(this, &MainPage::signalSetOfflineModeExitBtnEnabled, m_offline->testTitle(),
             &OfflineTestTitleWidget::slotSetReturnBtnEnabled);
 }
 
@@ -254,54 +233,19 @@ void MainPage::setEquipment(DeviceWorkspace *workspace)
                             SIGNAL(signalOfflineImageChanged(QVector<OfflineImageInfo>)));
 }
 
-void MainPage::onImagePageEnteredOfflineMode()
+bool MainPage::isOfflineMode() const
 {
-    ui->widget_scheme->hide();
-    ui->offlineTestHistoryWidget->hide();
-    ui->offlineTestWidget->show();
-    m_offlineMode = true;
-    m_runManager->slotEnterOfflineTestMode();
-    if (m_equipment)
-        m_equipment->slotEnterOfflineTestMode();
-    ui->pushButton_edit_project->hide();
+    return m_offline->isOfflineMode();
 }
 
-void MainPage::onImagePageLeftOfflineMode()
+bool MainPage::isOfflineCycleRunning() const
 {
-    m_runManager->slotExitOfflineTestMode();
-    ui->pushButton_edit_project->show();
-    m_offlineMode = false;
-}
-
-void MainPage::onOfflineImagesChanged(QVector<OfflineImageInfo> images)
-{
-    m_offlineImages = std::move(images);
-    QLOG_INFO() << "Offline image changed, size:" << m_offlineImages.size();
-}
-
-void MainPage::onReturnFromOfflineTest()
-{
-    ui->widget_scheme->show();
-    ui->offlineTestWidget->hide();
-    ui->offlineTestHistoryWidget->hide();
-    ui->offlineTestHistorypushButton->setVisible(!m_offlineImages.isEmpty());
-    Q_EMIT signalExitOfflineTestMode();
-}
-
-void MainPage::onReturnFromOfflineHistory()
-{
-    ui->widget_scheme->show();
-    ui->offlineTestWidget->hide();
-    ui->offlineTestHistoryWidget->hide();
-    Q_EMIT signalExitOfflineTestMode();
+    return m_offline->isCycleRunning();
 }
 
 void MainPage::on_offlineTestHistorypushButton_clicked()
 {
-    ui->widget_scheme->hide();
-    ui->offlineTestWidget->hide();
-    ui->offlineTestHistoryWidget->show();
-    Q_EMIT signalEnterOfflineTestMode();
+    m_offline->showHistory();
 }
 
 void MainPage::setLocked(bool lock)
@@ -328,15 +272,8 @@ void MainPage::setLocked(bool lock)
 
 bool MainPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_locked && (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)) {
-        const bool enter = event->type() == QEvent::HoverEnter;
-        if (watched == ui->pushButton_dataClear)
-            ui->pushButton_dataClear->setIcon(enter ? pageIcon("icon_delete_selected.svg") : m_deleteIcon);
-        else if (watched == ui->pushButton_copy_template)
-            ui->pushButton_copy_template->setIcon(enter ? m_copySelectedIcon : m_copyIcon);
-        else if (watched == ui->pushButton_edit_project || watched == ui->pushButton_edit_current_template)
-            static_cast<QPushButton *>(watched)->setIcon(enter ? m_editSelectedIcon : m_editIcon);
-    }
+    if (!m_locked && (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave))
+        m_look->hover(watched, event->type() == QEvent::HoverEnter);
     return ISettingPage::eventFilter(watched, event);
 }
 
@@ -345,8 +282,8 @@ void MainPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshPage();
-        setRunButtonLook(m_running);
-        showStatisticsTexts();
+        m_look->showRunButton(m_running);
+        m_statistics->show();
     }
     ISettingPage::changeEvent(event);
 }
@@ -355,21 +292,4 @@ void MainPage::paintEvent(QPaintEvent *event)
 {
     paintPageBackground(this);
     ISettingPage::paintEvent(event);
-}
-
-void MainPage::setRunButtonLook(bool running)
-{
-    ui->pushButton_run_or_stop->setIcon(running ? m_stopIcon : m_runIcon);
-    ui->pushButton_run_or_stop->setText(running ? tr("停止运行") : tr("开始运行"));
-    ui->pushButton_run_or_stop->setProperty("isRunning", running);
-    repolish(ui->pushButton_run_or_stop);
-}
-
-void MainPage::showStatisticsTexts()
-{
-    QLabel *labels[6] = { ui->label_total_count_project,         ui->label_total_ng_count_project,
-                          ui->label_total_ng_ratio_project,      ui->label_run_total_count_template,
-                          ui->label_run_total_ng_count_template, ui->label_run_total_ng_ratio_template };
-    for (int i = 0; i < 6; ++i)
-        labels[i]->setText(m_statisticsTexts[i]);
 }

@@ -2,6 +2,7 @@
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "home/mainpage.h"
+#include "home/mainpagetoolcards.h"
 #include "model/configdata.h"
 #include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
@@ -31,23 +32,7 @@ const QString &scanCode()
 
 QList<ToolShowItems *> MainPage::toolCards() const
 {
-    QList<ToolShowItems *> cards;
-    QListWidget *list = ui->listWidget_tool_items;
-    for (int row = 0; row < list->count(); ++row) {
-        if (auto *card = qobject_cast<ToolShowItems *>(list->itemWidget(list->item(row))))
-            cards.append(card);
-    }
-    return cards;
-}
-
-QHash<QString, ToolShowItems *> MainPage::toolCardsByUuid() const
-{
-    QHash<QString, ToolShowItems *> cards;
-    for (ToolShowItems *card : toolCards()) {
-        if (!cards.contains(card->toolData().Uuid))
-            cards.insert(card->toolData().Uuid, card);
-    }
-    return cards;
+    return m_cards->cards();
 }
 
 void MainPage::refreshProjectView()
@@ -64,7 +49,7 @@ void MainPage::refreshProjectView()
         ui->label_current_template_name->setText(QStringLiteral("---"));
         ui->label_template_src->setPixmap(QPixmap());
         ui->label_template_src->setScaledContents(true);
-        clearToolCards();
+        m_cards->clear();
         ui->label_toolName->clear();
         return;
     }
@@ -92,12 +77,12 @@ void MainPage::refreshProjectView()
         ui->label_template_src->setPixmap(QPixmap());
         ui->label_template_src->setScaledContents(true);
     }
-    clearToolCards();
+    m_cards->clear();
     QLOG_DEBUG() << "------test------";
     ui->label_toolName->clear();
     for (const XStruct::ToolData &tool : element.ToolDataList) {
         if (tool.Level >= 0)
-            addToolCard(tool);
+            m_cards->add(tool, m_locked);
     }
     const QList<ToolShowItems *> cards = toolCards();
     if (cards.isEmpty())
@@ -107,50 +92,13 @@ void MainPage::refreshProjectView()
     Q_EMIT first->signalItemClicked(first);
     const XStruct::ToolData tool = first->toolData();
     m_currentToolUuid = tool.Uuid;
-    m_currentToolType = tool.Type;
     ui->label_toolName->setText(tool.Name);
-}
-
-void MainPage::clearToolCards()
-{
-    ui->listWidget_tool_items->clear();
-}
-
-void MainPage::addToolCard(const XStruct::ToolData &tool)
-{
-    auto *card = new ToolShowItems(m_config, tool, m_okTips.value(tool.Uuid), this);
-    card->setThresholdWidgetEnabled(false);
-    if (m_locked)
-        card->setSlidersEnabled(false);
-    card->show();
-    QListWidget *list = ui->listWidget_tool_items;
-    auto *item = new QListWidgetItem(list);
-    item->setSizeHint(QSize(list->width() - 10, 100));
-    list->setItemWidget(item, card);
-
-    connect(card, &ToolShowItems::signalDeleteItem, this, [this](QWidget *which) {
-        QListWidget *tools = ui->listWidget_tool_items;
-        for (int row = 0; row < tools->count(); ++row) {
-            QListWidgetItem *entry = tools->item(row);
-            if (tools->itemWidget(entry) == which) {
-                tools->removeItemWidget(entry);
-                delete entry;
-                return;
-            }
-        }
-    });
-    connect(card, &ToolShowItems::signalEditItem, this, &MainPage::editToolFromCard);
-    connect(card, &ToolShowItems::signalItemClicked, this, &MainPage::selectToolCard);
-    connect(card, &ToolShowItems::signalSliderMinValueChanged, this, &MainPage::onSliderMinValueChanged);
-    connect(card, &ToolShowItems::signalSliderMaxValueChanged, this, &MainPage::onSliderMaxValueChanged);
 }
 
 void MainPage::resizeEvent(QResizeEvent *event)
 {
     ISettingPage::resizeEvent(event);
-    QListWidget *list = ui->listWidget_tool_items;
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSizeHint(QSize(list->width() - 10, 100));
+    m_cards->fitRows();
 }
 
 void MainPage::showTemplateResult(const TemplateRes &result)
@@ -158,7 +106,7 @@ void MainPage::showTemplateResult(const TemplateRes &result)
     m_imagePage.invoke("updateOkNgResult", Q_ARG(bool, result.ok));
     m_imagePage.invoke("updateMeasureResults", Q_ARG(QVector<MeaRes>, result.measureResultList),
                        Q_ARG(bool, ui->radioButton_extensionTool->isChecked()));
-    const QHash<QString, ToolShowItems *> cards = toolCardsByUuid();
+    const QHash<QString, ToolShowItems *> cards = m_cards->byUuid();
     for (const ToolRes &toolRes : result.toolResList) {
         if (ToolShowItems *card = cards.value(toolRes.uuid)) {
             card->updateResult(toolRes);
@@ -173,7 +121,7 @@ void MainPage::showTemplateResult(const TemplateRes &result)
 
 void MainPage::setToolOkTips(const QString &toolUuid, const QString &tips)
 {
-    m_okTips.insert(toolUuid, tips);
+    m_cards->setOkTips(toolUuid, tips);
 }
 
 void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonArray, bool)
@@ -182,7 +130,7 @@ void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonA
     if (!content.contains(resultListKey))
         return;
     const QJsonArray results = content.value(resultListKey).toArray();
-    const QHash<QString, ToolShowItems *> cards = toolCardsByUuid();
+    const QHash<QString, ToolShowItems *> cards = m_cards->byUuid();
     for (const QJsonValue &value : results) {
         const QJsonObject entry = value.toObject();
         const QString algType = entry.value(QStringLiteral("AlgType")).toString();

@@ -4,6 +4,9 @@
 #include "core/utils_json.h"
 #include "home/blockingrequest.h"
 #include "home/mainpage.h"
+#include "home/mainpagelook.h"
+#include "home/mainpageoffline.h"
+#include "home/mainpagerequests.h"
 #include "home/schemerunmanager.h"
 #include "home/schemerunner.h"
 #include "model/configdata.h"
@@ -18,47 +21,6 @@
 #include <QJsonDocument>
 #include <QListWidget>
 
-namespace {
-
-constexpr int MainRunModel = 3;
-constexpr int CycleState = 2;
-
-QString projectUuidKey()
-{
-    return XEnum::toQString(XEnum::RequestParamKey::ProjectUuid);
-}
-
-bool isInvalidProject(const QString &uuid)
-{
-    return uuid.isEmpty() || uuid == XEnum::toQString(XEnum::RequestParamKey::Default);
-}
-
-} // namespace
-
-SchemeRunTask MainPage::runTask() const
-{
-    SchemeRunTask task;
-    task.communiManager = m_hub;
-    task.configData = m_config;
-    task.parent = m_equipment.data();
-    task.timeoutMs = m_requestTimeoutMs;
-    task.offlineImages = m_offlineImages;
-    return task;
-}
-
-QWidget *MainPage::messageParent() const
-{
-    return m_equipment ? static_cast<QWidget *>(m_equipment.data()) : const_cast<MainPage *>(this);
-}
-
-bool MainPage::checkProject(QWidget *parent)
-{
-    if (!isInvalidProject(m_config->getCurrentProjectUuid()))
-        return true;
-    home::showWarning(parent, tr("当前方案ID参数错误"));
-    return false;
-}
-
 bool MainPage::warnIfThresholdsUnsaved(QWidget *parent)
 {
     if (m_thresholdsSaved)
@@ -71,36 +33,9 @@ bool MainPage::hasTools()
 {
     if (ui->listWidget_tool_items->count() > 0)
         return true;
-    DrvMessageBox::showMessage(messageParent(), tr("请先添加工具!"), home::WarningIcon, home::OkButton, tr("警告"));
+    DrvMessageBox::showMessage(m_requests->messageParent(), tr("请先添加工具!"), home::WarningIcon, home::OkButton,
+                               tr("警告"));
     return false;
-}
-
-bool MainPage::sensorRunsCycle() const
-{
-    return m_config->getRunningModel() == MainRunModel && m_config->getRunningState() == CycleState;
-}
-
-QJsonObject MainPage::projectContent() const
-{
-    return QJsonObject { { projectUuidKey(), m_config->getCurrentProjectUuid() } };
-}
-
-void MainPage::sendRequest(XEnum::OrderKey order, const QJsonObject &content)
-{
-    if (m_hub)
-        m_hub->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, XEnum::toQString(order)));
-}
-
-void MainPage::showSpinner(const QString &text, bool show)
-{
-    if (m_equipment)
-        m_equipment->showWaitingSpin(text, show);
-}
-
-void MainPage::showMask(QWidget *view, const QString &text, bool show)
-{
-    if (view)
-        QMetaObject::invokeMethod(view, "showMaskBoard", Qt::DirectConnection, Q_ARG(QString, text), Q_ARG(bool, show));
 }
 
 void MainPage::setCardSlidersEnabled(bool enabled)
@@ -112,61 +47,63 @@ void MainPage::setCardSlidersEnabled(bool enabled)
         setThresholdWidgetsEnabled(!m_thresholdsSaved);
 }
 
+void MainPage::holdOfflineCycleControls(bool running)
+{
+    Q_EMIT signalSetOfflineModeExitBtnEnabled(!running);
+    ui->pushButton_adjustThreshold->setEnabled(!running);
+    setCardSlidersEnabled(!running);
+    m_offline->setCycleRunning(running);
+}
+
 void MainPage::on_pushButton_run_once_clicked()
 {
-    if (warnIfThresholdsUnsaved(messageParent()))
+    if (warnIfThresholdsUnsaved(m_requests->messageParent()))
         return;
     if (m_running)
         return;
     if (IImagePage *page = m_imagePage.page())
         page->clearResultDisplay(true);
-    if (m_offlineMode) {
+    if (m_offline->isOfflineMode()) {
         if (!hasTools())
             return;
         m_imagePage.invoke("updateNgKeep");
         QLOG_INFO() << "Start offline scheme run once";
     }
-    m_runManager->runOnce(runTask());
+    m_runManager->runOnce(m_requests->runTask(m_requestTimeoutMs, m_offline->images()));
 }
 
 void MainPage::on_pushButton_run_or_stop_clicked()
 {
-    if (warnIfThresholdsUnsaved(messageParent()))
+    if (warnIfThresholdsUnsaved(m_requests->messageParent()))
         return;
     QJsonObject logged = m_config->projectConfigToJson(m_config->currentProjectConfig());
     Utils::removeJsonPath(logged, { "TemplateList", "ElementList", "ToolDataList", "TraincvMat", "cvMat" });
     QLOG_DEBUG() << "run current project" << QJsonDocument(logged).toJson(QJsonDocument::Compact);
-    if (!checkProject(messageParent()))
+    if (!m_requests->checkProject(m_requests->messageParent()))
         return;
 
     if (m_running) {
-        m_runManager->stopRun(runTask());
-        if (m_offlineMode) {
-            Q_EMIT signalSetOfflineModeExitBtnEnabled(true);
-            ui->pushButton_adjustThreshold->setEnabled(true);
-            setCardSlidersEnabled(true);
-            m_offlineCycleRunning = false;
+        m_runManager->stopRun(m_requests->runTask(m_requestTimeoutMs, m_offline->images()));
+        if (m_offline->isOfflineMode()) {
+            holdOfflineCycleControls(false);
             QLOG_INFO() << "Stop offline scheme run cycle";
         }
     } else {
         m_imagePage.invoke("startAutoContinuousSave");
-        if (m_offlineMode) {
+        if (m_offline->isOfflineMode()) {
             if (!hasTools())
                 return;
-            if (m_offlineImages.isEmpty()) {
-                home::showWarning(messageParent(), tr("请先导入离线图像!"));
+            if (m_offline->images().isEmpty()) {
+                home::showWarning(m_requests->messageParent(), tr("请先导入离线图像!"));
                 return;
             }
             m_imagePage.invoke("clearNgKeep");
-            Q_EMIT signalSetOfflineModeExitBtnEnabled(false);
-            ui->pushButton_adjustThreshold->setEnabled(false);
-            setCardSlidersEnabled(false);
-            m_offlineCycleRunning = true;
+            holdOfflineCycleControls(true);
             QLOG_INFO() << "Start offline scheme run cycle";
         } else {
             QLOG_INFO() << "Start scheme run cycle";
         }
-        m_runManager->runCycle(runTask());
+        m_runManager->runCycle(m_requests->runTask(m_requestTimeoutMs, m_offline->images()));
     }
     if (IImagePage *page = m_imagePage.page())
         page->clearResultDisplay(true);
@@ -182,12 +119,8 @@ void MainPage::onCycleRunReported()
 void MainPage::onStopReported()
 {
     // An offline cycle that ended by itself (a time-out, a refusal) gives its controls back as a stop does.
-    if (m_offlineCycleRunning) {
-        Q_EMIT signalSetOfflineModeExitBtnEnabled(true);
-        ui->pushButton_adjustThreshold->setEnabled(true);
-        setCardSlidersEnabled(true);
-        m_offlineCycleRunning = false;
-    }
+    if (m_offline->isCycleRunning())
+        holdOfflineCycleControls(false);
     showStoppedState();
 }
 
@@ -196,7 +129,7 @@ void MainPage::showRunningState()
     m_running = true;
     m_config->setIsRunning(true);
     m_imagePage.invoke("startAutoContinuousSave");
-    setRunButtonLook(true);
+    m_look->showRunButton(true);
     ui->pushButton_run_once->setEnabled(false);
     ui->offlineTestHistorypushButton->setEnabled(false);
     m_imagePage.invoke("setThumbnailWidgetEnable", Q_ARG(bool, false));
@@ -205,7 +138,7 @@ void MainPage::showRunningState()
 
 void MainPage::showStoppedState()
 {
-    setRunButtonLook(false);
+    m_look->showRunButton(false);
     ui->pushButton_run_once->setEnabled(!m_locked);
     m_running = false;
     m_config->setIsRunning(false);
@@ -216,7 +149,7 @@ void MainPage::showStoppedState()
 
 void MainPage::syncRunningState()
 {
-    if (m_running || !sensorRunsCycle())
+    if (m_running || !m_requests->sensorRunsCycle())
         return;
     showRunningState();
     if (m_equipment)
@@ -225,7 +158,7 @@ void MainPage::syncRunningState()
 
 void MainPage::stopSchemeRun()
 {
-    m_runManager->stopRun(runTask());
+    m_runManager->stopRun(m_requests->runTask(m_requestTimeoutMs, m_offline->images()));
 }
 
 void MainPage::requestRunOnce(QWidget *view)
@@ -235,35 +168,33 @@ void MainPage::requestRunOnce(QWidget *view)
     if (m_running)
         return;
     home::RequestSteps steps;
-    steps.owner = this;
     steps.send = [this, view] {
         if (m_equipment) {
             m_equipment->setResultShowStatus(true);
-            showMask(view, tr("启动中"), true);
+            MainPageRequests::showMask(view, tr("启动中"), true);
         }
-        sendRequest(XEnum::OrderKey::MainRunOnce, projectContent());
+        m_requests->send(XEnum::OrderKey::MainRunOnce, m_requests->projectContent());
     };
     steps.onReply = [this](const QJsonObject &) {
         if (m_equipment)
             m_equipment->setLightValue(false);
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    steps.onFinally = [this, view] { showMask(view, QString(), false); };
-    home::blockingRequest(m_hub, projectUuidKey(), m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
+    steps.onFinally = [this, view] { MainPageRequests::showMask(view, QString(), false); };
+    m_requests->wait(m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
 }
 
 void MainPage::requestRunCycle(QWidget *view)
 {
     if (m_running)
         return;
-    if (warnIfThresholdsUnsaved(view) || !checkProject(view))
+    if (warnIfThresholdsUnsaved(view) || !m_requests->checkProject(view))
         return;
     home::RequestSteps steps;
-    steps.owner = this;
     steps.send = [this, view] {
-        showMask(view, tr("启动中"), true);
+        MainPageRequests::showMask(view, tr("启动中"), true);
         QLOG_INFO() << "continus running is start....";
-        sendRequest(XEnum::OrderKey::MainRunCycle, projectContent());
+        m_requests->send(XEnum::OrderKey::MainRunCycle, m_requests->projectContent());
     };
     steps.onReply = [this](const QJsonObject &) {
         showRunningState();
@@ -271,8 +202,8 @@ void MainPage::requestRunCycle(QWidget *view)
             m_equipment->setResultShowStatus(true);
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    steps.onFinally = [this, view] { showMask(view, QString(), false); };
-    home::blockingRequest(m_hub, projectUuidKey(), m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
+    steps.onFinally = [this, view] { MainPageRequests::showMask(view, QString(), false); };
+    m_requests->wait(m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
 }
 
 void MainPage::requestStopRun(QWidget *view)
@@ -280,10 +211,9 @@ void MainPage::requestStopRun(QWidget *view)
     if (!m_running)
         return;
     home::RequestSteps steps;
-    steps.owner = this;
     steps.send = [this, view] {
-        showMask(view, tr("停止中"), true);
-        sendRequest(XEnum::OrderKey::StopRun, projectContent());
+        MainPageRequests::showMask(view, tr("停止中"), true);
+        m_requests->send(XEnum::OrderKey::StopRun, m_requests->projectContent());
         if (IImagePage *page = m_imagePage.page()) {
             if (IRoiView *roiView = page->imageView())
                 roiView->setResultShowStatus(false);
@@ -291,8 +221,8 @@ void MainPage::requestStopRun(QWidget *view)
     };
     steps.onReply = [this](const QJsonObject &) { showStoppedState(); };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    steps.onFinally = [this, view] { showMask(view, QString(), false); };
-    home::blockingRequest(m_hub, projectUuidKey(), m_requestTimeoutMs, home::stopRequestTimeoutText(), steps);
+    steps.onFinally = [this, view] { MainPageRequests::showMask(view, QString(), false); };
+    m_requests->wait(m_requestTimeoutMs, home::stopRequestTimeoutText(), steps);
 }
 
 void MainPage::on_pushButton_edit_project_clicked()
@@ -313,30 +243,24 @@ void MainPage::on_pushButton_edit_current_template_clicked()
 
 void MainPage::enterEditing(const QString &question, const QString &stopSpinnerText, const std::function<void()> &enter)
 {
-    if (!(m_running && sensorRunsCycle())) {
+    if (!(m_running && m_requests->sensorRunsCycle())) {
         // No edit request goes out for a project the sensor does not have.
-        if (checkProject(messageParent()))
+        if (m_requests->checkProject(m_requests->messageParent()))
             requestEdit(enter, true);
         return;
     }
-    if (!home::askQuestion(messageParent(), question))
+    if (!home::askQuestion(m_requests->messageParent(), question))
         return;
-    if (!checkProject(messageParent()))
+    if (!m_requests->checkProject(m_requests->messageParent()))
         return;
     bool stopped = false;
-    home::RequestSteps steps;
-    steps.owner = this;
-    steps.send = [this, &stopSpinnerText] {
-        showSpinner(stopSpinnerText, true);
-        sendRequest(XEnum::OrderKey::StopRun, projectContent());
-    };
-    steps.onReply = [this, &stopped](const QJsonObject &) {
-        showStoppedState();
-        stopped = true;
-    };
-    steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
-    steps.onFinally = [this, &stopSpinnerText] { showSpinner(stopSpinnerText, false); };
-    home::blockingRequest(m_hub, projectUuidKey(), m_longRequestTimeoutMs, home::stopRequestTimeoutText(), steps);
+    m_requests->stopRun(
+        m_longRequestTimeoutMs,
+        [this, &stopped] {
+            showStoppedState();
+            stopped = true;
+        },
+        stopSpinnerText);
     // The edit request follows the stop's reply, after its spinner is gone.
     if (stopped)
         requestEdit(enter, true);
@@ -345,11 +269,10 @@ void MainPage::enterEditing(const QString &question, const QString &stopSpinnerT
 void MainPage::requestEdit(const std::function<void()> &enter, bool spinner)
 {
     home::RequestSteps steps;
-    steps.owner = this;
     steps.send = [this, spinner] {
         if (spinner)
-            showSpinner(tr("请求中"), true);
-        sendRequest(XEnum::OrderKey::EditProject, projectContent());
+            m_requests->showSpinner(tr("请求中"), true);
+        m_requests->send(XEnum::OrderKey::EditProject, m_requests->projectContent());
     };
     steps.onReply = [this, enter](const QJsonObject &) {
         m_config->setProjectModel(XEnum::ProjectModel::EditProject);
@@ -358,10 +281,10 @@ void MainPage::requestEdit(const std::function<void()> &enter, bool spinner)
         m_config->setTemporaryFilePaths(m_config->currentProjectConfig());
         enter();
     };
-    steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
+    steps.onFailure = [this](const QString &text) { home::showWarning(m_requests->messageParent(), text); };
     steps.onFinally = [this, spinner] {
         if (spinner)
-            showSpinner(QString(), false);
+            m_requests->showSpinner(QString(), false);
     };
-    home::blockingRequest(m_hub, projectUuidKey(), m_requestTimeoutMs, tr("请求编辑当前方案超时"), steps);
+    m_requests->wait(m_requestTimeoutMs, tr("请求编辑当前方案超时"), steps);
 }

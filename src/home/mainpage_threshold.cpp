@@ -3,6 +3,8 @@
 #include "core/logger.h"
 #include "home/blockingrequest.h"
 #include "home/mainpage.h"
+#include "home/mainpagerequests.h"
+#include "home/mainpagestatistics.h"
 #include "home/schemerunner.h"
 #include "home/thresholdkeys.h"
 #include "model/configdata.h"
@@ -19,11 +21,6 @@ namespace {
 QString key(XEnum::RequestParamKey name)
 {
     return XEnum::toQString(name);
-}
-
-bool isInvalidUuid(const QString &uuid)
-{
-    return uuid.isEmpty() || uuid == XEnum::toQString(XEnum::RequestParamKey::Default);
 }
 
 // The tools of the project's current template: the first element of the template named CurrentTemplateId.
@@ -53,18 +50,12 @@ void MainPage::on_pushButton_adjustThreshold_clicked()
 {
     if (ui->listWidget_tool_items->count() == 0)
         return;
-    const QString uuidKey = key(XEnum::RequestParamKey::ProjectUuid);
     if (m_running && m_thresholdsSaved) {
-        if (!home::askQuestion(messageParent(), tr("是否暂停运行任务并进行阈值调节？")))
+        if (!home::askQuestion(m_requests->messageParent(), tr("是否暂停运行任务并进行阈值调节？")))
             return;
-        if (!checkProject(messageParent()))
+        if (!m_requests->checkProject(m_requests->messageParent()))
             return;
-        home::RequestSteps steps;
-        steps.owner = this;
-        steps.send = [this] { sendRequest(XEnum::OrderKey::StopRun, projectContent()); };
-        steps.onReply = [this](const QJsonObject &) { showStoppedState(); };
-        steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
-        if (home::blockingRequest(m_hub, uuidKey, m_longRequestTimeoutMs, home::stopRequestTimeoutText(), steps) != 0)
+        if (!m_requests->stopRun(m_longRequestTimeoutMs, [this] { showStoppedState(); }))
             return;
     }
     if (m_thresholdsSaved) {
@@ -72,19 +63,18 @@ void MainPage::on_pushButton_adjustThreshold_clicked()
         ui->pushButton_adjustThreshold_cancel->show();
         m_config->setBackupProjectConfig(m_config->currentProjectConfig());
     } else {
-        if (!checkProject(messageParent()))
+        if (!m_requests->checkProject(m_requests->messageParent()))
             return;
         const QJsonObject content
             = thresholdContent(m_config->currentProjectConfig(), m_config->getCurrentProjectUuid(), true);
         home::RequestSteps steps;
-        steps.owner = this;
-        steps.send = [this, &content] { sendRequest(XEnum::OrderKey::MainRunParamUpdate, content); };
+        steps.send = [this, &content] { m_requests->send(XEnum::OrderKey::MainRunParamUpdate, content); };
         steps.onReply = [this](const QJsonObject &) {
             ui->pushButton_adjustThreshold->setText(tr("调整阈值"));
             ui->pushButton_adjustThreshold_cancel->hide();
         };
-        steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
-        if (home::blockingRequest(m_hub, uuidKey, m_requestTimeoutMs, tr("保存阈值请求超时"), steps) != 0)
+        steps.onFailure = [this](const QString &text) { home::showWarning(m_requests->messageParent(), text); };
+        if (m_requests->wait(m_requestTimeoutMs, tr("保存阈值请求超时"), steps) != 0)
             return;
     }
     setThresholdWidgetsEnabled(m_thresholdsSaved);
@@ -93,25 +83,23 @@ void MainPage::on_pushButton_adjustThreshold_clicked()
 
 void MainPage::slotAdjustThresholdCancel()
 {
-    if (!checkProject(messageParent()))
+    if (!m_requests->checkProject(m_requests->messageParent()))
         return;
     const ProjectConfig restore = m_config->getBackupProjectConfig();
     const QJsonObject content = thresholdContent(restore, restore.Uuid, false);
     bool answered = false;
     home::RequestSteps steps;
-    steps.owner = this;
-    steps.send = [this, &content] { sendRequest(XEnum::OrderKey::MainRunParamUpdate, content); };
+    steps.send = [this, &content] { m_requests->send(XEnum::OrderKey::MainRunParamUpdate, content); };
     steps.onReply = [this, &answered](const QJsonObject &) {
         answered = true;
         ui->pushButton_adjustThreshold->setText(tr("调整阈值"));
         ui->pushButton_adjustThreshold_cancel->hide();
         m_config->setCurrentProjectConfig(m_config->getBackupProjectConfig());
-        m_resetStatisticsOnRefresh = false;
+        m_statistics->keepOnNextRefresh();
         refreshPage();
     };
-    steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
-    home::blockingRequest(m_hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs, tr("重置阈值请求超时"),
-                          steps);
+    steps.onFailure = [this](const QString &text) { home::showWarning(m_requests->messageParent(), text); };
+    m_requests->wait(m_requestTimeoutMs, tr("重置阈值请求超时"), steps);
     if (!answered)
         return;
     setThresholdWidgetsEnabled(m_thresholdsSaved);
@@ -140,8 +128,8 @@ void MainPage::onSliderMaxValueChanged(int value)
 
 void MainPage::updateToolThreshold(const QString &toolUuid, XEnum::ThresholdKey thresholdKey, double value)
 {
-    if (isInvalidUuid(toolUuid)) {
-        home::showWarning(messageParent(), tr("当前方案ID参数错误"));
+    if (!MainPageRequests::namesProject(toolUuid)) {
+        home::showWarning(m_requests->messageParent(), tr("当前方案ID参数错误"));
         return;
     }
     ProjectConfig &project = m_config->currentProjectConfig();
@@ -165,11 +153,9 @@ void MainPage::updateToolThreshold(const QString &toolUuid, XEnum::ThresholdKey 
     content.insert(key(XEnum::RequestParamKey::MainRunToolParams), entries);
     content.insert(XEnum::toQString(XEnum::MessageKey::SaveToFile), false);
     home::RequestSteps steps;
-    steps.owner = this;
-    steps.send = [this, &content] { sendRequest(XEnum::OrderKey::MainRunParamUpdate, content); };
-    steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
-    home::blockingRequest(m_hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs, tr("修改阈值请求超时"),
-                          steps);
+    steps.send = [this, &content] { m_requests->send(XEnum::OrderKey::MainRunParamUpdate, content); };
+    steps.onFailure = [this](const QString &text) { home::showWarning(m_requests->messageParent(), text); };
+    m_requests->wait(m_requestTimeoutMs, tr("修改阈值请求超时"), steps);
 }
 
 void MainPage::setThresholdWidgetsEnabled(bool enable)
@@ -188,9 +174,8 @@ void MainPage::selectToolCard(QWidget *clicked)
         card->setSelected(true);
         const XStruct::ToolData tool = card->toolData();
         m_currentToolUuid = tool.Uuid;
-        m_currentToolType = tool.Type;
         if (!m_running)
-            updateStatistics(m_lastStatistics);
+            updateStatistics(m_statistics->last());
         ui->label_toolName->setText(tool.Name);
         if (IImagePage *page = m_imagePage.page()) {
             page->setTimeCost(card->timeCost());
@@ -206,20 +191,13 @@ void MainPage::editToolFromCard(QWidget *widget)
     if (!card)
         return;
     if (m_running && m_config->getRunningState() == CycleState) {
-        if (!home::askQuestion(messageParent(), tr("编辑工具前将停止采图，是否继续？")))
+        if (!home::askQuestion(m_requests->messageParent(), tr("编辑工具前将停止采图，是否继续？")))
             return;
-        if (!checkProject(messageParent()))
+        if (!m_requests->checkProject(m_requests->messageParent()))
             return;
-        home::RequestSteps steps;
-        steps.owner = this;
-        steps.send = [this] { sendRequest(XEnum::OrderKey::StopRun, projectContent()); };
-        steps.onReply = [this](const QJsonObject &) { showStoppedState(); };
-        steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
-        if (home::blockingRequest(m_hub, key(XEnum::RequestParamKey::ProjectUuid), m_longRequestTimeoutMs,
-                                  home::stopRequestTimeoutText(), steps)
-            != 0)
+        if (!m_requests->stopRun(m_longRequestTimeoutMs, [this] { showStoppedState(); }))
             return;
-    } else if (!checkProject(messageParent())) {
+    } else if (!m_requests->checkProject(m_requests->messageParent())) {
         return;
     }
     // The list may have been rebuilt while the stop waited.

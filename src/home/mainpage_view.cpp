@@ -2,7 +2,8 @@
 #include "core/logger.h"
 #include "home/blockingrequest.h"
 #include "home/mainpage.h"
-#include "home/statisticstext.h"
+#include "home/mainpagerequests.h"
+#include "home/mainpagestatistics.h"
 #include "model/configdata.h"
 #include "ui_mainpage.h"
 #include "workspace/deviceworkspace.h"
@@ -10,22 +11,10 @@
 
 #include <QListWidget>
 
-namespace {
-
-constexpr int MainRunModel = 3;
-constexpr int CycleState = 2;
-
-bool isInvalidProject(const QString &uuid)
-{
-    return uuid.isEmpty() || uuid == XEnum::toQString(XEnum::RequestParamKey::Default);
-}
-
-} // namespace
-
 void MainPage::refreshPage()
 {
     const ProjectConfig &project = m_config->currentProjectConfig();
-    const bool hasProject = !isInvalidProject(project.Uuid);
+    const bool hasProject = MainPageRequests::namesProject(project.Uuid);
     ui->widget_project_ctrl->setVisible(!hasProject);
     ui->scrollArea->setVisible(hasProject);
     Q_EMIT signalHasScheme(hasProject);
@@ -36,8 +25,7 @@ void MainPage::refreshPage()
     refreshProjectView();
 
     const bool triggered = project.Trigger.Type == 1 || project.Trigger.Type == 2;
-    if (!wasRunning && triggered && m_config->getRunningModel() == MainRunModel
-        && m_config->getRunningState() == CycleState) {
+    if (!wasRunning && triggered && m_requests->sensorRunsCycle()) {
         showRunningState();
         if (m_equipment)
             m_equipment->setResultShowStatus(true);
@@ -45,23 +33,18 @@ void MainPage::refreshPage()
         showStoppedState();
     }
 
-    if (m_resetStatisticsOnRefresh) {
-        for (QString &text : m_statisticsTexts)
-            text = QStringLiteral("--");
-        showStatisticsTexts();
-    }
-    m_resetStatisticsOnRefresh = true;
+    m_statistics->refreshed();
 }
 
 void MainPage::updateStatistics(const QVector<ProjectRes> &results)
 {
     m_config->setIsRunning(true);
-    if (!m_running && m_config->getRunningModel() == MainRunModel && m_config->getRunningState() == CycleState) {
+    if (!m_running && m_requests->sensorRunsCycle()) {
         showRunningState();
         if (m_equipment)
             m_equipment->setResultShowStatus(true);
     }
-    m_lastStatistics = results;
+    m_statistics->setLast(results);
     const QString currentUuid = m_config->getCurrentProjectUuid();
     const QString templateId = m_config->currentProjectConfig().CurrentTemplateId;
     for (const ProjectRes &projectRes : results) {
@@ -74,40 +57,32 @@ void MainPage::updateStatistics(const QVector<ProjectRes> &results)
         for (const TemplateRes &templateRes : projectRes.templateResList) {
             if (templateRes.uuid != templateId)
                 continue;
-            m_statisticsTexts[3] = QString::number(templateRes.totalCount);
-            m_statisticsTexts[4] = QString::number(templateRes.ngCount);
-            m_statisticsTexts[5] = home::templateNgRateText(templateRes.ngCount, templateRes.totalCount);
+            m_statistics->setTemplate(templateRes);
             QLOG_DEBUG() << "templRes.measureResultList.size()" << templateRes.measureResultList.size();
             showTemplateResult(templateRes);
         }
-        m_statisticsTexts[0] = QString::number(projectRes.totalCount);
-        m_statisticsTexts[1] = QString::number(projectRes.ngCount);
-        m_statisticsTexts[2] = home::projectNgRateText(projectRes.ngCount, projectRes.totalCount);
-        showStatisticsTexts();
+        m_statistics->setProject(projectRes);
+        m_statistics->show();
     }
 }
 
 void MainPage::on_pushButton_dataClear_clicked()
 {
-    requestStatisticsClear(messageParent());
+    requestStatisticsClear(m_requests->messageParent());
 }
 
 void MainPage::requestStatisticsClear(QWidget *view)
 {
     if (!home::askQuestion(view, tr("请确认是否将所有统计数据清零?")))
         return;
-    if (!checkProject(view))
+    if (!m_requests->checkProject(view))
         return;
     home::RequestSteps steps;
-    steps.owner = this;
-    steps.send = [this] { sendRequest(XEnum::OrderKey::StatisticsClear, projectContent()); };
+    steps.send = [this] { m_requests->send(XEnum::OrderKey::StatisticsClear, m_requests->projectContent()); };
     steps.onReply = [this](const QJsonObject &) {
-        for (QString &text : m_statisticsTexts)
-            text = QStringLiteral("--");
-        showStatisticsTexts();
-        m_lastStatistics.clear();
+        m_statistics->clear();
+        m_statistics->forgetLast();
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    home::blockingRequest(m_hub, XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs,
-                          tr("统计数据清零请求超时"), steps);
+    m_requests->wait(m_requestTimeoutMs, tr("统计数据清零请求超时"), steps);
 }

@@ -285,6 +285,22 @@ TEST_F(MainPageViewTest, cancelSendsTheRestoreCopyAndPutsItBack)
     EXPECT_EQ(tools()[1].CounterConditionRight, 77);
 }
 
+TEST_F(MainPageViewTest, aCancelKeepsTheStatisticsForItsOwnRefreshOnly)
+{
+    openConnected();
+    page()->refreshPage();
+    page()->updateStatistics(
+        { statistics(workspace->config()->getCurrentProjectUuid(), project().CurrentTemplateId, 2, 9) });
+    button("pushButton_adjustThreshold")->click();
+    button("pushButton_adjustThreshold_cancel")->click();
+    ASSERT_TRUE(page()->thresholdsSaved());
+    ASSERT_EQ(text("label_run_total_count_template"), "9");
+
+    page()->refreshPage();
+    EXPECT_EQ(text("label_run_total_count_template"), "--");
+    EXPECT_EQ(text("label_total_count_project"), "--");
+}
+
 TEST_F(MainPageViewTest, toolEditFromACardEntersEditingForThatTool)
 {
     openConnected();

@@ -1,0 +1,46 @@
+// The home page's tool cards: one per tool of the current template, in the tool list.
+#pragma once
+
+#include "model/projectconfig.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ConfigData;
+class QListWidget;
+class QWidget;
+class ToolShowItems;
+
+// GUI thread.
+class MainPageToolCards
+{
+public:
+    // connectCard connects a new card's signals to the page.
+    MainPageToolCards(QWidget &page, QListWidget &list, std::shared_ptr<ConfigData> config,
+                      std::function<void(ToolShowItems *)> connectCard);
+
+    // In list order.
+    QList<ToolShowItems *> cards() const;
+    // By their tool's uuid: a result names its tools by uuid, and a project may hold hundreds.
+    QHash<QString, ToolShowItems *> byUuid() const;
+    // A card for tool with the OK tips given for it; a locked page's card has its sliders disabled.
+    void add(const XStruct::ToolData &tool, bool locked);
+    void clear();
+    void setOkTips(const QString &toolUuid, const QString &tips) { m_okTips.insert(toolUuid, tips); }
+    // The rows follow the list's width.
+    void fitRows();
+
+private:
+    void remove(QWidget *card);
+
+    QWidget &m_page;
+    QListWidget &m_list;
+    std::shared_ptr<ConfigData> m_config;
+    std::function<void(ToolShowItems *)> m_connectCard;
+    QMap<QString, QString> m_okTips;
+};
