@@ -16,8 +16,7 @@ CharRunRecord::CharRunRecord(CharIdentify &page, const Ui::CharIdentify &ui, con
     : m_page(page)
     , m_ui(ui)
     , m_similarity(similarity)
-{
-}
+{ }
 
 int CharRunRecord::filterResult(int current) const
 {

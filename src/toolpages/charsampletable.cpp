@@ -1,8 +1,8 @@
 // The character identification page's sample table and add-sample dialog.
 #include "toolpages/charsampletable.h"
 
-#include "model/sharedconstants.h"
 #include "model/commondata.h"
+#include "model/sharedconstants.h"
 #include "toolpages/charidentify.h"
 #include "toolpages/ocraddsample.h"
 #include "toolpages/sampletable.h"

@@ -9,8 +9,7 @@
 CharStackPages::CharStackPages(CharIdentify &page, QStackedWidget *stack)
     : m_page(page)
     , m_stack(stack)
-{
-}
+{ }
 
 int CharStackPages::current() const
 {

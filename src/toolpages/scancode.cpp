@@ -293,53 +293,63 @@ void ScanCode::on_lineEdit_twoCodeMaxCount_editingFinished()
 }
 
 // The remaining controls are read when a test or confirm runs; a change only restarts the live re-test.
-void ScanCode::on_comboBox_oneCodePolarity_currentIndexChanged(int)
+void ScanCode::on_comboBox_oneCodePolarity_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_code39Check_currentIndexChanged(int)
+void ScanCode::on_comboBox_code39Check_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_twoCodePolarity_currentIndexChanged(int)
+void ScanCode::on_comboBox_twoCodePolarity_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_mirrorMode_currentIndexChanged(int)
+void ScanCode::on_comboBox_mirrorMode_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_qrDistortion_currentIndexChanged(int)
+void ScanCode::on_comboBox_qrDistortion_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_qrVersion_currentIndexChanged(int)
+void ScanCode::on_comboBox_qrVersion_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_dmCodeType_currentIndexChanged(int)
+void ScanCode::on_comboBox_dmCodeType_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_dmVersion_currentIndexChanged(int)
+void ScanCode::on_comboBox_dmVersion_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_qrMode_currentIndexChanged(int)
+void ScanCode::on_comboBox_qrMode_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 
-void ScanCode::on_comboBox_sortOrder_currentIndexChanged(int)
+void ScanCode::on_comboBox_sortOrder_currentIndexChanged(int index)
 {
+    Q_UNUSED(index)
     restartLiveTest();
 }
 

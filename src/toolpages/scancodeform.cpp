@@ -24,6 +24,21 @@ QString switchText(bool on)
     return on ? QCoreApplication::translate("ScanCode", "开启") : QCoreApplication::translate("ScanCode", "关闭");
 }
 
+// A range whose high end fell below its low end gets the edited end back; equal ends are accepted. The editors'
+// values then become the accepted range.
+void acceptRange(EditableNumberWidget *low, EditableNumberWidget *high, bool lowEdited, int &acceptedLow,
+                 int &acceptedHigh)
+{
+    if (high->value() < low->value()) {
+        if (lowEdited)
+            low->setValue(acceptedLow);
+        else
+            high->setValue(acceptedHigh);
+    }
+    acceptedLow = low->value();
+    acceptedHigh = high->value();
+}
+
 QString countRangeTip(int low, int high)
 {
     return QCoreApplication::translate("ScanCode", "码数量在%1-%2个范围内OK").arg(low).arg(high);
@@ -50,7 +65,9 @@ void ScanCodeForm::buildTables()
 {
     using S = XStruct::ScanCodeData;
     m_folds = {
-        { m_ui.pushButton_scanCodeType, { m_ui.widget_oneCodeType, m_ui.widget_twoCodeType }, &S::ScanCodeTypeCollapse },
+        { m_ui.pushButton_scanCodeType,
+          { m_ui.widget_oneCodeType, m_ui.widget_twoCodeType },
+          &S::ScanCodeTypeCollapse },
         { m_ui.pushButton_algorithmConfiguration,
           { m_ui.widget_oneCodeConfiguration, m_ui.widget_twoCodeConfiguration },
           &S::AlgorithmConfigurationCollapse },
@@ -72,7 +89,8 @@ void ScanCodeForm::buildTables()
           &S::RepeatQuantityFilter },
         { m_ui.radioButton_repeatCodeFilter, nullptr, nullptr, &S::RepeatCodeFilter },
         { m_ui.radioButton_ngEnableFilter, nullptr, nullptr, &S::NGEnableFilter },
-        { m_ui.radioButton_codeCountFilter, m_ui.widget_codeCount, m_ui.pushButton_codeCountFilter, &S::CodeCountFilter },
+        { m_ui.radioButton_codeCountFilter, m_ui.widget_codeCount, m_ui.pushButton_codeCountFilter,
+          &S::CodeCountFilter },
         { m_ui.radioButton_codeLengthLimit, m_ui.widget_codeLengthLimit, m_ui.pushButton_codeLengthLimit,
           &S::CodeLengthLimit },
         { m_ui.radioButton_designationStart, m_ui.widget_designationStart, m_ui.pushButton_designationStart,
@@ -262,7 +280,8 @@ void ScanCodeForm::retranslateSwitches()
 
 void ScanCodeForm::emitShowCodeData()
 {
-    Q_EMIT m_page.signalIsShowCodeData(m_ui.radioButton_oneCodeLevel->isChecked() || m_ui.radioButton_twoCodeLevel->isChecked());
+    Q_EMIT m_page.signalIsShowCodeData(m_ui.radioButton_oneCodeLevel->isChecked()
+                                       || m_ui.radioButton_twoCodeLevel->isChecked());
 }
 
 // --- Handlers -------------------------------------------------------------------------------------------------
@@ -277,7 +296,8 @@ void ScanCodeForm::codeTypeClicked(QCheckBox *box)
     }
     box->setChecked(true);
     if (m_page.workspace())
-        m_page.workspace()->showWarningToast(QCoreApplication::translate("ScanCode", "读码类型必须至少选择一种！"), WarningToastMs);
+        m_page.workspace()->showWarningToast(QCoreApplication::translate("ScanCode", "读码类型必须至少选择一种！"),
+                                             WarningToastMs);
 }
 
 void ScanCodeForm::clampCountText(QLineEdit *edit)
@@ -292,14 +312,7 @@ void ScanCodeForm::clampCountText(QLineEdit *edit)
 
 void ScanCodeForm::judgementRangeChanged(bool lowEdited)
 {
-    if (m_ui.widget_countRange2->value() < m_ui.widget_countRange1->value()) {
-        if (lowEdited)
-            m_ui.widget_countRange1->setValue(m_acceptedLow);
-        else
-            m_ui.widget_countRange2->setValue(m_acceptedHigh);
-    }
-    m_acceptedLow = m_ui.widget_countRange1->value();
-    m_acceptedHigh = m_ui.widget_countRange2->value();
+    acceptRange(m_ui.widget_countRange1, m_ui.widget_countRange2, lowEdited, m_acceptedLow, m_acceptedHigh);
     if (m_page.workspace())
         m_page.workspace()->updateMainPageText(m_page.tool_uuid, countRangeTip(m_acceptedLow, m_acceptedHigh));
     m_page.restartLiveTest();
@@ -307,14 +320,7 @@ void ScanCodeForm::judgementRangeChanged(bool lowEdited)
 
 void ScanCodeForm::codeCountRangeFinished(bool lowEdited)
 {
-    if (m_ui.widget_codeCountMax->value() < m_ui.widget_codeCountMin->value()) {
-        if (lowEdited)
-            m_ui.widget_codeCountMin->setValue(m_acceptedCountMin);
-        else
-            m_ui.widget_codeCountMax->setValue(m_acceptedCountMax);
-    }
-    m_acceptedCountMin = m_ui.widget_codeCountMin->value();
-    m_acceptedCountMax = m_ui.widget_codeCountMax->value();
+    acceptRange(m_ui.widget_codeCountMin, m_ui.widget_codeCountMax, lowEdited, m_acceptedCountMin, m_acceptedCountMax);
     m_page.restartLiveTest();
 }
 
