@@ -9,11 +9,13 @@
 #include "model/xenum.h"
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/charjudgmentpanels.h"
+#include "toolpages/charrunrecord.h"
 #include "toolpages/charsamples.h"
+#include "toolpages/charsampletable.h"
+#include "toolpages/charstackpages.h"
 #include "toolpages/figurepagesresources.h"
-#include "toolpages/ocraddsample.h"
 #include "toolpages/ocrboxes.h"
-#include "toolpages/ocrjudgmentsetting.h"
 #include "toolpages/pageruns.h"
 #include "toolpages/pagesliders.h"
 #include "toolpages/toolpagestyle.h"
@@ -22,13 +24,7 @@
 #include "widgets/singleslider.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QLabel>
-
-#include <algorithm>
-
-const QString CharIdentify::LabelCharacters
-    = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:/");
 
 CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                            IToolImagePage *imagePage, QWidget *parent)
@@ -57,14 +53,12 @@ CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     ui->widget_algorithm_timeout->setMinimum(timeout_min_ms);
     ui->widget_algorithm_timeout->setMaximum(timeout_max_ms);
     ui->widget_algorithm_timeout->setValue(current_tool_data.ocrData.Timeout);
-    ui->stackedWidget_setting->setCurrentIndex(SettingPage);
-    createJudgmentPanels();
-
-    QTableWidget *table = ui->tableWidget_registeredSamples;
-    table->setColumnCount(2);
-    setTableHeaders();
-    table->horizontalHeader()->setFixedHeight(m_sampleRowHeight);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ui->stackedWidget_setting->setCurrentIndex(CharStackPages::SettingPage);
+    m_judgments = std::make_unique<CharJudgmentPanels>(*this, imagePage, ui->widget_judgment_setting,
+                                                       ui->verticalLayout_judgmentSetting);
+    m_sampleTable = std::make_unique<CharSampleTable>(ui->tableWidget_registeredSamples, ui->label_sampleLabelCount);
+    m_runRecord = std::make_unique<CharRunRecord>(*this, *ui, *m_similaritySlider);
+    m_stackPages = std::make_unique<CharStackPages>(*this, ui->stackedWidget_setting);
     setToolIcon(ui->label_title_icon_char_identify, tool_type);
 
     createLiveTestTimer();
@@ -102,8 +96,6 @@ CharIdentify::CharIdentify(std::shared_ptr<ConfigData> config, std::shared_ptr<C
 
     for (QScrollArea *area : { ui->scrollArea_toolSetting, ui->scrollArea_ocrSetting, ui->scrollArea_editSetting })
         styleToolPageScrollArea(area);
-    if (CommonData::instance().isSmallScreen())
-        table->setStyleSheet(ScrollBarStyleSheet);
 }
 
 CharIdentify::~CharIdentify()
@@ -116,68 +108,33 @@ void CharIdentify::initSimilaritySlider()
     setUpPageSlider(this, m_similaritySlider, ui->widget_similarity, 0, 100, 50);
 }
 
-void CharIdentify::createJudgmentPanels()
-{
-    for (int line = 1; line <= PanelCount; ++line) {
-        auto *panel = new OcrJudgmentSetting(line, imagePage(), ui->widget_judgment_setting);
-        connect(panel, &OcrJudgmentSetting::signalValueChanged, this, &CharIdentify::slotValueChanged);
-        ui->verticalLayout_judgmentSetting->insertWidget(line - 1, panel);
-        panel->setVisible(line == 1);
-        m_panels.append(panel);
-    }
-    m_panels.first()->setIndexLabelVisible(false);
-}
-
-void CharIdentify::setTableHeaders()
-{
-    QTableWidget *table = ui->tableWidget_registeredSamples;
-    table->setHorizontalHeaderLabels({ tr("字符"), tr("样本") });
-    // The character column is a sample cell wide, or as wide as its header's text in the language shown.
-    table->setColumnWidth(0, std::max(m_sampleCellWidth, table->horizontalHeader()->sectionSizeHint(0)));
-}
-
 void CharIdentify::showJudgmentPanels(int lines, const QVector<XStruct::OcrJudgmentParam> &rules)
 {
-    const int shown = std::clamp(lines, 0, PanelCount);
-    for (int i = 0; i < shown; ++i) {
-        OcrJudgmentSetting *panel = m_panels.at(i);
-        panel->show();
-        panel->setIndexLabelVisible(true);
-        if (i < m_currentReadLines && i < rules.size())
-            panel->setJudgmentParam(rules.at(i));
-        else
-            panel->setJudgmentParam(XStruct::OcrJudgmentParam());
-    }
-    for (int i = shown; i < PanelCount; ++i)
-        m_panels.at(i)->hide();
-    if (lines <= 1)
-        m_panels.first()->setIndexLabelVisible(false);
+    m_judgments->show(lines, rules);
 }
 
 QVector<XStruct::OcrJudgmentParam> CharIdentify::getJudgmentParamList() const
 {
-    QVector<XStruct::OcrJudgmentParam> rules;
-    const int lines = std::min(ui->comboBox_readLines->currentText().toInt(), int(PanelCount));
-    for (int i = 0; i < lines; ++i)
-        rules.append(m_panels.at(i)->getJudgmentParam());
-    return rules;
+    return m_judgments->rules(ui->comboBox_readLines->currentText().toInt());
+}
+
+QVector<OcrJudgmentSetting *> CharIdentify::judgmentPanels() const
+{
+    return m_judgments->panels();
 }
 
 void CharIdentify::onReadLinesChanged(const QString &text)
 {
-    if (!m_readLinesArmed)
+    if (!m_judgments->readLinesArmed())
         return;
     const int lines = text.toInt();
     // The lines that remain keep the rules on screen; only added lines start from the default rule.
-    QVector<XStruct::OcrJudgmentParam> onScreen;
-    for (int i = 0; i < std::min(m_currentReadLines, int(PanelCount)); ++i)
-        onScreen.append(m_panels.at(i)->getJudgmentParam());
-    showJudgmentPanels(lines, onScreen);
+    showJudgmentPanels(lines, m_judgments->rulesOnScreen());
     restartLiveTest();
     Q_EMIT signalOcrLinesChanged(lines);
-    setOnceTestModeAndTell(0);
+    setOnceTestMode(0);
     onceTestHandler();
-    m_currentReadLines = lines;
+    m_judgments->setCurrentReadLines(lines);
 }
 
 void CharIdentify::slotValueChanged()
@@ -203,11 +160,11 @@ void CharIdentify::updateWindows(const XStruct::ToolData &record, const QString 
     ui->comboBox_charType->setCurrentIndex(ocr.ContentType);
 
     // A stored count without an item leaves the combo where it is; the panels still follow the stored count.
-    m_readLinesArmed = false;
+    m_judgments->setReadLinesArmed(false);
     ui->comboBox_readLines->setCurrentText(QString::number(ocr.ReadLines));
-    m_readLinesArmed = true;
+    m_judgments->setReadLinesArmed(true);
     Q_EMIT signalOcrLinesChanged(ocr.ReadLines);
-    m_currentReadLines = ocr.ReadLines;
+    m_judgments->setCurrentReadLines(ocr.ReadLines);
     showJudgmentPanels(ocr.ReadLines, ocr.JudgmentParamList);
 
     m_masterEditResult = ocr.OCRResult;
@@ -219,18 +176,9 @@ void CharIdentify::updateWindows(const XStruct::ToolData &record, const QString 
 
     m_samples = samplesFromJson(ocr.RegisteredSamples);
     m_savedSamples = m_samples;
-    m_fileList = ocr.FileInfoList;
+    m_runRecord->setFileList(ocr.FileInfoList);
     widgets_ready = true;
     m_testModel = 0;
-}
-
-int CharIdentify::filterResult(int current) const
-{
-    if (ui->pushButton_filter_ng->isChecked())
-        return 0;
-    if (ui->pushButton_filter_ok->isChecked())
-        return 1;
-    return current;
 }
 
 void CharIdentify::confirm()
@@ -240,13 +188,13 @@ void CharIdentify::confirm()
     if (rois.isEmpty())
         return;
     for (XStruct::ToolData *record : runToolRecords())
-        writeRecord(*record, Write::Confirm, rois);
+        m_runRecord->write(*record, CharRunRecord::Write::Confirm, rois);
 }
 
 void CharIdentify::updateToolData(const XStruct::ToolData &record)
 {
     current_tool_data = record;
-    endWaiting();
+    slotGetRunResult();
 }
 
 void CharIdentify::setEditEnabled(bool enabled)
@@ -272,82 +220,52 @@ bool CharIdentify::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 
 // --- Stack pages and the view's interaction ---------------------------------------------------------------------
 
-void CharIdentify::emitInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable)
-{
-    Q_EMIT signalIsSelectableOcr(roiSelectable, ocrSelectable);
-    Q_EMIT signalIsMovableOcr(ocrMovable);
-    if (imagePage())
-        imagePage()->setOcrInteraction(roiSelectable, ocrSelectable, ocrMovable);
-}
-
-void CharIdentify::showStackPage(int page, bool announce)
-{
-    ui->stackedWidget_setting->setCurrentIndex(page);
-    if (page == AreaEditPage) {
-        emitInteraction(true, true, true);
-        Q_EMIT signalButtonsVisible(false, true);
-    } else if (page == SamplePage) {
-        emitInteraction(false, true, false);
-        Q_EMIT signalButtonsVisible(false, true);
-    } else {
-        if (announce)
-            emitInteraction(false, false, false);
-        Q_EMIT signalButtonsVisible(true, true);
-    }
-}
-
-void CharIdentify::showCurrentResult(bool keep)
-{
-    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
-        view->setOcrResult(currentResult(), keep);
-    if (m_testModel == 0) {
-        if (IToolRoiView *view = imageView())
-            view->setSampleInfo(m_masterEditResult);
-    }
-}
-
 void CharIdentify::on_pushButton_areaEdit_clicked()
 {
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setOcrResult(currentResult(), false);
-    showStackPage(AreaEditPage, true);
+    m_stackPages->show(CharStackPages::AreaEditPage, true);
 }
 
 void CharIdentify::setAreaEditMode(bool on)
 {
     if (!on) {
-        showStackPage(SettingPage, false);
+        m_stackPages->show(CharStackPages::SettingPage, false);
         return;
     }
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setOcrResult(m_masterEditResult, false);
     if (IToolRoiView *view = imageView())
         view->setSampleInfo(m_masterEditResult);
-    showStackPage(AreaEditPage, true);
+    m_stackPages->show(CharStackPages::AreaEditPage, true);
 }
 
 void CharIdentify::takeBoxesIntoCurrentResult(const QStringList &labels)
 {
     m_outputs = makeOutputs(labels);
     currentResult() = makeOcrResult(m_outputs);
-    showCurrentResult(true);
+    if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
+        view->setOcrResult(currentResult(), true);
+    if (m_testModel == 0) {
+        if (IToolRoiView *view = imageView())
+            view->setSampleInfo(m_masterEditResult);
+    }
 }
 
 void CharIdentify::on_pushButton_editConfirm_clicked()
 {
     takeBoxesIntoCurrentResult(getLabelsFromResult(currentResult()));
-    showStackPage(SettingPage, true);
+    m_stackPages->show(CharStackPages::SettingPage, true);
 }
 
 void CharIdentify::updateOcrItemInteraction()
 {
-    const int page = ui->stackedWidget_setting->currentIndex();
-    if (page == SettingPage && m_onceTestModel == 0)
-        on_pushButton_editConfirm_clicked();
-    else if (page == AreaEditPage)
-        emitInteraction(true, true, true);
-    else if (page == SamplePage)
-        emitInteraction(false, true, false);
+    if (m_stackPages->current() == CharStackPages::SettingPage) {
+        if (m_onceTestModel == 0)
+            on_pushButton_editConfirm_clicked();
+    } else {
+        m_stackPages->retell();
+    }
 }
 
 void CharIdentify::slotOcrCountChanged()
@@ -357,11 +275,7 @@ void CharIdentify::slotOcrCountChanged()
     const bool keep = imageView() ? imageView()->ocrResultMode() : true;
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setOcrResult(makeOcrResult(m_outputs), keep);
-    const int page = ui->stackedWidget_setting->currentIndex();
-    if (page == AreaEditPage)
-        emitInteraction(true, true, true);
-    else if (page == SamplePage)
-        emitInteraction(false, true, false);
+    m_stackPages->retell();
 }
 
 // --- Character boxes -----------------------------------------------------------------------------------------------
@@ -388,16 +302,11 @@ QJsonObject CharIdentify::makeOcrResult(const std::vector<OCRROI> &boxes) const
 
 // --- Host hooks ----------------------------------------------------------------------------------------------------
 
-void CharIdentify::setOnceTestModeAndTell(int mode)
-{
-    m_onceTestModel = mode;
-    Q_EMIT signalOnceTestModelChanged(mode);
-}
-
 void CharIdentify::setOnceTestMode(int mode)
 {
     QLOG_DEBUG() << "CharIdentify once test mode:" << mode;
-    setOnceTestModeAndTell(mode);
+    m_onceTestModel = mode;
+    Q_EMIT signalOnceTestModelChanged(mode);
 }
 
 void CharIdentify::setLastResultContent(const QJsonObject &content)
@@ -412,7 +321,7 @@ void CharIdentify::setOnlineTestMode(bool on)
 
 void CharIdentify::setCurrentImage(const cv::Mat &image)
 {
-    m_testImage = image.clone();
+    m_runRecord->setTestImage(image);
 }
 
 void CharIdentify::restoreTemplateImage()
@@ -426,7 +335,7 @@ void CharIdentify::restoreTemplateImage()
             view->setRawImageData(QByteArray::fromBase64(templ.ElementList.first().SrcRawData.toLatin1()));
             view->setResultShowStatus(true);
         }
-        setOnceTestModeAndTell(0);
+        setOnceTestMode(0);
         onceTestHandler();
         return;
     }
@@ -437,11 +346,11 @@ void CharIdentify::changeEvent(QEvent *event)
     ToolWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         // Retranslated combo items must not count as a new line count.
-        const bool armed = m_readLinesArmed;
-        m_readLinesArmed = false;
+        const bool armed = m_judgments->readLinesArmed();
+        m_judgments->setReadLinesArmed(false);
         ui->retranslateUi(this);
-        m_readLinesArmed = armed;
+        m_judgments->setReadLinesArmed(armed);
         setTitleLabel(ui->label_title_text, tool_name);
-        setTableHeaders();
+        m_sampleTable->setHeaders();
     }
 }

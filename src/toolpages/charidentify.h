@@ -9,14 +9,18 @@
 #include "toolpages/ocraddsample.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVector>
 
 #include <opencv2/core/mat.hpp>
 
+#include <memory>
 #include <vector>
 
+class CharJudgmentPanels;
+class CharRunRecord;
+class CharSampleTable;
+class CharStackPages;
 class OcrJudgmentSetting;
 class SingleSlider;
 
@@ -81,13 +85,12 @@ public:
     const std::vector<OCRROI> &outputs() const { return m_outputs; }
     QJsonObject masterEditResult() const { return m_masterEditResult; }
     QJsonObject onlineTestResult() const { return m_onlineTestResult; }
+    // The result the page works on: the master result, or the paused run's result while the online view is open.
+    const QJsonObject &currentResult() const;
     // Null until samples are first added.
-    OcrAddSample *addSampleDialog() const { return m_addSampleDialog; }
+    OcrAddSample *addSampleDialog() const;
     // The five judgement panels, line 1 first.
-    QVector<OcrJudgmentSetting *> judgmentPanels() const { return m_panels; }
-
-    // The characters a sample label may be, and the sample table groups by.
-    static const QString LabelCharacters;
+    QVector<OcrJudgmentSetting *> judgmentPanels() const;
 
 public Q_SLOTS:
     // The boxes changed in number: the current result loses its labels.
@@ -123,41 +126,22 @@ private Q_SLOTS:
     void on_pushButton_closeSample_clicked();
 
 private:
-    enum StackPage { SettingPage = 0, SamplePage = 1, AreaEditPage = 2 };
-    // Which run writes the record; each writes its own columns.
-    enum class Write { Confirm, Once, Cycle, Train, TrainKeepParams };
-    void writeRecord(XStruct::ToolData &record, Write write, const XStruct::RoiDataList &rois,
-                     bool isAddSample = false) const;
-    // The result the page works on: the master result, or the paused run's result while the online view is open.
     QJsonObject &currentResult();
-    const QJsonObject &currentResult() const;
-    // The view's ROIs without the character boxes.
-    // The once test's request on current_tool_data with the flags of a mode; OfflineImageData when asked.
-    OfflineImageInfo selectedOfflineImage() const;
-    void endWaiting();
-    void setOnceTestModeAndTell(int mode);
 
     void initSimilaritySlider();
-    void createJudgmentPanels();
     void showJudgmentPanels(int lines, const QVector<XStruct::OcrJudgmentParam> &rules);
     void onReadLinesChanged(const QString &text);
-    void setTableHeaders();
-    // Shows a stack page with the view interaction it asks for.
-    void showStackPage(int page, bool announce);
-    void emitInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable);
     // The boxes take the labels of the current result; that result is rebuilt and shown.
     void takeBoxesIntoCurrentResult(const QStringList &labels);
-    void showCurrentResult(bool keep);
-    void deleteSample(int index);
     // The host cancelled the tool edit: the library as loaded is restored and trained again.
     void onUpdateSample();
-    void sendTraining(bool isAddSample, bool keepParams);
-    int filterResult(int current) const;
 
     Ui::CharIdentify *ui;
     SingleSlider *m_similaritySlider = nullptr;
-    QVector<OcrJudgmentSetting *> m_panels;
-    QPointer<OcrAddSample> m_addSampleDialog;
+    std::unique_ptr<CharJudgmentPanels> m_judgments;
+    std::unique_ptr<CharSampleTable> m_sampleTable;
+    std::unique_ptr<CharRunRecord> m_runRecord;
+    std::unique_ptr<CharStackPages> m_stackPages;
     QJsonObject m_masterEditResult;
     QJsonObject m_onlineTestResult;
     int m_testModel = 0;
@@ -165,12 +149,5 @@ private:
     std::vector<OCRROI> m_outputs;
     std::vector<CharROI> m_samples;
     std::vector<CharROI> m_savedSamples;
-    QVector<XStruct::OcrFileInfo> m_fileList;
-    cv::Mat m_testImage;
-    int m_currentReadLines = 1;
-    bool m_readLinesArmed = false;
     bool m_waiting = false;
-    int m_sampleCellWidth = 50;
-    int m_sampleRowHeight = 50;
-    static constexpr int PanelCount = 5;
 };

@@ -4,6 +4,9 @@
 
 #include "core/logger.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/charrunrecord.h"
+#include "toolpages/charsampletable.h"
+#include "toolpages/charstackpages.h"
 #include "toolpages/ocraddsample.h"
 #include "toolpages/sampletable.h"
 #include "ui_charidentify.h"
@@ -25,23 +28,28 @@ bool confirmed(const QString &question)
 
 void CharIdentify::on_pushButton_sampleEdit_clicked()
 {
-    showStackPage(SamplePage, true);
+    m_stackPages->show(CharStackPages::SamplePage, true);
     updateSampleTable(false, false, false);
 }
 
 void CharIdentify::on_pushButton_closeSample_clicked()
 {
-    showStackPage(SettingPage, true);
+    m_stackPages->show(CharStackPages::SettingPage, true);
 }
 
 void CharIdentify::updateSampleTable(bool isAddSample, bool sendTrain, bool keepParams)
 {
     Q_EMIT signalFontSizeChanged(sampleLabelFontSize(m_samples));
-    fillSampleTable(ui->tableWidget_registeredSamples, m_samples, LabelCharacters, m_sampleCellWidth, m_sampleRowHeight,
-                    [this](int index) { deleteSample(index); });
-    ui->label_sampleLabelCount->setText(QStringLiteral("（%1）").arg(m_samples.size()));
+    m_sampleTable->fill(m_samples, [this](int index) {
+        if (!confirmed(tr("确定要删除此字符样本?")))
+            return;
+        if (index < 0 || index >= int(m_samples.size()))
+            return;
+        m_samples.erase(m_samples.begin() + index);
+        updateSampleTable(false, true, false);
+    });
     if (sendTrain)
-        sendTraining(isAddSample, keepParams);
+        m_runRecord->sendTraining(isAddSample, keepParams);
 }
 
 void CharIdentify::on_pushButton_addSample_clicked()
@@ -49,16 +57,13 @@ void CharIdentify::on_pushButton_addSample_clicked()
     if (readRoiList().isEmpty())
         return;
     m_outputs = makeOutputs(getLabelsFromResult(currentResult()));
-    if (!m_addSampleDialog) {
-        m_addSampleDialog = new OcrAddSample(this);
-        connect(m_addSampleDialog, &OcrAddSample::signalUpdateSamples, this, &CharIdentify::slotUpdateSamples);
-    }
-    m_addSampleDialog->setCharRois(m_samples);
+    OcrAddSample *dialog = m_sampleTable->dialogFor(*this);
+    dialog->setCharRois(m_samples);
     if (IToolRoiView *view = imagePage() ? imagePage()->imageView() : nullptr)
         view->setResultShowStatus(true);
-    setOnceTestModeAndTell(3);
+    setOnceTestMode(3);
     onceTestHandler();
-    ModalExec::exec(m_addSampleDialog);
+    ModalExec::exec(dialog);
 }
 
 void CharIdentify::slotUpdateSamples(std::vector<CharROI> ocrCharRois, QStringList inputList)
@@ -79,16 +84,6 @@ void CharIdentify::slotUpdateSamples(std::vector<CharROI> ocrCharRois, QStringLi
     updateSampleTable(true, true, false);
 }
 
-void CharIdentify::deleteSample(int index)
-{
-    if (!confirmed(tr("确定要删除此字符样本?")))
-        return;
-    if (index < 0 || index >= int(m_samples.size()))
-        return;
-    m_samples.erase(m_samples.begin() + index);
-    updateSampleTable(false, true, false);
-}
-
 void CharIdentify::on_pushButton_deleteAllSample_clicked()
 {
     if (!confirmed(tr("确定要删除所有字符样本?")))
@@ -107,4 +102,9 @@ void CharIdentify::onUpdateSample()
 {
     m_samples = m_savedSamples;
     updateSampleTable(false, true, true);
+}
+
+OcrAddSample *CharIdentify::addSampleDialog() const
+{
+    return m_sampleTable->dialog();
 }

@@ -4,17 +4,15 @@
 
 #include "core/logger.h"
 #include "model/configdata.h"
-#include "model/imagematrix_json.h"
 #include "model/xenum.h"
 #include "tooledit/algorithmtestresult.h"
 #include "tooledit/toolimagepage.h"
+#include "toolpages/charrunrecord.h"
 #include "toolpages/charsamples.h"
+#include "toolpages/charsampletable.h"
 #include "toolpages/ocraddsample.h"
-#include "toolpages/ocrboxes.h"
 #include "toolpages/pageruns.h"
 #include "ui_charidentify.h"
-#include "widgets/editablenumberwidget.h"
-#include "widgets/singleslider.h"
 
 namespace {
 
@@ -33,6 +31,16 @@ QJsonObject onceTestFlags(int mode)
                          { XEnum::toQString(XEnum::AlgKey::needCrop), mode == 3 } };
 }
 
+// The offline picture selected in the host; an empty picture when none is.
+OfflineImageInfo selectedImage(const QVector<OfflineImageInfo> &images)
+{
+    for (const OfflineImageInfo &image : images) {
+        if (image.isSelected)
+            return image;
+    }
+    return OfflineImageInfo();
+}
+
 } // namespace
 
 QJsonObject &CharIdentify::currentResult()
@@ -45,52 +53,6 @@ const QJsonObject &CharIdentify::currentResult() const
     return m_testModel == 1 ? m_onlineTestResult : m_masterEditResult;
 }
 
-void CharIdentify::writeRecord(XStruct::ToolData &record, Write write, const XStruct::RoiDataList &rois,
-                               bool isAddSample) const
-{
-    if (write != Write::Confirm)
-        stampRecord(record);
-    if (write == Write::TrainKeepParams)
-        return;
-    XStruct::OcrData &ocr = record.ocrData;
-    ocr.Simimarity = m_similaritySlider->value();
-    record.FilterResult = filterResult(record.FilterResult);
-    ocr.ContentType = ui->comboBox_charType->currentIndex();
-    ocr.Timeout = ui->widget_algorithm_timeout->value();
-    if (write != Write::Cycle)
-        ocr.ReadLines = ui->comboBox_readLines->currentText().toInt();
-    switch (write) {
-    case Write::Confirm:
-        ocr.OCRResult = m_masterEditResult;
-        break;
-    case Write::Cycle:
-        ocr.OCRResult = m_onlineTestResult;
-        break;
-    default:
-        ocr.OCRResult = currentResult();
-        break;
-    }
-    ocr.RegisteredSamples = samplesToJson(m_samples);
-    ocr.OnOfflineTestImage = XStruct::matToJson(m_testImage);
-    ocr.OCRTestModel = m_testModel;
-    ocr.IsAddSample = write == Write::Train && isAddSample;
-    ocr.JudgmentParamList = getJudgmentParamList();
-    if (write == Write::Once || write == Write::Cycle) {
-        ocr.TempleateInfoList = ocrTemplateInfoList(m_outputs);
-        ocr.FileInfoList = m_fileList;
-    }
-    if (write == Write::Cycle) {
-        XStruct::RoiDataList withoutBoxes;
-        for (const XStruct::RoiData &roi : rois) {
-            if (!roi.isOcrResult)
-                withoutBoxes.append(roi);
-        }
-        record.RoiDataList = withoutBoxes;
-    } else {
-        record.RoiDataList = rois;
-    }
-}
-
 XStruct::RoiDataList CharIdentify::runRois(TestKind kind) const
 {
     if (kind != TestKind::Cycle && kind != TestKind::Offline)
@@ -101,15 +63,6 @@ XStruct::RoiDataList CharIdentify::runRois(TestKind kind) const
             rois.append(roi);
     }
     return rois;
-}
-
-OfflineImageInfo CharIdentify::selectedOfflineImage() const
-{
-    for (const OfflineImageInfo &image : offlineImages()) {
-        if (image.isSelected)
-            return image;
-    }
-    return OfflineImageInfo();
 }
 
 TestOrder CharIdentify::testOrder(TestKind kind) const
@@ -141,14 +94,14 @@ QJsonObject CharIdentify::sendExtra(TestKind kind) const
         return {};
     QJsonObject extra = onceTestFlags(m_onceTestModel);
     if (offline_test_mode && m_onceTestModel == 0 && config())
-        constructOfflineCommandJson(extra, selectedOfflineImage().pixmap, config()->deviceInfo().channels == 3);
+        constructOfflineCommandJson(extra, selectedImage(offlineImages()).pixmap, config()->deviceInfo().channels == 3);
     return extra;
 }
 
 void CharIdentify::writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDataList &rois, TestKind kind)
 {
     const bool onSensor = kind == TestKind::Single || kind == TestKind::Repeat;
-    writeRecord(record, onSensor ? Write::Once : Write::Cycle, rois);
+    m_runRecord->write(record, onSensor ? CharRunRecord::Write::Once : CharRunRecord::Write::Cycle, rois);
 }
 
 void CharIdentify::beginTest(TestKind kind)
@@ -172,23 +125,10 @@ void CharIdentify::testSent(TestKind kind, int sent)
     }
 }
 
-void CharIdentify::sendTraining(bool isAddSample, bool keepParams)
-{
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    const QVector<XStruct::ToolData *> records = runToolRecords();
-    for (XStruct::ToolData *record : records)
-        writeRecord(*record, keepParams ? Write::TrainKeepParams : Write::Train, rois, isAddSample);
-    // The sensor holds the trained files from now on; the next tests send none.
-    m_fileList.clear();
-    for (XStruct::ToolData *record : records)
-        sendTest(*record, order(XEnum::OrderKey::AlgorCharIdentifyTrain));
-}
-
 void CharIdentify::onCropImage(const QJsonObject &crop)
 {
-    if (!m_addSampleDialog) {
+    OcrAddSample *dialog = m_sampleTable->dialog();
+    if (!dialog) {
         QLOG_DEBUG() << "CharIdentify: crop reply before any add-sample dialog dropped";
         return;
     }
@@ -198,7 +138,7 @@ void CharIdentify::onCropImage(const QJsonObject &crop)
         samples.resize(m_outputs.size());
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i].label = m_outputs[i].label;
-    m_addSampleDialog->setSamples(samples);
+    dialog->setSamples(samples);
 }
 
 void CharIdentify::liveRetest()
@@ -211,17 +151,12 @@ void CharIdentify::liveRetest()
     }
 }
 
-void CharIdentify::endWaiting()
+void CharIdentify::slotGetRunResult()
 {
     if (!m_waiting)
         return;
     m_waiting = false;
     Q_EMIT signalWaittingSpinner(QString(), false);
-}
-
-void CharIdentify::slotGetRunResult()
-{
-    endWaiting();
 }
 
 void CharIdentify::showJudgeResult(int score)

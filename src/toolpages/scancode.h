@@ -1,17 +1,12 @@
 // The code reading tool's parameter page: code types, count limits, decoder options, judgement, filters and grading.
 #pragma once
 
-#include "model/scancodedata.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/pageruns.h"
 
-#include <QList>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class ScanCodeForm;
 
 namespace Ui {
 class ScanCode;
@@ -41,9 +36,6 @@ public:
     bool isTrainRequired() override { return false; }
     bool flagRoisOnLoad() override { return true; }
     void updateResultInfo(const XStruct::AlgorithmTestResult &result) override;
-
-    // The form's values into a code reading record; the hidden filter and grading values are written too.
-    void writeSettings(XStruct::ScanCodeData &scan) const;
 
 Q_SIGNALS:
     // Whether the decoded code table should show: 1-D or 2-D grading switched on.
@@ -116,58 +108,9 @@ private Q_SLOTS:
     void on_radioButton_numberAndChar_clicked();
 
 private:
-    // A fold button, the widgets it hides while checked and the key of its state.
-    struct Fold
-    {
-        QPushButton *button = nullptr;
-        QList<QWidget *> widgets;
-        bool XStruct::ScanCodeData::*key = nullptr;
-    };
-    // An on/off switch, the panel it shows while on (with the fold button that panel has) and its key.
-    struct Switch
-    {
-        QRadioButton *button = nullptr;
-        QWidget *panel = nullptr;
-        QPushButton *fold = nullptr;
-        bool XStruct::ScanCodeData::*key = nullptr;
-    };
-    struct CheckKey
-    {
-        QCheckBox *box = nullptr;
-        bool XStruct::ScanCodeData::*key = nullptr;
-    };
-    struct ComboKey
-    {
-        QComboBox *combo = nullptr;
-        qint32 XStruct::ScanCodeData::*key = nullptr;
-    };
-
-    void buildTables();
-    void setFolded(QPushButton *button, bool folded);
-    void foldClicked(QPushButton *button, bool checked);
-    void showSwitch(QRadioButton *button, bool on);
-    void filterSwitchClicked(QRadioButton *button, bool checked);
-    void gradingSwitchClicked(QRadioButton *button, bool checked);
-    void showSettingPage(bool standard);
-    void setCodeExists(bool okWhenFound);
-    void codeTypeClicked(QCheckBox *box);
-    void clampCountText(QLineEdit *edit);
-    void judgementRangeChanged(bool lowEdited);
-    void codeCountRangeFinished(bool lowEdited);
-    // Files the OK tip of the judgement shown, when the page has its workspace.
-    void fileOkTip();
-    void emitShowCodeData();
-    void loadSettings(const XStruct::ScanCodeData &scan);
     // Writes the form and the view's ROIs into a record of a run.
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
 
     Ui::ScanCode *ui;
-    QList<Fold> m_folds;
-    QList<Switch> m_switches;
-    QList<CheckKey> m_codeTypes;
-    QList<ComboKey> m_combos;
-    int m_acceptedLow = 1;
-    int m_acceptedHigh = 5;
-    int m_acceptedCountMin = 1;
-    int m_acceptedCountMax = 200;
+    std::unique_ptr<ScanCodeForm> m_form;
 };

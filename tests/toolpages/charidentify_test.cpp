@@ -10,7 +10,9 @@
 #include "toolpages/ocraddsample.h"
 #include "toolpages/ocrjudgmentsetting.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +196,20 @@ TEST_F(CharIdentifyTest, aNewLineCountKeepsTheRulesOnScreenAndLoadingSendsNothin
     ASSERT_EQ(page()->getJudgmentParamList().size(), 3);
     EXPECT_EQ(page()->getJudgmentParamList().at(1).ContentRex, QStringLiteral("B2"));
     EXPECT_TRUE(imagePage.calls.contains("ocrLines(3)"));
+
+    // A language change sets the form's texts and combo items anew: no new line count, no test; the rules on screen
+    // and the sample table's headers stay.
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page(), &change);
+    ASSERT_TRUE(side->readEverythingSent());
+    EXPECT_EQ(testRequests(), 0);
+    EXPECT_TRUE(lineSignals.isEmpty());
+    EXPECT_EQ(panelsShown(), QList<bool>({ true, true, true, false, false }));
+    EXPECT_EQ(page()->getJudgmentParamList().at(1).ContentRex, QStringLiteral("B2"));
+    auto *table = find<QTableWidget>("tableWidget_registeredSamples");
+    ASSERT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8("字符"));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QString::fromUtf8("样本"));
 
     page()->live_test_delay_ms = 600000;
     page()->setOnceTestMode(3);

@@ -144,6 +144,14 @@ TEST_F(ScanCodeTest, formHoldsTheBindingComboItemsAndKeepsThemOnRetranslation)
         QApplication::sendEvent(page, &change);
         EXPECT_EQ(child<QComboBox>(page, "comboBox_qrVersion")->currentIndex(), 7);
     }
+    // The form's texts read "off"; after a language change a switch that is on says so again, one that is off not.
+    auto *repeatTime = child<QRadioButton>(page, "radioButton_repeatTimeFilter");
+    repeatTime->click();
+    ASSERT_EQ(repeatTime->text(), QString::fromUtf8("开启"));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page, &change);
+    EXPECT_EQ(repeatTime->text(), QString::fromUtf8("开启"));
+    EXPECT_EQ(child<QRadioButton>(page, "radioButton_repeatQuantityFilter")->text(), QString::fromUtf8("关闭"));
     auto *count = child<QLineEdit>(page, "lineEdit_oneCodeMaxCount");
     EXPECT_EQ(count->maxLength(), 4);
     EXPECT_EQ(count->alignment(), Qt::AlignCenter);
