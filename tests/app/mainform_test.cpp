@@ -178,6 +178,46 @@ TEST(MainFormTest, deviceStatesTakeTheWordsOfEachLanguageAcrossSwitches)
     platform::setAdapterSourceForTesting({});
 }
 
+// The list's own states, which the shared state words do not know: a legacy sensor's "unreachable" keeps its
+// trailing blank (and so its own message on connect), and an offline sensor stays offline.
+TEST(MainFormTest, legacyAndOfflineStatesKeepTheirOwnWordsAcrossSwitches)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    devicelist::installPcAdapters();
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    FormEquipmentlist *list = window.deviceList();
+    list->ageingTimer()->stop();
+    devicelist::Sensor gone;
+    list->slotRcvDataFromUdp(gone.reply());
+    for (int tick = 0; tick <= FormEquipmentlist::OfflineAfterTicks; ++tick)
+        list->ageDevices();
+    devicelist::Sensor legacy;
+    legacy.ip = QStringLiteral("192.0.2.12");
+    legacy.mac = QStringLiteral("00:11:22:33:44:02");
+    legacy.serial = QStringLiteral("SN0002");
+    legacy.ipReq = QJsonValue(QJsonValue::Undefined);
+    list->slotRcvDataFromUdp(legacy.reply());
+    const auto states = [list] {
+        return QStringList { list->equipmentList().value(0).statusText(), list->equipmentList().value(1).statusText() };
+    };
+    ASSERT_EQ(states(), QStringList({ QStringLiteral("离线"), QStringLiteral("不可达 ") }));
+    const struct
+    {
+        int index;
+        const char *offline;
+        const char *legacy;
+    } cases[] = { { 1, "Offline", "Unreachable " }, { 2, "オフライン", "到達不能 " }, { 0, "离线", "不可达 " } };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window.switchLanguage(c.index, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(states(), QStringList({ QString::fromUtf8(c.offline), QString::fromUtf8(c.legacy) })) << c.index;
+        EXPECT_EQ(list->rowTexts().value(1).value(FormEquipmentlist::StateColumn), QString::fromUtf8(c.legacy));
+    }
+    platform::setAdapterSourceForTesting({});
+}
+
 TEST(MainFormTest, sensorsFoundAfterSwitchingToEnglishOfferConnect)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
