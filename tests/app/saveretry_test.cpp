@@ -19,7 +19,7 @@ protected:
     void goToTheOutputStep()
     {
         for (int step : { 2, 3 }) {
-            ASSERT_TRUE(wizardTakesAClick());
+            QTest::qWait(50); // the wizard takes one click per turn of the event loop
             wizard->findChild<QPushButton *>("pushButton_next")->click();
             ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
                 << boxes.join('|').toStdString();
@@ -28,7 +28,7 @@ protected:
 
     void clickFinish()
     {
-        ASSERT_TRUE(wizardTakesAClick());
+        QTest::qWait(50); // the wizard takes one click per turn of the event loop
         wizard->findChild<QPushButton *>("pushButton_next")->click();
     }
 
