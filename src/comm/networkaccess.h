@@ -63,7 +63,7 @@ class QEventLoop;
 // loop | app/mainform_connect.cpp                   | workspace connect answer               | 10000 workspaceConnectMs
 // loop | app/mainform_netsettings.cpp               | net settings reply (worker thread)     | 10000 netSettingsReplyMs
 // loop | app/mainform_netsettings.cpp               | that worker, from the GUI thread       | the one above
-// loop | discovery/formequipmentlist_check.cpp      | lock settings read in the pool         | 6000, AccessCheckMs
+// loop | discovery/equipmentaccesscheck.cpp         | lock settings read in the pool         | 6000, WaitMs
 // loop | discovery/sensorconfigread.cpp             | configuration read over its own hub    | the caller's: 6000, or
 //      |                                            |                                        | 60000 connectionCheckMs
 // loop | discovery/formnetworkadapterconfigure.cpp  | free-address search thread             | its pings' own waits

@@ -3,8 +3,11 @@
 
 #include "devicerecord/devicerecordresources.h"
 #include "discovery/devicestatewords.h"
+#include "discovery/equipmentaccesscheck.h"
 #include "discovery/equipmentbutton.h"
+#include "discovery/equipmentlistcolumns.h"
 #include "discovery/equipmentlistwidget.h"
+#include "discovery/equipmentrowactions.h"
 #include "widgets/repolish.h"
 
 #include <QEvent>
@@ -21,23 +24,22 @@
 namespace {
 
 const char transparentCell[] = "border-image: url();";
+const QString margin = QStringLiteral("  "); // frames the texts of a new row
 
 } // namespace
 
 FormEquipmentlist::FormEquipmentlist(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::FormEquipmentlist)
+    , m_accessCheck(std::make_unique<EquipmentAccessCheck>())
+    , m_rowActions(std::make_unique<EquipmentRowActions>(*this))
 {
     registerEquipmentInfoMetaTypes();
     initDeviceRecordResources();
     ui->setupUi(this);
-    fetchTexts();
-    m_pixUsing.load(QStringLiteral(":/image/resources/image/s_using.png"));
-    m_pixAbnormal.load(QStringLiteral(":/image/resources/image/s_abnormal.png"));
-    m_pixIdle.load(QStringLiteral(":/image/resources/image/s_idle.png"));
-    m_pixOccupied.load(QStringLiteral(":/image/resources/image/s_occupt.png"));
-    m_pixUnreachable.load(QStringLiteral(":/image/resources/image/s_unreachable.png"));
-    m_pixOffline.load(QStringLiteral(":/image/resources/image/s_outline.png"));
+    m_columns = std::make_unique<EquipmentListColumns>(*ui->twDev, m_availableWidth);
+    m_words.fetch();
+    m_icons.load();
     initTable();
 
     m_ageingTimer = new QTimer(this);
@@ -51,21 +53,19 @@ FormEquipmentlist::~FormEquipmentlist()
     delete ui;
 }
 
-void FormEquipmentlist::fetchTexts()
+void FormEquipmentlist::setUpgradeDialogFactory(UpgradeDialogFactory factory)
 {
-    m_textInUse = tr("使用中");
-    m_textAbnormal = tr("异常");
-    m_textIdle = tr("空闲");
-    m_textOccupied = tr("已占用");
-    m_textUnreachable = tr("不可达");
-    m_textLegacy = tr("不可达 ");
-    m_textOffline = tr("离线");
-    m_textUpgrading = tr("升级中");
-    m_textConnect = tr("连接");
-    m_textDisconnect = tr("断开");
-    m_textReturn = tr("返回");
-    m_headerLabels = QStringList { tr("名称"), tr("类型"),    tr("地址"),   tr("状态"), tr("固件版本"),
-                                   tr("接口"), tr("Mac地址"), tr("序列号"), tr("连接"), tr("设备操作") };
+    m_rowActions->setUpgradeDialogFactory(std::move(factory));
+}
+
+void FormEquipmentlist::setUnlockPrompt(UnlockPrompt prompt)
+{
+    m_accessCheck->setUnlockPrompt(std::move(prompt));
+}
+
+void FormEquipmentlist::setAccessCheckWaitMs(int ms)
+{
+    m_accessCheck->setWaitMs(ms);
 }
 
 void FormEquipmentlist::initTable()
@@ -75,7 +75,7 @@ void FormEquipmentlist::initTable()
     connect(ui->twDev, &EquipmentListWidget::signalVisibleRowsChanged, this,
             &FormEquipmentlist::buildWidgetsOfVisibleRows);
     table->setColumnCount(ColumnCount);
-    table->setHorizontalHeaderLabels(m_headerLabels);
+    table->setHorizontalHeaderLabels(m_words.headerLabels);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,17 +102,7 @@ void FormEquipmentlist::initTable()
 
 QPixmap FormEquipmentlist::statusPixmap(const QString &state) const
 {
-    if (state == m_textIdle)
-        return m_pixIdle;
-    if (state == m_textOccupied)
-        return m_pixOccupied;
-    if (state == m_textUnreachable || state == m_textLegacy)
-        return m_pixUnreachable;
-    if (state == m_textAbnormal)
-        return m_pixAbnormal;
-    if (state == m_textOffline)
-        return m_pixOffline;
-    return m_pixUsing;
+    return m_icons.of(state, m_words);
 }
 
 QWidget *FormEquipmentlist::makeButtonCell(const QList<EquipmentButton *> &buttons)
@@ -138,23 +128,16 @@ void FormEquipmentlist::addDeviceRow(int index)
         auto *item = new QTableWidgetItem;
         item->setTextAlignment(Qt::AlignCenter);
         if (c < ConnectColumn && c != StateColumn)
-            item->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
+            item->setText(margin + m_rowTexts.at(index).at(c) + margin);
         table->setItem(row, c, item);
     }
-    // Once per event-loop turn, for a burst of new rows.
-    if (!m_hideColumnsPending) {
-        m_hideColumnsPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_hideColumnsPending = false;
-            hideColumnsThatDoNotFit();
-        });
-    }
+    m_columns->hideLater(this);
     if (rowNearView(row))
         buildRowWidgets(row);
     // A new row shows its texts framed by blanks until its first update.
     for (int c = 0; c < ConnectColumn; ++c) {
         if (c != StateColumn)
-            table->item(row, c)->setText(m_margin + m_rowTexts.at(index).at(c) + m_margin);
+            table->item(row, c)->setText(margin + m_rowTexts.at(index).at(c) + margin);
     }
 }
 
@@ -183,25 +166,26 @@ void FormEquipmentlist::buildRowWidgets(int row)
         return;
     const int index = row;
     const EquipmentInfo &device = m_devices.at(index);
-    const auto makeButton = [this, &device](const QString &text, const char *name,
-                                            void (FormEquipmentlist::*handler)(EquipmentButton *)) {
+    EquipmentRowActions *actions = m_rowActions.get();
+    const auto makeButton = [this, &device, actions](const QString &text, const char *name,
+                                                     void (EquipmentRowActions::*handler)(EquipmentButton *)) {
         auto *button = new EquipmentButton(text, this);
         button->setObjectName(QLatin1String(name));
         button->setEquipmentInfo(device);
-        connect(button, &QPushButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+        connect(button, &QPushButton::clicked, this, [actions, button, handler] { (actions->*handler)(button); });
         return button;
     };
-    EquipmentButton *enter = makeButton(m_textReturn, "enterBtn", &FormEquipmentlist::onEnterClicked);
+    EquipmentButton *enter = makeButton(m_words.back, "enterBtn", &EquipmentRowActions::enterClicked);
     EquipmentButton *connectButton
-        = makeButton(m_connectTexts.value(index), "connectBtn", &FormEquipmentlist::onConnectClicked);
-    EquipmentButton *ipSet = makeButton(tr("IP设定"), "ipSetBtn", &FormEquipmentlist::onIpSetClicked);
+        = makeButton(m_connectTexts.value(index), "connectBtn", &EquipmentRowActions::connectClicked);
+    EquipmentButton *ipSet = makeButton(tr("IP设定"), "ipSetBtn", &EquipmentRowActions::ipSetClicked);
     EquipmentButton *upgrade
-        = makeButton(tr("固件升级"), "firmwareUpgradeBtn", &FormEquipmentlist::onFirmwareUpgradeClicked);
-    EquipmentButton *reset = makeButton(tr("恢复出厂"), "projectResetBtn", &FormEquipmentlist::onProjectResetClicked);
-    EquipmentButton *group = makeButton(tr("组网配置"), "groupSetBtn", &FormEquipmentlist::onGroupSetClicked);
+        = makeButton(tr("固件升级"), "firmwareUpgradeBtn", &EquipmentRowActions::firmwareUpgradeClicked);
+    EquipmentButton *reset = makeButton(tr("恢复出厂"), "projectResetBtn", &EquipmentRowActions::projectResetClicked);
+    EquipmentButton *group = makeButton(tr("组网配置"), "groupSetBtn", &EquipmentRowActions::groupSetClicked);
     connectButton->setProperty("myPushButton", QStringLiteral("in"));
     connect(connectButton, &EquipmentButton::signalTextChanged, this,
-            [this, connectButton] { onConnectTextChanged(connectButton); });
+            [actions, connectButton] { actions->connectTextChanged(connectButton); });
     enter->hide();
 
     auto *stateCell = new QWidget(this);
@@ -292,20 +276,20 @@ void FormEquipmentlist::updateDeviceRow(int index)
     if (EquipmentButton *connectButton = rowButton(index, ConnectColumn, QStringLiteral("connectBtn"))) {
         connectButton->setEquipmentInfo(device);
         const bool held = isHeldOffline(device.ip());
-        setEnabled(connectButton, (state != m_textOffline || held) && state != m_textUpgrading);
+        setEnabled(connectButton, (state != m_words.offline || held) && state != m_words.upgrading);
         if (connectButton->text() != connectText) {
             connectButton->setText(connectText);
             changed = true;
         }
         changed |= setStyleState(connectButton, "myPushButton",
-                                 connectText == m_textConnect ? QStringLiteral("in") : QStringLiteral("out"));
+                                 connectText == m_words.connect ? QStringLiteral("in") : QStringLiteral("out"));
     }
     if (EquipmentButton *enter = rowButton(index, ConnectColumn, QStringLiteral("enterBtn"))) {
         enter->setEquipmentInfo(device);
         const bool wasEnabled = enter->isEnabled();
         const bool wasHidden = enter->isHidden();
-        setEnabled(enter, state != m_textOffline || isHeldOffline(device.ip()));
-        enter->setVisible(connectText != m_textConnect);
+        setEnabled(enter, state != m_words.offline || isHeldOffline(device.ip()));
+        enter->setVisible(connectText != m_words.connect);
         if (enter->isEnabled() != wasEnabled || enter->isHidden() != wasHidden) {
             repolish(enter);
             changed = true;
@@ -334,38 +318,10 @@ void FormEquipmentlist::updateDeviceRow(int index)
         update();
 }
 
-QSet<int> FormEquipmentlist::columnsThatDoNotFit() const
-{
-    // Text columns count with the width their header and cells need, not the width they have now:
-    // a hidden column has width 0 and a stretched one only what is left, and fitting by either
-    // flips columns on and off from one resize to the next.
-    const EquipmentListWidget *table = ui->twDev;
-    int sum = table->naturalColumnWidth(OperationsColumn) + table->columnWidth(ConnectColumn);
-    for (int k = 0; k < ConnectColumn; ++k)
-        sum += table->naturalColumnWidth(k);
-    // The order in which text columns give way: the interface, the same for every sensor, first; the
-    // serial number, which tells twin sensors apart, late; the name never.
-    static constexpr int givingWay[] = { 5, 4, 1, 6, 7, StateColumn, 2 };
-    QSet<int> hidden;
-    for (const int column : givingWay) {
-        if (sum < m_availableWidth)
-            break;
-        hidden.insert(column);
-        sum -= table->naturalColumnWidth(column);
-    }
-    return hidden;
-}
-
-void FormEquipmentlist::hideColumnsThatDoNotFit()
-{
-    for (const int column : columnsThatDoNotFit())
-        ui->twDev->hideColumn(column);
-}
-
 void FormEquipmentlist::adjustColumns(int width)
 {
-    m_availableWidth = width - m_sideMargin;
-    const QSet<int> hidden = columnsThatDoNotFit();
+    m_availableWidth = width - EquipmentListColumns::SideMargin;
+    const QSet<int> hidden = m_columns->thatDoNotFit();
     for (int c = 0; c < ConnectColumn; ++c)
         ui->twDev->setColumnHidden(c, hidden.contains(c));
 }
@@ -396,7 +352,7 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
         return;
     const QVector<QString> &texts = m_rowTexts.at(row);
     QString tip;
-    for (int k = 0; k < m_headerLabels.size() && k < texts.size(); ++k) {
+    for (int k = 0; k < m_words.headerLabels.size() && k < texts.size(); ++k) {
         QString value = texts.at(k).toHtmlEscaped();
         if (k == StateColumn) {
             QString colour;
@@ -422,7 +378,7 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
             if (!colour.isEmpty())
                 value = QStringLiteral("<font color='%1'>%2</font>").arg(colour, value);
         }
-        tip += m_headerLabels.at(k).toHtmlEscaped() + QLatin1Char(':') + value + QStringLiteral("<br>");
+        tip += m_words.headerLabels.at(k).toHtmlEscaped() + QLatin1Char(':') + value + QStringLiteral("<br>");
     }
     if (row < m_devices.size()) {
         const QString detail = m_devices.at(row).modelDetail();
@@ -433,43 +389,17 @@ void FormEquipmentlist::slotHandleCellPressed(int row, int column)
     QToolTip::showText(mapToGlobal(local), tip, this);
 }
 
-QString FormEquipmentlist::stateTextOf(const QString &shown) const
-{
-    switch (discovery::deviceStateOfText(shown)) {
-    case discovery::DeviceStateWord::InUse:
-        return m_textInUse;
-    case discovery::DeviceStateWord::Error:
-        return m_textAbnormal;
-    case discovery::DeviceStateWord::Idle:
-        return m_textIdle;
-    case discovery::DeviceStateWord::Occupied:
-        return m_textOccupied;
-    case discovery::DeviceStateWord::Unreachable:
-        return m_textUnreachable;
-    case discovery::DeviceStateWord::Unknown:
-        break;
-    }
-    return shown;
-}
-
 void FormEquipmentlist::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
     // The states the rows hold are words of the previous language: carry each over to the new one.
-    const QList<QPair<QString, QString *>> previous { { m_textLegacy, &m_textLegacy },
-                                                      { m_textOffline, &m_textOffline },
-                                                      { m_textUpgrading, &m_textUpgrading } };
-    fetchTexts();
-    ui->twDev->setHorizontalHeaderLabels(m_headerLabels);
+    const EquipmentListWords previous = m_words;
+    m_words.fetch();
+    ui->twDev->setHorizontalHeaderLabels(m_words.headerLabels);
     for (int row = 0; row < m_devices.size(); ++row) {
-        const QString state = m_devices.at(row).statusText();
-        QString now = stateTextOf(state);
-        for (const auto &word : previous) {
-            if (state == word.first)
-                now = *word.second;
-        }
+        const QString now = m_words.carriedOver(m_devices.at(row).statusText(), previous);
         m_devices[row].setStatusText(now);
         if (row < m_rowTexts.size() && m_rowTexts.at(row).size() > StateColumn)
             m_rowTexts[row][StateColumn] = now;

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "devicerecord/equipmentinfo.h"
+#include "discovery/equipmentlistwords.h"
 #include "model/deviceinfo.h"
 #include "platform/net/adapters.h"
 
 #include <QJsonObject>
 #include <QList>
-#include <QPixmap>
-#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -19,7 +18,10 @@
 #include <memory>
 #include <optional>
 
+class EquipmentAccessCheck;
 class EquipmentButton;
+class EquipmentListColumns;
+class EquipmentRowActions;
 class QDialog;
 class QTimer;
 
@@ -39,7 +41,6 @@ public:
     static constexpr int OperationsColumn = 9; // IP setting, firmware update, factory reset and grouping
     static constexpr int StateColumn = 3;
     static constexpr int MacColumn = 6;
-    static constexpr int AccessCheckMs = 6000;
 
     // The outcome of one access check.
     enum ParamsCheckResult {
@@ -67,12 +68,12 @@ public:
     // library lies above this one, so the main window installs the factory.
     using UpgradeDialogFactory = std::function<std::unique_ptr<QDialog>(const EquipmentInfo &info, QWidget *parent,
                                                                         std::function<void(QString)> upgradingState)>;
-    void setUpgradeDialogFactory(UpgradeDialogFactory factory) { m_upgradeDialogFactory = std::move(factory); }
+    void setUpgradeDialogFactory(UpgradeDialogFactory factory);
     // Asks the user for the password of a locked sensor, modally; true when the typed password
     // unlocked it. Without a prompt a locked sensor stays locked.
     using UnlockPrompt = std::function<bool(const AuthorityInfo &lock, QWidget *parent)>;
-    void setUnlockPrompt(UnlockPrompt prompt) { m_unlockPrompt = std::move(prompt); }
-    void setAccessCheckWaitMs(int ms) { m_accessCheckMs = ms; }
+    void setUnlockPrompt(UnlockPrompt prompt);
+    void setAccessCheckWaitMs(int ms);
 
     // The access check before a protected action (GUI thread): true when the action may go on.
     bool checkParams(const EquipmentInfo &info);
@@ -90,12 +91,6 @@ public:
     void adjustColumns(int width);
     void applyNarrowScreenColumns();
     QPixmap statusPixmap(const QString &state) const;
-    // The current language's word for a state shown in any language; other texts unchanged.
-    QString stateTextOf(const QString &shown) const;
-
-    // The state texts, translated.
-    QString inUseText() const { return m_textInUse; }
-    QString offlineText() const { return m_textOffline; }
 
     // Asked, by address, whether a connected sensor that went offline keeps its row: the window keeps a
     // workspace with unsaved edits open, and the user needs its row to go back to it or to close it.
@@ -139,24 +134,14 @@ private:
     void buildWidgetsOfVisibleRows();
     bool rowNearView(int row) const;
     void updateDeviceRow(int index);
-    void hideColumnsThatDoNotFit();
-    // The first text column that does not fit into the available width; -1 when all fit.
-    QSet<int> columnsThatDoNotFit() const;
-    void fetchTexts();
     int indexOfDevice(const EquipmentInfo &info) const;
     QString stateOfReply(const QJsonObject &vObj, const EquipmentInfo &info) const;
     bool mergeReply(int index, const EquipmentInfo &reply);
     EquipmentButton *rowButton(int row, int column, const QString &name) const;
     QWidget *makeButtonCell(const QList<EquipmentButton *> &buttons);
 
-    // Row button handlers.
-    void onConnectClicked(EquipmentButton *button);
-    void onEnterClicked(EquipmentButton *button);
-    void onIpSetClicked(EquipmentButton *button);
-    void onFirmwareUpgradeClicked(EquipmentButton *button);
-    void onProjectResetClicked(EquipmentButton *button);
-    void onGroupSetClicked(EquipmentButton *button);
-    void onConnectTextChanged(EquipmentButton *button);
+    // The row buttons' handlers share the devices and the words.
+    friend class EquipmentRowActions;
 
     Ui::FormEquipmentlist *ui;
     QList<EquipmentInfo> m_devices;
@@ -167,39 +152,17 @@ private:
     QVector<bool> m_operableFlags;
     QVector<bool> m_abnormalFlags;
     QString m_upgradingIp;
-    UpgradeDialogFactory m_upgradeDialogFactory;
-    UnlockPrompt m_unlockPrompt;
     std::atomic<bool> m_checkBusy { false }; // an access check is in progress
-    int m_accessCheckMs = AccessCheckMs;
     QTimer *m_ageingTimer = nullptr;
-    bool m_hideColumnsPending = false; // a fit of the columns to the width is queued
     // The PC's adapters that replies are judged against, read at the first reply after each ageing tick: reading
     // them costs more than the rest of a reply, and every sensor answers each second.
     mutable std::optional<QVector<platform::AdapterFacts>> m_pcAdapters;
 
-    QString m_textInUse;
-    QString m_textAbnormal;
-    QString m_textIdle;
-    QString m_textOccupied;
-    QString m_textUnreachable;
-    QString m_textLegacy;
-    QString m_textOffline;
-    QString m_textUpgrading;
-    QString m_textConnect;
-    QString m_textDisconnect;
-    QString m_textReturn;
-
-    QPixmap m_pixUsing;
-    QPixmap m_pixAbnormal;
-    QPixmap m_pixIdle;
-    QPixmap m_pixOccupied;
-    QPixmap m_pixUnreachable;
-    QPixmap m_pixOffline;
-
-    QStringList m_headerLabels;
-    const QString m_margin = QStringLiteral("  ");
+    EquipmentListWords m_words;
+    EquipmentStateIcons m_icons;
+    std::unique_ptr<EquipmentAccessCheck> m_accessCheck;
+    std::unique_ptr<EquipmentRowActions> m_rowActions;
+    std::unique_ptr<EquipmentListColumns> m_columns;
     bool m_narrowCheckPending = true;
     int m_availableWidth = std::numeric_limits<int>::max();
-    const int m_sideMargin = 44;
-    const int m_wideScreenWidth = 1920;
 };

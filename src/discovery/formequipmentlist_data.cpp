@@ -3,6 +3,7 @@
 
 #include "core/utils_branding.h"
 #include "devicerecord/localnetwork.h"
+#include "discovery/equipmentlistcolumns.h"
 #include "discovery/screenfacts.h"
 #include "model/xenum.h"
 
@@ -36,19 +37,19 @@ QString FormEquipmentlist::stateOfReply(const QJsonObject &vObj, const Equipment
 {
     const QJsonObject content = vObj.value(netKey(XEnum::DeviceNetKey::Content)).toObject();
     const int status = content.value(netKey(XEnum::DeviceNetKey::Status)).toInt();
-    QString state = status == -1 ? m_textAbnormal : status == 0 ? m_textIdle : m_textOccupied;
+    QString state = status == -1 ? m_words.abnormal : status == 0 ? m_words.idle : m_words.occupied;
 
     const QString ipReq = vObj.value(netKey(XEnum::DeviceNetKey::Ip_req)).toString();
     if (ipReq.isEmpty())
-        return m_textLegacy;
+        return m_words.legacy;
     if (!m_pcAdapters)
         m_pcAdapters = localAdapters();
     if (!isLocalIpAddress(ipReq, *m_pcAdapters))
         return QString();
-    if (state != m_textOccupied) {
+    if (state != m_words.occupied) {
         const QString netMask = content.value(netKey(XEnum::DeviceNetKey::NetMask)).toString();
         if (!isSameSubnetAsLocal(info.ip(), netMask, ipReq, *m_pcAdapters))
-            state = m_textUnreachable;
+            state = m_words.unreachable;
     }
     return state;
 }
@@ -120,7 +121,7 @@ bool FormEquipmentlist::mergeReply(int index, const EquipmentInfo &reply)
     const QString state = reply.statusText();
     if (state != stored().statusText()) {
         if (m_connectedIps.contains(reply.ip())) {
-            stored().setStatusText(state == m_textIdle || state == m_textOccupied ? m_textInUse : state);
+            stored().setStatusText(state == m_words.idle || state == m_words.occupied ? m_words.inUse : state);
             changed = true;
         } else if (m_upgradingIp != reply.ip()) {
             stored().setStatusText(state);
@@ -146,8 +147,8 @@ void FormEquipmentlist::slotRcvConnectedItem(EquipmentInfo info)
     const int index = indexOfDevice(info);
     if (index < 0)
         return;
-    m_devices[index].setConnectText(m_textDisconnect);
-    m_devices[index].setStatusText(m_textInUse);
+    m_devices[index].setConnectText(m_words.disconnect);
+    m_devices[index].setStatusText(m_words.inUse);
     m_connectedIps.append(info.ip());
     refreshDevices(index);
 }
@@ -157,8 +158,8 @@ void FormEquipmentlist::slotRcvDisconnectedItem(EquipmentInfo info)
     const int index = indexOfDevice(info);
     if (index < 0)
         return;
-    m_devices[index].setConnectText(m_textConnect);
-    m_devices[index].setStatusText(m_textIdle);
+    m_devices[index].setConnectText(m_words.connect);
+    m_devices[index].setStatusText(m_words.idle);
     // The stored address: after an address change the record passed in already carries the new
     // one, while the list still holds the address the workspace was opened with.
     m_connectedIps.removeOne(m_devices.at(index).ip());
@@ -180,7 +181,7 @@ void FormEquipmentlist::ageDevices()
             Q_EMIT signalOutlineIp(ip);
             if (i >= m_devices.size())
                 break;
-            m_devices[i].setStatusText(m_textOffline);
+            m_devices[i].setStatusText(m_words.offline);
             m_devices[i].setConnectable(false);
             refreshDevices(i);
         }
@@ -241,19 +242,19 @@ void FormEquipmentlist::refreshDevices(int row)
 
         const QString state = d.statusText();
         bool operable = d.isConnectable();
-        if (state == m_textInUse || state == m_textOccupied)
+        if (state == m_words.inUse || state == m_words.occupied)
             operable = false;
-        else if (state == m_textIdle || state == m_textUnreachable)
+        else if (state == m_words.idle || state == m_words.unreachable)
             operable = true;
         if (d.isGroupEn() && !d.isGroupHost() && d.groupConnect() != 0)
             operable = false;
         m_operableFlags.append(operable);
-        m_abnormalFlags.append(d.isAbnormal() || state == m_textAbnormal);
+        m_abnormalFlags.append(d.isAbnormal() || state == m_words.abnormal);
         d.setConnectable(true);
         d.setAbnormal(false);
     }
 
-    if (m_narrowCheckPending && discovery::primaryScreenWidth() < m_wideScreenWidth) {
+    if (m_narrowCheckPending && discovery::primaryScreenWidth() < EquipmentListColumns::WideScreenWidth) {
         m_narrowCheckPending = false;
         applyNarrowScreenColumns();
     }

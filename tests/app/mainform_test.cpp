@@ -178,6 +178,38 @@ TEST(MainFormTest, deviceStatesTakeTheWordsOfEachLanguageAcrossSwitches)
     platform::setAdapterSourceForTesting({});
 }
 
+// The list's own states, which the shared state words do not know: a legacy sensor's "unreachable" keeps its
+// trailing blank (and so its own message on connect), and an offline sensor stays offline.
+TEST(MainFormTest, legacyAndOfflineStatesTakeTheirOwnWordsOfTheNewLanguage)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    devicelist::installPcAdapters();
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    FormEquipmentlist *list = window.deviceList();
+    list->ageingTimer()->stop();
+    devicelist::Sensor gone;
+    list->slotRcvDataFromUdp(gone.reply());
+    for (int tick = 0; tick <= FormEquipmentlist::OfflineAfterTicks; ++tick)
+        list->ageDevices();
+    devicelist::Sensor legacy;
+    legacy.ip = QStringLiteral("192.0.2.12");
+    legacy.mac = QStringLiteral("00:11:22:33:44:02");
+    legacy.serial = QStringLiteral("SN0002");
+    legacy.ipReq = QJsonValue(QJsonValue::Undefined);
+    list->slotRcvDataFromUdp(legacy.reply());
+    const auto shownStates = [list] {
+        return QStringList { list->rowTexts().value(0).value(FormEquipmentlist::StateColumn),
+                             list->rowTexts().value(1).value(FormEquipmentlist::StateColumn) };
+    };
+    ASSERT_EQ(shownStates(), QStringList({ QStringLiteral("离线"), QStringLiteral("不可达 ") }));
+    ASSERT_TRUE(window.switchLanguage(1, false));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(shownStates(), QStringList({ QStringLiteral("Offline"), QStringLiteral("Unreachable ") }));
+    platform::setAdapterSourceForTesting({});
+}
+
 TEST(MainFormTest, sensorsFoundAfterSwitchingToEnglishOfferConnect)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();

@@ -80,7 +80,12 @@ TEST_F(ProgramMultiClassStepTest, cropsLabelledInTheDialogAreListedByLabelAndSta
     EXPECT_TRUE(page->regionResult().isEmpty());
     page->findChild<QPushButton *>("pushButton_editConfirm")->click();
     ASSERT_EQ(images->multiClsRois().size(), 2);
-    QTest::qWait(200);
+    // The area editor's crop is answered, its results pushed and shown, before the sample editor asks for its own.
+    auto *cost = page->findChild<QLabel *>("lb_algorCost");
+    ASSERT_NE(cost, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return responder->testsOutstanding() == 0 && sensor->unsentBytes() == 0 && cost->text() == "8"; }, 5000))
+        << cost->text().toStdString();
 
     // "增加样本" in the sample editor: the sensor crops the two regions, the user labels them.
     page->findChild<QPushButton *>("pushButton_sampleEdit")->click();

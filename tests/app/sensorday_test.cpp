@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -177,7 +178,9 @@ TEST_F(SensorDayTest, unsavedEditsKeepTheWorkspaceUntilTheSensorReturnsOrTheUser
         },
         8000 * kavrin::test::sanitizerSlowdown()))
         << toasts().join('|').toStdString();
-    QTest::qWait(400); // many ageing ticks, and the tab stays through them
+    // Many ageing ticks, and the tab stays through them.
+    QSignalSpy ticks(list()->ageingTimer(), &QTimer::timeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 10; }, 8000 * kavrin::test::sanitizerSlowdown()));
     ASSERT_EQ(window->deviceTabKeys().size(), 2);
     EXPECT_EQ(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::EditProject);
     // The list keeps its row, offline, with a way back to the workspace and out of it.

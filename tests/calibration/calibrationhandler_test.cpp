@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -28,8 +29,11 @@ public:
     QImage calibImage() const override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_reads;
         return m_image;
     }
+    // How often the worker has looked for the picture.
+    int reads() const { return m_reads; }
     void clearCalibImage() override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -43,6 +47,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
+    mutable std::atomic<int> m_reads { 0 };
     QImage m_image;
 };
 
@@ -286,7 +291,7 @@ TEST_F(CalibrationHandlerTest, stoppingTheThreadEndsEitherWaitAtOnceWithoutAnAns
         run(settings());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("CalibrationTransfer").isEmpty(); }, 5000));
         if (pictureWait)
-            QTest::qWait(200); // the answer arrives and the picture wait begins
+            ASSERT_TRUE(QTest::qWaitFor([&] { return images->reads() > 0; }, 5000)) << "the picture wait begins";
         EXPECT_TRUE(stopWorker());
         QTest::qWait(50); // a stopped worker answers nothing within this time
         EXPECT_EQ(answers->count(), 0);

@@ -172,6 +172,7 @@ TEST(CommportThread, destructionDropsQueuedTasksAndEndsBothWorkers)
     // The first send is held until the destructor has emptied the list.
     RecordingPort *raw = port.get();
     std::thread opener([raw, &gate] {
+        // Polls: the destructor gives no sign of its own once it has emptied the list.
         while (raw->sendListSize() != 0)
             QThread::usleep(100);
         gate.release(1000);

@@ -199,7 +199,9 @@ TEST_F(UpgradeObjTest, silentLinkIsDeclaredLost)
     script->setMemTotal(QString()); // heartbeats that never ask for the firmware
     WorkerRun run(deviceAt(sensorAddress(0), "MXB"), writePackageFile(t4Package("MXB", { { "MXB", "" } })));
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.texts().contains("开始连接设备!"); }, 10000));
-    QTest::qWait(300);
+    // The upgrade link is up and the heartbeats keep it so; then they stop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sensor.clientCount(SensorEmulator::UpgradeLink) == 1; }, 10000));
+    EXPECT_EQ(run.finalCount(), 0);
     script->setHeartbeatInterval(0);
     ASSERT_TRUE(run.waitForEnd());
     EXPECT_EQ(run.finalStatus().text, "更新失败！当前设备网络断开，请重新操作！");
