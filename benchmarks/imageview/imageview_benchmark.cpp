@@ -7,6 +7,7 @@
 // at most 1 meets it) and overlay_ms_per_entry (time above the bare picture per entry); the 500-entry
 // row sets its time per entry against the 20-entry result rendered in the same process
 // (per_entry_vs_20, 1 is linear).
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "support/run_benchmarks.h"
@@ -217,7 +218,7 @@ QJsonObject mixedResult(const Picture &picture, int entryCount = 20)
 RenderState resultState(RoiGraphicsView &view, const QJsonObject &result)
 {
     view.setParsedData(QString(), QJsonArray(), view.currentImage(), result, QJsonArray());
-    while (view.lastShownJob() < view.lastScheduledJob())
+    while (view.renderScheduler().lastShownJob() < view.renderScheduler().lastScheduledJob())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return view.takeRenderState();
 }
@@ -291,7 +292,7 @@ void BM_SetRawImageData(benchmark::State &state)
         decodeSeconds += timer.nsecsElapsed() / 1e9;
         // The render it schedules is not part of the decode.
         state.PauseTiming();
-        while (view->lastShownJob() < view->lastScheduledJob())
+        while (view->renderScheduler().lastShownJob() < view->renderScheduler().lastScheduledJob())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         state.ResumeTiming();
     }

@@ -6,6 +6,7 @@
 // Cases: roi:0 the tool ROI the page makes for a new tool (the centred quarter), roi:1 one ROI over the whole picture
 // (2.5 M extracted pixels).
 // Counters: ms (one change), opencv_ms (one run of the composition), ratio (ms / opencv_ms) and vsGoal (ms / 100 ms).
+#include "imageview/renderscheduler.h"
 #include "support/run_benchmarks.h"
 #include "support/toolpage/recordingimagepage.h"
 #include "toolpages/algblobarea.h"
@@ -43,7 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            job = m_view->lastShownJob();
+            job = m_view->renderScheduler().lastShownJob();
         return QObject::eventFilter(watched, event);
     }
 
@@ -118,12 +119,12 @@ struct OpenBlobAreaPage
     bool changeGreyRange(int low, int high)
     {
         RoiGraphicsView *view = imagePage.realView();
-        const quint64 before = view->lastScheduledJob();
+        const quint64 before = view->renderScheduler().lastScheduledJob();
         DoubleSlider *slider = page->findChild<BlobExtractionEditor *>()->greySlider();
         slider->setMinValue(low);
         slider->setMaxValue(high);
         Q_EMIT slider->signalValueFinished(low, high);
-        return settle([&] { return view->lastScheduledJob() > before; });
+        return settle([&] { return view->renderScheduler().lastScheduledJob() > before; });
     }
 
     template<typename Done> bool settle(Done done)
@@ -131,7 +132,8 @@ struct OpenBlobAreaPage
         QElapsedTimer waited;
         waited.start();
         RoiGraphicsView *view = imagePage.realView();
-        while (!done() || view->lastShownJob() < view->lastScheduledJob() || painted->job < view->lastShownJob()) {
+        while (!done() || view->renderScheduler().lastShownJob() < view->renderScheduler().lastScheduledJob()
+               || painted->job < view->renderScheduler().lastShownJob()) {
             if (waited.elapsed() > 10000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -4,6 +4,7 @@
 // turned into a hover band on its own.
 #include "core/jsonparse.h"
 #include "imageview/overlayshapes.h"
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!raw.isEmpty())
         fixture.view->setRawImageData(raw);
     // Every render of this input ends before the next input.
-    while (fixture.view->lastShownJob() < fixture.view->lastScheduledJob())
+    while (fixture.view->renderScheduler().lastShownJob() < fixture.view->renderScheduler().lastScheduledJob())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return 0;
 }

@@ -5,6 +5,7 @@
 // order), one byte picks the run state and the paused test mode; the rest is the JSON object the sensor pushes
 // ("Success", "Score", "OriginResult", "ResultList", ...). The tool is "tool-1" of template "T1".
 #include "core/jsonparse.h"
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -170,7 +171,7 @@ struct Fixture
     {
         for (const auto &entry : hosts) {
             const RoiGraphicsView &view = entry.second->imagePage->view();
-            while (view.lastShownJob() < view.lastScheduledJob())
+            while (view.renderScheduler().lastShownJob() < view.renderScheduler().lastScheduledJob())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }
     }

@@ -25,7 +25,7 @@ struct RenderSettings
     int arrowSize = 10;
     int fontSize = 16;
     bool roiHover = false;
-    int circleSelectIndex = 0;
+    int circleSelectIndex = 0; // the circle of a circle presence result marked while the user picks one
     int widthTargetFirst = 0;
     int widthTargetSecond = 0;
     // Overlay colours: arrow heads, OK, NG, benchmark, fixed benchmark, largest blob, template

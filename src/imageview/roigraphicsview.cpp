@@ -3,21 +3,20 @@
 
 #include "core/logger.h"
 #include "core/utils_image.h"
-#include "core/utils_text.h"
 #include "imageview/colorpicker.h"
 #include "imageview/imageviewresources.h"
 #include "imageview/renderscheduler.h"
+#include "imageview/resultintake.h"
 #include "imageview/resultsignals.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/savethread.h"
 #include "imageview/toolresultpainter.h"
+#include "imageview/viewpicture.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 
-#include <QMutexLocker>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -46,6 +45,8 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setResizeAnchor(QGraphicsView::AnchorUnderMouse);
 
+    m_picture = std::make_unique<ViewPicture>(m_imageSize);
+    m_results = std::make_unique<ResultIntake>();
     m_scene = new RoiGraphicsScene(page, nullptr);
     m_scene->setSceneRect(0, 0, m_imageSize.width(), m_imageSize.height());
     m_ocrSamples = std::make_unique<OcrSamples>(*m_scene);
@@ -62,7 +63,6 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
         m_settings.textScale = float(std::max(height / 1200.0, width / 1920.0));
     m_settings.baseFont.setPointSize(int(m_settings.textScale * 26));
 
-    m_backgroundTile = QPixmap(QStringLiteral(":/image/resources/image/default-image.png"));
     // The tile covers the whole viewport (paintEvent): a new picture repaints nothing below it.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::ArrowCursor);
@@ -87,8 +87,6 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
     connect(m_saves->thread(), &SaveThread::signalSaveFinished, this, &RoiGraphicsView::signalSaveFinished);
 
     m_colorPicker = std::make_unique<ColorPicker>(*this);
-
-    m_renderBaseScale = float(std::max(height / 768.0, width / 1024.0));
 }
 
 void RoiGraphicsView::connectResultSignals()
@@ -146,24 +144,14 @@ RoiGraphicsView::~RoiGraphicsView()
 
 // --- Picture ------------------------------------------------------------------------------------------
 
-void RoiGraphicsView::replacePicture(const QImage &image)
-{
-    if (m_pictureBusy)
-        return;
-    QScopedValueRollback<bool> busy(m_pictureBusy, true);
-    QMutexLocker locker(&m_pictureMutex);
-    m_sourceImage = image;
-}
-
 QPixmap RoiGraphicsView::currentPixmap() const
 {
-    const QImage image = currentImage();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    return m_picture->currentPixmap();
 }
 
 void RoiGraphicsView::setImage(const QImage &image)
 {
-    replacePicture(image);
+    m_picture->replace(image);
     asyncPaintResult();
     Q_EMIT signalSendImage(image.copy());
     emitPosAndColor();
@@ -184,7 +172,7 @@ void RoiGraphicsView::setRawImageData(const QByteArray &raw)
                      << raw.size() << pixels;
         return;
     }
-    replacePicture(image);
+    m_picture->replace(image);
     Q_EMIT signalSendImage(currentImage().copy());
     emitPosAndColor();
     asyncPaintResult();
@@ -216,20 +204,18 @@ void RoiGraphicsView::showTemplateImage()
 void RoiGraphicsView::clearImage()
 {
     m_settings.outputString.clear();
-    replacePicture(QImage());
+    m_picture->replace(QImage());
     asyncPaintResult();
 }
 
 QImage RoiGraphicsView::currentImage() const
 {
-    QMutexLocker locker(&m_pictureMutex);
-    return m_sourceImage;
+    return m_picture->current();
 }
 
 QPixmap RoiGraphicsView::renderedPixmap() const
 {
-    QMutexLocker locker(&m_renderedMutex);
-    return m_rendered.isNull() ? QPixmap() : QPixmap::fromImage(m_rendered);
+    return m_picture->renderedPixmap();
 }
 
 void RoiGraphicsView::emitPosAndColor()
@@ -254,9 +240,14 @@ void RoiGraphicsView::setZoomFactor(double scale)
     asyncPaintResult();
 }
 
+float RoiGraphicsView::renderBaseScale() const
+{
+    return m_picture->renderBaseScale();
+}
+
 float RoiGraphicsView::getRenderFactor() const
 {
-    return float((3.0 - m_settings.zoomFactor) * double(m_renderBaseScale) / 3.0);
+    return float((3.0 - m_settings.zoomFactor) * double(renderBaseScale()) / 3.0);
 }
 
 void RoiGraphicsView::setFontSize(int size)
@@ -267,19 +258,6 @@ void RoiGraphicsView::setFontSize(int size)
 }
 
 // --- Device results and state -------------------------------------------------------------------------
-
-bool RoiGraphicsView::resultNamesTool(const QJsonObject &content, const QString &toolUuid)
-{
-    const QJsonArray entries = content.value(XEnum::toQString(XEnum::ToolResultKey::ResultList)).toArray();
-    if (toolUuid.isEmpty() || entries.isEmpty())
-        return true;
-    const QString wanted = Utils::plainUuid(toolUuid);
-    const QString uuidKey = XEnum::toQString(XEnum::RequestParamKey::ToolUuid);
-    return std::any_of(entries.begin(), entries.end(), [&](const QJsonValue &entry) {
-        const QString uuid = entry.toObject().value(uuidKey).toString();
-        return uuid.isEmpty() || Utils::plainUuid(uuid).compare(wanted, Qt::CaseInsensitive) == 0;
-    });
-}
 
 void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
                                     const QJsonObject &content, const QJsonArray &outputArray)
@@ -297,39 +275,21 @@ void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outpu
     if (toolEditing && !whileEditing)
         return;
     // A picture of another tool's test that comes late, once the next tool is open, is not that tool's result.
-    if (toolEditing && !resultNamesTool(content, m_settings.curUuid))
+    if (toolEditing && !ResultIntake::namesTool(content, m_settings.curUuid))
         return;
     QLOG_DEBUG() << "m_bResultShowStatus" << m_bResultShowStatus;
-    if (!m_bResultShowStatus || m_intakeBusy)
+    if (!m_bResultShowStatus)
         return;
-    QScopedValueRollback<bool> busy(m_intakeBusy, true);
-    m_resultData = data;
-    m_resultOutputs = outputs;
-    replacePicture(picture);
-
-    // Preview bookkeeping happens here, once per result, so that every render of it draws the same.
-    QJsonObject drawn = content;
-    const QString model = m_config ? m_config->deviceInfo().model : QString();
-    const bool preview = model == XEnum::toQString(XEnum::DeviceModel::MZA)
-        && content.value(XEnum::toQString(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
-    if (preview != m_lastWasPreview)
-        m_paintItems.swapLiveAndSpare();
-    m_lastWasPreview = preview;
-    if (preview) {
-        if (content.value(XEnum::toQString(XEnum::RunResultKey::HasImage)).toString() == QLatin1String("Yes"))
-            m_lastPreviewResult = content;
-        else
-            drawn = m_lastPreviewResult;
-    }
-    {
-        QMutexLocker locker(&m_resultMutex);
-        m_resultJson = drawn;
-        ++m_resultSerial;
-    }
-    m_resultContent = content;
-    m_settings.outputString = content.value(XEnum::toQString(XEnum::RunResultKey::OutputString)).toString();
-    m_imageRenameString = content.value(XEnum::toQString(XEnum::RunResultKey::ImageRenameString)).toString();
-    asyncPaintResult();
+    m_results->takeUnlessBusy([&] {
+        m_picture->replace(picture);
+        const QString model = m_config ? m_config->deviceInfo().model : QString();
+        const bool preview = model == XEnum::toQString(XEnum::DeviceModel::MZA)
+            && content.value(XEnum::toQString(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
+        if (m_results->keep(data, outputs, content, preview))
+            m_paintItems.swapLiveAndSpare();
+        m_settings.outputString = content.value(XEnum::toQString(XEnum::RunResultKey::OutputString)).toString();
+        asyncPaintResult();
+    });
 }
 
 void RoiGraphicsView::setResultShowStatus(bool show)
@@ -346,10 +306,7 @@ void RoiGraphicsView::setResultShowStatus(bool show)
 
 void RoiGraphicsView::clearResult(bool repaint)
 {
-    {
-        QMutexLocker locker(&m_resultMutex);
-        m_resultJson = QJsonObject();
-    }
+    m_results->clearDrawn();
     m_paintItems.clearLive();
     if (repaint)
         asyncPaintResult();
@@ -357,8 +314,12 @@ void RoiGraphicsView::clearResult(bool repaint)
 
 QJsonObject RoiGraphicsView::drawnResult() const
 {
-    QMutexLocker locker(&m_resultMutex);
-    return m_resultJson;
+    return m_results->drawn();
+}
+
+QJsonObject RoiGraphicsView::resultContent() const
+{
+    return m_results->content();
 }
 
 void RoiGraphicsView::setCurUuid(const QString &uuid)
@@ -400,13 +361,8 @@ bool RoiGraphicsView::requestSaveImage(int index, int resultType)
         QLOG_DEBUG() << "m_pix.isNull()";
         return false;
     }
-    QJsonObject result;
-    {
-        QMutexLocker locker(&m_resultMutex);
-        result = m_resultJson;
-    }
     // Through the screen's pixel format, as the picture was always saved.
-    return m_saves->queue(index, resultType, shown.toImage(), result, m_imageRenameString);
+    return m_saves->queue(index, resultType, shown.toImage(), m_results->drawn(), m_results->imageRenameString());
 }
 
 bool RoiGraphicsView::requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content)

@@ -25,7 +25,6 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMutex>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -42,9 +41,11 @@
 class BaseRoi;
 class ConfigData;
 class RenderScheduler;
+class ResultIntake;
 class ResultSignals;
 class RoiGraphicsScene;
 class ToolResultPainter;
+class ViewPicture;
 
 // The picture and every result overlay are rendered in the global thread pool into one image of
 // the picture's size, which the view paints as the scene background; the ROIs are live items of
@@ -53,9 +54,9 @@ class ToolResultPainter;
 // Threads: every public operation, the event handlers, showRendered and the destruction run on
 // the GUI thread. A render job runs in the pool (RenderScheduler) and reads only the RenderState
 // copied for it when it was scheduled (takeRenderState). Four mutexes, each held only to copy or
-// replace one thing: m_pictureMutex (m_sourceImage), m_resultMutex (m_resultJson),
-// the paint-item store's (its three maps) and m_renderedMutex (m_rendered). None is held
-// while another is taken. Saving runs in the save queue of the view's SaveRequests.
+// replace one thing: the picture's two (ViewPicture: the picture and the last render shown), the
+// result intake's (the result drawn and its serial) and the paint-item store's (its three maps).
+// None is held while another is taken. Saving runs in the save queue of the view's SaveRequests.
 class RoiGraphicsView : public QGraphicsView, public RoiViewHooks, public OverlayOutput, public TemplatePreviewHost
 {
     Q_OBJECT
@@ -79,17 +80,13 @@ public:
 
     // --- Zoom and scale -----------------------------------------------------------------------------
     void setZoomFactor(double scale);
-    double zoomFactor() const { return m_settings.zoomFactor; }
-    float textScale() const { return m_settings.textScale; }
-    float renderBaseScale() const { return m_renderBaseScale; }
-    QFont resultTextFont() const { return m_settings.resultFont; }
+    // What render jobs draw with: zoom, text scale, fonts, the communication text, the marked targets.
+    const RenderSettings &renderSettings() const { return m_settings; }
+    float renderBaseScale() const;
     void setFontSize(int size);
     int fontSize() const override { return m_settings.fontSize; }
 
     // --- Results and state ----------------------------------------------------------------------------
-    // Whether a pushed result may be the tool's: it holds an entry of that tool or of no named tool (true for an
-    // empty uuid or a result without entries).
-    static bool resultNamesTool(const QJsonObject &content, const QString &toolUuid);
     void setParsedData(const QString &data, const QJsonArray &outputs, const QPixmap &picture,
                        const QJsonObject &content, const QJsonArray &outputArray);
     // The same with the picture as it came from the parser: it is kept as it is, and converted for
@@ -100,17 +97,13 @@ public:
     bool resultShowStatus() const { return m_bResultShowStatus; }
     void clearResult(bool repaint);
     void clearOutputString() { m_settings.outputString.clear(); }
-    QString outputString() const { return m_settings.outputString; }
-    QJsonObject resultContent() const { return m_resultContent; }
+    QJsonObject resultContent() const;
     // The result the overlays are drawn from (empty once cleared); resultContent keeps the last one received.
     QJsonObject drawnResult() const;
     void repaintResult() { asyncPaintResult(); }
     void setCircleSelectIndex(int index);
-    // The circle of a circle presence result marked while the user picks a reference circle.
-    int circleSelectIndex() const { return m_settings.circleSelectIndex; }
     void setWidthTargetIndex(int first, int second);
     void setCenterCrossVisible(bool visible);
-    bool centerCrossVisible() const { return m_centerCross; }
     void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &items)
     {
         m_saves->setRename(enable, separator, items);
@@ -119,7 +112,6 @@ public:
     void setSampleInfo(const QJsonObject &info) { m_ocrSamples->setSampleInfo(info); }
     void showAllRoi(bool show);
     RoiGraphicsScene *roiScene() const { return m_scene; }
-    bool isRoiHovered() const { return m_settings.roiHover; }
     bool isOfflineTestMode() const { return m_offlineTest; }
     // Emits signalSenPosAndColor for the last mouse position.
     void emitPosAndColor();
@@ -130,8 +122,6 @@ public:
     bool requestSaveImage(int index, int resultType, const QImage &picture, const QJsonObject &content);
     // Save jobs after the limit-th one are discarded until the next call; -1: no limit.
     void setSaveImageCount(int limit) { m_saves->setLimit(limit); }
-    // Files one save request writes by the SavePictureType setting (0, 1 or 2).
-    static int filesPerSaveRequest() { return SaveRequests::filesPerRequest(); }
 
     // --- Paint items ----------------------------------------------------------------------------------
     // Stores the item under name in the live and the edit map; renders again when repaint is true.
@@ -186,7 +176,6 @@ public:
     bool searchRoiNotFullImage() const;
     void setSceneFlag(bool flag);
     void setOnlineTesting(bool online) { m_onlineTesting = online; }
-    bool isOnlineTesting() const { return m_onlineTesting; }
     void sceneAreaEditHook() { }
     // Overwrites region with the record's region; unsupported shapes leave it as it was.
     static void roiDataToRoi(const XStruct::RoiData &record, kbase::Roi &region) { ::roiDataToRoi(record, region); }
@@ -202,7 +191,6 @@ public:
     bool isColorPickEnabled() const { return m_colorPicker->isEnabled(); }
     void setColorPickAdd(bool add) { m_colorPicker->setAdd(add); }
     bool isColorPickAdd() const { return m_colorPicker->isAdd(); }
-    QPoint lastMousePosition() const { return m_lastMousePos; }
     void eraseMatchPoints(QPointF scenePosition, int radius, bool erase) override;
 
     // --- Template previews (synchronous, GUI thread) -----------------------------------------------------
@@ -233,12 +221,8 @@ public:
     void clearTemplPaintItems() { m_previews->clearTemplPaintItems(); }
 
     // --- Test seams -----------------------------------------------------------------------------------
-    // Called at the start of every render job scheduled afterwards, in its pool thread.
-    void setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook);
-    int renderWatcherCount() const;
-    int lastWatcherIndex() const;
-    quint64 lastScheduledJob() const;
-    quint64 lastShownJob() const;
+    // The render jobs' scheduler: its watchers, job numbers and the hook a job calls first, in its pool thread.
+    RenderScheduler &renderScheduler() const { return *m_renderScheduler; }
 
 public Q_SLOTS:
     void slotSaveImageForFormImage(const QString &vSavePath, const QString &vName);
@@ -295,12 +279,6 @@ private:
     void showRendered(const QImage &image);
     void connectScene();
     void connectResultSignals();
-    // The scene position of a view point as a whole pixel (nearest).
-    QPoint scenePixel(const QPoint &viewPoint) const;
-    // Whether the tool ROI's outline contains a scene point.
-    bool toolRoiContains(const QPoint &scenePoint) const;
-    // Replaces the picture, unless the picture-busy flag is set.
-    void replacePicture(const QImage &image);
 
     // The render jobs store their result items through the const OverlayOutput.
     mutable PaintItemStore m_paintItems;
@@ -311,27 +289,13 @@ private:
     bool m_offlineTest = false;
     bool m_onlineTesting = true;
 
-    // The picture
-    QImage m_sourceImage; // guarded by m_pictureMutex
+    std::unique_ptr<ViewPicture> m_picture;
     QPoint m_lastMousePos { -1, -1 };
-
-    // The last device result
-    QJsonObject m_resultJson; // the result drawn; guarded by m_resultMutex
-    quint64 m_resultSerial = 0; // guarded by m_resultMutex
-    QJsonObject m_lastPreviewResult;
-    bool m_lastWasPreview = false;
+    std::unique_ptr<ResultIntake> m_results;
     bool m_bResultShowStatus = true;
-    QString m_resultData;
-    QJsonArray m_resultOutputs;
-    QJsonObject m_resultContent;
-    QString m_imageRenameString;
 
     RoiGraphicsScene *m_scene = nullptr; // owned
     const QSize m_imageSize;
-
-    mutable QMutex m_pictureMutex;
-    mutable QMutex m_resultMutex;
-    mutable QMutex m_renderedMutex;
 
     std::unique_ptr<RenderScheduler> m_renderScheduler;
     std::unique_ptr<ResultSignals> m_resultSignals; // passed on as the view's own signals
@@ -341,15 +305,7 @@ private:
 
     std::shared_ptr<ConfigData> m_config;
     RenderSettings m_settings; // what every render job draws with, copied whole into its state
-    QImage m_rendered; // the last render shown; guarded by m_renderedMutex
-    QPixmap m_backgroundTile;
-    bool m_pictureBusy = false;
-    bool m_intakeBusy = false;
     // A render was asked for while the view sat in a hidden page of a shown window; done when it shows.
     bool m_renderWhenShown = false;
     bool m_centerCross = false;
-    float m_renderBaseScale = 1.0f;
-    // The result and edited tool whose once-only signals were sent; guarded by m_resultMutex
-    mutable quint64 m_onceSerial = 0;
-    mutable QString m_onceUuid;
 };

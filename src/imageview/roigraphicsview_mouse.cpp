@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -23,30 +22,32 @@ double distance(const cv::Point2f &p, const QPointF &centre)
     return std::hypot(double(p.x) - centre.x(), double(p.y) - centre.y());
 }
 
-} // namespace
-
-QPoint RoiGraphicsView::scenePixel(const QPoint &viewPoint) const
+// The scene position of a view point as a whole pixel (nearest).
+QPoint scenePixel(const QGraphicsView &view, const QPoint &viewPoint)
 {
-    return mapToScene(viewPoint).toPoint();
+    return view.mapToScene(viewPoint).toPoint();
 }
 
-bool RoiGraphicsView::toolRoiContains(const QPoint &scenePoint) const
+// Whether the tool ROI's outline contains a scene point.
+bool toolRoiContains(const RoiGraphicsScene &scene, const QPoint &scenePoint)
 {
-    const BaseRoi *tool = m_scene->currentRoiGraph();
+    const BaseRoi *tool = scene.currentRoiGraph();
     return tool && tool->mapToScene(tool->shape()).contains(QPointF(scenePoint));
 }
+
+} // namespace
 
 void RoiGraphicsView::mousePressEvent(QMouseEvent *event)
 {
     if (m_colorPicker->isEnabled()) {
-        const QPoint p = scenePixel(event->pos());
+        const QPoint p = scenePixel(*this, event->pos());
         const QImage image = currentImage();
         if (p.x() >= 0 && p.y() >= 0 && p.x() < m_imageSize.width() && p.y() < m_imageSize.height() && image.valid(p)) {
             const QRgb rgb = image.pixel(p);
             // Picking belongs to the tool ROI: without one the press selects nothing either.
             if (!m_scene->currentRoiGraph())
                 return;
-            if (toolRoiContains(p))
+            if (toolRoiContains(*m_scene, p))
                 Q_EMIT signalColorPicked(rgb, m_colorPicker->isAdd());
             m_colorPicker->showMagnifier(event->globalPos());
         }
@@ -58,7 +59,7 @@ void RoiGraphicsView::mouseMoveEvent(QMouseEvent *event)
 {
     if (currentImage().isNull())
         return;
-    m_lastMousePos = scenePixel(event->pos());
+    m_lastMousePos = scenePixel(*this, event->pos());
     emitPosAndColor();
 
     const PaintItemMap items = m_paintItems.live();
@@ -73,7 +74,7 @@ void RoiGraphicsView::mouseMoveEvent(QMouseEvent *event)
         QToolTip::hideText();
 
     if (m_scene->currentRoiGraph()) {
-        if (toolRoiContains(m_lastMousePos))
+        if (toolRoiContains(*m_scene, m_lastMousePos))
             m_colorPicker->showMagnifier(event->globalPos());
         else
             m_colorPicker->hideMagnifier();

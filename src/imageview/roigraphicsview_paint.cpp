@@ -2,6 +2,7 @@
 // paint items and their once-only claim.
 #include "imageview/roigraphicsview.h"
 
+#include "imageview/resultintake.h"
 #include "imageview/toolresultpainter.h"
 
 #include "core/logger.h"
@@ -11,7 +12,6 @@
 #include "model/xenum.h"
 
 #include <QImage>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QTransform>
 
@@ -188,17 +188,5 @@ void RoiGraphicsView::storeResultPaintItem(const QString &name, const PaintItem 
 
 bool RoiGraphicsView::claimOnceSignals(RenderState &state) const
 {
-    if (state.forSave)
-        return false;
-    if (state.onceSignals < 0) {
-        QMutexLocker locker(&m_resultMutex);
-        const bool first = state.resultSerial > 0 && state.resultSerial == m_resultSerial
-            && (state.resultSerial != m_onceSerial || state.curUuid != m_onceUuid);
-        if (first) {
-            m_onceSerial = state.resultSerial;
-            m_onceUuid = state.curUuid;
-        }
-        state.onceSignals = first ? 1 : 0;
-    }
-    return state.onceSignals == 1;
+    return m_results->claimOnceSignals(state);
 }

@@ -5,11 +5,12 @@
 
 #include "core/logger.h"
 #include "imageview/renderscheduler.h"
+#include "imageview/resultintake.h"
 #include "imageview/roigraphicsscene.h"
+#include "imageview/viewpicture.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 
-#include <QMutexLocker>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -34,15 +35,8 @@ RenderState RoiGraphicsView::takeRenderState() const
     static_cast<RenderSettings &>(state) = m_settings;
     state.resultFont = unsharedFont(m_settings.resultFont);
     state.baseFont = unsharedFont(m_settings.baseFont);
-    {
-        QMutexLocker locker(&m_pictureMutex);
-        state.source = m_sourceImage;
-    }
-    {
-        QMutexLocker locker(&m_resultMutex);
-        state.result = m_resultJson;
-        state.resultSerial = m_resultSerial;
-    }
+    state.source = m_picture->current();
+    m_results->copyInto(state);
     m_paintItems.copyInto(state);
     state.imageSize = m_imageSize;
     state.sceneSize = m_scene ? m_scene->sceneRect().size() : QSizeF(m_imageSize);
@@ -81,15 +75,7 @@ void RoiGraphicsView::showEvent(QShowEvent *event)
 
 void RoiGraphicsView::showRendered(const QImage &image)
 {
-    bool noPicture = false;
-    {
-        QMutexLocker pictureLocker(&m_pictureMutex);
-        noPicture = m_sourceImage.isNull();
-    }
-    {
-        QMutexLocker renderedLocker(&m_renderedMutex);
-        m_rendered = noPicture ? QImage() : image;
-    }
+    m_picture->showRender(image);
     const QRectF pictureRect(0, 0, m_imageSize.width(), m_imageSize.height());
     if (m_scene->sceneRect() != pictureRect)
         m_scene->setSceneRect(pictureRect);
@@ -99,38 +85,13 @@ void RoiGraphicsView::showRendered(const QImage &image)
     Q_EMIT signalRenderShown();
 }
 
-void RoiGraphicsView::setRenderHookForTesting(std::function<void(quint64 jobNumber)> hook)
-{
-    m_renderScheduler->setHook(std::move(hook));
-}
-
-int RoiGraphicsView::renderWatcherCount() const
-{
-    return m_renderScheduler->watcherCount();
-}
-
-int RoiGraphicsView::lastWatcherIndex() const
-{
-    return m_renderScheduler->lastWatcherIndex();
-}
-
-quint64 RoiGraphicsView::lastScheduledJob() const
-{
-    return m_renderScheduler->lastScheduledJob();
-}
-
-quint64 RoiGraphicsView::lastShownJob() const
-{
-    return m_renderScheduler->lastShownJob();
-}
-
 // --- On screen ----------------------------------------------------------------------------------------
 
 void RoiGraphicsView::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(viewport());
-        painter.drawTiledPixmap(QRect(0, 0, width(), height()), m_backgroundTile);
+        painter.drawTiledPixmap(QRect(0, 0, width(), height()), m_picture->backgroundTile());
     }
     QGraphicsView::paintEvent(event);
 }
@@ -138,12 +99,7 @@ void RoiGraphicsView::paintEvent(QPaintEvent *event)
 void RoiGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     Q_UNUSED(rect)
-    QImage rendered;
-    {
-        QMutexLocker locker(&m_renderedMutex);
-        rendered = m_rendered;
-    }
-    painter->drawImage(0, 0, rendered);
+    painter->drawImage(0, 0, m_picture->rendered());
 
     double radius = 0;
     bool restoring = false;
@@ -184,9 +140,6 @@ void RoiGraphicsView::setOcrResult(const QJsonObject &result, bool mode)
     m_ocrSamples->paintResult(&painter, m_settings.resultFont, *m_resultSignals);
     paintCommunicationResult(&painter, takeRenderState());
     painter.end();
-    {
-        QMutexLocker locker(&m_renderedMutex);
-        m_rendered = copy.toImage();
-    }
+    m_picture->setRendered(copy.toImage());
     viewport()->update();
 }

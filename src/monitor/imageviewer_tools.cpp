@@ -1,5 +1,6 @@
 // The run-monitor picture's tool overlays: five tool kinds, their search areas and arrowheads.
 #include "imageview/resultoverlay.h"
+#include "imageview/searcharea.h"
 #include "monitor/imageviewer.h"
 
 #include "core/logger.h"
@@ -15,7 +16,6 @@ using namespace ResultOverlay;
 namespace {
 
 using R = XEnum::ToolResultKey;
-using K = XEnum::RoiKey;
 
 bool hasPoint(const QJsonObject &object)
 {
@@ -128,80 +128,16 @@ void Imageviewer::SearchRoiPaint(QPainter *painter, const QJsonObject &entry)
     if (!has(entry, R::SearchRoiInfo))
         return;
     const QJsonObject roi = entry.value(key(R::SearchRoiInfo)).toObject();
-    const QString shape = roi.value(key(XEnum::AlgParamKey::roi_shape_type)).toString();
-    const double s = m_zoom;
     painter->setPen(pen(m_accentColor, 3));
-    using S = XEnum::RoiShape;
-    if (shape == key(S::Rect)) {
-        if (!hasAll<K>(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight }))
-            return;
-        const int x = truncated(number(roi, K::RoiLeftTopX));
-        const int y = truncated(number(roi, K::RoiLeftTopY));
-        const int w = truncated(number(roi, K::RoiWidth));
-        const int h = truncated(number(roi, K::RoiHeight));
-        if (w > 0 && h > 0)
-            painter->drawRect(QRectF(x * s, y * s, w * s, h * s));
-    } else if (shape == key(S::RotatedRect)) {
-        if (!hasAll<K>(roi, { K::RoiLeftTopX, K::RoiLeftTopY, K::RoiWidth, K::RoiHeight })
-            || !(has(roi, K::AngleDegree) || has(roi, K::AngleRad)))
-            return;
-        const int x = truncated(number(roi, K::RoiLeftTopX));
-        const int y = truncated(number(roi, K::RoiLeftTopY));
-        const int w = truncated(number(roi, K::RoiWidth));
-        const int h = truncated(number(roi, K::RoiHeight));
-        if (w <= 0 || h <= 0)
-            return;
-        const double angle
-            = has(roi, K::AngleDegree) ? number(roi, K::AngleDegree) : number(roi, K::AngleRad) * 180.0 / M_PI;
-        const double ws = w * s;
-        const double hs = h * s;
-        painter->translate(QPointF((x + w / 2.0) * s, (y + h / 2.0) * s));
-        painter->rotate(angle);
-        painter->drawRect(QRectF(QPointF(truncated(-ws / 2), truncated(-hs / 2)), QSizeF(ws, hs)));
-        if (m_searchRoiArrows) {
-            paintArrow(QPoint(truncated(-ws / 2), truncated(hs / 2)), QPoint(truncated(-ws / 2), truncated(-hs / 2)),
-                       painter);
-            paintArrow(QPoint(truncated(ws / 2), truncated(hs / 2)), QPoint(truncated(ws / 2), truncated(-hs / 2)),
-                       painter);
-        }
-        painter->setTransform(QTransform());
-    } else if (shape == key(S::Circle)) {
-        if (!hasAll<K>(roi, { K::CenterX, K::CenterY, K::Radius }))
-            return;
-        const double cx = number(roi, K::CenterX);
-        const double cy = number(roi, K::CenterY);
-        const double r = number(roi, K::Radius);
-        if (r > 0)
-            painter->drawEllipse(QRect(truncated(cx * s - r * s), truncated(cy * s - r * s), truncated(2 * r * s),
-                                       truncated(2 * r * s)));
-    } else if (shape == key(S::LineSegment)) {
-        if (!hasAll<K>(roi, { K::StartX, K::StartY, K::EndX, K::EndY, K::RoiWidth, K::RoiHeight }))
-            return;
-        const QLineF line(number(roi, K::StartX) * s, number(roi, K::StartY) * s, number(roi, K::EndX) * s,
-                          number(roi, K::EndY) * s);
-        const double w = number(roi, K::RoiWidth) * s;
-        const double h = number(roi, K::RoiHeight) * s;
-        if (line.p1() == line.p2() || w <= 0 || h <= 0)
-            return;
-        const double angle
-            = std::abs(line.x1() - line.x2()) < 0.01 * s ? 0.0 : std::atan2(line.dy(), line.dx()) * 180.0 / M_PI - 90.0;
-        painter->translate(line.center());
-        painter->rotate(angle);
-        painter->drawRect(QRectF(QPointF(truncated(-w / 2), truncated(-h / 2)), QSizeF(w, h)));
-        painter->setTransform(QTransform());
-    } else if (shape == key(S::Polygon)) {
-        QPolygonF polygon;
-        for (const QJsonValue &value : list(roi, XEnum::AlgParamKey::PointList)) {
-            const QJsonObject point = value.toObject();
-            if (!hasPoint(point)) {
-                QLOG_DEBUG() << "FormImageEx::SearchRoiPaint() shapetype = AlgRoiType::Polygon, param err!!";
-                return;
-            }
-            polygon << QPointF(number(point, XEnum::PointKey::pointX) * s, number(point, XEnum::PointKey::pointY) * s);
-        }
-        if (!polygon.isEmpty())
-            painter->drawPolygon(polygon, Qt::OddEvenFill);
-    }
+    SearchAreaFrame frame;
+    frame.scale = m_zoom;
+    frame.wholePixels = true;
+    frame.owner = QStringLiteral("FormImageEx");
+    if (m_searchRoiArrows)
+        frame.arrowHead = [this, painter](const QPointF &from, const QPointF &tip) {
+            paintArrow(from.toPoint(), tip.toPoint(), painter);
+        };
+    paintSearchArea(painter, roi, roi.value(key(XEnum::AlgParamKey::roi_shape_type)).toString(), frame);
 }
 
 void Imageviewer::paintArrow(const QPoint &from, const QPoint &tip, QPainter *painter)

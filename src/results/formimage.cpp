@@ -2,12 +2,11 @@
 #include "results/formimage.h"
 
 #include "core/logger.h"
-#include "imageview/formgrayhistogram.h"
-#include "imageview/iteminfo.h"
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "results/formimagetoolbarrows.h"
+#include "results/imagepageaids.h"
 #include "results/imagepagelock.h"
 #include "results/imagepageoffline.h"
 #include "results/imagepageresults.h"
@@ -83,12 +82,10 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     if (style.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(style.readAll()));
 
-    m_grayHistogram = new FormGrayHistogram(this);
     if (qint64(m_imageSize.width()) * m_imageSize.height() >= LargePictureSize) {
         m_zoomMax = LargeZoomMax;
         m_zoomMin = LargeZoomMin;
     }
-    m_grayHistogram->hide();
 
     ui->viewWidget->setStyleSheet(QStringLiteral(
         "#viewWidget{background-image: url(:/image/resources/image/default-image.png);border:1px solid #2A2D2E;}"));
@@ -103,13 +100,11 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     m_offline = std::make_unique<ImagePageOffline>(*this, *ui, *m_view, *m_config, m_equipment, *m_results);
     m_lock = std::make_unique<ImagePageLock>(*this, *ui, m_config, m_equipment);
     m_viewAdapter = std::make_unique<ViewAdapter>(m_view.get());
-    m_itemInfo = std::make_shared<ItemInfo>(m_view.get());
-    m_itemInfo->hide();
-    m_itemInfo->setObjectName(QStringLiteral("rectInfoWidget"));
+    m_aids = std::make_unique<ImagePageAids>(*this, *m_view);
 
     setupRoiWidthCombos();
     setupRateList();
-    connect(ui->comboBox_rate, &NetworkAdapterComboBox::clicked, this, [this] { m_itemInfo->hide(); });
+    connect(ui->comboBox_rate, &NetworkAdapterComboBox::clicked, this, [this] { m_aids->hideItemInfo(); });
 
     ui->line->hide();
     m_fitTimer = new QTimer(this);
@@ -147,8 +142,7 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
 
 FormImage::~FormImage()
 {
-    delete m_grayHistogram;
-    m_grayHistogram = nullptr;
+    m_aids.reset();
     delete ui;
     ui = nullptr;
     QLOG_DEBUG() << "~FormImage()";
@@ -304,7 +298,7 @@ void FormImage::on_pushButton_zoomin_clicked()
 {
     if (!m_view)
         return;
-    m_itemInfo->hide();
+    m_aids->hideItemInfo();
     m_autoFit = false;
     if (m_scale < m_zoomMax - StepTolerance) {
         m_scale += m_zoomStep;
@@ -318,7 +312,7 @@ void FormImage::on_pushButton_zoomout_clicked()
 {
     if (!m_view)
         return;
-    m_itemInfo->hide();
+    m_aids->hideItemInfo();
     m_autoFit = false;
     if (m_scale > m_zoomMin + StepTolerance) {
         m_scale -= m_zoomStep;
@@ -332,7 +326,7 @@ void FormImage::on_pushButton_zoom_clicked()
 {
     if (!m_view)
         return;
-    m_itemInfo->hide();
+    m_aids->hideItemInfo();
     m_autoFit = false;
     if (m_scale == 1.0)
         return;
@@ -345,7 +339,7 @@ void FormImage::on_comboBox_rate_currentIndexChanged(int index)
 {
     if (!m_view || !ui->comboBox_rate->hasFocus())
         return;
-    m_itemInfo->hide();
+    m_aids->hideItemInfo();
     m_scale = m_rateTable.value(index, m_scale);
     m_view->setZoomFactor(m_scale);
 }

@@ -36,13 +36,13 @@ class ConfigData;
 class DeviceWorkspace;
 class FormGrayHistogram;
 class QLabel;
+class ImagePageAids;
 class ImagePageLock;
 class ImagePageOffline;
 class ImagePageResults;
 class ImagePageSaving;
 class ImageToolbarRows;
 class ImageWidget;
-class ItemInfo;
 class NgKeepProcessor;
 class OfflineTestResultManager;
 class QPushButton;
@@ -138,7 +138,7 @@ public:
     // The multi-class items in the view's scene.
     QList<BaseRoi *> multiClsRois() const;
     // The histogram popup; tests show it to see refreshes.
-    FormGrayHistogram *grayHistogram() const { return m_grayHistogram; }
+    FormGrayHistogram *grayHistogram() const;
 
 public Q_SLOTS:
     void slotGetParsedData(QImage image, QByteArray imageBytes, QJsonObject content, QJsonArray outputs,
@@ -239,9 +239,6 @@ private:
     void selectRateEntry(double scale);
     void placeOverlays();
 
-    // Editing aids
-    void refreshGrayHistogram();
-
     Ui::FormImage *ui = nullptr;
     ImageToolbarRows *m_toolbarRows = nullptr;
     // The read-outs laid over the picture, each with its place under a tool bar of one row.
@@ -253,7 +250,8 @@ private:
     std::unique_ptr<ImagePageLock> m_lock;
     std::shared_ptr<RoiGraphicsView> m_view;
     std::unique_ptr<ViewAdapter> m_viewAdapter;
-    FormGrayHistogram *m_grayHistogram = nullptr;
+    // Deleted first of all: the bubble lies over the view.
+    std::unique_ptr<ImagePageAids> m_aids;
     QPointer<DeviceWorkspace> m_equipment;
     // Shared with the calibration worker, which may still read it while the workspace deletes this page.
     std::shared_ptr<LockedImage> m_calibImage = std::make_shared<LockedImage>();
@@ -265,10 +263,7 @@ private:
     double m_zoomStep = 0.1;
     double m_zoomMax = 1.0;
     double m_zoomMin = 0.6;
-    std::shared_ptr<ItemInfo> m_itemInfo;
-    bool m_showItemInfo = true;
     std::shared_ptr<ConfigData> m_config;
-    int m_ocrLines = 1;
     int m_onceTestModel = 0;
     bool m_toolEditMode = false;
 };

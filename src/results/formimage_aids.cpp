@@ -4,26 +4,22 @@
 #include "core/logger.h"
 #include "imageview/baseroi.h"
 #include "imageview/formgrayhistogram.h"
-#include "imageview/iteminfo.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "results/codedatatablewidget.h"
+#include "results/imagepageaids.h"
 #include "results/imagepagelock.h"
 #include "results/imagepageresults.h"
-#include "results/roihistogram.h"
 #include "ui_formimage.h"
 #include "widgets/repolish.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
 constexpr int CharIdentify = 25;
 constexpr int MultiClassification = 31;
-constexpr int OcrItemsPerLine = 20;
 constexpr double ItemInset = 10;
 constexpr double MultiClsItemSize = 100;
 
@@ -34,10 +30,13 @@ void FormImage::connectView()
     RoiGraphicsView *view = m_view.get();
     connect(this, &FormImage::signalSaveImageForOrbeam, view, &RoiGraphicsView::slotSaveImageForFormImage);
     connect(view, &RoiGraphicsView::signalSendAlgRoi, this, &FormImage::signalSendAlgRoi);
-    connect(view, &RoiGraphicsView::signalRoiDataChanged, this, &FormImage::refreshGrayHistogram);
+    connect(view, &RoiGraphicsView::signalRoiDataChanged, this, [this] {
+        if (m_aids)
+            m_aids->refreshGrayHistogram();
+    });
     m_results->connectView();
     connect(view, &RoiGraphicsView::signalOcrItemCountChanged, this, [this](int count) {
-        const int limit = m_ocrLines * OcrItemsPerLine;
+        const int limit = m_aids->ocrItemLimit();
         ui->pushButton_add->setEnabled(count < limit);
         ui->pushButton_add->setToolTip(count < limit ? QString() : tr("最多编辑%1个字符").arg(limit));
     });
@@ -90,7 +89,7 @@ void FormImage::slotIsMovableMultiCls(bool b)
 
 void FormImage::slotOcrLinesChanged(int ocrLines)
 {
-    m_ocrLines = ocrLines;
+    m_aids->setOcrLines(ocrLines);
 }
 
 void FormImage::on_pushButton_add_clicked()
@@ -177,14 +176,19 @@ void FormImage::slotEraseToolRadiusChanged(int radius)
     m_view->setEraseToolRadius(radius);
 }
 
+FormGrayHistogram *FormImage::grayHistogram() const
+{
+    return m_aids->grayHistogram();
+}
+
 void FormImage::hideGrayHistogram()
 {
-    m_grayHistogram->hide();
+    m_aids->grayHistogram()->hide();
 }
 
 void FormImage::setGrayHistogramRange(int low, int high)
 {
-    m_grayHistogram->setGrayRange(low, high);
+    m_aids->grayHistogram()->setGrayRange(low, high);
 }
 
 bool FormImage::checkRoiInfo()
@@ -209,43 +213,22 @@ bool FormImage::checkRoiInfo()
     return true;
 }
 
-void FormImage::refreshGrayHistogram()
-{
-    if (!m_grayHistogram || m_grayHistogram->visibleRegion().isEmpty())
-        return;
-    QElapsedTimer timer;
-    timer.start();
-    XStruct::RoiDataList rois;
-    m_view->getRoiDataList(rois);
-    m_grayHistogram->updateHistogram(roiHistogramPoints(m_view->currentImage(), rois));
-    QLOG_DEBUG() << "cost: " << timer.elapsed();
-}
-
 void FormImage::updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect)
 {
-    if (show && m_showItemInfo) {
-        m_itemInfo->setRoiData(roi, rect, m_view->rect().topLeft());
-        m_itemInfo->raise();
-        m_itemInfo->show();
-    } else {
-        m_itemInfo->hide();
-    }
+    m_aids->updateItemInfo(show, roi, rect);
 }
 
 void FormImage::refreshItemInfo(const XStruct::RoiData &roi, const QRectF &rect)
 {
-    if (m_itemInfo->isVisible() && m_showItemInfo)
-        m_itemInfo->setRoiData(roi, rect, m_view->rect().topLeft());
+    m_aids->refreshItemInfo(roi, rect);
 }
 
 void FormImage::setShowItemInfo(bool show)
 {
-    m_showItemInfo = show;
-    if (!show)
-        m_itemInfo->hide();
+    m_aids->setShowItemInfo(show);
 }
 
 void FormImage::hideItemInfo()
 {
-    m_itemInfo->hide();
+    m_aids->hideItemInfo();
 }

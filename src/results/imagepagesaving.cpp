@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "imageview/roigraphicsview.h"
+#include "imageview/saverequests.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "platform/os/os.h"
@@ -153,7 +154,7 @@ void ImagePageSaving::saveOnce()
         return;
     }
     // A single save is a run of one result.
-    m_filesPerResult = RoiGraphicsView::filesPerSaveRequest();
+    m_filesPerResult = SaveRequests::filesPerRequest();
     m_filesWritten.clear();
     m_saveCount = 0;
     m_saveTarget = 1;
@@ -192,7 +193,7 @@ void ImagePageSaving::toggleContinuousSave()
     m_saveCount = 0;
     m_saveRequested = 0;
     m_filesWritten.clear();
-    m_filesPerResult = RoiGraphicsView::filesPerSaveRequest();
+    m_filesPerResult = SaveRequests::filesPerRequest();
     m_view.setSaveImageCount(m_countEnable ? m_countSetting * m_filesPerResult : -1);
     m_labelHideTimer->stop();
     m_countLabel->setText(countText(0));

@@ -3,6 +3,7 @@
 // list, shows the picture without any of them, as the user sees it.
 #include "tooljourneyfixture.h"
 
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "results/formimage.h"
 #include "support/emulator/sensorconfiguration.h"
@@ -41,8 +42,8 @@ protected:
     // The rendered picture once every render asked for so far is on show.
     QImage settledPicture() const
     {
-        const quint64 asked = view()->lastScheduledJob();
-        if (!QTest::qWaitFor([&] { return view()->lastShownJob() >= asked; }, 5000))
+        const quint64 asked = view()->renderScheduler().lastScheduledJob();
+        if (!QTest::qWaitFor([&] { return view()->renderScheduler().lastShownJob() >= asked; }, 5000))
             return QImage();
         return view()->renderedPixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }

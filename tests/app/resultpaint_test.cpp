@@ -3,6 +3,7 @@
 #include "wizardstepfixture.h"
 
 #include "discovery/equipmentbutton.h"
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "widgets/toast.h"
 
@@ -157,10 +158,10 @@ TEST_F(ResultPaintTest, aWorkspaceInAHiddenTabRendersNothingAndShowsTheNewestRes
     // A render asked for before the tab closed may still be on its way.
     QThreadPool::globalInstance()->waitForDone(5000);
     runQueuedWork();
-    const quint64 renders = view->lastScheduledJob();
+    const quint64 renders = view->renderScheduler().lastScheduledJob();
     const int hiddenFrom = counted();
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted() >= hiddenFrom + 4; }, 8000));
-    EXPECT_EQ(view->lastScheduledJob(), renders);
+    EXPECT_EQ(view->renderScheduler().lastScheduledJob(), renders);
 
     // The sensor pauses (its next result is a minute away) and everything it pushed has been counted.
     responder->setResultIntervalMs(60000);
@@ -169,8 +170,9 @@ TEST_F(ResultPaintTest, aWorkspaceInAHiddenTabRendersNothingAndShowsTheNewestRes
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted() == newest; }, 5000)) << counted() << " of " << newest;
 
     clickTab(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && view->lastShownJob() > renders; }, 5000));
-    EXPECT_EQ(view->lastScheduledJob(), renders + 1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->isVisible() && view->renderScheduler().lastShownJob() > renders; }, 5000));
+    EXPECT_EQ(view->renderScheduler().lastScheduledJob(), renders + 1);
     // The picture shown is the newest one: the emulator's picture n is (x + y + 8n) mod 256 in grey, under the
     // overlays.
     const QImage shown = view->renderedPixmap().toImage();

@@ -184,7 +184,7 @@ TEST_F(ProgramToolStepTest, aCircleToolMarksTheCircleTheUserStepsToAndTestsWithI
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !sensor->receivedWithOrder("AlgorTemplateCircleFormat").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->circleSelectIndex() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->renderSettings().circleSelectIndex == 1; }, 5000));
 
     // In the reference circle view the user steps to the smaller one, past the end, then to the largest.
     page->findChild<QPushButton *>("pushButton_circleSettings")->click();
@@ -194,13 +194,13 @@ TEST_F(ProgramToolStepTest, aCircleToolMarksTheCircleTheUserStepsToAndTestsWithI
         return boxes.join('|');
     };
     EXPECT_EQ(click("pushButton_small_circle"), "");
-    EXPECT_EQ(view->circleSelectIndex(), 0);
+    EXPECT_EQ(view->renderSettings().circleSelectIndex, 0);
     EXPECT_TRUE(click("pushButton_small_circle").contains("已显示最小圆"));
     EXPECT_EQ(click("pushButton_large_circle"), "");
     EXPECT_EQ(click("pushButton_large_circle"), "");
-    EXPECT_EQ(view->circleSelectIndex(), 2);
+    EXPECT_EQ(view->renderSettings().circleSelectIndex, 2);
     EXPECT_TRUE(click("pushButton_large_circle").contains("已显示最大圆"));
-    EXPECT_EQ(view->circleSelectIndex(), 2);
+    EXPECT_EQ(view->renderSettings().circleSelectIndex, 2);
 
     // Leaving the view re-tests with the chosen circle's radius.
     sensor->clearReceived();

@@ -131,8 +131,8 @@ TEST_F(ToolStepViewTest, theNextToolOpensWithoutWhatThePreviousToolsTestsLeftOnT
 
     // The first tool's test run shows its result and the communication result on the picture.
     hostButton(tools->toolEditor(), "pushButton_test")->click();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return showsResultOf(first) && !images()->view()->outputString().isEmpty(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return showsResultOf(first) && !images()->view()->renderSettings().outputString.isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
     // Confirmed while the test still runs: the end of the edit stops it.
     hostButton(tools->toolEditor(), "pushButton_confirm")->click();
@@ -143,10 +143,10 @@ TEST_F(ToolStepViewTest, theNextToolOpensWithoutWhatThePreviousToolsTestsLeftOnT
     ASSERT_TRUE(addTool(tools, int(XEnum::ToolType::EdgeHasOrNot))) << boxes.join('|').toStdString();
     const QString next = tools->toolEditor()->editedToolData().Uuid;
     EXPECT_FALSE(showsResultOf(first));
-    EXPECT_EQ(images()->view()->outputString(), QString());
+    EXPECT_EQ(images()->view()->renderSettings().outputString, QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return showsResultOf(next); }, 5000)) << boxes.join('|').toStdString();
     EXPECT_FALSE(showsResultOf(first));
-    EXPECT_EQ(images()->view()->outputString(), QString());
+    EXPECT_EQ(images()->view()->renderSettings().outputString, QString());
 }
 
 TEST_F(ToolStepViewTest, theToolListShowsTheTemplatePictureAgainWhenAnEditEnds)

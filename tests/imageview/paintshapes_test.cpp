@@ -259,7 +259,7 @@ TEST_F(ViewFixture, textAndRenderScalesFollowThePictureSize)
                                 { 1280, 1024, 1.0, 1024 / 768.0 } };
     for (const ScaleCase &c : cases) {
         makeView(QSize(c.width, c.height));
-        EXPECT_NEAR(view->textScale(), c.textScale, 1e-5) << c.width;
+        EXPECT_NEAR(view->renderSettings().textScale, c.textScale, 1e-5) << c.width;
         EXPECT_NEAR(view->renderBaseScale(), c.baseScale, 1e-5) << c.width;
         EXPECT_NEAR(view->getRenderFactor(), 2.0 / 3.0 * c.baseScale, 1e-5) << "zoom 1";
     }
@@ -271,18 +271,18 @@ TEST_F(ViewFixture, zoomSetsFontRenderFactorAndTransform)
     makeView(QSize(1280, 1024));
     const double base = view->renderBaseScale();
     view->setZoomFactor(2.0);
-    EXPECT_EQ(view->resultTextFont().pixelSize(), 8);
+    EXPECT_EQ(view->renderSettings().resultFont.pixelSize(), 8);
     EXPECT_NEAR(view->getRenderFactor(), base / 3, 1e-5);
     EXPECT_EQ(view->transform(), QTransform::fromScale(2.0, 2.0));
 
     view->setZoomFactor(0.3);
-    EXPECT_EQ(view->resultTextFont().pixelSize(), 53);
+    EXPECT_EQ(view->renderSettings().resultFont.pixelSize(), 53);
     EXPECT_NEAR(view->getRenderFactor(), 0.9 * base, 1e-5);
 
     for (double bad : { 0.0, -1.0 }) {
         view->setZoomFactor(bad);
-        EXPECT_DOUBLE_EQ(view->zoomFactor(), 0.3);
-        EXPECT_EQ(view->resultTextFont().pixelSize(), 53);
+        EXPECT_DOUBLE_EQ(view->renderSettings().zoomFactor, 0.3);
+        EXPECT_EQ(view->renderSettings().resultFont.pixelSize(), 53);
     }
 }
 

@@ -67,7 +67,7 @@ protected:
     void SetUp() override
     {
         makeView(Size);
-        view->setRenderHookForTesting([this](quint64 job) { gate.pass(job); });
+        view->renderScheduler().setHook([this](quint64 job) { gate.pass(job); });
     }
 
     void TearDown() override
@@ -90,21 +90,21 @@ protected:
 TEST_F(RenderSchedulingTest, watchersAreReusedAndCappedAtTen)
 {
     view->repaintResult();
-    EXPECT_EQ(view->renderWatcherCount(), 1);
+    EXPECT_EQ(view->renderScheduler().watcherCount(), 1);
     ASSERT_TRUE(waitForRenders());
 
     // Renders that each finish before the next change alternate between two watchers.
     QList<int> used;
     for (int i = 0; i < 4; ++i) {
         view->repaintResult();
-        used << view->lastWatcherIndex();
+        used << view->renderScheduler().lastWatcherIndex();
         ASSERT_TRUE(waitForRenders());
     }
     EXPECT_EQ(used, (QList<int> { 1, 0, 1, 0 }));
-    EXPECT_EQ(view->renderWatcherCount(), 2);
+    EXPECT_EQ(view->renderScheduler().watcherCount(), 2);
 
     // Busy watchers: every change while the others run gets a new watcher, up to ten.
-    const quint64 next = view->lastScheduledJob() + 1;
+    const quint64 next = view->renderScheduler().lastScheduledJob() + 1;
     QList<quint64> held;
     for (quint64 job = next; job < next + 12; ++job)
         held << job;
@@ -112,22 +112,22 @@ TEST_F(RenderSchedulingTest, watchersAreReusedAndCappedAtTen)
         gate.hold({ job });
     for (int i = 0; i < 10; ++i)
         view->repaintResult();
-    EXPECT_EQ(view->renderWatcherCount(), 10);
-    EXPECT_EQ(view->lastWatcherIndex(), 9);
+    EXPECT_EQ(view->renderScheduler().watcherCount(), 10);
+    EXPECT_EQ(view->renderScheduler().lastWatcherIndex(), 9);
     view->repaintResult();
-    EXPECT_EQ(view->renderWatcherCount(), 10);
-    EXPECT_EQ(view->lastWatcherIndex(), 0) << "the first watcher that did not take the previous job";
+    EXPECT_EQ(view->renderScheduler().watcherCount(), 10);
+    EXPECT_EQ(view->renderScheduler().lastWatcherIndex(), 0) << "the first watcher that did not take the previous job";
     view->repaintResult();
-    EXPECT_EQ(view->lastWatcherIndex(), 1);
+    EXPECT_EQ(view->renderScheduler().lastWatcherIndex(), 1);
 
     gate.releaseAll();
     ASSERT_TRUE(waitForRenders());
-    EXPECT_EQ(view->lastShownJob(), view->lastScheduledJob());
+    EXPECT_EQ(view->renderScheduler().lastShownJob(), view->renderScheduler().lastScheduledJob());
 }
 
 TEST_F(RenderSchedulingTest, heldBackFirstJobNeverReplacesTheSecond)
 {
-    const quint64 first = view->lastScheduledJob() + 1;
+    const quint64 first = view->renderScheduler().lastScheduledJob() + 1;
     gate.hold({ first });
     view->setImage(filled(Size, Qt::red));
     ASSERT_TRUE(gate.waitEntered(first));
@@ -137,7 +137,7 @@ TEST_F(RenderSchedulingTest, heldBackFirstJobNeverReplacesTheSecond)
 
     gate.releaseAll();
     settlePool();
-    EXPECT_EQ(view->lastShownJob(), first + 1);
+    EXPECT_EQ(view->renderScheduler().lastShownJob(), first + 1);
     EXPECT_EQ(view->renderedPixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 
@@ -177,7 +177,7 @@ TEST_F(RenderSchedulingTest, destroyingTheViewMidRenderWaitsForItsOwnJobsOnly)
     for (int i = 0; i < 20000; ++i)
         dense.points.push_back(cv::Point2f(float(i % 400), float(i / 400)));
     view->setPaintItem("templ-match-points", dense, true);
-    const quint64 held = view->lastScheduledJob() + 1;
+    const quint64 held = view->renderScheduler().lastScheduledJob() + 1;
     gate.hold({ held });
     view->repaintResult();
     ASSERT_TRUE(gate.waitEntered(held));

@@ -49,7 +49,7 @@ TEST_F(ResultGatesTest, displayOffIgnoresResultsAndClearsTheDrawnResult)
     view->setParsedData({}, {}, picture(Qt::green), resultWithList("second"), {});
     EXPECT_EQ(shownColour(), QColor(Qt::red));
     EXPECT_EQ(view->resultContent().value("Tag").toString(), "first");
-    EXPECT_EQ(view->outputString(), "first") << "the communication text stays";
+    EXPECT_EQ(view->renderSettings().outputString, "first") << "the communication text stays";
 
     view->setResultShowStatus(true);
     view->setParsedData({}, {}, picture(Qt::green), resultWithList("second"), {});
@@ -79,7 +79,7 @@ TEST_F(ResultGatesTest, whileAToolIsEditedAResultOfOtherToolsOnlyIsLeftOut)
     view->setParsedData({}, {}, picture(Qt::green), resultWithList("late"), {});
     EXPECT_EQ(shownColour(), QColor(Qt::red));
     EXPECT_EQ(drawnTag(), "first");
-    EXPECT_EQ(view->outputString(), "first");
+    EXPECT_EQ(view->renderSettings().outputString, "first");
 
     // A result that holds the edited tool's entry, its uuid written otherwise, or an entry naming no tool.
     const QJsonArray lists[]
@@ -105,7 +105,7 @@ TEST_F(ResultGatesTest, resultWithoutListStillReplacesPictureAndResult)
     EXPECT_EQ(shownColour(), QColor(Qt::blue));
     EXPECT_EQ(drawnTag(), "bare");
     EXPECT_EQ(view->resultContent().value("Tag").toString(), "bare");
-    EXPECT_TRUE(view->outputString().isEmpty());
+    EXPECT_TRUE(view->renderSettings().outputString.isEmpty());
     EXPECT_TRUE(waitForRenders());
     EXPECT_FALSE(view->renderedPixmap().isNull());
 }

@@ -47,7 +47,7 @@ TEST_F(SensorPictureTest, pushedPictureShowsZoomedWithItsOverlays)
     const QThread *guiThread = QThread::currentThread();
     QAtomicInteger<int> offThreadJobs = 0;
     QAtomicInteger<int> onThreadJobs = 0;
-    view->setRenderHookForTesting([&](quint64) {
+    view->renderScheduler().setHook([&](quint64) {
         if (QThread::currentThread() == guiThread)
             ++onThreadJobs;
         else
@@ -89,7 +89,7 @@ TEST_F(SensorPictureTest, pushedPictureShowsZoomedWithItsOverlays)
         grey);
     QTRY_VERIFY_WITH_TIMEOUT(!view->currentImage().isNull(), 5000);
     EXPECT_EQ(qGray(view->currentImage().pixel(50, 5)), 250);
-    EXPECT_EQ(view->outputString(), "OK");
+    EXPECT_EQ(view->renderSettings().outputString, "OK");
     ASSERT_TRUE(waitForRenders());
     const QImage rendered = view->renderedPixmap().toImage();
     EXPECT_EQ(rendered.pixelColor(25, 10).red(), 255) << "the tool ROI over the picture";

@@ -4,6 +4,7 @@
 
 #include "colorrender/color_render.h"
 #include "core/utils_image.h"
+#include "imageview/renderscheduler.h"
 #include "model/xenum.h"
 #include "platform/ztblob/blob_count.h"
 #include "platform/ztblob/blob_exist.h"
@@ -195,12 +196,12 @@ TEST_F(TemplatePreview, blobPresenceBeingEditedRepaintsOnlyWhenForced)
     zt_tools::blob_exist::TrainParams exist;
     exist.SetBinaryThresholdRange(150, 255);
     EXPECT_TRUE(waitForRenders());
-    const quint64 before = view->lastScheduledJob();
+    const quint64 before = view->renderScheduler().lastScheduledJob();
     EXPECT_TRUE(view->renderCurrentTemplBlobPoints(exist, false));
-    EXPECT_EQ(view->lastScheduledJob(), before);
+    EXPECT_EQ(view->renderScheduler().lastScheduledJob(), before);
     EXPECT_EQ(view->paintItemStore().edit().value(QStringLiteral("templ-blob-points")).points.size(), 600u);
     EXPECT_TRUE(view->renderCurrentTemplBlobPoints(exist, true));
-    EXPECT_GT(view->lastScheduledJob(), before);
+    EXPECT_GT(view->renderScheduler().lastScheduledJob(), before);
     EXPECT_TRUE(waitForRenders());
 }
 
@@ -354,7 +355,7 @@ TEST_F(TemplatePreview, readOutTooltipAndWheel)
     QApplication::sendEvent(view->viewport(), &wheel);
     EXPECT_FALSE(wheel.isAccepted());
     EXPECT_EQ(QPointF(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()), scroll);
-    EXPECT_DOUBLE_EQ(view->zoomFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(view->renderSettings().zoomFactor, 1.0);
 }
 
 // The whole road: a tool polygon drawn by mouse over a template shows its edge points, and the brush erases

@@ -466,7 +466,7 @@ TEST_F(ToolOverlayTest, cropSignalOncePerResultAndToolNoneFromSaves)
     // A save render of the next result sends nothing; the next live render sends the crop again.
     labels.clear();
     std::atomic<bool> release { false };
-    view->setRenderHookForTesting([&release](quint64) {
+    view->renderScheduler().setHook([&release](quint64) {
         while (!release)
             QThread::msleep(1);
     });

@@ -1,6 +1,7 @@
 // A small image view over a fresh device configuration, and waits for its renders.
 #pragma once
 
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 
@@ -35,7 +36,9 @@ protected:
     // Waits until the newest render scheduled so far has been shown.
     bool waitForRenders(int timeoutMs = 5000)
     {
-        return QTest::qWaitFor([this] { return view->lastShownJob() >= view->lastScheduledJob(); }, timeoutMs);
+        return QTest::qWaitFor(
+            [this] { return view->renderScheduler().lastShownJob() >= view->renderScheduler().lastScheduledJob(); },
+            timeoutMs);
     }
 
     static QImage filled(QSize size, QColor colour)

@@ -163,6 +163,25 @@ TEST(ImageviewerTest, searchAreasSkipDegenerateShapes)
     EXPECT_FALSE(colourAround(image, QPoint(35, 80), Accent));
 }
 
+TEST(ImageviewerTest, searchAreaCornersAreWholePicturePixelsScaledByTheZoom)
+{
+    ViewerHost host(4.0, QSize(60, 40), QSize(240, 160));
+    const QJsonArray entries { QJsonObject { { "AlgType", "ShapeFindCircle" },
+                                             { "ResultList", QJsonArray() },
+                                             { "SearchRoiInfo",
+                                               QJsonObject { { "roi_shape_type", "Rect" },
+                                                             { "RoiLeftTopX", 10.9 },
+                                                             { "RoiLeftTopY", 10 },
+                                                             { "RoiWidth", 20.9 },
+                                                             { "RoiHeight", 20 } } } } };
+    const QImage image = host.render(result(entries));
+    // Left side at 10 × 4 and right side at (10 + 20) × 4, not at 43.6 and 127.2.
+    EXPECT_TRUE(colourAround(image, QPoint(40, 80), Accent, 0));
+    EXPECT_FALSE(colourAround(image, QPoint(44, 80), Accent, 0));
+    EXPECT_TRUE(colourAround(image, QPoint(120, 80), Accent, 0));
+    EXPECT_FALSE(colourAround(image, QPoint(127, 80), Accent, 0));
+}
+
 TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
 {
     const auto item = [](const char *uuid, int type, const char *value) {

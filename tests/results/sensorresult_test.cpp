@@ -1,6 +1,7 @@
 // The image page in a real workspace: a result pushed by the emulated sensor shows with its badge and timings,
 // the codes of a code-reading result fill the decoded-code table, and the records of ROIs made or moved on the page's
 // view reach the setting wizard.
+#include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
@@ -186,7 +187,9 @@ protected:
         push();
         ASSERT_TRUE(taken.wait(3000));
         RoiGraphicsView *view = page()->view();
-        ASSERT_TRUE(QTest::qWaitFor([view] { return view->lastShownJob() >= view->lastScheduledJob(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [view] { return view->renderScheduler().lastShownJob() >= view->renderScheduler().lastScheduledJob(); },
+            3000));
         QCoreApplication::processEvents();
     }
 

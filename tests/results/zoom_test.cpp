@@ -59,7 +59,7 @@ TEST_F(ZoomTest, buttonsStepWithinTheLimitsAndMoveTheCombo)
         zoomOut->click();
     EXPECT_NEAR(page->scaleFactor(), 0.6, 1e-9);
     EXPECT_EQ(rate->currentText(), QStringLiteral("60%"));
-    EXPECT_NEAR(page->view()->zoomFactor(), 0.6, 1e-9);
+    EXPECT_NEAR(page->view()->renderSettings().zoomFactor, 0.6, 1e-9);
 
     zoomIn->click();
     EXPECT_EQ(rate->currentText(), QStringLiteral("70%"));

@@ -63,7 +63,7 @@ protected:
         pageButton(button)->click();
         return boxes.join('|');
     }
-    int markedIndex() { return imagePage.realView()->circleSelectIndex(); }
+    int markedIndex() { return imagePage.realView()->renderSettings().circleSelectIndex; }
 };
 
 TEST_F(CircleHasOrNotTest, referenceCircleStepsWithinTheFoundCirclesAndMarksThem)

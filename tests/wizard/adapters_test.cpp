@@ -152,7 +152,7 @@ TEST_F(AdapterTest, eachCallReachesThePageOrItsView)
                   && view().paintItemStore().edit().value("mask").points.size() == 16;
           } },
         { "reference circle marked", [&] { toolPage().imageView()->setCircleSelectIndex(2); },
-          [&] { return view().circleSelectIndex() == 2; } },
+          [&] { return view().renderSettings().circleSelectIndex == 2; } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
