@@ -38,7 +38,7 @@ class QEventLoop;
 // sync | workspace/equipment_editing.cpp            | after 另存为: RestoreCurrentProject    | Timing::requestTimeoutMs
 // sync | workspace/runrequests.cpp                  | SwitchRunMode                          | Timing::requestTimeoutMs
 // sync | workspace/equipment_routing.cpp            | reconnect in an edit: EditProject      | Timing::requestTimeoutMs
-// sync | output/mzoutputmidware_runonce.cpp         | output step 运行一次, its reply key    | request
+// sync | output/outputrunner.cpp                    | output step 运行一次, its reply key    | request
 // sync | output/mzoutputmidware_projectdata.cpp     | output groups query: OutputReq         | 1000, groupQueryTimeout
 // sync | home/offlineschemerunner.cpp               | offline cycle: one picture's result    | request (task)
 // sync | home/blockingrequest.cpp                   | home page: run, stop, once, edit,      | starting and stopping
