@@ -37,8 +37,7 @@ OutputRunner::OutputRunner(MZOutputMidWare &page, const QPointer<DeviceWorkspace
     , m_hub(hub)
     , m_imagePage(imagePage)
     , m_timeoutMs(timeoutMs)
-{
-}
+{ }
 
 void OutputRunner::send(const QJsonObject &content, const QString &order) const
 {

@@ -28,8 +28,7 @@ RunRequests::RunRequests(DeviceWorkspace &workspace, const std::shared_ptr<Confi
     , m_config(config)
     , m_hub(hub)
     , m_timing(timing)
-{
-}
+{ }
 
 void RunRequests::queue(const QJsonObject &content, XEnum::OrderKey order) const
 {
@@ -51,7 +50,8 @@ int RunRequests::stop(bool quiet)
         [](const QJsonObject &) {},
         [this, quiet] {
             if (!quiet)
-                DrvMessageBox::showMessage(&m_workspace, QCoreApplication::translate("Equipment", "暂停运行请求超时"), WarningIcon, OkButton);
+                DrvMessageBox::showMessage(&m_workspace, QCoreApplication::translate("Equipment", "暂停运行请求超时"),
+                                           WarningIcon, OkButton);
         },
         [this, quiet] {
             if (!quiet)
@@ -72,7 +72,10 @@ int RunRequests::imageCapture()
             QLOG_DEBUG() << "request image capture" << continuous;
         },
         [this](const QJsonObject &) { m_workspace.setResultShowStatus(true); },
-        [this] { DrvMessageBox::showMessage(&m_workspace, QCoreApplication::translate("Equipment", "采集图片超时"), WarningIcon, OkButton); },
+        [this] {
+            DrvMessageBox::showMessage(&m_workspace, QCoreApplication::translate("Equipment", "采集图片超时"),
+                                       WarningIcon, OkButton);
+        },
         [this] { m_workspace.showWaitingSpin(QString(), false); });
 }
 
@@ -86,7 +89,10 @@ bool RunRequests::stopBeforeEditEnd()
             queue(content, XEnum::OrderKey::StopRun);
         },
         [this](const QJsonObject &) { m_workspace.setLightValue(false); },
-        [this] { DrvMessageBox::showMessage(&m_workspace, QCoreApplication::translate("Equipment", "停止任务请求超时"), WarningIcon, OkButton); },
+        [this] {
+            DrvMessageBox::showMessage(&m_workspace, QCoreApplication::translate("Equipment", "停止任务请求超时"),
+                                       WarningIcon, OkButton);
+        },
         [this] {
             m_workspace.showWaitingSpin(QString(), false);
             m_config->setEditingToolType(int(XEnum::ToolType::None));

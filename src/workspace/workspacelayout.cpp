@@ -37,6 +37,11 @@ WorkspaceLayout::WorkspaceLayout(QWidget *workspace)
     bareVerticalLayout(outerFrame)->addWidget(m_outerSplitter);
 }
 
+QWidget *WorkspaceLayout::menuBarParent() const
+{
+    return m_outerSplitter;
+}
+
 void WorkspaceLayout::addColumns(QWidget *imagePage)
 {
     m_horizontalSplitter = bareSplitter(Qt::Horizontal, m_outerSplitter);

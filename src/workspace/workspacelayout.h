@@ -12,7 +12,7 @@ class WorkspaceLayout
 public:
     // The outer frame and its splitter, the parent of the menu bar.
     explicit WorkspaceLayout(QWidget *workspace);
-    QSplitter *menuBarParent() const { return m_outerSplitter; }
+    QWidget *menuBarParent() const;
     // The image area with the image page (may be null) and the page column with its stack, the home page's parent.
     void addColumns(QWidget *imagePage);
     QStackedWidget *pageStack() const { return m_pageStack; }
