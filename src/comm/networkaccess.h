@@ -31,14 +31,14 @@ class QEventLoop;
 // sync | wizard/settingmanagepage_save.cpp          | save: UpdateProject                    | request
 // sync | wizard/settingmanagepage_save.cpp          | save: RestoreCurrentProject            | request
 // sync | wizard/settingmanagepage_save.cpp          | save: each OutlineActiveLevelChanged   | request
-// sync | workspace/equipment_editing.cpp            | stopRequest: StopRun                   | Timing::requestTimeoutMs
-// sync | workspace/equipment_editing.cpp            | ImageCapture / ContinuousImageCapture  | Timing::requestTimeoutMs
-// sync | workspace/equipment_editing.cpp            | stop before an edit ends: StopRun      | Timing::stopTimeoutMs
+// sync | workspace/runrequests.cpp                  | stopRequest: StopRun                   | Timing::requestTimeoutMs
+// sync | workspace/runrequests.cpp                  | ImageCapture / ContinuousImageCapture  | Timing::requestTimeoutMs
+// sync | workspace/runrequests.cpp                  | stop before an edit ends: StopRun      | Timing::stopTimeoutMs
 // sync | workspace/equipment_editing.cpp            | 退出编辑: RestoreCurrentProject        | Timing::requestTimeoutMs
 // sync | workspace/equipment_editing.cpp            | after 另存为: RestoreCurrentProject    | Timing::requestTimeoutMs
-// sync | workspace/equipment_editing.cpp            | SwitchRunMode                          | Timing::requestTimeoutMs
+// sync | workspace/runrequests.cpp                  | SwitchRunMode                          | Timing::requestTimeoutMs
 // sync | workspace/equipment_routing.cpp            | reconnect in an edit: EditProject      | Timing::requestTimeoutMs
-// sync | output/mzoutputmidware_runonce.cpp         | output step 运行一次, its reply key    | request
+// sync | output/outputrunner.cpp                    | output step 运行一次, its reply key    | request
 // sync | output/mzoutputmidware_projectdata.cpp     | output groups query: OutputReq         | 1000, groupQueryTimeout
 // sync | home/offlineschemerunner.cpp               | offline cycle: one picture's result    | request (task)
 // sync | home/blockingrequest.cpp                   | home page: run, stop, once, edit,      | starting and stopping

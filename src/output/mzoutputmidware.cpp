@@ -4,6 +4,7 @@
 #include "calibration/formimportcoordinatefile.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
+#include "output/outputrunner.h"
 #include "outputformat/formatwidget.h"
 #include "outputmodel/optionlist.h"
 #include "results/formimage.h"
@@ -20,6 +21,8 @@ MZOutputMidWare::MZOutputMidWare(std::shared_ptr<ConfigData> config, std::shared
 {
     installWheelFilter(this, this);
     m_ctrlPtr = std::make_shared<dravel::om::MZOutputController>(parent);
+    m_runner = std::make_unique<OutputRunner>(*this, m_equipment, m_configData, m_communiManager, m_formImage,
+                                              m_requestTimeoutMs);
     m_formImportCoordinateFile
         = new FormImportCoordinateFile(m_configData, m_communiManager, m_ctrlPtr->formatWidget());
     m_formImportCoordinateFile->close();

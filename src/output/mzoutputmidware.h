@@ -27,6 +27,7 @@ class ConfigData;
 class DeviceWorkspace;
 class FormImage;
 class FormImportCoordinateFile;
+class OutputRunner;
 
 // Shows nothing of its own: the wizard shows contentWidget(), the controller's format page, which is a child of the
 // wizard (the page's parent). GUI thread only. Without a workspace (setEquipment) nothing is shown to the user.
@@ -121,20 +122,9 @@ private:
     // A copy of the project's templates whose first elements lost their picture data and went through write.
     QVector<XStruct::TemplateData> requestTemplates(const std::function<void(XStruct::ElementData &)> &write) const;
     void sendSetRequest(const QVector<XStruct::TemplateData> &templates, const QJsonObject &calibration);
-    void sendRequest(const QJsonObject &content, const QString &order);
     QString projectUuid();
-    // The run steps shared by the test buttons.
-    dravel::om::FormatViewData prepareRun();
-    void sendPlainRunOnce();
-    void sendRunOnce(QJsonObject content);
-    void showWaiting(bool show);
-    void switchLightOff();
-    void showRunMessage(const QString &text);
     // Why a transform cannot run (fewer than three sources or position values); empty when it can.
     static QString transformRefusal(const dravel::om::CompensationTransformData &inputs);
-    void waitForRun(const QString &replyKey, std::function<void()> send,
-                    std::function<void(const QJsonObject &content)> onReply);
-    void runTestOnce(OutputTestKind kind, const dravel::om::NumberSortingData &sorting);
 
     int m_groupQueryTimeoutMs = 1000;
     const std::string localDeviceId = "00000000";
@@ -148,4 +138,5 @@ private:
     std::shared_ptr<dravel::om::MZOutputController> m_ctrlPtr;
     std::shared_ptr<dravel::om::UpdateStateMachine> m_stateMachine;
     FormImportCoordinateFile *m_formImportCoordinateFile = nullptr;
+    std::unique_ptr<OutputRunner> m_runner; // the requests and the single runs
 };

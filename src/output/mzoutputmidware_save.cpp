@@ -6,6 +6,7 @@
 #include "model/configdata.h"
 #include "model/xenum_messages.h"
 #include "model/xenum_project.h"
+#include "output/outputrunner.h"
 #include "outputformat/formatwidget.h"
 #include "outputmodel/deviceconversion.h"
 #include "outputmodel/elementoutput.h"
@@ -108,23 +109,12 @@ void MZOutputMidWare::sendSetRequest(const QVector<XStruct::TemplateData> &templ
                    templates.isEmpty() ? QString() : templates.last().Uuid);
     content.insert(XEnum::toQString(XEnum::ProjectKey::TemplateList), m_configData->templateListToJson(templates));
     content.insert(XEnum::toQString(XEnum::ProjectKey::Calibration), calibration);
-    sendRequest(content, XEnum::toQString(XEnum::OrderKey::Set));
-}
-
-void MZOutputMidWare::sendRequest(const QJsonObject &content, const QString &order)
-{
-    if (m_communiManager)
-        m_communiManager->slotControlToCommuniManager(m_configData->makeRequestEnvelope(content, order));
+    m_runner->send(content, XEnum::toQString(XEnum::OrderKey::Set));
 }
 
 void MZOutputMidWare::applyOutputConfiguration()
 {
-    if (m_equipment)
-        m_equipment->collectWizardSettings();
-    if (m_formImage && m_formImage->view())
-        m_formImage->view()->setResultShowStatus(true);
-    m_ctrlPtr->storeEditorViews();
-    om::FormatViewData data = m_ctrlPtr->displayFormatView().data();
+    om::FormatViewData data = m_runner->collectEditedFormat();
     om::OutputStateMap states;
     om::convertToOutputStates(data, states);
     om::applyDisplayItemsToChosenState(data);

@@ -6,6 +6,7 @@
 #include "model/configdata.h"
 #include "model/xenum_messages.h"
 #include "model/xenum_output.h"
+#include "output/outputrunner.h"
 #include "outputformat/formatwidget.h"
 #include "outputmodel/transformreply.h"
 #include "widgets/drvmessagebox.h"
@@ -80,7 +81,7 @@ void MZOutputMidWare::sendCompensationTransform(const om::FormatViewData &data)
     const om::CompensationTransformData &inputs = data.compensationTransformData;
     if (!transformRefusal(inputs).isEmpty())
         return;
-    showWaiting(true);
+    m_runner->showWaiting(true);
     const std::vector<om::CompensationSourceDataItem> &sources = inputs.compensationSourceDataItemList;
     // A pose taught since the page was loaded is the transform input's; otherwise the stored one holds.
     const om::TeachingPose &visual = inputs.visualTeachingData.visualTeachingEnable
@@ -99,7 +100,7 @@ void MZOutputMidWare::sendCompensationTransform(const om::FormatViewData &data)
         { key(XEnum::CompensationTransformKey::CalibPath), m_calibConf.HandEyeTransFormFilePath },
     };
     QLOG_DEBUG() << content;
-    sendRequest(content, XEnum::toQString(XEnum::OrderKey::CompensationTransform));
+    m_runner->send(content, XEnum::toQString(XEnum::OrderKey::CompensationTransform));
 }
 
 void MZOutputMidWare::onCompensationTransformReply(const QJsonObject &content)
@@ -118,8 +119,8 @@ void MZOutputMidWare::onCompensationTransformReply(const QJsonObject &content)
 
 void MZOutputMidWare::sendCompensationRunOnce()
 {
-    showWaiting(true);
-    sendRunOnce(QJsonObject { { key(XEnum::CompensationTransformKey::CompensationRun), true } });
+    m_runner->showWaiting(true);
+    m_runner->sendRunOnce(QJsonObject { { key(XEnum::CompensationTransformKey::CompensationRun), true } });
 }
 
 void MZOutputMidWare::onShowCompensationIcon()

@@ -2,7 +2,6 @@
 #include "workspace/equipment.h"
 
 #include "comm/communimanager.h"
-#include "comm/droppedmessage.h"
 #include "comm/heartbeatworker.h"
 #include "comm/imagedataanalysis.h"
 #include "comm/latestresult.h"
@@ -15,6 +14,7 @@
 #include "model/xenum.h"
 #include "ui_equipment.h"
 #include "widgets/busymask.h"
+#include "workspace/configurationwatch.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/menubar.h"
@@ -25,6 +25,7 @@
 #include "workspace/settingsdialogs.h"
 #include "workspace/settingwizard.h"
 #include "workspace/workspacehost.h"
+#include "workspace/workspacelayout.h"
 #include "workspace/workspacepages.h"
 
 #include <QEvent>
@@ -40,6 +41,7 @@ Equipment::Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, Q
     , m_isGroupHost(isGroupHost)
     , m_timing(timing())
     , m_factory(WorkspacePageFactory::installed())
+    , m_runRequests(*this, m_config, m_hub, m_timing)
 {
     ui->setupUi(this);
     createLink();
@@ -52,9 +54,8 @@ Equipment::Equipment(QString ip, int model, DeviceInfo info, bool isGroupHost, Q
     m_reconnectTimer->setSingleShot(true);
     m_reconnectTimer->setInterval(m_timing.firstReconnectMs);
     connect(m_reconnectTimer, &QTimer::timeout, this, &Equipment::reconnectStep);
-    m_configurationTimer = new QTimer(this);
-    m_configurationTimer->setSingleShot(true);
-    connect(m_configurationTimer, &QTimer::timeout, this, [this] { giveUpConfiguration(0, QString()); });
+    m_configurationWatch = new ConfigurationWatch(this);
+    connect(m_configurationWatch, &ConfigurationWatch::givenUp, this, &Equipment::giveUpConfiguration);
 
     QTimer::singleShot(m_timing.previewButtonDelayMs, this, [this] {
         Q_EMIT signalHideImagePreviewBtn(device_info_.model != XEnum::toQString(XEnum::DeviceModel::MZA));
@@ -129,12 +130,12 @@ Equipment::~Equipment()
                                       m_config->getCurrentProjectUuid() } };
     if (m_isConnected && cycle
         && (runningModel == int(XEnum::RunMode::ImageCapture) || runningModel == int(XEnum::RunMode::AlgorithmTest)))
-        queueRequest(stopContent, XEnum::OrderKey::StopRun);
+        m_runRequests.queue(stopContent, XEnum::OrderKey::StopRun);
     if (m_isConnected && m_config->getProjectModel() != XEnum::ProjectModel::Default) {
         if (cycle)
-            queueRequest(stopContent, XEnum::OrderKey::StopRun);
-        queueRequest(m_config->projectConfigToJson(trimmedRestoreCopy(m_config->getBackupProjectConfig())),
-                     XEnum::OrderKey::RestoreCurrentProject);
+            m_runRequests.queue(stopContent, XEnum::OrderKey::StopRun);
+        m_runRequests.queue(m_config->projectConfigToJson(trimmedRestoreCopy(m_config->getBackupProjectConfig())),
+                            XEnum::OrderKey::RestoreCurrentProject);
     }
 
     disconnect(m_hub.get(), nullptr, nullptr, nullptr);
@@ -187,33 +188,12 @@ void Equipment::requestEquipmentParameters()
     if (!m_hub)
         return;
     QLOG_DEBUG() << "send get request";
-    if (!m_configurationAnswered && !m_configurationTimer->isActive())
-        m_configurationTimer->start(m_timing.configurationTimeoutMs);
+    m_configurationWatch->start(m_timing.configurationTimeoutMs);
     m_hub->requestEquipmentParams(m_ip, false);
-}
-
-void Equipment::watchConfigurationMessage(const QJsonObject &message)
-{
-    if (m_configurationAnswered || !m_configurationTimer->isActive())
-        return;
-    const QString order = message.value(QStringLiteral("Order")).toString();
-    if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
-        if (message.value(QStringLiteral("Content")).toObject().value(QStringLiteral("Order")).toString()
-            == XEnum::toQString(XEnum::OrderKey::Get)) {
-            m_configurationAnswered = true;
-            m_configurationTimer->stop();
-        }
-        return;
-    }
-    // Before the configuration the sensor sends only heartbeats: a message dropped now was its answer.
-    const comm::DroppedMessage dropped = comm::droppedMessage(message);
-    if (dropped.code != 0)
-        giveUpConfiguration(dropped.code, dropped.detail);
 }
 
 void Equipment::giveUpConfiguration(int code, const QString &detail)
 {
-    m_configurationTimer->stop();
     QLOG_WARN() << "configuration of" << m_ip << "not read, code" << code << detail;
     m_reconnectTimer->stop();
     // No reconnect steps and no late answer after this: the workspace is about to go.
@@ -231,19 +211,9 @@ QSize Equipment::imageSize() const
     return QSize(device_info_.img_width, device_info_.img_height);
 }
 
-IWorkspaceHost *Equipment::host() const
-{
-    // The main window holds the workspace in its tab stack, so the host is an ancestor.
-    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
-        if (auto *window = dynamic_cast<IWorkspaceHost *>(widget))
-            return window;
-    }
-    return nullptr;
-}
-
 void Equipment::showWaitingSpin(const QString &text, bool show)
 {
-    if (IWorkspaceHost *window = host())
+    if (IWorkspaceHost *window = workspaceHostOf(this))
         window->showWaitingSpin(text, show);
 }
 
@@ -254,13 +224,13 @@ void Equipment::slotShowWaittingSpin(QString text, bool show)
 
 void Equipment::showToast(ToastLevel level, const QString &text, int timeoutMs)
 {
-    if (IWorkspaceHost *window = host())
+    if (IWorkspaceHost *window = workspaceHostOf(this))
         window->showToast(level, text, timeoutMs);
 }
 
 void Equipment::showToastWithClose(ToastLevel level, const QString &text)
 {
-    if (IWorkspaceHost *window = host())
+    if (IWorkspaceHost *window = workspaceHostOf(this))
         window->showToastWithClose(level, text);
 }
 
@@ -337,11 +307,4 @@ void Equipment::slotConnectStateFromHeartBeatWorker()
 IRoiView *Equipment::imageView() const
 {
     return m_imagePage ? m_imagePage->imageView() : nullptr;
-}
-
-void Equipment::queueRequest(const QJsonObject &content, XEnum::OrderKey order)
-{
-    if (!m_hub)
-        return;
-    m_hub->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, XEnum::toQString(order)));
 }

@@ -8,7 +8,9 @@
 #include "widgets/messageworkspace.h"
 #include "widgets/toastlevel.h"
 #include "workspace/deviceworkspace.h"
+#include "workspace/latepageinputs.h"
 #include "workspace/resultback.h"
+#include "workspace/runrequests.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -24,6 +26,7 @@
 class BusyMask;
 class CommuniManager;
 class ConfigData;
+class ConfigurationWatch;
 class HeartBeatWorker;
 class ICommunicationSettings;
 class IHomePage;
@@ -39,10 +42,9 @@ class IWorkspaceHost;
 class LatestResultRelay;
 class ImageDataAnalysis;
 class MenuBar;
-class QSplitter;
-class QStackedWidget;
 class QThread;
 class QTimer;
+class WorkspaceLayout;
 class WorkspacePageFactory;
 struct ProjectConfig;
 
@@ -108,7 +110,7 @@ public:
     bool hasTemplateImage() const override { return m_hasTemplateImage; }
     bool isOfflineTestMode() const override { return m_isOfflineTestMode; }
     // The offline pictures last given by the image page (signalOfflineImageChanged).
-    QVector<OfflineImageInfo> offlineImages() const override { return m_offlineImages; }
+    QVector<OfflineImageInfo> offlineImages() const override { return m_late.offlineImages(); }
     QImage currentTemplateImage() const override;
 
     // Forwarding operations; each does nothing when its target page does not exist.
@@ -131,9 +133,9 @@ public:
 
     // --- Ends of editing and run requests ------------------------------------------------------------
     // StopRun for the current project: 0 answered, -1 timed out. quiet shows neither mask nor box.
-    int stopRequest(bool quiet) override;
+    int stopRequest(bool quiet) override { return m_runRequests.stop(quiet); }
     // Restarts the continuous image capture: 0 or -1.
-    int requestImageCapture() override;
+    int requestImageCapture() override { return m_runRequests.imageCapture(); }
     // Reply handler of the exit-edit restore; also called by the main window.
     void exitEditMode();
     void requestOfflineMode();
@@ -199,34 +201,20 @@ private:
     void createModel();
     void createPages();
     void connectPages();
-    // The page column never gets less than its pages need.
-    void fitPageColumn();
-    void buildSettingWizard();
     void setProjectContentEnabled(bool enabled);
     void reconnectStep();
-    // The first configuration's watch: answered, dropped by the link, or given up at the time-out.
-    void watchConfigurationMessage(const QJsonObject &message);
     void giveUpConfiguration(int code, const QString &detail);
     // The configuration after a reconnect during an edit: only the device information, the authority and the
     // project index list are taken; an edited project is put back into the sensor's edit mode.
     void resumeEditAfterReconnect(const QJsonObject &reply);
     void reenterEditMode();
-    void handleScoreCostStatistics(const QJsonObject &json);
     void handleStatistics(const QVector<ProjectRes> &statistics);
     void handleSwitchProject(const ProjectConfig *project);
-    void handleModeState(int runningMode, int runningState);
-    void showDamagedEntries(const QVector<XStruct::DamagedConfigEntry> &entries);
     void enterWizardAtStep(int step);
-    void placeDialog(QWidget *dialog);
-    void queueRequest(const QJsonObject &content, XEnum::OrderKey order);
-    // The stop that precedes save and exit edit: true when the sensor answered.
-    bool stopBeforeEditEnd();
-    int switchRunMode(const QString &mode, const char *timeoutLog);
     void finishSaveAs();
     // After the sensor took the restore copy back: refreshes the lists, ends the tool edit and the edit view.
     void leaveRolledBackEditing(const QString &restoredUuid);
     IRoiView *imageView() const;
-    IWorkspaceHost *host() const;
 
     Ui::Equipment *ui = nullptr;
     const QString m_ip;
@@ -244,6 +232,7 @@ private:
     std::shared_ptr<ImageDataAnalysis> m_parser;
     LatestResultRelay *m_resultRelay = nullptr; // child; lets only the newest result wait for the pages
     std::shared_ptr<WorkspacePageFactory> m_factory;
+    RunRequests m_runRequests;
 
     int m_connectionState = -1;
     bool m_isConnected = false;
@@ -253,35 +242,22 @@ private:
     bool m_isEditMode = false;
     bool m_closing = false; // set by the teardown: messages still queued then are not handled
     QTimer *m_reconnectTimer = nullptr;
-    QTimer *m_configurationTimer = nullptr; // runs while the first configuration is awaited
-    bool m_configurationAnswered = false;
+    ConfigurationWatch *m_configurationWatch = nullptr; // child
     bool m_resumingEdit = false; // the next configuration comes after a reconnect during an edit
     QTimer *m_projectListTimer = nullptr;
     BusyMask *m_maskBoard = nullptr;
 
     // Pages: the image page has no parent and is deleted at teardown; the others are children of the workspace.
+    std::unique_ptr<WorkspaceLayout> m_layout;
     IImagePage *m_imagePage = nullptr;
     IHomePage *m_homePage = nullptr;
     ISettingWizard *m_settingWizard = nullptr; // null until first asked for (settingWizard())
-    bool m_settingWizardAsked = false;
     MenuBar *m_menuBar = nullptr;
     IProjectManager *m_projectManager = nullptr; // null until first asked for (projectManager())
-    bool m_projectManagerAsked = false;
-    // What the workspace gave the wizard and the project dialog before they were made.
-    QVector<OfflineImageInfo> m_offlineImages;
-    bool m_templateReadyGiven = false;
-    bool m_locked = false;
-    bool m_wizardRefreshMissed = false;
-    QString m_lastOutputString;
-    bool m_outputStringGiven = false;
-    int m_projectContentEnabled = -1; // -1 never set, else 0 or 1
-    bool m_projectListLoaded = false; // the model has read a configuration with the project list
+    LatePageInputs m_late;
     ISaveImageSettings *m_saveImageSettings = nullptr;
     ICommunicationSettings *m_communicationSettings = nullptr;
     ISensorSettings *m_sensorSettings = nullptr;
     IMonitorPage *m_monitorPage = nullptr;
     QPointer<QWidget> m_monitorPageWidget; // guards m_monitorPage
-    QStackedWidget *m_pageStack = nullptr;
-    QWidget *m_pageColumn = nullptr;
-    QSplitter *m_horizontalSplitter = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "workspace/restorecopy.h"
 #include "workspace/roiview.h"
 #include "workspace/settingwizard.h"
+#include "workspace/workspacelayout.h"
 #include "workspace/workspacepages.h"
 
 #include <QDateTime>
@@ -46,62 +47,6 @@ constexpr int OkCancelButtons = 1;
 
 } // namespace
 
-int Equipment::stopRequest(bool quiet)
-{
-    const QJsonObject content { { projectUuidKey(), m_config->getCurrentProjectUuid() } };
-    return NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
-        [this, quiet, content] {
-            if (!quiet)
-                showWaitingSpin(tr("停止中"), true);
-            queueRequest(content, XEnum::OrderKey::StopRun);
-        },
-        [](const QJsonObject &) {},
-        [this, quiet] {
-            if (!quiet)
-                DrvMessageBox::showMessage(this, tr("暂停运行请求超时"), WarningIcon, OkButton);
-        },
-        [this, quiet] {
-            if (!quiet)
-                showWaitingSpin(QString(), false);
-        });
-}
-
-int Equipment::requestImageCapture()
-{
-    const QString captureKey = XEnum::toQString(XEnum::OrderKey::ImageCapture);
-    const QString continuous = XEnum::toQString(XEnum::OrderKey::ContinuousImageCapture);
-    return NetworkAccess::instance()->syncRequest(
-        m_hub, captureKey, m_timing.requestTimeoutMs,
-        [this, continuous] {
-            setResultShowStatus(false);
-            showWaitingSpin(tr("请等待"), true);
-            queueRequest(QJsonObject { { continuous, continuous } }, XEnum::OrderKey::ContinuousImageCapture);
-            QLOG_DEBUG() << "request image capture" << continuous;
-        },
-        [this](const QJsonObject &) { setResultShowStatus(true); },
-        [this] { DrvMessageBox::showMessage(this, tr("采集图片超时"), WarningIcon, OkButton); },
-        [this] { showWaitingSpin(QString(), false); });
-}
-
-bool Equipment::stopBeforeEditEnd()
-{
-    const QJsonObject content { { projectUuidKey(), m_config->getCurrentProjectUuid() } };
-    const int result = NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.stopTimeoutMs,
-        [this, content] {
-            showWaitingSpin(tr("停止中"), true);
-            queueRequest(content, XEnum::OrderKey::StopRun);
-        },
-        [this](const QJsonObject &) { setLightValue(false); },
-        [this] { DrvMessageBox::showMessage(this, tr("停止任务请求超时"), WarningIcon, OkButton); },
-        [this] {
-            showWaitingSpin(QString(), false);
-            m_config->setEditingToolType(int(XEnum::ToolType::None));
-        });
-    return result == 0;
-}
-
 void Equipment::slotSaveCurrentProjectConfig()
 {
     // The save is the wizard's: one not made yet is made for it.
@@ -116,7 +61,7 @@ void Equipment::slotSaveCurrentProjectConfig()
     }
     if (m_imagePage)
         m_imagePage->setShowItemInfo(false);
-    if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && !stopBeforeEditEnd())
+    if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && !m_runRequests.stopBeforeEditEnd())
         return;
     if (!wizard)
         return;
@@ -135,7 +80,7 @@ void Equipment::slotRestoreCurrentProjectConfig(bool should_request)
             view->cancelDrawRoi();
         m_imagePage->setShowItemInfo(false);
     }
-    if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && !stopBeforeEditEnd())
+    if (m_config->getRunningState() == int(XEnum::RunState::Cycle) && !m_runRequests.stopBeforeEditEnd())
         return;
     if (m_settingWizard) {
         m_settingWizard->stopOfflineTestRun();
@@ -157,7 +102,7 @@ void Equipment::slotRestoreCurrentProjectConfig(bool should_request)
     const QJsonObject restore = m_config->projectConfigToJson(trimmedRestoreCopy(m_config->getBackupProjectConfig()));
     NetworkAccess::instance()->syncRequest(
         m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
-        [this, restore] { queueRequest(restore, XEnum::OrderKey::RestoreCurrentProject); },
+        [this, restore] { m_runRequests.queue(restore, XEnum::OrderKey::RestoreCurrentProject); },
         [this](const QJsonObject &) { exitEditMode(); },
         [this] { DrvMessageBox::showMessage(this, tr("退出编辑请求超时"), WarningIcon, OkButton); },
         [this] {
@@ -247,7 +192,7 @@ void Equipment::slotProjectConfigSaveAs()
     const QJsonObject restore = m_config->projectConfigToJson(m_config->getBackupProjectConfig());
     NetworkAccess::instance()->syncRequest(
         m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
-        [this, restore] { queueRequest(restore, XEnum::OrderKey::RestoreCurrentProject); },
+        [this, restore] { m_runRequests.queue(restore, XEnum::OrderKey::RestoreCurrentProject); },
         [this](const QJsonObject &) { finishSaveAs(); },
         [this] { DrvMessageBox::showMessage(this, tr("另存为请求超时"), WarningIcon, OkButton); }, [] {});
 }
@@ -266,7 +211,7 @@ void Equipment::finishSaveAs()
     m_config->setCurrentProjectConfig(restore);
     m_config->setProjectModel(XEnum::ProjectModel::Default);
     leaveRolledBackEditing(restore.Uuid);
-    m_pageStack->setCurrentIndex(0);
+    m_layout->pageStack()->setCurrentIndex(0);
     m_menuBar->showMenuBar(false);
     if (m_imagePage)
         m_imagePage->exitToolEditMode();
@@ -288,23 +233,14 @@ void Equipment::slotExitOfflineTestMode()
     requestOnlineMode();
 }
 
-int Equipment::switchRunMode(const QString &mode, const char *timeoutLog)
-{
-    const QJsonObject content { { XEnum::toQString(XEnum::MessageKey::SchemeRunMode), mode } };
-    return NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
-        [this, content] { queueRequest(content, XEnum::OrderKey::SwitchRunMode); }, [](const QJsonObject &) {},
-        [timeoutLog] { QLOG_WARN() << timeoutLog; }, [] {});
-}
-
 void Equipment::requestOfflineMode()
 {
-    switchRunMode(QStringLiteral("OfflineMode"), "slotEnterOfflineTestMode timeout");
+    m_runRequests.switchRunMode(QStringLiteral("OfflineMode"), "slotEnterOfflineTestMode timeout");
 }
 
 void Equipment::requestOnlineMode()
 {
-    switchRunMode(QStringLiteral("OnlineMode"), "slotExitOfflineTestMode timeout");
+    m_runRequests.switchRunMode(QStringLiteral("OnlineMode"), "slotExitOfflineTestMode timeout");
 }
 
 void Equipment::stopOfflineTest()

@@ -15,37 +15,32 @@
 #include "workspace/imagepage.h"
 #include "workspace/menubar.h"
 #include "workspace/monitorpage.h"
-#include "workspace/pagecolumn.h"
 #include "workspace/projectmanager.h"
+#include "workspace/requesthandler.h"
 #include "workspace/roiview.h"
 #include "workspace/settingsdialogs.h"
 #include "workspace/settingwizard.h"
+#include "workspace/workspacelayout.h"
 #include "workspace/workspacepages.h"
 
 #include <QDialog>
-#include <QFrame>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
-QVBoxLayout *bareVerticalLayout(QWidget *owner)
+// A dialog taller or wider than the program's window shrinks to it, down to what its layout needs; then it is placed
+// over the workspace.
+void fitAndPlaceDialog(QWidget *dialog, QWidget *workspace)
 {
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
-QSplitter *bareSplitter(Qt::Orientation orientation, QWidget *parent)
-{
-    auto *splitter = new QSplitter(orientation, parent);
-    splitter->setContentsMargins(0, 0, 0, 0);
-    return splitter;
+    constexpr int WindowMargin = 20;
+    if (const QWidget *top = workspace->window()) {
+        const QSize room = top->size() - QSize(WindowMargin, WindowMargin);
+        const QSize fitted = dialog->size().boundedTo(room).expandedTo(dialog->minimumSizeHint());
+        if (fitted != dialog->size())
+            dialog->resize(fitted);
+    }
+    placeDialogOverParent(dialog, workspace);
 }
 
 } // namespace
@@ -60,43 +55,12 @@ void Equipment::createPages()
     connect(m_parser.get(), &ImageDataAnalysis::signalParsedDataTransform, m_resultRelay, &LatestResultRelay::offer,
             Qt::DirectConnection);
 
-    auto *outerFrame = new QFrame(this);
-    bareVerticalLayout(this)->addWidget(outerFrame);
-    QSplitter *outerSplitter = bareSplitter(Qt::Vertical, outerFrame);
-    bareVerticalLayout(outerFrame)->addWidget(outerSplitter);
-
-    // Every widget is made inside its final parent: a subtree moved under another parent has its whole style worked
-    // out again.
-    m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, outerSplitter);
-    m_horizontalSplitter = bareSplitter(Qt::Horizontal, outerSplitter);
-    auto *leftFrame = new QFrame(m_horizontalSplitter);
-    auto *rightFrame = new QFrame(m_horizontalSplitter);
-    rightFrame->setObjectName(QStringLiteral("frame_pageColumn"));
-    m_horizontalSplitter->addWidget(leftFrame);
-    m_horizontalSplitter->addWidget(rightFrame);
-    m_horizontalSplitter->setSizes({ pagecolumn::ImageShare * 10000, 10000 });
-    m_horizontalSplitter->handle(1)->setEnabled(false);
-
-    QSplitter *imageSplitter = bareSplitter(Qt::Vertical, leftFrame);
-    bareVerticalLayout(leftFrame)->addWidget(imageSplitter);
-    if (m_imagePage)
-        imageSplitter->addWidget(m_imagePage->widget());
-
-    m_pageColumn = rightFrame;
-    m_pageStack = new QStackedWidget(rightFrame);
-    bareVerticalLayout(rightFrame)->addWidget(m_pageStack);
+    m_layout = std::make_unique<WorkspaceLayout>(this);
+    m_menuBar = new MenuBar(m_config, m_imagePage, m_hub, m_layout->menuBarParent());
+    m_layout->addColumns(m_imagePage ? m_imagePage->widget() : nullptr);
     if (m_factory)
-        m_homePage = m_factory->createHomePage(context, m_imagePage, m_pageStack);
-    // The stack keeps its indexes (0 home page, 1 wizard) even when a page is not made; the wizard takes its place
-    // when first asked for.
-    m_pageStack->addWidget(m_homePage ? m_homePage->widget() : new QWidget(m_pageStack));
-    m_pageStack->addWidget(new QWidget(m_pageStack));
-    m_pageStack->setCurrentIndex(0);
-    fitPageColumn();
-
-    outerSplitter->addWidget(m_menuBar);
-    outerSplitter->addWidget(m_horizontalSplitter);
-    outerSplitter->handle(1)->setEnabled(false);
+        m_homePage = m_factory->createHomePage(context, m_imagePage, m_layout->pageStack());
+    m_layout->finish(m_homePage ? m_homePage->widget() : nullptr, m_menuBar);
 
     if (m_factory)
         m_saveImageSettings = m_factory->createSaveImageSettings(this);
@@ -107,69 +71,37 @@ void Equipment::createPages()
     if (m_homePage)
         m_homePage->setEquipment(this);
     m_menuBar->setEquipment(this);
-    connect(m_config.get(), &ConfigData::signalLoadDataDone, this, [this] { m_projectListLoaded = true; });
+    connect(m_config.get(), &ConfigData::signalLoadDataDone, this, [this] { m_late.projectListLoaded(); });
     connect(this, &Equipment::signalOfflineImageChanged, this,
-            [this](QVector<OfflineImageInfo> images) { m_offlineImages = std::move(images); });
+            [this](QVector<OfflineImageInfo> images) { m_late.setOfflineImages(std::move(images)); });
 
     m_projectListTimer = new QTimer(this);
     m_projectListTimer->setSingleShot(true);
     connect(m_projectListTimer, &QTimer::timeout, this, &Equipment::refreshProjectList);
 }
 
-void Equipment::fitPageColumn()
-{
-    const int needed = m_pageStack->minimumSizeHint().width();
-    m_pageColumn->setMaximumWidth(std::max(pagecolumn::Widest, needed));
-    m_pageColumn->setMinimumWidth(std::max(pagecolumn::Narrowest, needed));
-}
-
 ISettingWizard *Equipment::settingWizard()
 {
-    if (!m_settingWizardAsked) {
-        m_settingWizardAsked = true;
-        buildSettingWizard();
+    if (m_late.firstWizardAsk() && m_factory) {
+        m_settingWizard = m_factory->createSettingWizard({ m_config, m_hub, this, imageSize() }, m_imagePage,
+                                                         m_layout->pageStack());
+        if (m_settingWizard) {
+            m_layout->placeWizard(m_settingWizard->widget());
+            m_settingWizard->setEquipment(this);
+            m_late.handTo(*m_settingWizard, m_hasTemplateImage);
+        }
     }
     return m_settingWizard;
 }
 
-void Equipment::buildSettingWizard()
-{
-    if (!m_factory)
-        return;
-    m_settingWizard = m_factory->createSettingWizard({ m_config, m_hub, this, imageSize() }, m_imagePage, m_pageStack);
-    if (!m_settingWizard)
-        return;
-    QWidget *placeholder = m_pageStack->widget(1);
-    const int current = m_pageStack->currentIndex();
-    m_pageStack->insertWidget(1, m_settingWizard->widget());
-    m_pageStack->removeWidget(placeholder);
-    delete placeholder;
-    m_pageStack->setCurrentIndex(current);
-    fitPageColumn();
-
-    m_settingWizard->setEquipment(this);
-    if (m_templateReadyGiven)
-        m_settingWizard->setTemplateReady(m_hasTemplateImage);
-    if (m_locked)
-        m_settingWizard->widget()->setEnabled(false);
-    if (m_wizardRefreshMissed)
-        m_settingWizard->refreshPage();
-    if (m_outputStringGiven)
-        m_settingWizard->slotOutputString(m_lastOutputString);
-}
-
 IProjectManager *Equipment::projectManager()
 {
-    if (!m_projectManagerAsked) {
-        m_projectManagerAsked = true;
+    if (m_late.firstProjectManagerAsk()) {
         if (m_factory)
             m_projectManager = m_factory->createProjectManager({ m_config, m_hub, this, imageSize() }, this);
         if (m_projectManager) {
             m_projectManager->setEquipment(this);
-            if (m_projectContentEnabled >= 0)
-                m_projectManager->setContentEnabled(m_projectContentEnabled != 0);
-            if (m_projectListLoaded)
-                m_projectManager->initData();
+            m_late.handTo(*m_projectManager);
         }
     }
     return m_projectManager;
@@ -177,7 +109,7 @@ IProjectManager *Equipment::projectManager()
 
 void Equipment::setProjectContentEnabled(bool enabled)
 {
-    m_projectContentEnabled = enabled ? 1 : 0;
+    m_late.setProjectContentEnabled(enabled);
     if (m_projectManager)
         m_projectManager->setContentEnabled(enabled);
 }
@@ -208,14 +140,19 @@ void Equipment::connectPages()
         parser, &ImageDataAnalysis::signalOutputString, this,
         [this](QString text) {
             // Kept for a wizard made later: its output step shows the last string as a wizard made at once does.
-            m_lastOutputString = text;
-            m_outputStringGiven = true;
+            m_late.setOutputString(text);
             if (m_settingWizard)
                 m_settingWizard->slotOutputString(text);
         },
         Qt::QueuedConnection);
-    connect(parser, &ImageDataAnalysis::signalScoreCostStatisticsTransform, this, &Equipment::handleScoreCostStatistics,
-            Qt::QueuedConnection);
+    connect(
+        parser, &ImageDataAnalysis::signalScoreCostStatisticsTransform, this,
+        [this](QJsonObject json) {
+            const QString orderKey = XEnum::toQString(XEnum::MessageKey::Order);
+            if (json.contains(orderKey) && m_requestHandler)
+                m_requestHandler->handleRequest(json.value(orderKey).toString(), json);
+        },
+        Qt::QueuedConnection);
     connect(this, &Equipment::signalHideImagePreviewBtn, this, [this](bool hide) {
         if (m_imagePage)
             m_imagePage->slotHideImagePreviewBtn(hide);
@@ -224,12 +161,12 @@ void Equipment::connectPages()
 
 int Equipment::currentPageIndex() const
 {
-    return m_pageStack->currentIndex();
+    return m_layout->pageStack()->currentIndex();
 }
 
 void Equipment::showMainPage()
 {
-    m_pageStack->setCurrentIndex(0);
+    m_layout->pageStack()->setCurrentIndex(0);
     m_menuBar->showMenuBar(false);
     if (m_imagePage)
         m_imagePage->exitToolEditMode();
@@ -256,7 +193,7 @@ void Equipment::enterWizardAtStep(int step)
     }
     m_menuBar->showMenuBar(true);
     settingWizard();
-    m_pageStack->setCurrentIndex(1);
+    m_layout->pageStack()->setCurrentIndex(1);
     if (step == 0) {
         refreshWizard();
         if (m_settingWizard)
@@ -305,26 +242,13 @@ void Equipment::resetImageView()
     m_isEditMode = false;
 }
 
-void Equipment::placeDialog(QWidget *dialog)
-{
-    // A dialog taller or wider than the program's window shrinks to it, down to what its layout needs.
-    constexpr int WindowMargin = 20;
-    if (const QWidget *top = window()) {
-        const QSize room = top->size() - QSize(WindowMargin, WindowMargin);
-        const QSize fitted = dialog->size().boundedTo(room).expandedTo(dialog->minimumSizeHint());
-        if (fitted != dialog->size())
-            dialog->resize(fitted);
-    }
-    placeDialogOverParent(dialog, this);
-}
-
 int Equipment::showCommunicationSettings()
 {
     if (!m_communicationSettings && m_factory)
         m_communicationSettings = m_factory->createCommunicationSettings({ m_config, m_hub, this, imageSize() }, this);
     if (!m_communicationSettings)
         return 0;
-    placeDialog(m_communicationSettings->dialog());
+    fitAndPlaceDialog(m_communicationSettings->dialog(), this);
     return ModalExec::exec(m_communicationSettings->dialog());
 }
 
@@ -332,7 +256,7 @@ void Equipment::showImageSaveSettings()
 {
     if (!m_saveImageSettings)
         return;
-    placeDialog(m_saveImageSettings->dialog());
+    fitAndPlaceDialog(m_saveImageSettings->dialog(), this);
     if (m_imagePage && m_imagePage->isSaving()) {
         m_saveImageSettings->setSettingsEnabled(false);
         showToast(ToastLevels::Info, tr("连续存图当前进行中，存图设置不可更改"), 5000);
@@ -354,7 +278,7 @@ void Equipment::showProjectManager()
     if (!projects)
         return;
     projects->updateData();
-    placeDialog(projects->dialog());
+    fitAndPlaceDialog(projects->dialog(), this);
     ModalExec::exec(projects->dialog());
 }
 
@@ -367,7 +291,7 @@ int Equipment::showSensorSettings()
     }
     if (!m_sensorSettings)
         return 0;
-    placeDialog(m_sensorSettings->dialog());
+    fitAndPlaceDialog(m_sensorSettings->dialog(), this);
     return ModalExec::exec(m_sensorSettings->dialog());
 }
 
@@ -455,7 +379,7 @@ QImage Equipment::currentTemplateImage() const
 void Equipment::setHasTemplateImage(bool ready)
 {
     m_hasTemplateImage = ready;
-    m_templateReadyGiven = true;
+    m_late.templateReadyGiven();
     m_menuBar->setTemplateReady(ready);
     if (m_settingWizard)
         m_settingWizard->setTemplateReady(ready);
@@ -477,10 +401,10 @@ int Equipment::setLightValue(bool on)
 {
     if (m_settingWizard)
         return m_settingWizard->setLightValue(on ? 1 : 0);
-    if (!m_factory || (m_settingWizardAsked && !m_settingWizard))
+    if (!m_factory || (m_late.wizardAsked() && !m_settingWizard))
         return -1;
     // The wizard is not made yet: the workspace sends its camera step's order itself.
-    queueRequest(QJsonObject { { QStringLiteral("LightValue"), on ? 1 : 0 } }, XEnum::OrderKey::SetLightValue);
+    m_runRequests.queue(QJsonObject { { QStringLiteral("LightValue"), on ? 1 : 0 } }, XEnum::OrderKey::SetLightValue);
     return 0;
 }
 
@@ -501,7 +425,7 @@ void Equipment::refreshWizard()
     if (m_settingWizard)
         m_settingWizard->refreshPage();
     else
-        m_wizardRefreshMissed = true;
+        m_late.wizardRefreshMissed();
 }
 
 void Equipment::refreshMainPage()

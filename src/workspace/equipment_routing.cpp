@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "widgets/drvmessagebox.h"
+#include "workspace/configurationwatch.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
 #include "workspace/menubar.h"
@@ -31,6 +32,37 @@ QString name(XEnum::MessageKey key)
     return XEnum::toQString(key);
 }
 
+// Each damaged entry as its fourth and fifth text and, when there is one, its sixth, joined by "/".
+QString damagedEntriesText(const QVector<XStruct::DamagedConfigEntry> &entries)
+{
+    QStringList items;
+    for (const XStruct::DamagedConfigEntry &entry : entries) {
+        if (entry.size() < 6) {
+            QLOG_WARN() << "damaged entry without six texts:" << entry.size();
+            continue;
+        }
+        QString item = entry.at(3) + QLatin1Char('/') + entry.at(4);
+        if (!entry.at(5).isEmpty())
+            item += QLatin1Char('/') + entry.at(5);
+        items.append(item);
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+// The sensor's run mode and state go into the model, its current project and, as "RunningState", to the parser.
+void applyModeState(ConfigData &config, ImageDataAnalysis *parser, int runningMode, int runningState)
+{
+    config.setRunningModel(runningMode);
+    config.setRunningState(runningState);
+    if (parser) {
+        parser->pushData(QJsonObject {
+            { XEnum::toQString(XEnum::ProjectKey::Devices),
+              QJsonObject { { XEnum::toQString(XEnum::DeviceInfoKey::RunningState), runningState == 0 } } } });
+    }
+    config.currentProjectConfig().Devices.RunningModel = runningMode;
+    config.currentProjectConfig().Devices.RunningState = runningState;
+}
+
 } // namespace
 
 void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
@@ -47,7 +79,7 @@ void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
         return;
     }
     const QString order = orderValue.toString();
-    watchConfigurationMessage(vObj);
+    m_configurationWatch->watch(vObj);
     if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
         const QJsonValue contentValue = vObj.value(name(XEnum::MessageKey::Content));
         if (!contentValue.isObject()) {
@@ -122,8 +154,11 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
             requestEquipmentParameters();
         break;
     case XEnum::OrderKey::GetExceptNote:
-        if (result.damagedEntries)
-            showDamagedEntries(*result.damagedEntries);
+        if (result.damagedEntries) {
+            DrvMessageBox::showMessage(
+                this, tr("检测到以下配置已被损坏，请重新配置:%1").arg(damagedEntriesText(*result.damagedEntries)), 1,
+                0);
+        }
         break;
     case XEnum::OrderKey::AutoParam:
         if (m_settingWizard)
@@ -133,7 +168,7 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
         handleSwitchProject(result.project);
         break;
     case XEnum::OrderKey::ModeState:
-        handleModeState(result.values.first, result.values.second);
+        applyModeState(*m_config, m_parser.get(), result.values.first, result.values.second);
         break;
     case XEnum::OrderKey::StatisticsUpdate:
         if (result.statistics)
@@ -197,8 +232,8 @@ void Equipment::reenterEditMode()
     const int answered = NetworkAccess::instance()->syncRequest(
         m_hub, XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_timing.requestTimeoutMs,
         [this, uuid] {
-            queueRequest(QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), uuid } },
-                         XEnum::OrderKey::EditProject);
+            m_runRequests.queue(QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), uuid } },
+                                XEnum::OrderKey::EditProject);
         },
         [&refusal](const QJsonObject &reply) { refusal = sensorRefusalText(reply); }, [] {}, [] {});
     if (!self)
@@ -208,23 +243,6 @@ void Equipment::reenterEditMode()
         DrvMessageBox::showMessage(this, tr("重新进入编辑模式超时，请保存或另存为您的方案"), 1, 0);
     else if (!refusal.isEmpty())
         DrvMessageBox::showMessage(this, tr("传感器拒绝重新进入编辑模式：%1").arg(refusal), 1, 0);
-}
-
-void Equipment::showDamagedEntries(const QVector<XStruct::DamagedConfigEntry> &entries)
-{
-    QStringList items;
-    for (const XStruct::DamagedConfigEntry &entry : entries) {
-        if (entry.size() < 6) {
-            QLOG_WARN() << "damaged entry without six texts:" << entry.size();
-            continue;
-        }
-        QString item = entry.at(3) + QLatin1Char('/') + entry.at(4);
-        if (!entry.at(5).isEmpty())
-            item += QLatin1Char('/') + entry.at(5);
-        items.append(item);
-    }
-    DrvMessageBox::showMessage(this, tr("检测到以下配置已被损坏，请重新配置:%1").arg(items.join(QLatin1Char(' '))), 1,
-                               0);
 }
 
 void Equipment::handleSwitchProject(const ProjectConfig *project)
@@ -240,19 +258,6 @@ void Equipment::handleSwitchProject(const ProjectConfig *project)
     // The old project's badge and area go with its result.
     if (m_imagePage)
         m_imagePage->clearResultLabels();
-}
-
-void Equipment::handleModeState(int runningMode, int runningState)
-{
-    m_config->setRunningModel(runningMode);
-    m_config->setRunningState(runningState);
-    if (m_parser) {
-        m_parser->pushData(QJsonObject {
-            { XEnum::toQString(XEnum::ProjectKey::Devices),
-              QJsonObject { { XEnum::toQString(XEnum::DeviceInfoKey::RunningState), runningState == 0 } } } });
-    }
-    m_config->currentProjectConfig().Devices.RunningModel = runningMode;
-    m_config->currentProjectConfig().Devices.RunningState = runningState;
 }
 
 void Equipment::handleStatistics(const QVector<ProjectRes> &statistics)
@@ -278,13 +283,6 @@ void Equipment::handleStatistics(const QVector<ProjectRes> &statistics)
     }
 }
 
-void Equipment::handleScoreCostStatistics(const QJsonObject &json)
-{
-    const QString orderKey = XEnum::toQString(XEnum::MessageKey::Order);
-    if (json.contains(orderKey) && m_requestHandler)
-        m_requestHandler->handleRequest(json.value(orderKey).toString(), json);
-}
-
 void Equipment::slotImagePreview(bool isPreview)
 {
     if (isPreview)
@@ -292,16 +290,17 @@ void Equipment::slotImagePreview(bool isPreview)
     else
         showToast(ToastLevels::Info, tr("预览已关闭"), 3000);
     m_config->setImagePreview(isPreview);
-    queueRequest(QJsonObject { { XEnum::toQString(XEnum::DeviceConfigKey::ImagePreviewInfo),
-                                 QJsonObject { { XEnum::toQString(XEnum::ImagePreviewKey::IsPreview), isPreview } } } },
-                 XEnum::OrderKey::ImagePreviewInfo);
+    m_runRequests.queue(
+        QJsonObject { { XEnum::toQString(XEnum::DeviceConfigKey::ImagePreviewInfo),
+                        QJsonObject { { XEnum::toQString(XEnum::ImagePreviewKey::IsPreview), isPreview } } } },
+        XEnum::OrderKey::ImagePreviewInfo);
 }
 
 void Equipment::slotLock(bool lock)
 {
-    if (IWorkspaceHost *window = host())
+    if (IWorkspaceHost *window = workspaceHostOf(this))
         window->lockUI(lock);
-    m_locked = lock;
+    m_late.setLocked(lock);
     if (m_settingWizard)
         m_settingWizard->widget()->setEnabled(!lock);
     if (m_menuBar)
@@ -311,7 +310,7 @@ void Equipment::slotLock(bool lock)
     AuthorityInfo authority = m_config->authorityInfo();
     authority.IsLocked = lock;
     m_config->setAuthorityInfo(authority);
-    queueRequest(
+    m_runRequests.queue(
         QJsonObject { { XEnum::toQString(XEnum::DeviceConfigKey::AuthorityInfo), m_config->authorityInfoToJson() } },
         XEnum::OrderKey::AuthorityInfo);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The main window implements it; a workspace whose parent does not shows no toast and no waiting mask.
 // The host also connects its signalDisconnectVGR to DeviceWorkspace::signalDisconnectVGR when it creates a workspace.
 class IWorkspaceHost
@@ -17,3 +19,7 @@ public:
     // Locks or unlocks the main window's own controls.
     virtual void lockUI(bool lock) = 0;
 };
+
+// The host of a widget inside a workspace: the main window holds the workspace in its tab stack, so the host is an
+// ancestor. Null when none is.
+IWorkspaceHost *workspaceHostOf(const QWidget *widget);

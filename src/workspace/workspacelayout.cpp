@@ -1,0 +1,94 @@
+// The widget tree of a workspace: the menu bar over the image area and the page column beside it.
+#include "workspace/workspacelayout.h"
+
+#include "workspace/pagecolumn.h"
+
+#include <QFrame>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QVBoxLayout *bareVerticalLayout(QWidget *owner)
+{
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QSplitter *bareSplitter(Qt::Orientation orientation, QWidget *parent)
+{
+    auto *splitter = new QSplitter(orientation, parent);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    return splitter;
+}
+
+} // namespace
+
+WorkspaceLayout::WorkspaceLayout(QWidget *workspace)
+{
+    auto *outerFrame = new QFrame(workspace);
+    bareVerticalLayout(workspace)->addWidget(outerFrame);
+    m_outerSplitter = bareSplitter(Qt::Vertical, outerFrame);
+    bareVerticalLayout(outerFrame)->addWidget(m_outerSplitter);
+}
+
+QWidget *WorkspaceLayout::menuBarParent() const
+{
+    return m_outerSplitter;
+}
+
+void WorkspaceLayout::addColumns(QWidget *imagePage)
+{
+    m_horizontalSplitter = bareSplitter(Qt::Horizontal, m_outerSplitter);
+    auto *leftFrame = new QFrame(m_horizontalSplitter);
+    auto *rightFrame = new QFrame(m_horizontalSplitter);
+    rightFrame->setObjectName(QStringLiteral("frame_pageColumn"));
+    m_horizontalSplitter->addWidget(leftFrame);
+    m_horizontalSplitter->addWidget(rightFrame);
+    m_horizontalSplitter->setSizes({ pagecolumn::ImageShare * 10000, 10000 });
+    m_horizontalSplitter->handle(1)->setEnabled(false);
+
+    QSplitter *imageSplitter = bareSplitter(Qt::Vertical, leftFrame);
+    bareVerticalLayout(leftFrame)->addWidget(imageSplitter);
+    if (imagePage)
+        imageSplitter->addWidget(imagePage);
+
+    m_pageColumn = rightFrame;
+    m_pageStack = new QStackedWidget(rightFrame);
+    bareVerticalLayout(rightFrame)->addWidget(m_pageStack);
+}
+
+void WorkspaceLayout::finish(QWidget *homePage, QWidget *menuBar)
+{
+    m_pageStack->addWidget(homePage ? homePage : new QWidget(m_pageStack));
+    m_pageStack->addWidget(new QWidget(m_pageStack));
+    m_pageStack->setCurrentIndex(0);
+    fitPageColumn();
+
+    m_outerSplitter->addWidget(menuBar);
+    m_outerSplitter->addWidget(m_horizontalSplitter);
+    m_outerSplitter->handle(1)->setEnabled(false);
+}
+
+void WorkspaceLayout::placeWizard(QWidget *wizard)
+{
+    QWidget *placeholder = m_pageStack->widget(1);
+    const int current = m_pageStack->currentIndex();
+    m_pageStack->insertWidget(1, wizard);
+    m_pageStack->removeWidget(placeholder);
+    delete placeholder;
+    m_pageStack->setCurrentIndex(current);
+    fitPageColumn();
+}
+
+void WorkspaceLayout::fitPageColumn()
+{
+    const int needed = m_pageStack->minimumSizeHint().width();
+    m_pageColumn->setMaximumWidth(std::max(pagecolumn::Widest, needed));
+    m_pageColumn->setMinimumWidth(std::max(pagecolumn::Narrowest, needed));
+}
