@@ -6,6 +6,7 @@
 #include "imageview/polygonroi.h"
 #include "imageview/roiformhooks.h"
 #include "imageview/roigraphicsview.h"
+#include "imageview/roirecord.h"
 #include "model/xenum.h"
 
 #include <QDebug>
@@ -94,18 +95,7 @@ double RoiGraphicsScene::formScale() const
 
 XStruct::RoiData RoiGraphicsScene::recordFromDrawParam() const
 {
-    XStruct::RoiData record;
-    record.algType = m_drawParam.algType;
-    record.isSearchArea = m_drawParam.isSearchArea;
-    record.isExclude = m_drawParam.isExclude;
-    record.isOcrResult = m_drawParam.isOcrResult;
-    record.isMultiClsRoi = m_drawParam.isMultiClsRoi;
-    record.shape = m_drawParam.shape;
-    record.text = m_drawParam.text;
-    record.showText = true;
-    record.hasHandles = true;
-    record.drawnAsSearchArea = false;
-    return record;
+    return roiRecordOf(m_drawParam);
 }
 
 void RoiGraphicsScene::prepareDrawRoi(const XStruct::DrawRoiParam &param)
@@ -285,9 +275,7 @@ PolygonRoi *RoiGraphicsScene::newPolygon(const QVector<QPointF> &vertices) const
     const char *colour = m_drawParam.isOcrResult              ? "#009933"
         : (m_drawParam.isSearchArea || m_drawParam.isExclude) ? "#006DB2"
                                                               : "#FA7F14";
-    polygon->setMainColor(QColor(QLatin1String(colour)));
-    polygon->setSecondColor(polygon->mainColor().lighter(150));
-    polygon->setHandleColor(polygon->secondColor());
+    polygon->setOutlineColor(QColor(QLatin1String(colour)));
     return polygon;
 }
 
