@@ -72,8 +72,8 @@ void BaseRoi::setZoomFactor(double zoom)
 void BaseRoi::addControlItem(const QPointF &position, int index, int cursorKind)
 {
     auto *handle = new ControlItem(this, position, index, cursorKind);
-    handle->setPenWidth(m_selectedPenWidth);
-    handle->setColor(m_secondColor);
+    handle->setPenWidth(m_style.selectedPenWidth);
+    handle->setColor(m_style.secondColor);
     m_controlItems.append(handle);
 }
 
@@ -89,6 +89,13 @@ void BaseRoi::setHandleColor(const QColor &color)
         if (handle->index() >= 1 || isCross())
             handle->setColor(color);
     }
+}
+
+void BaseRoi::setOutlineColor(const QColor &color)
+{
+    m_style.mainColor = color;
+    m_style.secondColor = color.lighter(150);
+    setHandleColor(m_style.secondColor);
 }
 
 void BaseRoi::setShowEdgeLines(bool show)
@@ -114,12 +121,9 @@ void BaseRoi::setEditStatus(int status)
     setFlags(status == RoiEditNormal ? editable : GraphicsItemFlags());
     setAcceptHoverEvents(status != RoiEditNormal);
     setCursor(status > RoiEditLocked ? Qt::BlankCursor : Qt::SizeAllCursor);
-    m_lastErasePoint = QPointF();
-    m_currentErasePoint = QPointF();
-    if (status > RoiEditLocked && !m_eraseImage) {
-        m_eraseImage = std::make_unique<QImage>(boundingRect().size().toSize(), QImage::Format_ARGB32);
-        m_eraseImage->fill(Qt::transparent);
-    }
+    m_eraseImage.resetStroke();
+    if (status > RoiEditLocked)
+        m_eraseImage.ensure(boundingRect().size().toSize());
 }
 
 void BaseRoi::setRoiVisible(bool visible)
@@ -170,25 +174,6 @@ void BaseRoi::notifyChanged()
     if (param.isOcrResult || param.isSearchArea || param.isMultiClsRoi)
         return;
     Q_EMIT signalChanged();
-}
-
-void BaseRoi::recordChildPosition(QGraphicsItem *child, const QPointF &scenePosition)
-{
-    m_childPositions.insert(child, scenePosition);
-}
-
-XStruct::RoiData BaseRoi::commonRoiData() const
-{
-    const XStruct::DrawRoiParam param = drawParam();
-    XStruct::RoiData record;
-    record.algType = param.algType;
-    record.isSearchArea = param.isSearchArea;
-    record.isExclude = param.isExclude;
-    record.isOcrResult = param.isOcrResult;
-    record.isMultiClsRoi = param.isMultiClsRoi;
-    record.text = param.text;
-    record.shape = param.shape;
-    return record;
 }
 
 void BaseRoi::focusInEvent(QFocusEvent *event)
@@ -261,7 +246,7 @@ void BaseRoi::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     if (event->button() == Qt::LeftButton && dragsItself()) {
         setFocus(Qt::MouseFocusReason);
-        m_selfDrag = true;
+        m_drag.setDragsItself(true);
         event->accept();
         return;
     }
@@ -274,8 +259,8 @@ void BaseRoi::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         if (m_editStatus > RoiEditLocked && eraseAt(event->pos(), false))
             return;
         if (m_editStatus == RoiEditNormal)
-            m_moved = true;
-        if (m_selfDrag) {
+            m_drag.setMoved(true);
+        if (m_drag.dragsItself()) {
             const QGraphicsItem *parent = parentItem();
             setPos(pos() + parent->mapFromScene(event->scenePos()) - parent->mapFromScene(event->lastScenePos()));
             return;
@@ -286,20 +271,19 @@ void BaseRoi::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void BaseRoi::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_editStatus == RoiEditNormal && m_moved) {
-        m_moved = false;
+    if (event->button() == Qt::LeftButton && m_editStatus == RoiEditNormal && m_drag.moved()) {
+        m_drag.setMoved(false);
         notifyChanged();
         if (auto *parentRoi = dynamic_cast<BaseRoi *>(parentItem()))
-            parentRoi->recordChildPosition(this, scenePos());
+            parentRoi->m_drag.recordChild(this, scenePos());
         for (BaseRoi *child : childRois()) {
-            const auto recorded = m_childPositions.constFind(child);
-            if (recorded != m_childPositions.constEnd() && recorded.value() != child->scenePos())
+            if (m_drag.childMovedFrom(child, child->scenePos()))
                 child->notifyChanged();
-            m_childPositions.insert(child, child->scenePos());
+            m_drag.recordChild(child, child->scenePos());
         }
     }
-    if (m_selfDrag) {
-        m_selfDrag = false;
+    if (m_drag.dragsItself()) {
+        m_drag.setDragsItself(false);
         return;
     }
     QGraphicsItemGroup::mouseReleaseEvent(event);
@@ -320,7 +304,7 @@ QVariant BaseRoi::itemChange(GraphicsItemChange change, const QVariant &value)
     }
     case ItemParentChange:
         if (auto *newParent = dynamic_cast<BaseRoi *>(value.value<QGraphicsItem *>()))
-            newParent->recordChildPosition(this, scenePos());
+            newParent->m_drag.recordChild(this, scenePos());
         break;
     default:
         break;
@@ -352,8 +336,8 @@ QPointF BaseRoi::positionChange(const QPointF &proposed)
             return pos();
     }
     auto *parentRoi = dynamic_cast<BaseRoi *>(parent);
-    if (parentRoi && m_moved)
-        parentRoi->recordChildPosition(this, scenePos());
+    if (parentRoi && m_drag.moved())
+        parentRoi->m_drag.recordChild(this, scenePos());
     if (itemScene && itemScene->selectedItems().size() <= 1) {
         const QPointF back = pos() - proposed;
         for (BaseRoi *child : childRois()) {

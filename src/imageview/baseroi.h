@@ -1,18 +1,18 @@
 // Base of every ROI item on the image view: handles, moving rules, painting, edge erasing.
 #pragma once
 
+#include "imageview/roidragtrack.h"
+#include "imageview/roieraseimage.h"
+#include "imageview/roistyle.h"
 #include "model/drawroiparam.h"
 #include "model/roidata.h"
 
 #include <QColor>
 #include <QGraphicsItemGroup>
 #include <QLine>
-#include <QMap>
 #include <QObject>
 #include <QPainterPath>
 #include <QPolygonF>
-
-#include <memory>
 
 namespace cv {
 class Mat;
@@ -56,7 +56,7 @@ public:
 
     int shapeCode() const { return m_shapeCode; }
     bool isCross() const { return m_shapeCode == 7 || m_shapeCode == 8; }
-    double contrSize() const { return m_contrSize; }
+    double contrSize() const { return m_style.contrSize; }
     double scaleFactor() const { return m_scaleFactor; }
     const QList<ControlItem *> &controlItems() const { return m_controlItems; }
 
@@ -77,17 +77,12 @@ public:
     void clearShieldImage();
     int eraseBrushRadius() const;
 
-    QColor mainColor() const { return m_mainColor; }
-    void setMainColor(const QColor &color) { m_mainColor = color; }
-    QColor secondColor() const { return m_secondColor; }
-    void setSecondColor(const QColor &color) { m_secondColor = color; }
-    QColor fillColor() const { return m_fillColor; }
-    void setFillColor(const QColor &color) { m_fillColor = color; }
-    QColor eraseColor() const { return m_eraseColor; }
-    double penWidth() const { return m_penWidth; }
-    double selectedPenWidth() const { return m_selectedPenWidth; }
-    QString label() const { return m_label; }
-    void setLabel(const QString &label) { m_label = label; }
+    const RoiStyle &style() const { return m_style; }
+    // The outline colour; selected, focused and on the handles a lighter shade of it.
+    void setOutlineColor(const QColor &color);
+    void setFillColor(const QColor &color) { m_style.fillColor = color; }
+    QString label() const { return m_style.label; }
+    void setLabel(const QString &label) { m_style.label = label; }
     bool followsParent() const { return m_followsParent; }
     void setFollowsParent(bool follows) { m_followsParent = follows; }
     double minSize() const { return m_minSize; }
@@ -99,8 +94,6 @@ public:
     XStruct::DrawRoiParam drawParam() const;
     // Emits signalChanged unless the item is a search, OCR or multi-class item.
     void notifyChanged();
-    // Remembers where a child ROI sits in the scene.
-    void recordChildPosition(QGraphicsItem *child, const QPointF &scenePosition);
 
     // The ROI items among the children (handles skipped).
     QList<BaseRoi *> childRois() const;
@@ -122,8 +115,6 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
-    // The common part of every record: kind flags and texts of the draw record, geometry 0.
-    XStruct::RoiData commonRoiData() const;
     void setHandlesVisible(bool visible);
     void destroyControlItems();
 
@@ -142,23 +133,9 @@ private:
     void paintOcrText(QPainter *painter);
 
     int m_editStatus = RoiEditNormal;
-    std::unique_ptr<QImage> m_eraseImage;
-    QPointF m_lastErasePoint;
-    QPointF m_currentErasePoint;
-    bool m_outside = false;
-    bool m_moved = false;
-    bool m_selfDrag = false; // a child ROI is being dragged by the mouse on its own
-    QMap<QGraphicsItem *, QPointF> m_childPositions;
-    double m_contrSize = 8.0;
-    QColor m_mainColor { 0, 100, 200, 255 };
-    QColor m_secondColor { 0, 180, 0, 255 };
-    double m_penWidth = 2.0;
-    double m_selectedPenWidth = 3.0;
-    QColor m_fillColor { 0, 0, 0, 0 };
-    QColor m_eraseColor { 230, 127, 20, 255 };
-    QString m_label;
-    double m_labelSize = 16.0;
-    QColor m_labelColor { 255, 100, 50, 255 };
+    RoiEraseImage m_eraseImage;
+    RoiDragTrack m_drag;
+    RoiStyle m_style;
     bool m_followsParent = true;
     bool m_showEdgeLines = false;
     double m_minSize = -1;

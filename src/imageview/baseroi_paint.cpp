@@ -1,15 +1,12 @@
-// Base of every ROI item: painting, edge arrows, labels and the edge-erase image.
+// Base of every ROI item: painting, edge arrows, labels and the edge brush.
 #include "imageview/baseroi.h"
 
-#include "core/logger.h"
 #include "core/utils_drawing.h"
 #include "imageview/controlitem.h"
 #include "imageview/roiitemhost.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
-
-#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +26,14 @@ void BaseRoi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     }
     const bool highlighted = isSelected() || hasFocus();
     QPen pen = painter->pen();
-    pen.setWidthF((highlighted ? m_selectedPenWidth : m_penWidth) * m_scaleFactor);
-    pen.setColor(highlighted ? m_secondColor : m_mainColor);
+    pen.setWidthF((highlighted ? m_style.selectedPenWidth : m_style.penWidth) * m_scaleFactor);
+    pen.setColor(highlighted ? m_style.secondColor : m_style.mainColor);
     painter->setPen(pen);
-    painter->setBrush(QBrush(m_fillColor, Qt::SolidPattern));
+    painter->setBrush(QBrush(m_style.fillColor, Qt::SolidPattern));
     painter->drawPath(m_outline);
 
     if (m_showEdgeLines) {
-        painter->setBrush(QBrush(highlighted ? m_secondColor : m_mainColor, Qt::SolidPattern));
+        painter->setBrush(QBrush(highlighted ? m_style.secondColor : m_style.mainColor, Qt::SolidPattern));
         const double length = 15 * m_scaleFactor;
         for (const QLine &line : qAsConst(m_edgeLines)) {
             const QPoint a = line.p1();
@@ -56,13 +53,13 @@ void BaseRoi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     if (drawParam().isOcrResult)
         paintOcrText(painter);
 
-    if (!m_label.isEmpty()) {
+    if (!m_style.label.isEmpty()) {
         painter->setBrush(Qt::NoBrush);
         QFont font;
-        font.setPixelSize(std::max(int(m_labelSize * m_scaleFactor), 1));
+        font.setPixelSize(std::max(int(m_style.labelSize * m_scaleFactor), 1));
         painter->setFont(font);
-        painter->setPen(m_labelColor);
-        Utils::drawTextAlongLine(painter, getTopEdge(), m_label, true);
+        painter->setPen(m_style.labelColor);
+        Utils::drawTextAlongLine(painter, getTopEdge(), m_style.label, true);
     }
 }
 
@@ -99,88 +96,32 @@ int BaseRoi::eraseBrushRadius() const
 
 QImage BaseRoi::shieldImage()
 {
-    const QSize size = boundingRect().size().toSize();
-    if (!m_eraseImage || m_eraseImage->size() != size) {
-        if (m_eraseImage) {
-            QLOG_DEBUG() << "shieldImage resize:" << m_eraseImage->size() << size;
-        }
-        m_eraseImage = std::make_unique<QImage>(size, QImage::Format_ARGB32);
-        m_eraseImage->fill(Qt::transparent);
-    }
-    return *m_eraseImage;
+    return m_eraseImage.image(boundingRect().size().toSize());
 }
 
 void BaseRoi::setShieldImageFromMask(const cv::Mat &mask)
 {
-    const QRectF box = boundingRect();
-    m_eraseImage = std::make_unique<QImage>(box.size().toSize(), QImage::Format_ARGB32);
-    m_eraseImage->fill(Qt::transparent);
-    if (mask.cols != qRound(box.width()) || mask.rows != qRound(box.height())) {
-        QLOG_WARN() << "size not match" << mask.cols << mask.rows << box.width() << box.height();
-    }
-    if (mask.empty() || mask.type() != CV_8UC1)
-        return;
-    const int rows = std::min(m_eraseImage->height(), mask.rows);
-    const int cols = std::min(m_eraseImage->width(), mask.cols);
-    const QRgb erased = m_eraseColor.rgba();
-    for (int y = 0; y < rows; ++y) {
-        const uchar *source = mask.ptr<uchar>(y);
-        auto *target = reinterpret_cast<QRgb *>(m_eraseImage->scanLine(y));
-        for (int x = 0; x < cols; ++x) {
-            if (source[x] == 0)
-                target[x] = erased;
-        }
-    }
+    m_eraseImage.setFromMask(mask, boundingRect(), m_style.eraseColor);
 }
 
 void BaseRoi::clearShieldImage()
 {
-    if (m_eraseImage)
-        m_eraseImage->fill(Qt::transparent);
+    m_eraseImage.clear();
 }
 
 bool BaseRoi::eraseAt(const QPointF &point, bool press)
 {
     if (!m_outline.contains(point)) {
-        m_outside = true;
+        m_eraseImage.leaveOutline();
         return false;
     }
-    if (press) {
-        m_lastErasePoint = point;
-        m_currentErasePoint = point;
-    } else {
-        m_lastErasePoint = m_currentErasePoint;
-        m_currentErasePoint = point;
-    }
-    const QRectF box = boundingRect();
-    if (!m_eraseImage) {
-        m_eraseImage = std::make_unique<QImage>(box.size().toSize(), QImage::Format_ARGB32);
-        m_eraseImage->fill(Qt::transparent);
-    }
-    const int radius = sceneHooks() ? sceneHooks()->eraseToolRadius() : 0;
-    if (!m_lastErasePoint.isNull() && !m_outside && !m_eraseImage->isNull()) {
-        QPainter painter(m_eraseImage.get());
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setCompositionMode(m_editStatus == RoiEditRestore ? QPainter::CompositionMode_Clear
-                                                                  : QPainter::CompositionMode_SourceOver);
-        painter.setPen(QPen(m_eraseColor, 2 * int(radius * m_scaleFactor), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF from = m_lastErasePoint - box.topLeft();
-        const QPointF to = m_currentErasePoint - box.topLeft();
-        if (m_lastErasePoint == m_currentErasePoint)
-            painter.drawPoint(to);
-        else
-            painter.drawLine(from, to);
-    }
-    const QSize size = box.size().toSize();
-    if (m_eraseImage->size() != size)
-        *m_eraseImage = m_eraseImage->scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPen brush(m_style.eraseColor, 2 * eraseBrushRadius(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    m_eraseImage.strokeTo(point, press, boundingRect(), brush, m_editStatus == RoiEditRestore);
     const XStruct::DrawRoiParam param = drawParam();
     if (scene() && !param.isExclude && !param.isSearchArea) {
         if (RoiViewHooks *view = viewHooks())
             view->eraseMatchPoints(mapToScene(point), eraseBrushRadius(), m_editStatus == RoiEditErase);
     }
-    m_outside = false;
     update();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "imageview/controlitem.h"
 #include "imageview/roiitemhost.h"
+#include "imageview/roirecord.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ QLineF CircleRoi::getTopEdge()
 
 XStruct::RoiData CircleRoi::getRoiData()
 {
-    XStruct::RoiData record = commonRoiData();
+    XStruct::RoiData record = roiRecordOf(drawParam());
     const QPointF centre = mapToScene(m_center);
     record.shapeParams[0] = centre.x();
     record.shapeParams[1] = centre.y();

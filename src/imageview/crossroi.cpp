@@ -2,6 +2,7 @@
 #include "imageview/crossroi.h"
 
 #include "imageview/controlitem.h"
+#include "imageview/roirecord.h"
 
 #include <QDebug>
 
@@ -78,7 +79,7 @@ bool CrossRoi::updateByControlItem(int index)
 
 XStruct::RoiData CrossRoi::getRoiData()
 {
-    XStruct::RoiData record = commonRoiData();
+    XStruct::RoiData record = roiRecordOf(drawParam());
     const QPointF centre = mapToScene(m_center);
     qDebug() << "tPoint:" << centre;
     record.shapeParams[0] = centre.x();

@@ -2,6 +2,7 @@
 #include "imageview/polygonroi.h"
 
 #include "imageview/controlitem.h"
+#include "imageview/roirecord.h"
 
 PolygonRoi::PolygonRoi(const QVector<QPointF> &vertices)
     : BaseRoi(3)
@@ -49,7 +50,7 @@ bool PolygonRoi::updateByControlItem(int index)
 
 XStruct::RoiData PolygonRoi::getRoiData()
 {
-    XStruct::RoiData record = commonRoiData();
+    XStruct::RoiData record = roiRecordOf(drawParam());
     for (const QPointF &p : qAsConst(m_polygon))
         record.polygon.append(mapToScene(p));
     return record;

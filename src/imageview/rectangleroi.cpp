@@ -2,6 +2,7 @@
 #include "imageview/rectangleroi.h"
 
 #include "imageview/controlitem.h"
+#include "imageview/roirecord.h"
 
 #include <cmath>
 
@@ -140,7 +141,7 @@ void RectangleRoi::updateEdgeLines(bool show)
 
 XStruct::RoiData RectangleRoi::getRoiData()
 {
-    XStruct::RoiData record = commonRoiData();
+    XStruct::RoiData record = roiRecordOf(drawParam());
     QPolygonF unturned = m_polygon;
     turnPoints(unturned, -m_angle, (m_polygon[0] + m_polygon[2]) / 2);
     double minX = unturned[0].x();

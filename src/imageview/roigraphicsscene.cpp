@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QGraphicsView>
 #include <QPixmapCache>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ RoiGraphicsScene::~RoiGraphicsScene()
     m_currentRoiGraph = nullptr;
     m_searchRoi = nullptr;
     m_excludeRoi = nullptr;
-    m_drawingPolygon = nullptr;
+    m_request.setPolygon(nullptr);
 }
 
 // --- Form and view ------------------------------------------------------------------------------------
@@ -92,29 +93,9 @@ double RoiGraphicsScene::formScale() const
 
 // --- Creating items -----------------------------------------------------------------------------------
 
-XStruct::RoiData RoiGraphicsScene::recordFromDrawParam() const
-{
-    XStruct::RoiData record;
-    record.algType = m_drawParam.algType;
-    record.isSearchArea = m_drawParam.isSearchArea;
-    record.isExclude = m_drawParam.isExclude;
-    record.isOcrResult = m_drawParam.isOcrResult;
-    record.isMultiClsRoi = m_drawParam.isMultiClsRoi;
-    record.shape = m_drawParam.shape;
-    record.text = m_drawParam.text;
-    record.showText = true;
-    record.hasHandles = true;
-    record.drawnAsSearchArea = false;
-    return record;
-}
-
 void RoiGraphicsScene::prepareDrawRoi(const XStruct::DrawRoiParam &param)
 {
-    m_drawing = true;
-    m_drawParam = param;
-    m_pendingShape = param.shape;
-    m_vertices.clear();
-    m_drawingPolygon = nullptr;
+    m_request.arm(param);
 
     if (param.isSearchArea && param.drawMode == 2) {
         for (BaseRoi *item : roiItems()) {
@@ -137,7 +118,7 @@ void RoiGraphicsScene::prepareDrawRoi(const XStruct::DrawRoiParam &param)
             r.setWidth(s.right() - r.x());
         if (r.bottom() >= s.bottom())
             r.setHeight(s.bottom() - r.y());
-        XStruct::RoiData record = recordFromDrawParam();
+        XStruct::RoiData record = m_request.record();
         record.shapeParams[0] = r.x();
         record.shapeParams[1] = r.y();
         record.shapeParams[2] = double(float(r.width()));
@@ -154,7 +135,7 @@ void RoiGraphicsScene::prepareDrawRoi(const XStruct::DrawRoiParam &param)
             QLOG_ERROR() << "m_currentRoiGraph is null!";
         const QPointF corner = t.bottomRight() - t.center();
         const double radius = std::max(MinExcludeRadius, std::hypot(corner.x(), corner.y()) / 2);
-        XStruct::RoiData record = recordFromDrawParam();
+        XStruct::RoiData record = m_request.record();
         record.shapeParams[0] = t.center().x();
         record.shapeParams[1] = t.center().y();
         record.shapeParams[2] = double(float(radius));
@@ -164,18 +145,18 @@ void RoiGraphicsScene::prepareDrawRoi(const XStruct::DrawRoiParam &param)
 
 void RoiGraphicsScene::cancelDrawRoi()
 {
-    m_pendingShape = NoShape;
-    m_drawing = false;
+    m_request.cancel();
 }
 
 void RoiGraphicsScene::removeSameKind()
 {
-    if (m_drawParam.isOcrResult || m_drawParam.isMultiClsRoi)
+    const XStruct::DrawRoiParam &drawn = m_request.param();
+    if (drawn.isOcrResult || drawn.isMultiClsRoi)
         return;
     QList<QPointer<BaseRoi>> doomed;
     for (BaseRoi *item : roiItems()) {
         const XStruct::DrawRoiParam p = item->drawParam();
-        if (p.isSearchArea == m_drawParam.isSearchArea && p.isExclude == m_drawParam.isExclude && !p.isMultiClsRoi)
+        if (p.isSearchArea == drawn.isSearchArea && p.isExclude == drawn.isExclude && !p.isMultiClsRoi)
             doomed.append(item);
     }
     for (const QPointer<BaseRoi> &item : qAsConst(doomed)) {
@@ -194,32 +175,32 @@ void RoiGraphicsScene::addRoiItem(int shapeCode, const XStruct::RoiData &record,
     if (!roiItems().isEmpty())
         removeSameKind();
 
-    item->setData(0, QVariant::fromValue(m_drawParam));
+    const XStruct::DrawRoiParam &drawn = m_request.param();
+    item->setData(0, QVariant::fromValue(drawn));
     addItem(item);
     item->setFocus(Qt::OtherFocusReason);
     item->setZoomFactor(formScale());
     connect(item, &BaseRoi::signalChanged, this, &RoiGraphicsScene::roiChanged);
 
-    if (m_drawParam.isOcrResult) {
-        m_ocrItems.append(item);
-        Q_EMIT signalOcrItemCountChanged(m_ocrItems.size());
-        Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
-    } else if (m_drawParam.isMultiClsRoi) {
-        m_multiClsItems.append(item);
+    if (drawn.isOcrResult) {
+        m_samples.addOcr(item);
+        Q_EMIT signalOcrItemCountChanged(m_samples.ocrEntryCount());
+        Q_EMIT signalOcrSelectedItemChanged(m_samples.selectedOcrCount());
+    } else if (drawn.isMultiClsRoi) {
+        m_samples.addMultiCls(item);
     } else {
-        m_drawing = false;
+        m_request.stopDrawing();
         registerItem(item);
-        const bool quietSearch = m_drawParam.isSearchArea && isTool(m_drawParam, "MultiClassification");
+        const bool quietSearch = drawn.isSearchArea && isTool(drawn, "MultiClassification");
         if (announce && !quietSearch)
             Q_EMIT signalRoiChanged();
         relateSearchToolExclude();
         if (RoiFormHooks *hooks = formHooks())
             hooks->forwardRoiToEquipment(item->getRoiData());
     }
-    QLOG_DEBUG() << "algorithm_type:" << m_drawParam.algType;
+    QLOG_DEBUG() << "algorithm_type:" << drawn.algType;
     labelRois(record);
-    if (m_drawParam.drawMode == 1 || m_drawParam.drawMode == 2)
-        m_pendingShape = NoShape;
+    m_request.itemCreated();
 }
 
 // Makes a search, exclude or tool item the scene's one item of that kind.
@@ -250,7 +231,7 @@ void RoiGraphicsScene::relateSearchToolExclude()
         m_excludeRoi->setFocus(Qt::OtherFocusReason);
     }
     if (m_searchRoi && m_currentRoiGraph) {
-        if (isTool(m_drawParam, "FigureHasOrNot")) {
+        if (isTool(m_request.param(), "FigureHasOrNot")) {
             if (m_currentRoiGraph->parentItem() == m_searchRoi) {
                 const QPointF at = m_currentRoiGraph->scenePos();
                 m_currentRoiGraph->setParentItem(nullptr);
@@ -279,68 +260,49 @@ void RoiGraphicsScene::labelRois(const XStruct::RoiData &record)
     }
 }
 
-PolygonRoi *RoiGraphicsScene::newPolygon(const QVector<QPointF> &vertices) const
-{
-    auto *polygon = new PolygonRoi(vertices);
-    const char *colour = m_drawParam.isOcrResult              ? "#009933"
-        : (m_drawParam.isSearchArea || m_drawParam.isExclude) ? "#006DB2"
-                                                              : "#FA7F14";
-    polygon->setMainColor(QColor(QLatin1String(colour)));
-    polygon->setSecondColor(polygon->mainColor().lighter(150));
-    polygon->setHandleColor(polygon->secondColor());
-    return polygon;
-}
-
 void RoiGraphicsScene::updatePolygonRoi(const QVector<QPointF> &vertices, bool finished)
 {
     if (vertices.size() < 2)
         return;
     if (finished) {
-        if (m_drawingPolygon)
-            deleteRoiItem(m_drawingPolygon);
+        if (m_request.polygon())
+            deleteRoiItem(m_request.polygon());
         // A finished polygon needs a closed outline; fewer vertices are refused as the factory refuses them.
         if (vertices.size() < 3)
             return;
-        PolygonRoi *polygon = newPolygon(vertices);
-        polygon->setData(0, QVariant::fromValue(m_drawParam));
+        PolygonRoi *polygon = m_request.newPolygon(vertices);
+        const XStruct::DrawRoiParam &drawn = m_request.param();
+        polygon->setData(0, QVariant::fromValue(drawn));
         addItem(polygon);
         polygon->setZoomFactor(formScale());
         Q_EMIT signalRoiChanged();
         connect(polygon, &BaseRoi::signalChanged, this, &RoiGraphicsScene::roiChanged);
-        m_drawingPolygon = polygon;
+        m_request.setPolygon(polygon);
         // A finished search, exclude or tool polygon is the scene's item of its kind, so that the
         // edge brush, the match-point mask and the relations work on it as on any other shape.
-        if (!m_drawParam.isOcrResult && !m_drawParam.isMultiClsRoi) {
+        if (!drawn.isOcrResult && !drawn.isMultiClsRoi) {
             registerItem(polygon);
             relateSearchToolExclude();
-            labelRois(recordFromDrawParam());
+            labelRois(m_request.record());
         }
-        if (m_drawParam.drawMode == 1 || m_drawParam.drawMode == 2)
-            m_pendingShape = NoShape;
+        m_request.itemCreated();
         return;
     }
-    if (m_drawingPolygon) {
-        m_drawingPolygon->replacePoints(vertices);
+    if (PolygonRoi *drawing = m_request.polygon()) {
+        drawing->replacePoints(vertices);
         return;
     }
-    PolygonRoi *polygon = newPolygon(vertices);
+    PolygonRoi *polygon = m_request.newPolygon(vertices);
     addItem(polygon);
     polygon->setZoomFactor(formScale());
     Q_EMIT signalRoiChanged();
     connect(polygon, &BaseRoi::signalChanged, this, &RoiGraphicsScene::roiChanged);
-    m_drawingPolygon = polygon;
+    m_request.setPolygon(polygon);
 }
 
 void RoiGraphicsScene::setRoiInformation(const XStruct::RoiData &record, bool announce)
 {
-    m_drawParam.algType = record.algType;
-    m_drawParam.shape = quint16(record.shape);
-    m_drawParam.isExclude = record.isExclude;
-    m_drawParam.isSearchArea = record.isSearchArea;
-    m_drawParam.isOcrResult = record.isOcrResult;
-    m_drawParam.text = record.text;
-    m_drawParam.hasHandles = record.hasHandles;
-    m_drawParam.isMultiClsRoi = record.isMultiClsRoi;
+    m_request.adoptRecord(record);
     switch (record.shape) {
     case 0:
     case 1:
@@ -353,7 +315,7 @@ void RoiGraphicsScene::setRoiInformation(const XStruct::RoiData &record, bool an
     case 3:
         updatePolygonRoi(record.polygon, true);
         // Not the polygon being drawn: the next mouse polygon must not replace it.
-        m_drawingPolygon = nullptr;
+        m_request.setPolygon(nullptr);
         break;
     default:
         break;
@@ -374,8 +336,8 @@ void RoiGraphicsScene::clearScene()
     m_currentRoiGraph = nullptr;
     m_searchRoi = nullptr;
     m_excludeRoi = nullptr;
-    m_drawingPolygon = nullptr;
-    m_multiClsItems.clear();
+    m_request.setPolygon(nullptr);
+    m_samples.clearMultiCls();
     clear();
 }
 
@@ -391,11 +353,6 @@ QList<BaseRoi *> RoiGraphicsScene::roiItems() const
             rois.append(roi);
     }
     return rois;
-}
-
-bool RoiGraphicsScene::isInScene(const BaseRoi *item) const
-{
-    return item && item->scene() == this;
 }
 
 QVector<XStruct::RoiData> RoiGraphicsScene::getRoiDataList() const
@@ -429,22 +386,7 @@ QRectF RoiGraphicsScene::toolRoiBoundingRect() const
 
 QList<BaseRoi *> RoiGraphicsScene::multiClsRoiItems() const
 {
-    QList<BaseRoi *> items;
-    for (const QPointer<BaseRoi> &item : m_multiClsItems) {
-        if (isInScene(item))
-            items.append(item);
-    }
-    return items;
-}
-
-int RoiGraphicsScene::selectedOcrCount() const
-{
-    int count = 0;
-    for (const QPointer<BaseRoi> &item : m_ocrItems) {
-        if (isInScene(item) && item->isSelected())
-            ++count;
-    }
-    return count;
+    return m_samples.multiClsItems();
 }
 
 bool RoiGraphicsScene::isHitItem(const QPointF &scenePos) const
@@ -484,8 +426,7 @@ void RoiGraphicsScene::deleteRoiItem(BaseRoi *item)
         m_searchRoi = nullptr;
     if (m_excludeRoi == item)
         m_excludeRoi = nullptr;
-    if (m_drawingPolygon == item)
-        m_drawingPolygon = nullptr;
+    m_request.forget(item);
     removeItem(item);
     delete item;
 }
@@ -512,10 +453,10 @@ void RoiGraphicsScene::deleteSelectedOcrRoi()
         auto *item = dynamic_cast<BaseRoi *>(selected);
         if (!item || selected->type() == BaseRoi::ControlItemType || !item->drawParam().isOcrResult)
             continue;
-        m_ocrItems.removeAll(QPointer<BaseRoi>(item));
+        m_samples.forget(item);
         deleteRoiItem(item);
-        Q_EMIT signalOcrItemCountChanged(m_ocrItems.size());
-        Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
+        Q_EMIT signalOcrItemCountChanged(m_samples.ocrEntryCount());
+        Q_EMIT signalOcrSelectedItemChanged(m_samples.selectedOcrCount());
     }
 }
 
@@ -525,7 +466,7 @@ void RoiGraphicsScene::deleteSelectedMultiClsRoi()
         auto *item = dynamic_cast<BaseRoi *>(selected);
         if (!item || selected->type() == BaseRoi::ControlItemType || !item->drawParam().isMultiClsRoi)
             continue;
-        m_multiClsItems.removeAll(QPointer<BaseRoi>(item));
+        m_samples.forget(item);
         deleteRoiItem(item);
     }
 }
@@ -533,14 +474,12 @@ void RoiGraphicsScene::deleteSelectedMultiClsRoi()
 void RoiGraphicsScene::removeOcrRoi()
 {
     QLOG_DEBUG() << "remove ocr roi";
-    const QList<QPointer<BaseRoi>> entries = m_ocrItems;
-    m_ocrItems.clear();
-    for (const QPointer<BaseRoi> &item : entries) {
-        if (isInScene(item) && item != m_currentRoiGraph)
+    for (const QPointer<BaseRoi> &item : m_samples.takeOcr()) {
+        if (item && item->scene() == this && item != m_currentRoiGraph)
             deleteRoiItem(item);
     }
     Q_EMIT signalOcrItemCountChanged(0);
-    Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
+    Q_EMIT signalOcrSelectedItemChanged(m_samples.selectedOcrCount());
 }
 
 // --- Showing, locking, selecting ----------------------------------------------------------------------
@@ -581,39 +520,13 @@ void RoiGraphicsScene::setRoiEditStatus(int status)
         m_searchRoi->setEditStatus(status > 0 ? RoiEditLocked : RoiEditNormal);
 }
 
-void RoiGraphicsScene::setOcrRoiMovable(bool movable)
-{
-    if (!isTool(m_drawParam, "CharIdentify"))
-        return;
-    for (const QPointer<BaseRoi> &item : qAsConst(m_ocrItems)) {
-        if (!isInScene(item))
-            continue;
-        item->setFlag(QGraphicsItem::ItemIsMovable, movable);
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
-    }
-    if (m_currentRoiGraph) {
-        m_currentRoiGraph->setFlag(QGraphicsItem::ItemIsMovable, movable);
-        m_currentRoiGraph->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
-    }
-}
-
-void RoiGraphicsScene::setMultiClsRoiMovable(bool movable)
-{
-    if (!isTool(m_drawParam, "MultiClassification"))
-        return;
-    for (const QPointer<BaseRoi> &item : qAsConst(m_multiClsItems)) {
-        if (!isInScene(item))
-            continue;
-        item->setFlag(QGraphicsItem::ItemIsMovable, movable);
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
-    }
-    if (m_currentRoiGraph) {
-        m_currentRoiGraph->setFlag(QGraphicsItem::ItemIsMovable, movable);
-        m_currentRoiGraph->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
-    }
-}
-
 namespace {
+
+void setMovable(QGraphicsItem *item, bool movable)
+{
+    item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+    item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, movable);
+}
 
 void setSelectable(QGraphicsItem *item, bool selectable)
 {
@@ -621,36 +534,50 @@ void setSelectable(QGraphicsItem *item, bool selectable)
     item->setFlag(QGraphicsItem::ItemIsFocusable, selectable);
 }
 
+// The sample items of one kind and the tool ROI become movable or fixed together.
+void setSamplesMovable(const QList<BaseRoi *> &samples, BaseRoi *tool, bool movable)
+{
+    for (BaseRoi *item : samples)
+        setMovable(item, movable);
+    if (tool)
+        setMovable(tool, movable);
+}
+
+void setSamplesSelectable(const QList<BaseRoi *> &samples, bool samplesSelectable, BaseRoi *tool, bool toolSelectable)
+{
+    for (BaseRoi *item : samples)
+        setSelectable(item, samplesSelectable);
+    if (tool) {
+        setSelectable(tool, toolSelectable);
+        if (toolSelectable)
+            tool->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 } // namespace
+
+void RoiGraphicsScene::setOcrRoiMovable(bool movable)
+{
+    if (isTool(m_request.param(), "CharIdentify"))
+        setSamplesMovable(m_samples.ocrItems(), m_currentRoiGraph, movable);
+}
+
+void RoiGraphicsScene::setMultiClsRoiMovable(bool movable)
+{
+    if (isTool(m_request.param(), "MultiClassification"))
+        setSamplesMovable(m_samples.multiClsItems(), m_currentRoiGraph, movable);
+}
 
 void RoiGraphicsScene::setSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable)
 {
-    if (!isTool(m_drawParam, "CharIdentify"))
-        return;
-    for (const QPointer<BaseRoi> &item : qAsConst(m_ocrItems)) {
-        if (isInScene(item))
-            setSelectable(item, ocrIsSelectable);
-    }
-    if (m_currentRoiGraph) {
-        setSelectable(m_currentRoiGraph, roiIsSelectable);
-        if (roiIsSelectable)
-            m_currentRoiGraph->setFocus(Qt::OtherFocusReason);
-    }
+    if (isTool(m_request.param(), "CharIdentify"))
+        setSamplesSelectable(m_samples.ocrItems(), ocrIsSelectable, m_currentRoiGraph, roiIsSelectable);
 }
 
 void RoiGraphicsScene::setSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiIsSelectable)
 {
-    if (!isTool(m_drawParam, "MultiClassification"))
-        return;
-    for (const QPointer<BaseRoi> &item : qAsConst(m_multiClsItems)) {
-        if (isInScene(item))
-            setSelectable(item, multiClsRoiIsSelectable);
-    }
-    if (m_currentRoiGraph) {
-        setSelectable(m_currentRoiGraph, roiIsSelectable);
-        if (roiIsSelectable)
-            m_currentRoiGraph->setFocus(Qt::OtherFocusReason);
-    }
+    if (isTool(m_request.param(), "MultiClassification"))
+        setSamplesSelectable(m_samples.multiClsItems(), multiClsRoiIsSelectable, m_currentRoiGraph, roiIsSelectable);
 }
 
 void RoiGraphicsScene::setZoomFactor(double factor)

@@ -1,20 +1,19 @@
 // The scene of the image view that holds the regions of interest of the tool being edited.
 #pragma once
 
+#include "imageview/roidrawrequest.h"
 #include "imageview/roiitemhost.h"
+#include "imageview/roisampleitems.h"
 #include "imageview/roishapefactory.h"
 #include "model/drawroiparam.h"
 #include "model/roidata.h"
 
 #include <QGraphicsScene>
 #include <QList>
-#include <QMap>
 #include <QPointF>
-#include <QPointer>
 #include <QVector>
 
 class BaseRoi;
-class PolygonRoi;
 class RoiFormHooks;
 class RoiGraphicsView;
 
@@ -26,9 +25,9 @@ class RoiGraphicsScene : public QGraphicsScene, public RoiSceneHooks
     Q_OBJECT
 public:
     // Shape code meaning "nothing armed".
-    static constexpr int NoShape = 9;
+    static constexpr int NoShape = RoiDrawRequest::NoShape;
     // Most vertices of a polygon drawn by mouse.
-    static constexpr int MaxPolygonVertices = 100;
+    static constexpr int MaxPolygonVertices = RoiDrawRequest::MaxPolygonVertices;
 
     // form: the image page that owns the view (a RoiFormHooks, or null); kept, not owned.
     explicit RoiGraphicsScene(QObject *form, QObject *parent = nullptr);
@@ -56,7 +55,7 @@ public:
     QRectF toolRoiBoundingRect() const;
     QList<BaseRoi *> multiClsRoiItems() const;
     QObject *form() const { return m_form; }
-    int pendingShape() const { return m_pendingShape; }
+    int pendingShape() const { return m_request.pendingShape(); }
 
     // --- Deleting items -------------------------------------------------------------------------------
     void deleteSearchRoi();
@@ -80,7 +79,7 @@ public:
     void clearEdgeEraseInfoList();
     void setSceneFlag(bool flag) { m_sceneFlag = flag; }
     bool sceneFlag() const { return m_sceneFlag; }
-    bool isDrawing() const { return m_drawing; }
+    bool isDrawing() const { return m_request.isDrawing(); }
     bool isHitItem(const QPointF &scenePos) const;
     // The brush of the tool ROI while its edge points are erased (restoring false) or restored:
     // false when no tool ROI is in either mode.
@@ -111,8 +110,6 @@ private:
     RoiGraphicsView *imageView() const;
     bool colorPicking() const;
     double formScale() const;
-    // A record of the draw record's kind and shape with all geometry 0.
-    XStruct::RoiData recordFromDrawParam() const;
     // Deletes every item of the draw record's search and exclude kind (multi-class items spared).
     void removeSameKind();
     // Takes the item's child ROIs out to the top level, forgets every pointer to it, destroys it.
@@ -120,29 +117,19 @@ private:
     void registerItem(BaseRoi *item);
     void relateSearchToolExclude();
     void labelRois(const XStruct::RoiData &record);
-    int selectedOcrCount() const;
-    bool isInScene(const BaseRoi *item) const;
     // The item's outline as the user sees it, for the read-out bubble.
     QRectF readOutRect(BaseRoi *item) const;
     void showReadOut(bool show, BaseRoi *item);
-    PolygonRoi *newPolygon(const QVector<QPointF> &vertices) const;
 
-    int m_pendingShape = NoShape;
-    XStruct::DrawRoiParam m_drawParam;
-    QMap<int, QPointF> m_vertices; // scene coordinates, in click order
+    RoiDrawRequest m_request;
     RoiShapeFactory m_factory;
     BaseRoi *m_currentRoiGraph = nullptr;
     BaseRoi *m_searchRoi = nullptr;
     BaseRoi *m_excludeRoi = nullptr;
-    PolygonRoi *m_drawingPolygon = nullptr;
-    double m_zCounter = 1.0;
-    bool m_drawing = false;
     bool m_sceneFlag = true;
     QObject *m_form = nullptr;
     int m_editStatus = 0;
     int m_eraseToolRadius = 15;
     double m_zoomFactor = 1.0;
-    // Entries of deleted items turn null and stay until removeOcrRoi / the list is emptied.
-    QList<QPointer<BaseRoi>> m_ocrItems;
-    QList<QPointer<BaseRoi>> m_multiClsItems;
+    RoiSampleItems m_samples { this };
 };

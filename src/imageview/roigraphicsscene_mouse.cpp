@@ -55,9 +55,9 @@ void RoiGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         QGraphicsScene::mousePressEvent(event);
         return;
     }
-    if (m_drawing) {
-        if (m_pendingShape != 3)
-            m_vertices.insert(1, event->scenePos());
+    if (m_request.isDrawing()) {
+        if (m_request.pendingShape() != 3)
+            m_request.pressAt(event->scenePos());
         event->accept();
         return;
     }
@@ -71,7 +71,7 @@ void RoiGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         if (p.isOcrResult) {
             if (!shift) {
                 item->setSelected(false);
-                Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
+                Q_EMIT signalOcrSelectedItemChanged(m_samples.selectedOcrCount());
             }
             showReadOut(false, nullptr);
         } else if (p.isMultiClsRoi && !shift) {
@@ -84,8 +84,7 @@ void RoiGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         }
         if (item != m_currentRoiGraph && item != m_searchRoi && item != m_excludeRoi) {
             item->setSelected(false);
-            item->setZValue(-m_zCounter);
-            m_zCounter += 1;
+            m_samples.lower(item);
             showReadOut(false, nullptr);
         }
     }
@@ -104,7 +103,7 @@ void RoiGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         const XStruct::DrawRoiParam p = hit->drawParam();
         if (p.isOcrResult) {
             hit->setSelected(shift ? !hit->isSelected() : true);
-            Q_EMIT signalOcrSelectedItemChanged(selectedOcrCount());
+            Q_EMIT signalOcrSelectedItemChanged(m_samples.selectedOcrCount());
             hit->update();
         } else if (p.isMultiClsRoi) {
             if (!shift) {
@@ -115,8 +114,7 @@ void RoiGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             hit->update();
         }
         if (hit != m_currentRoiGraph && hit != m_searchRoi && hit != m_excludeRoi) {
-            hit->setZValue(m_zCounter);
-            m_zCounter += 1;
+            m_samples.raise(hit);
             hit->setSelected(true);
             hit->update();
             showReadOut(true, hit);
@@ -162,29 +160,29 @@ void RoiGraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (colorPicking())
         return;
-    if (m_pendingShape == 3 && m_drawing && event->button() == Qt::LeftButton) {
-        if (m_vertices.size() < MaxPolygonVertices)
-            m_vertices.insert(m_vertices.size(), event->scenePos());
-        updatePolygonRoi(m_vertices.values().toVector(), false);
-    } else if (m_pendingShape == 3 && m_drawing && event->button() == Qt::RightButton) {
-        m_drawing = false;
-        if (m_vertices.size() < 3) {
+    const bool drawingPolygon = m_request.pendingShape() == 3 && m_request.isDrawing();
+    if (drawingPolygon && event->button() == Qt::LeftButton) {
+        m_request.addVertex(event->scenePos());
+        updatePolygonRoi(m_request.vertices(), false);
+    } else if (drawingPolygon && event->button() == Qt::RightButton) {
+        m_request.stopDrawing();
+        if (m_request.vertexCount() < 3) {
             // Too few vertices for an area: the drawing is abandoned and nothing else is touched.
-            const bool hadPolygon = m_drawingPolygon;
-            if (m_drawingPolygon)
-                deleteRoiItem(m_drawingPolygon);
-            m_vertices.clear();
+            const bool hadPolygon = m_request.polygon();
+            if (m_request.polygon())
+                deleteRoiItem(m_request.polygon());
+            m_request.clearVertices();
             if (hadPolygon)
                 Q_EMIT signalRoiChanged();
         } else {
             if (!roiItems().isEmpty())
                 removeSameKind();
-            updatePolygonRoi(m_vertices.values().toVector(), true);
-            m_vertices.clear();
+            updatePolygonRoi(m_request.vertices(), true);
+            m_request.clearVertices();
             Q_EMIT signalRoiChanged();
         }
-    } else if (m_pendingShape != 3) {
-        m_drawing = false;
+    } else if (m_request.pendingShape() != 3) {
+        m_request.stopDrawing();
     }
     QGraphicsScene::mouseReleaseEvent(event);
 }

@@ -122,10 +122,7 @@ BaseRoi *RoiShapeFactory::createRoi(int shapeCode, const XStruct::RoiData &recor
         delete item;
         return nullptr;
     }
-    item->setMainColor(roiColor(record));
-    item->update();
-    item->setSecondColor(item->mainColor().lighter(150));
-    item->setHandleColor(item->secondColor());
+    item->setOutlineColor(roiColor(record));
     item->update();
     if (wantsEdgeArrows(record))
         item->setShowEdgeLines(true);

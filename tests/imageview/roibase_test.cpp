@@ -181,7 +181,7 @@ TEST_F(RoiBase, eraseImageFromMaskUsesTheOverlap)
     tool->setShieldImageFromMask(mask);
     const QImage image = tool->shieldImage();
     EXPECT_EQ(image.size(), QSize(200, 100));
-    EXPECT_EQ(image.pixel(20, 10), tool->eraseColor().rgba());
+    EXPECT_EQ(image.pixel(20, 10), tool->style().eraseColor.rgba());
     EXPECT_EQ(qAlpha(image.pixel(21, 10)), 0);
     EXPECT_EQ(qAlpha(image.pixel(20, 60)), 0);
 }

@@ -53,7 +53,7 @@ TEST_F(RoiSceneDraw, leftClicksAddVerticesAndARightClickFinishesTheToolPolygon)
     EXPECT_EQ(records[0].polygon,
               QVector<QPointF>({ QPointF(200, 100), QPointF(300, 100), QPointF(300, 200), QPointF(200, 200) }));
     ASSERT_NE(scene()->currentRoiGraph(), nullptr) << "the drawn polygon is the tool ROI";
-    EXPECT_EQ(scene()->currentRoiGraph()->mainColor(), QColor(QStringLiteral("#FA7F14")));
+    EXPECT_EQ(scene()->currentRoiGraph()->style().mainColor, QColor(QStringLiteral("#FA7F14")));
     EXPECT_GE(changed.count(), 1);
 }
 

@@ -181,7 +181,7 @@ TEST_F(RoiSceneLists, automaticSearchRectangleAndExcludeCircleFollowTheToolRoi)
     ASSERT_NE(scene()->excludeRoi(), nullptr);
     EXPECT_EQ(sceneBox(scene()->excludeRoi()).center(), QPointF(110, 110));
     EXPECT_EQ(scene()->excludeRoi()->parentItem(), scene()->currentRoiGraph());
-    EXPECT_EQ(scene()->excludeRoi()->fillColor(), QColor(0, 100, 250, 70));
+    EXPECT_EQ(scene()->excludeRoi()->style().fillColor, QColor(0, 100, 250, 70));
 }
 
 TEST_F(RoiSceneLists, requestsWithoutAToolRoi)

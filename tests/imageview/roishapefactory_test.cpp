@@ -151,9 +151,9 @@ TEST_F(RoiShapeFactoryTest, coloursFollowTheRecordsKind)
     for (const auto &row : rows) {
         EXPECT_EQ(RoiShapeFactory::roiColor(row.record), QColor(QLatin1String(row.colour))) << row.colour;
         auto item = create(row.record);
-        EXPECT_EQ(item->mainColor(), QColor(QLatin1String(row.colour)));
-        EXPECT_EQ(item->secondColor(), item->mainColor().lighter(150));
-        EXPECT_EQ(item->controlItems()[1]->color(), item->secondColor());
+        EXPECT_EQ(item->style().mainColor, QColor(QLatin1String(row.colour)));
+        EXPECT_EQ(item->style().secondColor, item->style().mainColor.lighter(150));
+        EXPECT_EQ(item->controlItems()[1]->color(), item->style().secondColor);
     }
 }
 

@@ -47,7 +47,7 @@ protected:
             QString handles = QStringLiteral("-");
             if (auto *rectangle = dynamic_cast<RectangleRoi *>(roi); rectangle && rectangle->isRotatable())
                 handles = rectangle->hasHandles() ? QStringLiteral("handles") : QStringLiteral("fixed");
-            found.append({ DrawnRoi { roi->mainColor().name(), handles }, record });
+            found.append({ DrawnRoi { roi->style().mainColor.name(), handles }, record });
         }
         return found;
     }
