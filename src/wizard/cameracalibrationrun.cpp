@@ -36,8 +36,7 @@ QString tr(const char *text)
 CameraCalibrationRun::CameraCalibrationRun(CameraSettingPage &page, Ui::CameraSettingPage &ui)
     : m_page(page)
     , ui(ui)
-{
-}
+{ }
 
 void CameraCalibrationRun::setUp()
 {
@@ -45,11 +44,12 @@ void CameraCalibrationRun::setUp()
     m_page.m_calibrationThread = new QThread;
     m_page.m_calibrationThread->setObjectName(QStringLiteral("lensCorrection"));
     m_page.m_calibrationHandler->moveToThread(m_page.m_calibrationThread);
-    QObject::connect(m_page.m_calibrationThread, &QThread::finished, m_page.m_calibrationHandler, &QObject::deleteLater);
-    QObject::connect(&m_page, &CameraSettingPage::signalRunCalibration, m_page.m_calibrationHandler, &CalibrationHandler::slotRun,
-            Qt::QueuedConnection);
-    QObject::connect(&m_page, &CameraSettingPage::signalPreviewCalibration, m_page.m_calibrationHandler, &CalibrationHandler::slotPreview,
-            Qt::QueuedConnection);
+    QObject::connect(m_page.m_calibrationThread, &QThread::finished, m_page.m_calibrationHandler,
+                     &QObject::deleteLater);
+    QObject::connect(&m_page, &CameraSettingPage::signalRunCalibration, m_page.m_calibrationHandler,
+                     &CalibrationHandler::slotRun, Qt::QueuedConnection);
+    QObject::connect(&m_page, &CameraSettingPage::signalPreviewCalibration, m_page.m_calibrationHandler,
+                     &CalibrationHandler::slotPreview, Qt::QueuedConnection);
     QObject::connect(m_page.m_calibrationThread, &QThread::finished, m_page.m_calibrationThread, &QObject::deleteLater);
     m_page.m_calibrationThread->start(QThread::InheritPriority);
 
@@ -61,20 +61,20 @@ void CameraCalibrationRun::setUp()
     ui.lineEdit_calibration_length->setValidator(new QRegExpValidator(boardCount, &m_page));
     ui.lineEdit_calibration_width->setValidator(new QRegExpValidator(boardCount, &m_page));
     ui.lineEdit_actual_size->setValidator(new QRegExpValidator(QRegExp(CellSizePattern, Qt::CaseSensitive), &m_page));
-    for (QLineEdit *edit :
-         { ui.lineEdit_calibration_length, ui.lineEdit_calibration_width, ui.lineEdit_actual_size })
+    for (QLineEdit *edit : { ui.lineEdit_calibration_length, ui.lineEdit_calibration_width, ui.lineEdit_actual_size })
         QObject::connect(edit, &QLineEdit::editingFinished, &m_page, &CameraSettingPage::checkCalibrationParams);
 
     QObject::connect(ui.radioButton_calibCustom, &QRadioButton::clicked, &m_page,
-            [this] { ui.widget_calibCustom->setVisible(ui.radioButton_calibCustom->isChecked()); });
+                     [this] { ui.widget_calibCustom->setVisible(ui.radioButton_calibCustom->isChecked()); });
     const auto followSwitches = [this] {
         ui.pushButton_run_calibration->setEnabled(ui.radioButton_optical->isChecked()
-                                                   || ui.radioButton_perspective->isChecked());
+                                                  || ui.radioButton_perspective->isChecked());
     };
     QObject::connect(ui.radioButton_optical, &QRadioButton::toggled, &m_page, followSwitches);
     QObject::connect(ui.radioButton_perspective, &QRadioButton::toggled, &m_page, followSwitches);
     QObject::connect(ui.pushButton_run_calibration, &QPushButton::clicked, &m_page, &CameraSettingPage::runCalibration);
-    QObject::connect(ui.pushButton_preview_calibration, &QPushButton::clicked, &m_page, &CameraSettingPage::previewCalibration);
+    QObject::connect(ui.pushButton_preview_calibration, &QPushButton::clicked, &m_page,
+                     &CameraSettingPage::previewCalibration);
 }
 
 void CameraCalibrationRun::shutDown()
@@ -128,7 +128,7 @@ void CameraCalibrationRun::fail(const QString &text)
 }
 
 void CameraCalibrationRun::finishWait(const QMetaObject::Connection &answer, const QString &spinText,
-                                              const QString &timeoutText)
+                                      const QString &timeoutText)
 {
     const Wait end = waitForAnswer();
     if (end == Wait::PageGone)
@@ -159,8 +159,7 @@ void CameraCalibrationRun::onRunAnswer(const XStruct::CalibrationConfig &info, i
     m_page.m_calibrationConfig.MaximumRmsError = info.MaximumRmsError;
 }
 
-void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &info, int state,
-                                                   const QString &text)
+void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text)
 {
     endWait();
     if (state != 0) {
@@ -184,7 +183,8 @@ void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &inf
             QLOG_DEBUG() << "image_data.size is wrong" << picture.size();
         }
         if (m_page.m_imagePage && m_page.m_imagePage->view())
-            m_page.m_imagePage->view()->setImage(Utils::rawImageToQImage(picture, device.img_height, device.img_width, 1.0));
+            m_page.m_imagePage->view()->setImage(
+                Utils::rawImageToQImage(picture, device.img_height, device.img_width, 1.0));
     }
     ui.pushButton_preview_calibration->setText(tr("退出预览"));
     ui.pushButton_run_calibration->setEnabled(true);

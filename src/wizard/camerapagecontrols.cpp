@@ -36,7 +36,8 @@ void CameraPageControls::adjustForm(CameraSettingPage *page)
     page->ui->pushButton_export_calibration_file->hide();
     page->ui->widget_fps->setMinimum(page->ui->horizontalSlider_fps->minimum());
     page->ui->widget_fps->setMaximum(page->ui->horizontalSlider_fps->maximum());
-    for (QComboBox *combo : { page->ui->comboBox_outer_trig_type, page->ui->comboBox_trig_channel, page->ui->comboBox_trig_style })
+    for (QComboBox *combo :
+         { page->ui->comboBox_outer_trig_type, page->ui->comboBox_trig_channel, page->ui->comboBox_trig_style })
         combo->setView(new QListView(combo));
     page->ui->widget_io_trig->hide();
     for (EditableNumberWidget *delay :
@@ -44,8 +45,8 @@ void CameraPageControls::adjustForm(CameraSettingPage *page)
         delay->setMinimum(0);
         delay->setMaximum(10000);
     }
-    for (QRadioButton *button : { page->ui->radioButton_light_switch, page->ui->radioButton_position_light, page->ui->radioButton_optical,
-                                  page->ui->radioButton_perspective })
+    for (QRadioButton *button : { page->ui->radioButton_light_switch, page->ui->radioButton_position_light,
+                                  page->ui->radioButton_optical, page->ui->radioButton_perspective })
         button->setAutoExclusive(false);
 
     {
@@ -77,7 +78,8 @@ void CameraPageControls::createTimers(CameraSettingPage *page)
         QObject::connect(timer, &QTimer::timeout, page, send);
     };
     sendOne(page->m_exposureTimer, "exposureTimer", true, [page] {
-        page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Exposure), page->ui->horizontalSliderExposure->value() } });
+        page->m_requests->sendCamera(
+            { { cameraKey(XEnum::CameraKey::Exposure), page->ui->horizontalSliderExposure->value() } });
         page->m_exposureTimer->stop();
     });
     sendOne(page->m_gainTimer, "gainTimer", false, [page] {
@@ -88,7 +90,8 @@ void CameraPageControls::createTimers(CameraSettingPage *page)
         page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Focus), page->getCameraConfig().Focus } });
     });
     sendOne(page->m_frameRateTimer, "frameRateTimer", false, [page] {
-        page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::FrameRate), page->ui->horizontalSlider_fps->value() } });
+        page->m_requests->sendCamera(
+            { { cameraKey(XEnum::CameraKey::FrameRate), page->ui->horizontalSlider_fps->value() } });
     });
     sendOne(page->m_delayTimer, "delayTimer", false, [page] {
         page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Delay), page->ui->widget_photo_delay->value() } });
@@ -102,7 +105,8 @@ void CameraPageControls::createTimers(CameraSettingPage *page)
             { { cameraKey(XEnum::CameraKey::TriggerSource), page->ui->comboBox_trig_channel_2->currentIndex() } });
     });
     sendOne(page->m_gammaTimer, "gammaTimer", true, [page] {
-        page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Gamma), page->ui->horizontalSlider_gamma->value() } });
+        page->m_requests->sendCamera(
+            { { cameraKey(XEnum::CameraKey::Gamma), page->ui->horizontalSlider_gamma->value() } });
         page->m_gammaTimer->stop();
     });
 }
@@ -117,22 +121,24 @@ void CameraPageControls::connectParameterControls(CameraSettingPage *page)
         page->ui->widget_focus_pos->setValue(value);
     });
     QObject::connect(page->ui->widget_gain, &EditableNumberWidget::signalValueChanged, page,
-            [page] { CameraRequests::debounce(page->m_gainTimer, page->m_isReady); });
+                     [page] { CameraRequests::debounce(page->m_gainTimer, page->m_isReady); });
     QObject::connect(page->ui->widget_photo_delay, &EditableNumberWidget::signalValueChanged, page,
-            [page] { CameraRequests::debounce(page->m_delayTimer, page->m_isReady); });
+                     [page] { CameraRequests::debounce(page->m_delayTimer, page->m_isReady); });
     QObject::connect(page->ui->radioButton_lightSourceEnable, &QRadioButton::clicked, page, [page](bool checked) {
         QLOG_DEBUG() << "光源触发" << checked;
         CameraRequests::debounce(page->m_lightTriggerTimer, page->m_isReady);
     });
-    QObject::connect(page->ui->comboBox_trig_channel_2, qOverload<int>(&QComboBox::currentIndexChanged), page, [page](int index) {
-        QLOG_DEBUG() << "Light Source" << index;
-        CameraRequests::debounce(page->m_triggerSourceTimer, page->m_isReady);
-    });
-    QObject::connect(page->ui->widget_exposure_time, &EditableNumberWidget::signalValueFinished, page->ui->horizontalSliderExposure,
-            &QSlider::setValue);
-    QObject::connect(page->ui->widget_fps, &EditableNumberWidget::signalValueFinished, page->ui->horizontalSlider_fps, &QSlider::setValue);
-    QObject::connect(page->ui->widget_focus_pos, &EditableNumberWidget::signalValueFinished, page->ui->horizontalSliderFocus,
-            &QSlider::setValue);
+    QObject::connect(page->ui->comboBox_trig_channel_2, qOverload<int>(&QComboBox::currentIndexChanged), page,
+                     [page](int index) {
+                         QLOG_DEBUG() << "Light Source" << index;
+                         CameraRequests::debounce(page->m_triggerSourceTimer, page->m_isReady);
+                     });
+    QObject::connect(page->ui->widget_exposure_time, &EditableNumberWidget::signalValueFinished,
+                     page->ui->horizontalSliderExposure, &QSlider::setValue);
+    QObject::connect(page->ui->widget_fps, &EditableNumberWidget::signalValueFinished, page->ui->horizontalSlider_fps,
+                     &QSlider::setValue);
+    QObject::connect(page->ui->widget_focus_pos, &EditableNumberWidget::signalValueFinished,
+                     page->ui->horizontalSliderFocus, &QSlider::setValue);
     QObject::connect(page->ui->spinBox_gamma, &QDoubleSpinBox::editingFinished, page, [page] {
         const double value = std::clamp(page->ui->spinBox_gamma->value(), isColourCamera(page) ? 0.5 : 0.1, 4.0);
         if (value != page->ui->spinBox_gamma->value())
@@ -140,11 +146,15 @@ void CameraPageControls::connectParameterControls(CameraSettingPage *page)
         page->ui->horizontalSlider_gamma->setValue(int(value * 100 + 0.1));
     });
 
-    QObject::connect(page->ui->pushButton_brightness, &QPushButton::clicked, page, [page] { showGroup(page, page->ui->widget_brightness); });
-    QObject::connect(page->ui->pushButton_focus, &QPushButton::clicked, page, [page] { showGroup(page, page->ui->widget_focus); });
-    QObject::connect(page->ui->pushButton_light, &QPushButton::clicked, page, [page] { showGroup(page, page->ui->widget_light_control); });
+    QObject::connect(page->ui->pushButton_brightness, &QPushButton::clicked, page,
+                     [page] { showGroup(page, page->ui->widget_brightness); });
+    QObject::connect(page->ui->pushButton_focus, &QPushButton::clicked, page,
+                     [page] { showGroup(page, page->ui->widget_focus); });
+    QObject::connect(page->ui->pushButton_light, &QPushButton::clicked, page,
+                     [page] { showGroup(page, page->ui->widget_light_control); });
     QObject::connect(page->ui->pushButton_auto, &QPushButton::clicked, page, &CameraSettingPage::runAutoParam);
-    QObject::connect(page->ui->pushButton_adjust_whitebalance, &QPushButton::clicked, page, &CameraSettingPage::runWhiteBalance);
+    QObject::connect(page->ui->pushButton_adjust_whitebalance, &QPushButton::clicked, page,
+                     &CameraSettingPage::runWhiteBalance);
     QObject::connect(page->ui->pushButton_draw_roi, &QPushButton::clicked, page, &CameraSettingPage::drawSearchRoi);
 }
 
@@ -161,12 +171,13 @@ bool CameraPageControls::isColourCamera(const CameraSettingPage *page)
 
 void CameraPageControls::connectLightControls(CameraSettingPage *page)
 {
-    for (QLineEdit *edit :
-         { page->ui->lineEditL1, page->ui->lineEditL2, page->ui->lineEditL3, page->ui->lineEditL4, page->ui->lineEditL5, page->ui->lineEditL6 })
+    for (QLineEdit *edit : { page->ui->lineEditL1, page->ui->lineEditL2, page->ui->lineEditL3, page->ui->lineEditL4,
+                             page->ui->lineEditL5, page->ui->lineEditL6 })
         QObject::connect(edit, &QLineEdit::editingFinished, page, &CameraSettingPage::onLightsChanged);
-    for (QRadioButton *button : { page->ui->radioButton_light1_mxc, page->ui->radioButton_light2_mxc, page->ui->radioButton_light3_mxc,
-                                  page->ui->radioButton_light4_mxc, page->ui->radioButton_light5_mxc, page->ui->radioButton_light6_mxc,
-                                  page->ui->radioButton_light_switch, page->ui->radioButton_position_light })
+    for (QRadioButton *button :
+         { page->ui->radioButton_light1_mxc, page->ui->radioButton_light2_mxc, page->ui->radioButton_light3_mxc,
+           page->ui->radioButton_light4_mxc, page->ui->radioButton_light5_mxc, page->ui->radioButton_light6_mxc,
+           page->ui->radioButton_light_switch, page->ui->radioButton_position_light })
         QObject::connect(button, &QRadioButton::clicked, page, &CameraSettingPage::onLightsChanged);
 
     const auto togglePicture = [page](QPushButton *picture, QRadioButton *lightSwitch) {
@@ -180,9 +191,9 @@ void CameraPageControls::connectLightControls(CameraSettingPage *page)
     };
     QPushButton *const four[] = { page->ui->pushButton_mzc_4_topleft, page->ui->pushButton_mzc_4_topright,
                                   page->ui->pushButton_mzc_4_downleft, page->ui->pushButton_mzc_4_downright };
-    QPushButton *const six[]
-        = { page->ui->pushButton_mzc_6_topleft,  page->ui->pushButton_mzc_6_topmid,  page->ui->pushButton_mzc_6_topright,
-            page->ui->pushButton_mzc_6_downleft, page->ui->pushButton_mzc_6_downmid, page->ui->pushButton_mzc_6_downright };
+    QPushButton *const six[] = { page->ui->pushButton_mzc_6_topleft,  page->ui->pushButton_mzc_6_topmid,
+                                 page->ui->pushButton_mzc_6_topright, page->ui->pushButton_mzc_6_downleft,
+                                 page->ui->pushButton_mzc_6_downmid,  page->ui->pushButton_mzc_6_downright };
     QRadioButton *const switches[]
         = { page->ui->radioButton_light1_mxc, page->ui->radioButton_light2_mxc, page->ui->radioButton_light3_mxc,
             page->ui->radioButton_light4_mxc, page->ui->radioButton_light5_mxc, page->ui->radioButton_light6_mxc };
@@ -199,13 +210,15 @@ void CameraPageControls::connectTriggerControls(CameraSettingPage *page)
         page->ui->widget_outer_trigger->hide();
         page->ui->widget_communiInput->hide();
     });
-    QObject::connect(page->ui->pushButton_outer_trigger, &QPushButton::clicked, page, [page] { onOuterTriggerClicked(page); });
+    QObject::connect(page->ui->pushButton_outer_trigger, &QPushButton::clicked, page,
+                     [page] { onOuterTriggerClicked(page); });
     QObject::connect(page->ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), page,
-            &CameraSettingPage::onOuterTriggerModeChanged);
-    QObject::connect(page->ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), page, [page](int index) {
-        if (index == 0 && page->m_equipment)
-            fillAvailableIoLines(page);
-    });
+                     &CameraSettingPage::onOuterTriggerModeChanged);
+    QObject::connect(page->ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), page,
+                     [page](int index) {
+                         if (index == 0 && page->m_equipment)
+                             fillAvailableIoLines(page);
+                     });
     QObject::connect(page->ui->radioButton_use_hex, &QRadioButton::clicked, page, [page](bool hex) {
         QLOG_DEBUG() << "set use hex string trigger" << hex;
         page->ui->label_string_trig_text->setVisible(!hex);
@@ -218,7 +231,7 @@ void CameraPageControls::connectTriggerControls(CameraSettingPage *page)
         toastCheck(page, page->m_config->checkTriggerString(text, QString(), error), error);
     };
     QObject::connect(page->ui->lineEdit_string_text, &QLineEdit::editingFinished, page,
-            [page, checkTrigger] { checkTrigger(page->ui->lineEdit_string_text->text()); });
+                     [page, checkTrigger] { checkTrigger(page->ui->lineEdit_string_text->text()); });
     QObject::connect(page->ui->lineEdit_string_text_hex, &QLineEdit::editingFinished, page, [page, checkTrigger] {
         QLOG_DEBUG() << "check hex text";
         checkTrigger(page->ui->lineEdit_string_text_hex->text());
@@ -229,7 +242,8 @@ void CameraPageControls::connectTriggerControls(CameraSettingPage *page)
     });
     QObject::connect(page->ui->lineEdit_CommuniInput, &QLineEdit::editingFinished, page, [page] {
         QString error;
-        toastCheck(page, page->m_config->checkCommuniInput(page->ui->lineEdit_CommuniInput->text().trimmed(), error), error);
+        toastCheck(page, page->m_config->checkCommuniInput(page->ui->lineEdit_CommuniInput->text().trimmed(), error),
+                   error);
     });
 }
 
@@ -266,4 +280,3 @@ void CameraPageControls::fillAvailableIoLines(CameraSettingPage *page)
     if (lines.isEmpty())
         page->showToast(CameraSettingPage::tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 10000);
 }
-

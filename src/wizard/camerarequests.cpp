@@ -11,8 +11,7 @@
 CameraRequests::CameraRequests(const ConfigData &config, std::shared_ptr<CommuniManager> hub)
     : m_config(config)
     , m_hub(std::move(hub))
-{
-}
+{ }
 
 void CameraRequests::sendOrder(const QJsonObject &content, XEnum::OrderKey order) const
 {

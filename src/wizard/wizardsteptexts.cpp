@@ -27,8 +27,7 @@ WizardStepTexts::WizardStepTexts(Ui::SettingManagePage &ui, ConfigData &config,
     , m_config(config)
     , m_indicators(indicators)
     , m_captionType(int(XEnum::ProjectType::General))
-{
-}
+{ }
 
 QString WizardStepTexts::tip(int step) const
 {
