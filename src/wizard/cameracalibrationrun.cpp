@@ -26,11 +26,6 @@ const QString BoardCountPattern = QStringLiteral("\\s{0}|^[1-9]$|(^[1-4]\\d$)|(^
 const QString CellSizePattern = QStringLiteral("\\s{0}|^[1-9]$|(^[1-9]\\d$)|(^100$)");
 constexpr int ToastMs = 3000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CameraSettingPage", text);
-}
-
 } // namespace
 
 CameraCalibrationRun::CameraCalibrationRun(CameraSettingPage &page, Ui::CameraSettingPage &ui)
@@ -147,10 +142,10 @@ void CameraCalibrationRun::onRunAnswer(const XStruct::CalibrationConfig &info, i
     if (state != 0) {
         m_page.m_calibrationConfig.PixelToWorldEnable = false;
         m_page.m_calibrationConfig.Features.clear();
-        fail(tr("矫正失败,错误代码:%1").arg(state));
+        fail(QCoreApplication::translate("CameraSettingPage", "矫正失败,错误代码:%1").arg(state));
         return;
     }
-    ui.pushButton_preview_calibration->setText(tr("退出预览"));
+    ui.pushButton_preview_calibration->setText(QCoreApplication::translate("CameraSettingPage", "退出预览"));
     ui.pushButton_run_calibration->setEnabled(false);
     m_page.m_calibrationConfig.Features = info.Features;
     m_page.m_calibrationConfig.PixelToWorldEnable = true;
@@ -163,7 +158,7 @@ void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &inf
 {
     endWait();
     if (state != 0) {
-        fail(tr("矫正失败,错误代码:%1").arg(state));
+        fail(QCoreApplication::translate("CameraSettingPage", "矫正失败,错误代码:%1").arg(state));
         return;
     }
     ui.label_result_preview->setText(text);
@@ -186,6 +181,6 @@ void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &inf
             m_page.m_imagePage->view()->setImage(
                 Utils::rawImageToQImage(picture, device.img_height, device.img_width, 1.0));
     }
-    ui.pushButton_preview_calibration->setText(tr("退出预览"));
+    ui.pushButton_preview_calibration->setText(QCoreApplication::translate("CameraSettingPage", "退出预览"));
     ui.pushButton_run_calibration->setEnabled(true);
 }

@@ -12,15 +12,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SettingManagePage", text);
-}
-
-} // namespace
-
 WizardStepTexts::WizardStepTexts(Ui::SettingManagePage &ui, ConfigData &config,
                                  const QVector<GraphicalOption *> &indicators)
     : ui(ui)
@@ -37,13 +28,15 @@ QString WizardStepTexts::tip(int step) const
     const bool autoLoc = type == int(XEnum::ProjectType::AutoLoc);
     switch (step) {
     case SettingManagePage::CameraStep:
-        return tr("第1步：设置图像采集参数及相机触发方式。");
+        return QCoreApplication::translate("SettingManagePage", "第1步：设置图像采集参数及相机触发方式。");
     case SettingManagePage::TemplateStep:
-        return autoLoc ? tr("第2步：添加基准图像并设置工具。") : tr("第2步：添加基准图像。");
+        return autoLoc ? QCoreApplication::translate("SettingManagePage", "第2步：添加基准图像并设置工具。")
+                       : QCoreApplication::translate("SettingManagePage", "第2步：添加基准图像。");
     case SettingManagePage::ToolStep:
-        return autoLoc ? tr("第3步：工具列表，可编辑或删除工具。") : tr("第3步：选择模板并添加工具，进行任务设定。");
+        return autoLoc ? QCoreApplication::translate("SettingManagePage", "第3步：工具列表，可编辑或删除工具。")
+                       : QCoreApplication::translate("SettingManagePage", "第3步：选择模板并添加工具，进行任务设定。");
     case SettingManagePage::OutputStep:
-        return tr("第4步：配置方案内模板和工具的输出相关参数。");
+        return QCoreApplication::translate("SettingManagePage", "第4步：配置方案内模板和工具的输出相关参数。");
     default:
         return QString();
     }
@@ -53,9 +46,15 @@ void WizardStepTexts::setCaptions(int projectType)
 {
     QStringList captions;
     if (projectType == int(XEnum::ProjectType::General))
-        captions = QStringList { tr("相机调试"), tr("模板添加"), tr("工具设定"), tr("输出配置") };
+        captions = QStringList { QCoreApplication::translate("SettingManagePage", "相机调试"),
+                                 QCoreApplication::translate("SettingManagePage", "模板添加"),
+                                 QCoreApplication::translate("SettingManagePage", "工具设定"),
+                                 QCoreApplication::translate("SettingManagePage", "输出配置") };
     else if (projectType == int(XEnum::ProjectType::AutoLoc))
-        captions = QStringList { tr("相机调试"), tr("模板配置"), tr("工具添加"), tr("输出配置") };
+        captions = QStringList { QCoreApplication::translate("SettingManagePage", "相机调试"),
+                                 QCoreApplication::translate("SettingManagePage", "模板配置"),
+                                 QCoreApplication::translate("SettingManagePage", "工具添加"),
+                                 QCoreApplication::translate("SettingManagePage", "输出配置") };
     else
         return;
     m_captionType = projectType;
@@ -65,7 +64,9 @@ void WizardStepTexts::setCaptions(int projectType)
 
 QString WizardStepTexts::nextText(int step) const
 {
-    return step + 1 == ui.stackedWidget_SettingPage->count() ? tr("完成") : tr("下一步");
+    return step + 1 == ui.stackedWidget_SettingPage->count()
+        ? QCoreApplication::translate("SettingManagePage", "完成")
+        : QCoreApplication::translate("SettingManagePage", "下一步");
 }
 
 // A page may borrow again (or retranslate its texts) while it already borrows.
@@ -76,7 +77,7 @@ void WizardStepTexts::showButtonTexts(const BtnReuseBody &borrowed, int step)
         ui.pushButton_previous->setText(borrowed.previousText);
     } else {
         ui.pushButton_next->setText(nextText(step));
-        ui.pushButton_previous->setText(tr("上一步"));
+        ui.pushButton_previous->setText(QCoreApplication::translate("SettingManagePage", "上一步"));
     }
 }
 
