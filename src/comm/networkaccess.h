@@ -71,7 +71,7 @@ class QEventLoop;
 // loop | firmware/upgradeprechecks.cpp              | pause between pings                    | pauseMs
 // loop | firmware/upgradeprechecks.cpp              | device space check over its own hub    | 6000, spaceWaitMs
 // loop | calibration/calibrationhandler.cpp         | calibration picture poll               | 50 each, up to 180000
-// loop | wizard/camerasettingpage_calibration.cpp   | calibration worker's answer            | long
+// loop | wizard/cameracalibrationrun.cpp            | calibration worker's answer            | long
 // loop | projects/projectmanagepage_archives.cpp    | archive worker idle                    | the worker's requests
 // loop | projects/projectmanagepage_archives.cpp    | export of one project                  | request
 // loop | projects/projectmanagepage_archives.cpp    | import of one file                     | the worker's requests

@@ -3,6 +3,8 @@
 #include "commsettings/communicationsettingpage.h"
 
 #include "comm/communimanager.h"
+#include "commsettings/communicationsettingsloader.h"
+#include "core/logger.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/sharedconstants.h"
@@ -15,12 +17,14 @@
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegExpValidator>
+#include <QScopedValueRollback>
 #include <QSpacerItem>
 
 using namespace commsettings;
@@ -56,6 +60,7 @@ CommunicationSettingPage::CommunicationSettingPage(std::shared_ptr<ConfigData> c
 {
     ui->setupUi(this);
     initForm();
+    m_loader = std::make_unique<CommunicationSettingsLoader>(*ui, *m_config, m_groups);
     updateWindow();
     initConnections();
     // Compact scroll bars on small screens; the list stays transparent, or its light labels would sit on white.
@@ -72,6 +77,19 @@ CommunicationSettingPage::~CommunicationSettingPage()
             delete radio;
     }
     delete ui;
+}
+
+void CommunicationSettingPage::loadCommunicationSettings()
+{
+    const QJsonObject communication = m_config->communicationToJson(m_config->communication());
+    QLOG_DEBUG() << "current_communi" << QString::fromUtf8(QJsonDocument(communication).toJson(QJsonDocument::Compact));
+    loadCommunication(communication);
+}
+
+void CommunicationSettingPage::loadCommunication(const QJsonObject &communication)
+{
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    m_loader->load(communication);
 }
 
 void CommunicationSettingPage::initForm()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commsettings/protocoltable.h"
+#include "commsettings/textframing.h"
 #include "widgets/qframelessdialog.h"
 #include "workspace/settingsdialogs.h"
 
@@ -12,6 +13,9 @@
 #include <memory>
 
 class CommuniManager;
+namespace commsettings {
+class CommunicationSettingsLoader;
+}
 class ConfigData;
 class QAction;
 class QComboBox;
@@ -73,24 +77,8 @@ private Q_SLOTS:
     void OnLineEditAckParamChanged();
 
 private:
-    // The start or the end of a text protocol's output: a special character or a free text, never both.
-    struct Framing
-    {
-        QComboBox *combo;
-        QLineEdit *edit;
-        QLabel *tips;
-        QString key;
-        const QStringList *chars; // what the combo's items stand for
-    };
-    // The framing and acknowledgement widgets of one text protocol and the keys they write.
-    struct TextGroup
-    {
-        Framing start;
-        Framing end;
-        QRadioButton *ack;
-        XEnum::DeviceNetKey section;
-        QString ackKey;
-    };
+    using Framing = commsettings::Framing;
+    using TextGroup = commsettings::TextGroup;
 
     void initForm();
     void initConnections();
@@ -125,16 +113,6 @@ private:
     void specialCharChosen(int index);
     void framingTextChanged(const QString &text);
     void framingTextCommitted();
-    void applyTcpFilterState(bool filter);
-    void showModbusTcpClient(bool client);
-    void showRegisterTable(bool on);
-
-    // Loading.
-    void loadFraming(const Framing &framing, const QString &value);
-    void loadSerial(const QJsonObject &section);
-    void loadNet(const QJsonObject &communication);
-    void loadModbusTcp(const QJsonObject &section);
-    void loadFieldBuses(const QJsonObject &communication);
 
     Ui::CommunicationSettingPage *ui;
     std::shared_ptr<ConfigData> m_config;
@@ -150,6 +128,7 @@ private:
     QStringList m_startChars;
     QStringList m_endChars;
     std::array<TextGroup, 3> m_groups {};
+    std::unique_ptr<commsettings::CommunicationSettingsLoader> m_loader;
     // Set while the pages are filled from the stored settings: no edit handler acts on it.
     bool m_loading = false;
 };

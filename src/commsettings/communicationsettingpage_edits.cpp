@@ -2,6 +2,7 @@
 // the serial line. Each edit updates the stored settings and sends them at once.
 #include "commsettings/communicationsettingpage.h"
 
+#include "commsettings/communicationsettingsloader.h"
 #include "model/configdata.h"
 #include "ui_communicationsettingpage.h"
 
@@ -145,27 +146,12 @@ void CommunicationSettingPage::OnRadioButtonReturnACKChanged()
     sendSection(group->section, { { group->ackKey, group->ack->isChecked() } }, false);
 }
 
-void CommunicationSettingPage::applyTcpFilterState(bool filter)
-{
-    if (filter) {
-        ui->widget_tcp_contentformat->setStyleSheet(QStringLiteral("color: rgb(80,80,80)"));
-        ui->lineedit_start_input->setReadOnly(true);
-        ui->lineedit_end_output->setReadOnly(true);
-    } else {
-        ui->widget_tcp_contentformat->setStyleSheet(QStringLiteral("color: rgb(255,255,255)"));
-        ui->lineedit_start_input->setReadOnly(ui->combobox_start_char->currentIndex() != 0);
-        ui->lineedit_end_output->setReadOnly(ui->combobox_end_char->currentIndex() != 0);
-    }
-    ui->combobox_start_char->setEnabled(!filter);
-    ui->combobox_end_char->setEnabled(!filter);
-}
-
 void CommunicationSettingPage::OnRadioButtonTcpFilterCharChanged()
 {
     if (m_loading)
         return;
     const bool filter = ui->radioButton_tcp_filter_char->isChecked();
-    applyTcpFilterState(filter);
+    applyTcpFilterState(*ui, filter);
     sendSection(XEnum::DeviceNetKey::Net, { { key(XEnum::TcpKey::FilterChar), filter } }, false);
 }
 
@@ -284,32 +270,14 @@ void CommunicationSettingPage::sendProfinetParams()
     sendSection(XEnum::DeviceNetKey::Profinet, keys, true);
 }
 
-void CommunicationSettingPage::showModbusTcpClient(bool client)
-{
-    ui->label_modbus_tcp_server_ip->setVisible(client);
-    ui->lineEdit_tcp_server_ip->setVisible(client);
-    if (client) {
-        ui->radioButton_paramType2->setChecked(false);
-        ui->radioButton_paramType2->setEnabled(false);
-    } else {
-        ui->radioButton_paramType2->setEnabled(true);
-    }
-}
-
-void CommunicationSettingPage::showRegisterTable(bool on)
-{
-    ui->widget_modbusTcpParam2->setVisible(on);
-    ui->widget_modbusTcpParam->setVisible(!on);
-}
-
 void CommunicationSettingPage::on_combobox_modbus_tcp_type_currentIndexChanged(int index)
 {
     if (m_loading)
         return;
     const bool client = index != ServerItem;
-    showModbusTcpClient(client);
+    showModbusTcpClient(*ui, client);
     if (client)
-        showRegisterTable(false);
+        showRegisterTable(*ui, false);
     sendModbusTcpParams();
 }
 
@@ -317,7 +285,7 @@ void CommunicationSettingPage::onParamTypeClicked(bool on)
 {
     if (m_loading)
         return;
-    showRegisterTable(on);
+    showRegisterTable(*ui, on);
     sendModbusTcpParams();
 }
 

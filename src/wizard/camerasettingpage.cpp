@@ -12,6 +12,9 @@
 #include "model/roidata.h"
 #include "model/sharedconstants.h"
 #include "results/formimage.h"
+#include "wizard/cameracalibrationrun.h"
+#include "wizard/camerapagecontrols.h"
+#include "wizard/camerarequests.h"
 #include "workspace/deviceworkspace.h"
 
 #include <QEvent>
@@ -43,11 +46,13 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
     , m_hub(std::move(hub))
     , m_imagePage(imagePage)
     , m_triggerStringRegExp(TriggerStringPattern, Qt::CaseSensitive)
+    , m_requests(std::make_unique<CameraRequests>(*m_config, m_hub))
 {
     ui->setupUi(this);
-    adjustForm();
+    CameraPageControls::adjustForm(this);
 
-    setUpCalibration();
+    m_calibrationRun = std::make_unique<CameraCalibrationRun>(*this, *ui);
+    m_calibrationRun->setUp();
     ui->lineEdit_CommuniInput->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("\\s{0}|^[xyzrXYZR,，]*"), Qt::CaseSensitive), this));
     ui->lineEdit_string_text->setValidator(new QRegExpValidator(m_triggerStringRegExp, this));
@@ -61,10 +66,10 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
         ui->widget_calibration->hide();
     }
 
-    createTimers();
-    connectParameterControls();
-    connectLightControls();
-    connectTriggerControls();
+    CameraPageControls::createTimers(this);
+    CameraPageControls::connectParameterControls(this);
+    CameraPageControls::connectLightControls(this);
+    CameraPageControls::connectTriggerControls(this);
 
     m_lightEdits = { ui->lineEditL1, ui->lineEditL2, ui->lineEditL3, ui->lineEditL4, ui->lineEditL5, ui->lineEditL6 };
     m_lightSwitches = { ui->radioButton_light1_mxc, ui->radioButton_light2_mxc, ui->radioButton_light3_mxc,
@@ -86,85 +91,8 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
 
 CameraSettingPage::~CameraSettingPage()
 {
-    shutDownCalibration();
+    m_calibrationRun->shutDown();
     delete ui;
-}
-
-void CameraSettingPage::adjustForm()
-{
-    ui->widget_brightness->show();
-    ui->widget_focus->hide();
-    ui->widget_light_control->hide();
-    ui->pushButton_export_calibration_file->hide();
-    ui->widget_fps->setMinimum(ui->horizontalSlider_fps->minimum());
-    ui->widget_fps->setMaximum(ui->horizontalSlider_fps->maximum());
-    for (QComboBox *combo : { ui->comboBox_outer_trig_type, ui->comboBox_trig_channel, ui->comboBox_trig_style })
-        combo->setView(new QListView(combo));
-    ui->widget_io_trig->hide();
-    for (EditableNumberWidget *delay :
-         { ui->widget_inner_trigger_delay_time, ui->widget_io_delay, ui->widget_string_delay }) {
-        delay->setMinimum(0);
-        delay->setMaximum(10000);
-    }
-    for (QRadioButton *button : { ui->radioButton_light_switch, ui->radioButton_position_light, ui->radioButton_optical,
-                                  ui->radioButton_perspective })
-        button->setAutoExclusive(false);
-
-    {
-        const QSignalBlocker blocker(ui->spinBox_gamma);
-        if (isColourCamera()) {
-            ui->horizontalSlider_gamma->setMinimum(50);
-            ui->spinBox_gamma->setDecimals(2);
-            ui->spinBox_gamma->setSingleStep(0.01);
-        } else {
-            ui->horizontalSlider_gamma->setMinimum(10);
-            ui->spinBox_gamma->setDecimals(1);
-            ui->spinBox_gamma->setSingleStep(0.1);
-        }
-    }
-    const QString model = m_config->deviceInfo().model;
-    QLOG_DEBUG() << "model type:" << model;
-    if (model == XEnum::toQString(XEnum::DeviceModel::MZA) || model == XEnum::toQString(XEnum::DeviceModel::MZC))
-        ui->widget_gamma->hide();
-}
-
-void CameraSettingPage::createTimers()
-{
-    // Named after their members, so that a test can drive them.
-    const auto sendOne = [this](QTimer *&timer, const char *name, bool repeating, auto send) {
-        timer = new QTimer(this);
-        timer->setObjectName(QLatin1String(name));
-        timer->setInterval(m_sendDelay);
-        timer->setSingleShot(!repeating);
-        connect(timer, &QTimer::timeout, this, send);
-    };
-    sendOne(m_exposureTimer, "exposureTimer", true, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::Exposure), ui->horizontalSliderExposure->value() } });
-        m_exposureTimer->stop();
-    });
-    sendOne(m_gainTimer, "gainTimer", false, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::Gain), ui->widget_gain->value() } });
-    });
-    sendOne(m_lightTimer, "lightTimer", false, [this] { sendLights(); });
-    sendOne(m_focusTimer, "focusTimer", false, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::Focus), getCameraConfig().Focus } });
-    });
-    sendOne(m_frameRateTimer, "frameRateTimer", false, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::FrameRate), ui->horizontalSlider_fps->value() } });
-    });
-    sendOne(m_delayTimer, "delayTimer", false, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::Delay), ui->widget_photo_delay->value() } });
-    });
-    sendOne(m_lightTriggerTimer, "lightTriggerTimer", false, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::GpioOutEnable), ui->radioButton_lightSourceEnable->isChecked() } });
-    });
-    sendOne(m_triggerSourceTimer, "triggerSourceTimer", false, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::TriggerSource), ui->comboBox_trig_channel_2->currentIndex() } });
-    });
-    sendOne(m_gammaTimer, "gammaTimer", true, [this] {
-        sendCamera({ { cameraKey(XEnum::CameraKey::Gamma), ui->horizontalSlider_gamma->value() } });
-        m_gammaTimer->stop();
-    });
 }
 
 void CameraSettingPage::setSendDelayForTesting(int ms)
@@ -175,76 +103,18 @@ void CameraSettingPage::setSendDelayForTesting(int ms)
         timer->setInterval(ms);
 }
 
-void CameraSettingPage::connectParameterControls()
-{
-    connect(ui->horizontalSliderFocus, &QSlider::valueChanged, this, [this](int value) {
-        if (!m_isReady)
-            return;
-        m_focusTimer->start();
-        const QSignalBlocker blocker(ui->widget_focus_pos);
-        ui->widget_focus_pos->setValue(value);
-    });
-    connect(ui->widget_gain, &EditableNumberWidget::signalValueChanged, this, [this] { debounce(m_gainTimer); });
-    connect(ui->widget_photo_delay, &EditableNumberWidget::signalValueChanged, this,
-            [this] { debounce(m_delayTimer); });
-    connect(ui->radioButton_lightSourceEnable, &QRadioButton::clicked, this, [this](bool checked) {
-        QLOG_DEBUG() << "光源触发" << checked;
-        debounce(m_lightTriggerTimer);
-    });
-    connect(ui->comboBox_trig_channel_2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        QLOG_DEBUG() << "Light Source" << index;
-        debounce(m_triggerSourceTimer);
-    });
-    connect(ui->widget_exposure_time, &EditableNumberWidget::signalValueFinished, ui->horizontalSliderExposure,
-            &QSlider::setValue);
-    connect(ui->widget_fps, &EditableNumberWidget::signalValueFinished, ui->horizontalSlider_fps, &QSlider::setValue);
-    connect(ui->widget_focus_pos, &EditableNumberWidget::signalValueFinished, ui->horizontalSliderFocus,
-            &QSlider::setValue);
-    connect(ui->spinBox_gamma, &QDoubleSpinBox::editingFinished, this, [this] {
-        const double value = std::clamp(ui->spinBox_gamma->value(), isColourCamera() ? 0.5 : 0.1, 4.0);
-        if (value != ui->spinBox_gamma->value())
-            ui->spinBox_gamma->setValue(value);
-        ui->horizontalSlider_gamma->setValue(int(value * 100 + 0.1));
-    });
-
-    connect(ui->pushButton_brightness, &QPushButton::clicked, this, [this] { showGroup(ui->widget_brightness); });
-    connect(ui->pushButton_focus, &QPushButton::clicked, this, [this] { showGroup(ui->widget_focus); });
-    connect(ui->pushButton_light, &QPushButton::clicked, this, [this] { showGroup(ui->widget_light_control); });
-    connect(ui->pushButton_auto, &QPushButton::clicked, this, &CameraSettingPage::runAutoParam);
-    connect(ui->pushButton_adjust_whitebalance, &QPushButton::clicked, this, &CameraSettingPage::runWhiteBalance);
-    connect(ui->pushButton_draw_roi, &QPushButton::clicked, this, &CameraSettingPage::drawSearchRoi);
-}
-
-void CameraSettingPage::showGroup(QWidget *group)
-{
-    for (QWidget *each : { ui->widget_brightness, ui->widget_focus, ui->widget_light_control })
-        each->setVisible(each == group);
-}
-
-void CameraSettingPage::throttle(QTimer *timer)
-{
-    if (m_isReady && !timer->isActive())
-        timer->start();
-}
-
-void CameraSettingPage::debounce(QTimer *timer)
-{
-    if (m_isReady)
-        timer->start();
-}
-
 void CameraSettingPage::on_horizontalSliderExposure_valueChanged(int value)
 {
     const QSignalBlocker blocker(ui->widget_exposure_time);
     ui->widget_exposure_time->setValue(value);
-    throttle(m_exposureTimer);
+    CameraRequests::throttle(m_exposureTimer, m_isReady);
 }
 
 void CameraSettingPage::on_horizontalSlider_fps_valueChanged(int value)
 {
     const QSignalBlocker blocker(ui->widget_fps);
     ui->widget_fps->setValue(value);
-    throttle(m_frameRateTimer);
+    CameraRequests::throttle(m_frameRateTimer, m_isReady);
 }
 
 void CameraSettingPage::on_horizontalSlider_gamma_valueChanged(int value)
@@ -256,30 +126,13 @@ void CameraSettingPage::on_horizontalSlider_gamma_valueChanged(int value)
     if (m_isReady && !m_gammaTimer->isActive()) {
         QLOG_DEBUG() << "gamma set";
     }
-    throttle(m_gammaTimer);
-}
-
-void CameraSettingPage::sendOrder(const QJsonObject &content, XEnum::OrderKey order)
-{
-    const QJsonObject envelope = m_config->makeRequestEnvelope(content, XEnum::toQString(order));
-    QLOG_DEBUG() << "camera request" << QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-    m_hub->slotControlToCommuniManager(envelope);
-}
-
-void CameraSettingPage::sendCamera(const QJsonObject &values)
-{
-    sendOrder({ { QStringLiteral("Camera"), values } }, XEnum::OrderKey::Set);
+    CameraRequests::throttle(m_gammaTimer, m_isReady);
 }
 
 void CameraSettingPage::setEquipment(DeviceWorkspace *workspace)
 {
     if (workspace)
         m_equipment = workspace;
-}
-
-bool CameraSettingPage::isColourCamera() const
-{
-    return m_config->deviceInfo().channels == 3;
 }
 
 CameraData CameraSettingPage::getCameraConfig()
@@ -322,29 +175,16 @@ CameraData CameraSettingPage::getCameraConfig()
     return camera;
 }
 
-void CameraSettingPage::sendLights()
-{
-    const CameraData camera = getCameraConfig();
-    QJsonObject values;
-    for (size_t i = 0; i < 6; ++i) {
-        values.insert(QStringLiteral("FlashLight%1").arg(i + 1), camera.FlashLight[i]);
-        values.insert(QStringLiteral("FlashLightEn%1").arg(i + 1), camera.FlashLightEn[i]);
-    }
-    values.insert(cameraKey(XEnum::CameraKey::PositionLight1), camera.PositionLight[0]);
-    values.insert(cameraKey(XEnum::CameraKey::PositionLight2), camera.PositionLight[1]);
-    sendCamera(values);
-}
-
 int CameraSettingPage::setLightValue(int on)
 {
-    sendOrder({ { QStringLiteral("LightValue"), on != 0 ? 1 : 0 } }, XEnum::OrderKey::SetLightValue);
+    m_requests->sendOrder({ { QStringLiteral("LightValue"), on != 0 ? 1 : 0 } }, XEnum::OrderKey::SetLightValue);
     return 0;
 }
 
 void CameraSettingPage::resetGamma()
 {
     ui->horizontalSlider_gamma->setValue(m_config->defaultGamma());
-    sendCamera({ { cameraKey(XEnum::CameraKey::Gamma), ui->horizontalSlider_gamma->value() } });
+    m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Gamma), ui->horizontalSlider_gamma->value() } });
 }
 
 void CameraSettingPage::runAutoParam()
@@ -375,7 +215,7 @@ void CameraSettingPage::runAutoParam()
         }
     }
     QLOG_DEBUG() << "run at" << QJsonDocument(content).toJson(QJsonDocument::Compact);
-    sendOrder(content, XEnum::OrderKey::AutoParam);
+    m_requests->sendOrder(content, XEnum::OrderKey::AutoParam);
 }
 
 void CameraSettingPage::runWhiteBalance()
@@ -383,9 +223,9 @@ void CameraSettingPage::runWhiteBalance()
     QLOG_DEBUG() << "run white balance adjust";
     resetGamma();
     m_isAutoAdjusting = true;
-    sendOrder({ { XEnum::toQString(XEnum::AutoParamKey::AE_Enable), true },
-                { XEnum::toQString(XEnum::AutoParamKey::AF_Enable), false } },
-              XEnum::OrderKey::WhiteBalance);
+    m_requests->sendOrder({ { XEnum::toQString(XEnum::AutoParamKey::AE_Enable), true },
+                            { XEnum::toQString(XEnum::AutoParamKey::AF_Enable), false } },
+                          XEnum::OrderKey::WhiteBalance);
 }
 
 void CameraSettingPage::drawSearchRoi()

@@ -14,11 +14,11 @@
 
 #include <array>
 #include <memory>
-#include <mutex>
 
 class CalibrationHandler;
+class CameraCalibrationRun;
+class CameraRequests;
 class QEvent;
-class QEventLoop;
 class QHideEvent;
 class QLineEdit;
 class QPaintEvent;
@@ -37,6 +37,10 @@ class CameraSettingPage;
 class CameraSettingPage : public ISettingPage, public ICameraStep
 {
     Q_OBJECT
+    // Parts of the page that work on its state.
+    friend class CameraCalibrationRun;
+    friend class CameraPageControls;
+
 public:
     CameraSettingPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
                       QWidget *parent = nullptr);
@@ -98,46 +102,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void adjustForm();
-    void createTimers();
-    void connectParameterControls();
-    void connectLightControls();
-    void connectTriggerControls();
-    void setUpCalibration();
-    void onRunCalibrationAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text);
-    void onPreviewCalibrationAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text);
-    enum class CalibrationWait { Answered, TimedOut, PageGone };
-    // The local wait of run and preview: ends by the answer handlers or after the long request time-out.
-    CalibrationWait waitForCalibrationAnswer();
-    void endCalibrationWait();
-    // Waits for the answer that answer connects, then hides the spinner; a time-out fails with timeoutText.
-    void finishCalibrationWait(const QMetaObject::Connection &answer, const QString &spinText,
-                               const QString &timeoutText);
-    // The error toast of a failed correction or preview, then live capture again.
-    void failCalibration(const QString &text);
-    // Ends a waiting run or preview and the worker's thread.
-    void shutDownCalibration();
-    // Starts the timer only when it is idle (a slider drag sends at most once per interval).
-    void throttle(QTimer *timer);
-    // Restarts the timer (one request after the last change).
-    void debounce(QTimer *timer);
-    void sendCamera(const QJsonObject &values);
-    void sendOrder(const QJsonObject &content, XEnum::OrderKey order);
-    void sendLights();
     void resetGamma();
     void onLightsChanged();
-    void showGroup(QWidget *group);
-    void onOuterTriggerClicked();
-    void fillAvailableIoLines();
     void showToast(const QString &text, int timeoutMs);
-    // Toasts the error of a check that returned not 0.
-    void toastCheck(int result, const QString &error);
-    void fillLightRow(int index, const CameraData &camera, QPushButton *picture);
-    static void setPictureOn(QPushButton *picture, bool on);
     void sendContinuousImageCapture();
     void restartContinuousCapture();
-    QWidget *messageParent() const;
-    bool isColourCamera() const;
 
     Ui::CameraSettingPage *ui = nullptr;
     std::shared_ptr<ConfigData> m_config;
@@ -162,8 +131,6 @@ private:
     XStruct::CalibrationConfig m_calibrationConfig;
     QThread *m_calibrationThread = nullptr;
     CalibrationHandler *m_calibrationHandler = nullptr;
-    std::mutex m_calibrationWaitMutex;
-    QPointer<QEventLoop> m_calibrationWaitLoop;
     const int m_boardRowsMin = 1;
     const int m_boardRowsMax = 50;
     const int m_boardColsMin = 1;
@@ -182,4 +149,7 @@ private:
     std::array<QRadioButton *, 6> m_lightSwitches {};
     std::array<QPushButton *, 4> m_fourLightButtons {};
     std::array<QPushButton *, 6> m_sixLightButtons {};
+
+    std::unique_ptr<CameraRequests> m_requests;
+    std::unique_ptr<CameraCalibrationRun> m_calibrationRun;
 };

@@ -22,64 +22,31 @@ bool isLightOn(const CameraData &camera, int index)
     return camera.FlashLightEn[size_t(index)] && camera.FlashLight[size_t(index)] > 0;
 }
 
-} // namespace
-
-void CameraSettingPage::connectLightControls()
-{
-    for (QLineEdit *edit :
-         { ui->lineEditL1, ui->lineEditL2, ui->lineEditL3, ui->lineEditL4, ui->lineEditL5, ui->lineEditL6 })
-        connect(edit, &QLineEdit::editingFinished, this, &CameraSettingPage::onLightsChanged);
-    for (QRadioButton *button : { ui->radioButton_light1_mxc, ui->radioButton_light2_mxc, ui->radioButton_light3_mxc,
-                                  ui->radioButton_light4_mxc, ui->radioButton_light5_mxc, ui->radioButton_light6_mxc,
-                                  ui->radioButton_light_switch, ui->radioButton_position_light })
-        connect(button, &QRadioButton::clicked, this, &CameraSettingPage::onLightsChanged);
-
-    const auto togglePicture = [this](QPushButton *picture, QRadioButton *lightSwitch) {
-        connect(picture, &QPushButton::clicked, this, [this, lightSwitch] {
-            {
-                const QSignalBlocker blocker(lightSwitch);
-                lightSwitch->setChecked(!lightSwitch->isChecked());
-            }
-            onLightsChanged();
-        });
-    };
-    QPushButton *const four[] = { ui->pushButton_mzc_4_topleft, ui->pushButton_mzc_4_topright,
-                                  ui->pushButton_mzc_4_downleft, ui->pushButton_mzc_4_downright };
-    QPushButton *const six[]
-        = { ui->pushButton_mzc_6_topleft,  ui->pushButton_mzc_6_topmid,  ui->pushButton_mzc_6_topright,
-            ui->pushButton_mzc_6_downleft, ui->pushButton_mzc_6_downmid, ui->pushButton_mzc_6_downright };
-    QRadioButton *const switches[]
-        = { ui->radioButton_light1_mxc, ui->radioButton_light2_mxc, ui->radioButton_light3_mxc,
-            ui->radioButton_light4_mxc, ui->radioButton_light5_mxc, ui->radioButton_light6_mxc };
-    for (int i = 0; i < 4; ++i)
-        togglePicture(four[i], switches[i]);
-    for (int i = 0; i < MaxLights; ++i)
-        togglePicture(six[i], switches[i]);
-}
-
-void CameraSettingPage::onLightsChanged()
-{
-    updateLightLayout(getCameraConfig());
-    if (m_isReady)
-        m_lightTimer->start();
-}
-
-void CameraSettingPage::setPictureOn(QPushButton *picture, bool on)
+void setPictureOn(QPushButton *picture, bool on)
 {
     picture->setProperty("enable", on);
     picture->style()->unpolish(picture);
     picture->style()->polish(picture);
 }
 
-void CameraSettingPage::fillLightRow(int index, const CameraData &camera, QPushButton *picture)
+// One light's switch, brightness edit and picture from the record.
+void fillLightRow(QRadioButton *lightSwitch, QLineEdit *edit, QPushButton *picture, const CameraData &camera, int index)
 {
     const bool on = isLightOn(camera, index);
     const int value = camera.FlashLight[size_t(index)];
-    m_lightSwitches[size_t(index)]->setChecked(on);
-    QLineEdit *edit = m_lightEdits[size_t(index)];
+    lightSwitch->setChecked(on);
     edit->setText(QString::number(on ? value : std::max(value, 1)));
     edit->setEnabled(on);
     setPictureOn(picture, on);
+}
+
+} // namespace
+
+void CameraSettingPage::onLightsChanged()
+{
+    updateLightLayout(getCameraConfig());
+    if (m_isReady)
+        m_lightTimer->start();
 }
 
 void CameraSettingPage::updateLightLayout(CameraData camera)
@@ -99,7 +66,7 @@ void CameraSettingPage::updateLightLayout(CameraData camera)
             QPushButton *const pictures[] = { ui->pb_light_left_top_mxc, ui->pb_light_right_top_mxc,
                                               ui->pb_light_left_bottom_mxc, ui->pb_light_right_bottom_mxc };
             for (int i = 0; i < 4; ++i)
-                fillLightRow(i, camera, pictures[i]);
+                fillLightRow(m_lightSwitches[size_t(i)], m_lightEdits[size_t(i)], pictures[i], camera, i);
             break;
         }
         case XEnum::DeviceModel::MZA:
@@ -108,7 +75,8 @@ void CameraSettingPage::updateLightLayout(CameraData camera)
             for (int i = 0; i < 4; ++i)
                 m_lightEdits[size_t(i)]->hide();
             for (int i = 0; i < 4; ++i)
-                fillLightRow(i, camera, m_fourLightButtons[size_t(i)]);
+                fillLightRow(m_lightSwitches[size_t(i)], m_lightEdits[size_t(i)], m_fourLightButtons[size_t(i)], camera,
+                             i);
             break;
         case XEnum::DeviceModel::MXD:
         case XEnum::DeviceModel::MZB: {
@@ -127,7 +95,8 @@ void CameraSettingPage::updateLightLayout(CameraData camera)
             for (QLineEdit *edit : m_lightEdits)
                 edit->hide();
             for (int i = 0; i < count; ++i)
-                fillLightRow(i, camera, count == 4 ? m_fourLightButtons[size_t(i)] : m_sixLightButtons[size_t(i)]);
+                fillLightRow(m_lightSwitches[size_t(i)], m_lightEdits[size_t(i)],
+                             count == 4 ? m_fourLightButtons[size_t(i)] : m_sixLightButtons[size_t(i)], camera, i);
             break;
         }
         default: {

@@ -10,6 +10,7 @@
 #include "model/configdata.h"
 #include "results/formimage.h"
 #include "widgets/drvmessagebox.h"
+#include "wizard/camerarequests.h"
 #include "workspace/deviceworkspace.h"
 
 #include <QJsonObject>
@@ -147,11 +148,6 @@ void CameraSettingPage::showEvent(QShowEvent *event)
     m_calibrationConfig = m_config->currentProjectConfig().Calibration;
 }
 
-QWidget *CameraSettingPage::messageParent() const
-{
-    return m_equipment.data();
-}
-
 void CameraSettingPage::onAutoParamState(int state)
 {
     refreshPage();
@@ -171,7 +167,7 @@ void CameraSettingPage::onAutoParamState(int state)
         if (m_equipment)
             m_equipment->showWaitingSpin(tr("调节中"), false);
         if (state == 3)
-            DrvMessageBox::showMessage(messageParent(), tr("调节超时"), 1, 0, QString(), true);
+            DrvMessageBox::showMessage(m_equipment.data(), tr("调节超时"), 1, 0, QString(), true);
         restartContinuousCapture();
         break;
     default:
@@ -184,7 +180,7 @@ void CameraSettingPage::sendContinuousImageCapture()
     if (m_equipment)
         m_equipment->showWaitingSpin(tr("请等待"), true);
     const QString key = XEnum::toQString(XEnum::OrderKey::ContinuousImageCapture);
-    sendOrder({ { key, key } }, XEnum::OrderKey::ContinuousImageCapture);
+    m_requests->sendOrder({ { key, key } }, XEnum::OrderKey::ContinuousImageCapture);
 }
 
 void CameraSettingPage::restartContinuousCapture()
@@ -203,7 +199,7 @@ void CameraSettingPage::restartContinuousCapture()
         },
         [self] {
             if (self)
-                DrvMessageBox::showMessage(self->messageParent(), tr("采集图片超时"), 1, 0, QString(), true);
+                DrvMessageBox::showMessage(self->m_equipment.data(), tr("采集图片超时"), 1, 0, QString(), true);
         },
         [self] {
             if (!self)

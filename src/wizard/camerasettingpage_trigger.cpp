@@ -9,76 +9,10 @@
 #include "widgets/toastlevel.h"
 #include "workspace/deviceworkspace.h"
 
-void CameraSettingPage::connectTriggerControls()
-{
-    connect(ui->pushButton_inner_trigger, &QPushButton::clicked, this, [this] {
-        ui->widget_inner_trigger->show();
-        ui->widget_outer_trigger->hide();
-        ui->widget_communiInput->hide();
-    });
-    connect(ui->pushButton_outer_trigger, &QPushButton::clicked, this, &CameraSettingPage::onOuterTriggerClicked);
-    connect(ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CameraSettingPage::onOuterTriggerModeChanged);
-    connect(ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index == 0 && m_equipment)
-            fillAvailableIoLines();
-    });
-    connect(ui->radioButton_use_hex, &QRadioButton::clicked, this, [this](bool hex) {
-        QLOG_DEBUG() << "set use hex string trigger" << hex;
-        ui->label_string_trig_text->setVisible(!hex);
-        ui->lineEdit_string_text->setVisible(!hex);
-        ui->label_string_trig_text_hex->setVisible(hex);
-        ui->lineEdit_string_text_hex->setVisible(hex);
-    });
-    const auto checkTrigger = [this](const QString &text) {
-        QString error;
-        toastCheck(m_config->checkTriggerString(text, QString(), error), error);
-    };
-    connect(ui->lineEdit_string_text, &QLineEdit::editingFinished, this,
-            [this, checkTrigger] { checkTrigger(ui->lineEdit_string_text->text()); });
-    connect(ui->lineEdit_string_text_hex, &QLineEdit::editingFinished, this, [this, checkTrigger] {
-        QLOG_DEBUG() << "check hex text";
-        checkTrigger(ui->lineEdit_string_text_hex->text());
-    });
-    connect(ui->radioButton_CommuniInput, &QRadioButton::clicked, this, [this](bool on) {
-        ui->lineEdit_CommuniInput->setVisible(on);
-        ui->label_scripts->setVisible(on);
-    });
-    connect(ui->lineEdit_CommuniInput, &QLineEdit::editingFinished, this, [this] {
-        QString error;
-        toastCheck(m_config->checkCommuniInput(ui->lineEdit_CommuniInput->text().trimmed(), error), error);
-    });
-}
-
 void CameraSettingPage::showToast(const QString &text, int timeoutMs)
 {
     if (m_equipment)
         m_equipment->showToast(ToastLevels::Error, text, timeoutMs);
-}
-
-void CameraSettingPage::toastCheck(int result, const QString &error)
-{
-    if (result != 0)
-        showToast(error, 3000);
-}
-
-void CameraSettingPage::onOuterTriggerClicked()
-{
-    ui->widget_inner_trigger->hide();
-    ui->widget_outer_trigger->show();
-    ui->widget_communiInput->show();
-    if (visibleRegion().isEmpty())
-        return;
-    int index = ui->comboBox_outer_trig_type->currentIndex();
-    QLOG_DEBUG() << "outer_trigger_index:" << index;
-    if (m_triggerConfig.Type == 0) {
-        index = 0;
-        QLOG_DEBUG() << "outer trigger index:" << index;
-    }
-    ui->comboBox_outer_trig_type->setCurrentIndex(index);
-    onOuterTriggerModeChanged(index);
-    m_triggerConfig.Type = index + 1;
-    updateTriggerWidgets(getTriggerConfig());
 }
 
 void CameraSettingPage::onOuterTriggerModeChanged(int index)
@@ -98,15 +32,6 @@ void CameraSettingPage::onOuterTriggerModeChanged(int index)
         ui->widget_io_trig->hide();
         ui->widget_communiInput->show();
     }
-}
-
-void CameraSettingPage::fillAvailableIoLines()
-{
-    const QStringList lines = m_config->getAvailableTriggerIoLines();
-    ui->comboBox_trig_channel->clear();
-    ui->comboBox_trig_channel->addItems(lines);
-    if (lines.isEmpty())
-        showToast(tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 10000);
 }
 
 TriggerData CameraSettingPage::getTriggerConfig()

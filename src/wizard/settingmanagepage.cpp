@@ -20,6 +20,7 @@
 #include "wizard/graphicaloption.h"
 #include "wizard/wizardresources.h"
 #include "wizard/wizardsteps.h"
+#include "wizard/wizardsteptexts.h"
 #include "workspace/deviceworkspace.h"
 
 #include <QEvent>
@@ -65,6 +66,7 @@ SettingManagePage::SettingManagePage(std::shared_ptr<ConfigData> config, std::sh
     initWizardResources();
     ui->setupUi(this);
     ui->retranslateUi(this);
+    m_stepTexts = std::make_unique<WizardStepTexts>(*ui, *m_config, m_stepIndicators);
     initWindows();
     connectSignals();
     ISettingPage::installWheelFilter(this, this);
@@ -467,7 +469,7 @@ void SettingManagePage::onStackIndexChanged(int index)
         return;
     ui->pushButton_previous->setVisible(index != CameraStep);
     QLOG_DEBUG() << "onStackIndexChanged index is:" << index;
-    ui->pushButton_next->setText(stepNextText(index));
+    ui->pushButton_next->setText(m_stepTexts->nextText(index));
     highlightStep(index);
 
     const QPointer<SettingManagePage> self(this);
@@ -543,43 +545,7 @@ void SettingManagePage::highlightStep(int step)
         m_stepIndicators.at(step)->setSelected(true);
         m_stepIndicators.at(step)->update();
     }
-    ui->label_tip->setText(stepTip(step));
-}
-
-QString SettingManagePage::stepTip(int step) const
-{
-    const int type = m_config->currentProjectConfig().Type;
-    if (type == int(XEnum::ProjectType::Ai))
-        return QString();
-    const bool autoLoc = type == int(XEnum::ProjectType::AutoLoc);
-    switch (step) {
-    case CameraStep:
-        return tr("第1步：设置图像采集参数及相机触发方式。");
-    case TemplateStep:
-        return autoLoc ? tr("第2步：添加基准图像并设置工具。") : tr("第2步：添加基准图像。");
-    case ToolStep:
-        return autoLoc ? tr("第3步：工具列表，可编辑或删除工具。") : tr("第3步：选择模板并添加工具，进行任务设定。");
-    case OutputStep:
-        return tr("第4步：配置方案内模板和工具的输出相关参数。");
-    default:
-        return QString();
-    }
-}
-
-void SettingManagePage::setStepCaptions(int projectType)
-{
-    QStringList captions;
-    if (projectType == int(XEnum::ProjectType::General))
-        captions = QStringList { tr("相机调试"), tr("模板添加"), tr("工具设定"), tr("输出配置") };
-    else if (projectType == int(XEnum::ProjectType::AutoLoc))
-        captions = QStringList { tr("相机调试"), tr("模板配置"), tr("工具添加"), tr("输出配置") };
-    else
-        return;
-    m_captionType = projectType;
-    for (int step = CameraStep; step <= OutputStep; ++step) {
-        if (auto *indicator = findChild<GraphicalOption *>(QString::fromLatin1(StepNames[step])))
-            indicator->setCaption(captions.at(step));
-    }
+    ui->label_tip->setText(m_stepTexts->tip(step));
 }
 
 void SettingManagePage::resetPage(int step)
@@ -594,7 +560,7 @@ void SettingManagePage::resetPage(int step)
         onStackIndexChanged(step);
     if (!self)
         return;
-    setStepCaptions(m_config->currentProjectConfig().Type);
+    m_stepTexts->setCaptions(m_config->currentProjectConfig().Type);
     m_btnReuseBody = BtnReuseBody();
     ui->pushButton_next->setText(tr("下一步"));
     ui->pushButton_previous->setText(tr("上一步"));
@@ -617,25 +583,7 @@ void SettingManagePage::onToolEditorShown(int index)
 void SettingManagePage::onBtnReuseRequest(const BtnReuseBody &body)
 {
     m_btnReuseBody = body;
-    showButtonTexts();
-}
-
-QString SettingManagePage::stepNextText(int step) const
-{
-    return step + 1 == ui->stackedWidget_SettingPage->count() ? tr("完成") : tr("下一步");
-}
-
-// The borrowing page's texts while it borrows the buttons, else the current step's own, in the current
-// language: a page may borrow again (or retranslate its texts) while it already borrows.
-void SettingManagePage::showButtonTexts()
-{
-    if (m_btnReuseBody.isReuse) {
-        ui->pushButton_next->setText(m_btnReuseBody.nextText);
-        ui->pushButton_previous->setText(m_btnReuseBody.previousText);
-    } else {
-        ui->pushButton_next->setText(stepNextText(currentStep()));
-        ui->pushButton_previous->setText(tr("上一步"));
-    }
+    m_stepTexts->showButtonTexts(m_btnReuseBody, currentStep());
 }
 
 void SettingManagePage::onBtnSetVisible(bool visible)
@@ -650,8 +598,5 @@ void SettingManagePage::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    // The form's texts are those of step 1; show the current step's again, in the new language.
-    setStepCaptions(m_captionType);
-    ui->label_tip->setText(stepTip(currentStep()));
-    showButtonTexts();
+    m_stepTexts->retranslate(m_btnReuseBody, currentStep());
 }

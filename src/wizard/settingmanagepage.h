@@ -23,6 +23,7 @@ class ICameraStep;
 class IOutputStep;
 class TemplateSettingPage;
 class ToolSettingPage;
+class WizardStepTexts;
 
 namespace Ui {
 class SettingManagePage;
@@ -110,10 +111,6 @@ private:
     void guardedClick(void (SettingManagePage::*handler)());
     void onGraphicalButtonClicked(int step);
     void highlightStep(int step);
-    void setStepCaptions(int projectType);
-    QString stepTip(int step) const;
-    QString stepNextText(int step) const;
-    void showButtonTexts();
     void onToolEditorShown(int index);
     void onBtnReuseRequest(const BtnReuseBody &body);
     void onBtnSetVisible(bool visible);
@@ -148,6 +145,6 @@ private:
     IOutputStep *m_outputStep = nullptr;
     QVector<GraphicalOption *> m_stepIndicators;
     BtnReuseBody m_btnReuseBody;
-    int m_captionType = int(XEnum::ProjectType::General); // the kind of project the step captions were set for
     bool m_clickGuard = false;
+    std::unique_ptr<WizardStepTexts> m_stepTexts;
 };

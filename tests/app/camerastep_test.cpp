@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace kavrin::test {
 namespace {
@@ -65,11 +66,23 @@ TEST_F(CameraStepTest, editingTheProjectOpensTheSensorsCameraControls)
     EXPECT_FALSE(inWorkspace<QWidget>("widget_image_mxa")->isVisible());
 
     // A drag of about a second: a handful of requests, the last with the drag's end.
+    // The test ends each send interval itself (virtual time), after every eighth change.
+    auto *page = inWorkspace<CameraSettingPage>("CameraSettingPage");
+    ASSERT_NE(page, nullptr);
+    page->setSendDelayForTesting(600000);
+    auto *sendTimer = page->findChild<QTimer *>(QStringLiteral("exposureTimer"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(sendTimer, nullptr);
     sensor->clearReceived();
     auto *exposure = inWorkspace<QSlider>("horizontalSliderExposure");
     for (int step = 1; step <= 40; ++step) {
         exposure->setValue(1000 + step * 25);
-        QTest::qWait(25);
+        if (step % 8 != 0)
+            continue;
+        ASSERT_TRUE(sendTimer->isActive());
+        const int before = int(cameraSets().size());
+        sendTimer->stop();
+        QMetaObject::invokeMethod(sendTimer, "timeout", Qt::DirectConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cameraSets().size() > before; }, 3000));
     }
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -93,12 +93,18 @@ TEST_F(CameraRequestsTest, eachControlSendsItsKeyAtItsRate)
 
 TEST_F(CameraRequestsTest, aThrottledSliderSendsOncePerIntervalWithTheValueAtFiring)
 {
-    page->setSendDelayForTesting(100);
     auto *slider = child<QSlider>("horizontalSliderExposure");
-    // A drag of one second in steps of 20 ms.
+    QTimer *sendTimer = timer("exposureTimer");
+    // A drag of fifty changes; the send interval ends after every fifth (virtual time).
     for (int step = 1; step <= 50; ++step) {
         slider->setValue(1000 + step * 10);
-        QTest::qWait(20); // the drag's pace
+        if (step % 5 != 0)
+            continue;
+        // The first change of the interval started the timer; the later ones left it running.
+        ASSERT_TRUE(sendTimer->isActive());
+        const int before = int(cameraSets().size());
+        fire(sendTimer);
+        ASSERT_TRUE(waitForSets(before + 1));
     }
     const int lastValue = slider->value();
     // The send timers have ended and the drag's end has reached the sensor.

@@ -10,6 +10,7 @@
 #include "support/emulator/sensoremulator.h"
 #include "support/emulator/workspaceresponder.h"
 #include "support/private_network.h"
+#include "support/readeverythingsent.h"
 #include "support/smallsensorinfo.h"
 #include "support/standinpages.h"
 #include "tooledit/custrequesthandler.h"
@@ -156,7 +157,8 @@ protected:
         workspace->requestEquipmentParameters();
         ASSERT_TRUE(QTest::qWaitFor([this] { return sensor->receivedWithOrder("SwitchRunMode").size() > 0; }, 3000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return log.contains("spin(,0)"); }, 3000));
-        QTest::qWait(50);
+        // What the load sent is read before the record of received requests starts afresh.
+        ASSERT_TRUE(readEverythingSent(*workspace->hub(), config(), *sensor));
         log.clear();
         boxes.clear();
         sensor->clearReceived();
