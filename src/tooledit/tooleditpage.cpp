@@ -183,8 +183,8 @@ void ToolEditPage::preparePage(ToolWidget *page)
     if (m_workspace)
         page->setWorkspace(m_workspace);
     page->offline_test_mode = m_isOfflineMode;
-    if (m_offlineImagesGiven)
-        page->setOfflineImages(m_offlineImages);
+    if (m_offlineImages)
+        page->setOfflineImages(*m_offlineImages);
 }
 
 void ToolEditPage::onColorPicked(QRgb rgb, bool add)

@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class CommuniManager;
 class ConfigData;
@@ -155,8 +156,8 @@ private:
     // The creators of the types with a page as registered when the host was made; the pages made so far.
     QMap<int, ToolPageFactory::Creator> m_creators;
     QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
-    QVector<OfflineImageInfo> m_offlineImages; // the pictures last given, for the pages made later
-    bool m_offlineImagesGiven = false;
+    // The pictures last given, for the pages made later; none until the first are given.
+    std::optional<QVector<OfflineImageInfo>> m_offlineImages;
     std::unique_ptr<ToolEditTestButton> m_testButton;
 
     friend class ToolEditTestButton;

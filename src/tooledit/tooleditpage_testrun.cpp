@@ -21,7 +21,9 @@ OfflineImageInfo ToolEditPage::selectedOfflineImage() const
 {
     // Every page holds the pictures the host was last given.
     ToolWidget *page = currentPage();
-    for (const OfflineImageInfo &image : page ? page->offlineImages() : m_offlineImages) {
+    const QVector<OfflineImageInfo> images
+        = page ? page->offlineImages() : m_offlineImages.value_or(QVector<OfflineImageInfo>());
+    for (const OfflineImageInfo &image : images) {
         if (image.isSelected)
             return image;
     }
@@ -145,7 +147,6 @@ void ToolEditPage::slotOfflineImageChanged(QVector<OfflineImageInfo> images)
     for (const std::shared_ptr<ToolWidget> &each : qAsConst(m_toolPages))
         each->setOfflineImages(images);
     m_offlineImages = images;
-    m_offlineImagesGiven = true;
 }
 
 void ToolEditPage::stopOfflineTestRun()

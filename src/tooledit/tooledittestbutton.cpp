@@ -219,7 +219,8 @@ void ToolEditTestButton::runSingleOffline()
     const OfflineImageInfo image = m_host.selectedOfflineImage();
     if (image.imageId.isEmpty()) {
         QLOG_WARN() << "No offline image selected!";
-        m_host.showMessage(QCoreApplication::translate("ToolEditPage", "请先选中一张离线图像!"), QCoreApplication::translate("ToolEditPage", "警告"));
+        m_host.showMessage(QCoreApplication::translate("ToolEditPage", "请先选中一张离线图像!"),
+                           QCoreApplication::translate("ToolEditPage", "警告"));
         return;
     }
     QLOG_INFO() << "Current image test run";
@@ -229,7 +230,7 @@ void ToolEditTestButton::runSingleOffline()
     if (m_host.m_workspace)
         m_host.m_workspace->showWaitingSpin(QCoreApplication::translate("ToolEditPage", "运行中"), true);
     QObject::connect(page, &ToolWidget::signalOfflineOnceTestRunFinished, &m_host, &ToolEditPage::onSingleRunFinished,
-            Qt::UniqueConnection);
+                     Qt::UniqueConnection);
     // Without a result the spinner would stay for good: the run ends after the test time-out.
     delete m_singleRunTimer;
     m_singleRunTimer = new QTimer(&m_host);
