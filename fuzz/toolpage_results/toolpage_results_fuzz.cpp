@@ -16,6 +16,7 @@
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpagefactory.h"
+#include "tooledit/toolpageofflinecycle.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/toolpages.h"
 #include "widgets/modalexec.h"
@@ -118,7 +119,7 @@ struct TypeHost
         host->slotCurrentTemplateUuidChanged(TemplateUuid);
         ToolWidget *page = host->toolPage(type);
         page->request_timeout_ms = 0;
-        page->offline_retry_ms = 0;
+        page->offlineCycle().setRetryMs(0);
     }
 
     std::unique_ptr<FuzzImagePage> imagePage;

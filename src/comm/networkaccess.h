@@ -53,7 +53,7 @@ class QEventLoop;
 // sync | tooledit/templatesettingpage_register.cpp  | DeleteTemplateImage, TemplateUuid      | request
 // sync | tooledit/toolwidget_testrun.cpp            | correction mask: NewTemplateImage      | 180000 (page's request)
 // sync | tooledit/tooleditpage.cpp                  | end of an edit: StopRun, ProjectUuid   | long
-// sync | tooledit/tooleditpage_testrun.cpp          | start of a continuous test: ResultList | test
+// sync | tooledit/tooledittestbutton.cpp            | start of a continuous test: ResultList | test
 // sync | tooledit/tooleditpage_results.cpp          | parameter test: ResultList             | test
 // sync | tooledit/tooleditpage_results.cpp          | training: ResultList                   | test
 // loop | comm/networkaccess.cpp                     | syncRequest's own wait                 | the caller's time-out

@@ -12,6 +12,8 @@
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/tooleditresources.h"
 #include "tooledit/tooleditsession.h"
+#include "tooledit/tooledittestbutton.h"
+#include "tooledit/tooledittrainingwatch.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpagefactory.h"
@@ -38,6 +40,10 @@ ToolEditPage::ToolEditPage(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     , m_config(std::move(config))
     , m_link(std::move(link))
     , m_imagePage(imagePage)
+    , m_trainingWatch(std::make_unique<ToolEditTrainingWatch>(
+          this, m_config, m_link, [this] { return m_testWait.waiting; },
+          [this](const QJsonObject &content) { getTemplateSourceResultAndCheck(content); }))
+    , m_testButton(std::make_unique<ToolEditTestButton>(*this))
 {
     initToolEditResources();
     ui->setupUi(this);
@@ -177,8 +183,8 @@ void ToolEditPage::preparePage(ToolWidget *page)
     if (m_workspace)
         page->setWorkspace(m_workspace);
     page->offline_test_mode = m_isOfflineMode;
-    if (m_offlineImagesGiven)
-        page->setOfflineImages(m_offlineImages);
+    if (m_offlineImages)
+        page->setOfflineImages(*m_offlineImages);
 }
 
 void ToolEditPage::onColorPicked(QRgb rgb, bool add)
@@ -218,8 +224,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     }
     m_toolType = toolType;
     m_toolData = tool;
-    m_trainedSinceOpen = false;
-    disarmPatternCatcher();
+    m_trainingWatch->toolOpened();
     m_config->setEditingToolType(toolType);
     m_config->m_showResultWhileEditing = true;
     QLOG_DEBUG() << "updatewindows";
@@ -293,7 +298,8 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     }
 
     // A new tool's default ROIs have been trained above: that training counts, though the record has no MD5 yet.
-    m_config->setIsTrainOK(!page->isTrainRequired() || !m_toolData.PatternMd5.isEmpty() || m_trainedSinceOpen);
+    m_config->setIsTrainOK(!page->isTrainRequired() || !m_toolData.PatternMd5.isEmpty()
+                           || m_trainingWatch->trainedSinceOpen());
     page->setEditEnabled(true);
     page->initUiState();
 
@@ -307,7 +313,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
 
     m_testStopped = true;
     m_onlineRunStopped = true;
-    setTestButton(false);
+    m_testButton->setRunning(false);
     ui->curImageTestRunPushButton->setVisible(m_isOfflineMode);
     return true;
 }
@@ -427,10 +433,7 @@ void ToolEditPage::onCancelClicked()
 void ToolEditPage::onEditFinished(bool bOk)
 {
     // A confirmed tool whose training answer is still on its way gets its pattern when the answer comes.
-    if (bOk && m_patternAwaited)
-        m_patternToolConfirmed = true;
-    else
-        disarmPatternCatcher();
+    m_trainingWatch->editEnded(bOk);
     if (!m_workspace)
         return;
     m_workspace->resetImageView();
@@ -441,7 +444,7 @@ void ToolEditPage::onEditFinished(bool bOk)
     }
     ui->widget_testing->hide();
     ui->widget_display->hide();
-    setTestButton(false);
+    m_testButton->setRunning(false);
 
     const QString toolUuid = m_toolData.Uuid;
     if (m_config->getRunningState() != 0) {
@@ -480,7 +483,7 @@ void ToolEditPage::onEditFinished(bool bOk)
         }
         ui->widget_testing->hide();
         page->setRunControlsEnabled(true);
-        setTestButton(false);
+        m_testButton->setRunning(false);
     }
 }
 
@@ -503,7 +506,7 @@ void ToolEditPage::resetTestState()
     m_displayRunning = true;
     ui->widget_testing->hide();
     ui->widget_display->hide();
-    setTestButton(false);
+    m_testButton->setRunning(false);
     ToolWidget *page = currentPage();
     if (page && page->traits().hasOnlinePanel())
         page->setRunControlsEnabled(true);
@@ -537,13 +540,6 @@ void ToolEditPage::slotShowCancleConfirmButton(bool show)
     ui->stackedWidget_test->setVisible(show);
     ui->pushButton_cancel->setVisible(show);
     ui->pushButton_confirm->setVisible(show);
-}
-
-void ToolEditPage::setTestButton(bool running)
-{
-    ui->pushButton_test->setText(running ? tr("停止运行") : tr("测试运行"));
-    ui->pushButton_test->setIcon(QIcon(running ? QStringLiteral(":/image/resources/image/icon_stop_default.png")
-                                               : QStringLiteral(":/image/resources/image/icon_run_default.svg")));
 }
 
 void ToolEditPage::showEvent(QShowEvent *event)

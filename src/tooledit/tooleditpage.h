@@ -4,6 +4,7 @@
 #include "model/offlineimageinfo.h"
 #include "model/tooldata.h"
 #include "tooledit/algorithmtestresult.h"
+#include "tooledit/tooledittestwait.h"
 #include "tooledit/toolpagefactory.h"
 #include "workspace/isettingpage.h"
 
@@ -23,7 +24,8 @@ class IToolEditWorkspace;
 class IToolImagePage;
 class IToolRoiView;
 class QProcessIndicator;
-class QTimer;
+class ToolEditTestButton;
+class ToolEditTrainingWatch;
 class ToolWidget;
 
 namespace Ui {
@@ -35,8 +37,10 @@ class ToolEditPage;
 // wait may have deleted it. The workspace and image page are borrowed and checked before every use.
 //
 // The implementation is split by job: tooleditpage.cpp (form, factory, wiring, opening, confirm,
-// cancel, end of edit), tooleditpage_testrun.cpp (test button, pause view, offline runs) and
-// tooleditpage_results.cpp (retests, training requests, results, online test panel).
+// cancel, end of edit), tooleditpage_testrun.cpp (test button, pause view, offline mode and images) and
+// tooleditpage_results.cpp (retests, training requests, results, online test panel); the parts it owns hold the
+// test button's runs (ToolEditTestButton), the waits of its blocking tests (ToolEditTestWait) and the training
+// answers that come after their wait (ToolEditTrainingWatch).
 class ToolEditPage : public ISettingPage
 {
     Q_OBJECT
@@ -75,8 +79,8 @@ public:
     // Waits of the host's requests; tests shorten them. The long one is the stop at the end of an edit; a tool test
     // (a parameter test, a training, the start of a cycle, a single offline run) waits for the test time-out.
     void setLongRequestTimeoutMs(int ms) { m_longRequestTimeoutMs = ms; }
-    void setTestRequestTimeoutMs(int ms) { m_testRequestTimeoutMs = ms; }
-    void setStopSpinnerMs(int ms) { m_stopSpinnerMs = ms; }
+    void setTestRequestTimeoutMs(int ms) { m_testWait.testRequestMs = ms; }
+    void setStopSpinnerMs(int ms) { m_testWait.stopSpinnerMs = ms; }
 
 public Q_SLOTS:
     void slotCurrentTemplateUuidChanged(QString templUuid);
@@ -125,22 +129,10 @@ private:
     void returnToWizard();
     void setCancelConfirmVisible(bool visible);
     void showMessage(const QString &text, const QString &title = QString());
-    void setTestButton(bool running);
-    void showRunningWidgets();
-    void startTest();
-    void stopTest();
-    void offlineStop();
-    void runSingleOffline();
     void showTemplatePicture(const QString &templateUuid);
     void setOcrInteractionOff();
     // Ends a blocking test's wait and runs the test of an edit that came meanwhile; nothing once the host is gone.
     void endTestWait(const QPointer<ToolEditPage> &self);
-    // A training's wait ends on the first message with a result list, which may be a picture pushed before the
-    // training's answer; the answer with the open tool's pattern is then taken when it comes.
-    void armPatternCatcher();
-    void disarmPatternCatcher();
-    void storeConfirmedPattern(const QJsonObject &content);
-    void takeLateTrainingAnswer(const QJsonObject &content);
 
     Ui::ToolEditPage *ui;
     std::shared_ptr<ConfigData> m_config;
@@ -159,24 +151,14 @@ private:
     bool m_onlineRunStopped = true;
     int m_onlineTesting = 0;
     bool m_isOfflineMode = false;
-    bool m_testWaiting = false; // a parameter test or a training waits for its reply
-    bool m_retestPending = false; // a parameter edit came during that wait
-    bool m_trainedSinceOpen = false; // a training of the open tool was answered with its pattern since it was opened
-    bool m_patternAwaited = false; // a training's answer with the open tool's pattern has not come yet
-    QMetaObject::Connection m_patternCatcher;
-    QString m_patternToolUuid; // the tool whose training answer is awaited
-    bool m_patternToolConfirmed = false; // that tool's edit ended with 确定: its answer goes to the working project
-    QJsonObject m_patternAnswerInWait; // an answer with the pattern that came while a wait had not ended yet
-    // The newest test result pushed during that wait: shown once the reply's own entry has been, as the sensor
-    // sends it after the reply.
-    std::optional<XStruct::AlgorithmTestResult> m_heldTestResult;
+    ToolEditTestWait m_testWait;
+    std::unique_ptr<ToolEditTrainingWatch> m_trainingWatch;
     // The creators of the types with a page as registered when the host was made; the pages made so far.
     QMap<int, ToolPageFactory::Creator> m_creators;
     QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
-    QVector<OfflineImageInfo> m_offlineImages; // the pictures last given, for the pages made later
-    bool m_offlineImagesGiven = false;
-    QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, owned by the host
-    int m_stopSpinnerMs = 1000;
-    // A test the sensor never answers ends after a minute, so that the spinner does not cover the page for long.
-    int m_testRequestTimeoutMs = 60000;
+    // The pictures last given, for the pages made later; none until the first are given.
+    std::optional<QVector<OfflineImageInfo>> m_offlineImages;
+    std::unique_ptr<ToolEditTestButton> m_testButton;
+
+    friend class ToolEditTestButton;
 };

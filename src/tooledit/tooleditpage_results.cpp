@@ -9,6 +9,7 @@
 #include "core/utils_text.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
+#include "tooledit/tooledittrainingwatch.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolwidget.h"
@@ -27,18 +28,6 @@ QJsonObject contentOf(const QJsonObject &message)
     return message.value(key(XEnum::MessageKey::Content)).toObject();
 }
 
-// Whether a reply's content holds a trained pattern of the tool: a result of that tool with its type and pattern path.
-bool carriesPatternOf(const QJsonObject &content, const QString &toolUuid)
-{
-    for (const QJsonValue &value : content.value(key(XEnum::TestResultKey::ResultList)).toArray()) {
-        const QJsonObject result = value.toObject();
-        if (result.value(key(XEnum::RequestParamKey::ToolUuid)).toString() == toolUuid
-            && result.contains(key(XEnum::RoiKey::AlgType)) && result.contains(key(XEnum::TestResultKey::PatternPath)))
-            return true;
-    }
-    return false;
-}
-
 bool showsCharacters(const ToolWidget *page)
 {
     return page && page->traits().onlinePanel == ToolTraits::OnlinePanel::Characters;
@@ -52,17 +41,17 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
     if (!page)
         return;
     // One blocking test at a time: an edit made while a test waits is tested once that wait has ended.
-    if (m_testWaiting) {
-        m_retestPending = true;
+    if (m_testWait.waiting) {
+        m_testWait.retestPending = true;
         QLOG_DEBUG() << "parameter test waits for the running one";
         return;
     }
     const bool spinner = page->traits().spinsWhileRetesting;
     const QPointer<ToolEditPage> self(this);
-    m_testWaiting = true;
-    m_retestPending = false;
+    m_testWait.waiting = true;
+    m_testWait.retestPending = false;
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::TestResultKey::ResultList), m_testRequestTimeoutMs,
+        m_link, key(XEnum::TestResultKey::ResultList), m_testWait.testRequestMs,
         [&] {
             if (spinner && m_workspace)
                 m_workspace->showWaitingSpin(tr("等待中"), true);
@@ -80,8 +69,8 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
         [&](const QJsonObject &message) {
             if (!self)
                 return;
-            if (carriesPatternOf(contentOf(message), m_toolUuid))
-                disarmPatternCatcher();
+            if (ToolEditTrainingWatch::carriesPatternOf(contentOf(message), m_toolUuid))
+                m_trainingWatch->disarm();
             getTemplateSourceResultAndCheck(contentOf(message));
             if (m_workspace)
                 m_workspace->setLightValue(false);
@@ -108,18 +97,15 @@ void ToolEditPage::endTestWait(const QPointer<ToolEditPage> &self)
 {
     if (!self)
         return;
-    m_testWaiting = false;
-    if (m_patternAwaited && !m_patternAnswerInWait.isEmpty()) {
-        const QJsonObject answer = m_patternAnswerInWait;
-        takeLateTrainingAnswer(answer);
-    }
-    if (m_heldTestResult) {
-        const XStruct::AlgorithmTestResult held = *m_heldTestResult;
-        m_heldTestResult.reset();
+    m_testWait.waiting = false;
+    m_trainingWatch->takeAnswerHeldInWait();
+    if (m_testWait.heldResult) {
+        const XStruct::AlgorithmTestResult held = *m_testWait.heldResult;
+        m_testWait.heldResult.reset();
         updateTestResult(held);
     }
-    if (m_retestPending) {
-        m_retestPending = false;
+    if (m_testWait.retestPending) {
+        m_testWait.retestPending = false;
         slotFuncTestAlgorithmParameterChanged();
     }
 }
@@ -129,18 +115,18 @@ void ToolEditPage::onRequestTrainOnce()
     ToolWidget *page = currentPage();
     if (!page)
         return;
-    if (m_testWaiting) {
+    if (m_testWait.waiting) {
         QLOG_DEBUG() << "training request dropped: a test still waits for its reply";
         return;
     }
     page->syncWithRoiList();
     const QPointer<ToolEditPage> self(this);
-    m_testWaiting = true;
-    m_retestPending = false;
+    m_testWait.waiting = true;
+    m_testWait.retestPending = false;
     if (page->isTrainRequired())
-        armPatternCatcher();
+        m_trainingWatch->arm(m_toolUuid);
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::TestResultKey::ResultList), m_testRequestTimeoutMs,
+        m_link, key(XEnum::TestResultKey::ResultList), m_testWait.testRequestMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("等待中"), true);
@@ -173,10 +159,10 @@ void ToolEditPage::onRequestTrainOnce()
                     current->updateToolData(m_toolData);
                 }
             }
-            if (carriesPatternOf(contentOf(message), m_toolUuid))
-                disarmPatternCatcher();
+            if (ToolEditTrainingWatch::carriesPatternOf(contentOf(message), m_toolUuid))
+                m_trainingWatch->disarm();
             if (getTemplateSourceResultAndCheck(contentOf(message)) == 0 && m_config->getIsTrainOK())
-                m_trainedSinceOpen = true;
+                m_trainingWatch->setTrained();
             if (m_workspace)
                 m_workspace->setLightValue(false);
         },
@@ -196,73 +182,6 @@ void ToolEditPage::onRequestTrainOnce()
                 m_workspace->showWaitingSpin(QString(), false);
         });
     endTestWait(self);
-}
-
-void ToolEditPage::armPatternCatcher()
-{
-    disarmPatternCatcher();
-    if (!m_link)
-        return;
-    m_patternAwaited = true;
-    m_patternToolUuid = m_toolUuid;
-    // Connected before the training's own wait, so that the answer is seen even when it comes right after the
-    // message that ended that wait, or after the tool was confirmed.
-    m_patternCatcher = connect(m_link.get(), &CommuniManager::signalCommuniManagerToControl, this,
-                               [this](const QJsonObject &message) {
-                                   const QJsonObject content = contentOf(message);
-                                   if (!m_patternAwaited || !carriesPatternOf(content, m_patternToolUuid))
-                                       return;
-                                   if (m_patternToolConfirmed) {
-                                       storeConfirmedPattern(content);
-                                       return;
-                                   }
-                                   // A wait that has already ended on an earlier message still runs until its
-                                   // loop returns: what it does not take is looked at when it is over.
-                                   if (m_testWaiting) {
-                                       m_patternAnswerInWait = content;
-                                       return;
-                                   }
-                                   takeLateTrainingAnswer(content);
-                               });
-}
-
-void ToolEditPage::takeLateTrainingAnswer(const QJsonObject &content)
-{
-    disarmPatternCatcher();
-    QLOG_DEBUG() << "training answer after its wait";
-    getTemplateSourceResultAndCheck(content);
-}
-
-void ToolEditPage::disarmPatternCatcher()
-{
-    m_patternAwaited = false;
-    m_patternToolConfirmed = false;
-    m_patternAnswerInWait = QJsonObject();
-    disconnect(m_patternCatcher);
-}
-
-void ToolEditPage::storeConfirmedPattern(const QJsonObject &content)
-{
-    const QString uuid = m_patternToolUuid;
-    disarmPatternCatcher();
-    for (const QJsonValue &value : content.value(key(XEnum::TestResultKey::ResultList)).toArray()) {
-        const QJsonObject result = value.toObject();
-        const QString md5 = result.value(key(XEnum::RequestParamKey::MD5)).toString();
-        if (result.value(key(XEnum::RequestParamKey::ToolUuid)).toString() != uuid || md5.isEmpty())
-            continue;
-        QLOG_DEBUG() << "training answer of a confirmed tool";
-        for (XStruct::TemplateData &templ : m_config->currentProjectConfig().TemplateList) {
-            for (XStruct::ElementData &element : templ.ElementList) {
-                for (XStruct::ToolData &tool : element.ToolDataList) {
-                    if (tool.Uuid != uuid)
-                        continue;
-                    tool.PatternPath = result.value(key(XEnum::TestResultKey::PatternPath)).toString();
-                    tool.PatternMd5 = md5;
-                }
-            }
-        }
-        return;
-    }
 }
 
 int ToolEditPage::getTemplateSourceResultAndCheck(const QJsonObject &content)
@@ -341,8 +260,8 @@ void ToolEditPage::updateTestResult(const XStruct::AlgorithmTestResult &result)
         return;
     }
     // A result that overtook the reply of the test that made it is not overwritten by that reply's entry.
-    if (m_testWaiting) {
-        m_heldTestResult = result;
+    if (m_testWait.waiting) {
+        m_testWait.heldResult = result;
         return;
     }
     if (m_imagePage) {

@@ -4,6 +4,7 @@
 #include "model/roidata.h"
 #include "model/tooldata.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -34,3 +35,14 @@ struct TestOrder
 
 // Writes a page's widgets and the view's ROIs into a tool record.
 using RecordWriteBack = std::function<void(XStruct::ToolData &record, const XStruct::RoiDataList &rois)>;
+
+// The base's order of each kind: single and repeat "AlgorTemplateSourceOnce", cycle "AlgorTemplateSourceCycle",
+// offline "AlgorOfflineOnceTestRun" on the edited record, no display run.
+TestOrder defaultTestOrder(TestKind kind);
+// The default order of kind with a page family's own orders for the runs on the sensor: once for the single and the
+// repeated test, cycle for the cycle; display and offline as by default.
+TestOrder familyTestOrder(TestKind kind, const QString &once, const QString &cycle);
+// The default order of kind, and a display run: "AlgorTemplateDisplayOnce" on the project's records, stamped.
+TestOrder displayingTestOrder(TestKind kind);
+// The "TestMethods" key some families send: 0 a single run, 1 a continuous one.
+QJsonObject testMethodsExtra(int methods);

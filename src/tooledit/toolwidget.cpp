@@ -7,6 +7,8 @@
 #include "model/xenum.h"
 #include "toolcards/toolresourcemanager.h"
 #include "tooledit/tooleditsession.h"
+#include "tooledit/toolpageofflinecycle.h"
+#include "tooledit/toolpagetestrun.h"
 #include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
 
@@ -54,15 +56,17 @@ template<typename Slider> void replaceSlider(Slider *&slider, QWidget *container
 ToolWidget::ToolWidget(QWidget *parent)
     : QWidget(parent)
     , m_session(std::make_unique<ToolEditSession>(nullptr))
+    , m_offlineCycle(std::make_unique<ToolPageOfflineCycle>(*this))
+    , m_testRun(std::make_unique<ToolPageTestRun>(*this))
 { }
 
 ToolWidget::ToolWidget(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link,
                        IToolImagePage *imagePage, QWidget *parent)
     : QWidget(parent)
-    , m_config(std::move(config))
-    , m_link(std::move(link))
-    , m_imagePage(imagePage)
-    , m_session(std::make_unique<ToolEditSession>(m_config))
+    , m_context { std::move(config), std::move(link), imagePage }
+    , m_session(std::make_unique<ToolEditSession>(m_context.config))
+    , m_offlineCycle(std::make_unique<ToolPageOfflineCycle>(*this))
+    , m_testRun(std::make_unique<ToolPageTestRun>(*this))
 { }
 
 ToolWidget::~ToolWidget()
@@ -177,11 +181,6 @@ void ToolWidget::stopLiveTestTimer()
 {
     if (live_test_timer && live_test_timer->isActive())
         live_test_timer->stop();
-}
-
-QString ToolWidget::algorithmTimeText(int milliseconds)
-{
-    return QString::number(milliseconds);
 }
 
 void ToolWidget::setTraits(const ToolTraits &traits)

@@ -6,6 +6,8 @@
 #include "model/projectconfig.h"
 #include "model/roidata.h"
 #include "model/tooldata.h"
+#include "tooledit/toolpagecontext.h"
+#include "tooledit/toolpagelabels.h"
 #include "tooledit/tooltestrun.h"
 #include "tooledit/tooltraits.h"
 
@@ -31,6 +33,8 @@ class IToolRoiView;
 class QTimer;
 class SingleSlider;
 class ToolEditSession;
+class ToolPageOfflineCycle;
+class ToolPageTestRun;
 
 namespace XStruct {
 struct AlgorithmTestResult;
@@ -84,10 +88,8 @@ public:
     bool offline_ready = true;
     int offline_image_index = 0;
     bool current_image_only = false;
-    // This page's offline mode and images, written by its own host (never shared between hosts).
+    // This page's offline mode, written by its own host (never shared between hosts).
     bool offline_test_mode = false;
-    // Pause before a cycle tries again an image that its page did not send.
-    int offline_retry_ms = 500;
 
     // --- Default ROI geometry ----------------------------------------------------------------------
     int search_margin_left = 50;
@@ -214,8 +216,6 @@ public:
     // result has none.
     bool updateBenchmark(const QJsonObject &result);
     void stopLiveTestTimer();
-    // The algorithm time as a page's lb_algorCost shows it: the whole decimal text.
-    static QString algorithmTimeText(int milliseconds);
 
     // --- Test-run support ----------------------------------------------------------------------------
     // The project reduced to the record as the only tool of this page's template, raw payloads emptied.
@@ -227,29 +227,28 @@ public:
     // In offline test mode adds "OfflineImageData" (raw pixels, YUYV when color) to content.
     void constructOfflineCommandJson(QJsonObject &content, const QPixmap &image, bool color) const;
     void startCycleTest();
-    // Starts the offline cycle and returns; results drive it from then on.
+    // The offline cycle's steps (the work is the page's offline cycle's).
     void offlineCycleTestRun();
     void onOfflineOnceTestFinished();
-    // Ends the offline cycle: nothing more is sent.
     void stopOfflineCycleTest();
     void setOnceTestRunning(bool running) { once_test_running = running; }
-    bool isOfflineCycleActive() const { return m_offlineCycleActive; }
-    // The one way an offline run starts, for the cycle and the host's single run: calls
-    // offlineOnceTestRequest and handles a page that sent nothing. True when a request went out.
-    bool runOfflineOnce(const OfflineImageInfo &image);
     // Uploads the mask as the tool's correction mask and records it in current_tool_data; true only
     // when the sensor accepted it with an MD5.
     bool uploadCorrMask(const std::shared_ptr<ConfigData> &config, const std::shared_ptr<CommuniManager> &link,
                         const cv::Mat &mask);
+    // This page's offline images (the offline cycle's).
     void setOfflineImages(const QVector<OfflineImageInfo> &images);
+    QVector<OfflineImageInfo> offlineImages() const;
+    // The page's offline cycle: its pictures, its single runs and whether it runs.
+    ToolPageOfflineCycle &offlineCycle() const { return *m_offlineCycle; }
 
     // --- Shared page steps (pages built with the page context) -----------------------------------
-    std::shared_ptr<ConfigData> config() const { return m_config; }
-    std::shared_ptr<CommuniManager> link() const { return m_link; }
-    IToolImagePage *imagePage() const { return m_imagePage; }
+    std::shared_ptr<ConfigData> config() const { return m_context.config; }
+    std::shared_ptr<CommuniManager> link() const { return m_context.link; }
+    IToolImagePage *imagePage() const { return m_context.imagePage; }
     // The device workspace for toasts and the main page's OK tips (not owned); null until the host hands it over.
-    IToolEditWorkspace *workspace() const { return m_workspace; }
-    void setWorkspace(IToolEditWorkspace *workspace) { m_workspace = workspace; }
+    IToolEditWorkspace *workspace() const { return m_context.workspace; }
+    void setWorkspace(IToolEditWorkspace *workspace) { m_context.workspace = workspace; }
     // The image page's view; null without an image page or a view. Every caller checks.
     IToolRoiView *imageView() const;
     // True when the working project holds the page's template with an element to store its tools in.
@@ -274,34 +273,12 @@ public:
     void keepSubEditStart(const XStruct::ToolData &record);
     const XStruct::ToolData &subEditStart();
     // ------------------------------------------------------------------------------------------------
-    // ToolUuid and TestContent (the working project reduced to record), plus extra keys, under order.
-    QJsonObject testContent(const XStruct::ToolData &record, const QJsonObject &extra = {});
+    // ToolUuid and TestContent (the working project reduced to record), plus extra keys, under order (the page's
+    // test run's).
     void sendTest(const XStruct::ToolData &record, const QString &order, const QJsonObject &extra = {});
-    // One offline run: PosCorrectConfig/PosCorrectToolUuid when asked, OfflineImageData, then
-    // offline_ready := false and the send under "AlgorOfflineOnceTestRun".
-    void sendOfflineTest(const XStruct::ToolData &record, const OfflineImageInfo &image, bool withPosCorrect,
-                         const QJsonObject &extra = {});
-    // The default order of kind with a page family's own orders for the runs on the sensor: once for the single
-    // and the repeated test, cycle for the cycle; display and offline as by default.
-    TestOrder familyTestOrder(TestKind kind, const QString &once, const QString &cycle) const;
-    // The default order of kind, and a display run: "AlgorTemplateDisplayOnce" on the project's records, stamped.
-    TestOrder displayingTestOrder(TestKind kind) const;
-    // The "TestMethods" key some families send: 0 a single run, 1 a continuous one.
-    static QJsonObject testMethodsExtra(int methods);
-    // One run as testOrder says: records written back and sent; true when a request went out.
-    bool runTest(TestKind kind, const OfflineImageInfo *image = nullptr);
-    // The single test's record: current_tool_data stamped, written back with the view's ROIs (an empty list too) and
-    // stored in the page's template, appended when missing. False (nothing changed but CurrentTemplateId) when the
-    // working project lacks the page's template or the template has no element.
-    bool prepareSingleTestRecord(const RecordWriteBack &write);
-    bool prepareSingleTestRecord(const XStruct::RoiDataList &rois, const RecordWriteBack &write);
-    // The records of the page's tool in the working project, stamped when asked and written back; none, and the
-    // project untouched, when the view holds no ROI.
+    // The records of the page's tool in the working project, stamped when asked and written back with the view's
+    // ROIs; none, and the project untouched, when the view holds no ROI.
     QVector<XStruct::ToolData *> prepareRunRecords(bool stamp, const RecordWriteBack &write);
-    QVector<XStruct::ToolData *> prepareRunRecords(const XStruct::RoiDataList &rois, bool stamp,
-                                                   const RecordWriteBack &write);
-    // True while an offline cycle runs: a repeated test only writes back, the cycle's next image tests the values.
-    bool offlineCycleRunning() const;
     // True when updateOnceTestHandler would send: the page's template in the working project holds a
     // record with the page's tool uuid, and the view holds a ROI.
     bool canRepeatTest();
@@ -315,9 +292,6 @@ public:
     // The live re-test's last case, with no cycle running: by default asks the host for a repeat when one would be
     // sent.
     virtual void liveRetest();
-    // The title label shows the name as plain text.
-    static void setTitleLabel(QLabel *label, const QString &name);
-    QVector<OfflineImageInfo> offlineImages() const { return m_offlineImages; }
 
 Q_SIGNALS:
     void signalTestAlgorithmParameterChanged();
@@ -332,19 +306,14 @@ Q_SIGNALS:
     void signalOfflineShowTemplateImage();
 
 private:
-    // Sends the image at offline_image_index while the cycle runs and no run is outstanding.
-    void continueOfflineCycle();
     // The session for the page's template_uuid and tool_uuid, begun anew when they are not the ones it was begun
     // for (a page loaded without its host).
     ToolEditSession &pageSession();
 
-    std::shared_ptr<ConfigData> m_config;
-    std::shared_ptr<CommuniManager> m_link;
-    IToolImagePage *m_imagePage = nullptr;
-    IToolEditWorkspace *m_workspace = nullptr;
+    ToolPageContext m_context;
     QMutex data_mutex; // held for the whole of getTemporaryProject
-    QVector<OfflineImageInfo> m_offlineImages;
-    bool m_offlineCycleActive = false;
     ToolTraits m_traits;
     std::unique_ptr<ToolEditSession> m_session;
+    std::unique_ptr<ToolPageOfflineCycle> m_offlineCycle;
+    std::unique_ptr<ToolPageTestRun> m_testRun;
 };

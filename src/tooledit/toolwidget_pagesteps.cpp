@@ -1,33 +1,32 @@
-// The steps every tool page shares: ROI list, stamp, the run's tool records, the sends and the live re-test.
+// The steps every tool page shares: ROI list, stamp, the run's tool records, the edit session and the live re-test.
 #include "tooledit/toolwidget.h"
 
-#include "comm/communimanager.h"
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "tooledit/tooleditsession.h"
 #include "tooledit/toolimagepage.h"
+#include "tooledit/toolpagetestrun.h"
 
 #include <QDateTime>
-#include <QLabel>
 #include <QTimer>
 
 IToolRoiView *ToolWidget::imageView() const
 {
-    return m_imagePage ? m_imagePage->imageView() : nullptr;
+    return m_context.imagePage ? m_context.imagePage->imageView() : nullptr;
 }
 
 bool ToolWidget::templateInProject() const
 {
     // A template without an element has nowhere to store the page's tool.
-    return m_config && m_config->currentProjectConfig().toolsOf(template_uuid);
+    return m_context.config && m_context.config->currentProjectConfig().toolsOf(template_uuid);
 }
 
 XStruct::RoiDataList ToolWidget::readRoiList() const
 {
     XStruct::RoiDataList list;
-    if (m_imagePage) {
-        if (IToolRoiView *view = m_imagePage->imageView())
+    if (m_context.imagePage) {
+        if (IToolRoiView *view = m_context.imagePage->imageView())
             view->getRoiDataList(list);
     }
     return list;
@@ -65,61 +64,28 @@ const XStruct::ToolData &ToolWidget::subEditStart()
 
 QVector<XStruct::ToolData *> ToolWidget::runToolRecords()
 {
-    if (!m_config)
+    if (!m_context.config)
         return {};
-    m_config->currentProjectConfig().CurrentTemplateId = template_uuid;
+    m_context.config->currentProjectConfig().CurrentTemplateId = template_uuid;
     return pageSession().editedRecords();
 }
 
 void ToolWidget::storeToolRecord(const XStruct::ToolData &record)
 {
-    if (!m_config)
+    if (!m_context.config)
         return;
-    m_config->currentProjectConfig().CurrentTemplateId = template_uuid;
+    m_context.config->currentProjectConfig().CurrentTemplateId = template_uuid;
     pageSession().apply(record);
-}
-
-QJsonObject ToolWidget::testContent(const XStruct::ToolData &record, const QJsonObject &extra)
-{
-    QJsonObject content = extra;
-    content.insert(XEnum::toQString(XEnum::RequestParamKey::ToolUuid), tool_uuid);
-    content.insert(XEnum::toQString(XEnum::RequestParamKey::TestContent),
-                   m_config->projectConfigToJson(getTemporaryProject(record, m_config->currentProjectConfig())));
-    return content;
 }
 
 void ToolWidget::sendTest(const XStruct::ToolData &record, const QString &order, const QJsonObject &extra)
 {
-    if (!m_config || !m_link)
-        return;
-    const QJsonObject content = testContent(record, extra);
-    QLOG_DEBUG() << metaObject()->className() << "send" << order;
-    m_link->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, order));
-}
-
-void ToolWidget::sendOfflineTest(const XStruct::ToolData &record, const OfflineImageInfo &image, bool withPosCorrect,
-                                 const QJsonObject &extra)
-{
-    if (!m_config || !m_link)
-        return;
-    QJsonObject content = extra;
-    if (withPosCorrect) {
-        QString posCorrectUuid;
-        content.insert(QStringLiteral("PosCorrectConfig"),
-                       getPositionCorrectConfig(m_config, m_config->currentProjectConfig(), posCorrectUuid));
-        content.insert(QStringLiteral("PosCorrectToolUuid"), posCorrectUuid);
-    }
-    content = testContent(record, content);
-    constructOfflineCommandJson(content, image.pixmap, m_config->deviceInfo().channels == 3);
-    offline_ready = false;
-    QLOG_INFO() << "Start request:" << image.imageId;
-    m_link->slotControlToCommuniManager(
-        m_config->makeRequestEnvelope(content, XEnum::toQString(XEnum::OrderKey::AlgorOfflineOnceTestRun)));
+    m_testRun->send(record, order, extra);
 }
 
 bool ToolWidget::canRepeatTest()
 {
-    return !readRoiList().isEmpty() && m_config && pageSession().edited();
+    return !readRoiList().isEmpty() && m_context.config && pageSession().edited();
 }
 
 void ToolWidget::createLiveTestTimer()
@@ -140,11 +106,11 @@ void ToolWidget::restartLiveTest()
 
 void ToolWidget::liveTestTimeout()
 {
-    if (readRoiList().isEmpty() || !m_config)
+    if (readRoiList().isEmpty() || !m_context.config)
         return;
-    if (m_config->getRunningState() == int(XEnum::RunState::Cycle)) {
+    if (m_context.config->getRunningState() == int(XEnum::RunState::Cycle)) {
         cycleTestHandler();
-    } else if (offline_test_mode && m_config->getIsCycleRunning()) {
+    } else if (offline_test_mode && m_context.config->getIsCycleRunning()) {
         updateOnceTestHandler();
     } else {
         liveRetest();
@@ -159,12 +125,4 @@ void ToolWidget::liveRetest()
         // A new tool is not in the working project until its first single test.
         QLOG_DEBUG() << metaObject()->className() << "live re-test skipped: tool not in the project";
     }
-}
-
-void ToolWidget::setTitleLabel(QLabel *label, const QString &name)
-{
-    if (!label)
-        return;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(name);
 }

@@ -8,12 +8,12 @@
 #include "core/utils_text.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
+#include "tooledit/toolpageofflinecycle.h"
 #include "widgets/drvmessagebox.h"
 
 #include <QByteArray>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -87,75 +87,27 @@ void ToolWidget::startCycleTest()
 
 void ToolWidget::offlineCycleTestRun()
 {
-    if (m_offlineImages.isEmpty()) {
-        QLOG_WARN() << "Offline image is empty";
-        return;
-    }
-    offline_stop = false;
-    m_offlineCycleActive = true;
-    continueOfflineCycle();
-}
-
-void ToolWidget::continueOfflineCycle()
-{
-    if (!m_offlineCycleActive || offline_stop || !offline_ready)
-        return;
-    if (m_offlineImages.isEmpty()) {
-        QLOG_WARN() << "Offline image is empty";
-        m_offlineCycleActive = false;
-        return;
-    }
-    // The list may have shrunk since the index was set.
-    if (offline_image_index < 0 || offline_image_index >= m_offlineImages.size())
-        offline_image_index = 0;
-    const OfflineImageInfo image = m_offlineImages.at(offline_image_index);
-    QLOG_DEBUG() << "Offline run image id:" << image.imageId;
-    runOfflineOnce(image);
-}
-
-bool ToolWidget::runOfflineOnce(const OfflineImageInfo &image)
-{
-    offlineOnceTestRequest(image);
-    if (!offline_ready)
-        return true;
-    QLOG_DEBUG() << "offline test request not sent:" << image.imageId;
-    if (current_image_only) {
-        Q_EMIT signalOfflineOnceTestRunFinished();
-    } else if (m_offlineCycleActive && !offline_stop) {
-        QTimer::singleShot(offline_retry_ms, this, &ToolWidget::continueOfflineCycle);
-    }
-    return false;
+    m_offlineCycle->start();
 }
 
 void ToolWidget::onOfflineOnceTestFinished()
 {
-    if (!offline_test_mode || once_test_running)
-        return;
-    if (!current_image_only && offline_image_index >= 0 && offline_image_index < m_offlineImages.size()) {
-        Q_EMIT signalCurrentRunImageID(m_offlineImages.at(offline_image_index).imageId);
-        offline_image_index = (offline_image_index + 1) % m_offlineImages.size();
-    }
-    offline_ready = true;
-    Q_EMIT signalOfflineOnceTestRunFinished();
-    if (m_offlineCycleActive && !offline_stop)
-        QTimer::singleShot(0, this, &ToolWidget::continueOfflineCycle);
+    m_offlineCycle->runFinished();
 }
 
 void ToolWidget::stopOfflineCycleTest()
 {
-    offline_stop = true;
-    if (m_offlineCycleActive) {
-        m_offlineCycleActive = false;
-        QLOG_INFO() << "Stop offlineCycleTestRun";
-    }
+    m_offlineCycle->stop();
 }
 
 void ToolWidget::setOfflineImages(const QVector<OfflineImageInfo> &images)
 {
-    if (images.constData() == m_offlineImages.constData() && images.size() == m_offlineImages.size())
-        return;
-    m_offlineImages = images;
-    QLOG_INFO() << "Update offline image, size:" << m_offlineImages.size();
+    m_offlineCycle->setImages(images);
+}
+
+QVector<OfflineImageInfo> ToolWidget::offlineImages() const
+{
+    return m_offlineCycle->images();
 }
 
 bool ToolWidget::uploadCorrMask(const std::shared_ptr<ConfigData> &config, const std::shared_ptr<CommuniManager> &link,

@@ -19,7 +19,7 @@ public:
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
-    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(kind); }
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     // The area the sensor measured (its Score), judged against both ranges.
     void showJudgeResult(int area) override;

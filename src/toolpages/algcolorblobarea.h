@@ -25,7 +25,7 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override { }
-    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(kind); }
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     // The widget set and the extraction values the editor's confirm left in current_tool_data.
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;

@@ -7,6 +7,7 @@
 #include "platform/ztblob/blob_count.h"
 #include "platform/ztblob/blob_exist.h"
 #include "tooledit/toolimagepage.h"
+#include "tooledit/toolpageofflinecycle.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/circleroi.h"
 #include "toolpages/edgeroi.h"
@@ -549,7 +550,7 @@ bool BlobExtractionEditor::renderPreview()
         m_previewPending = m_variant.previewOncePerEventPass;
         return false;
     }
-    if (m_variant.templateShownGate && m_page->isOfflineCycleActive())
+    if (m_variant.templateShownGate && m_page->offlineCycle().isActive())
         return false; // the offline pictures are shown; their run owns the overlay
     m_renderIdle = false;
     if (IToolImagePage *imagePage = m_page->imagePage()) {

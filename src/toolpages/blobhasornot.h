@@ -25,7 +25,7 @@ public:
     void syncWithRoiList() override { }
     // Offline, the template preview is off while the cycle starts.
     void offlineCycleStarting(bool starting) override;
-    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(kind); }
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
     void confirm() override;

@@ -6,8 +6,6 @@
 
 #include <QJsonObject>
 
-class ToolWidget;
-
-TestOrder blobTestOrder(const ToolWidget &page, TestKind kind);
+TestOrder blobTestOrder(TestKind kind);
 // TestMethods 1 in the cycle on the sensor, 0 in every other run.
 QJsonObject blobTestExtra(TestKind kind);

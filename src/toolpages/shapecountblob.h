@@ -20,7 +20,7 @@ public:
 
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
-    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(*this, kind); }
+    TestOrder testOrder(TestKind kind) const override { return blobTestOrder(kind); }
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     void resetParamWidgets() override;
     void showJudgeResult(int score) override;

@@ -1,6 +1,8 @@
 // The offline cycle against the emulated sensor: image order, one request at a time, stop, retries, and two hosts.
 #include "support/toolpage/toolfixture.h"
 
+#include "tooledit/toolpageofflinecycle.h"
+
 using namespace kavrin::test;
 
 namespace {
@@ -22,7 +24,7 @@ TEST_F(ToolPageTest, offlineCycleRunsTheImagesInTurnOneAtATimeUntilStopped)
     QSignalSpy finished(&page(), &ToolWidget::signalOfflineOnceTestRunFinished);
 
     page().startCycleTest(); // returns at once; the results drive the cycle
-    EXPECT_TRUE(page().isOfflineCycleActive());
+    EXPECT_TRUE(page().offlineCycle().isActive());
     while (names.count() < 4)
         ASSERT_TRUE(names.wait(3000));
 
@@ -43,7 +45,7 @@ TEST_F(ToolPageTest, offlineCycleRunsTheImagesInTurnOneAtATimeUntilStopped)
 
     // Stopping sends nothing more; the outstanding result still ends its run.
     page().stopOfflineCycleTest();
-    EXPECT_FALSE(page().isOfflineCycleActive());
+    EXPECT_FALSE(page().offlineCycle().isActive());
     const int sent = side->sensor.receivedWithOrder("AlgorOfflineOnceTestRun").size();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page().offline_ready; }, 10000));
     ASSERT_TRUE(side->readEverythingSent()); // what the result's end would have sent next
@@ -79,13 +81,13 @@ TEST_F(ToolPageTest, aPageThatSendsNothingIsRetriedInACycleAndEndsASingleRun)
     // The host's single run on the selected image: nothing went out, so the run ends at once.
     page().current_image_only = true;
     QSignalSpy finished(&page(), &ToolWidget::signalOfflineOnceTestRunFinished);
-    EXPECT_FALSE(page().runOfflineOnce(greyImage(20)));
+    EXPECT_FALSE(page().offlineCycle().runOnce(greyImage(20)));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(page().offline_ready);
 
     // In a cycle the same image is tried again after the pause, until the page can send.
     page().current_image_only = false;
-    page().offline_retry_ms = 100;
+    page().offlineCycle().setRetryMs(100);
     page().offlineCycleTestRun();
     EXPECT_EQ(page().offlineRequests, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page().offlineRequests >= 4; }, 3000));
@@ -104,7 +106,7 @@ TEST_F(ToolPageTest, emptyImageListSendsNothing)
 {
     page().offline_test_mode = true;
     page().offlineCycleTestRun();
-    EXPECT_FALSE(page().isOfflineCycleActive());
+    EXPECT_FALSE(page().offlineCycle().isActive());
     EXPECT_EQ(page().offlineRequests, 0);
 }
 
@@ -122,7 +124,7 @@ TEST_F(ToolPageTest, offlineModeOfOneHostLeavesTheOtherHostsPagesOnline)
     // The second host's page runs an online cycle on its own sensor.
     QSignalSpy otherFinished(other.page.get(), &ToolWidget::signalOfflineOnceTestRunFinished);
     other.page->startCycleTest();
-    EXPECT_FALSE(other.page->isOfflineCycleActive());
+    EXPECT_FALSE(other.page->offlineCycle().isActive());
     EXPECT_TRUE(other.page->offlineImages().isEmpty());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !other.sensor.receivedWithOrder("AlgorTemplateSourceCycle").isEmpty(); }, 3000));

@@ -2,6 +2,8 @@
 // online test panel.
 #include "support/toolpage/hostfixture.h"
 
+#include "tooledit/toolpageofflinecycle.h"
+
 using namespace kavrin::test;
 
 namespace {
@@ -77,7 +79,7 @@ TEST_F(ToolHostTest, offlineTestButtonRunsTheCycleAndEveryStopEndsIt)
     side->config->setRunningState(0);
     button("pushButton_test")->click();
     EXPECT_TRUE(host->isTestStopped());
-    EXPECT_FALSE(pageOf(4)->isOfflineCycleActive());
+    EXPECT_FALSE(pageOf(4)->offlineCycle().isActive());
     EXPECT_TRUE(button("pushButton_confirm")->isEnabled());
     EXPECT_TRUE(workspace->calls.contains("spin(停止中,1)"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 1000));

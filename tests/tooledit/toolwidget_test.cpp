@@ -179,7 +179,7 @@ TEST(ToolWidgetText, algorithmTimeIsShownInFull)
 {
     const QPair<int, QString> cases[] = { { 42, "42" }, { 99999, "99999" }, { 123456, "123456" }, { 0, "0" } };
     for (const auto &c : cases)
-        EXPECT_EQ(ToolWidget::algorithmTimeText(c.first), c.second);
+        EXPECT_EQ(algorithmTimeText(c.first), c.second);
 }
 
 TEST_F(ToolWidgetTest, aSecondSliderReplacesTheFirstAndANullContainerOnlyDeletes)

@@ -1,6 +1,8 @@
 // The page base's own test runs against the emulated sensor: a page that gives only its orders and write-back.
 #include "support/toolpage/toolfixture.h"
 
+#include "tooledit/toolpageofflinecycle.h"
+
 #include <QJsonArray>
 
 #include <functional>
@@ -173,12 +175,12 @@ protected:
 TEST_F(ToolWidgetRunsTest, eachRunSendsItsOrderWithTheWrittenBackRecord)
 {
     // A family of its own orders and TestMethods, with a display run on the project's records.
-    formPage->orderOf = [this](TestKind kind) {
+    formPage->orderOf = [](TestKind kind) {
         if (kind == TestKind::Display)
-            return formPage->displayingTestOrder(kind);
-        return formPage->familyTestOrder(kind, "AlgorExistOnce", "AlgorExistCycle");
+            return displayingTestOrder(kind);
+        return familyTestOrder(kind, "AlgorExistOnce", "AlgorExistCycle");
     };
-    formPage->extraOf = [](TestKind kind) { return ToolWidget::testMethodsExtra(kind == TestKind::Cycle ? 1 : 0); };
+    formPage->extraOf = [](TestKind kind) { return testMethodsExtra(kind == TestKind::Cycle ? 1 : 0); };
     imagePage.view.rois = { searchArea() };
     const struct
     {
@@ -293,7 +295,7 @@ TEST_F(ToolWidgetRunsTest, aPageWithoutAnOfflineTestRunsItsCycleOnTheSensorInOff
     };
     before = testRequests().size();
     formPage->startCycleTest();
-    EXPECT_FALSE(formPage->isOfflineCycleActive());
+    EXPECT_FALSE(formPage->offlineCycle().isActive());
     EXPECT_EQ(nextRequest(before).value("Order").toString(), "AlgorTemplateSourceCycle");
 
     // Its offline single run sends nothing and leaves the run ready.

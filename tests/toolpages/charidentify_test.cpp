@@ -6,6 +6,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/tooldata_json.h"
 #include "tooledit/imagepagesignals.h"
+#include "tooledit/toolpageofflinecycle.h"
 #include "toolpages/charidentify.h"
 #include "toolpages/ocraddsample.h"
 #include "toolpages/ocrjudgmentsetting.h"
@@ -323,7 +324,7 @@ TEST_F(CharIdentifyTest, eachRunWritesItsColumnsInPlaceOrAppended)
             break;
         case Offline:
             page()->offline_test_mode = true;
-            EXPECT_TRUE(page()->runOfflineOnce(greyImage(40)));
+            EXPECT_TRUE(page()->offlineCycle().runOnce(greyImage(40)));
             page()->offline_test_mode = false;
             break;
         case Train:
@@ -692,7 +693,7 @@ TEST_F(CharIdentifyTest, liveReTestNeedsOnlyTheTemplateAndOfflineRunsNeedARoiBes
     page()->current_image_only = true;
     int finished = 0;
     QObject::connect(page(), &ToolWidget::signalOfflineOnceTestRunFinished, page(), [&] { ++finished; });
-    EXPECT_FALSE(page()->runOfflineOnce(greyImage(40)));
+    EXPECT_FALSE(page()->offlineCycle().runOnce(greyImage(40)));
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(page()->offline_ready);
     ASSERT_TRUE(side->readEverythingSent());

@@ -4,6 +4,7 @@
 
 #include "imageview/roigraphicsview.h"
 #include "tooledit/templateeditwidget.h"
+#include "tooledit/toolpageofflinecycle.h"
 #include "toolpages/algfigurecounter.h"
 #include "toolpages/algfigurehasornot.h"
 #include "widgets/doubleslider.h"
@@ -294,7 +295,7 @@ TEST_F(FigureCountPagesTest, aTemplateWithoutElementsGetsNoRecordAndNoRequest)
     side->sensor.clearReceived();
     page->onceTestHandler();
     page->offline_test_mode = true;
-    EXPECT_FALSE(page->runOfflineOnce(greyImage(40)));
+    EXPECT_FALSE(page->offlineCycle().runOnce(greyImage(40)));
     page->offline_test_mode = false;
     page->displayOnceTestHandler();
     page->confirm();

@@ -5,6 +5,7 @@
 
 #include "imageview/roigraphicsview.h"
 #include "tooledit/algorithmtestresult.h"
+#include "tooledit/toolpageofflinecycle.h"
 #include "toolpages/multiclassification.h"
 #include "toolpages/ocraddsample.h"
 
@@ -295,14 +296,14 @@ TEST_F(MultiClassificationTest, liveRetestNeedsADetectionRoiAndAnOfflineRunAnyRo
     page()->offline_test_mode = true;
     page()->current_image_only = true;
     imagePage.setRois({});
-    EXPECT_FALSE(page()->runOfflineOnce(greyImage(40)));
+    EXPECT_FALSE(page()->offlineCycle().runOnce(greyImage(40)));
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(page()->offline_ready);
     EXPECT_EQ(sentCount("AlgorOfflineOnceTestRun"), 0);
 
     // Unlike the live re-test, the offline run sends the multi-class regions alone and waits for the sensor.
     imagePage.setRois({ rect(20, 20, 30, 30, true) });
-    EXPECT_TRUE(page()->runOfflineOnce(greyImage(40)));
+    EXPECT_TRUE(page()->offlineCycle().runOnce(greyImage(40)));
     EXPECT_FALSE(page()->offline_ready);
     const QJsonObject offline = sentTool(waitFor("AlgorOfflineOnceTestRun").value(0));
     ASSERT_EQ(offline.value("RoiDataList").toArray().size(), 1);
@@ -362,7 +363,7 @@ TEST_F(MultiClassificationTest, onlinePanelHooksShapeTheNextRequests)
     // An offline run carries the paused run's result.
     page()->offline_test_mode = true;
     page()->current_image_only = true;
-    EXPECT_TRUE(page()->runOfflineOnce(greyImage(40)));
+    EXPECT_TRUE(page()->offlineCycle().runOnce(greyImage(40)));
     const QJsonObject offline = sentTool(waitFor("AlgorOfflineOnceTestRun").value(0));
     EXPECT_EQ(offline.value("OcrData").toObject().value("OCRResult").toObject(), lastResult);
 

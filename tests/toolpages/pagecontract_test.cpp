@@ -2,6 +2,8 @@
 #include "support/toolpage/pagehostfixture.h"
 #include "support/toolpage/pagetraitstable.h"
 
+#include "tooledit/toolpageofflinecycle.h"
+
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -100,7 +102,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
             page->template_uuid = QStringLiteral("no-such-template");
         page->current_image_only = true;
         QSignalSpy finished(page, &ToolWidget::signalOfflineOnceTestRunFinished);
-        EXPECT_FALSE(page->runOfflineOnce(greyImage(20)));
+        EXPECT_FALSE(page->offlineCycle().runOnce(greyImage(20)));
         EXPECT_EQ(finished.count(), 1);
         EXPECT_TRUE(page->offline_ready);
         page->template_uuid = QStringLiteral("T2");

@@ -1,0 +1,33 @@
+// Tool edit host: the test button's runs, the pause view's widgets and the single offline run.
+#pragma once
+
+#include <QPointer>
+
+class QTimer;
+class ToolEditPage;
+
+// The host's part for its test button: starting and stopping a continuous test, online or offline, and the single
+// offline run with its time limit. Owned by the host and run in the GUI thread; after a blocking request it looks the
+// host up again and touches nothing once the host is gone.
+class ToolEditTestButton
+{
+public:
+    explicit ToolEditTestButton(ToolEditPage &host);
+
+    void start();
+    void stop();
+    // Ends an offline test run and gives the strip and the single run back.
+    void stopOffline();
+    // An MZA shows its pause button instead of the testing label.
+    void showRunningWidgets();
+    // The button's text and icon while a test runs (true) or not.
+    void setRunning(bool running);
+    // The selected offline image once; without a result the spinner would stay for good, so the run ends after the
+    // test time-out.
+    void runSingleOffline();
+    void singleRunFinished();
+
+private:
+    ToolEditPage &m_host;
+    QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, a child of the host
+};

@@ -1,0 +1,17 @@
+// How a tool page's labels show its title and the algorithm time.
+#include "tooledit/toolpagelabels.h"
+
+#include <QLabel>
+
+void setTitleLabel(QLabel *label, const QString &name)
+{
+    if (!label)
+        return;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(name);
+}
+
+QString algorithmTimeText(int milliseconds)
+{
+    return QString::number(milliseconds);
+}
