@@ -153,8 +153,8 @@ void paintSearchArea(QPainter *painter, const QJsonObject &roi, const QString &s
         const double cy = number(roi, K::CenterY);
         const double r = number(roi, K::Radius);
         if (r > 0)
-            painter->drawEllipse(
-                QRect(truncated(cx * s - r * s), truncated(cy * s - r * s), truncated(2 * r * s), truncated(2 * r * s)));
+            painter->drawEllipse(QRect(truncated(cx * s - r * s), truncated(cy * s - r * s), truncated(2 * r * s),
+                                       truncated(2 * r * s)));
         else
             skipped(frame, "err 3");
     } else if (shape == key(S::LineSegment)) {

@@ -9,8 +9,7 @@
 ViewPicture::ViewPicture(QSize imageSize)
     : m_backgroundTile(QStringLiteral(":/image/resources/image/default-image.png"))
     , m_renderBaseScale(float(std::max(imageSize.height() / 768.0, imageSize.width() / 1024.0)))
-{
-}
+{ }
 
 void ViewPicture::replace(const QImage &image)
 {
