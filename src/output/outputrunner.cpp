@@ -3,12 +3,12 @@
 
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum_messages.h"
 #include "results/formimage.h"
 #include "widgets/drvmessagebox.h"
 #include "workspace/deviceworkspace.h"
+#include "workspace/roiview.h"
 
 #include <QCoreApplication>
 
@@ -49,8 +49,8 @@ om::FormatViewData OutputRunner::collectEditedFormat()
 {
     if (m_workspace)
         m_workspace->collectWizardSettings();
-    if (m_imagePage && m_imagePage->view())
-        m_imagePage->view()->setResultShowStatus(true);
+    if (IRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr)
+        view->setResultShowStatus(true);
     m_page.controller().storeEditorViews();
     return m_page.controller().displayFormatView().data();
 }

@@ -8,7 +8,6 @@
 #include "comm/networkaccess.h"
 #include "core/logger.h"
 #include "core/utils_image.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "results/formimage.h"
 #include "wizard/camerasettingpage.h"
@@ -20,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString BoardCountPattern = QStringLiteral("\\s{0}|^[1-9]$|(^[1-4]\\d$)|(^50$)");
@@ -28,9 +29,11 @@ constexpr int ToastMs = 3000;
 
 } // namespace
 
-CameraCalibrationRun::CameraCalibrationRun(CameraSettingPage &page, Ui::CameraSettingPage &ui)
+CameraCalibrationRun::CameraCalibrationRun(CameraSettingPage &page, Ui::CameraSettingPage &ui,
+                                           std::function<void(const QImage &)> showPicture)
     : m_page(page)
     , ui(ui)
+    , m_showPicture(std::move(showPicture))
 { }
 
 void CameraCalibrationRun::setUp()
@@ -177,9 +180,7 @@ void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &inf
         if (picture.size() != expected) {
             QLOG_DEBUG() << "image_data.size is wrong" << picture.size();
         }
-        if (m_page.m_imagePage && m_page.m_imagePage->view())
-            m_page.m_imagePage->view()->setImage(
-                Utils::rawImageToQImage(picture, device.img_height, device.img_width, 1.0));
+        m_showPicture(Utils::rawImageToQImage(picture, device.img_height, device.img_width, 1.0));
     }
     ui.pushButton_preview_calibration->setText(QCoreApplication::translate("CameraSettingPage", "退出预览"));
     ui.pushButton_run_calibration->setEnabled(true);

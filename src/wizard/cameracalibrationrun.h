@@ -4,10 +4,12 @@
 
 #include "model/calibrationconfig.h"
 
+#include <QImage>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 class CameraSettingPage;
@@ -21,7 +23,9 @@ class CameraSettingPage;
 class CameraCalibrationRun
 {
 public:
-    CameraCalibrationRun(CameraSettingPage &page, Ui::CameraSettingPage &ui);
+    // showPicture puts the corrected picture of a preview on the image page.
+    CameraCalibrationRun(CameraSettingPage &page, Ui::CameraSettingPage &ui,
+                         std::function<void(const QImage &)> showPicture);
 
     // Starts the worker's thread and wires the calibration section's controls.
     void setUp();
@@ -42,6 +46,7 @@ private:
 
     CameraSettingPage &m_page;
     Ui::CameraSettingPage &ui;
+    const std::function<void(const QImage &)> m_showPicture;
     // guards m_waitLoop, which a time-out, an answer and the shutdown end
     std::mutex m_waitMutex;
     QPointer<QEventLoop> m_waitLoop;

@@ -51,7 +51,10 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
     ui->setupUi(this);
     CameraPageControls::adjustForm(this);
 
-    m_calibrationRun = std::make_unique<CameraCalibrationRun>(*this, *ui);
+    m_calibrationRun = std::make_unique<CameraCalibrationRun>(*this, *ui, [this](const QImage &picture) {
+        if (m_imagePage && m_imagePage->view())
+            m_imagePage->view()->setImage(picture);
+    });
     m_calibrationRun->setUp();
     ui->lineEdit_CommuniInput->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("\\s{0}|^[xyzrXYZR,，]*"), Qt::CaseSensitive), this));
