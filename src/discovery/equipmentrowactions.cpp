@@ -121,9 +121,9 @@ void EquipmentRowActions::groupSetClicked(EquipmentButton *button)
 
 void EquipmentRowActions::connectTextChanged(EquipmentButton *button)
 {
-    EquipmentInfo copy = button->getEquipmentInfo();
-    copy.setConnectText(button->text());
-    const int index = m_list.indexOfDevice(copy);
+    // The button's copy of the record dates from the row's last update: its state may be a word of the language
+    // just left, or no longer true. Only the connect text is news.
+    const int index = m_list.indexOfDevice(button->getEquipmentInfo());
     if (index >= 0)
-        m_list.m_devices[index] = copy;
+        m_list.m_devices[index].setConnectText(button->text());
 }

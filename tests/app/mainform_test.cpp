@@ -204,10 +204,45 @@ TEST(MainFormTest, legacyAndOfflineStatesTakeTheirOwnWordsOfTheNewLanguage)
                              list->rowTexts().value(1).value(FormEquipmentlist::StateColumn) };
     };
     ASSERT_EQ(shownStates(), QStringList({ QStringLiteral("离线"), QStringLiteral("不可达 ") }));
+    const auto storedStates = [list] {
+        QStringList states;
+        for (const EquipmentInfo &device : list->equipmentList())
+            states.append(device.statusText());
+        return states;
+    };
+    auto *table = list->findChild<QTableWidget *>(QStringLiteral("twDev"));
+    ASSERT_TRUE(table);
+    const auto offlineConnect = [table] {
+        QWidget *cell = table->cellWidget(0, FormEquipmentlist::ConnectColumn);
+        return cell ? cell->findChild<QPushButton *>(QStringLiteral("connectBtn")) : nullptr;
+    };
+    ASSERT_TRUE(offlineConnect());
+    ASSERT_FALSE(offlineConnect()->isEnabled());
+
     ASSERT_TRUE(window.switchLanguage(1, false));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(shownStates(), QStringList({ QStringLiteral("Offline"), QStringLiteral("Unreachable ") }));
+    const QStringList english { QStringLiteral("Offline"), QStringLiteral("Unreachable ") };
+    EXPECT_EQ(shownStates(), english);
+    // The records hold the new words at once, before the next ageing tick: a sensor found now redraws every row
+    // from them, and the offline sensor's button stays disabled.
+    EXPECT_EQ(storedStates(), english);
+    devicelist::Sensor newcomer;
+    newcomer.ip = QStringLiteral("192.0.2.13");
+    newcomer.mac = QStringLiteral("00:11:22:33:44:03");
+    newcomer.serial = QStringLiteral("SN0003");
+    list->slotRcvDataFromUdp(newcomer.reply());
+    EXPECT_EQ(shownStates(), english);
+    ASSERT_TRUE(offlineConnect());
+    EXPECT_FALSE(offlineConnect()->isEnabled()) << "an offline sensor cannot be connected";
+
+    // A second switch straight after the first.
+    ASSERT_TRUE(window.switchLanguage(2, false));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QStringList japanese { QStringLiteral("オフライン"), QStringLiteral("到達不能 ") };
+    EXPECT_EQ(shownStates(), japanese);
+    EXPECT_EQ(storedStates().mid(0, 2), japanese);
     platform::setAdapterSourceForTesting({});
+    CommonData::instance().setLanguageIndex(0);
 }
 
 TEST(MainFormTest, sensorsFoundAfterSwitchingToEnglishOfferConnect)
