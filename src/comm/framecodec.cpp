@@ -205,8 +205,9 @@ void FrameReader::scan()
             if (m_onMultiPacket)
                 m_onMultiPacket();
             if (header.pktNo == 0) {
-                if (m_assembled != 0)
+                if (m_assembled != 0) {
                     QLOG_DEBUG() << "warning : cleared incomplete pic!";
+                }
                 m_assembled = 0;
                 m_discarding = false;
             }

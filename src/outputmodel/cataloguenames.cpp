@@ -29,7 +29,7 @@ void appendNames(const OutputItemList &items, QStringList &names)
 
 QString shownOutputItemName(const QString &stored)
 {
-    for (const QString shown :
+    for (const QString &shown :
          { OriginalToolOutputField::instance()->currentName(stored),
            CoordinateOutputField::instance()->currentName(stored), TeachingOutputField::instance()->currentName(stored),
            MeasureOutputField::instance()->currentName(stored) }) {

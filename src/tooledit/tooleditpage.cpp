@@ -496,8 +496,9 @@ void ToolEditPage::holdEditThroughLinkLoss()
 void ToolEditPage::resumeEditAfterLinkLoss()
 {
     ToolWidget *page = currentPage();
-    if (page && m_toolOpen && page->editSession().resumeAfterLinkLoss())
+    if (page && m_toolOpen && page->editSession().resumeAfterLinkLoss()) {
         QLOG_INFO() << "the open tool's edit was put back after the link came back";
+    }
 }
 
 void ToolEditPage::resetTestState()
