@@ -180,7 +180,7 @@ void MainPage::requestRunOnce(QWidget *view)
             m_equipment->setLightValue(false);
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    steps.onFinally = [this, view] { MainPageRequests::showMask(view, QString(), false); };
+    steps.onFinally = [view] { MainPageRequests::showMask(view, QString(), false); };
     m_requests->wait(m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
 }
 
@@ -202,7 +202,7 @@ void MainPage::requestRunCycle(QWidget *view)
             m_equipment->setResultShowStatus(true);
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    steps.onFinally = [this, view] { MainPageRequests::showMask(view, QString(), false); };
+    steps.onFinally = [view] { MainPageRequests::showMask(view, QString(), false); };
     m_requests->wait(m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
 }
 
@@ -221,7 +221,7 @@ void MainPage::requestStopRun(QWidget *view)
     };
     steps.onReply = [this](const QJsonObject &) { showStoppedState(); };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    steps.onFinally = [this, view] { MainPageRequests::showMask(view, QString(), false); };
+    steps.onFinally = [view] { MainPageRequests::showMask(view, QString(), false); };
     m_requests->wait(m_requestTimeoutMs, home::stopRequestTimeoutText(), steps);
 }
 

@@ -350,7 +350,7 @@ void sweep(QImage &image, const std::vector<Cell> &cells, std::vector<Run> &runs
     // one column just left of it, which lays no colour but its height, and those right of it are left
     // out, the height left over filling the row to the picture's edge.
     const int width = image.width();
-    const auto clipped = [width](int x) { return x < 0 ? -1 : x; };
+    const auto clipped = [](int x) { return x < 0 ? -1 : x; };
     for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
         bool changed = false;
         for (auto it = active.begin(); it != active.end();) {

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int WarningIcon = 1;
 constexpr int OkButton = 0;
 
 } // namespace

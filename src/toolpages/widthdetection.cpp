@@ -24,8 +24,6 @@
 
 namespace {
 
-const QColor sliderColor(0, 145, 228);
-
 enum SensitivityLevel { LevelLow = 0, LevelMiddle = 1, LevelHigh = 2 };
 
 QString widthOrder()

@@ -20,9 +20,7 @@
 
 namespace {
 
-constexpr int WarningIcon = 1;
 constexpr int QuestionIcon = 2;
-constexpr int OkButton = 0;
 constexpr int OkCancelButtons = 1;
 
 QString key(XEnum::RequestParamKey value)

@@ -84,8 +84,9 @@ QList<QJsonObject> setRequests(const kavrin::emulator::SensorEmulator &sensor)
 // The one "Set" that follows, or an empty object after a short wait when none came.
 QJsonObject nextSetRequest(kavrin::emulator::SensorEmulator &sensor)
 {
-    QTest::qWaitFor([&] { return !setRequests(sensor).isEmpty(); }, 1500);
-    QTest::qWait(30);
+    // A second "Set" would follow straight after the first.
+    if (QTest::qWaitFor([&] { return !setRequests(sensor).isEmpty(); }, 1500))
+        QTest::qWait(30);
     const QList<QJsonObject> sets = setRequests(sensor);
     sensor.clearReceived();
     EXPECT_LE(sets.size(), 1);
