@@ -191,7 +191,7 @@ void CalibrationHandler::slotRun(XStruct::CalibrationConfig info, cv::Mat mat)
     std::shared_ptr<CommuniManager> hub = m_hub;
 
     NetworkAccess::instance()->syncRequest(
-        hub, order, m_requestTimeoutMs,
+        hub, { order, { order } }, m_requestTimeoutMs,
         [this, hub, order, &info] {
             if (m_images)
                 m_images->clearCalibImage();

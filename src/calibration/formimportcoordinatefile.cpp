@@ -170,7 +170,7 @@ bool FormImportCoordinateFile::request(const QString &replyKey, const QString &r
     bool replied = false;
     QJsonObject answer;
     NetworkAccess::instance()->syncRequest(
-        hub, replyKey, m_requestTimeoutMs,
+        hub, { replyKey, { requestOrder } }, m_requestTimeoutMs,
         [config, hub, requestOrder, content] {
             if (hub)
                 hub->slotControlToCommuniManager(config->makeRequestEnvelope(content, requestOrder));

@@ -4,6 +4,8 @@
 #include "comm/cameraimage.h"
 #include "comm/commnames.h"
 #include "comm/communimanager.h"
+#include "comm/portstatus.h"
+#include "core/logger.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -20,8 +22,9 @@ struct WaitState
 {
     enum Outcome { Waiting, Replied, TimedOut };
 
-    std::mutex mutex; // guards loop, outcome, started, reply and replyImage
+    std::mutex mutex; // guards loop, outcome, started, orders, reply and replyImage
     QPointer<QEventLoop> loop;
+    QStringList orders; // the orders whose answers end the wait
     Outcome outcome = Waiting;
     bool started = false; // the request is about to be sent; replies before it are not taken
     QJsonObject reply;
@@ -90,6 +93,35 @@ bool NetworkAccess::isRefused(const QJsonObject &reply)
     return hasNonZeroCode(reply.value(comm::key::content()).toObject()) || hasNonZeroCode(reply);
 }
 
+bool NetworkAccess::isLinkLoss(const QJsonObject &message)
+{
+    if (message.value(comm::key::order()).toString() != comm::order::push())
+        return false;
+    switch (message.value(comm::key::messageInfo()).toObject().value(comm::key::msgcode()).toInt()) {
+    case comm::status::sendWhileNotConnected:
+    case comm::status::sendWithoutSocket:
+    case comm::status::writeFailed:
+    case comm::status::writeWhileNotConnected:
+    case comm::status::socketError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NetworkAccess::endsWait(const QString &key, const QStringList &orders, const QJsonObject &message)
+{
+    const QJsonObject content = message.value(comm::key::content()).toObject();
+    if (!content.contains(key))
+        return false;
+    // A pushed result names no order; an answer names the order it answers.
+    const QJsonValue order = content.value(comm::key::order());
+    if (order.isUndefined() || orders.contains(order.toString()))
+        return true;
+    QLOG_DEBUG() << "a wait for" << orders << "passes over an answer to" << order.toString() << "carrying" << key;
+    return false;
+}
+
 void NetworkAccess::exitWaitLoop(std::mutex &mutex, QPointer<QEventLoop> &loop)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -101,7 +133,7 @@ void NetworkAccess::exitWaitLoop(std::mutex &mutex, QPointer<QEventLoop> &loop)
     }
 }
 
-int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, QString replyKey, int timeoutMs,
+int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, Awaited awaited, int timeoutMs,
                                std::function<void()> send, std::function<void(const QJsonObject &)> onReply,
                                std::function<void()> onTimeout, std::function<void()> onFinally)
 {
@@ -109,6 +141,7 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, QString repl
     QEventLoop loop;
     auto state = std::make_shared<WaitState>();
     state->loop = &loop;
+    state->orders = awaited.orders;
 
     QTimer timer;
     timer.setSingleShot(true);
@@ -131,21 +164,22 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, QString repl
     QMetaObject::Connection replyConnection;
     if (hub) {
         // Runs in this object's thread.
-        replyConnection = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, context,
-                                  [state, replyKey](const QJsonObject &message, const QByteArray &cameraImage) {
-                                      const QJsonObject content = message.value(comm::key::content()).toObject();
-                                      if (!content.contains(replyKey))
-                                          return;
-                                      {
-                                          std::lock_guard<std::mutex> lock(state->mutex);
-                                          if (!state->started || state->outcome != WaitState::Waiting)
-                                              return;
-                                          state->outcome = WaitState::Replied;
-                                          state->reply = message;
-                                          state->replyImage = cameraImage;
-                                      }
-                                      exitWaitLoop(state->mutex, state->loop);
-                                  });
+        replyConnection
+            = connect(hub.get(), &CommuniManager::signalCommuniManagerToControl, context,
+                      [state, key = awaited.key, linkLossEnds = awaited.linkLossEnds](const QJsonObject &message,
+                                                                                      const QByteArray &cameraImage) {
+                          {
+                              std::lock_guard<std::mutex> lock(state->mutex);
+                              if (!state->started || state->outcome != WaitState::Waiting)
+                                  return;
+                              if (!(linkLossEnds && isLinkLoss(message)) && !endsWait(key, state->orders, message))
+                                  return;
+                              state->outcome = WaitState::Replied;
+                              state->reply = message;
+                              state->replyImage = cameraImage;
+                          }
+                          exitWaitLoop(state->mutex, state->loop);
+                      });
     }
 
     // Started before sending: a caller in another thread than this object's would otherwise lose
@@ -154,8 +188,26 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, QString repl
         std::lock_guard<std::mutex> lock(state->mutex);
         state->started = true;
     }
+    QMetaObject::Connection sentConnection;
+    if (hub && awaited.ordersSent) {
+        // Direct: runs in the thread that queues the request; only what this wait's send queues counts.
+        QThread *waitingThread = QThread::currentThread();
+        sentConnection = connect(
+            hub.get(), &CommPort::signalSendData, context,
+            [state, waitingThread](const QJsonObject &task) {
+                if (QThread::currentThread() != waitingThread)
+                    return;
+                const QString order = task.value(comm::key::content()).toObject().value(comm::key::order()).toString();
+                std::lock_guard<std::mutex> lock(state->mutex);
+                if (!order.isEmpty() && !state->orders.contains(order))
+                    state->orders.append(order);
+            },
+            Qt::DirectConnection);
+    }
     if (send)
         send();
+    if (sentConnection)
+        disconnect(sentConnection);
     timer.start();
     loop.exec();
 

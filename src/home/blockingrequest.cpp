@@ -3,13 +3,18 @@
 
 #include "comm/networkaccess.h"
 #include "widgets/drvmessagebox.h"
+
 #include "workspace/replycheck.h"
+#include <QCoreApplication>
 
 namespace home {
 
-int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey, int timeoutMs,
+int blockingRequest(const std::shared_ptr<CommuniManager> &hub, NetworkAccess::Awaited awaited, int timeoutMs,
                     const QString &timeoutText, const RequestSteps &steps)
 {
+    // A link that fails while the request waits may have lost it before the heartbeat notices: the user is told at
+    // once, rather than after the time-out, and tries again once the link is back.
+    awaited.linkLossEnds = true;
     bool refused = false;
     // Copies: the steps may belong to an object that the wait sees deleted.
     const RequestSteps own = steps;
@@ -17,7 +22,7 @@ int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &r
     const bool guarded = !own.owner.isNull();
     const auto ownerGone = [&own, guarded] { return guarded && own.owner.isNull(); };
     const int result = NetworkAccess::instance()->syncRequest(
-        hub, replyKey, timeoutMs,
+        hub, awaited, timeoutMs,
         [&own] {
             if (own.send)
                 own.send();
@@ -25,7 +30,7 @@ int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &r
         [&own, &refused, &ownerGone](const QJsonObject &reply) {
             if (ownerGone())
                 return;
-            const QString refusal = sensorRefusalText(reply);
+            const QString refusal = NetworkAccess::isLinkLoss(reply) ? linkLostText() : sensorRefusalText(reply);
             if (!refusal.isEmpty()) {
                 refused = true;
                 if (own.onFailure)
@@ -46,6 +51,12 @@ int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &r
     if (ownerGone())
         return -1;
     return refused ? -1 : result;
+}
+
+QString linkLostText()
+{
+    return QCoreApplication::translate("SchemeRunner",
+                                       "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试");
 }
 
 void showWarning(QWidget *parent, const QString &text)

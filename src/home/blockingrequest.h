@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "comm/networkaccess.h"
+
 #include <functional>
 #include <memory>
 
@@ -31,9 +33,12 @@ struct RequestSteps
 };
 
 // Waits in a nested event loop of the calling thread (NetworkAccess::syncRequest) for a reply of hub
-// whose Content holds replyKey. 0 after an accepted reply, -1 after a time-out or a refusal.
-int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey, int timeoutMs,
+// that ends the wait (awaited). 0 after an accepted reply, -1 after a time-out or a refusal.
+// A link that fails during the wait ends it at once with onFailure(linkLostText()).
+int blockingRequest(const std::shared_ptr<CommuniManager> &hub, NetworkAccess::Awaited awaited, int timeoutMs,
                     const QString &timeoutText, const RequestSteps &steps);
+// The failure text of a request whose link failed while it waited.
+QString linkLostText();
 
 // A warning box (warning icon, "确定", empty title, modal) on parent.
 void showWarning(QWidget *parent, const QString &text);

@@ -181,7 +181,7 @@ void MainPage::requestRunOnce(QWidget *view)
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
     steps.onFinally = [view] { MainPageRequests::showMask(view, QString(), false); };
-    m_requests->wait(m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
+    m_requests->wait(XEnum::OrderKey::MainRunOnce, m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
 }
 
 void MainPage::requestRunCycle(QWidget *view)
@@ -203,7 +203,7 @@ void MainPage::requestRunCycle(QWidget *view)
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
     steps.onFinally = [view] { MainPageRequests::showMask(view, QString(), false); };
-    m_requests->wait(m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
+    m_requests->wait(XEnum::OrderKey::MainRunCycle, m_longRequestTimeoutMs, home::runRequestTimeoutText(), steps);
 }
 
 void MainPage::requestStopRun(QWidget *view)
@@ -222,7 +222,7 @@ void MainPage::requestStopRun(QWidget *view)
     steps.onReply = [this](const QJsonObject &) { showStoppedState(); };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
     steps.onFinally = [view] { MainPageRequests::showMask(view, QString(), false); };
-    m_requests->wait(m_requestTimeoutMs, home::stopRequestTimeoutText(), steps);
+    m_requests->wait(XEnum::OrderKey::StopRun, m_requestTimeoutMs, home::stopRequestTimeoutText(), steps);
 }
 
 void MainPage::on_pushButton_edit_project_clicked()
@@ -286,5 +286,5 @@ void MainPage::requestEdit(const std::function<void()> &enter, bool spinner)
         if (spinner)
             m_requests->showSpinner(QString(), false);
     };
-    m_requests->wait(m_requestTimeoutMs, tr("请求编辑当前方案超时"), steps);
+    m_requests->wait(XEnum::OrderKey::EditProject, m_requestTimeoutMs, tr("请求编辑当前方案超时"), steps);
 }

@@ -74,7 +74,8 @@ void MainPage::on_pushButton_adjustThreshold_clicked()
             ui->pushButton_adjustThreshold_cancel->hide();
         };
         steps.onFailure = [this](const QString &text) { home::showWarning(m_requests->messageParent(), text); };
-        if (m_requests->wait(m_requestTimeoutMs, tr("保存阈值请求超时"), steps) != 0)
+        if (m_requests->wait(XEnum::OrderKey::MainRunParamUpdate, m_requestTimeoutMs, tr("保存阈值请求超时"), steps)
+            != 0)
             return;
     }
     setThresholdWidgetsEnabled(m_thresholdsSaved);
@@ -99,7 +100,7 @@ void MainPage::slotAdjustThresholdCancel()
         refreshPage();
     };
     steps.onFailure = [this](const QString &text) { home::showWarning(m_requests->messageParent(), text); };
-    m_requests->wait(m_requestTimeoutMs, tr("重置阈值请求超时"), steps);
+    m_requests->wait(XEnum::OrderKey::MainRunParamUpdate, m_requestTimeoutMs, tr("重置阈值请求超时"), steps);
     if (!answered)
         return;
     setThresholdWidgetsEnabled(m_thresholdsSaved);
@@ -155,7 +156,7 @@ void MainPage::updateToolThreshold(const QString &toolUuid, XEnum::ThresholdKey 
     home::RequestSteps steps;
     steps.send = [this, &content] { m_requests->send(XEnum::OrderKey::MainRunParamUpdate, content); };
     steps.onFailure = [this](const QString &text) { home::showWarning(m_requests->messageParent(), text); };
-    m_requests->wait(m_requestTimeoutMs, tr("修改阈值请求超时"), steps);
+    m_requests->wait(XEnum::OrderKey::MainRunParamUpdate, m_requestTimeoutMs, tr("修改阈值请求超时"), steps);
 }
 
 void MainPage::setThresholdWidgetsEnabled(bool enable)

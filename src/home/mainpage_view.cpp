@@ -84,5 +84,5 @@ void MainPage::requestStatisticsClear(QWidget *view)
         m_statistics->forgetLast();
     };
     steps.onFailure = [view](const QString &text) { home::showWarning(view, text); };
-    m_requests->wait(m_requestTimeoutMs, tr("统计数据清零请求超时"), steps);
+    m_requests->wait(XEnum::OrderKey::StatisticsClear, m_requestTimeoutMs, tr("统计数据清零请求超时"), steps);
 }

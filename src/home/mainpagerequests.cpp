@@ -34,10 +34,12 @@ void MainPageRequests::send(XEnum::OrderKey order, const QJsonObject &content) c
         m_hub->slotControlToCommuniManager(m_config->makeRequestEnvelope(content, XEnum::toQString(order)));
 }
 
-int MainPageRequests::wait(int timeoutMs, const QString &timeoutText, home::RequestSteps steps) const
+int MainPageRequests::wait(XEnum::OrderKey order, int timeoutMs, const QString &timeoutText,
+                           home::RequestSteps steps) const
 {
     steps.owner = &m_page;
-    return home::blockingRequest(m_hub, projectUuidKey(), timeoutMs, timeoutText, steps);
+    return home::blockingRequest(m_hub, { projectUuidKey(), { XEnum::toQString(order) } }, timeoutMs, timeoutText,
+                                 steps);
 }
 
 SchemeRunTask MainPageRequests::runTask(int timeoutMs, const QVector<OfflineImageInfo> &offlineImages) const
@@ -104,5 +106,5 @@ bool MainPageRequests::stopRun(int timeoutMs, const std::function<void()> &onSto
     steps.onFailure = [this](const QString &text) { home::showWarning(messageParent(), text); };
     if (spinner)
         steps.onFinally = [this, &spinnerText] { showSpinner(spinnerText, false); };
-    return wait(timeoutMs, home::stopRequestTimeoutText(), std::move(steps)) == 0;
+    return wait(XEnum::OrderKey::StopRun, timeoutMs, home::stopRequestTimeoutText(), std::move(steps)) == 0;
 }

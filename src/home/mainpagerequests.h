@@ -28,7 +28,7 @@ public:
 
     void send(XEnum::OrderKey order, const QJsonObject &content) const;
     // Runs steps and waits for the reply that names the project (home::blockingRequest); 0 when it came.
-    int wait(int timeoutMs, const QString &timeoutText, home::RequestSteps steps) const;
+    int wait(XEnum::OrderKey order, int timeoutMs, const QString &timeoutText, home::RequestSteps steps) const;
     // A run of the current project by the scheme runners.
     SchemeRunTask runTask(int timeoutMs, const QVector<OfflineImageInfo> &offlineImages) const;
     // The content that names the current project.

@@ -112,7 +112,7 @@ void OfflineSchemeRunner::runOnce(const SchemeRunTask &task)
         if (DeviceWorkspace *workspace = task.parent.data())
             workspace->showWaitingSpin(QString(), false);
     };
-    home::blockingRequest(task.communiManager, algorResType(), task.timeoutMs, QString(), steps);
+    home::blockingRequest(task.communiManager, { algorResType(), { mainRunOnce() } }, task.timeoutMs, QString(), steps);
 }
 
 void OfflineSchemeRunner::runCycle(const SchemeRunTask &task)
@@ -226,7 +226,7 @@ void OfflineCycleWorker::runLoop()
                 break;
             }
             NetworkAccess::instance()->syncRequest(
-                m_hub, algorResType(), m_timeoutMs,
+                m_hub, { algorResType(), { mainRunOnce() } }, m_timeoutMs,
                 [this, &request, &spinnerHidden] {
                     if (!spinnerHidden) {
                         Q_EMIT signalResultDisplayOn();

@@ -171,7 +171,8 @@ std::unordered_map<std::string, om::FormatViewData> MZOutputMidWare::queryGroupF
     const std::shared_ptr<CommuniManager> hub = m_communiManager;
     const std::shared_ptr<ConfigData> config = m_configData;
     NetworkAccess::instance()->syncRequest(
-        hub, XEnum::toQString(XEnum::MessageKey::OutputReq), m_groupQueryTimeoutMs,
+        hub, { XEnum::toQString(XEnum::MessageKey::OutputReq), { XEnum::toQString(XEnum::OrderKey::OutputConfig) } },
+        m_groupQueryTimeoutMs,
         [hub, config] {
             if (!hub)
                 return;

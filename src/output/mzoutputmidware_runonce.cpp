@@ -49,6 +49,7 @@ void MZOutputMidWare::slotTransformOnce()
     QLOG_DEBUG() << inputs.visualTeachingData.x << inputs.visualTeachingData.y << inputs.visualTeachingData.rz;
     QLOG_DEBUG() << inputs.templatePos[0] << inputs.templatePos[1] << inputs.templatePos[2];
     m_runner->waitForRun(
+        XEnum::toQString(XEnum::OrderKey::CompensationTransform),
         XEnum::toQString(XEnum::OrderKey::CompensationTransform), [this, data] { sendCompensationTransform(data); },
         [this](const QJsonObject &content) { onCompensationTransformReply(content); });
 }

@@ -67,7 +67,12 @@ void MZOutputMidWare::saveSettings()
     const QVector<XStruct::CompensationData> compensation
         = om::convertToCompensationDataList({ saved.compensationViewData });
     for (XStruct::TemplateData &templ : project.TemplateList) {
-        // The project reader drops templates without elements and every new template has one.
+        // The project reader drops templates without elements and every new template has one; one that has none
+        // all the same has nothing to write into.
+        if (templ.ElementList.isEmpty()) {
+            QLOG_DEBUG() << "output settings not saved into template" << templ.Uuid << ": it has no element";
+            continue;
+        }
         XStruct::ElementData &element = templ.ElementList.first();
         om::writeOutputSettings(saved, states, element);
         element.FormatStringHidden = false;
@@ -92,6 +97,10 @@ MZOutputMidWare::requestTemplates(const std::function<void(XStruct::ElementData 
 {
     QVector<XStruct::TemplateData> templates = m_configData->currentProjectConfig().TemplateList;
     for (XStruct::TemplateData &templ : templates) {
+        if (templ.ElementList.isEmpty()) {
+            QLOG_DEBUG() << "template" << templ.Uuid << "without an element sent without output settings";
+            continue;
+        }
         XStruct::ElementData &element = templ.ElementList.first();
         // A test or apply request carries no picture data.
         element.SrcRawData.clear();

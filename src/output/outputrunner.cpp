@@ -26,6 +26,11 @@ QString projectUuidKey()
     return XEnum::toQString(XEnum::RequestParamKey::ProjectUuid);
 }
 
+QString mainRunOnce()
+{
+    return XEnum::toQString(XEnum::OrderKey::MainRunOnce);
+}
+
 } // namespace
 
 OutputRunner::OutputRunner(MZOutputMidWare &page, const QPointer<DeviceWorkspace> &workspace,
@@ -75,7 +80,7 @@ void OutputRunner::showRunMessage(const QString &text)
 void OutputRunner::sendRunOnce(QJsonObject content)
 {
     content.insert(projectUuidKey(), m_config->getCurrentProjectUuid());
-    send(content, XEnum::toQString(XEnum::OrderKey::MainRunOnce));
+    send(content, mainRunOnce());
 }
 
 void OutputRunner::sendPlainRunOnce()
@@ -84,7 +89,7 @@ void OutputRunner::sendPlainRunOnce()
     sendRunOnce(QJsonObject());
 }
 
-void OutputRunner::waitForRun(const QString &replyKey, std::function<void()> send,
+void OutputRunner::waitForRun(const QString &replyKey, const QString &order, std::function<void()> send,
                               std::function<void(const QJsonObject &content)> onReply)
 {
     // The page (and with it this runner) may go while the nested loop runs; the steps after the wait then find
@@ -92,7 +97,7 @@ void OutputRunner::waitForRun(const QString &replyKey, std::function<void()> sen
     const QPointer<MZOutputMidWare> page(&m_page);
     const QPointer<DeviceWorkspace> workspace = m_workspace;
     NetworkAccess::instance()->syncRequest(
-        m_hub, replyKey, m_timeoutMs, std::move(send),
+        m_hub, { replyKey, { order } }, m_timeoutMs, std::move(send),
         [page, onReply = std::move(onReply)](const QJsonObject &message) {
             if (page && onReply)
                 onReply(message.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject());
@@ -110,7 +115,8 @@ void OutputRunner::waitForRun(const QString &replyKey, std::function<void()> sen
 void OutputRunner::runPlainOnce()
 {
     waitForRun(
-        projectUuidKey(), [this] { sendPlainRunOnce(); }, [this](const QJsonObject &) { switchLightOff(); });
+        projectUuidKey(), mainRunOnce(), [this] { sendPlainRunOnce(); },
+        [this](const QJsonObject &) { switchLightOff(); });
 }
 
 void OutputRunner::runTestOnce(MZOutputMidWare::OutputTestKind kind, const om::NumberSortingData &sorting)
@@ -130,12 +136,12 @@ void OutputRunner::runTestOnce(MZOutputMidWare::OutputTestKind kind, const om::N
         break;
     case Kind::Compensation:
         waitForRun(
-            projectUuidKey(), [this] { m_page.sendCompensationRunOnce(); },
+            projectUuidKey(), mainRunOnce(), [this] { m_page.sendCompensationRunOnce(); },
             [this](const QJsonObject &) { switchLightOff(); });
         break;
     case Kind::CompensationTransform:
         // The photo position run keeps the light as it is.
-        waitForRun(projectUuidKey(), [this] { m_page.sendCompensationRunOnce(); }, {});
+        waitForRun(projectUuidKey(), mainRunOnce(), [this] { m_page.sendCompensationRunOnce(); }, {});
         break;
     }
 }

@@ -32,8 +32,9 @@ public:
     void showWaiting(bool show);
     // MainRunOnce for the current project, with content's values.
     void sendRunOnce(QJsonObject content);
-    // Sends (send) and waits for a message carrying replyKey; onReply gets its Content. A time-out shows a box.
-    void waitForRun(const QString &replyKey, std::function<void()> send,
+    // Sends (send) and waits for a message carrying replyKey that answers order or is a pushed result; onReply gets
+    // its Content. A time-out shows a box.
+    void waitForRun(const QString &replyKey, const QString &order, std::function<void()> send,
                     std::function<void(const QJsonObject &content)> onReply);
     // A plain MainRunOnce of what the sensor holds; the light goes off with the answer.
     void runPlainOnce();

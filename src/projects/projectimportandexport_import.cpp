@@ -51,7 +51,7 @@ bool ProjectImportAndExport::upload(const QJsonObject &content, const QString &o
     const std::shared_ptr<CommuniManager> communi = m_communi;
     const QJsonObject envelope = m_config->makeRequestEnvelope(content, order);
     NetworkAccess::instance()->syncRequest(
-        m_communi, key(XEnum::RequestParamKey::ProjectUuid), m_timeout.load(),
+        m_communi, { key(XEnum::RequestParamKey::ProjectUuid), { order } }, m_timeout.load(),
         [&] {
             if (communi)
                 communi->slotControlToCommuniManager(envelope);

@@ -414,7 +414,7 @@ ProjectManagePage::Outcome ProjectManagePage::request(XEnum::OrderKey order, QJs
     const QJsonObject envelope = m_config->makeRequestEnvelope(std::move(content), XEnum::toQString(order));
     const QPointer<ProjectManagePage> alive(this);
     NetworkAccess::instance()->syncRequest(
-        m_communi, key, timeoutMs,
+        m_communi, { key, { XEnum::toQString(order) } }, timeoutMs,
         [this, &busyText, &envelope] {
             if (!busyText.isEmpty())
                 showWaitingSpin(busyText, true);

@@ -108,7 +108,8 @@ void DefaultToolPage::runCopyRequest(const XStruct::ToolData &source, XStruct::T
     QPointer<DefaultToolPage> self(this);
     bool refused = false;
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::RequestParamKey::ToolUuid), m_requestTimeoutMs, [&] { sendCopyToolRequest(copy, source); },
+        m_link, { key(XEnum::RequestParamKey::ToolUuid), { key(XEnum::OrderKey::CopyTool) } }, m_requestTimeoutMs,
+        [&] { sendCopyToolRequest(copy, source); },
         [&](const QJsonObject &reply) {
             refused = NetworkAccess::isRefused(reply);
             if (!refused && self)
@@ -192,7 +193,8 @@ bool DefaultToolPage::deleteTool(ToolItemData *row)
     bool deleted = false;
     bool refused = false;
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::RequestParamKey::ToolUuid), m_requestTimeoutMs, [&] { sendDeleteToolRequest(tool); },
+        m_link, { key(XEnum::RequestParamKey::ToolUuid), { key(XEnum::OrderKey::DeleteTool) } }, m_requestTimeoutMs,
+        [&] { sendDeleteToolRequest(tool); },
         [&](const QJsonObject &reply) {
             refused = NetworkAccess::isRefused(reply);
             if (refused)

@@ -130,7 +130,7 @@ void TemplateSettingPage::registerLivePicture()
     const QPointer<TemplateSettingPage> self(this);
     bool answered = false;
     NetworkAccess::instance()->syncRequest(
-        m_hub, key(XEnum::RequestParamKey::ProjectUuid), m_longRequestTimeoutMs,
+        m_hub, { key(XEnum::RequestParamKey::ProjectUuid), { key(XEnum::OrderKey::StopRun) } }, m_longRequestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("暂停中"), true);
@@ -182,7 +182,8 @@ void TemplateSettingPage::registerTemplate(const QString &base64Raw, bool restar
     QString md5;
     bool refused = false;
     NetworkAccess::instance()->syncRequest(
-        m_hub, key(XEnum::RequestParamKey::TemplateUuid), m_requestTimeoutMs,
+        m_hub, { key(XEnum::RequestParamKey::TemplateUuid), { key(XEnum::OrderKey::NewTemplateImage) } },
+        m_requestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("注册中"), true);
@@ -332,7 +333,8 @@ void TemplateSettingPage::deleteTemplate(int tileNumber, bool ask)
     bool replied = false;
     bool refused = false;
     NetworkAccess::instance()->syncRequest(
-        m_hub, key(XEnum::RequestParamKey::TemplateUuid), m_requestTimeoutMs,
+        m_hub, { key(XEnum::RequestParamKey::TemplateUuid), { key(XEnum::OrderKey::DeleteTemplateImage) } },
+        m_requestTimeoutMs,
         [&] {
             QLOG_DEBUG() << "src " << path;
             m_workspace->showWaitingSpin(tr("删除中"), true);

@@ -42,7 +42,8 @@ ToolEditPage::ToolEditPage(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     , m_imagePage(imagePage)
     , m_trainingWatch(std::make_unique<ToolEditTrainingWatch>(
           this, m_config, m_link, [this] { return m_testWait.waiting; },
-          [this](const QJsonObject &content) { getTemplateSourceResultAndCheck(content); }))
+          [this](const QJsonObject &content) { getTemplateSourceResultAndCheck(content); },
+          [this] { return m_testWait.testRequestMs; }))
     , m_testButton(std::make_unique<ToolEditTestButton>(*this))
 {
     initToolEditResources();
@@ -451,7 +452,7 @@ void ToolEditPage::onEditFinished(bool bOk)
         const QPointer<ToolEditPage> self(this);
         const QString replyKey = XEnum::toQString(XEnum::RequestParamKey::ProjectUuid);
         const int result = NetworkAccess::instance()->syncRequest(
-            m_link, replyKey, m_longRequestTimeoutMs,
+            m_link, { replyKey, { XEnum::toQString(XEnum::OrderKey::StopRun) } }, m_longRequestTimeoutMs,
             [&] {
                 const QJsonObject content { { replyKey, m_config->getCurrentProjectUuid() } };
                 m_link->slotControlToCommuniManager(

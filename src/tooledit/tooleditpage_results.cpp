@@ -33,6 +33,12 @@ bool showsCharacters(const ToolWidget *page)
     return page && page->traits().onlinePanel == ToolTraits::OnlinePanel::Characters;
 }
 
+// A tool test ends on the answer to the order its page sent, on the pushed test result or on a pushed picture.
+NetworkAccess::Awaited testAnswer()
+{
+    return { key(XEnum::TestResultKey::ResultList), { key(XEnum::OrderKey::AlgorithmTestResultUpdate) }, true };
+}
+
 } // namespace
 
 void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
@@ -51,7 +57,7 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
     m_testWait.waiting = true;
     m_testWait.retestPending = false;
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::TestResultKey::ResultList), m_testWait.testRequestMs,
+        m_link, testAnswer(), m_testWait.testRequestMs,
         [&] {
             if (spinner && m_workspace)
                 m_workspace->showWaitingSpin(tr("等待中"), true);
@@ -126,7 +132,7 @@ void ToolEditPage::onRequestTrainOnce()
     if (page->isTrainRequired())
         m_trainingWatch->arm(m_toolUuid);
     NetworkAccess::instance()->syncRequest(
-        m_link, key(XEnum::TestResultKey::ResultList), m_testWait.testRequestMs,
+        m_link, testAnswer(), m_testWait.testRequestMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("等待中"), true);

@@ -85,7 +85,11 @@ void ToolEditTestButton::start()
 
     const QPointer<ToolEditPage> self(&m_host);
     const int result = NetworkAccess::instance()->syncRequest(
-        m_host.m_link, XEnum::toQString(XEnum::TestResultKey::ResultList), m_host.m_testWait.testRequestMs,
+        m_host.m_link,
+        NetworkAccess::Awaited { XEnum::toQString(XEnum::TestResultKey::ResultList),
+                                 { XEnum::toQString(XEnum::OrderKey::AlgorithmTestResultUpdate) },
+                                 true },
+        m_host.m_testWait.testRequestMs,
         [&] {
             m_host.m_workspace->showWaitingSpin(QCoreApplication::translate("ToolEditPage", "启动中"), true);
             page->setOnceTestRunning(false);

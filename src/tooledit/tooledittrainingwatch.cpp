@@ -20,17 +20,20 @@ template<typename E> QString key(E value)
 
 ToolEditTrainingWatch::ToolEditTrainingWatch(QObject *context, std::shared_ptr<ConfigData> config,
                                              std::shared_ptr<CommuniManager> link, std::function<bool()> isWaiting,
-                                             std::function<void(const QJsonObject &)> checkAnswer)
+                                             std::function<void(const QJsonObject &)> checkAnswer,
+                                             std::function<int()> testTimeoutMs)
     : m_context(context)
     , m_config(std::move(config))
     , m_link(std::move(link))
     , m_isWaiting(std::move(isWaiting))
     , m_checkAnswer(std::move(checkAnswer))
+    , m_testTimeoutMs(std::move(testTimeoutMs))
 { }
 
 ToolEditTrainingWatch::~ToolEditTrainingWatch()
 {
     QObject::disconnect(m_connection);
+    QObject::disconnect(m_confirmedConnection);
 }
 
 bool ToolEditTrainingWatch::carriesPatternOf(const QJsonObject &content, const QString &toolUuid)
@@ -66,10 +69,6 @@ void ToolEditTrainingWatch::onMessage(const QJsonObject &message)
     const QJsonObject content = message.value(key(XEnum::MessageKey::Content)).toObject();
     if (!m_awaited || !carriesPatternOf(content, m_toolUuid))
         return;
-    if (m_toolConfirmed) {
-        storeConfirmedPattern(content);
-        return;
-    }
     // A wait that has already ended on an earlier message still runs until its loop returns: what it does not take
     // is looked at when it is over.
     if (m_isWaiting()) {
@@ -82,17 +81,39 @@ void ToolEditTrainingWatch::onMessage(const QJsonObject &message)
 void ToolEditTrainingWatch::disarm()
 {
     m_awaited = false;
-    m_toolConfirmed = false;
     m_answerInWait = QJsonObject();
     QObject::disconnect(m_connection);
 }
 
 void ToolEditTrainingWatch::editEnded(bool confirmed)
 {
-    if (confirmed && m_awaited)
-        m_toolConfirmed = true;
-    else
-        disarm();
+    if (confirmed && m_awaited && m_link) {
+        m_confirmed.insert(m_toolUuid, QDeadlineTimer(m_testTimeoutMs ? m_testTimeoutMs() : 0));
+        if (!m_confirmedConnection)
+            m_confirmedConnection
+                = QObject::connect(m_link.get(), &CommuniManager::signalCommuniManagerToControl, m_context,
+                                   [this](const QJsonObject &message) { onConfirmedMessage(message); });
+    }
+    disarm();
+}
+
+void ToolEditTrainingWatch::onConfirmedMessage(const QJsonObject &message)
+{
+    const QJsonObject content = message.value(key(XEnum::MessageKey::Content)).toObject();
+    for (auto it = m_confirmed.begin(); it != m_confirmed.end();) {
+        if (it->hasExpired()) {
+            QLOG_DEBUG() << "no training answer of the confirmed tool" << it.key() << "within the test time-out";
+            it = m_confirmed.erase(it);
+        } else if (storeConfirmedPattern(content, it.key())) {
+            it = m_confirmed.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_confirmed.isEmpty()) {
+        QObject::disconnect(m_confirmedConnection);
+        m_confirmedConnection = QMetaObject::Connection();
+    }
 }
 
 void ToolEditTrainingWatch::takeAnswerHeldInWait()
@@ -110,10 +131,10 @@ void ToolEditTrainingWatch::takeLateAnswer(const QJsonObject &content)
     m_checkAnswer(content);
 }
 
-void ToolEditTrainingWatch::storeConfirmedPattern(const QJsonObject &content)
+bool ToolEditTrainingWatch::storeConfirmedPattern(const QJsonObject &content, const QString &uuid)
 {
-    const QString uuid = m_toolUuid;
-    disarm();
+    if (!carriesPatternOf(content, uuid))
+        return false;
     for (const QJsonValue &value : content.value(key(XEnum::TestResultKey::ResultList)).toArray()) {
         const QJsonObject result = value.toObject();
         const QString md5 = result.value(key(XEnum::RequestParamKey::MD5)).toString();
@@ -130,6 +151,7 @@ void ToolEditTrainingWatch::storeConfirmedPattern(const QJsonObject &content)
                 }
             }
         }
-        return;
+        return true;
     }
+    return false;
 }

@@ -144,7 +144,7 @@ bool ToolWidget::uploadCorrMask(const std::shared_ptr<ConfigData> &config, const
     const int timeoutMs = request_timeout_ms;
     const QString replyKey = key(XEnum::RequestParamKey::TemplateUuid);
     NetworkAccess::instance()->syncRequest(
-        link, replyKey, timeoutMs,
+        link, { replyKey, { key(XEnum::OrderKey::NewTemplateImage) } }, timeoutMs,
         [&] {
             const QJsonObject content { { replyKey, uuid },
                                         { key(XEnum::TemplateImageKey::ImageSourceData), data },

@@ -39,7 +39,7 @@ QImage CameraSettingPage::getRealtimeImage()
     const QString uuidKey = XEnum::toQString(XEnum::RequestParamKey::ProjectUuid);
     const QJsonObject content { { uuidKey, m_config->getCurrentProjectUuid() } };
     NetworkAccess::instance()->syncRequest(
-        m_hub, uuidKey, m_longRequestTimeoutMs,
+        m_hub, { uuidKey, { XEnum::toQString(XEnum::OrderKey::StopRun) } }, m_longRequestTimeoutMs,
         [this, content] {
             if (m_equipment)
                 m_equipment->showWaitingSpin(tr("暂停中"), true);

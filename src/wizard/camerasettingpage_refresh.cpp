@@ -188,7 +188,11 @@ void CameraSettingPage::restartContinuousCapture()
     // The page may be deleted during the wait; the callbacks then touch nothing of it.
     QPointer<CameraSettingPage> self(this);
     NetworkAccess::instance()->syncRequest(
-        m_hub, XEnum::toQString(XEnum::OrderKey::ImageCapture), m_requestTimeoutMs,
+        m_hub,
+        { XEnum::toQString(XEnum::OrderKey::ImageCapture),
+          { XEnum::toQString(XEnum::OrderKey::ContinuousImageCapture),
+            XEnum::toQString(XEnum::OrderKey::ImageCapture) } },
+        m_requestTimeoutMs,
         [self] {
             if (self)
                 self->sendContinuousImageCapture();

@@ -518,7 +518,8 @@ bool SettingManagePage::stopCyclicRunFailed(int step)
     const QPointer<SettingManagePage> self(this);
     const QJsonObject content { { key(XEnum::RequestParamKey::ProjectUuid), uuid } };
     const int result = NetworkAccess::instance()->syncRequest(
-        m_hub, key(XEnum::RequestParamKey::ProjectUuid), m_longRequestTimeoutMs,
+        m_hub, { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::StopRun) } },
+        m_longRequestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("停止中"), true);

@@ -117,7 +117,8 @@ void SettingManagePage::saveProjectConfig()
     // Handed back when the save does not go through, so that the next try takes the same number.
     const int serialNumber = config->curSerialNumber();
     NetworkAccess::instance()->syncRequest(
-        hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs,
+        hub, { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::UpdateProject) } },
+        m_requestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("请等待"), true);
@@ -230,7 +231,8 @@ void SettingManagePage::restoreNewProject()
     const std::shared_ptr<CommuniManager> hub = m_hub;
     QString refusal;
     NetworkAccess::instance()->syncRequest(
-        hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs,
+        hub, { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::RestoreCurrentProject) } },
+        m_requestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("请等待"), true);
@@ -277,7 +279,10 @@ void SettingManagePage::sendLineLevels()
                                     { XEnum::toQString(XEnum::ContentKey::Value),
                                       project.HardWare.OutLine[line].ActiveLevelType } };
         NetworkAccess::instance()->syncRequest(
-            hub, key(XEnum::RequestParamKey::ProjectUuid), m_requestTimeoutMs,
+            hub,
+            { key(XEnum::RequestParamKey::ProjectUuid),
+              { XEnum::toQString(XEnum::OrderKey::OutlineActiveLevelChanged) } },
+            m_requestTimeoutMs,
             [&] {
                 hub->slotControlToCommuniManager(
                     config->makeRequestEnvelope(content, XEnum::toQString(XEnum::OrderKey::OutlineActiveLevelChanged)));

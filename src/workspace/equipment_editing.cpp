@@ -101,7 +101,8 @@ void Equipment::slotRestoreCurrentProjectConfig(bool should_request)
 
     const QJsonObject restore = m_config->projectConfigToJson(trimmedRestoreCopy(m_config->getBackupProjectConfig()));
     NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        m_hub, { projectUuidKey(), { XEnum::toQString(XEnum::OrderKey::RestoreCurrentProject) } },
+        m_timing.requestTimeoutMs,
         [this, restore] { m_runRequests.queue(restore, XEnum::OrderKey::RestoreCurrentProject); },
         [this](const QJsonObject &) { exitEditMode(); },
         [this] { DrvMessageBox::showMessage(this, tr("退出编辑请求超时"), WarningIcon, OkButton); },
@@ -191,7 +192,8 @@ void Equipment::slotProjectConfigSaveAs()
     DrvMessageBox::showMessage(this, exported.text, SuccessIcon, OkButton);
     const QJsonObject restore = m_config->projectConfigToJson(m_config->getBackupProjectConfig());
     NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        m_hub, { projectUuidKey(), { XEnum::toQString(XEnum::OrderKey::RestoreCurrentProject) } },
+        m_timing.requestTimeoutMs,
         [this, restore] { m_runRequests.queue(restore, XEnum::OrderKey::RestoreCurrentProject); },
         [this](const QJsonObject &) { finishSaveAs(); },
         [this] { DrvMessageBox::showMessage(this, tr("另存为请求超时"), WarningIcon, OkButton); }, [] {});

@@ -230,7 +230,9 @@ void Equipment::reenterEditMode()
     const QString uuid = m_config->getCurrentProjectUuid();
     QString refusal;
     const int answered = NetworkAccess::instance()->syncRequest(
-        m_hub, XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), m_timing.requestTimeoutMs,
+        m_hub,
+        { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::EditProject) } },
+        m_timing.requestTimeoutMs,
         [this, uuid] {
             m_runRequests.queue(QJsonObject { { XEnum::toQString(XEnum::RequestParamKey::ProjectUuid), uuid } },
                                 XEnum::OrderKey::EditProject);

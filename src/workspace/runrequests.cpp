@@ -41,7 +41,7 @@ int RunRequests::stop(bool quiet)
 {
     const QJsonObject content { { projectUuidKey(), m_config->getCurrentProjectUuid() } };
     return NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        m_hub, { projectUuidKey(), { XEnum::toQString(XEnum::OrderKey::StopRun) } }, m_timing.requestTimeoutMs,
         [this, quiet, content] {
             if (!quiet)
                 m_workspace.showWaitingSpin(QCoreApplication::translate("Equipment", "停止中"), true);
@@ -64,7 +64,7 @@ int RunRequests::imageCapture()
     const QString captureKey = XEnum::toQString(XEnum::OrderKey::ImageCapture);
     const QString continuous = XEnum::toQString(XEnum::OrderKey::ContinuousImageCapture);
     return NetworkAccess::instance()->syncRequest(
-        m_hub, captureKey, m_timing.requestTimeoutMs,
+        m_hub, { captureKey, { continuous, captureKey } }, m_timing.requestTimeoutMs,
         [this, continuous] {
             m_workspace.setResultShowStatus(false);
             m_workspace.showWaitingSpin(QCoreApplication::translate("Equipment", "请等待"), true);
@@ -83,7 +83,7 @@ bool RunRequests::stopBeforeEditEnd()
 {
     const QJsonObject content { { projectUuidKey(), m_config->getCurrentProjectUuid() } };
     const int result = NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.stopTimeoutMs,
+        m_hub, { projectUuidKey(), { XEnum::toQString(XEnum::OrderKey::StopRun) } }, m_timing.stopTimeoutMs,
         [this, content] {
             m_workspace.showWaitingSpin(QCoreApplication::translate("Equipment", "停止中"), true);
             queue(content, XEnum::OrderKey::StopRun);
@@ -104,7 +104,7 @@ int RunRequests::switchRunMode(const QString &mode, const char *timeoutLog)
 {
     const QJsonObject content { { XEnum::toQString(XEnum::MessageKey::SchemeRunMode), mode } };
     return NetworkAccess::instance()->syncRequest(
-        m_hub, projectUuidKey(), m_timing.requestTimeoutMs,
+        m_hub, { projectUuidKey(), { XEnum::toQString(XEnum::OrderKey::SwitchRunMode) } }, m_timing.requestTimeoutMs,
         [this, content] { queue(content, XEnum::OrderKey::SwitchRunMode); }, [](const QJsonObject &) {},
         [timeoutLog] { QLOG_WARN() << timeoutLog; }, [] {});
 }

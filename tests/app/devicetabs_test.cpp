@@ -434,7 +434,7 @@ TEST_F(DeviceTabsTest, tabsClosedDuringABlockingRequestGoOnceItHasEnded)
         keysDuringRequest = window->deviceTabKeys();
     });
     NetworkAccess::instance()->syncRequest(
-        nullptr, QStringLiteral("NeverAnswered"), 300, [] {}, [](const QJsonObject &) {}, [] {}, [] {});
+        nullptr, { QStringLiteral("NeverAnswered"), {} }, 300, [] {}, [](const QJsonObject &) {}, [] {}, [] {});
 
     // The sensor that aged out kept its tab while the request ran; the disconnected one went.
     EXPECT_EQ(keysDuringRequest, (QStringList { "DeviceManager", SensorIp }));

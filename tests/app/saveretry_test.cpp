@@ -35,7 +35,12 @@ protected:
     bool wizardShown() const { return workspace(1) && workspace(1)->currentPageIndex() == 1; }
 };
 
-TEST_F(SaveRetryTest, aRefusedSaveShowsTheSensorsTextAndTheSecondFinishSavesAndEndsTheWizard)
+// The sensor's refusal, with or without a late answer to another order, carrying the project's uuid, before it.
+class RefusedSaveTest : public SaveRetryTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(RefusedSaveTest, showsTheSensorsTextAndTheSecondFinishSavesAndEndsTheWizard)
 {
     openTemplateStep();
     if (HasFatalFailure())
@@ -44,11 +49,13 @@ TEST_F(SaveRetryTest, aRefusedSaveShowsTheSensorsTextAndTheSecondFinishSavesAndE
     if (HasFatalFailure())
         return;
     responder->setRefused("UpdateProject", 5, "存储空间不足");
+    responder->setLateAnswerBefore("UpdateProject", GetParam());
     sensor->clearReceived();
     boxes.clear();
     clickFinish();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains("存储空间不足"); }, 5000)) << boxes.join('|').toStdString();
     EXPECT_EQ(sensor->receivedWithOrder("UpdateProject").size(), 1);
+    EXPECT_TRUE(sensor->receivedWithOrder("OutlineActiveLevelChanged").isEmpty());
     EXPECT_TRUE(wizardShown());
     EXPECT_EQ(wizard->currentStep(), 3);
     EXPECT_NE(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
@@ -61,7 +68,11 @@ TEST_F(SaveRetryTest, aRefusedSaveShowsTheSensorsTextAndTheSecondFinishSavesAndE
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizardShown(); }, 5000)) << boxes.join('|').toStdString();
     EXPECT_EQ(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
     EXPECT_FALSE(boxes.contains("存储空间不足")) << boxes.join('|').toStdString();
+    EXPECT_EQ(responder->configuration().value("CurrentProjectConfig").toObject().value("Uuid").toString(),
+              workspace(1)->config()->getCurrentProjectUuid());
 }
+
+INSTANTIATE_TEST_SUITE_P(LateAnswers, RefusedSaveTest, ::testing::Values("", "SetLightValue"));
 
 TEST_F(SaveRetryTest, aLinkCutWhileTheAnswerIsOnItsWayIsToldAndTheSaveWorksAfterTheReconnect)
 {

@@ -12,6 +12,7 @@
 #include "tooledit/toolwidget.h"
 #include "wizard/settingmanagepage.h"
 
+#include <QJsonArray>
 #include <QPushButton>
 
 namespace kavrin::test {
@@ -150,6 +151,90 @@ TEST_F(ProgramToolEditTest, aNewToolTrainedOnItsDefaultRoisCanBeTestedAndConfirm
             }
         }
     }
+}
+
+// The record of a tool in a project sent to the sensor; empty when it holds none.
+QJsonObject toolRecordIn(const QJsonValue &value, const QString &uuid)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.value("Uuid").toString() == uuid && object.contains("PatternPath"))
+            return object;
+        for (const QJsonValue &member : object) {
+            const QJsonObject found = toolRecordIn(member, uuid);
+            if (!found.isEmpty())
+                return found;
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue &member : value.toArray()) {
+            const QJsonObject found = toolRecordIn(member, uuid);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return QJsonObject();
+}
+
+// A sensor slow to answer a training: the picture it ran the tool on ends the training's wait, the user confirms the
+// tool and opens the next one, and only then the answer with the first tool's pattern comes.
+TEST_F(ProgramToolEditTest, aTrainingAnswerAfterTheNextToolOpenedIsInTheFirstToolsSavedRecord)
+{
+    ToolSettingPage *tools = toolListAfterACancelledAdd();
+    ASSERT_NE(tools, nullptr);
+    ToolEditPage *host = tools->toolEditor();
+    auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
+    const int type = int(XEnum::ToolType::CircleLocate);
+    answer
+        = [type](const ModalRequest &request) { return request.kind == QLatin1String("ToolSelectDialog") ? type : 1; };
+    responder->setTestPicturesBeforeAnswer(true);
+    const QStringList testOrders { "AlgorTemplateSourceOnce", "AlgorTemplateDisplayOnce", "AlgorTemplateCircleOnce",
+                                   "AlgorTemplateCircleFormat" };
+    for (const QString &order : testOrders)
+        sensor->setHoldingReplies(order, true);
+
+    add->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    const QString first = host->editedToolData().Uuid;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sensor->heldReplyCount() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy(); }, 5000));
+    WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+
+    const int heldForTheFirst = sensor->heldReplyCount();
+    add->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    const QString second = host->editedToolData().Uuid;
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sensor->heldReplyCount() > heldForTheFirst; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy(); }, 5000));
+    for (const QString &order : testOrders)
+        sensor->setHoldingReplies(order, false);
+    sensor->releaseHeldReplies();
+
+    const QString firstPattern = QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(first);
+    const QString secondPattern = QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(second);
+    ASSERT_NE(workingTool(first), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return workingTool(first)->PatternPath == firstPattern; }, 5000))
+        << workingTool(first)->PatternPath.toStdString();
+    // The open tool takes its own answer and nothing of the first one's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->editedToolData().PatternPath == secondPattern; }, 5000))
+        << host->editedToolData().PatternPath.toStdString();
+    WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+
+    // 下一步 to the output step, then 完成: the save carries both patterns, each in its own tool's record.
+    sensor->clearReceived();
+    QTest::qWait(50); // the wizard takes one click per turn of the event loop
+    nextButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
+    QTest::qWait(50);
+    nextButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
+        << boxes.join('|').toStdString();
+    const QJsonObject saved = sensor->receivedWithOrder("UpdateProject").first();
+    EXPECT_EQ(toolRecordIn(saved, first).value("PatternPath").toString(), firstPattern);
+    EXPECT_FALSE(toolRecordIn(saved, first).value("PatternMd5").toString().isEmpty());
+    EXPECT_EQ(toolRecordIn(saved, second).value("PatternPath").toString(), secondPattern);
 }
 
 } // namespace

@@ -252,6 +252,49 @@ TEST_F(MainPageRunTest, editingWhileRunningStopsFirstOnlyWhenAccepted)
     EXPECT_EQ(receivedOrders(), QStringList { "StopRun" });
 }
 
+TEST_F(MainPageRunTest, aRefusedStopBeforeEditingSendsNoEditEvenAfterALateAnswerToAnotherOrder)
+{
+    openConnected();
+    start();
+    responder->setRefused("StopRun", 4, "无法停止");
+    // The sensor first sends a late answer to the light change, carrying the project's uuid and no error.
+    responder->setLateAnswerBefore("StopRun", "SetLightValue");
+    answer = 1;
+    clearLogs();
+    button("pushButton_edit_project")->click();
+    EXPECT_EQ(boxes, (QStringList { "是否停止运行当前方案？", "无法停止" }));
+    EXPECT_EQ(receivedOrders(), QStringList { "StopRun" });
+    EXPECT_TRUE(page()->isRunning());
+    EXPECT_EQ(workspace->config()->getProjectModel(), XEnum::ProjectModel::Default);
+
+    // Once the sensor takes the stop, the edit follows it.
+    responder->setRefused("StopRun", 0, QString());
+    clearLogs();
+    button("pushButton_edit_project")->click();
+    EXPECT_EQ(receivedOrders(), (QStringList { "StopRun", "EditProject" }));
+    EXPECT_EQ(workspace->config()->getProjectModel(), XEnum::ProjectModel::EditProject);
+}
+
+TEST_F(MainPageRunTest, aRunOnceIntoALinkThatJustDiedIsReportedAsNotDeliveredAndWorksOnceTheSensorIsBack)
+{
+    openConnected();
+    clearLogs();
+    // The sensor goes away; 运行一次 is pressed before the heartbeat notices.
+    sensor->disconnectClients();
+    button("pushButton_run_once")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 3000));
+    EXPECT_EQ(boxes, QStringList { "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试" });
+    EXPECT_TRUE(sensor->receivedWithOrder("MainRunOnce").isEmpty());
+
+    // Back on the link, the same button runs once.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sensor->clientCount() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sensor->receivedWithOrder("Get").isEmpty(); }, 5000));
+    clearLogs();
+    button("pushButton_run_once")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sensor->receivedWithOrder("MainRunOnce").isEmpty(); }, 3000));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
 TEST_F(MainPageRunTest, editRequestsNeedAValidProjectAndReportTheirTimeout)
 {
     openConnected();

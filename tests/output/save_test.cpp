@@ -220,6 +220,32 @@ TEST_F(OutputPageTest, applyingSendsOneSetWithoutPicturesAndLeavesTheProject)
     EXPECT_EQ(project().ViewData, viewData);
 }
 
+TEST_F(OutputPageTest, aTemplateWithoutElementsIsLeftOutOfSaveAndApplyWhileTheOthersGetTheirSettings)
+{
+    makeLinkedPage(false);
+    XStruct::TemplateData empty;
+    empty.Uuid = QStringLiteral("{template-empty}");
+    project().TemplateList = { empty, templateWith(QStringLiteral("{template-2}")) };
+    page->refreshView(0);
+    editDisplay(page->controller().displayFormatView().data(), 2, false);
+
+    page->applyOutputConfiguration();
+    const QJsonObject content = nextSetRequest(*sensor);
+    ASSERT_FALSE(content.isEmpty());
+    const QJsonArray templates = content.value(QStringLiteral("TemplateList")).toArray();
+    ASSERT_EQ(templates.size(), 2);
+    EXPECT_TRUE(templates[0].toObject().value(QStringLiteral("ElementList")).toArray().isEmpty());
+    const QJsonArray elements = templates[1].toObject().value(QStringLiteral("ElementList")).toArray();
+    ASSERT_FALSE(elements.isEmpty());
+    EXPECT_EQ(elements[0].toObject().value(QStringLiteral("OutputCondition")).toInt(), 2);
+
+    page->saveSettings();
+    EXPECT_TRUE(project().TemplateList[0].ElementList.isEmpty());
+    ASSERT_FALSE(project().TemplateList[1].ElementList.isEmpty());
+    EXPECT_EQ(project().TemplateList[1].ElementList[0].OutputCondition, 2);
+    EXPECT_FALSE(project().TemplateList[1].ElementList[0].FormatStringHidden);
+}
+
 TEST_F(OutputPageTest, aTestRunSendsOnlyTheItemsUnderTestAndLeavesTheProject)
 {
     using Kind = MZOutputMidWare::OutputTestKind;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
 
@@ -91,8 +92,8 @@ TEST_F(NetworkAccessTest, replyCarryingTheKeyEndsTheWaitWithTheWholeMessage)
                                   { "MessageInfo", QJsonObject { { "Msgcode", 0 } } } });
     Calls calls;
     NetworkAccess *access = NetworkAccess::instance();
-    const int result = access->syncRequest(runner->hub, "DeviceInfo", 5000, sender("Get"), calls.onReply(),
-                                           calls.onTimeout(), calls.onFinally());
+    const int result = access->syncRequest(runner->hub, { "DeviceInfo", { "Get" } }, 5000, sender("Get"),
+                                           calls.onReply(), calls.onTimeout(), calls.onFinally());
     EXPECT_EQ(result, 0);
     EXPECT_EQ(calls.log, (QStringList { "reply", "finally" }));
     EXPECT_EQ(calls.reply.value("Order").toString(), "Transmit");
@@ -110,8 +111,9 @@ TEST_F(NetworkAccessTest, replyPictureReachesTheCallerAsEnvelopeTextFromAHubThat
     sensor.setReply("GetTemplateImage", QJsonObject { { "Order", "GetTemplateImage" }, { "TemplateUuid", "t1" } },
                     picture);
     Calls calls;
-    const int result = NetworkAccess::instance()->syncRequest(
-        runner->hub, "TemplateUuid", 5000, sender("GetTemplateImage"), calls.onReply(), calls.onTimeout(), nullptr);
+    const int result = NetworkAccess::instance()->syncRequest(runner->hub, { "TemplateUuid", { "GetTemplateImage" } },
+                                                              5000, sender("GetTemplateImage"), calls.onReply(),
+                                                              calls.onTimeout(), nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(calls.reply.value("CameraImage").toString(), QString::fromLatin1(picture.toBase64()));
 }
@@ -120,8 +122,9 @@ TEST_F(NetworkAccessTest, replyWithoutTheKeyLeavesTheWaitToItsTimeout)
 {
     sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "Other", 1 } });
     Calls calls;
-    const int result = NetworkAccess::instance()->syncRequest(runner->hub, "DeviceInfo", 400, sender("Get"),
-                                                              calls.onReply(), calls.onTimeout(), calls.onFinally());
+    const int result
+        = NetworkAccess::instance()->syncRequest(runner->hub, { "DeviceInfo", { "Get" } }, 400, sender("Get"),
+                                                 calls.onReply(), calls.onTimeout(), calls.onFinally());
     EXPECT_EQ(result, -1);
     EXPECT_EQ(calls.log, (QStringList { "timeout", "finally" }));
     EXPECT_EQ(sensor.receivedWithOrder("Get").size(), 1);
@@ -132,7 +135,8 @@ TEST_F(NetworkAccessTest, nullHubRunsOnlySendAndTimesOut)
     Calls calls;
     bool sent = false;
     const int result = NetworkAccess::instance()->syncRequest(
-        nullptr, "DeviceInfo", 50, [&] { sent = true; }, calls.onReply(), calls.onTimeout(), calls.onFinally());
+        nullptr, { "DeviceInfo", { "Get" } }, 50, [&] { sent = true; }, calls.onReply(), calls.onTimeout(),
+        calls.onFinally());
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(sent);
     EXPECT_TRUE(calls.log.isEmpty());
@@ -153,14 +157,14 @@ TEST_F(NetworkAccessTest, overlappingWaitsEachTakeTheirOwnReply)
     bool busyDuringInner = false;
     bool busyAfterInner = false;
     QTimer::singleShot(0, [&] {
-        innerResult = access->syncRequest(runner->hub, "InnerKey", 5000, sender("Inner"), inner.onReply(),
-                                          inner.onTimeout(), inner.onFinally());
+        innerResult = access->syncRequest(runner->hub, { "InnerKey", { "Inner" } }, 5000, sender("Inner"),
+                                          inner.onReply(), inner.onTimeout(), inner.onFinally());
         busyAfterInner = access->isBusy();
         sensor.push(QJsonObject { { "Order", "Outer" }, { "OuterKey", 1 } });
     });
     QTimer::singleShot(0, [&] { busyDuringInner = access->isBusy(); });
-    const int outerResult = access->syncRequest(runner->hub, "OuterKey", 5000, sender("Outer"), outer.onReply(),
-                                                outer.onTimeout(), outer.onFinally());
+    const int outerResult = access->syncRequest(runner->hub, { "OuterKey", { "Outer" } }, 5000, sender("Outer"),
+                                                outer.onReply(), outer.onTimeout(), outer.onFinally());
     EXPECT_EQ(innerResult, 0);
     EXPECT_EQ(outerResult, 0);
     EXPECT_EQ(inner.log, (QStringList { "reply", "finally" }));
@@ -184,8 +188,9 @@ TEST_F(NetworkAccessTest, waitFromAWorkerThreadTakesItsReply)
     job->moveToThread(&worker);
     QObject::connect(&worker, &QThread::started, job, [&] {
         Calls calls;
-        const int outcome = NetworkAccess::instance()->syncRequest(
-            runner->hub, "DeviceInfo", 5000, sender("Get"), calls.onReply(), calls.onTimeout(), calls.onFinally());
+        const int outcome
+            = NetworkAccess::instance()->syncRequest(runner->hub, { "DeviceInfo", { "Get" } }, 5000, sender("Get"),
+                                                     calls.onReply(), calls.onTimeout(), calls.onFinally());
         std::lock_guard<std::mutex> lock(mutex);
         result = outcome;
         log = calls.log;
@@ -227,13 +232,75 @@ TEST_F(NetworkAccessTest, sensorRefusalReachesTheCallerAsRefused)
             answer.insert("MessageInfo", c.messageInfo);
         sensor.setReply("Get", answer);
         Calls calls;
-        const int result = NetworkAccess::instance()->syncRequest(
-            runner->hub, "DeviceInfo", 5000, sender("Get"), calls.onReply(), calls.onTimeout(), calls.onFinally());
+        const int result
+            = NetworkAccess::instance()->syncRequest(runner->hub, { "DeviceInfo", { "Get" } }, 5000, sender("Get"),
+                                                     calls.onReply(), calls.onTimeout(), calls.onFinally());
         // The caller gets the message as the hub delivers it: the sensor's JSON inside the envelope.
         ASSERT_EQ(result, 0);
         EXPECT_EQ(calls.reply.value("Order").toString(), "Transmit");
         EXPECT_EQ(calls.reply.value("Content").toObject(), answer);
         EXPECT_EQ(NetworkAccess::isRefused(calls.reply), c.refused);
+    }
+}
+
+TEST_F(NetworkAccessTest, waitEndsOnlyOnItsOwnOrdersAnswerOrAPushedResult)
+{
+    // What the sensor sends after the request, in order; the wait ends on one of them or times out.
+    struct Case
+    {
+        const char *name;
+        NetworkAccess::Awaited awaited;
+        QList<QJsonObject> sensorSends;
+        int endsOn; // index into sensorSends; -1: the time-out
+    };
+    const QJsonObject stray { { "Order", "SetLightValue" },
+                              { "ProjectUuid", "p1" },
+                              { "MessageInfo", QJsonObject { { "Msgcode", 0 } } } };
+    const QJsonObject refusedSave { { "Order", "UpdateProject" },
+                                    { "ProjectUuid", "p1" },
+                                    { "MessageInfo", QJsonObject { { "Msgcode", 7 }, { "Msg", "no" } } } };
+    const QJsonObject pushed { { "ProjectUuid", "p1" }, { "HasResult", "Yes" } };
+    const QJsonObject testResult { { "Order", "AlgorithmTestResultUpdate" }, { "ResultList", QJsonArray {} } };
+    const QJsonObject testAnswer { { "Order", "AlgorExistOnce" }, { "ResultList", QJsonArray {} } };
+    const Case cases[] = {
+        { "another order's answer first", { "ProjectUuid", { "UpdateProject" } }, { stray, refusedSave }, 1 },
+        { "only another order's answer", { "ProjectUuid", { "UpdateProject" } }, { stray }, -1 },
+        { "a pushed result", { "ProjectUuid", { "MainRunOnce" } }, { stray, pushed }, 1 },
+        { "an order named besides", { "ResultList", { "AlgorithmTestResultUpdate" } }, { stray, testResult }, 1 },
+        { "the order send queued", { "ResultList", {}, true }, { testResult, testAnswer }, 1 },
+        { "no order sent or named", { "ResultList", {} }, { testAnswer }, -1 },
+    };
+    const QString requestOrder = "UpdateProject";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QJsonObject> sends = c.sensorSends;
+        const QString order = c.awaited.ordersSent ? QString("AlgorExistOnce") : requestOrder;
+        sensor.setResponder([sends](int, const QJsonObject &) {
+            QList<Reply> replies;
+            for (const QJsonObject &json : sends)
+                replies.append(Reply { json, {} });
+            return replies;
+        });
+        const int before = runner->messages().size();
+        Calls calls;
+        const int result
+            = NetworkAccess::instance()->syncRequest(runner->hub, c.awaited, c.endsOn < 0 ? 400 : 5000, sender(order),
+                                                     calls.onReply(), calls.onTimeout(), calls.onFinally());
+        if (c.endsOn < 0) {
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(calls.log, (QStringList { "timeout", "finally" }));
+        } else {
+            ASSERT_EQ(result, 0);
+            EXPECT_EQ(calls.reply.value("Content").toObject(), sends.at(c.endsOn));
+        }
+        // Whatever did not end the wait still reached the hub's other receivers.
+        const auto arrived = [&] {
+            int count = 0;
+            for (int i = before; i < runner->messages().size(); ++i)
+                count += sends.contains(runner->messages().at(i).value("Content").toObject()) ? 1 : 0;
+            return count;
+        };
+        QTRY_COMPARE(arrived(), sends.size());
     }
 }
 

@@ -86,6 +86,14 @@ void WorkspaceResponder::setRefused(const QString &order, int code, const QStrin
     m_refused.insert(order, qMakePair(code, message));
 }
 
+void WorkspaceResponder::setLateAnswerBefore(const QString &order, const QString &otherOrder)
+{
+    if (otherOrder.isEmpty())
+        m_lateAnswerBefore.remove(order);
+    else
+        m_lateAnswerBefore.insert(order, otherOrder);
+}
+
 void WorkspaceResponder::setRunning(int model, int state)
 {
     m_runningModel = model;
@@ -324,6 +332,13 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
     }
     const QByteArray tail = m_replyTail;
     m_replyTail.clear();
+    const QString lateOrder = m_lateAnswerBefore.value(order);
+    if (!lateOrder.isEmpty()) {
+        QJsonObject late = reply;
+        late.insert("Order", lateOrder);
+        late.insert("MessageInfo", QJsonObject { { "Msgcode", 0 }, { "Msg", QString() } });
+        return { Reply { late, QByteArray() }, Reply { reply, tail } };
+    }
     return { Reply { reply, tail } };
 }
 

@@ -71,6 +71,9 @@ public:
 
     void setSilent(const QString &order, bool silent = true);
     void setRefused(const QString &order, int code, const QString &message);
+    // A sensor that answers late: before its answer to order it sends an answer to otherOrder, as one still due from
+    // earlier, carrying the same keys as the real answer and no error (empty otherOrder: none).
+    void setLateAnswerBefore(const QString &order, const QString &otherOrder);
     void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
     // Pictures pushed since the start: results and test pictures.
     int pushedPictureCount() const { return m_resultCount; }
@@ -218,6 +221,7 @@ private:
     QJsonObject m_configuration;
     QSet<QString> m_silent;
     QMap<QString, QPair<int, QString>> m_refused;
+    QMap<QString, QString> m_lateAnswerBefore; // order -> the other order answered first
     int m_runningModel = 0;
     int m_runningState = 0;
     int m_resultIntervalMs = 500;

@@ -40,7 +40,7 @@ public:
     {
         calls << QStringLiteral("stopRun(%1)").arg(quiet);
         return NetworkAccess::instance()->syncRequest(
-            m_link, "ProjectUuid", stopTimeoutMs,
+            m_link, { "ProjectUuid", { "StopRun" } }, stopTimeoutMs,
             [this] {
                 m_link->slotControlToCommuniManager(m_config->makeRequestEnvelope(
                     QJsonObject { { "ProjectUuid", m_config->getCurrentProjectUuid() } }, "StopRun"));
