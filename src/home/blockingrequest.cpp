@@ -9,11 +9,12 @@
 
 namespace home {
 
-int blockingRequest(const std::shared_ptr<CommuniManager> &hub, NetworkAccess::Awaited awaited, int timeoutMs,
-                    const QString &timeoutText, const RequestSteps &steps)
+int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey, const QString &order,
+                    int timeoutMs, const QString &timeoutText, const RequestSteps &steps)
 {
     // A link that fails while the request waits may have lost it before the heartbeat notices: the user is told at
     // once, rather than after the time-out, and tries again once the link is back.
+    NetworkAccess::Awaited awaited { replyKey, { order } };
     awaited.linkLossEnds = true;
     bool refused = false;
     // Copies: the steps may belong to an object that the wait sees deleted.

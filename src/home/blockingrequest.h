@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QString>
 
-#include "comm/networkaccess.h"
-
 #include <functional>
 #include <memory>
 
@@ -33,10 +31,10 @@ struct RequestSteps
 };
 
 // Waits in a nested event loop of the calling thread (NetworkAccess::syncRequest) for a reply of hub
-// that ends the wait (awaited). 0 after an accepted reply, -1 after a time-out or a refusal.
-// A link that fails during the wait ends it at once with onFailure(linkLostText()).
-int blockingRequest(const std::shared_ptr<CommuniManager> &hub, NetworkAccess::Awaited awaited, int timeoutMs,
-                    const QString &timeoutText, const RequestSteps &steps);
+// whose Content holds replyKey, answering order or pushed without an order. 0 after an accepted reply, -1 after a
+// time-out or a refusal. A link that fails during the wait ends it at once with onFailure(linkLostText()).
+int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey, const QString &order,
+                    int timeoutMs, const QString &timeoutText, const RequestSteps &steps);
 // The failure text of a request whose link failed while it waited.
 QString linkLostText();
 

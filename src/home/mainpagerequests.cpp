@@ -38,8 +38,7 @@ int MainPageRequests::wait(XEnum::OrderKey order, int timeoutMs, const QString &
                            home::RequestSteps steps) const
 {
     steps.owner = &m_page;
-    return home::blockingRequest(m_hub, { projectUuidKey(), { XEnum::toQString(order) } }, timeoutMs, timeoutText,
-                                 steps);
+    return home::blockingRequest(m_hub, projectUuidKey(), XEnum::toQString(order), timeoutMs, timeoutText, steps);
 }
 
 SchemeRunTask MainPageRequests::runTask(int timeoutMs, const QVector<OfflineImageInfo> &offlineImages) const

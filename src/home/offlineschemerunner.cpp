@@ -112,7 +112,7 @@ void OfflineSchemeRunner::runOnce(const SchemeRunTask &task)
         if (DeviceWorkspace *workspace = task.parent.data())
             workspace->showWaitingSpin(QString(), false);
     };
-    home::blockingRequest(task.communiManager, { algorResType(), { mainRunOnce() } }, task.timeoutMs, QString(), steps);
+    home::blockingRequest(task.communiManager, algorResType(), mainRunOnce(), task.timeoutMs, QString(), steps);
 }
 
 void OfflineSchemeRunner::runCycle(const SchemeRunTask &task)

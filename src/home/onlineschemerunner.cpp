@@ -68,9 +68,9 @@ void OnlineSchemeRunner::runOnce(const SchemeRunTask &task)
     };
     steps.onFailure = [&task](const QString &text) { home::showWarning(task.parent, text); };
     steps.onFinally = [&task] { spinner(task, QString(), false); };
-    home::blockingRequest(task.communiManager,
-                          { key(XEnum::MessageKey::AlgorResType), { XEnum::toQString(XEnum::OrderKey::MainRunOnce) } },
-                          task.timeoutMs, home::runRequestTimeoutText(), steps);
+    home::blockingRequest(task.communiManager, key(XEnum::MessageKey::AlgorResType),
+                          XEnum::toQString(XEnum::OrderKey::MainRunOnce), task.timeoutMs, home::runRequestTimeoutText(),
+                          steps);
 }
 
 void OnlineSchemeRunner::runCycle(const SchemeRunTask &task)
@@ -85,10 +85,9 @@ void OnlineSchemeRunner::runCycle(const SchemeRunTask &task)
     steps.onReply = [this](const QJsonObject &) { Q_EMIT signalCycleRunRequestOK(); };
     steps.onFailure = [&task](const QString &text) { home::showWarning(task.parent, text); };
     steps.onFinally = [&task] { spinner(task, QString(), false); };
-    home::blockingRequest(
-        task.communiManager,
-        { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::MainRunCycle) } },
-        task.timeoutMs, home::runRequestTimeoutText(), steps);
+    home::blockingRequest(task.communiManager, key(XEnum::RequestParamKey::ProjectUuid),
+                          XEnum::toQString(XEnum::OrderKey::MainRunCycle), task.timeoutMs,
+                          home::runRequestTimeoutText(), steps);
 }
 
 void OnlineSchemeRunner::stopRun(const SchemeRunTask &task)
@@ -108,7 +107,7 @@ void OnlineSchemeRunner::stopRun(const SchemeRunTask &task)
     };
     steps.onFailure = [&task](const QString &text) { home::showWarning(task.parent, text); };
     steps.onFinally = [&task] { spinner(task, QString(), false); };
-    home::blockingRequest(task.communiManager,
-                          { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::StopRun) } },
-                          task.timeoutMs, home::stopRequestTimeoutText(), steps);
+    home::blockingRequest(task.communiManager, key(XEnum::RequestParamKey::ProjectUuid),
+                          XEnum::toQString(XEnum::OrderKey::StopRun), task.timeoutMs, home::stopRequestTimeoutText(),
+                          steps);
 }

@@ -117,37 +117,46 @@ TEST_F(RunPageTest, aRunWithoutAnswerShowsTheTimeOutWhileTheSpinnerStaysAndSwitc
     EXPECT_EQ(log, (QStringList { "wizard.collectPageSettings()", "spin(等待中)", "box(测试请求超时)", "spin off" }));
 }
 
-TEST_F(RunPageTest, aRunEndsOnAnyMessageCarryingItsReplyKey)
+TEST_F(RunPageTest, aRunEndsOnItsOwnAnswerOrAPushedResultNotOnAnotherReportWithItsKey)
 {
-    // Every single run but the transform ends on "ProjectUuid", whichever order carries it; the transform waits for
-    // its own answer.
+    // The sensor leaves the run unanswered; what it sends meanwhile ends the wait, or the time-out does.
     struct Case
     {
+        const char *name;
         Button button;
         QString silent;
+        bool pushesResult; // a pushed result with the project's uuid, else a "ModeState" report carrying the project's
+                           // uuid
         bool timedOut;
     };
+    const Button transform { "transform", [](om::FormatWidget *page) { Q_EMIT page->signalTransformOnce(); } };
     const Case cases[] = {
-        { measureButton, "MainRunOnce", false },
-        { { "transform", [](om::FormatWidget *page) { Q_EMIT page->signalTransformOnce(); } },
-          "CompensationTransform",
-          true },
+        { "run, another report", measureButton, "MainRunOnce", false, true },
+        { "run, pushed result", measureButton, "MainRunOnce", true, false },
+        { "transform, another report", transform, "CompensationTransform", false, true },
     };
     makeRunPage(600);
     setCompensationSources(display(), 3);
     display().compensationTransformData.templatePos = { 1.0, 2.0, 3.0 };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.button.name);
+        SCOPED_TRACE(c.name);
         log.clear();
         responder->setSilent(c.silent);
-        QTimer::singleShot(50, [this] {
-            responder->pushReport(QStringLiteral("ModeState"), { { "ProjectUuid", config->getCurrentProjectUuid() } });
+        const bool pushesResult = c.pushesResult;
+        QTimer::singleShot(50, [this, pushesResult] {
+            if (pushesResult)
+                sensor->push(
+                    QJsonObject { { "ProjectUuid", config->getCurrentProjectUuid() }, { "HasResult", "Yes" } });
+            else
+                responder->pushReport(QStringLiteral("ModeState"),
+                                      { { "ProjectUuid", config->getCurrentProjectUuid() } });
         });
 
         c.button.press(formatPage());
 
         EXPECT_EQ(log.contains(QStringLiteral("box(测试请求超时)")), c.timedOut) << qPrintable(log.join(", "));
         EXPECT_EQ(log.last(), "spin off");
+        responder->setSilent(c.silent, false);
     }
 }
 
