@@ -93,6 +93,11 @@ bool NetworkAccess::isRefused(const QJsonObject &reply)
     return hasNonZeroCode(reply.value(comm::key::content()).toObject()) || hasNonZeroCode(reply);
 }
 
+void NetworkAccess::reportLinkLoss(const CommuniManager *hub)
+{
+    Q_EMIT signalLinkLost(hub);
+}
+
 bool NetworkAccess::isLinkLoss(const QJsonObject &message)
 {
     if (message.value(comm::key::order()).toString() != comm::order::push())
@@ -182,6 +187,25 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, Awaited awai
                       });
     }
 
+    QMetaObject::Connection lossConnection;
+    if (hub && awaited.linkLossEnds) {
+        const CommuniManager *watched = hub.get();
+        lossConnection
+            = connect(this, &NetworkAccess::signalLinkLost, context, [state, watched](const CommuniManager *lost) {
+                  if (lost != watched)
+                      return;
+                  {
+                      std::lock_guard<std::mutex> lock(state->mutex);
+                      if (!state->started || state->outcome != WaitState::Waiting)
+                          return;
+                      state->outcome = WaitState::Replied;
+                      state->reply
+                          = CommPort::makePushMessage(comm::status::socketError, QStringLiteral("heartbeats stopped"));
+                  }
+                  exitWaitLoop(state->mutex, state->loop);
+              });
+    }
+
     // Started before sending: a caller in another thread than this object's would otherwise lose
     // a reply that comes back before send() returns.
     {
@@ -213,6 +237,8 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, Awaited awai
 
     if (replyConnection)
         disconnect(replyConnection);
+    if (lossConnection)
+        disconnect(lossConnection);
     context->deleteLater();
     timer.stop();
 

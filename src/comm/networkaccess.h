@@ -124,8 +124,9 @@ public:
     // Content.Order (the request's own order, and any other under which the sensor gives its answer) or names no
     // order at all (a pushed result). With ordersSent, the orders that send queues on the hub count as orders too
     // (a tool test, whose order its page picks). A message with the key under another order does not end the wait.
-    // With linkLossEnds, a port's report that the link failed or could not send (isLinkLoss) ends the wait as its
-    // reply: the request may never have reached the sensor, and the caller says so instead of waiting out the time.
+    // With linkLossEnds, a port's report that the link failed or could not send (isLinkLoss), or the hub's owner
+    // reporting the link lost (reportLinkLoss), ends the wait as its reply: the request may never have reached the
+    // sensor, and the caller says so instead of waiting out the time.
     struct Awaited
     {
         QString key;
@@ -154,6 +155,10 @@ public:
     // Whether message (as the hub hands it) ends a wait for key under orders.
     static bool endsWait(const QString &key, const QStringList &orders, const QJsonObject &message);
 
+    // The owner of hub found its link lost (its heartbeats stopped): the waits on hub that end on a link loss end
+    // now, each with a port's socket error report as its reply. Any thread.
+    void reportLinkLoss(const CommuniManager *hub);
+
     // True while any syncRequest waits. Any thread.
     bool isBusy() const;
 
@@ -164,6 +169,9 @@ public:
     // The one way a wait ends: stops the loop once, under the wait's mutex (which guards loop);
     // a loop already stopped or gone is left alone. Decide the outcome before calling it.
     static void exitWaitLoop(std::mutex &mutex, QPointer<QEventLoop> &loop);
+
+Q_SIGNALS:
+    void signalLinkLost(const CommuniManager *hub);
 
 private:
     NetworkAccess() = default;

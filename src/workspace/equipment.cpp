@@ -5,6 +5,7 @@
 #include "comm/heartbeatworker.h"
 #include "comm/imagedataanalysis.h"
 #include "comm/latestresult.h"
+#include "comm/networkaccess.h"
 #include "comm/picturebacklog.h"
 #include "core/logger.h"
 #include "core/utils_wait.h"
@@ -256,6 +257,8 @@ void Equipment::changeEvent(QEvent *event)
 void Equipment::slotDisConnectStateFromHeartBeatWorker()
 {
     if (m_isConnected) {
+        // A request that went out into the dead link is lost: the waits for it end now and say so.
+        NetworkAccess::instance()->reportLinkLoss(m_hub.get());
         if (m_imagePage)
             m_imagePage->slotChangeRunStatus(1);
         setProjectContentEnabled(false);

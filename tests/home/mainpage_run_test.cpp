@@ -277,22 +277,49 @@ TEST_F(MainPageRunTest, aRefusedStopBeforeEditingSendsNoEditEvenAfterALateAnswer
 
 TEST_F(MainPageRunTest, aRunOnceIntoALinkThatJustDiedIsReportedAsNotDeliveredAndWorksOnceTheSensorIsBack)
 {
+    // How the sensor goes away just before 运行一次 is pressed, and how it comes back.
+    struct Case
+    {
+        const char *name;
+        std::function<void(emulator::SensorEmulator &, emulator::WorkspaceResponder &)> leave;
+        std::function<void(emulator::SensorEmulator &, emulator::WorkspaceResponder &)> comeBack;
+    };
+    const Case cases[] = {
+        { "its link closes",
+          [](emulator::SensorEmulator &sensor, emulator::WorkspaceResponder &) { sensor.disconnectClients(); },
+          [](emulator::SensorEmulator &, emulator::WorkspaceResponder &) {} },
+        // Nothing comes back from the sensor, not even heartbeats: only the heartbeat watch notices.
+        { "it falls silent",
+          [](emulator::SensorEmulator &sensor, emulator::WorkspaceResponder &responder) {
+              sensor.setHeartbeatInterval(0);
+              responder.setSilent("MainRunOnce");
+          },
+          [](emulator::SensorEmulator &sensor, emulator::WorkspaceResponder &responder) {
+              responder.setSilent("MainRunOnce", false);
+              sensor.setHeartbeatInterval(20);
+          } },
+    };
     openConnected();
-    clearLogs();
-    // The sensor goes away; 运行一次 is pressed before the heartbeat notices.
-    sensor->disconnectClients();
-    button("pushButton_run_once")->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 3000));
-    EXPECT_EQ(boxes, QStringList { "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试" });
-    EXPECT_TRUE(sensor->receivedWithOrder("MainRunOnce").isEmpty());
+    // Far beyond how long the heartbeat watch takes to notice.
+    MainPage::setTimeoutsForTesting(20000, 20000);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLogs();
+        c.leave(*sensor, *responder);
+        button("pushButton_run_once")->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 10000));
+        EXPECT_EQ(boxes, QStringList { "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试" });
+        EXPECT_TRUE(host->spinner.isEmpty() || host->spinner.last() == "hide") << host->spinner.join('|').toStdString();
 
-    // Back on the link, the same button runs once.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sensor->clientCount() > 0; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !sensor->receivedWithOrder("Get").isEmpty(); }, 5000));
-    clearLogs();
-    button("pushButton_run_once")->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !sensor->receivedWithOrder("MainRunOnce").isEmpty(); }, 3000));
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        // Once the heartbeat watch has noticed and the sensor is back on the link, the same button runs once.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !workspace->isConnected(); }, 10000));
+        c.comeBack(*sensor, *responder);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return workspace->isConnected() && sensor->clientCount() == 1; }, 10000));
+        clearLogs();
+        button("pushButton_run_once")->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !sensor->receivedWithOrder("MainRunOnce").isEmpty(); }, 5000));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    }
 }
 
 TEST_F(MainPageRunTest, editRequestsNeedAValidProjectAndReportTheirTimeout)
