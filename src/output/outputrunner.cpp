@@ -96,10 +96,21 @@ void OutputRunner::waitForRun(const QString &replyKey, const QString &order, std
     // nothing to do.
     const QPointer<MZOutputMidWare> page(&m_page);
     const QPointer<DeviceWorkspace> workspace = m_workspace;
+    // A run that went out into a link that has just died is lost: the user hears so at once and runs it again once
+    // the sensor is back.
+    NetworkAccess::Awaited awaited { replyKey, { order } };
+    awaited.linkLossEnds = true;
     NetworkAccess::instance()->syncRequest(
-        m_hub, { replyKey, { order } }, m_timeoutMs, std::move(send),
-        [page, onReply = std::move(onReply)](const QJsonObject &message) {
-            if (page && onReply)
+        m_hub, awaited, m_timeoutMs, std::move(send),
+        [page, this, onReply = std::move(onReply)](const QJsonObject &message) {
+            if (!page)
+                return;
+            if (NetworkAccess::isLinkLoss(message)) {
+                showRunMessage(QCoreApplication::translate(
+                    "MZOutputMidWare", "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试"));
+                return;
+            }
+            if (onReply)
                 onReply(message.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject());
         },
         [page, this] {

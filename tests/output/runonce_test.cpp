@@ -160,6 +160,20 @@ TEST_F(RunPageTest, aRunEndsOnItsOwnAnswerOrAPushedResultNotOnAnotherReportWithI
     }
 }
 
+TEST_F(RunPageTest, aRunIntoALinkThatJustClosedSaysItMayNotHaveReachedTheSensor)
+{
+    makeRunPage(20000);
+    log.clear();
+    sensor->disconnectClients();
+
+    measureButton.press(formatPage());
+
+    EXPECT_TRUE(log.contains(QStringLiteral("box(与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试)")))
+        << qPrintable(log.join(", "));
+    EXPECT_FALSE(log.contains(QStringLiteral("box(测试请求超时)")));
+    EXPECT_EQ(log.last(), "spin off");
+}
+
 TEST_F(RunPageTest, refusedRunsSendNothingAndShowNoSpinner)
 {
     // The format page refuses a compensation run without sources before it asks; the page refuses it as well.
