@@ -1,5 +1,6 @@
 // Blocking request helper against a hub linked to the sensor emulator: replies, key matching, time-outs, overlapping
 // waits.
+#include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "comm/tcpsocket.h"
 #include "hubfixture.h"
@@ -301,6 +302,56 @@ TEST_F(NetworkAccessTest, waitEndsOnlyOnItsOwnOrdersAnswerOrAPushedResult)
             return count;
         };
         QTRY_COMPARE(arrived(), sends.size());
+    }
+}
+
+TEST_F(NetworkAccessTest, aLostLinkEndsOnlyTheWaitsThatAskForIt)
+{
+    // The sensor never answers "Run"; the link goes one way or the other during the wait.
+    struct Case
+    {
+        const char *name;
+        bool linkLossEnds;
+        bool closeTheLink; // else the owner reports the loss, on this hub or on another one
+        bool thisHub;
+        bool ended;
+    };
+    const Case cases[] = {
+        { "owner's report on another hub", true, false, false, false },
+        { "owner's report, not asked for", false, false, true, false },
+        { "owner's report", true, false, true, true },
+        { "the link closes, not asked for", false, true, true, false },
+        { "the link closes", true, true, true, true },
+    };
+    CommuniManager otherHub(HubRunner::workspaceParam());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (sensor.clientCount() == 0) {
+            runner->hub->connectToDevice("", "127.0.0.1", 0);
+            QTRY_COMPARE(sensor.clientCount(), 1);
+        }
+        NetworkAccess::Awaited awaited { "RunKey", { "Run" } };
+        awaited.linkLossEnds = c.linkLossEnds;
+        QTimer::singleShot(50, [&] {
+            if (c.closeTheLink)
+                sensor.disconnectClients();
+            else
+                NetworkAccess::instance()->reportLinkLoss(c.thisHub ? runner->hub.get() : &otherHub);
+        });
+        Calls calls;
+        const int result
+            = NetworkAccess::instance()->syncRequest(runner->hub, awaited, c.ended ? 5000 : 600, sender("Run"),
+                                                     calls.onReply(), calls.onTimeout(), calls.onFinally());
+        if (c.ended) {
+            ASSERT_EQ(result, 0);
+            EXPECT_TRUE(NetworkAccess::isLinkLoss(calls.reply));
+            EXPECT_TRUE(NetworkAccess::isRefused(calls.reply));
+        } else {
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(calls.log, (QStringList { "timeout", "finally" }));
+        }
+        if (c.closeTheLink)
+            QTRY_COMPARE(sensor.clientCount(), 0);
     }
 }
 
