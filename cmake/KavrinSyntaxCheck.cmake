@@ -1,7 +1,9 @@
 # Writes a ninja file that compiles every source of the given folders (default src/ and libs/) of a
 # build tree with -fsyntax-only and without its precompiled headers, from its compile_commands.json
-# (see scripts/syntaxcheck).
-#   cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> [-DFOLDERS=src|libs|tests] -P KavrinSyntaxCheck.cmake
+# (see scripts/syntaxcheck). Through the compiler cache where there is one: a source whose
+# preprocessed text passed before is not parsed again.
+#   cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> [-DFOLDERS=src|libs|tests]
+#         [-DLAUNCHER=ccache] -P KavrinSyntaxCheck.cmake
 cmake_minimum_required(VERSION 3.19)
 if(NOT ROOT OR NOT BUILD OR NOT OUT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> -P KavrinSyntaxCheck.cmake")
@@ -26,6 +28,9 @@ foreach(i RANGE ${last})
   string(REGEX REPLACE " -MD| -MT [^ ]+| -MF [^ ]+" "" command "${command}")
   string(REPLACE " -c " " -fsyntax-only " command "${command}")
   string(REGEX REPLACE " -Winvalid-pch| -include [^ ]+cmake_pch\\.hxx" "" command "${command}")
+  if(LAUNCHER)
+    string(PREPEND command "${LAUNCHER} ")
+  endif()
   string(REPLACE "$" "$$" command "${command}")
   string(MAKE_C_IDENTIFIER "${relative}" stamp)
   string(APPEND ninja "build ${stamp}_${i}.ok: syntax ${file}\n  cmd = ${command}\n")

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/programfolder.h"
+#include "support/testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ public:
         for (const char *language : { "zh", "en", "jp" }) {
             const QString name = QStringLiteral("translator_%1.qm").arg(QLatin1String(language));
             QFile::remove(folder() + "/" + name);
-            EXPECT_TRUE(QFile::copy(QStringLiteral(KAVRIN_TRANSLATIONS_DIR "/") + name, folder() + "/" + name))
+            EXPECT_TRUE(QFile::copy(kavrin::test::translationsDir() + "/" + name, folder() + "/" + name))
                 << name.toStdString();
         }
     }

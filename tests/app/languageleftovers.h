@@ -2,6 +2,7 @@
 // the translation files of every library, that the windows still show after the switch.
 #pragma once
 
+#include "support/testpaths.h"
 #include "support/tsentries.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,7 @@ struct LanguageTexts
 inline LanguageTexts languageTexts()
 {
     LanguageTexts texts;
-    const QDir src(QStringLiteral(KAVRIN_SOURCE_DIR "/src"));
+    const QDir src(kavrin::test::sourceDir() + QStringLiteral("/src"));
     for (const QString &lib : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir folder(src.filePath(lib + QStringLiteral("/translations")));
         for (const QString &file : folder.entryList({ QStringLiteral("*.ts") }, QDir::Files)) {

@@ -1,5 +1,6 @@
 // The threads a connected sensor's workspace and its wizard start, by the names the system lists, against the map in
 // docs/threads.md.
+#include "support/testpaths.h"
 #include "wizardstepfixture.h"
 
 #include "discovery/equipmentbutton.h"
@@ -33,7 +34,7 @@ Counts threadNames()
 // cell (-1 when it is not a plain number).
 Counts mapTable(const QString &heading)
 {
-    QFile file(QStringLiteral(KAVRIN_SOURCE_DIR "/docs/threads.md"));
+    QFile file(kavrin::test::sourceDir() + QStringLiteral("/docs/threads.md"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 // The translation files of every library: each text the sources mark for translation has a finished
 // English and Japanese entry, no file keeps unfinished, vanished or stale entries, one text keeps one
 // rendering within a library, and renderings known to mislead users stay out.
+#include "support/testpaths.h"
 #include "support/tsentries.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ using kavrin::test::readTs;
 
 QString sourceRoot()
 {
-    return QStringLiteral(KAVRIN_SOURCE_DIR "/src");
+    return kavrin::test::sourceDir() + QStringLiteral("/src");
 }
 
 QStringList libraries()
@@ -50,7 +51,7 @@ QSet<Key> textsInSources(const QString &lib, const QTemporaryDir &scratch)
     QProcess lupdate;
     // -I: without the include root lupdate cannot read a class's header, takes "ns::X::f()" for a member of
     // a bare "X" and files its texts under a context Qt never looks up.
-    lupdate.start(QStringLiteral(KAVRIN_LUPDATE),
+    lupdate.start(kavrin::test::lupdateProgram(),
                   { QStringLiteral("-silent"), QStringLiteral("-I"), sourceRoot(), QStringLiteral("-locations"),
                     QStringLiteral("none"), sourceRoot() + QLatin1Char('/') + lib, QStringLiteral("-ts"), out });
     EXPECT_TRUE(lupdate.waitForFinished(60000)) << lib.toStdString();
@@ -224,7 +225,7 @@ QSet<QString> namespacedClassesOfBuild(const QString &lib)
         QStringLiteral("^(?:QT_INIT_METAOBJECT )?const QMetaObject ([A-Za-z_][A-Za-z0-9_:]*)::staticMetaObject"),
         QRegularExpression::MultilineOption);
     QSet<QString> classes;
-    QDirIterator it(QStringLiteral(KAVRIN_BINARY_DIR "/src/") + lib,
+    QDirIterator it(kavrin::test::binaryDir() + QStringLiteral("/src/") + lib,
                     { QStringLiteral("moc_*.cpp"), QStringLiteral("*.moc") }, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -299,8 +300,8 @@ TEST(TranslationFiles, namespacedClassesKeepTheirTextsUnderTheirQualifiedName)
             }
         }
     }
-    EXPECT_GE(namespacedClasses, 5) << "no moc output of the namespaced output classes under " KAVRIN_BINARY_DIR
-                                       "/src: build the libraries first";
+    EXPECT_GE(namespacedClasses, 5) << "no moc output of the namespaced output classes under "
+                                    << kavrin::test::binaryDir().toStdString() << "/src: build the libraries first";
 }
 
 // One concept, one word in every library (the project's glossary): a text holding the Chinese word never

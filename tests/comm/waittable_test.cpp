@@ -1,4 +1,5 @@
 // The table of waits in comm/networkaccess.h names every syncRequest call and every local event loop of src/.
+#include "support/testpaths.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString SourceDir = QStringLiteral(KAVRIN_SOURCE_DIR "/src/");
+const QString SourceDir = kavrin::test::sourceDir() + QStringLiteral("/src/");
 
 QString readText(const QString &path)
 {

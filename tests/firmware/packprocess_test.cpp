@@ -1,5 +1,6 @@
 // Upgrade package reader: header checks, entry table, extraction, cut-short and damaged packages.
 #include "firmware/packprocess.h"
+#include "support/testpaths.h"
 #include "support/upgradepackagewriter.h"
 
 #include <gtest/gtest.h>
@@ -316,7 +317,7 @@ TEST_F(PackProcessTest, fileWhoseMd5DiffersFromItsEntryIsRefused)
 
 TEST_F(PackProcessTest, seedCorpusOfTheFuzzTargetReadsWithoutHarm)
 {
-    const QDir corpus(QStringLiteral(KAVRIN_SOURCE_DIR "/fuzz/packprocess/corpus"));
+    const QDir corpus(kavrin::test::sourceDir() + QStringLiteral("/fuzz/packprocess/corpus"));
     const QStringList seeds = corpus.entryList(QDir::Files);
     ASSERT_GE(seeds.size(), 5);
     int valid = 0;

@@ -1,5 +1,6 @@
 // The README's table of fuzz targets against the folders of fuzz/: every listed target has its folder,
 // its kavrin_add_fuzzer call and seeds, and every target folder is listed.
+#include "support/testpaths.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString Root = QStringLiteral(KAVRIN_SOURCE_DIR);
+const QString Root = kavrin::test::sourceDir();
 
 QString readText(const QString &path)
 {

@@ -5,6 +5,7 @@
 #include "imageview/iteminfo.h"
 #include "imageview/roishapefactory.h"
 #include "roitestscene.h"
+#include "support/testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(RoiLook, grabsShapesBubbleAndHistogram)
     if (galleryDir().isEmpty())
         GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
     QDir().mkpath(galleryDir());
-    QFile sheet(QStringLiteral(KAVRIN_SOURCE_DIR "/src/app/style/stylesheet.qss"));
+    QFile sheet(kavrin::test::sourceDir() + QStringLiteral("/src/app/style/stylesheet.qss"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 

@@ -1,5 +1,6 @@
 // The run monitor window: page grid per view count, binding to workspaces, rebuilds and the busy mask.
 #include "monitorfixture.h"
+#include "support/testpaths.h"
 #include "workspacefixture.h"
 
 #include "model/configdata.h"
@@ -160,7 +161,7 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindow)
     if (folder.isEmpty())
         GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
     QDir().mkpath(folder);
-    QFile sheet(QStringLiteral(KAVRIN_SOURCE_DIR "/src/app/style/stylesheet.qss"));
+    QFile sheet(kavrin::test::sourceDir() + QStringLiteral("/src/app/style/stylesheet.qss"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 

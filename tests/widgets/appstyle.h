@@ -4,6 +4,7 @@
 
 #include "app/appresources.h"
 #include "support/facecontrast.h"
+#include "support/testpaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ inline bool installTranslation(const QString &language)
         delete current;
     }
     current = new QTranslator(qApp);
-    if (!current->load(QStringLiteral(KAVRIN_TRANSLATIONS_DIR "/translator_%1.qm").arg(language)))
+    if (!current->load(QString(kavrin::test::translationsDir() + QStringLiteral("/translator_%1.qm")).arg(language)))
         return false;
     QApplication::installTranslator(current);
     return true;
