@@ -35,6 +35,7 @@
 #include "support/wait_until.h"
 #include "support/xvfbserver.h"
 #include "widgets/modalexec.h"
+#include "widgets/toast.h"
 #include "workspace/equipment.h"
 #include "workspacesensor.h"
 
@@ -54,6 +55,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -298,6 +300,13 @@ ResultsRun measureResults(int tools)
         run.ours.error.set(QStringLiteral("the workspace did not become usable"));
         return run;
     }
+    // The connect's toast hides itself a few seconds later, which rightly repaints the window below it.
+    waitUntil(
+        [&] {
+            const QList<Toast *> toasts = program.window->findChildren<Toast *>();
+            return std::none_of(toasts.cbegin(), toasts.cend(), [](const Toast *toast) { return toast->isVisible(); });
+        },
+        10000);
     PaintCounter windowPaints;
     program.window->installEventFilter(&windowPaints);
     PaintCounter homePaints;
