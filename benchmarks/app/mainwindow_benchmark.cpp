@@ -1,10 +1,13 @@
-// The whole program against an emulated sensor: the real main window (offscreen, the program's style sheet, 1366 x
-// 768) connected by a click on the device list's 连接, running the sensor's project while the sensor pushes 1.3 MP
-// grey results with 2 or 20 tool entries 20 times a second.
-// BM_MainWindowResults: GUI-thread CPU per pushed result against a baseline in the same run, a plain socket reader of
-// the same stream whose thread makes each picture and hands it to a plain widget that draws it (counter
-// "vsBaseline", goal 3). It also reports the CPU of the whole program per result (every thread but the sensor's) and
-// the paints of the window and the home page per result.
+// The whole program against an emulated sensor as users run it: the real main window on Qt's xcb platform, on an X
+// server of its own (Xvfb) at the screen sizes of two desktops, laid out by the program for that screen, with the
+// program's style sheet, connected by a click on the device list's 连接, running the sensor's project while the
+// sensor pushes 1.3 MP grey results with 2 or 20 tool entries 20 times a second. Each measure runs in a process of
+// its own (forked before any Qt object exists), so that its X server, its threads and its CPU are its own.
+// BM_MainWindowResults: CPU per pushed result in every thread of the process but the sensor's, and in the GUI
+// thread, against a baseline in the same process on the same X server: a plain socket reader of the same stream
+// whose thread makes each picture and hands it to a plain widget of the window's size that draws it (counter
+// "vsBaseline": the whole process's CPU over the baseline's, goal 1.3; "vsGoal": the whole process's CPU over
+// 8 ms). It also reports the paints of the window and of the home page per result (goal: no window paint).
 // BM_MainWindowConnect: from the click on 连接 to a workspace that is connected and unmasked, less the CPU the
 // sensor's thread spent answering meanwhile, over 300 ms (counter "vsGoal").
 // BM_MainWindowIdleWorkspace: the resident memory an idle connected workspace adds to the window listing its sensor,
@@ -30,7 +33,9 @@
 #include "support/run_benchmarks.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
+#include "support/xvfbserver.h"
 #include "widgets/modalexec.h"
+#include "widgets/toast.h"
 #include "workspace/equipment.h"
 #include "workspacesensor.h"
 
@@ -39,14 +44,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <type_traits>
 
 namespace {
 
@@ -56,6 +70,7 @@ using kavrin::bench::PlainReceiver;
 using kavrin::bench::waitForEvents;
 using kavrin::bench::waitUntil;
 using kavrin::bench::WorkspaceSensor;
+using kavrin::bench::XvfbServer;
 
 const QString PcIp = QStringLiteral("127.0.0.2");
 const QString SensorIp = QStringLiteral("127.0.0.11");
@@ -64,6 +79,8 @@ constexpr int ResultIntervalMs = 50; // 20 results a second
 constexpr double MeasuredSeconds = 5.0;
 constexpr double ConnectGoalSeconds = 0.300;
 constexpr double IdleWorkspaceGoalMiB = 40.0;
+constexpr double ResultCpuGoalMs = 8.0;
+const QSize Screens[] = { QSize(1366, 768), QSize(1920, 1080) };
 
 double cpuSeconds(clockid_t clock)
 {
@@ -104,13 +121,21 @@ QJsonObject configurationWithTools(const kavrin::emulator::SensorIdentity &ident
     return configuration;
 }
 
+// What a measure's process hands back: plain bytes through a pipe.
+struct Failure
+{
+    char text[240] = {};
+    void set(const QString &error) { std::snprintf(text, sizeof text, "%s", error.toUtf8().constData()); }
+    bool failed() const { return text[0] != 0; }
+};
+
 struct Figures
 {
     double guiCpuPerResult = 0;
     double programCpuPerResult = 0; // every thread of the process but the sensor's
     double windowPaintsPerResult = 0;
     double homePaintsPerResult = 0;
-    QString error;
+    Failure error;
 };
 
 // GUI-thread CPU per pushed result while the sensor runs, over MeasuredSeconds after a second's start.
@@ -119,7 +144,7 @@ Figures measureRun(WorkspaceSensor &sensor, const std::function<bool()> &running
 {
     Figures figures;
     if (!waitForEvents([&] { return running(); }, 10000)) {
-        figures.error = QStringLiteral("no result arrived");
+        figures.error.set(QStringLiteral("no result arrived"));
         return figures;
     }
     QElapsedTimer settle;
@@ -137,7 +162,7 @@ Figures measureRun(WorkspaceSensor &sensor, const std::function<bool()> &running
                   int(MeasuredSeconds * 1000) + 1000);
     const double pushed = double(sensor.pushed() - pushedBefore);
     if (pushed <= 0) {
-        figures.error = QStringLiteral("the sensor pushed nothing");
+        figures.error.set(QStringLiteral("the sensor pushed nothing"));
         return figures;
     }
     figures.guiCpuPerResult = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore) / pushed;
@@ -149,11 +174,12 @@ Figures measureRun(WorkspaceSensor &sensor, const std::function<bool()> &running
     return figures;
 }
 
-// The baseline: the same stream read by a plain socket, each picture drawn into a plain widget.
+// The baseline: the same stream read by a plain socket, each picture drawn into a plain widget of the size the
+// program's window takes on this screen.
 Figures runBaseline(WorkspaceSensor &sensor)
 {
     PlainPictureWidget widget;
-    widget.resize(1366, 768);
+    widget.resize(startup::windowSizeFor(QGuiApplication::primaryScreen()->size()));
     widget.show();
     PlainReceiver receiver([&widget](const char *data, qint64 len, quint32 jsonLen) {
         if (len - qint64(jsonLen) < qint64(Picture.width()) * Picture.height())
@@ -169,7 +195,7 @@ Figures runBaseline(WorkspaceSensor &sensor)
     receiver.start(SensorIp);
     Figures figures;
     if (!waitUntil([&] { return sensor.clientCount() == 1; }, 5000)) {
-        figures.error = QStringLiteral("the baseline could not connect");
+        figures.error.set(QStringLiteral("the baseline could not connect"));
     } else {
         sensor.setRunning(WorkspaceSensor::MainRun, WorkspaceSensor::Cycle);
         figures = measureRun(sensor, [&] { return widget.received > 0; });
@@ -190,9 +216,9 @@ public:
             return 1;
         });
         m_ping->answer({ SensorIp });
+        // Shown at the size the program takes on this screen.
         window = std::make_unique<MainForm>();
         startup::initUi(*qApp, *window);
-        window->resize(1366, 768);
     }
     ~ProgramWindow()
     {
@@ -240,50 +266,181 @@ private:
     kavrin::test::ScopedFakePing m_ping;
 };
 
+struct ResultsRun
+{
+    Figures ours;
+    Figures base;
+    int windowWidth = 0;
+    int windowHeight = 0;
+};
+
+// One measure of shown results, in the process of one screen.
+ResultsRun measureResults(int tools)
+{
+    ResultsRun run;
+    const kavrin::emulator::SensorIdentity identity = sensorIdentity();
+    WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, tools),
+                           ResultIntervalMs);
+    if (!sensor.started()) {
+        run.ours.error.set(QStringLiteral("the emulated sensor did not start"));
+        return run;
+    }
+    run.base = runBaseline(sensor);
+    if (run.base.error.failed()) {
+        run.ours.error = run.base.error;
+        return run;
+    }
+    ProgramWindow program;
+    if (!program.sensorListed() || !program.connectButton()) {
+        run.ours.error.set(QStringLiteral("the sensor was not listed"));
+        return run;
+    }
+    program.connectButton()->click();
+    if (!waitUntil([&] { return program.usable(); }, 60000)) {
+        run.ours.error.set(QStringLiteral("the workspace did not become usable"));
+        return run;
+    }
+    // The connect's toast hides itself a few seconds later, which rightly repaints the window below it.
+    waitUntil(
+        [&] {
+            const QList<Toast *> toasts = program.window->findChildren<Toast *>();
+            return std::none_of(toasts.cbegin(), toasts.cend(), [](const Toast *toast) { return toast->isVisible(); });
+        },
+        10000);
+    PaintCounter windowPaints;
+    program.window->installEventFilter(&windowPaints);
+    PaintCounter homePaints;
+    if (QWidget *home = program.homePage())
+        home->installEventFilter(&homePaints);
+    auto *runButton
+        = program.window->workspaceAt(1)->findChild<QPushButton *>(QStringLiteral("pushButton_run_or_stop"));
+    if (!runButton) {
+        run.ours.error.set(QStringLiteral("the home page has no run button"));
+        return run;
+    }
+    const int pushedBefore = sensor.pushed();
+    runButton->click();
+    run.ours = measureRun(
+        sensor, [&] { return sensor.pushed() > pushedBefore + 2; }, &windowPaints, &homePaints);
+    if (run.ours.error.failed())
+        run.ours.error.set(QString::fromUtf8(run.ours.error.text) + " " + program.boxes.join('|'));
+    run.windowWidth = program.window->width();
+    run.windowHeight = program.window->height();
+    return run;
+}
+
+const char *g_argv0 = "app_mainwindow_benchmark";
+
+// The program's process as a measure runs it: its settings in fresh folders, its application on the X server given.
+class MeasureProcess
+{
+public:
+    explicit MeasureProcess(const std::string &display)
+    {
+        if (!m_sandbox.isValid())
+            return;
+        for (const char *folder : { "home", "program", "runtime" })
+            QDir().mkpath(m_sandbox.filePath(QLatin1String(folder)));
+        qputenv("HOME", m_sandbox.filePath(QStringLiteral("home")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_sandbox.filePath(QStringLiteral("home/.config")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", m_sandbox.filePath(QStringLiteral("runtime")).toLocal8Bit());
+        qputenv("KAVRIN_PROGRAM_DIR", m_sandbox.filePath(QStringLiteral("program")).toLocal8Bit());
+        QFile::setPermissions(m_sandbox.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("DISPLAY", QByteArray::fromStdString(display));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        // Qt's XInput query as the pointer enters a new window can wait for ever on an Xvfb.
+        qputenv("QT_XCB_NO_XI2", "1");
+
+        registerProjectMetaTypes();
+        XStruct::registerRoiDataMetaTypes();
+        XStruct::registerDrawRoiParamMetaType();
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+        initAppResources();
+        Utils::instance().applyConfig(QJsonObject { { "Name", startup::builtInName() } });
+        installKavrinPages();
+        startup::setSplashMillisecondsForTesting(0);
+        // The sensor is listed within a second; the measures begin after that.
+        CommuniManager::Timing hubTiming;
+        hubTiming.udpInitDelayMs = 20;
+        hubTiming.searchIntervalMs = 200;
+        CommuniManager::setTiming(hubTiming);
+    }
+
+    bool ready() const { return m_application != nullptr; }
+
+private:
+    QTemporaryDir m_sandbox;
+    int m_argc = 1;
+    char *m_argv[2] = { const_cast<char *>(g_argv0), nullptr };
+    std::unique_ptr<QApplication> m_application;
+};
+
+// Runs work in a child process on an X server of its own of that screen size, with the program's settings in
+// fresh folders, and hands its result back; false with a reason when the child gave none.
+template<typename Result>
+bool onScreenOfItsOwn(QSize screen, Result (*work)(int), int argument, Result &result, std::string &reason)
+{
+    static_assert(std::is_trivially_copyable_v<Result>, "the result crosses a pipe");
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        reason = "no pipe";
+        return false;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        int code = 1;
+        {
+            XvfbServer server(screen);
+            std::unique_ptr<MeasureProcess> process;
+            if (!server.display().empty())
+                process = std::make_unique<MeasureProcess>(server.display());
+            if (process && process->ready()) {
+                const Result measured = work(argument);
+                code = write(pipeFds[1], &measured, sizeof measured) == ssize_t(sizeof measured) ? 0 : 1;
+            }
+        }
+        _exit(code);
+    }
+    close(pipeFds[1]);
+    ssize_t got = 0;
+    auto *bytes = reinterpret_cast<char *>(&result);
+    while (pid > 0 && got < ssize_t(sizeof result)) {
+        const ssize_t part = read(pipeFds[0], bytes + got, sizeof result - size_t(got));
+        if (part <= 0)
+            break;
+        got += part;
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    if (pid > 0)
+        waitpid(pid, &status, 0);
+    if (got != ssize_t(sizeof result)) {
+        reason = pid < 0 ? "no process" : "the measure's process ended without a result (Xvfb missing?)";
+        return false;
+    }
+    return true;
+}
+
 void BM_MainWindowResults(benchmark::State &state)
 {
     const int tools = int(state.range(0));
-    const kavrin::emulator::SensorIdentity identity = sensorIdentity();
+    const QSize screen = Screens[state.range(1)];
     for (auto _ : state) {
-        WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, tools),
-                               ResultIntervalMs);
-        if (!sensor.started()) {
-            state.SkipWithError("the emulated sensor did not start");
+        ResultsRun run;
+        std::string reason;
+        if (!onScreenOfItsOwn<ResultsRun>(screen, measureResults, tools, run, reason)) {
+            state.SkipWithError(reason.c_str());
             return;
         }
-        const Figures base = runBaseline(sensor);
-        if (!base.error.isEmpty()) {
-            state.SkipWithError(base.error.toUtf8().constData());
+        if (run.ours.error.failed()) {
+            state.SkipWithError(run.ours.error.text);
             return;
         }
-        ProgramWindow program;
-        if (!program.sensorListed() || !program.connectButton()) {
-            state.SkipWithError("the sensor was not listed");
-            return;
-        }
-        program.connectButton()->click();
-        if (!waitUntil([&] { return program.usable(); }, 60000)) {
-            state.SkipWithError("the workspace did not become usable");
-            return;
-        }
-        PaintCounter windowPaints;
-        program.window->installEventFilter(&windowPaints);
-        PaintCounter homePaints;
-        if (QWidget *home = program.homePage())
-            home->installEventFilter(&homePaints);
-        auto *run = program.window->workspaceAt(1)->findChild<QPushButton *>(QStringLiteral("pushButton_run_or_stop"));
-        if (!run) {
-            state.SkipWithError("the home page has no run button");
-            return;
-        }
-        const int pushedBefore = sensor.pushed();
-        run->click();
-        const Figures ours = measureRun(
-            sensor, [&] { return sensor.pushed() > pushedBefore + 2; }, &windowPaints, &homePaints);
-        if (!ours.error.isEmpty()) {
-            state.SkipWithError((ours.error + " " + program.boxes.join('|')).toUtf8().constData());
-            return;
-        }
+        const Figures &ours = run.ours;
+        const Figures &base = run.base;
         state.SetIterationTime(MeasuredSeconds);
         state.counters["guiCpuMsPerResult"] = ours.guiCpuPerResult * 1e3;
         state.counters["baselineGuiCpuMsPerResult"] = base.guiCpuPerResult * 1e3;
@@ -291,15 +448,17 @@ void BM_MainWindowResults(benchmark::State &state)
         state.counters["baselineProgramCpuMsPerResult"] = base.programCpuPerResult * 1e3;
         state.counters["windowPaintsPerResult"] = ours.windowPaintsPerResult;
         state.counters["homePaintsPerResult"] = ours.homePaintsPerResult;
-        state.counters["vsBaseline"] = ours.guiCpuPerResult / base.guiCpuPerResult;
-        state.counters["windowWidth"] = program.window->width();
-        state.counters["windowHeight"] = program.window->height();
+        state.counters["vsBaseline"] = ours.programCpuPerResult / base.programCpuPerResult;
+        state.counters["guiVsBaseline"] = ours.guiCpuPerResult / base.guiCpuPerResult;
+        state.counters["vsGoal"] = ours.programCpuPerResult * 1e3 / ResultCpuGoalMs;
+        state.counters["windowWidth"] = run.windowWidth;
+        state.counters["windowHeight"] = run.windowHeight;
+        state.counters["screenWidth"] = screen.width();
     }
 }
 BENCHMARK(BM_MainWindowResults)
-    ->Arg(2)
-    ->Arg(20)
-    ->ArgName("tools")
+    ->ArgsProduct({ { 2, 20 }, { 0, 1 } })
+    ->ArgNames({ "tools", "screen" })
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -319,24 +478,24 @@ struct ConnectRun
     double sensorAnswering = 0; // CPU of the sensor's thread meanwhile
     qint64 listedBytes = 0; // resident, the window listing the sensor (settled; with settle only)
     qint64 idleBytes = 0; // resident a second after the workspace became usable (with settle only)
-    QString error;
+    Failure error;
 };
 
 // A click on 连接 in a window listing one sensor that holds the default project's two tools. settle: the resident
 // sizes are taken once the window, then the idle workspace, have settled.
-ConnectRun connectOnce(bool settle)
+ConnectRun connectOnce(int settle)
 {
     ConnectRun run;
     const kavrin::emulator::SensorIdentity identity = sensorIdentity();
     WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, 2),
                            ResultIntervalMs);
     if (!sensor.started()) {
-        run.error = QStringLiteral("the emulated sensor did not start");
+        run.error.set(QStringLiteral("the emulated sensor did not start"));
         return run;
     }
     ProgramWindow program;
     if (!program.sensorListed() || !program.connectButton()) {
-        run.error = QStringLiteral("the sensor was not listed");
+        run.error.set(QStringLiteral("the sensor was not listed"));
         return run;
     }
     if (settle)
@@ -346,7 +505,7 @@ ConnectRun connectOnce(bool settle)
     clock.start();
     program.connectButton()->click();
     if (!waitUntil([&] { return program.usable(); }, 60000)) {
-        run.error = QStringLiteral("the workspace did not become usable");
+        run.error.set(QStringLiteral("the workspace did not become usable"));
         return run;
     }
     run.seconds = double(clock.nsecsElapsed()) / 1e9;
@@ -359,9 +518,14 @@ ConnectRun connectOnce(bool settle)
 void BM_MainWindowConnect(benchmark::State &state)
 {
     for (auto _ : state) {
-        const ConnectRun run = connectOnce(false);
-        if (!run.error.isEmpty()) {
-            state.SkipWithError(run.error.toUtf8().constData());
+        ConnectRun run;
+        std::string reason;
+        if (!onScreenOfItsOwn<ConnectRun>(Screens[1], connectOnce, 0, run, reason)) {
+            state.SkipWithError(reason.c_str());
+            return;
+        }
+        if (run.error.failed()) {
+            state.SkipWithError(run.error.text);
             return;
         }
         state.SetIterationTime(run.seconds);
@@ -375,9 +539,14 @@ BENCHMARK(BM_MainWindowConnect)->Iterations(1)->UseManualTime()->Unit(benchmark:
 void BM_MainWindowIdleWorkspace(benchmark::State &state)
 {
     for (auto _ : state) {
-        const ConnectRun run = connectOnce(true);
-        if (!run.error.isEmpty()) {
-            state.SkipWithError(run.error.toUtf8().constData());
+        ConnectRun run;
+        std::string reason;
+        if (!onScreenOfItsOwn<ConnectRun>(Screens[1], connectOnce, 1, run, reason)) {
+            state.SkipWithError(reason.c_str());
+            return;
+        }
+        if (run.error.failed()) {
+            state.SkipWithError(run.error.text);
             return;
         }
         const double workspaceMiB = double(run.idleBytes - run.listedBytes) / 1048576.0;
@@ -397,34 +566,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s binds sensor ports: run it with scripts/netns\n", argc > 0 ? argv[0] : "benchmark");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program reads and writes its folder's settings and the user's: temporary ones.
-    QTemporaryDir sandbox;
-    if (!sandbox.isValid())
-        return 2;
-    for (const char *folder : { "home", "program", "runtime" })
-        QDir().mkpath(sandbox.filePath(QLatin1String(folder)));
-    qputenv("HOME", sandbox.filePath(QStringLiteral("home")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", sandbox.filePath(QStringLiteral("home/.config")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", sandbox.filePath(QStringLiteral("runtime")).toLocal8Bit());
-    qputenv("KAVRIN_PROGRAM_DIR", sandbox.filePath(QStringLiteral("program")).toLocal8Bit());
-    QFile::setPermissions(sandbox.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    registerProjectMetaTypes();
-    XStruct::registerRoiDataMetaTypes();
-    XStruct::registerDrawRoiParamMetaType();
-    QApplication app(argc, argv);
-    initAppResources();
-    Utils::instance().applyConfig(QJsonObject { { "Name", startup::builtInName() } });
-    installKavrinPages();
-    // The offscreen screen is 800 x 600, which the program would take for a small screen: the window is measured at
-    // 1366 x 768, the smallest desktop it is laid out for.
-    startup::setSplashMillisecondsForTesting(0);
-    // The sensor is listed within a second; the measures begin after that.
-    CommuniManager::Timing hubTiming;
-    hubTiming.udpInitDelayMs = 20;
-    hubTiming.searchIntervalMs = 200;
-    CommuniManager::setTiming(hubTiming);
+    g_argv0 = argc > 0 ? argv[0] : "app_mainwindow_benchmark";
+    // No Qt object before the measures' processes are forked: each makes its own application.
     return kavrin::bench::runBenchmarks(argc, argv);
 }

@@ -3,7 +3,8 @@
 //
 // One reader serves every input (its two buffers are 30 MiB each), emptied with reset() as a new
 // connection empties it. Every delivered message must lie inside the reader's buffers and parse or
-// be refused cleanly.
+// be refused cleanly. A second reader assembles binary tails apart, as the socket has it: it must
+// deliver the very same messages.
 #include "comm/framecodec.h"
 #include "support/fuzz_support.h"
 
@@ -18,16 +19,18 @@ struct Delivered
     quint32 jsonLen;
 };
 
-FrameReader &reader()
+FrameReader &reader(bool tailed)
 {
-    static FrameReader &shared = *new FrameReader; // kept for the process: freeing 60 MiB per input is the cost
-    return shared;
+    // Kept for the process: freeing 60 MiB per input is the cost.
+    static FrameReader &plain = *new FrameReader;
+    static FrameReader &apart = *new FrameReader;
+    return tailed ? apart : plain;
 }
 
-QVector<Delivered> feedInPieces(const QByteArray &stream, unsigned seed, bool keep)
+QVector<Delivered> feedInPieces(const QByteArray &stream, unsigned seed, bool keep, bool tailed = false)
 {
     QVector<Delivered> delivered;
-    FrameReader &frames = reader();
+    FrameReader &frames = reader(tailed);
     frames.reset();
     frames.setMessageHandler([&delivered, keep](const char *data, qint64 len, quint32 jsonLen) {
         if (len < 0 || len > frame::BufferCapacity)
@@ -37,6 +40,14 @@ QVector<Delivered> feedInPieces(const QByteArray &stream, unsigned seed, bool ke
         QJsonObject json;
         FrameReader::parseMessage(data, len, jsonLen, json);
     });
+    if (tailed) {
+        frames.setTailedMessageHandler([&delivered, keep](const char *data, quint32 jsonLen, const QByteArray &tail) {
+            if (qint64(jsonLen) + tail.size() > frame::BufferCapacity)
+                __builtin_trap();
+            if (keep)
+                delivered.append({ QByteArray(data, int(jsonLen)) + tail, jsonLen });
+        });
+    }
     int offset = 0;
     unsigned piece = seed | 1;
     while (offset < stream.size()) {
@@ -58,7 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const unsigned mode = kavrin::fuzz::selector(data, size);
     const QByteArray input = kavrin::fuzz::bytes(data, size);
     if (mode % 2 == 0) {
-        feedInPieces(input, mode, false);
+        const QVector<Delivered> plain = feedInPieces(input, mode, true);
+        const QVector<Delivered> apart = feedInPieces(input, mode, true, true);
+        if (plain.size() != apart.size())
+            __builtin_trap();
+        for (int i = 0; i < plain.size(); ++i) {
+            if (plain[i].data != apart[i].data || plain[i].jsonLen != apart[i].jsonLen)
+                __builtin_trap();
+        }
         return 0;
     }
     // Round trip: the input's first half as a JSON text value, the rest as the binary tail.

@@ -133,7 +133,9 @@ FrameReader::FrameReader()
     // Left uninitialised: pages are only touched as bytes arrive.
     : m_receive(new char[size_t(frame::BufferCapacity)])
     , m_assembly(new char[size_t(frame::BufferCapacity)])
-{ }
+{
+    m_keepingPeriod.start();
+}
 
 FrameReader::~FrameReader() = default;
 
@@ -161,6 +163,7 @@ void FrameReader::commit(qint64 len)
         return;
     m_held += len;
     m_receiveTouched = std::max(m_receiveTouched, m_held);
+    m_receiveNeeded = std::max(m_receiveNeeded, m_held);
     if (m_held <= frame::Overhead)
         return;
     scan();
@@ -171,6 +174,12 @@ void FrameReader::reset()
     m_held = 0;
     m_assembled = 0;
     m_discarding = false;
+    m_tail = -1;
+    m_tails.clear();
+    // No message of the old connection is awaited any more: none of its pages are.
+    m_receiveNeeded = m_receiveNeededBefore = 0;
+    m_assemblyNeeded = m_assemblyNeededBefore = 0;
+    releaseIdlePages();
 }
 
 void FrameReader::scan()
@@ -227,14 +236,29 @@ void FrameReader::scan()
                 offset += frame::Overhead + header.len;
                 continue;
             }
-            std::memcpy(m_assembly.get() + m_assembled, payload, header.len);
-            m_assembled += header.len;
+            if (m_onTailedMessage && m_assembled == 0)
+                beginTail(qint64(header.pktNum) * header.len - header.jsonLen, header.jsonLen);
+            place(payload, header.len);
             if (last) {
                 const qint64 size = m_assembled;
                 m_assembled = 0;
-                if (m_onMessage)
-                    m_onMessage(m_assembly.get(), size, header.jsonLen);
-                releaseIdlePages(size);
+                const int tailIndex = m_tail;
+                m_tail = -1;
+                if (m_onTailedMessage && header.jsonLen == m_tailJsonLen && qint64(m_tailJsonLen) <= size) {
+                    QByteArray &tail = m_tails[size_t(tailIndex)];
+                    tail.resize(int(size - m_tailJsonLen));
+                    m_onTailedMessage(m_assembly.get(), m_tailJsonLen, tail);
+                } else {
+                    // Packets that disagree on the JSON length, or one past the message's end: the message whole,
+                    // as the last packet tells it, for the parse to take or refuse.
+                    if (m_onTailedMessage && size > qint64(m_tailJsonLen)) {
+                        std::memcpy(m_assembly.get() + m_tailJsonLen, m_tails[size_t(tailIndex)].constData(),
+                                    size_t(size - m_tailJsonLen));
+                        m_assemblyTouched = std::max(m_assemblyTouched, size);
+                    }
+                    if (m_onMessage)
+                        m_onMessage(m_assembly.get(), size, header.jsonLen);
+                }
             }
         }
         offset += frame::Overhead + header.len;
@@ -244,18 +268,85 @@ void FrameReader::scan()
         if (m_held > 0)
             std::memmove(m_receive.get(), buffer + offset, size_t(m_held));
     }
-    releaseIdlePages(0);
+    releaseIdlePages();
 }
 
-void FrameReader::releaseIdlePages(qint64 delivered)
+void FrameReader::beginTail(qint64 bytes, quint32 jsonLen)
 {
-    // Below this a message's pages are kept for the next one.
-    constexpr qint64 KeptBytes = 1 << 20;
-    if (delivered > KeptBytes)
-        platform::releasePages(m_assembly.get(), size_t(delivered));
-    if (m_receiveTouched - m_held > KeptBytes) {
-        platform::releasePages(m_receive.get() + m_held, size_t(m_receiveTouched - m_held));
-        m_receiveTouched = m_held;
+    m_tailJsonLen = jsonLen;
+    bytes = std::clamp<qint64>(bytes, 0, frame::BufferCapacity);
+    constexpr size_t KeptTails = 3; // the one shown, the one on its way there and the one arriving
+    m_tail = -1;
+    for (size_t i = 0; i < m_tails.size() && m_tail < 0; ++i) {
+        if (m_tails[i].isDetached())
+            m_tail = int(i);
+    }
+    if (m_tail < 0) {
+        if (m_tails.size() >= KeptTails)
+            m_tails.erase(m_tails.begin()); // its receivers keep it as long as they need it
+        m_tails.emplace_back();
+        m_tail = int(m_tails.size()) - 1;
+    }
+    QByteArray &tail = m_tails[size_t(m_tail)];
+    if (tail.size() < bytes)
+        tail.resize(int(bytes));
+    m_tailsUsed = true;
+}
+
+void FrameReader::place(const char *payload, int len)
+{
+    const qint64 at = m_assembled;
+    m_assembled += len;
+    const qint64 jsonLen = m_tailJsonLen;
+    const qint64 inJson = m_onTailedMessage ? std::clamp<qint64>(jsonLen - at, 0, len) : len;
+    if (inJson > 0) {
+        std::memcpy(m_assembly.get() + at, payload, size_t(inJson));
+        m_assemblyTouched = std::max(m_assemblyTouched, at + inJson);
+        m_assemblyNeeded = std::max(m_assemblyNeeded, at + inJson);
+    }
+    if (inJson == len)
+        return;
+    if (m_tail < 0)
+        beginTail(0, m_tailJsonLen);
+    // Only the sole holder writes: the buffer was free when the message began and nobody has seen it since.
+    QByteArray &tail = m_tails[size_t(m_tail)];
+    const qint64 tailAt = std::max<qint64>(0, at - jsonLen);
+    const qint64 tailEnd = tailAt + (len - inJson);
+    if (tail.size() < tailEnd)
+        tail.resize(int(tailEnd));
+    std::memcpy(tail.data() + tailAt, payload + inJson, size_t(len - inJson));
+}
+
+void FrameReader::releaseIdlePages()
+{
+    // Pages are given back only in runs of at least this many bytes.
+    constexpr qint64 SmallestRelease = 1 << 20;
+    // A 5 MP grey picture with its results; a larger message (a configuration reply) keeps no more than this.
+    constexpr qint64 LargestKeptAssembly = 6 << 20;
+    // A read seldom holds more than a few packets, and a picture's reads are taken as they come.
+    constexpr qint64 LargestKeptReceive = 2 << 20;
+    if (m_keepingPeriod.elapsed() >= m_pageKeepMs) {
+        m_receiveNeededBefore = m_receiveNeeded;
+        m_assemblyNeededBefore = m_assemblyNeeded;
+        m_receiveNeeded = m_held;
+        m_assemblyNeeded = m_assembled;
+        m_keepingPeriod.restart();
+        // No large message in a whole period: the free tail buffers go, those still held go with their receivers.
+        if (!m_tailsUsed && m_tail < 0)
+            m_tails.clear();
+        m_tailsUsed = false;
+    }
+    const qint64 keepAssembly
+        = std::max(m_assembled, std::min(LargestKeptAssembly, std::max(m_assemblyNeeded, m_assemblyNeededBefore)));
+    if (m_assemblyTouched - keepAssembly >= SmallestRelease) {
+        platform::releasePages(m_assembly.get() + keepAssembly, size_t(m_assemblyTouched - keepAssembly));
+        m_assemblyTouched = keepAssembly;
+    }
+    const qint64 keepReceive
+        = std::max(m_held, std::min(LargestKeptReceive, std::max(m_receiveNeeded, m_receiveNeededBefore)));
+    if (m_receiveTouched - keepReceive >= SmallestRelease) {
+        platform::releasePages(m_receive.get() + keepReceive, size_t(m_receiveTouched - keepReceive));
+        m_receiveTouched = keepReceive;
     }
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace frame {
 
@@ -81,6 +83,9 @@ public:
     // A whole message: its bytes and the length of its JSON part. The data is valid
     // only during the call.
     using MessageHandler = std::function<void(const char *data, qint64 len, quint32 jsonLen)>;
+    // A multi-packet message with its binary tail assembled apart: the JSON part is valid only during the call, the
+    // tail is the caller's to keep. Its buffer is taken again for a later message once every copy of it is gone.
+    using TailedMessageHandler = std::function<void(const char *json, quint32 jsonLen, const QByteArray &tail)>;
     // Called for every checked packet of a multi-packet message, before it is assembled.
     using PacketHandler = std::function<void()>;
     // Called once for a message that could not be assembled within BufferCapacity; its bytes so far
@@ -93,6 +98,8 @@ public:
     FrameReader &operator=(const FrameReader &) = delete;
 
     void setMessageHandler(MessageHandler handler) { m_onMessage = std::move(handler); }
+    // Multi-packet messages go to this handler instead of the message handler once it is set.
+    void setTailedMessageHandler(TailedMessageHandler handler) { m_onTailedMessage = std::move(handler); }
     void setMultiPacketHandler(PacketHandler handler) { m_onMultiPacket = std::move(handler); }
     void setOversizeHandler(OversizeHandler handler) { m_onOversize = std::move(handler); }
 
@@ -110,6 +117,11 @@ public:
     qint64 heldBytes() const { return m_held; }
     qint64 assembledBytes() const { return m_assembled; }
 
+    // The buffers keep the pages of the largest message of a while (up to a picture's size), so that a stream of
+    // pictures does not fault them in for every one; they are given back once no such message came for that long.
+    static constexpr qint64 DefaultPageKeepMs = 2000;
+    void setPageKeepMs(qint64 ms) { m_pageKeepMs = ms; }
+
     // Splits a delivered message into its JSON object and binary tail; logs and
     // returns false when the JSON part is missing or is not an object, saying why in reason when given.
     static bool parseMessage(const char *data, qint64 len, quint32 jsonLen, QJsonObject &json,
@@ -117,15 +129,34 @@ public:
 
 private:
     void scan();
+    // Takes a tail buffer of at least bytes for the message that starts now, whose JSON part is jsonLen bytes.
+    void beginTail(qint64 bytes, quint32 jsonLen);
+    // Puts a packet's payload at the message's offset: with a tailed handler its JSON part into the assembly and
+    // the rest into the tail, else all of it into the assembly.
+    void place(const char *payload, int len);
 
-    // Gives back the buffers' pages that a large message touched and that hold nothing now.
-    void releaseIdlePages(qint64 delivered);
+    // Gives back the buffers' pages that hold nothing now and that recent messages did not need.
+    void releaseIdlePages();
 
     std::unique_ptr<char[]> m_receive;
     std::unique_ptr<char[]> m_assembly;
     qint64 m_held = 0;
     qint64 m_receiveTouched = 0; // the receive buffer's bytes in use at most since its pages were last given back
     qint64 m_assembled = 0;
+    qint64 m_assemblyTouched = 0; // the same of the assembly buffer
+    // The most bytes each buffer held in the present keeping period and in the one before it.
+    qint64 m_receiveNeeded = 0;
+    qint64 m_assemblyNeeded = 0;
+    qint64 m_receiveNeededBefore = 0;
+    qint64 m_assemblyNeededBefore = 0;
+    qint64 m_pageKeepMs = DefaultPageKeepMs;
+    QElapsedTimer m_keepingPeriod;
+    // Tail buffers, reused once their receivers have let go of them; the one being filled.
+    std::vector<QByteArray> m_tails;
+    int m_tail = -1;
+    quint32 m_tailJsonLen = 0; // of the message being assembled
+    bool m_tailsUsed = false; // within the present keeping period
+    TailedMessageHandler m_onTailedMessage;
     // The rest of a message over the limit is skipped up to its last packet.
     bool m_discarding = false;
     MessageHandler m_onMessage;

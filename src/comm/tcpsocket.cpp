@@ -56,8 +56,14 @@ TcpSocket::TcpSocket(int kind, QObject *parent)
         { comm::key::heartbeatSupplement(), 1 },
     };
     m_sinceHeartbeat.start();
-    m_reader.setMessageHandler(
-        [this](const char *data, qint64 len, quint32 jsonLen) { deliverMessage(data, len, jsonLen); });
+    m_reader.setMessageHandler([this](const char *data, qint64 len, quint32 jsonLen) {
+        // A single packet's tail is small: it is copied out of the receive buffer.
+        const qint64 tailLen = len - qint64(jsonLen);
+        deliverMessage(data, jsonLen, tailLen > 0 ? QByteArray(data + jsonLen, int(tailLen)) : QByteArray(), len);
+    });
+    m_reader.setTailedMessageHandler([this](const char *json, quint32 jsonLen, const QByteArray &tail) {
+        deliverMessage(json, jsonLen, tail, qint64(jsonLen) + tail.size());
+    });
     m_reader.setMultiPacketHandler([this] { countMultiPacket(); });
     m_reader.setOversizeHandler([this](qint64 assembled, qint64 announced) {
         emitDropped(comm::status::messageTooLarge,
@@ -294,7 +300,7 @@ void TcpSocket::readandDealData()
         m_reader.commit(got);
 }
 
-void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
+void TcpSocket::deliverMessage(const char *data, quint32 jsonLen, const QByteArray &tail, qint64 len)
 {
     QJsonObject content;
     QString reason;
@@ -304,7 +310,7 @@ void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
         return;
     }
     QJsonObject info { { comm::key::portCode(), objectName() } };
-    const qint64 tailLen = len - qint64(jsonLen);
+    const qint64 tailLen = tail.size();
     if (m_pictureBacklog && tailLen > 0) {
         // Only a pushed result (no Order of its own) may be dropped; a reply is awaited by someone.
         const qint64 mark = m_pictureBacklog->admit(tailLen, !content.contains(comm::key::order()));
@@ -325,11 +331,8 @@ void TcpSocket::deliverMessage(const char *data, qint64 len, quint32 jsonLen)
         { comm::key::content(), content },
         { comm::key::communiInfo(), info },
     };
-    // The tail is copied out of the reused assembly once and travels as bytes; text is made only
-    // where a reader asks for it.
-    QByteArray tail;
-    if (tailLen > 0)
-        tail = QByteArray(data + jsonLen, int(tailLen));
+    // The tail travels as the reader assembled it, shared and never copied; text is made only where a reader asks
+    // for it.
     if (m_fileSending && content.value(comm::key::order()).toString() == comm::order::upgrade())
         m_fileSending = false;
     Q_EMIT signalSendReceiveData(envelope, tail);

@@ -64,7 +64,8 @@ private:
     // Runs in the socket thread on every state change.
     void noteState(QAbstractSocket::SocketState state);
     void resetReceiving();
-    void deliverMessage(const char *data, qint64 len, quint32 jsonLen);
+    // A message of len bytes: its JSON part at data, and its binary tail.
+    void deliverMessage(const char *data, quint32 jsonLen, const QByteArray &tail, qint64 len);
     void emitSyntheticHeartbeat();
     // A message the reader could not hand on: a Push status with code, text and the reader's detail.
     void emitDropped(int code, const QString &text, const QString &detail);

@@ -48,7 +48,7 @@ void MainPage::updateStatistics(const QVector<ProjectRes> &results)
     const QString currentUuid = m_config->getCurrentProjectUuid();
     const QString templateId = m_config->currentProjectConfig().CurrentTemplateId;
     for (const ProjectRes &projectRes : results) {
-        QLOG_DEBUG() << "projectRes.uuid" << projectRes.uuid << "config->getCurrentProjectUuid()" << currentUuid;
+        QLOG_TRACE() << "projectRes.uuid" << projectRes.uuid << "config->getCurrentProjectUuid()" << currentUuid;
         bool used = projectRes.uuid == currentUuid || m_config->getProjectModel() == XEnum::ProjectModel::NewProject;
         for (const TemplateRes &templateRes : projectRes.templateResList)
             used = used || templateRes.uuid == templateId;
@@ -58,7 +58,7 @@ void MainPage::updateStatistics(const QVector<ProjectRes> &results)
             if (templateRes.uuid != templateId)
                 continue;
             m_statistics->setTemplate(templateRes);
-            QLOG_DEBUG() << "templRes.measureResultList.size()" << templateRes.measureResultList.size();
+            QLOG_TRACE() << "templRes.measureResultList.size()" << templateRes.measureResultList.size();
             showTemplateResult(templateRes);
         }
         m_statistics->setProject(projectRes);

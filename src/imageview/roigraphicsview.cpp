@@ -153,7 +153,7 @@ void RoiGraphicsView::setImage(const QImage &image)
 {
     m_picture->replace(image);
     asyncPaintResult();
-    Q_EMIT signalSendImage(image.copy());
+    Q_EMIT signalSendImage(image);
     emitPosAndColor();
 }
 
@@ -173,7 +173,7 @@ void RoiGraphicsView::setRawImageData(const QByteArray &raw)
         return;
     }
     m_picture->replace(image);
-    Q_EMIT signalSendImage(currentImage().copy());
+    Q_EMIT signalSendImage(currentImage());
     emitPosAndColor();
     asyncPaintResult();
 }
@@ -271,13 +271,13 @@ void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outpu
     Q_UNUSED(outputArray)
     const bool toolEditing = m_config && m_config->getIsToolEditing();
     const bool whileEditing = m_config && m_config->m_showResultWhileEditing;
-    QLOG_DEBUG() << "m_bResultShowStatus" << m_bResultShowStatus << toolEditing << whileEditing;
+    QLOG_TRACE() << "m_bResultShowStatus" << m_bResultShowStatus << toolEditing << whileEditing;
     if (toolEditing && !whileEditing)
         return;
     // A picture of another tool's test that comes late, once the next tool is open, is not that tool's result.
     if (toolEditing && !ResultIntake::namesTool(content, m_settings.curUuid))
         return;
-    QLOG_DEBUG() << "m_bResultShowStatus" << m_bResultShowStatus;
+    QLOG_TRACE() << "m_bResultShowStatus" << m_bResultShowStatus;
     if (!m_bResultShowStatus)
         return;
     m_results->takeUnlessBusy([&] {

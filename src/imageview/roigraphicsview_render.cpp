@@ -89,8 +89,20 @@ void RoiGraphicsView::showRendered(const QImage &image)
 
 void RoiGraphicsView::paintEvent(QPaintEvent *event)
 {
-    {
+    // The tile shows only around the picture: the picture, drawn over it, is opaque.
+    QRegion around = event->region();
+    const QImage rendered = m_picture->rendered();
+    if (!rendered.isNull() && !rendered.hasAlphaChannel()) {
+        const QRectF pictureRect(0, 0, rendered.width(), rendered.height());
+        // Whole pixels only: a pixel the picture covers in part keeps the tile below it.
+        const QPolygon covered = viewportTransform().map(pictureRect).toPolygon();
+        const QRect bounds = covered.boundingRect();
+        if (!transform().isRotating() && bounds.width() > 2 && bounds.height() > 2)
+            around -= bounds.adjusted(1, 1, -1, -1);
+    }
+    if (!around.isEmpty()) {
         QPainter painter(viewport());
+        painter.setClipRegion(around);
         painter.drawTiledPixmap(QRect(0, 0, width(), height()), m_picture->backgroundTile());
     }
     QGraphicsView::paintEvent(event);

@@ -48,7 +48,7 @@ void ToolResultPainter::paintDeviceResult(QPainter *painter, RenderState &state)
     if (!list.isArray())
         return;
     // The whole result is not logged: at a few hundred entries its text alone outweighs the drawing.
-    QLOG_DEBUG() << "result entries drawn:" << list.toArray().size();
+    QLOG_TRACE() << "result entries drawn:" << list.toArray().size();
     for (const QJsonObject &entry : resultEntriesInDrawingOrder(list.toArray(), state.curUuid))
         paintToolResult(painter, entry, state);
 }

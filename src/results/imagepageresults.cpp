@@ -197,7 +197,8 @@ void ImagePageResults::hideBadge()
 void ImagePageResults::updateOkNgResult(bool ok)
 {
     setBadgeStatus(m_ngKeep.isKeeping() ? QStringLiteral("ngKeep") : ok ? QStringLiteral("ok") : QStringLiteral("ng"));
-    QLOG_INFO() << "Update OkNg Result:" << ok;
+    // Every live result passes here: a trace, not a running line's log.
+    QLOG_TRACE() << "Update OkNg Result:" << ok;
 }
 
 void ImagePageResults::showOfflineTestOkNgResult(bool ok)
@@ -226,7 +227,7 @@ void ImagePageResults::setTimeCost(const ToolCost &cost)
 {
     m_timeCost = cost;
     refreshStatusLabels();
-    QLOG_DEBUG() << timingText(QStringLiteral("总体耗时: %1 ms"), cost.totalCost)
+    QLOG_TRACE() << timingText(QStringLiteral("总体耗时: %1 ms"), cost.totalCost)
                  << timingText(QStringLiteral("总算法耗时: %1 ms"), cost.algorAllCost)
                  << timingText(QStringLiteral("采图耗时: %1 ms"), cost.captureCost);
 }

@@ -7,6 +7,7 @@
 #include "ui_toolshowitems.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
+#include "widgets/opaquestrip.h"
 #include "widgets/repolish.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
@@ -27,6 +28,7 @@ using Type = XEnum::ToolType;
 int g_sliderDelayMs = 200;
 constexpr int MaximumArea = 10000000;
 const QColor SliderColour(0, 145, 228);
+const QColor CardBackground(0x26, 0x2C, 0x33); // the card's own, in both styles below
 
 const char *const SelectedStyle
     = "QWidget#ToolShowItems{border:3px solid green;border-radius:10px;background-color:#262C33;}";
@@ -101,6 +103,9 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     ui->label_pic->setPixmap(icon.isNull() ? QPixmap() : icon.scaled(40, 40, Qt::IgnoreAspectRatio));
     ui->label_pic->setScaledContents(true);
     ui->label_runtime->setText(QStringLiteral("--"));
+    // The score and its bar change with every result; they lie over the card's plain middle.
+    makeOpaqueStrip(ui->label_runtime, CardBackground);
+    makeOpaqueStrip(ui->stackedWidget, CardBackground);
     ui->widget_ok_ng->setProperty("ok", false);
     ui->widget_ok_ng->setStyleSheet(VerdictStyle);
     // The name comes from the sensor or an imported archive: shown literally, never as markup.

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QTest>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -319,4 +324,155 @@ TEST(FrameReader, parseRefusesMissingNonObjectOrDuplicateKeyJson)
     EXPECT_EQ(json.value("a").toInt(), 1);
     const QByteArray duplicate(R"({"Order":"Get","Order":"Set"})");
     EXPECT_FALSE(FrameReader::parseMessage(duplicate.constData(), duplicate.size(), quint32(duplicate.size()), json));
+}
+
+namespace {
+
+// Minor page faults of the calling thread so far.
+long threadPageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(FrameReader, keepsItsPagesWhilePicturesStreamAndGivesThemBackOnceTheyStop)
+{
+    // A 4 MiB picture with its results, fed as the socket reads it: 64 KiB at a time.
+    const QByteArray picture = FrameWriter::encode(QByteArray("{\"Order\":\"R\"}") + patterned(4 << 20),
+                                                   quint32(strlen("{\"Order\":\"R\"}")));
+    const QByteArray heartbeat = FrameWriter::encodeJson(QJsonObject { { "Order", "HeartBeat" } });
+    FrameReader reader;
+    reader.setPageKeepMs(200);
+    int delivered = 0;
+    qint64 largest = 0;
+    reader.setMessageHandler([&](const char *, qint64 len, quint32) {
+        ++delivered;
+        largest = std::max(largest, len);
+    });
+    const auto feedPicture = [&] {
+        for (int offset = 0; offset < picture.size(); offset += 1 << 16)
+            reader.feed(picture.constData() + offset, std::min(1 << 16, picture.size() - offset));
+    };
+    feedPicture();
+    ASSERT_EQ(delivered, 1);
+    ASSERT_EQ(largest, picture.size() - qint64(frame::planSplit(largest).packetCount) * frame::Overhead);
+
+    // Each picture giving its pages back would fault in a thousand again.
+    const long faultsBefore = threadPageFaults();
+    for (int i = 0; i < 10; ++i)
+        feedPicture();
+    const long faults = threadPageFaults() - faultsBefore;
+    ASSERT_EQ(delivered, 11);
+    EXPECT_LT(faults, 1000) << faults << " page faults over ten pictures";
+
+    // Once no picture came for a while, the heartbeats' reads give the pages back.
+    const qint64 streaming = residentBytes();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            reader.feed(heartbeat.constData(), heartbeat.size());
+            return residentBytes() < streaming - (3 << 20);
+        },
+        5000))
+        << (streaming - residentBytes()) << " bytes given back";
+}
+
+TEST(FrameReader, aLargeReplyKeepsNoMoreThanAPicturesPagesAndAResetNone)
+{
+    const QByteArray reply = FrameWriter::encode(patterned(24 << 20), 16);
+    FrameReader reader;
+    reader.setMessageHandler([](const char *, qint64, quint32) {});
+    const qint64 before = residentBytes();
+    for (int offset = 0; offset < reply.size(); offset += 1 << 16)
+        reader.feed(reply.constData() + offset, std::min(1 << 16, reply.size() - offset));
+    const qint64 kept = residentBytes() - before;
+    EXPECT_LE(kept, qint64(9) << 20) << kept << " bytes kept of a " << reply.size() << "-byte reply";
+    reader.reset();
+    EXPECT_LE(residentBytes() - before, qint64(2) << 20);
+}
+
+TEST(FrameReader, aTailedHandlerGetsTheSameMessagesAndNeverRewritesATailStillHeld)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray json;
+        QByteArray tail;
+    };
+    const QByteArray longJson = "{\"Order\":\"R\",\"Text\":\"" + QByteArray(3000, 'j') + "\"}";
+    const std::vector<Case> cases {
+        { "JSON over several packets, no tail", longJson, QByteArray() },
+        { "JSON ending inside a packet", "{\"Order\":\"R\"}", patterned(5000, 1) },
+        { "JSON ending on a packet's end", QByteArray(1300, ' ') + "{}", patterned(2600, 2) },
+        { "JSON over packets, tail over packets", longJson, patterned(9000, 3) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray framed = FrameWriter::encode(c.json + c.tail, quint32(c.json.size()));
+        FrameReader reader;
+        std::vector<QByteArray> jsons;
+        std::vector<QByteArray> tails;
+        reader.setMessageHandler([](const char *, qint64, quint32) { ADD_FAILURE() << "not tailed"; });
+        reader.setTailedMessageHandler([&](const char *json, quint32 jsonLen, const QByteArray &tail) {
+            jsons.emplace_back(json, int(jsonLen));
+            tails.push_back(tail);
+        });
+        // Three in a row, each tail held: none of them may be written over by the next.
+        for (int i = 0; i < 3; ++i)
+            reader.feed(framed.constData(), framed.size());
+        ASSERT_EQ(tails.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(jsons[i], c.json);
+            EXPECT_EQ(tails[i], c.tail);
+        }
+    }
+
+    // A tail let go of is filled again; one held keeps its bytes while others arrive.
+    const QByteArray json = "{\"Order\":\"R\"}";
+    const auto picture
+        = [&](int seed) { return FrameWriter::encode(json + patterned(20000, seed), quint32(json.size())); };
+    FrameReader reader;
+    QByteArray held;
+    QByteArray last;
+    std::vector<const char *> buffers;
+    reader.setTailedMessageHandler([&](const char *, quint32, const QByteArray &tail) {
+        last = tail;
+        buffers.push_back(tail.constData());
+    });
+    for (int seed = 0; seed < 6; ++seed) {
+        const QByteArray framed = picture(seed);
+        reader.feed(framed.constData(), framed.size());
+        if (seed == 1)
+            held = last;
+        EXPECT_EQ(last, patterned(20000, seed));
+    }
+    EXPECT_EQ(held, patterned(20000, 1));
+    std::sort(buffers.begin(), buffers.end());
+    EXPECT_LE(std::unique(buffers.begin(), buffers.end()) - buffers.begin(), 3) << "tails let go of are reused";
+
+    // A JSON length past the message's end still reaches the message handler, whose parse refuses it.
+    FrameReader refusing;
+    qint64 refusedLen = -1;
+    refusing.setTailedMessageHandler([](const char *, quint32, const QByteArray &) { ADD_FAILURE(); });
+    refusing.setMessageHandler([&](const char *, qint64 len, quint32 jsonLen) {
+        refusedLen = len;
+        EXPECT_GT(qint64(jsonLen), len);
+    });
+    const QByteArray overlong = FrameWriter::encode(QByteArray(3000, 'x'), 5000);
+    refusing.feed(overlong.constData(), overlong.size());
+    EXPECT_EQ(refusedLen, 3000);
 }

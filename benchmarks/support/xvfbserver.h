@@ -1,0 +1,78 @@
+// An X server of a benchmark's own (Xvfb) of a given screen size, reached only through the network namespace it
+// runs in (no socket file in /tmp that another namespace's server of the same number could take over), never reset.
+#pragma once
+
+#include <QSize>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+namespace kavrin::bench {
+
+class XvfbServer
+{
+public:
+    // Starts the server; display() is ":N" once it takes clients, empty when it did not start.
+    explicit XvfbServer(QSize screen)
+    {
+        for (int attempt = 0; attempt < 5 && m_display.empty(); ++attempt) {
+            int pipeFds[2];
+            if (pipe(pipeFds) != 0)
+                return;
+            const std::string fd = std::to_string(pipeFds[1]);
+            const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+            m_pid = fork();
+            if (m_pid == 0) {
+                close(pipeFds[0]);
+                const int null = open("/dev/null", O_WRONLY);
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
+                       "-nolisten", "unix", "-noreset", static_cast<char *>(nullptr));
+                _exit(127);
+            }
+            close(pipeFds[1]);
+            char number[32] = {};
+            // The server writes its display number once it takes clients.
+            const ssize_t got = m_pid > 0 ? read(pipeFds[0], number, sizeof number - 1) : -1;
+            close(pipeFds[0]);
+            if (got > 0)
+                m_display = ":" + std::string(number, number + std::strcspn(number, "\n"));
+            else
+                stop();
+        }
+    }
+    ~XvfbServer() { stop(); }
+    XvfbServer(const XvfbServer &) = delete;
+    XvfbServer &operator=(const XvfbServer &) = delete;
+
+    const std::string &display() const { return m_display; }
+
+private:
+    void stop()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        for (int i = 0; i < 500; ++i) {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return;
+            }
+            usleep(10000);
+        }
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+} // namespace kavrin::bench
