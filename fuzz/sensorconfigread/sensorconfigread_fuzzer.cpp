@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sensor.setStream(kavrin::fuzz::bytes(data, size), mode & 1);
 
     // A sensor that keeps the link open and never answers costs the whole wait: it is kept short.
-    const SensorConfigurationRead read = readSensorConfiguration(kavrin::fuzz::LoopbackSensor::address(), 100);
+    const SensorConfigurationRead read = readSensorConfiguration(kavrin::fuzz::LoopbackSensor::address(), 40);
     if (read.outcome != SensorConfigurationRead::Answered && !read.concreteReply.isEmpty())
         __builtin_trap();
     bool hasProjectIndexList = false;

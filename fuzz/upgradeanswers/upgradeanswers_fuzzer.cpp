@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString type = (mode & 2) ? QStringLiteral("MXG") : QStringLiteral("mxt");
     const upgradecheck::SpaceResult space
-        = upgradecheck::checkDeviceSpace(kavrin::fuzz::LoopbackSensor::address(), packagePath(), type, 100);
+        = upgradecheck::checkDeviceSpace(kavrin::fuzz::LoopbackSensor::address(), packagePath(), type, 40);
     if (space.outcome == upgradecheck::SpaceResult::NoLocalAddress)
         __builtin_trap();
 

@@ -20,9 +20,11 @@ bool isTextKey(const QString &key)
 QString overlongIn(const QJsonValue &value, const QString &key, bool textKey)
 {
     if (value.isString()) {
-        // Only the length is asked for: the string is not copied.
+        // Pictures and files are long texts too: only a text key's string is taken out of the message.
+        if (!textKey)
+            return QString();
         const int length = value.toString().size();
-        return textKey && length > MaxRecordTextLength ? QStringLiteral("%1 (%2)").arg(key).arg(length) : QString();
+        return length > MaxRecordTextLength ? QStringLiteral("%1 (%2)").arg(key).arg(length) : QString();
     }
     if (value.isArray()) {
         for (const QJsonValue &entry : value.toArray()) {
