@@ -75,8 +75,9 @@ public:
     int pingDevice(QString ip) const;
     // Opens a short link from one of the PC's addresses and reads the sensor's device record;
     // true when it arrived in time and names the sensor. GUI thread.
-    // Why a configuration was not read: it never came (code 0) or the link dropped it
-    // (comm::status::messageTooLarge or messageNotJson, with the reader's detail).
+    // Why a configuration was not read: it never came (code 0), the link dropped it
+    // (comm::status::messageTooLarge or messageNotJson, with the reader's detail) or it held a text longer than any
+    // page lets a user type (XStruct::OverlongTextCode, with the text's key and length).
     struct ConfigurationUnread
     {
         bool unread = false;
@@ -86,7 +87,8 @@ public:
     // unread, when given, says whether and why the configuration was not read.
     bool checkConnection(QString ip, DeviceInfo &info, bool &hasProjectIndexList,
                          ConfigurationUnread *unread = nullptr);
-    // code 0: no answer within the time-out; comm::status::messageTooLarge or messageNotJson with the reader's detail.
+    // code 0: no answer within the time-out; comm::status::messageTooLarge or messageNotJson with the reader's detail;
+    // XStruct::OverlongTextCode with the text's key and length.
     static QString configurationUnreadText(int code, const QString &sensor, const QString &detail);
     // Broadcasts the network settings and waits for the sensor's IpSetReplyVal; -100 when none came.
     // Runs in a pool thread.

@@ -9,6 +9,7 @@
 #include "discovery/sensorconfigread.h"
 #include "discovery/sensorreplies.h"
 #include "model/secretredaction.h"
+#include "model/textlimits.h"
 #include "model/xenum.h"
 #include "platform/net/pingprobe.h"
 #include "widgets/drvmessagebox.h"
@@ -80,6 +81,11 @@ QString MainForm::configurationUnreadText(int code, const QString &sensor, const
         return tr("%1: 配置读取失败，传感器的配置超过 %2 MiB，无法读取").arg(sensor).arg(frame::BufferCapacity >> 20);
     if (code == comm::status::messageNotJson)
         return tr("%1: 配置读取失败，传感器的配置不是有效的 JSON (%2)").arg(sensor, detail);
+    if (code == XStruct::OverlongTextCode)
+        return tr("%1: 配置读取失败，传感器的配置中有超过 %2 个字符的文字 (%3)")
+            .arg(sensor)
+            .arg(XStruct::MaxRecordTextLength)
+            .arg(detail);
     return tr("%1: 配置读取超时").arg(sensor);
 }
 
@@ -87,13 +93,24 @@ bool MainForm::checkConnection(QString ip, DeviceInfo &info, bool &hasProjectInd
 {
     QLOG_DEBUG() << "checkConnection";
     const SensorConfigurationRead read = readSensorConfiguration(ip, m_timing.connectionCheckMs);
+    // A text longer than any page lets a user type is refused before it is logged or shown.
+    const QString overlong = read.outcome == SensorConfigurationRead::Answered
+        ? XStruct::overlongRecordText(read.concreteReply)
+        : QString();
     if (unread) {
         unread->unread = read.outcome == SensorConfigurationRead::TimedOut
-            || read.outcome == SensorConfigurationRead::TooLarge || read.outcome == SensorConfigurationRead::NotJson;
+            || read.outcome == SensorConfigurationRead::TooLarge || read.outcome == SensorConfigurationRead::NotJson
+            || !overlong.isEmpty();
         unread->code = read.outcome == SensorConfigurationRead::TooLarge ? comm::status::messageTooLarge
             : read.outcome == SensorConfigurationRead::NotJson           ? comm::status::messageNotJson
+            : !overlong.isEmpty()                                        ? XStruct::OverlongTextCode
                                                                          : 0;
-        unread->detail = read.reason;
+        unread->detail = overlong.isEmpty() ? read.reason : overlong;
+    }
+    if (!overlong.isEmpty()) {
+        QLOG_WARN() << "configuration of" << ip << "refused, a text above" << XStruct::MaxRecordTextLength
+                    << "characters:" << overlong;
+        return false;
     }
     if (read.outcome == SensorConfigurationRead::Answered) {
         QJsonObject logged = read.concreteReply;

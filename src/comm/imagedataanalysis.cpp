@@ -156,6 +156,15 @@ void ImageDataAnalysis::emitParsed(const QImage &image, const QByteArray &imageB
     Q_EMIT signalParsedDataTransform(image, imageBytes, content, outputs, projectResult);
 }
 
+void ImageDataAnalysis::dropWrongSize(qint64 received, qint64 expected)
+{
+    QLOG_DEBUG() << "received image bytes:" << received << "expected:" << expected;
+    if (m_sizeMismatchTold.exchange(true))
+        return;
+    QLOG_WARN() << "result picture of" << received << "bytes dropped, the resolution takes" << expected;
+    Q_EMIT signalPictureSizeMismatch(received, expected);
+}
+
 void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray &cameraImage)
 {
     const QJsonObject content = message.value(comm::key::content()).toObject();
@@ -177,7 +186,7 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray
     const double expected = double(m_imageSize.width()) * double(m_imageSize.height()) * factor;
     if (double(bytes.size()) != expected) {
         QLOG_DEBUG() << "image_resolution_.width() * image_resolution_.height() * imageSizeTimes is:" << expected;
-        QLOG_DEBUG() << "received image bytes:" << bytes.size();
+        dropWrongSize(bytes.size(), qint64(expected));
         return;
     }
     emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor), bytes, content,
@@ -208,7 +217,7 @@ void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteAr
     if (!hasOutput || (hasImage && sent)) {
         bytes = picture;
         if (qint64(bytes.size()) != pixels) {
-            QLOG_DEBUG() << "received image bytes:" << bytes.size();
+            dropWrongSize(bytes.size(), pixels);
             return;
         }
         lastImage = bytes;

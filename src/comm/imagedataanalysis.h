@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSize>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     void pushData(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
     // Pushes waiting for the worker. Any thread.
     int queuedCount() const;
+    // The next picture of the wrong size is reported again (a new connection). Any thread.
+    void rearmPictureSizeWarning() { m_sizeMismatchTold = false; }
     // One push, decoded: run in the worker thread (the fuzz target calls them directly).
     void parseResult(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
     void parseResultMza(const QJsonObject &message, const QByteArray &cameraImage = QByteArray());
@@ -48,12 +51,17 @@ Q_SIGNALS:
     void signalSetCalibImage(QImage image);
     void signalOutputString(QString txt);
     void signalScoreCostStatisticsTransform(QJsonObject json);
+    // A result picture whose byte count does not fit the sensor's resolution was dropped. Emitted for the first
+    // such picture only, until rearmPictureSizeWarning().
+    void signalPictureSizeMismatch(qint64 received, qint64 expected);
 
 private:
     // Run in the worker thread.
     void workerLoop();
     QByteArray placeholderBytes() const;
     void emitParsed(const QImage &image, const QByteArray &imageBytes, const QJsonObject &content, bool calibration);
+    // Logs and, once, reports a picture dropped for its size.
+    void dropWrongSize(qint64 received, qint64 expected);
 
     struct Push
     {
@@ -69,5 +77,6 @@ private:
     bool m_stopFlag = false; // guarded by m_waitMutex
     const QSize m_imageSize;
     QByteArray lastImage; // worker thread only
+    std::atomic<bool> m_sizeMismatchTold { false };
     std::shared_ptr<ConfigData> m_config;
 };

@@ -225,39 +225,55 @@ int FileEncryption::encryptFile()
 
 int FileEncryption::decryptFile()
 {
+    if (!readSource() || !readDigest() || !writeTarget())
+        return -1;
+    if (decryptSource([this](const char *data, qint64 length) { return writeOutput(data, length); }))
+        return commitTarget() ? 0 : -1;
+    abandonTarget();
+    return -1;
+}
+
+int FileEncryption::checkFile()
+{
+    if (!readSource() || !readDigest())
+        return -1;
+    return decryptSource([this](const char *data, qint64 length) {
+        m_hash.addData(data, length);
+        return true;
+    })
+        ? 0
+        : -1;
+}
+
+bool FileEncryption::readDigest()
+{
     m_input.clear();
     m_output.clear();
     m_digest.clear();
     m_hash.reset();
-    if (!readSource())
-        return -1;
     const qint64 size = m_source.size();
     if (size < digestLength || !m_source.seek(size - digestLength))
-        return -1;
+        return false;
     m_digest = m_source.read(digestLength);
-    if (m_digest.size() != digestLength || !m_source.seek(0) || !writeTarget())
-        return -1;
-    qint64 cipherLeft = size - digestLength;
+    return m_digest.size() == digestLength && m_source.seek(0);
+}
+
+bool FileEncryption::decryptSource(const std::function<bool(const char *, qint64)> &output)
+{
+    qint64 cipherLeft = m_source.size() - digestLength;
     // A ciphertext of no whole number of blocks decrypts to nothing.
     if (cipherLeft % blockSize != 0)
         cipherLeft = 0;
     const QAESEncryption cipher(m_level, m_mode, m_padding);
     PaddingTail tail;
-    bool ok = true;
-    while (ok && cipherLeft > 0) {
+    while (cipherLeft > 0) {
         m_input = m_source.read(std::min<qint64>(chunkSize, cipherLeft));
-        if (m_input.isEmpty() || m_input.size() % blockSize != 0) {
-            ok = false;
-            break;
-        }
+        if (m_input.isEmpty() || m_input.size() % blockSize != 0)
+            return false;
         cipherLeft -= m_input.size();
         m_output = cipher.decode(m_input, m_key, cipherIv());
-        ok = !m_output.isEmpty()
-            && tail.take(m_output, [this](const char *data, qint64 length) { return writeOutput(data, length); });
+        if (m_output.isEmpty() || !tail.take(m_output, output))
+            return false;
     }
-    ok = ok && tail.finish([this](const char *data, qint64 length) { return writeOutput(data, length); });
-    if (ok && m_hash.hexResult() == m_digest)
-        return commitTarget() ? 0 : -1;
-    abandonTarget();
-    return -1;
+    return tail.finish(output) && m_hash.hexResult() == m_digest;
 }

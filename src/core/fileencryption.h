@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // One object serves one operation at a time, from one thread.
@@ -26,6 +27,8 @@ public:
     // 0 on success, -1 on failure; a failure never leaves a partial target.
     int encryptFile();
     int decryptFile();
+    // Decrypts the source piece by piece and compares the digest, writing nothing: 0 when it matches.
+    int checkFile();
 
     // Opens the source for reading.
     bool readSource();
@@ -37,6 +40,10 @@ public:
 
 private:
     QByteArray cipherIv() const;
+    // Reads the digest at the source's end and rewinds the source; false when the source is too short.
+    bool readDigest();
+    // Decrypts the whole source in pieces, hands the plain content to output and compares its digest.
+    bool decryptSource(const std::function<bool(const char *, qint64)> &output);
     // Writes plain output to the target and adds it to the digest.
     bool writeOutput(const char *data, qint64 length);
     // Renames the finished target into place.

@@ -7,6 +7,7 @@
 #include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
 #include "widgets/drvtooltip.h"
+#include "widgets/sensortextlabel.h"
 #include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
@@ -41,9 +42,10 @@ void MainPage::refreshProjectView()
     m_projectNameTip->setText(project.Name);
     const QFontMetrics metrics(ui->label_scheme->font());
     const int width = ui->label_scheme->width();
-    ui->label_scheme->setText(metrics.horizontalAdvance(project.Name) > width
-                                  ? metrics.elidedText(project.Name, Qt::ElideRight, width)
-                                  : project.Name);
+    // Only what a label can show is measured: a name of thousands of characters is cut before it is laid out.
+    const QString shown = project.Name.left(MaxLabelTextLength);
+    ui->label_scheme->setText(
+        metrics.horizontalAdvance(shown) > width ? metrics.elidedText(shown, Qt::ElideRight, width) : shown);
 
     if (project.TemplateList.isEmpty()) {
         ui->label_current_template_name->setText(QStringLiteral("---"));
@@ -63,7 +65,7 @@ void MainPage::refreshProjectView()
     // An unknown current template leaves the previous view in place.
     if (!current)
         return;
-    ui->label_current_template_name->setText(current->Name);
+    setSensorText(ui->label_current_template_name, current->Name);
     if (current->ElementList.isEmpty())
         return;
     const XStruct::ElementData &element = current->ElementList.first();
@@ -92,7 +94,7 @@ void MainPage::refreshProjectView()
     Q_EMIT first->signalItemClicked(first);
     const XStruct::ToolData tool = first->toolData();
     m_currentToolUuid = tool.Uuid;
-    ui->label_toolName->setText(tool.Name);
+    setSensorText(ui->label_toolName, tool.Name);
 }
 
 void MainPage::resizeEvent(QResizeEvent *event)

@@ -10,6 +10,7 @@
 #include "model/configdata.h"
 #include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
+#include "widgets/sensortextlabel.h"
 #include "workspace/deviceworkspace.h"
 #include "workspace/imagepage.h"
 
@@ -177,7 +178,7 @@ void MainPage::selectToolCard(QWidget *clicked)
         m_currentToolUuid = tool.Uuid;
         if (!m_running)
             updateStatistics(m_statistics->last());
-        ui->label_toolName->setText(tool.Name);
+        setSensorText(ui->label_toolName, tool.Name);
         if (IImagePage *page = m_imagePage.page()) {
             page->setTimeCost(card->timeCost());
             m_imagePage.invoke("setCurUuid", Q_ARG(QString, m_currentToolUuid));

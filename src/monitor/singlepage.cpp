@@ -13,6 +13,7 @@
 #include "monitor/monitorresources.h"
 #include "widgets/modalexec.h"
 #include "widgets/repolish.h"
+#include "widgets/sensortextlabel.h"
 #include "workspace/deviceworkspace.h"
 
 #include <QEvent>
@@ -83,9 +84,9 @@ void SinglePage::setConfigData(std::shared_ptr<ConfigData> config)
 {
     if (config) {
         m_config = config;
-        ui->label_entry_name->setText(m_config->currentProjectConfig().Name);
+        setSensorText(ui->label_entry_name, m_config->currentProjectConfig().Name);
         const DeviceInfo device = m_config->deviceInfo();
-        ui->label_device_name->setText(device.name);
+        setSensorText(ui->label_device_name, device.name);
         const QString model = device.model.toUpper();
         const bool bigPicture
             = model == XEnum::toQString(XEnum::DeviceModel::MXB) || model == XEnum::toQString(XEnum::DeviceModel::MXC);

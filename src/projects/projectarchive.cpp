@@ -149,6 +149,13 @@ ProjectArchive::Result ProjectArchive::read(const QString &archivePath, const QS
     const QString zipPath = QDir(extractionFolder).filePath(QStringLiteral("temporary.projs"));
     FileEncryption cipher;
     cipher.setPaths(archivePath, zipPath).setKey(passPhrase).setAesParams(AesLevel, AesMode, AesPadding);
+    // The digest is checked over the whole archive before a byte is written: a wrong or damaged file of a
+    // gigabyte costs a pass of reading, not a gigabyte on the disk. Only a matching archive is decrypted again,
+    // this time into the file.
+    if (cipher.checkFile() != 0) {
+        QLOG_WARN() << "refused archive, wrong pass phrase or damaged:" << archivePath;
+        return failure(Status::Damaged);
+    }
     if (cipher.decryptFile() != 0) {
         Utils::removeDir(extractionFolder);
         return failure(Status::Damaged);

@@ -51,7 +51,8 @@ struct Limits
 Result write(const QString &stagingFolder, const QString &zipPath, const QString &archivePath,
              const QByteArray &passPhrase);
 
-// Decrypts archivePath into "<extractionFolder>/temporary.projs" and extracts its entries into
+// Checks archivePath's digest without writing anything, then decrypts it into
+// "<extractionFolder>/temporary.projs" and extracts its entries into
 // extractionFolder, which is emptied first. An entry name that is absolute, holds a drive letter, a backslash
 // or a ".." component, or that is a link, refuses the whole archive: the extraction folder is then removed.
 // So does an archive file above limits.maxBytes (before it is decrypted), more than limits.maxEntries entries,

@@ -37,6 +37,22 @@ constexpr int OkSkipButtons = 5;
 constexpr int DetailsOkButtons = 6;
 const QSize ProgressSize(400, 200);
 
+// The reasons of failed imports, one a line, for the summary: the few first ones, each cut to a line's length
+// (a reason may carry the sensor's own text).
+QString failureReasons(const QMap<QString, QStringList> &failures)
+{
+    constexpr int MaxReasons = 5;
+    constexpr int MaxReasonLength = 120;
+    QStringList lines;
+    for (auto it = failures.cbegin(); it != failures.cend() && lines.size() < MaxReasons; ++it) {
+        const QString &reason = it.key();
+        lines.append(reason.size() > MaxReasonLength ? reason.left(MaxReasonLength - 1) + QChar(0x2026) : reason);
+    }
+    if (failures.size() > MaxReasons)
+        lines.append(QString(QChar(0x2026)));
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Progress windows open centred over the main window, as the kit's dialogs do.
 void placeOverMainWindow(QWidget *progress, QWidget *workspace, QWidget *page)
 {
@@ -285,9 +301,11 @@ void ProjectManagePage::runImport(QList<QPair<QString, int>> files)
         showMessage(tr("尝试导入方案数量:%1\n所有方案均导入成功！").arg(tried), SuccessIcon, OkButton);
     } else {
         const bool all = failed == tried;
-        const QString summary = all
+        QString summary = all
             ? tr("尝试导入方案数量:%1\n所有方案均导入失败！").arg(tried)
             : tr("尝试导入方案数量:%1\n成功数量:%2\n失败数量:%3").arg(tried).arg(tried - failed).arg(failed);
+        // The reasons are named here; the details list which file failed for which.
+        summary += QLatin1String("\n\n") + failureReasons(failures);
         while (showMessage(summary, all ? ErrorIcon : SecondWarningIcon, DetailsOkButtons) == 0) {
             ImportDetailDialog details(files, failures);
             ModalExec::exec(&details);

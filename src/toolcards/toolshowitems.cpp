@@ -9,6 +9,7 @@
 #include "widgets/editablenumberwidget.h"
 #include "widgets/opaquestrip.h"
 #include "widgets/repolish.h"
+#include "widgets/sensortextlabel.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
 
@@ -110,7 +111,7 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     ui->widget_ok_ng->setStyleSheet(VerdictStyle);
     // The name comes from the sensor or an imported archive: shown literally, never as markup.
     ui->label_name->setTextFormat(Qt::PlainText);
-    ui->label_name->setText(m_tool.Name);
+    setSensorText(ui->label_name, m_tool.Name);
     ui->pb_item_show_edit->setStyleSheet(
         QStringLiteral("border-image: url(:/image/resources/image/icon_edit_default.svg);"
                        "background-image: url(:/image/resources/image/icon_edit_default.svg)"));

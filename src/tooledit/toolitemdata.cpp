@@ -5,6 +5,7 @@
 #include "model/xenum_tools.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
+#include "widgets/sensortextlabel.h"
 #include "widgets/singleslider.h"
 
 #include <QHBoxLayout>
@@ -51,7 +52,7 @@ ToolItemData::ToolItemData(std::shared_ptr<ConfigData> config, const XStruct::To
     m_nameLabel = new QLabel(this);
     // Names come from the sensor and from imported archives: never render them as markup.
     m_nameLabel->setTextFormat(Qt::PlainText);
-    m_nameLabel->setText(m_tool.Name);
+    setSensorText(m_nameLabel, m_tool.Name);
     m_nameLabel->setFixedWidth(100);
     m_nameLabel->setWordWrap(true);
     m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

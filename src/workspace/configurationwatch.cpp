@@ -2,6 +2,8 @@
 #include "workspace/configurationwatch.h"
 
 #include "comm/droppedmessage.h"
+#include "core/logger.h"
+#include "model/textlimits.h"
 #include "model/xenum.h"
 
 #include <QTimer>
@@ -20,23 +22,30 @@ void ConfigurationWatch::start(int timeoutMs)
         m_timer->start(timeoutMs);
 }
 
-void ConfigurationWatch::watch(const QJsonObject &message)
+bool ConfigurationWatch::watch(const QJsonObject &message)
 {
     if (m_answered || !m_timer->isActive())
-        return;
+        return false;
     const QString order = message.value(QStringLiteral("Order")).toString();
     if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
-        if (message.value(QStringLiteral("Content")).toObject().value(QStringLiteral("Order")).toString()
-            == XEnum::toQString(XEnum::OrderKey::Get)) {
-            m_answered = true;
-            m_timer->stop();
-        }
-        return;
+        const QJsonObject content = message.value(QStringLiteral("Content")).toObject();
+        if (content.value(QStringLiteral("Order")).toString() != XEnum::toQString(XEnum::OrderKey::Get))
+            return false;
+        m_answered = true;
+        m_timer->stop();
+        const QString overlong = XStruct::overlongRecordText(content);
+        if (overlong.isEmpty())
+            return false;
+        QLOG_WARN() << "configuration refused, a text above" << XStruct::MaxRecordTextLength
+                    << "characters:" << overlong;
+        Q_EMIT givenUp(XStruct::OverlongTextCode, overlong);
+        return true;
     }
     // Before the configuration the sensor sends only heartbeats: a message dropped now was its answer.
     const comm::DroppedMessage dropped = comm::droppedMessage(message);
     if (dropped.code != 0)
         giveUp(dropped.code, dropped.detail);
+    return false;
 }
 
 void ConfigurationWatch::giveUp(int code, const QString &detail)

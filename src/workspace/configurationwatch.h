@@ -16,11 +16,14 @@ public:
 
     // Starts the time-out unless the configuration came already or the watch runs.
     void start(int timeoutMs);
-    // Every message of the hub; one the link had to drop while the watch runs ends it.
-    void watch(const QJsonObject &message);
+    // Every message of the hub; one the link had to drop while the watch runs ends it, and so does a configuration
+    // holding a text longer than any page lets a user type (XStruct::OverlongTextCode). True when the message was
+    // refused and is to be dropped.
+    bool watch(const QJsonObject &message);
 
 Q_SIGNALS:
-    // code 0: no answer within the time-out; else the link's code and reason for the message it dropped.
+    // code 0: no answer within the time-out; else the link's code and reason for the message it dropped, or
+    // XStruct::OverlongTextCode and the text's key and length.
     void givenUp(int code, QString detail);
 
 private:

@@ -304,6 +304,9 @@ void Equipment::slotConnectStateFromHeartBeatWorker()
     }
     if (m_reconnectTimer->isActive())
         m_reconnectTimer->stop();
+    // Each connection tells once of result pictures the parser cannot show.
+    if (!m_isConnected && m_parser)
+        m_parser->rearmPictureSizeWarning();
     m_isConnected = true;
 }
 

@@ -29,6 +29,9 @@
 
 namespace {
 
+// How long the warning about result pictures of the wrong size stays up.
+constexpr int PictureSizeToastMs = 5000;
+
 // A dialog taller or wider than the program's window shrinks to it, down to what its layout needs; then it is placed
 // over the workspace.
 void fitAndPlaceDialog(QWidget *dialog, QWidget *workspace)
@@ -151,6 +154,16 @@ void Equipment::connectPages()
             const QString orderKey = XEnum::toQString(XEnum::MessageKey::Order);
             if (json.contains(orderKey) && m_requestHandler)
                 m_requestHandler->handleRequest(json.value(orderKey).toString(), json);
+        },
+        Qt::QueuedConnection);
+    connect(
+        parser, &ImageDataAnalysis::signalPictureSizeMismatch, this,
+        [this](qint64 received, qint64 expected) {
+            showToast(ToastLevels::Warning,
+                      tr("传感器发来的结果图片大小不符（%1 字节，按分辨率应为 %2 字节），这些结果不显示")
+                          .arg(received)
+                          .arg(expected),
+                      PictureSizeToastMs);
         },
         Qt::QueuedConnection);
     connect(this, &Equipment::signalHideImagePreviewBtn, this, [this](bool hide) {

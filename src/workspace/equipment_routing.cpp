@@ -7,6 +7,7 @@
 #include "comm/networkaccess.h"
 #include "core/logger.h"
 #include "model/configdata.h"
+#include "model/textlimits.h"
 #include "widgets/drvmessagebox.h"
 #include "workspace/configurationwatch.h"
 #include "workspace/homepage.h"
@@ -79,7 +80,8 @@ void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
         return;
     }
     const QString order = orderValue.toString();
-    m_configurationWatch->watch(vObj);
+    if (m_configurationWatch->watch(vObj))
+        return;
     if (order == XEnum::toQString(XEnum::OrderKey::Transmit)) {
         const QJsonValue contentValue = vObj.value(name(XEnum::MessageKey::Content));
         if (!contentValue.isObject()) {
@@ -94,6 +96,14 @@ void Equipment::slotRcvDataFromArm(QJsonObject vObj, QByteArray cameraImage)
                 return;
             }
             const QString contentOrder = content.value(orderKey).toString();
+            // No page lays out a text longer than a user could have typed; the answer is dropped as the link drops
+            // one it cannot read.
+            const QString overlong = XStruct::overlongRecordText(content);
+            if (!overlong.isEmpty()) {
+                QLOG_WARN() << contentOrder << "message dropped, a text above" << XStruct::MaxRecordTextLength
+                            << "characters:" << overlong;
+                return;
+            }
             if (m_resumingEdit && contentOrder == XEnum::toQString(XEnum::OrderKey::Get)) {
                 m_resumingEdit = false;
                 const XEnum::ProjectModel model = m_config->getProjectModel();

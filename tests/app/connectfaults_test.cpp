@@ -1,7 +1,7 @@
 // Connecting to a sensor whose link misbehaves: a configuration over the frame limit, with a number no double holds,
-// or never sent, at the connection check or at the workspace's own first request; a sensor slow to take the link;
-// and a reconnect step that races the first heartbeat. Each connect ends with one box that names the sensor and the
-// reason, and 连接 works again.
+// with a text longer than a user could type, or never sent, at the connection check or at the workspace's own first
+// request; a sensor slow to take the link; and a reconnect step that races the first heartbeat. Each connect ends with
+// one box that names the sensor and the reason, and 连接 works again.
 #include "sensornetworkfixture.h"
 
 #include <QSignalSpy>
@@ -77,6 +77,8 @@ TEST_P(UnreadConfigurationTest, endsWithOneBoxNamingTheSensorAndTheReasonAndConn
 const QString TooLarge = Sensor + QStringLiteral(": 配置读取失败，传感器的配置超过 30 MiB，无法读取");
 const QString NotJson = Sensor + QStringLiteral(": 配置读取失败，传感器的配置不是有效的 JSON (");
 const QString TimedOut = Sensor + QStringLiteral(": 配置读取超时");
+const QString OverlongName
+    = Sensor + QStringLiteral(": 配置读取失败，传感器的配置中有超过 32767 个字符的文字 (Name (25000000))");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnreadConfigurationTest,
@@ -86,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadCase { "checkSilent", { ReplyFault::Silent }, TimedOut, false },
         UnreadCase { "workspaceOverFrameLimit", { ReplyFault::None, ReplyFault::OverFrameLimit }, TooLarge, true },
         UnreadCase { "workspaceUnparsableNumber", { ReplyFault::None, ReplyFault::UnparsableNumber }, NotJson, true },
-        UnreadCase { "workspaceSilent", { ReplyFault::None, ReplyFault::Silent }, TimedOut, true }),
+        UnreadCase { "workspaceSilent", { ReplyFault::None, ReplyFault::Silent }, TimedOut, true },
+        UnreadCase { "checkHugeProjectName", { ReplyFault::HugeProjectName }, OverlongName, false },
+        UnreadCase {
+            "workspaceHugeProjectName", { ReplyFault::None, ReplyFault::HugeProjectName }, OverlongName, true }),
     [](const ::testing::TestParamInfo<UnreadCase> &info) { return std::string(info.param.name); });
 
 using ConnectRaceTest = SensorNetworkTest;

@@ -263,6 +263,38 @@ TEST(ProjectArchiveTest, sizeRatioAndEntryLimitsRefuseBeforeAnythingIsExtracted)
               ProjectArchive::Status::Ok);
 }
 
+TEST(ProjectArchiveTest, archiveOfTheWrongDigestWritesNothingHoweverLarge)
+{
+    QTemporaryDir work;
+    const QString extraction = work.filePath("data/projs_in");
+    // A gigabyte of holes: cheap to make, read as zeros, and no archive of ours.
+    const QString foreign = work.filePath("foreign.projs");
+    {
+        QFile file(foreign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30));
+    }
+    // A real archive whose last byte of content is changed: it decrypts to a ZIP that the digest refuses.
+    const QString altered = work.filePath("altered.projs");
+    writeArchive(work.filePath("a.zip"), altered,
+                 { { "abc/abc.cfg", "{}", RegularFile }, { "abc/t1/pattern.bmp", noise(300000), RegularFile } });
+    QByteArray bytes = readAll(altered);
+    bytes[bytes.size() - 40] = char(bytes.at(bytes.size() - 40) ^ 0x5a);
+    writeFile(altered, bytes);
+
+    for (const QString &archive : { foreign, altered }) {
+        SCOPED_TRACE(qPrintable(archive));
+        ProjectArchive::Status status;
+        {
+            FileSizeLimit limit(64 * 1024);
+            status = ProjectArchive::read(archive, extraction, Phrase).status;
+        }
+        EXPECT_EQ(status, ProjectArchive::Status::Damaged);
+        EXPECT_EQ(oversizedWrites, 0) << "the archive was being decrypted to the disk";
+        EXPECT_FALSE(QFileInfo::exists(work.filePath("data"))) << "not even the folder is made";
+    }
+}
+
 // --- Migration -----------------------------------------------------------------------------------------------
 
 TEST(ProjectMigrationTest, versionsCompareByTheirNumbers)

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace kavrin::test;
 
 namespace {
@@ -225,8 +227,12 @@ TEST_F(ArchiveRunsTest, failedImportsAreSummedUpByReason)
     boxes.clear();
     importFiles({ garbage, archive });
     answer = nullptr;
-    EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:2\n所有方案均导入失败！")));
     const QString modelText = QString::fromUtf8("机型不匹配，当前机型为MXT-200，导入方案的机型为%1").arg(exportedModel);
+    // The summary itself names each reason once; which file failed for which is behind the details button.
+    EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:2\n所有方案均导入失败！\n\n"
+                                                 "导入失败，非法文件或文件已损坏\n%1")
+                                   .arg(modelText)))
+        << qPrintable(boxes.join('|'));
     EXPECT_EQ(shownDetails,
               QString::fromUtf8("\n导入总数:2\n成功数量:0\n失败数量:2\n\n\n导入失败的具体情况:\n"
                                 "导入失败，非法文件或文件已损坏:\n%1\n\n%2:\n%3\n\n")
@@ -341,10 +347,16 @@ TEST_F(ArchiveRunsTest, importRefusesArchivesTheSensorCannotRun)
         archives.append(c.archive);
     importFiles(archives);
 
-    EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:7\n成功数量:1\n失败数量:6")));
+    const QString summaryHead = QString::fromUtf8("尝试导入方案数量:7\n成功数量:1\n失败数量:6\n\n");
+    const auto summary
+        = std::find_if(boxes.cbegin(), boxes.cend(), [&](const QString &box) { return box.startsWith(summaryHead); });
+    ASSERT_NE(summary, boxes.cend()) << qPrintable(boxes.join('|'));
+    // Six files, five reasons: each reason is named once in the summary.
+    EXPECT_EQ(summary->mid(summaryHead.size()).split('\n').size(), 5) << qPrintable(*summary);
     for (const Case &c : cases) {
         if (!c.reason.isEmpty()) {
             EXPECT_TRUE(shownDetails.contains(c.reason + ":\n")) << c.reason.toStdString();
+            EXPECT_TRUE(summary->split('\n').contains(c.reason)) << c.reason.toStdString();
         }
     }
     const QList<QJsonObject> sent = sensor->receivedWithOrder("UpdateProject");
@@ -545,7 +557,7 @@ TEST_F(ArchiveRunsTest, anUpdateAnswerWithoutProjectIndexEndsTheImport)
             { "MessageInfo", QJsonObject { { "Msgcode", 0 }, { "Msg", "" } } } } } };
     });
     importFiles({ archive + ".projs" }, "seven-b");
-    EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入失败！")))
+    EXPECT_TRUE(boxes.contains(QString::fromUtf8("尝试导入方案数量:1\n所有方案均导入失败！\n\n方案配置导入设备失败")))
         << qPrintable(boxes.join('|'));
     EXPECT_TRUE(shownDetails.contains(QString::fromUtf8("方案配置导入设备失败:\n"))) << qPrintable(shownDetails);
 }

@@ -1,10 +1,13 @@
 // Workspace lifecycle over a real hub: connecting, loss and recovery of the link, and the teardown's requests.
 #include "workspacefixture.h"
 
+#include "comm/framecodec.h"
+#include "comm/imagedataanalysis.h"
 #include "model/configdata.h"
 #include "workspace/restorecopy.h"
 
 #include <QJsonArray>
+#include <QMutex>
 
 namespace kavrin::test {
 namespace {
@@ -81,6 +84,74 @@ TEST_F(LifecycleTest, lostLinkIsMaskedRetriedAndRecoveredWithAFreshConfiguration
     const int opened = connects.count();
     QTest::qWait(500); // several reconnect periods
     EXPECT_EQ(connects.count(), opened);
+}
+
+// A result picture whose byte count does not fit the sensor's resolution cannot be shown: the user is told so once
+// per connection, not once per result, and again after the link has been lost and found.
+TEST_F(LifecycleTest, resultPicturesOfTheWrongSizeAreToldOncePerConnection)
+{
+    open();
+    connectAndLoad();
+    QMutex seenLock;
+    QStringList seen; // the output strings the parser has read, in its worker thread
+    QObject::connect(
+        workspace->parser(), &ImageDataAnalysis::signalOutputString, workspace,
+        [&](const QString &text) {
+            QMutexLocker locker(&seenLock);
+            seen.append(text);
+        },
+        Qt::DirectConnection);
+    const auto push = [&](const QString &mark, int pictureBytes) {
+        QJsonObject content { { "OutputString", mark } };
+        if (pictureBytes > 0) {
+            content.insert("HasResult", "Yes");
+            content.insert("HasImage", "Yes");
+        }
+        sensor->sendRaw(FrameWriter::encodeJson(content, QByteArray(pictureBytes, '\x40')));
+    };
+    // The output string comes before the picture is looked at; a result without a picture after the others shows
+    // that the parser is done with them.
+    const auto parsedUpTo = [&](const QString &mark) {
+        const bool parsed = QTest::qWaitFor(
+            [&] {
+                QMutexLocker locker(&seenLock);
+                return seen.contains(mark);
+            },
+            5000);
+        QCoreApplication::processEvents();
+        return parsed;
+    };
+    const auto warnings = [&] {
+        int count = 0;
+        for (const QString &call : factory->log.calls)
+            count += call.startsWith("host.showToast(") && call.contains(QString::fromUtf8("结果图片大小不符"));
+        return count;
+    };
+    const int right = workspace->imageSize().width() * workspace->imageSize().height();
+
+    push("a", right + 1);
+    push("b", 7);
+    push("c", right - 1);
+    push("end 1", 0);
+    ASSERT_TRUE(parsedUpTo("end 1"));
+    EXPECT_EQ(warnings(), 1) << qPrintable(factory->log.calls.join('\n'));
+    EXPECT_TRUE(factory->log.has(QString("host.showToast(%1,%2,5000)")
+                                     .arg(int(ToastLevels::Warning))
+                                     .arg(QString::fromUtf8("传感器发来的结果图片大小不符（%1 字节，按分辨率应为 %2 "
+                                                            "字节），这些结果不显示")
+                                              .arg(right + 1)
+                                              .arg(right))));
+
+    // Lost and found again: the next picture of the wrong size is told once more.
+    sensor->setHeartbeatInterval(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !workspace->isConnected(); }, 3000));
+    sensor->setHeartbeatInterval(HeartbeatMs / 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return workspace->isConnected(); }, 3000));
+    push("d", 3);
+    push("e", 5);
+    push("end 2", 0);
+    ASSERT_TRUE(parsedUpTo("end 2"));
+    EXPECT_EQ(warnings(), 2) << qPrintable(factory->log.calls.join('\n'));
 }
 
 TEST_F(LifecycleTest, lossBeforeTheFirstHeartbeatRetriesWithoutDroppingOrRerequesting)

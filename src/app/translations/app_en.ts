@@ -150,6 +150,10 @@
         <source>%1: 配置读取超时</source>
         <translation>%1: Reading the configuration timed out</translation>
     </message>
+    <message>
+        <source>%1: 配置读取失败，传感器的配置中有超过 %2 个字符的文字 (%3)</source>
+        <translation>%1: Could not read the configuration: the sensor&apos;s configuration holds a text longer than %2 characters (%3)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

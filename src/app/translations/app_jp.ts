@@ -150,6 +150,10 @@
         <source>%1: 配置读取超时</source>
         <translation>%1：設定の読み込みがタイムアウトしました</translation>
     </message>
+    <message>
+        <source>%1: 配置读取失败，传感器的配置中有超过 %2 个字符的文字 (%3)</source>
+        <translation>%1：設定を読み込めません。センサーの設定に %2 文字を超えるテキストがあります（%3）</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

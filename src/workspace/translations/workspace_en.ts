@@ -95,6 +95,10 @@
         <source>传感器拒绝重新进入编辑模式：%1</source>
         <translation>The sensor refused to return to edit mode: %1</translation>
     </message>
+    <message>
+        <source>传感器发来的结果图片大小不符（%1 字节，按分辨率应为 %2 字节），这些结果不显示</source>
+        <translation>A result picture from the sensor has the wrong size (%1 bytes; its resolution takes %2 bytes): such results are not shown</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

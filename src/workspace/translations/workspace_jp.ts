@@ -95,6 +95,10 @@
         <source>传感器拒绝重新进入编辑模式：%1</source>
         <translation>センサーが編集モードへの復帰を拒否しました：%1</translation>
     </message>
+    <message>
+        <source>传感器发来的结果图片大小不符（%1 字节，按分辨率应为 %2 字节），这些结果不显示</source>
+        <translation>センサーから届いた結果画像のサイズが合いません（%1 バイト、解像度では %2 バイト）。これらの結果は表示されません</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

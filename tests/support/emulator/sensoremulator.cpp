@@ -214,6 +214,16 @@ QList<Reply> SensorEmulator::spoiled(const QList<Reply> &replies, const QString 
         return {};
     Reply reply = replies.isEmpty() ? Reply { QJsonObject { { QStringLiteral("Order"), order } }, QByteArray() }
                                     : replies.first();
+    if (fault == ReplyFault::HugeProjectName || fault == ReplyFault::LongProjectName) {
+        QJsonObject configuration = reply.json.value(QStringLiteral("ConcreteReply")).toObject();
+        QJsonObject project = configuration.value(QStringLiteral("CurrentProjectConfig")).toObject();
+        const int length = fault == ReplyFault::HugeProjectName ? 25000000 : 32767;
+        project.insert(QStringLiteral("Name"), QString(length, QLatin1Char('N')));
+        configuration.insert(QStringLiteral("CurrentProjectConfig"), project);
+        reply.json.insert(QStringLiteral("ConcreteReply"), configuration);
+        reply.text.clear();
+        return { reply };
+    }
     QByteArray text = reply.text.isEmpty() ? QJsonDocument(reply.json).toJson(QJsonDocument::Compact) : reply.text;
     // The spoiled key goes first, so the rest of the answer stays as it was.
     QByteArray inserted;

@@ -75,6 +75,8 @@ enum class ReplyFault {
     Silent, // no answer at all
     OverFrameLimit, // the answer, padded beyond the 30 MiB a client assembles
     UnparsableNumber, // the answer with a number no double holds (1e999)
+    HugeProjectName, // the configuration answer with a current project named by 25 million characters
+    LongProjectName, // the same with a name of 32767 characters, the most a line edit takes
 };
 
 class SensorEmulator : public QObject
