@@ -2,8 +2,22 @@
 #include "model/listlimits.h"
 
 #include "core/logger.h"
+#include "model/commondata.h"
+
+#include <algorithm>
 
 namespace XStruct {
+
+int maxToolsPerProject()
+{
+    return std::max(MaxToolsPerProject, CommonData::instance().getToolMaxNumber());
+}
+
+int maxLogicTools()
+{
+    return maxToolsPerProject() + std::max(MaxMeasures, MaxStatusTools) + (CustomLogics - 1)
+        + NumberSortings * (1 + MaxSortSources);
+}
 
 bool listWithinLimit(const QJsonArray &list, int limit, const char *what)
 {

@@ -8,6 +8,7 @@
 #include "outputformat/installutils.h"
 #include "outputformat/pagebackground.h"
 
+#include "outputmodel/defaultnames.h"
 #include "outputmodel/toolitems.h"
 
 #include "widgets/drvmessagebox.h"
@@ -258,8 +259,7 @@ void CustomWidget::updateCustomLogicalTable()
         if (logic.index == 0)
             logic.index = row + 1;
         if (logic.customLogicName.empty())
-            logic.customLogicName
-                = QCoreApplication::translate("dravel::om::CustomWidget", "逻辑%1").arg(logic.index).toStdString();
+            logic.customLogicName = storedLogicName(logic.index);
         if (logic.uuid.empty())
             logic.uuid = "customlogic" + std::to_string(row + 1);
 

@@ -2,11 +2,13 @@
 // chosen entry as a row of the output format list.
 #include "outputformat/formatlistcontroller.h"
 
+#include "outputformat/addlimit.h"
 #include "outputformat/editorcells.h"
 
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
+#include "model/listlimits.h"
 #include "model/xenum_output.h"
 #include "model/xenum_tools.h"
 
@@ -184,7 +186,7 @@ void FormatListController::updateFormatOutputMenuData()
 void FormatListController::addFormatItemFromMenu(QAction *action)
 {
     std::vector<FormatDataItem> *list = formatList();
-    if (!list || !action)
+    if (!list || !action || refusedAtLimit(list->size(), XStruct::MaxOutputFormatItems, messageParent()))
         return;
     FormatDataItem item;
     item.formatUuid = QUuid::createUuid().toString().toStdString();

@@ -3,6 +3,7 @@
 
 #include "ui_imagerenamewidget.h"
 
+#include "outputformat/addlimit.h"
 #include "outputformat/dialogflags.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
@@ -13,6 +14,7 @@
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
+#include "model/listlimits.h"
 #include "model/xenum_output.h"
 #include "model/xenum_tools.h"
 
@@ -313,7 +315,8 @@ void ImageRenameWidget::addToolPart(const QAction *action)
 
 void ImageRenameWidget::appendPart(const ImageRenameFormatData &part)
 {
-    if (!m_data)
+    if (!m_data
+        || refusedAtLimit(std::size_t(m_data->listImageRenameFormatData.size()), XStruct::MaxImageRenameParts, this))
         return;
     addRow(part);
     m_data->listImageRenameFormatData.append(part);

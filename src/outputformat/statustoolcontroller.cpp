@@ -7,6 +7,7 @@
 
 #include "ui_formatwidget.h"
 
+#include "outputmodel/defaultnames.h"
 #include "outputmodel/extensionnaming.h"
 
 #include "outputmodel/formatview.h"
@@ -48,6 +49,16 @@ int toInt32(double value)
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
+// A row shows a default name with its prefix in the interface language; the record keeps the stored words.
+QString shownStatusToolName(const std::string &stored)
+{
+    const QString name = QString::fromStdString(stored);
+    const QString prefix = statusToolNamePrefix();
+    if (!name.startsWith(prefix))
+        return name;
+    return QCoreApplication::translate("dravel::om::FormatWidget", "状态统计") + name.mid(prefix.size());
+}
+
 // The kind of a base tool; -1 for a name this version does not know.
 int toolKind(const QString &typeName)
 {
@@ -63,7 +74,7 @@ int toolKind(const QString &typeName)
 StatusToolController::StatusToolController(FormatPageContext &context, ExtensionToolRows &rows)
     : FormatTabController(context)
     , m_rows(rows)
-    , m_statusStatisticsName(QCoreApplication::translate("dravel::om::FormatWidget", "状态统计").toStdString())
+    , m_statusStatisticsName(statusToolNamePrefix().toStdString())
     , m_resultFilterNames { QCoreApplication::translate("dravel::om::FormatWidget", "仅OK"),
                             QCoreApplication::translate("dravel::om::FormatWidget", "仅NG"),
                             QCoreApplication::translate("dravel::om::FormatWidget", "全部") }
@@ -108,7 +119,7 @@ void StatusToolController::addStatusTool(FormatView &view)
 
     QLOG_DEBUG() << "add statusTool";
     const auto buttons
-        = m_rows.addRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+        = m_rows.addRow(shownStatusToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("statsTool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("statusTool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;
@@ -129,7 +140,7 @@ void StatusToolController::installStatusToolViewAndAction(FormatView &view, int 
                  << "toolName is :" << QString::fromStdString(tool.statusToolName)
                  << "toolUuid is:" << QString::fromStdString(tool.statusToolUuid);
     const auto buttons
-        = m_rows.addRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+        = m_rows.addRow(shownStatusToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("tool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("tool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;

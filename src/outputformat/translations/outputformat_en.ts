@@ -767,6 +767,10 @@
         <translation>Angle: %1</translation>
     </message>
     <message>
+        <source>最多支持添加%1项</source>
+        <translation>At most %1 entries can be added</translation>
+    </message>
+    <message>
         <source>超出最大可添加状态统计的范围</source>
         <translation>No more status statistics can be added</translation>
     </message>

@@ -767,6 +767,10 @@
         <translation>角度: %1</translation>
     </message>
     <message>
+        <source>最多支持添加%1项</source>
+        <translation>追加できる項目は最大%1個までです</translation>
+    </message>
+    <message>
         <source>超出最大可添加状态统计的范围</source>
         <translation>これ以上状態統計を追加できません</translation>
     </message>

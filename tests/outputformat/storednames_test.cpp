@@ -1,0 +1,107 @@
+// Default names of new custom logics, number sortings and status tools: stored in the same words in every interface
+// language, shown in the language of the moment, and numbered across records saved in other languages.
+#include "customeditorfixture.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+using namespace customeditor;
+
+namespace {
+
+// Stands for an interface language: every text comes back with the language's tag in front.
+class TaggingTranslator : public QTranslator
+{
+public:
+    explicit TaggingTranslator(QString tag)
+        : m_tag(std::move(tag))
+    { }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return m_tag + QString::fromUtf8(source);
+    }
+
+private:
+    QString m_tag;
+};
+
+// Runs with the tag's translator installed; Chinese, the program's own words, needs none.
+class Language
+{
+public:
+    explicit Language(const QString &tag)
+        : m_translator(tag)
+    {
+        if (!tag.isEmpty())
+            QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    TaggingTranslator m_translator;
+};
+
+class StoredNames : public formatpage::FormatPageTest
+{
+protected:
+    // Adds one status tool through the extension list's add menu, whatever language its one entry is in.
+    void addStatusTool()
+    {
+        for (QMenu *menu : m_page->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const auto actions = menu->actions();
+            if (actions.size() == 1 && actions.first()->text().endsWith(QStringLiteral("状态统计"))) {
+                actions.first()->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no status tool add menu";
+    }
+
+    std::vector<om::StatusToolData> &statusTools() { return m_view.data().extensionToolData.statusTools; }
+};
+
+TEST_F(StoredNames, newLogicsSortingsAndStatusToolsAreStoredAlikeInEveryLanguage)
+{
+    // One record, edited in each language in turn, as a user who switches languages between connects would.
+    m_view = formatpage::makeView({});
+    m_view.data().extensionToolData.isMeasure = false;
+    const QString tags[] = { QString(), QStringLiteral("en:"), QStringLiteral("ja:") };
+    for (int round = 0; round < 3; ++round) {
+        const QString &tag = tags[round];
+        SCOPED_TRACE(tag.toStdString());
+        const Language language(tag);
+
+        om::CustomLogicData data;
+        om::DeviceTools device { "192.0.2.11", {}, false };
+        om::CustomWidget editor(false);
+        editor.initConnections(&data, &device);
+        editor.setViewData(&data, &device);
+        auto *logics = editor.findChild<QTableWidget *>(QStringLiteral("tableWidget_custom_logic"));
+        auto *sortings = editor.findChild<QTableWidget *>(QStringLiteral("tableWidget_number_sort"));
+        ASSERT_TRUE(logics && sortings);
+        for (int i = 0; i < 4; ++i) {
+            const std::string number = std::to_string(i + 1);
+            EXPECT_EQ(data.listCustomLogicalData[i].customLogicName, "逻辑" + number);
+            EXPECT_EQ(data.listNumberSortingData[i].numberSortingName, "排名" + number);
+            EXPECT_EQ(logics->item(i, 0)->text(), tag + "逻辑" + QString::number(i + 1));
+            EXPECT_EQ(sortings->item(i, 0)->text(), tag + "排名" + QString::number(i + 1));
+        }
+
+        // A new page, as each connect builds one; the tools added in the languages before keep their numbers.
+        m_page = std::make_unique<om::FormatWidget>(false);
+        installCycle();
+        addStatusTool();
+        ASSERT_EQ(statusTools().size(), std::size_t(round + 1));
+        QTableWidget *rows = table("tableWidget_ExtensionTool");
+        ASSERT_EQ(rows->rowCount(), round + 1);
+        for (int i = 0; i <= round; ++i) {
+            EXPECT_EQ(statusTools()[std::size_t(i)].statusToolName, "状态统计" + std::to_string(i));
+            EXPECT_EQ(rows->item(i, 0)->text(), tag + "状态统计" + QString::number(i));
+        }
+    }
+}
+
+} // namespace
