@@ -8,6 +8,29 @@
 
 namespace XStruct {
 
+namespace {
+
+thread_local RefusalCollector *innermostCollector = nullptr;
+
+} // namespace
+
+RefusalCollector::RefusalCollector()
+    : m_outer(innermostCollector)
+{
+    innermostCollector = this;
+}
+
+RefusalCollector::~RefusalCollector()
+{
+    innermostCollector = m_outer;
+}
+
+void RefusalCollector::note(const QString &refusal)
+{
+    if (innermostCollector)
+        innermostCollector->m_refusals.append(refusal);
+}
+
 int maxToolsPerProject()
 {
     return std::max(MaxToolsPerProject, CommonData::instance().getToolMaxNumber());
@@ -29,6 +52,7 @@ bool listWithinLimit(qint64 count, int limit, const char *what)
     if (count <= limit)
         return true;
     QLOG_WARN() << what << "list of" << count << "entries refused, more than" << limit << "; its default is kept";
+    RefusalCollector::note(QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(what)).arg(count).arg(limit));
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QStringList>
 
 namespace XStruct {
 
@@ -50,6 +51,26 @@ constexpr int NumberSortings = 4;
 // of the project, every extension tool (measurements or status tools, one kind per configuration), the earlier
 // logics, and each number sorting with one row per source.
 int maxLogicTools();
+
+// While one lives, the refusals of the readers run on its thread are noted in it as well as logged, so that the
+// caller can tell the user which lists of a record it could not read. Collectors nest; the innermost takes them.
+class RefusalCollector
+{
+public:
+    RefusalCollector();
+    ~RefusalCollector();
+    RefusalCollector(const RefusalCollector &) = delete;
+    RefusalCollector &operator=(const RefusalCollector &) = delete;
+
+    // Notes a refusal with the innermost collector of this thread, if any.
+    static void note(const QString &refusal);
+    // "what (count > limit)", one per refused list, in the order of reading.
+    const QStringList &refusals() const { return m_refusals; }
+
+private:
+    RefusalCollector *m_outer;
+    QStringList m_refusals;
+};
 
 // True when list holds at most limit entries; else logs a warning that names what, the count and the limit.
 bool listWithinLimit(const QJsonArray &list, int limit, const char *what);

@@ -38,6 +38,7 @@ bool templateListWithinLimits(const QJsonArray &templates)
     if (tools <= limit)
         return true;
     QLOG_WARN() << "TemplateList of" << tools << "tools refused, more than" << limit << "; its default is kept";
+    RefusalCollector::note(QStringLiteral("TemplateList: ToolDataList (%1 > %2)").arg(tools).arg(limit));
     return false;
 }
 

@@ -38,6 +38,18 @@ FormatViewData readStoredFormatViewData(const std::string &text)
     }
 }
 
+QString storedFormatViewDataRefusal(const std::string &text)
+{
+    if (text.empty())
+        return QString();
+    try {
+        formatViewDataFromText(text);
+        return QString();
+    } catch (const std::exception &error) {
+        return reasonOf(error);
+    }
+}
+
 std::unordered_map<std::string, FormatViewData> readGroupFormatViews(const QJsonObject &replyContent)
 {
     std::unordered_map<std::string, FormatViewData> views;
