@@ -89,7 +89,7 @@ FormatViewData formatViewDataFromText(const std::string &text)
     // A list longer than its records allow is refused before its records are built.
     for (const ListLimit &limit : Limits) {
         if (!withinLimit(document, limit.path.begin(), limit.path.end(), limit))
-            throw std::runtime_error(std::string("output configuration refused: too long a list ") + limit.what);
+            throw ListTooLongError(std::string("output configuration refused: too long a list ") + limit.what);
     }
     return document.get<FormatViewData>();
 }

@@ -44,10 +44,12 @@ QString storedFormatViewDataRefusal(const std::string &text)
         return QString();
     try {
         formatViewDataFromText(text);
-        return QString();
-    } catch (const std::exception &error) {
+    } catch (const ListTooLongError &error) {
         return reasonOf(error);
+    } catch (const std::exception &) {
+        // A damaged text is no record to keep: the output step replaces it.
     }
+    return QString();
 }
 
 std::unordered_map<std::string, FormatViewData> readGroupFormatViews(const QJsonObject &replyContent)

@@ -14,7 +14,8 @@ namespace dravel::om {
 // The project's stored configuration: empty or unreadable text gives the default record; a readable one is
 // repaired to the list lengths its users index into.
 FormatViewData readStoredFormatViewData(const std::string &text);
-// Why readStoredFormatViewData gives the default for text, shortened; empty when it reads the text.
+// Why readStoredFormatViewData gives the default for a readable text whose lists are too long, shortened; empty when
+// it reads the text, and for a damaged text, which the output step replaces.
 QString storedFormatViewDataRefusal(const std::string &text);
 
 // The members' configurations of a group query's reply (the reply's "Content" object), by member address. Entries

@@ -7,8 +7,8 @@ class ConfigData;
 
 namespace dravel::om {
 
-// The lists the project reader refused, then the output configuration ("ViewData") when its reader refuses it, each
-// with its reason. Empty when every record was read whole.
+// The lists the project reader refused, then the output configuration ("ViewData") when one of its lists is too long,
+// each with its reason. Empty when every record was read whole.
 QStringList unreadRecords(const ConfigData &config);
 
 } // namespace dravel::om

@@ -544,10 +544,6 @@
         <translation>Edit</translation>
     </message>
     <message>
-        <source>逻辑%1</source>
-        <translation>Logic %1</translation>
-    </message>
-    <message>
         <source>逻辑</source>
         <translation>Logic </translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>%1校验结果%2</source>
         <translation>%1 check result %2</translation>
-    </message>
-    <message>
-        <source>排名%1</source>
-        <translation>Rank %1</translation>
     </message>
     <message>
         <source>排名</source>
