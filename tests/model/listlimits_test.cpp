@@ -80,6 +80,30 @@ TEST(ListLimits, aListOverItsLimitIsRefusedWholeAndOneAtItIsRead)
     }
 }
 
+// The lists refused while the current project is read stay named with the project until a project is read whole,
+// so that a save is refused for that project only.
+TEST(ListLimits, theRefusedListsOfTheCurrentProjectAreNamedUntilAProjectIsReadWhole)
+{
+    registerProjectMetaTypes();
+    ConfigData config(QStringLiteral("192.0.2.11"));
+    config.loadData(reply(projectOf(1, XStruct::MaxElementsPerTemplate + 1, 0), 1));
+    EXPECT_EQ(config.unreadLists(),
+              QStringList { QStringLiteral("ElementList (%1 > %2)")
+                                .arg(XStruct::MaxElementsPerTemplate + 1)
+                                .arg(XStruct::MaxElementsPerTemplate) });
+    config.loadData(reply(projectOf(1, 1, XStruct::MaxToolsPerProject + 1), 1));
+    EXPECT_EQ(config.unreadLists(),
+              QStringList { QStringLiteral("TemplateList: ToolDataList (%1 > %2)")
+                                .arg(XStruct::MaxToolsPerProject + 1)
+                                .arg(XStruct::MaxToolsPerProject) });
+    config.loadData(reply(projectOf(1, 1, 3), 1));
+    EXPECT_TRUE(config.unreadLists().isEmpty());
+    // A refusal outside a project read is logged only.
+    bool changed = false;
+    XStruct::roiDataListFromJson(repeated(QJsonObject(), XStruct::MaxRoisPerTool + 1), changed);
+    EXPECT_TRUE(config.unreadLists().isEmpty());
+}
+
 // A settings file that lets the tool page add more tools than the fixed bound raises the project's limit with it,
 // and with it that of a custom logic, whose rows hold every tool.
 TEST(ListLimits, aRaisedToolLimitOfTheSettingsRaisesTheProjectsAndTheLogicsLimits)
