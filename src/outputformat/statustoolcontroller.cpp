@@ -4,6 +4,7 @@
 
 #include "outputformat/extensiontoolrows.h"
 #include "outputformat/formatwidget.h"
+#include "outputformat/shownnames.h"
 
 #include "ui_formatwidget.h"
 
@@ -47,16 +48,6 @@ int toInt32(double value)
         return 0;
     return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
                                        static_cast<double>(std::numeric_limits<int>::max())));
-}
-
-// A row shows a default name with its prefix in the interface language; the record keeps the stored words.
-QString shownStatusToolName(const std::string &stored)
-{
-    const QString name = QString::fromStdString(stored);
-    const QString prefix = statusToolNamePrefix();
-    if (!name.startsWith(prefix))
-        return name;
-    return QCoreApplication::translate("dravel::om::FormatWidget", "状态统计") + name.mid(prefix.size());
 }
 
 // The kind of a base tool; -1 for a name this version does not know.
@@ -118,8 +109,7 @@ void StatusToolController::addStatusTool(FormatView &view)
     m_rows.spreadTool(view, toolItemFromStatusTool(tool, true), "add statusTool into output tool list");
 
     QLOG_DEBUG() << "add statusTool";
-    const auto buttons
-        = m_rows.addRow(shownStatusToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+    const auto buttons = m_rows.addRow(shownToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("statsTool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("statusTool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;
@@ -139,8 +129,7 @@ void StatusToolController::installStatusToolViewAndAction(FormatView &view, int 
     QLOG_DEBUG() << "rowIndex is:" << ui->tableWidget_ExtensionTool->rowCount() << "add tool_data"
                  << "toolName is :" << QString::fromStdString(tool.statusToolName)
                  << "toolUuid is:" << QString::fromStdString(tool.statusToolUuid);
-    const auto buttons
-        = m_rows.addRow(shownStatusToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+    const auto buttons = m_rows.addRow(shownToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("tool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("tool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;

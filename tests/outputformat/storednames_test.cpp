@@ -2,6 +2,8 @@
 // language, shown in the language of the moment, and numbered across records saved in other languages.
 #include "customeditorfixture.h"
 
+#include "outputformat/shownnames.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -89,6 +91,23 @@ TEST_F(StoredNames, newLogicsSortingsAndStatusToolsAreStoredAlikeInEveryLanguage
             EXPECT_EQ(logics->item(i, 0)->text(), tag + "逻辑" + QString::number(i + 1));
             EXPECT_EQ(sortings->item(i, 0)->text(), tag + "排名" + QString::number(i + 1));
         }
+
+        // Windows show stored default names in the language; names a user gave, or that only look alike, as stored.
+        const struct
+        {
+            std::string stored;
+            QString shown;
+        } names[] = {
+            { "逻辑3", tag + "逻辑3" },
+            { "排名12", tag + "排名12" },
+            { "状态统计149", tag + "状态统计149" },
+            { "逻辑", "逻辑" },
+            { "逻辑3门", "逻辑3门" },
+            { "门逻辑3", "门逻辑3" },
+            { "状态统计-1", "状态统计-1" },
+        };
+        for (const auto &name : names)
+            EXPECT_EQ(om::shownToolName(name.stored), name.shown) << name.stored;
 
         // A new page, as each connect builds one; the tools added in the languages before keep their numbers.
         m_page = std::make_unique<om::FormatWidget>(false);
