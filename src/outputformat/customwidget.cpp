@@ -7,6 +7,7 @@
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
 #include "outputformat/pagebackground.h"
+#include "outputformat/shownnames.h"
 
 #include "outputmodel/defaultnames.h"
 #include "outputmodel/toolitems.h"
@@ -348,7 +349,7 @@ void CustomWidget::displayCustomLogicalDetailTable(int index)
     if (const std::vector<ToolItem> *tools = toolList()) {
         for (const ToolItem &tool : *tools) {
             if (tool.outputToolType != 3 && tool.outputToolType != 4)
-                candidates.append({ QString::fromStdString(tool.uuid), QString::fromStdString(tool.name) });
+                candidates.append({ QString::fromStdString(tool.uuid), shownToolName(tool.name) });
         }
     }
     for (const CustomLogicalData &logic : m_logics) {

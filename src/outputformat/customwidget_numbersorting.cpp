@@ -7,6 +7,7 @@
 #include "outputformat/addlimit.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
+#include "outputformat/shownnames.h"
 #include "outputformat/targetgroups.h"
 
 #include "outputmodel/catalogues.h"
@@ -219,7 +220,7 @@ void CustomWidget::buildSourceMenu(int index)
             continue;
         const QString name = QString::fromStdString(tool.name);
         const QString type = QString::fromStdString(tool.type);
-        QMenu *toolMenu = m_sourceMenu->addMenu(literalMenuTitle(name));
+        QMenu *toolMenu = m_sourceMenu->addMenu(literalMenuTitle(shownToolName(tool.name)));
         toolMenu->setProperty("tool_uuid", QString::fromStdString(tool.uuid));
         toolMenu->setProperty("tool_name", name);
         for (const auto &[display, key] : original->itemsByToolType.value(type)) {

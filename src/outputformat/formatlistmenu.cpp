@@ -4,6 +4,7 @@
 
 #include "outputformat/addlimit.h"
 #include "outputformat/editorcells.h"
+#include "outputformat/shownnames.h"
 
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
@@ -127,7 +128,7 @@ void FormatListController::updateFormatOutputMenuData()
         const QString name = QString::fromStdString(tool.name);
         const QString type = QString::fromStdString(tool.type);
         QLOG_DEBUG() << "tool_data.name is:" << name << "tool_data.type" << type;
-        QMenu *toolMenu = menu->addMenu(literalMenuTitle(name));
+        QMenu *toolMenu = menu->addMenu(literalMenuTitle(shownToolName(tool.name)));
         setToolProperties(toolMenu, name, tool, address);
         toolMenu->setProperty("tool_mode", tool.mode);
 

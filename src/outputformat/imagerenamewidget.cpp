@@ -8,6 +8,7 @@
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
 #include "outputformat/pagebackground.h"
+#include "outputformat/shownnames.h"
 #include "outputformat/targetgroups.h"
 
 #include "outputmodel/cataloguenames.h"
@@ -204,7 +205,7 @@ void ImageRenameWidget::rebuildAddMenu()
     if (m_currentDevice) {
         for (const ToolItem &tool : m_currentDevice->tools) {
             const QString name = QString::fromStdString(tool.name);
-            QMenu *toolMenu = m_addMenu->addMenu(literalMenuTitle(name));
+            QMenu *toolMenu = m_addMenu->addMenu(literalMenuTitle(shownToolName(tool.name)));
             setToolProperties(toolMenu, name, tool);
             toolMenu->setProperty("tool_mode", tool.mode);
             fillToolMenu(toolMenu, tool, toolActions);

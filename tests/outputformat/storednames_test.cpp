@@ -3,6 +3,7 @@
 #include "customeditorfixture.h"
 
 #include "outputformat/shownnames.h"
+#include "outputmodel/toolitems.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -62,13 +63,26 @@ protected:
         ADD_FAILURE() << "no status tool add menu";
     }
 
+    // The output string's insert menu: the page's menu whose first entry is the state definition, in any language.
+    QMenu *outputStringMenu() const
+    {
+        for (QMenu *menu : m_page->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!menu->actions().isEmpty() && menu->actions().first()->text().endsWith(QStringLiteral("状态定义")))
+                return menu;
+        }
+        return nullptr;
+    }
+
     std::vector<om::StatusToolData> &statusTools() { return m_view.data().extensionToolData.statusTools; }
 };
 
 TEST_F(StoredNames, newLogicsSortingsAndStatusToolsAreStoredAlikeInEveryLanguage)
 {
     // One record, edited in each language in turn, as a user who switches languages between connects would.
-    m_view = formatpage::makeView({});
+    om::CustomLogicalData logic;
+    logic.customLogicName = "逻辑1";
+    logic.uuid = "customlogic1";
+    m_view = formatpage::makeView({ om::toolItemFromCustomLogic(logic) });
     m_view.data().extensionToolData.isMeasure = false;
     const QString tags[] = { QString(), QStringLiteral("en:"), QStringLiteral("ja:") };
     for (int round = 0; round < 3; ++round) {
@@ -113,6 +127,13 @@ TEST_F(StoredNames, newLogicsSortingsAndStatusToolsAreStoredAlikeInEveryLanguage
         m_page = std::make_unique<om::FormatWidget>(false);
         installCycle();
         addStatusTool();
+        // The output string's menu offers the logic under its shown name and adds it under its stored one.
+        QMenu *insert = outputStringMenu();
+        QAction *shownLogic = customeditor::menuAction(insert, { tag + "逻辑1" });
+        ASSERT_TRUE(shownLogic && shownLogic->menu() && !shownLogic->menu()->actions().isEmpty())
+            << menuTexts(insert).join('|').toStdString();
+        shownLogic->menu()->actions().first()->trigger();
+        EXPECT_EQ(m_view.data().outputFormatDataMzList_display.back().toolName, "逻辑1");
         ASSERT_EQ(statusTools().size(), std::size_t(round + 1));
         QTableWidget *rows = table("tableWidget_ExtensionTool");
         ASSERT_EQ(rows->rowCount(), round + 1);
