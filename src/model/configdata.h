@@ -51,6 +51,9 @@ public:
     // Restore: what editing falls back to. All whole-copy replacement goes through assignProjectCopies.
     ProjectConfig &loadedProjectConfig() { return m_loadedProject; }
     ProjectConfig &currentProjectConfig() { return m_workingProject; }
+    const ProjectConfig &currentProjectConfig() const { return m_workingProject; }
+    // The lists of the working project that were too long to read when the sensor sent it (see listlimits.h).
+    const QStringList &unreadLists() const { return m_unreadLists; }
     ProjectConfig &getBackupProjectConfig() { return m_restoreProject; }
     // Working copy = project; current uuid = its Uuid; emits signalIsShowCodeData.
     void setCurrentProjectConfig(const ProjectConfig &project);
@@ -276,6 +279,7 @@ private:
     // Identity and current project
     const QString m_deviceIp;
     QString m_currentProjectUuid;
+    QStringList m_unreadLists;
     QString m_newProjectName;
     ProjectConfig m_loadedProject;
     ProjectConfig m_workingProject;

@@ -41,6 +41,7 @@ bool ConfigData::loadData(const QJsonObject &reply)
     bool partsChanged = false;
     if (reply.contains(key(DK::CurrentProjectConfig))) {
         const QJsonObject object = reply.value(key(DK::CurrentProjectConfig)).toObject();
+        const XStruct::RefusalCollector refusals;
         ProjectConfig project;
         ConfigFields::FieldReader reader(object, changed);
         reader(PK::Uuid, project.Uuid);
@@ -68,6 +69,7 @@ bool ConfigData::loadData(const QJsonObject &reply)
         if (project.Uuid.isEmpty() || project.Name.isEmpty()) {
             m_currentProjectUuid = defaultUuid;
             assignProjectCopies(WorkingCopy | RestoreCopy, m_loadedProject);
+            m_unreadLists.clear();
             QLOG_WARN() << "empty uuid:" << project.Uuid << "name:" << project.Name;
         }
         if (project.Uuid == defaultUuid) {
@@ -83,6 +85,7 @@ bool ConfigData::loadData(const QJsonObject &reply)
         }
         if (m_currentProjectUuid == project.Uuid) {
             assignProjectCopies(WorkingCopy, project);
+            m_unreadLists = refusals.refusals();
             m_currentProjectUuid = project.Uuid;
             emitShowCodeData();
             m_runningModel = m_workingProject.Devices.RunningModel;

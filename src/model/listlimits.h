@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QStringList>
 
 namespace XStruct {
 
@@ -11,6 +12,8 @@ constexpr int MaxProjectEntries = 201;
 // own limit of 32 per element. A tool record takes about a kilobyte and an empty JSON object three bytes,
 // so this bound, not the message size, keeps a project's tools small.
 constexpr int MaxToolsPerProject = 256;
+// The same bound, raised to the tool page's own limit where the settings file lets a user add more tools.
+int maxToolsPerProject();
 // Templates of one project; each is made with one element.
 constexpr int MaxTemplatesPerProject = 256;
 constexpr int MaxElementsPerTemplate = 16;
@@ -27,10 +30,8 @@ constexpr int MaxOcrCharacterBoxes = 100;
 // dialog asks for, since the page itself does not hold a label to four.
 constexpr int MaxOcrSampleFiles = 1024;
 
-// Tools one custom logic combines: the tools of its project.
-constexpr int MaxLogicTools = MaxToolsPerProject;
 // Sources of one number sorting, parts of a saved picture's name and items of one output string (ours: a user adds
-// each by hand, and no real record comes near them).
+// each by hand, and the add actions refuse one more).
 constexpr int MaxSortSources = 256;
 constexpr int MaxImageRenameParts = 256;
 constexpr int MaxOutputFormatItems = 256;
@@ -38,9 +39,38 @@ constexpr int MaxOutputFormatItems = 256;
 constexpr int MaxOutputStates = 10;
 // Measurements take the numbers 0 to 149; the add action refuses a 151st.
 constexpr int MaxMeasures = 150;
-// Status tools take the numbers 0 to 149 too, but the add action goes on past them with unnamed tools, so the
-// limit leaves room for those rather than refuse a list the program saved itself.
-constexpr int MaxStatusTools = 1024;
+// Status tools take the numbers 0 to 149 too. Earlier versions named them in the interface language, whose
+// names do not hold each other's numbers, so a record saved in each of the three languages may hold 150 of each.
+constexpr int StatusToolNumbers = 150;
+constexpr int InterfaceLanguages = 3;
+constexpr int MaxStatusTools = StatusToolNumbers * InterfaceLanguages;
+// Custom logics and number sortings of one configuration.
+constexpr int CustomLogics = 4;
+constexpr int NumberSortings = 4;
+// Tools one custom logic combines: its editor stores one entry per row of its table, and the rows are every tool
+// of the project, every extension tool (measurements or status tools, one kind per configuration), the earlier
+// logics, and each number sorting with one row per source.
+int maxLogicTools();
+
+// While one lives, the refusals of the readers run on its thread are noted in it as well as logged, so that the
+// caller can tell the user which lists of a record it could not read. Collectors nest; the innermost takes them.
+class RefusalCollector
+{
+public:
+    RefusalCollector();
+    ~RefusalCollector();
+    RefusalCollector(const RefusalCollector &) = delete;
+    RefusalCollector &operator=(const RefusalCollector &) = delete;
+
+    // Notes a refusal with the innermost collector of this thread, if any.
+    static void note(const QString &refusal);
+    // "what (count > limit)", one per refused list, in the order of reading.
+    const QStringList &refusals() const { return m_refusals; }
+
+private:
+    RefusalCollector *m_outer;
+    QStringList m_refusals;
+};
 
 // True when list holds at most limit entries; else logs a warning that names what, the count and the limit.
 bool listWithinLimit(const QJsonArray &list, int limit, const char *what);

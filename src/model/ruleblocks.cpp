@@ -71,7 +71,7 @@ CustomLogicRule readCustomLogicRule(const QJsonObject &object, bool &changed)
     Utils::updateBoolFromJson(object, k(CL::Enable), rule.Enable, changed);
     Utils::updateIntFromJson(object, k(CL::LogicalType), rule.LogicalType, changed);
     const QJsonArray tools = object.value(k(CL::AssociateTools)).toArray();
-    if (object.contains(k(CL::AssociateTools)) && listWithinLimit(tools, MaxLogicTools, "AssociateTools")) {
+    if (object.contains(k(CL::AssociateTools)) && listWithinLimit(tools, maxLogicTools(), "AssociateTools")) {
         for (const QJsonValue &value : tools) {
             const QJsonObject toolObject = value.toObject();
             AssociateTool tool;

@@ -34,10 +34,11 @@ bool templateListWithinLimits(const QJsonArray &templates)
         for (const QJsonValue &element : elements)
             tools += element.toObject().value(k(EK::ToolDataList)).toArray().size();
     }
-    if (tools <= MaxToolsPerProject)
+    const int limit = maxToolsPerProject();
+    if (tools <= limit)
         return true;
-    QLOG_WARN() << "TemplateList of" << tools << "tools refused, more than" << MaxToolsPerProject
-                << "; its default is kept";
+    QLOG_WARN() << "TemplateList of" << tools << "tools refused, more than" << limit << "; its default is kept";
+    RefusalCollector::note(QStringLiteral("TemplateList: ToolDataList (%1 > %2)").arg(tools).arg(limit));
     return false;
 }
 
@@ -113,7 +114,7 @@ ElementData elementFromJson(const QJsonObject &object, bool &changed)
     readImageRenameItems(object, element.ImageRenameFormatList, changed);
 
     const QJsonArray tools = object.value(k(EK::ToolDataList)).toArray();
-    if (!listWithinLimit(tools, MaxToolsPerProject, "ToolDataList"))
+    if (!listWithinLimit(tools, maxToolsPerProject(), "ToolDataList"))
         return element;
     for (const QJsonValue &tool : tools)
         element.ToolDataList.append(toolDataFromJson(tool, changed));

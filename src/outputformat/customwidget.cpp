@@ -7,7 +7,9 @@
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
 #include "outputformat/pagebackground.h"
+#include "outputformat/shownnames.h"
 
+#include "outputmodel/defaultnames.h"
 #include "outputmodel/toolitems.h"
 
 #include "widgets/drvmessagebox.h"
@@ -258,8 +260,7 @@ void CustomWidget::updateCustomLogicalTable()
         if (logic.index == 0)
             logic.index = row + 1;
         if (logic.customLogicName.empty())
-            logic.customLogicName
-                = QCoreApplication::translate("dravel::om::CustomWidget", "逻辑%1").arg(logic.index).toStdString();
+            logic.customLogicName = storedLogicName(logic.index);
         if (logic.uuid.empty())
             logic.uuid = "customlogic" + std::to_string(row + 1);
 
@@ -348,7 +349,7 @@ void CustomWidget::displayCustomLogicalDetailTable(int index)
     if (const std::vector<ToolItem> *tools = toolList()) {
         for (const ToolItem &tool : *tools) {
             if (tool.outputToolType != 3 && tool.outputToolType != 4)
-                candidates.append({ QString::fromStdString(tool.uuid), QString::fromStdString(tool.name) });
+                candidates.append({ QString::fromStdString(tool.uuid), shownToolName(tool.name) });
         }
     }
     for (const CustomLogicalData &logic : m_logics) {

@@ -4,14 +4,18 @@
 
 #include "ui_customwidget.h"
 
+#include "outputformat/addlimit.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
+#include "outputformat/shownnames.h"
 #include "outputformat/targetgroups.h"
 
 #include "outputmodel/catalogues.h"
+#include "outputmodel/defaultnames.h"
 #include "outputmodel/outputitemcatalogue.h"
 #include "outputmodel/toolitems.h"
 
+#include "model/listlimits.h"
 #include "model/xenum_output.h"
 
 #include "widgets/drvmessagebox.h"
@@ -71,8 +75,7 @@ void CustomWidget::updateNumberSortingTable()
             sorting.orderType = OrderType {};
             sorting.enable = false;
             sorting.standardOrder.clear();
-            sorting.numberSortingName
-                = QCoreApplication::translate("dravel::om::CustomWidget", "排名%1").arg(row + 1).toStdString();
+            sorting.numberSortingName = storedSortingName(row + 1);
         }
         if (sorting.uuid.empty())
             sorting.uuid = "numberSorting" + std::to_string(row + 1);
@@ -217,7 +220,7 @@ void CustomWidget::buildSourceMenu(int index)
             continue;
         const QString name = QString::fromStdString(tool.name);
         const QString type = QString::fromStdString(tool.type);
-        QMenu *toolMenu = m_sourceMenu->addMenu(literalMenuTitle(name));
+        QMenu *toolMenu = m_sourceMenu->addMenu(literalMenuTitle(shownToolName(tool.name)));
         toolMenu->setProperty("tool_uuid", QString::fromStdString(tool.uuid));
         toolMenu->setProperty("tool_name", name);
         for (const auto &[display, key] : original->itemsByToolType.value(type)) {
@@ -262,6 +265,9 @@ void CustomWidget::addSourceFromMenu(QAction *action)
     const int kind = action->property("number_sorting_type").toInt();
     const bool fixed = kind == static_cast<int>(Item::CustomNumber);
     const QObject *holder = fixed ? static_cast<QObject *>(action) : action->parent();
+    if (validSortingIndex(index)
+        && refusedAtLimit(std::size_t(m_sortings[index - 1].sourceList.size()), XStruct::MaxSortSources, nullptr))
+        return;
 
     NumberSortingSource source;
     source.index = 1;

@@ -2,11 +2,14 @@
 // chosen entry as a row of the output format list.
 #include "outputformat/formatlistcontroller.h"
 
+#include "outputformat/addlimit.h"
 #include "outputformat/editorcells.h"
+#include "outputformat/shownnames.h"
 
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
+#include "model/listlimits.h"
 #include "model/xenum_output.h"
 #include "model/xenum_tools.h"
 
@@ -125,7 +128,7 @@ void FormatListController::updateFormatOutputMenuData()
         const QString name = QString::fromStdString(tool.name);
         const QString type = QString::fromStdString(tool.type);
         QLOG_DEBUG() << "tool_data.name is:" << name << "tool_data.type" << type;
-        QMenu *toolMenu = menu->addMenu(literalMenuTitle(name));
+        QMenu *toolMenu = menu->addMenu(literalMenuTitle(shownToolName(tool.name)));
         setToolProperties(toolMenu, name, tool, address);
         toolMenu->setProperty("tool_mode", tool.mode);
 
@@ -184,7 +187,7 @@ void FormatListController::updateFormatOutputMenuData()
 void FormatListController::addFormatItemFromMenu(QAction *action)
 {
     std::vector<FormatDataItem> *list = formatList();
-    if (!list || !action)
+    if (!list || !action || refusedAtLimit(list->size(), XStruct::MaxOutputFormatItems, messageParent()))
         return;
     FormatDataItem item;
     item.formatUuid = QUuid::createUuid().toString().toStdString();

@@ -3,16 +3,19 @@
 
 #include "ui_imagerenamewidget.h"
 
+#include "outputformat/addlimit.h"
 #include "outputformat/dialogflags.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
 #include "outputformat/pagebackground.h"
+#include "outputformat/shownnames.h"
 #include "outputformat/targetgroups.h"
 
 #include "outputmodel/cataloguenames.h"
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
+#include "model/listlimits.h"
 #include "model/xenum_output.h"
 #include "model/xenum_tools.h"
 
@@ -202,7 +205,7 @@ void ImageRenameWidget::rebuildAddMenu()
     if (m_currentDevice) {
         for (const ToolItem &tool : m_currentDevice->tools) {
             const QString name = QString::fromStdString(tool.name);
-            QMenu *toolMenu = m_addMenu->addMenu(literalMenuTitle(name));
+            QMenu *toolMenu = m_addMenu->addMenu(literalMenuTitle(shownToolName(tool.name)));
             setToolProperties(toolMenu, name, tool);
             toolMenu->setProperty("tool_mode", tool.mode);
             fillToolMenu(toolMenu, tool, toolActions);
@@ -313,7 +316,8 @@ void ImageRenameWidget::addToolPart(const QAction *action)
 
 void ImageRenameWidget::appendPart(const ImageRenameFormatData &part)
 {
-    if (!m_data)
+    if (!m_data
+        || refusedAtLimit(std::size_t(m_data->listImageRenameFormatData.size()), XStruct::MaxImageRenameParts, this))
         return;
     addRow(part);
     m_data->listImageRenameFormatData.append(part);

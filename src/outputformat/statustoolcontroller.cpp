@@ -4,9 +4,11 @@
 
 #include "outputformat/extensiontoolrows.h"
 #include "outputformat/formatwidget.h"
+#include "outputformat/shownnames.h"
 
 #include "ui_formatwidget.h"
 
+#include "outputmodel/defaultnames.h"
 #include "outputmodel/extensionnaming.h"
 
 #include "outputmodel/formatview.h"
@@ -63,7 +65,7 @@ int toolKind(const QString &typeName)
 StatusToolController::StatusToolController(FormatPageContext &context, ExtensionToolRows &rows)
     : FormatTabController(context)
     , m_rows(rows)
-    , m_statusStatisticsName(QCoreApplication::translate("dravel::om::FormatWidget", "状态统计").toStdString())
+    , m_statusStatisticsName(statusToolNamePrefix().toStdString())
     , m_resultFilterNames { QCoreApplication::translate("dravel::om::FormatWidget", "仅OK"),
                             QCoreApplication::translate("dravel::om::FormatWidget", "仅NG"),
                             QCoreApplication::translate("dravel::om::FormatWidget", "全部") }
@@ -107,8 +109,7 @@ void StatusToolController::addStatusTool(FormatView &view)
     m_rows.spreadTool(view, toolItemFromStatusTool(tool, true), "add statusTool into output tool list");
 
     QLOG_DEBUG() << "add statusTool";
-    const auto buttons
-        = m_rows.addRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+    const auto buttons = m_rows.addRow(shownToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("statsTool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("statusTool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;
@@ -128,8 +129,7 @@ void StatusToolController::installStatusToolViewAndAction(FormatView &view, int 
     QLOG_DEBUG() << "rowIndex is:" << ui->tableWidget_ExtensionTool->rowCount() << "add tool_data"
                  << "toolName is :" << QString::fromStdString(tool.statusToolName)
                  << "toolUuid is:" << QString::fromStdString(tool.statusToolUuid);
-    const auto buttons
-        = m_rows.addRow(QString::fromStdString(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
+    const auto buttons = m_rows.addRow(shownToolName(tool.statusToolName), QString::fromStdString(tool.statusToolUuid));
     buttons[1]->setProperty("tool_name", QString::fromStdString(tool.statusToolName));
     buttons[1]->setProperty("tool_ip", QString::fromStdString(tool.statusToolIp));
     FormatView *const shown = &view;

@@ -15,25 +15,36 @@ namespace {
 struct ListLimit
 {
     std::initializer_list<const char *> path;
-    int limit;
+    int (*limit)(); // taken at each read: the custom logic's follows the tools the settings let a project hold
     const char *what;
 };
 
+template<int Limit> int fixedLimit()
+{
+    return Limit;
+}
+
 const ListLimit Limits[] = {
-    { { "stateItems" }, XStruct::MaxOutputStates, "stateItems" },
-    { { "stateViewDatas" }, XStruct::MaxOutputStates, "stateViewDatas" },
-    { { "extensionToolData", "measures" }, XStruct::MaxMeasures, "measures" },
-    { { "deviceData", "measures" }, XStruct::MaxMeasures, "measures" },
-    { { "extensionToolData", "statusTools" }, XStruct::MaxStatusTools, "statusTools" },
+    { { "stateItems" }, fixedLimit<XStruct::MaxOutputStates>, "stateItems" },
+    { { "stateViewDatas" }, fixedLimit<XStruct::MaxOutputStates>, "stateViewDatas" },
+    { { "extensionToolData", "measures" }, fixedLimit<XStruct::MaxMeasures>, "measures" },
+    { { "deviceData", "measures" }, fixedLimit<XStruct::MaxMeasures>, "measures" },
+    { { "extensionToolData", "statusTools" }, fixedLimit<XStruct::MaxStatusTools>, "statusTools" },
     { { "customLogicData", "listCustomLogicalData", "*", "assiociateToolList" },
-      XStruct::MaxLogicTools,
+      XStruct::maxLogicTools,
       "assiociateToolList" },
-    { { "customLogicData", "listNumberSortingData", "*", "sourceList" }, XStruct::MaxSortSources, "sourceList" },
-    { { "imageRenameData", "listImageRenameFormatData" }, XStruct::MaxImageRenameParts, "listImageRenameFormatData" },
+    { { "customLogicData", "listNumberSortingData", "*", "sourceList" },
+      fixedLimit<XStruct::MaxSortSources>,
+      "sourceList" },
+    { { "imageRenameData", "listImageRenameFormatData" },
+      fixedLimit<XStruct::MaxImageRenameParts>,
+      "listImageRenameFormatData" },
     { { "outputFormatData", "outputFormatmMap", "*", "#1", "*", "formatDataItemList" },
-      XStruct::MaxOutputFormatItems,
+      fixedLimit<XStruct::MaxOutputFormatItems>,
       "formatDataItemList" },
-    { { "outputFormatDataMzList_display" }, XStruct::MaxOutputFormatItems, "outputFormatDataMzList_display" },
+    { { "outputFormatDataMzList_display" },
+      fixedLimit<XStruct::MaxOutputFormatItems>,
+      "outputFormatDataMzList_display" },
 };
 
 // Whether every array the path reaches from value holds at most limit entries. Walks only the path, so its depth
@@ -41,7 +52,7 @@ const ListLimit Limits[] = {
 bool withinLimit(const Json &value, const char *const *step, const char *const *end, const ListLimit &limit)
 {
     if (step == end)
-        return !value.is_array() || XStruct::listWithinLimit(qint64(value.size()), limit.limit, limit.what);
+        return !value.is_array() || XStruct::listWithinLimit(qint64(value.size()), limit.limit(), limit.what);
     const std::string name = *step;
     if (name == "*") {
         if (!value.is_array())
@@ -78,7 +89,7 @@ FormatViewData formatViewDataFromText(const std::string &text)
     // A list longer than its records allow is refused before its records are built.
     for (const ListLimit &limit : Limits) {
         if (!withinLimit(document, limit.path.begin(), limit.path.end(), limit))
-            throw std::runtime_error(std::string("output configuration refused: too long a list ") + limit.what);
+            throw ListTooLongError(std::string("output configuration refused: too long a list ") + limit.what);
     }
     return document.get<FormatViewData>();
 }

@@ -6,6 +6,7 @@
 #include "outputmodel/outputformats.h"
 #include "outputmodel/shareditems.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,15 @@ struct FormatViewData
 
 // The compact document text (raw UTF-8, invalid UTF-8 rejected with the library's error).
 std::string formatViewDataToText(const FormatViewData &data);
-// Parses and reads a document; throws whatever the parser or a reader throws, and std::runtime_error for a
-// text nested deeper than any configuration is (checked before the parser builds anything).
+// A readable document with a list longer than its records take: a whole record of a larger configuration, not a
+// damaged one.
+struct ListTooLongError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// Parses and reads a document; throws whatever the parser or a reader throws, std::runtime_error for a text nested
+// deeper than any configuration is (checked before the parser builds anything) and ListTooLongError.
 FormatViewData formatViewDataFromText(const std::string &text);
 
 } // namespace dravel::om

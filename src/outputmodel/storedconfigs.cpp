@@ -38,6 +38,20 @@ FormatViewData readStoredFormatViewData(const std::string &text)
     }
 }
 
+QString storedFormatViewDataRefusal(const std::string &text)
+{
+    if (text.empty())
+        return QString();
+    try {
+        formatViewDataFromText(text);
+    } catch (const ListTooLongError &error) {
+        return reasonOf(error);
+    } catch (const std::exception &) {
+        // A damaged text is no record to keep: the output step replaces it.
+    }
+    return QString();
+}
+
 std::unordered_map<std::string, FormatViewData> readGroupFormatViews(const QJsonObject &replyContent)
 {
     std::unordered_map<std::string, FormatViewData> views;

@@ -10,6 +10,7 @@
 #include "model/configdata.h"
 #include "model/secretredaction.h"
 #include "model/xenum.h"
+#include "outputmodel/unreadrecords.h"
 #include "results/formimage.h"
 #include "tooledit/toolsettingpage.h"
 #include "widgets/drvmessagebox.h"
@@ -78,6 +79,15 @@ ProjectConfig SettingManagePage::withoutPictures(const ProjectConfig &project)
 
 void SettingManagePage::saveProjectConfig()
 {
+    // A record the program could not read whole would go back as the default it was given instead.
+    if (m_config->getProjectModel() == XEnum::ProjectModel::EditProject) {
+        const QStringList unread = dravel::om::unreadRecords(*m_config);
+        if (!unread.isEmpty()) {
+            showWarning(tr("方案中以下记录未能完整读取，保存会以默认内容覆盖传感器上的记录，因此未保存：\n%1")
+                            .arg(unread.join(QLatin1Char('\n'))));
+            return;
+        }
+    }
     if (currentStep() != OutputStep)
         m_outputStep->page()->refreshView(2);
     m_outputStep->page()->saveSettings();

@@ -204,6 +204,8 @@ private:
     void setProjectContentEnabled(bool enabled);
     void reconnectStep();
     void giveUpConfiguration(int code, const QString &detail);
+    // One box naming the working project's records that were too long to read, if there are any.
+    void tellUnreadRecords();
     // The configuration after a reconnect during an edit: only the device information, the authority and the
     // project index list are taken; an edited project is put back into the sensor's edit mode.
     void resumeEditAfterReconnect(const QJsonObject &reply);

@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/textlimits.h"
+#include "outputmodel/unreadrecords.h"
 #include "widgets/drvmessagebox.h"
 #include "workspace/configurationwatch.h"
 #include "workspace/homepage.h"
@@ -158,6 +159,7 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
         else
             requestOnlineMode();
         showWaitingSpin(QString(), false);
+        tellUnreadRecords();
         break;
     case XEnum::OrderKey::GetOneMore:
         if (!DrvMessageBox::showMessage(this, tr("请求初始化参数超时，是否重试？"), 2, 1))
@@ -201,6 +203,17 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
     default:
         break;
     }
+}
+
+void Equipment::tellUnreadRecords()
+{
+    const QStringList unread = dravel::om::unreadRecords(*m_config);
+    if (unread.isEmpty())
+        return;
+    DrvMessageBox::showMessage(this,
+                               tr("方案“%1”中以下记录超出可读取的上限，未被读取，此方案的修改不能保存：\n%2")
+                                   .arg(m_config->currentProjectConfig().Name, unread.join(QLatin1Char('\n'))),
+                               1, 0);
 }
 
 void Equipment::resumeEditAfterReconnect(const QJsonObject &reply)

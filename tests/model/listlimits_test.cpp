@@ -1,10 +1,12 @@
 // Over-long lists in a configuration reply: each is refused whole, the record keeps its default and a
 // list at the limit is still read.
+#include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/listlimits.h"
 #include "model/roidata_json.h"
 #include "model/templatelist_json.h"
 
+#include <QFile>
 #include <QJsonArray>
 
 #include <functional>
@@ -78,6 +80,56 @@ TEST(ListLimits, aListOverItsLimitIsRefusedWholeAndOneAtItIsRead)
     }
 }
 
+// The lists refused while the current project is read stay named with the project until a project is read whole,
+// so that a save is refused for that project only.
+TEST(ListLimits, theRefusedListsOfTheCurrentProjectAreNamedUntilAProjectIsReadWhole)
+{
+    registerProjectMetaTypes();
+    ConfigData config(QStringLiteral("192.0.2.11"));
+    config.loadData(reply(projectOf(1, XStruct::MaxElementsPerTemplate + 1, 0), 1));
+    EXPECT_EQ(config.unreadLists(),
+              QStringList { QStringLiteral("ElementList (%1 > %2)")
+                                .arg(XStruct::MaxElementsPerTemplate + 1)
+                                .arg(XStruct::MaxElementsPerTemplate) });
+    config.loadData(reply(projectOf(1, 1, XStruct::MaxToolsPerProject + 1), 1));
+    EXPECT_EQ(config.unreadLists(),
+              QStringList { QStringLiteral("TemplateList: ToolDataList (%1 > %2)")
+                                .arg(XStruct::MaxToolsPerProject + 1)
+                                .arg(XStruct::MaxToolsPerProject) });
+    config.loadData(reply(projectOf(1, 1, 3), 1));
+    EXPECT_TRUE(config.unreadLists().isEmpty());
+    // A refusal outside a project read is logged only.
+    bool changed = false;
+    XStruct::roiDataListFromJson(repeated(QJsonObject(), XStruct::MaxRoisPerTool + 1), changed);
+    EXPECT_TRUE(config.unreadLists().isEmpty());
+}
+
+// A settings file that lets the tool page add more tools than the fixed bound raises the project's limit with it,
+// and with it that of a custom logic, whose rows hold every tool.
+TEST(ListLimits, aRaisedToolLimitOfTheSettingsRaisesTheProjectsAndTheLogicsLimits)
+{
+    registerProjectMetaTypes();
+    const int fixedLogicLimit = XStruct::maxLogicTools();
+    EXPECT_EQ(XStruct::maxToolsPerProject(), XStruct::MaxToolsPerProject);
+    const int raised = XStruct::MaxToolsPerProject + 44;
+    {
+        QFile file(CommonData::settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral(R"({"Others": {"ToolMaxNumber": %1}})").arg(raised).toUtf8());
+    }
+    CommonData::instance().load();
+    EXPECT_EQ(XStruct::maxToolsPerProject(), raised);
+    EXPECT_EQ(XStruct::maxLogicTools(), fixedLogicLimit + 44);
+    for (const int extra : { 0, 1 }) {
+        SCOPED_TRACE(extra);
+        ConfigData config(QStringLiteral("192.0.2.11"));
+        config.loadData(reply(projectOf(1, 1, raised + extra), 1));
+        EXPECT_EQ(toolCount(config.currentProjectConfig()), extra ? 0 : raised);
+    }
+    CommonData::instance().resetToDefaults();
+    QFile::remove(CommonData::settingsFilePath());
+}
+
 TEST(ListLimits, aToolWithTooManyRoisKeepsAnEmptyRoiList)
 {
     bool changed = false;
@@ -137,7 +189,7 @@ TEST(ListLimits, everyListOfAnElementIsReadAtItsLimitAndRefusedOneOver)
               return QJsonObject { { "ImageRenameFormatList", l } };
           },
           [](const ElementData &e) { return e.ImageRenameFormatList.size(); } },
-        { "tools of a custom logic", XStruct::MaxLogicTools,
+        { "tools of a custom logic", XStruct::maxLogicTools(),
           [](const QJsonArray &l) {
               return QJsonObject { { "CustomLogicalList", QJsonArray { QJsonObject { { "AssociateTools", l } } } } };
           },

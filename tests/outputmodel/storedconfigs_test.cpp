@@ -145,7 +145,7 @@ TEST(StoredFormatViewData, aListOverItsLimitGivesTheDefaultAndOneAtItIsRead)
           [&](om::FormatViewData &d, int n) { return resized(d.deviceData.measures, n); } },
         { "status tools", XStruct::MaxStatusTools,
           [&](om::FormatViewData &d, int n) { return resized(d.extensionToolData.statusTools, n); } },
-        { "tools of a custom logic", XStruct::MaxLogicTools,
+        { "tools of a custom logic", XStruct::maxLogicTools(),
           [&](om::FormatViewData &d, int n) {
               return resized(d.customLogicData.listCustomLogicalData[2].assiociateToolList, n);
           } },

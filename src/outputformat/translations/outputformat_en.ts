@@ -544,10 +544,6 @@
         <translation>Edit</translation>
     </message>
     <message>
-        <source>逻辑%1</source>
-        <translation>Logic %1</translation>
-    </message>
-    <message>
         <source>逻辑</source>
         <translation>Logic </translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>%1校验结果%2</source>
         <translation>%1 check result %2</translation>
-    </message>
-    <message>
-        <source>排名%1</source>
-        <translation>Rank %1</translation>
     </message>
     <message>
         <source>排名</source>
@@ -765,6 +757,10 @@
     <message>
         <source>角度: %1</source>
         <translation>Angle: %1</translation>
+    </message>
+    <message>
+        <source>最多支持添加%1项</source>
+        <translation>At most %1 entries can be added</translation>
     </message>
     <message>
         <source>超出最大可添加状态统计的范围</source>

@@ -544,10 +544,6 @@
         <translation>編集</translation>
     </message>
     <message>
-        <source>逻辑%1</source>
-        <translation>ロジック%1</translation>
-    </message>
-    <message>
         <source>逻辑</source>
         <translation>ロジック</translation>
     </message>
@@ -566,10 +562,6 @@
     <message>
         <source>%1校验结果%2</source>
         <translation>%1チェック結果%2</translation>
-    </message>
-    <message>
-        <source>排名%1</source>
-        <translation>ランキング%1</translation>
     </message>
     <message>
         <source>排名</source>
@@ -765,6 +757,10 @@
     <message>
         <source>角度: %1</source>
         <translation>角度: %1</translation>
+    </message>
+    <message>
+        <source>最多支持添加%1项</source>
+        <translation>追加できる項目は最大%1個までです</translation>
     </message>
     <message>
         <source>超出最大可添加状态统计的范围</source>

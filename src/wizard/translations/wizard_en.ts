@@ -411,6 +411,12 @@
         <translation>Saving the project timed out</translation>
     </message>
     <message>
+        <source>方案中以下记录未能完整读取，保存会以默认内容覆盖传感器上的记录，因此未保存：
+%1</source>
+        <translation>These records of the project could not be read whole; saving would overwrite them on the sensor with defaults, so nothing was saved:
+%1</translation>
+    </message>
+    <message>
         <source>系统参数发生错误，请重启软件后重试，错误原因：%1</source>
         <translation>A system parameter is wrong. Restart the software and try again. Reason: %1</translation>
     </message>

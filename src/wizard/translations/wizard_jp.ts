@@ -414,6 +414,12 @@
         <translation>プロジェクトの保存がタイムアウトしました</translation>
     </message>
     <message>
+        <source>方案中以下记录未能完整读取，保存会以默认内容覆盖传感器上的记录，因此未保存：
+%1</source>
+        <translation>プロジェクトの次のレコードは完全に読み込めませんでした。保存するとセンサー上のレコードが既定の内容で上書きされるため、保存しませんでした：
+%1</translation>
+    </message>
+    <message>
         <source>系统参数发生错误，请重启软件后重试，错误原因：%1</source>
         <translation>システムパラメータにエラーがあります。ソフトウェアを再起動して再試行してください。原因：%1</translation>
     </message>

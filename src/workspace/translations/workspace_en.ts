@@ -92,6 +92,12 @@
         <translation>Returning to edit mode timed out; save your project or save it as a new one</translation>
     </message>
     <message>
+        <source>方案“%1”中以下记录超出可读取的上限，未被读取，此方案的修改不能保存：
+%2</source>
+        <translation>These records of project "%1" are longer than can be read and were not read; changes to this project cannot be saved:
+%2</translation>
+    </message>
+    <message>
         <source>传感器拒绝重新进入编辑模式：%1</source>
         <translation>The sensor refused to return to edit mode: %1</translation>
     </message>

@@ -92,6 +92,12 @@
         <translation>編集モードへの復帰がタイムアウトしました。プロジェクトを保存するか、名前を付けて保存してください</translation>
     </message>
     <message>
+        <source>方案“%1”中以下记录超出可读取的上限，未被读取，此方案的修改不能保存：
+%2</source>
+        <translation>プロジェクト「%1」の次のレコードは読み込める上限を超えているため読み込まれていません。このプロジェクトの変更は保存できません：
+%2</translation>
+    </message>
+    <message>
         <source>传感器拒绝重新进入编辑模式：%1</source>
         <translation>センサーが編集モードへの復帰を拒否しました：%1</translation>
     </message>
