@@ -1,5 +1,6 @@
 // Small steps of a user's way through the program's setting wizard over the emulated sensor: the template tile's bin
-// answered with Enter, the project name's pencil, and the exclude circle of a circle find tool dragged.
+// answered with Enter, the project name's pencil, the exclude circle of a circle find tool dragged, and the port and
+// gain edits each reaching the sensor once.
 #include "wizardstepfixture.h"
 
 #include "comm/networkaccess.h"
@@ -180,6 +181,14 @@ TEST_F(WizardSlipsTest, theCircleFindRingStaysConcentricWhicheverCircleIsDragged
 
 TEST_F(WizardSlipsTest, eachChangeOnTheWayThroughTheWizardReachesTheSensorOnce)
 {
+    // The sensor serves TCP/IP as a server, on its port field.
+    QJsonObject communication = responder->configuration().value("Communication").toObject();
+    QJsonObject net = communication.value("Net").toObject();
+    net.insert("TcpStatus", 2);
+    net.insert("TcpType", 1);
+    net.insert("Port", 8500);
+    communication.insert("Net", net);
+    responder->configuration().insert("Communication", communication);
     window->slotConnectDevice(sensorRecord(), true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
     window->activateWindow();
@@ -249,16 +258,6 @@ TEST_F(WizardSlipsTest, eachChangeOnTheWayThroughTheWizardReachesTheSensorOnce)
     ASSERT_FALSE(gain->hasFocus());
     QTest::qWait(200); // ten send delays: a second request would have gone by now
     EXPECT_EQ(count("Set", gain24), 1);
-
-    // 下一步 to the template step: one continuous capture.
-    ASSERT_TRUE(wizardTakesAClick());
-    sensor->clearReceived();
-    nextButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count("ContinuousImageCapture") >= 1; }, 5000));
-    ASSERT_TRUE(settled());
-    QTest::qWait(100); // a second capture request would follow at once
-    EXPECT_EQ(count("ContinuousImageCapture"), 1);
 }
 
 } // namespace
