@@ -258,6 +258,19 @@ TEST_F(WizardSlipsTest, eachChangeOnTheWayThroughTheWizardReachesTheSensorOnce)
     ASSERT_FALSE(gain->hasFocus());
     QTest::qWait(200); // ten send delays: a second request would have gone by now
     EXPECT_EQ(count("Set", gain24), 1);
+
+    // 下一步 to the template step: one continuous capture.
+    ASSERT_TRUE(wizardTakesAClick());
+    sensor->clearReceived();
+    nextButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("ContinuousImageCapture") >= 1; }, 5000));
+    ASSERT_TRUE(settled());
+    QTest::qWait(100); // a second capture request would follow at once
+    QStringList orders;
+    for (const emulator::ReceivedMessage &message : sensor->received())
+        orders << message.json.value("Order").toString();
+    EXPECT_EQ(count("ContinuousImageCapture"), 1) << orders.join(',').toStdString();
 }
 
 } // namespace
