@@ -204,9 +204,10 @@ TEST_F(WizardSlipsTest, eachChangeOnTheWayThroughTheWizardReachesTheSensorOnce)
         return found;
     };
 
-    // The communication settings: a port typed, confirmed with Enter, and the dialog closed by its button.
+    // The communication settings: a port typed, confirmed with Enter, Tab to the next field, and the dialog closed.
     sensor->clearReceived();
     int dialogs = 0;
+    bool leftThePort = false;
     answer = [&](const ModalRequest &request) {
         auto *settings = qobject_cast<CommunicationSettingPage *>(request.dialog);
         if (!settings)
@@ -222,20 +223,30 @@ TEST_F(WizardSlipsTest, eachChangeOnTheWayThroughTheWizardReachesTheSensorOnce)
         port->selectAll();
         QTest::keyClicks(port, "8601");
         QTest::keyClick(port, Qt::Key_Return);
+        QTest::keyClick(port, Qt::Key_Tab); // on to the next field
+        leftThePort = !port->hasFocus();
         QTest::mouseClick(settings->findChild<QPushButton *>("pb_close"), Qt::LeftButton);
         return settings->result();
     };
     window->findChild<QPushButton *>("pushButton_CommuniSetting")->click();
     ASSERT_EQ(dialogs, 1) << boxes.join('|').toStdString();
+    ASSERT_TRUE(leftThePort);
     const QString port8601 = QStringLiteral("\"Port\":8601");
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("CommuniSet", port8601) >= 1; }, 5000))
         << boxes.join('|').toStdString();
-    ASSERT_TRUE(settled());
-    QTest::qWait(100); // a second request would follow at once
-    EXPECT_EQ(count("CommuniSet", port8601), 1);
+    // The user is back in the main window: the closed dialog's field has lost the focus too.
     answer = nullptr;
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(settled());
+    QTest::qWait(100); // a second request would follow at once
+    QStringList sets;
+    for (const QJsonObject &message : sensor->receivedWithOrder("CommuniSet"))
+        sets << QString::fromUtf8(
+            QJsonDocument(message.value("Communication").toObject()).toJson(QJsonDocument::Compact));
+    // Besides it only the active protocol's status, which the dialog sends as it opens.
+    EXPECT_EQ(count("CommuniSet", port8601), 1) << sets.join(' ').toStdString();
+    EXPECT_LE(sets.size(), 2) << sets.join(' ').toStdString();
 
     // The camera step: a gain typed, confirmed with Enter, and the field left.
     inWorkspace<QPushButton>("pushButton_edit_project")->click();
