@@ -58,10 +58,12 @@ double MainFormBranding::showLogo(const QImage &image)
 
 void MainFormBranding::readVersionFile()
 {
-    const Utils::JsonObjectRead read
-        = Utils::readJsonObjectFile(QStringLiteral("%1/version.json").arg(core::programFolder()));
+    const QString path = QStringLiteral("%1/version.json").arg(core::programFolder());
+    const Utils::JsonObjectRead read = Utils::readJsonObjectFile(path);
     if (read.failure == Utils::JsonObjectRead::OpenFailed) {
-        qDebug() << "Failed to open JSON file:" << read.errorText;
+        // The version file is optional: only one that is there and unreadable is worth a line.
+        if (QFile::exists(path))
+            qDebug() << "Failed to open JSON file:" << read.errorText;
         return;
     }
     if (read.failure == Utils::JsonObjectRead::ParseFailed) {

@@ -157,6 +157,31 @@ void CommunicationSettingPage::initForm()
     } };
 }
 
+namespace {
+
+// Enter and the focus leaving afterwards both end an edit: the second end of an edit not touched
+// since brings no change to send.
+bool repeatsTheLastEnd(QLineEdit *edit)
+{
+    const char *const endedWith = "textAtLastEnd";
+    const QVariant last = edit->property(endedWith);
+    if (!edit->isModified() && last.isValid() && last.toString() == edit->text())
+        return true;
+    edit->setModified(false);
+    edit->setProperty(endedWith, edit->text());
+    return false;
+}
+
+template<typename Slot> void connectEditEnd(CommunicationSettingPage *page, QLineEdit *edit, Slot slot)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, page, [page, edit, slot] {
+        if (!repeatsTheLastEnd(edit))
+            (page->*slot)();
+    });
+}
+
+} // namespace
+
 void CommunicationSettingPage::initConnections()
 {
     using Page = CommunicationSettingPage;
@@ -164,7 +189,7 @@ void CommunicationSettingPage::initConnections()
     connect(ui->pb_close, &QPushButton::clicked, this, [this] { done(0); });
     connect(ui->combobox_tcp_type, qOverload<int>(&QComboBox::currentIndexChanged), this, &Page::OnTcpTypeChanged);
     for (QLineEdit *edit : { ui->lineedit_link_ip, ui->lineedit_tcp_port })
-        connect(edit, &QLineEdit::editingFinished, this, &Page::sendTcpLinkParams);
+        connectEditEnd(this, edit, &Page::sendTcpLinkParams);
     connect(ui->radioButton_tcp_filter_char, &QRadioButton::clicked, this, &Page::OnRadioButtonTcpFilterCharChanged);
     for (const TextGroup &group : m_groups) {
         connect(group.start.combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -173,12 +198,12 @@ void CommunicationSettingPage::initConnections()
                 &Page::OnEndCharComboboxChanged);
         connect(group.ack, &QRadioButton::clicked, this, &Page::OnRadioButtonReturnACKChanged);
         connect(group.start.edit, &QLineEdit::textChanged, this, &Page::OnLineEditStartInputTextChanged);
-        connect(group.start.edit, &QLineEdit::editingFinished, this, &Page::OnLineEditStartInputChanged);
+        connectEditEnd(this, group.start.edit, &Page::OnLineEditStartInputChanged);
         connect(group.end.edit, &QLineEdit::textChanged, this, &Page::OnLineEditEndOutputTextChanged);
-        connect(group.end.edit, &QLineEdit::editingFinished, this, &Page::OnLineEditEndOutputChanged);
+        connectEditEnd(this, group.end.edit, &Page::OnLineEditEndOutputChanged);
     }
     for (QLineEdit *edit : { ui->lineEdit_modbus_tcp_ack_addr, ui->lineEdit_modbus_tcp_ack_len })
-        connect(edit, &QLineEdit::editingFinished, this, &Page::OnLineEditAckParamChanged);
+        connectEditEnd(this, edit, &Page::OnLineEditAckParamChanged);
 
     for (QComboBox *combo : { ui->combobox_modbus_tcp_type, ui->comboBox_modbusTcp_ctrl_addrtype,
                               ui->comboBox_modbusTcp_status_addrtype, ui->comboBox_modbusTcp_plcout_addrtype })
@@ -186,7 +211,7 @@ void CommunicationSettingPage::initConnections()
     for (QLineEdit *edit : { ui->lineEdit_tcp_server_ip, ui->lineEdit_tcp_server_port, ui->lineEdit_tcp_device_id,
                              ui->lineEdit_tcp_trans_addr, ui->lineEdit_tcp_trans_length, ui->lineEdit_tcp_trig_addr,
                              ui->lineEdit_tcp_trig_length })
-        connect(edit, &QLineEdit::editingFinished, this, &Page::sendModbusTcpParams);
+        connectEditEnd(this, edit, &Page::sendModbusTcpParams);
     connect(ui->radioButton_modbusTcpByteswap, &QRadioButton::clicked, this, &Page::sendModbusTcpParams);
     for (QSpinBox *spin :
          { ui->spinBox_modbusTcp_ctrl_shift, ui->spinBox_modbusTcp_ctrl_len, ui->spinBox_modbusTcp_status_shift,
@@ -201,22 +226,22 @@ void CommunicationSettingPage::initConnections()
     for (QLineEdit *edit :
          { ui->lineEdit_fins_plcip, ui->lineEdit_fins_port, ui->lineEdit_fins_nodeAddr, ui->lineEdit_fins_DMAddr,
            ui->lineEdit_fins_DMLen, ui->lineEdit_fins_ctrlAddr, ui->lineEdit_fins_statusAddr })
-        connect(edit, &QLineEdit::editingFinished, this, &Page::sendFinsParams);
+        connectEditEnd(this, edit, &Page::sendFinsParams);
     for (QComboBox *combo : { ui->comboBox_fins_ctrlType, ui->comboBox_fins_TcpUdp })
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &Page::sendFinsParams);
 
     for (QLineEdit *edit :
          { ui->lineEdit_mc_trigAddr, ui->lineEdit_mc_trigLength, ui->lineEdit_mc_transAddr, ui->lineEdit_mc_transLength,
            ui->lineEdit_mc_serverIP, ui->lineEdit_mc_serverPort, ui->lineEdit_mc_networkID, ui->lineEdit_mc_stationID })
-        connect(edit, &QLineEdit::editingFinished, this, &Page::sendMcParams);
+        connectEditEnd(this, edit, &Page::sendMcParams);
 
     for (QLineEdit *edit : { ui->lineEdit_profinetName, ui->lineEdit_profinetBuffer, ui->lineEdit_profinetTimeout })
-        connect(edit, &QLineEdit::editingFinished, this, &Page::sendProfinetParams);
+        connectEditEnd(this, edit, &Page::sendProfinetParams);
 
     for (QLineEdit *edit :
          { ui->lineEdit_serial_device_id, ui->lineEdit_serial_trig_addr, ui->lineEdit_serial_trig_length,
            ui->lineEdit_serial_trans_addr, ui->lineEdit_serial_trans_length })
-        connect(edit, &QLineEdit::editingFinished, this, &Page::sendModbusRtuParams);
+        connectEditEnd(this, edit, &Page::sendModbusRtuParams);
     connect(ui->comboBox_modbusRtuCs, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Page::sendModbusRtuParams);
     connect(ui->radioButton_modbusRtuByteswap, &QRadioButton::clicked, this, &Page::sendModbusRtuParams);

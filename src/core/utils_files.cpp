@@ -130,7 +130,9 @@ QJsonObject Utils::readJsonFile(const QString &path)
     case JsonObjectRead::None:
         break;
     case JsonObjectRead::OpenFailed:
-        qDebug().noquote() << QStringLiteral("Failed to open JSON file: ") + read.errorText;
+        // A file that is not there yet (a first start) reads as empty without a word.
+        if (QFileInfo::exists(path))
+            qDebug().noquote() << QStringLiteral("Failed to open JSON file: ") + read.errorText;
         break;
     case JsonObjectRead::ParseFailed:
         qDebug().noquote() << QStringLiteral("Failed to parse JSON data: ") + read.errorText;

@@ -32,8 +32,9 @@ EquipmentInfo EquipmentInfo::fromDiscoveryReply(const QJsonObject &reply)
     info.m_type = text(K::Type);
     info.m_realType = text(K::realType);
     info.m_modelDetail = content.value(XEnum::toQString(XEnum::DeviceInfoKey::ModelDetail)).toString();
-    // The list compares this with its own translated text, so it is translated the same way.
-    info.m_connectText = QCoreApplication::translate("FormEquipmentlist", "连接");
+    // The list compares this with its own translated text: the same words, in a context of this library's own so
+    // that the program's combined translations hold each message once.
+    info.m_connectText = QCoreApplication::translate("EquipmentInfo", "连接");
     info.m_age = 0;
     info.m_connectable = true;
     info.m_abnormal = false;

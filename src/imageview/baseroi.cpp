@@ -261,7 +261,15 @@ void BaseRoi::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         if (m_editStatus == RoiEditNormal)
             m_drag.setMoved(true);
         if (m_drag.dragsItself()) {
-            const QGraphicsItem *parent = parentItem();
+            QGraphicsItem *parent = parentItem();
+            if (movesOnlyWithParent()) {
+                const QGraphicsItem *outer = parent->parentItem();
+                const QPointF step = outer
+                    ? outer->mapFromScene(event->scenePos()) - outer->mapFromScene(event->lastScenePos())
+                    : event->scenePos() - event->lastScenePos();
+                parent->setPos(parent->pos() + step);
+                return;
+            }
             setPos(pos() + parent->mapFromScene(event->scenePos()) - parent->mapFromScene(event->lastScenePos()));
             return;
         }
@@ -273,6 +281,12 @@ void BaseRoi::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_editStatus == RoiEditNormal && m_drag.moved()) {
         m_drag.setMoved(false);
+        if (movesOnlyWithParent()) {
+            if (auto *parentRoi = dynamic_cast<BaseRoi *>(parentItem())) {
+                parentRoi->notifyChanged();
+                parentRoi->m_drag.recordChild(this, scenePos());
+            }
+        }
         notifyChanged();
         if (auto *parentRoi = dynamic_cast<BaseRoi *>(parentItem()))
             parentRoi->m_drag.recordChild(this, scenePos());
@@ -317,6 +331,8 @@ QVariant BaseRoi::itemChange(GraphicsItemChange change, const QVariant &value)
 QPointF BaseRoi::positionChange(const QPointF &proposed)
 {
     if (!std::isfinite(proposed.x()) || !std::isfinite(proposed.y()))
+        return pos();
+    if (movesOnlyWithParent())
         return pos();
     const QPainterPath moved = shape().translated(proposed);
     QGraphicsItem *parent = parentItem();

@@ -49,6 +49,9 @@ public:
     virtual double getAngle() { return 0.0; }
     virtual QLineF getTopEdge() { return QLineF(); }
     virtual void updateEdgeLines(bool) { }
+    // True for an inner item that must keep its place in its parent: a drag of it moves the parent,
+    // and no move of its own is taken.
+    virtual bool movesOnlyWithParent() const { return false; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

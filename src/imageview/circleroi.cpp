@@ -4,6 +4,7 @@
 #include "imageview/controlitem.h"
 #include "imageview/roiitemhost.h"
 #include "imageview/roirecord.h"
+#include "model/xenum.h"
 
 #include <cmath>
 
@@ -14,6 +15,13 @@ QPainterPath circlePath(const QPointF &centre, double radius)
     QPainterPath path;
     path.addEllipse(centre, radius, radius);
     return path;
+}
+
+// The tools that search the ring between their tool circle and its exclude circle.
+bool searchesARing(const QString &toolType)
+{
+    return toolType == XEnum::toQString(XEnum::ToolType::ShapeFindCircle)
+        || toolType == XEnum::toQString(XEnum::ToolType::CircleCorrect);
 }
 
 } // namespace
@@ -76,4 +84,10 @@ XStruct::RoiData CircleRoi::getRoiData()
     record.shapeParams[1] = centre.y();
     record.shapeParams[2] = double(float(m_radius));
     return record;
+}
+
+bool CircleRoi::movesOnlyWithParent() const
+{
+    const XStruct::DrawRoiParam param = drawParam();
+    return param.isExclude && searchesARing(param.algType) && dynamic_cast<const CircleRoi *>(parentItem());
 }

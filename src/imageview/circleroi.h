@@ -16,6 +16,8 @@ public:
     bool isOutOfSizeRange() override;
     double getAngle() override;
     QLineF getTopEdge() override;
+    // The exclude circle of a tool that searches the ring between it and its tool circle.
+    bool movesOnlyWithParent() const override;
 
     QPointF center() const { return m_center; }
     double radius() const { return m_radius; }

@@ -194,10 +194,14 @@ void MZOutputMidWare::refreshView(int edge)
         data = m_ctrlPtr->displayFormatView().data();
     QLOG_DEBUG() << "nlohmann::json formatViewJson: " << QString::fromStdString(dravel::om::formatViewDataToText(data));
     const std::vector<dravel::om::ToolItem> items = getRealTimeToolItems(true);
+    // The three device lists below share one question to the group's members.
+    if (deviceIsGroupHost())
+        m_groupViewsOfRefresh = queryGroupFormatViewData();
     const dravel::om::DeviceData deviceData = getRealTimeDeviceOfDeviceData(items);
     const dravel::om::OutputFormatData outputFormatData = getRealTimeDeviceOfOutputFormatData(items);
     const dravel::om::ExtensionToolData extensionToolData = getRealTimeDeviceOfExtensionToolData(items);
     const dravel::om::CompensationViewData compensationViewData = getRealTimeDeviceOfCompensationViewData(items);
+    m_groupViewsOfRefresh.reset();
     const dravel::om::StateViewData okTemplate = getRealTimeStateViewData(true);
     const dravel::om::StateViewData ngTemplate = getRealTimeStateViewData(false);
     m_calibConf = m_configData->currentProjectConfig().Calibration;

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -127,6 +128,8 @@ private:
     static QString transformRefusal(const dravel::om::CompensationTransformData &inputs);
 
     int m_groupQueryTimeoutMs = 1000;
+    // The group members' configurations asked for once per refresh of the view, held while it runs.
+    std::optional<std::unordered_map<std::string, dravel::om::FormatViewData>> m_groupViewsOfRefresh;
     const std::string localDeviceId = "00000000";
     int figureLocateTargetCount = 1;
     QPointer<DeviceWorkspace> m_equipment;

@@ -101,7 +101,9 @@ std::vector<om::DeviceTools> MZOutputMidWare::deviceList(const std::vector<om::T
     std::vector<om::DeviceTools> devices { om::DeviceTools { localDeviceId, items, false } };
     if (!deviceIsGroupHost())
         return devices;
-    for (const auto &[address, member] : queryGroupFormatViewData()) {
+    const std::unordered_map<std::string, om::FormatViewData> members
+        = m_groupViewsOfRefresh ? *m_groupViewsOfRefresh : queryGroupFormatViewData();
+    for (const auto &[address, member] : members) {
         if (address == localDeviceId || member.deviceData.devices.empty())
             continue;
         om::DeviceTools entry = member.deviceData.devices.front();

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace dravel::om {
 
@@ -278,12 +279,13 @@ void CustomWidget::addSourceFromMenu(QAction *action)
     source.sourceToolName = fixed ? std::string() : action->property("attrName").toString().toStdString();
     source.subItemIndex = action->property("subitem_index").toInt();
     source.coordinateIndex = action->property("coordinate_type").toInt();
+    const std::string number = source.customNumber;
+    const QString label = QStringLiteral("<%1>%2").arg(QString::fromStdString(source.toolName),
+                                                       QString::fromStdString(source.sourceToolName));
+    const QString uuid = QString::fromStdString(source.uuid);
     if (validSortingIndex(index))
-        m_sortings[index - 1].sourceList.append(source);
-    addSourceRow(fixed, source.customNumber,
-                 QStringLiteral("<%1>%2").arg(QString::fromStdString(source.toolName),
-                                              QString::fromStdString(source.sourceToolName)),
-                 QString::fromStdString(source.uuid), index);
+        m_sortings[index - 1].sourceList.append(std::move(source));
+    addSourceRow(fixed, number, label, uuid, index);
 }
 
 void CustomWidget::addSourceRow(bool fixedValue, const std::string &customNumber, const QString &text,
@@ -428,13 +430,15 @@ void CustomWidget::purgeNumberSortingSources()
     const std::vector<ToolItem> noTools;
     const std::vector<ToolItem> &tools = toolList() ? *toolList() : noTools;
     for (NumberSortingData &sorting : m_data->listNumberSortingData) {
-        QVector<NumberSortingSource> kept;
-        for (const NumberSortingSource &source : qAsConst(sorting.sourceList)) {
-            if (std::any_of(tools.begin(), tools.end(),
-                            [&source](const ToolItem &tool) { return tool.uuid == source.toolUuid; }))
-                kept.append(source);
-        }
-        sorting.sourceList = kept;
+        // Removed in place: no source is copied.
+        QVector<NumberSortingSource> &sources = sorting.sourceList;
+        sources.erase(std::remove_if(sources.begin(), sources.end(),
+                                     [&tools](const NumberSortingSource &source) {
+                                         return std::none_of(
+                                             tools.begin(), tools.end(),
+                                             [&source](const ToolItem &tool) { return tool.uuid == source.toolUuid; });
+                                     }),
+                      sources.end());
     }
 }
 

@@ -38,7 +38,7 @@ const int IconQuestion = 2;
 const int ButtonsOk = 0;
 const int ButtonsClose = 2;
 const int ButtonsRegister = 7; // "确定", "取消", "导入其他图像"
-const int ButtonsDelete = 8; // "删除模板及工具", "取消", "仅删除模板图"
+const int ButtonsDelete = 8; // "仅删除模板图" (the default), "取消", "删除模板及工具"
 
 // What DrvMessageBox::showQuestion returns for each button.
 const int AnswerOk = 2;
@@ -315,9 +315,9 @@ void TemplateSettingPage::deleteTemplate(int tileNumber, bool ask)
                 + QStringLiteral("\n\n") + tr("确认删除当前模板图？");
             const int answer
                 = DrvMessageBox::showQuestion(m_workspace->messageParent(), text, IconQuestion, ButtonsDelete);
-            if (answer == AnswerThird)
+            if (answer == AnswerOk)
                 onlyPicture = true;
-            else if (answer != AnswerOk)
+            else if (answer != AnswerThird)
                 return;
         }
     }

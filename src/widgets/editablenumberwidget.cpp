@@ -94,6 +94,13 @@ void EditableNumberWidget::slotEditFinished()
 {
     bool ok = false;
     const int typed = m_pEdit->text().toInt(&ok, 10);
+    // Enter and the focus leaving afterwards both end the edit: an edit confirmed once and not
+    // touched since is no new value.
+    if (!m_pEdit->isModified() && (!ok || typed == m_value)) {
+        showValue();
+        return;
+    }
+    m_pEdit->setModified(false);
     setValue(ok ? typed : m_value);
     Q_EMIT signalValueChanged(m_value);
     Q_EMIT signalValueFinished(m_value);

@@ -136,10 +136,13 @@ void MessageBox::setButtonType(int buttons)
         set(ui->pbFunc, tr("导入其他图像"));
         break;
     case 8:
-        set(ui->pbOK, tr("删除模板及工具"));
+        // The accented default keeps the tools; losing them takes the plain button.
+        set(ui->pbOK, tr("仅删除模板图"));
         set(ui->pbCancel, tr("取消"));
-        set(ui->pbThrid, tr("仅删除模板图"));
+        set(ui->pbThrid, tr("删除模板及工具"));
         ui->pbFunc->hide();
+        ui->pbOK->setDefault(true);
+        ui->pbOK->setFocus(Qt::OtherFocusReason);
         break;
     default:
         ui->pbOK->show();

@@ -102,6 +102,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The board check alone, without resuming the live picture.
+    bool calibrationBoardAccepted();
     void resetGamma();
     void onLightsChanged();
     void showToast(const QString &text, int timeoutMs);

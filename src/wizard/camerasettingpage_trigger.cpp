@@ -78,6 +78,14 @@ XStruct::CalibrationConfig CameraSettingPage::getCalibrationConfig()
 
 bool CameraSettingPage::checkCalibrationParams()
 {
+    if (!calibrationBoardAccepted())
+        return false;
+    m_equipment->requestImageCapture();
+    return true;
+}
+
+bool CameraSettingPage::calibrationBoardAccepted()
+{
     if (!m_equipment)
         return false;
     const int rows = ui->lineEdit_calibration_length->text().toInt();
@@ -97,7 +105,6 @@ bool CameraSettingPage::checkCalibrationParams()
     }
     ui->pushButton_preview_calibration->setText(tr("预览矫正"));
     ui->pushButton_run_calibration->setEnabled(true);
-    m_equipment->requestImageCapture();
     return true;
 }
 
@@ -133,5 +140,7 @@ bool CameraSettingPage::checkSettings()
         showToast(error, 3000);
         return false;
     }
-    return checkCalibrationParams();
+    // Whoever goes on from here resumes the live picture (the template step does): a capture here
+    // would be a second request.
+    return calibrationBoardAccepted();
 }

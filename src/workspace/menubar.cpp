@@ -198,6 +198,8 @@ void MenuBar::onTitleButtonClicked()
     if (!ui->lineEdit_title_text->isEnabled()) {
         ui->lineEdit_title_text->setEnabled(true);
         ui->pushButton_title_icon->setChecked(true);
+        ui->lineEdit_title_text->setFocus(Qt::MouseFocusReason);
+        ui->lineEdit_title_text->end(false);
         return;
     }
     commitTitle();

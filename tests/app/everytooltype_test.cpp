@@ -277,8 +277,9 @@ TEST_P(EveryEditOnlyToolTest, itsRowOpensItsPageWhoseChangedToolIsTestedListedAn
     confirm->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0 || wizard->currentStep() == 1; }, 5000))
         << boxes.join('|').toStdString();
-    if (wizard->currentStep() == 1)
+    if (wizard->currentStep() == 1) {
         ASSERT_NE(toTheToolList(), nullptr) << boxes.join('|').toStdString();
+    }
     EXPECT_TRUE(listed(tools, uuid));
 
     // "完成" sends the changed tool.

@@ -75,16 +75,18 @@ protected:
                     continue;
                 ++imageToolbars;
                 EXPECT_EQ(cutInBar(bar).join('\n').toStdString(), "") << at;
-                if (oneImageToolbarRow)
+                if (oneImageToolbarRow) {
                     EXPECT_EQ(bar->height(), 40) << at;
+                }
                 auto *badge = bar->parentWidget()->findChild<QLabel *>(QStringLiteral("ImageView_OK_NG"));
                 ASSERT_NE(badge, nullptr) << at;
                 EXPECT_GT(badge->y(), bar->geometry().bottom()) << at << ": the result badge lies over the tool bar";
             }
             EXPECT_EQ(imageToolbars, 1) << at;
             for (QWidget *saveBar : window->findChildren<QWidget *>(QStringLiteral("MenuBar"))) {
-                if (saveBar->isVisible())
+                if (saveBar->isVisible()) {
                     EXPECT_EQ(cutInBar(saveBar).join('\n').toStdString(), "") << at;
+                }
             }
             const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
             if (!gallery.isEmpty()) {

@@ -290,8 +290,9 @@ TEST_F(CalibrationHandlerTest, stoppingTheThreadEndsEitherWaitAtOnceWithoutAnAns
         sensor->clearReceived();
         run(settings());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("CalibrationTransfer").isEmpty(); }, 5000));
-        if (pictureWait)
+        if (pictureWait) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return images->reads() > 0; }, 5000)) << "the picture wait begins";
+        }
         EXPECT_TRUE(stopWorker());
         QTest::qWait(50); // a stopped worker answers nothing within this time
         EXPECT_EQ(answers->count(), 0);

@@ -90,8 +90,9 @@ TEST(JsonParse, theDepthCheckOfTheOtherReadersRefusesOnlyDeepNesting)
     for (const auto &c : cases) {
         const QString error = core::jsonDepthError(c.text.constData(), std::size_t(c.text.size()));
         EXPECT_EQ(error.isEmpty(), !c.refused) << c.text.left(80).constData() << ": " << error.toStdString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(error, QStringLiteral("nesting deeper than 64"));
+        }
     }
 }
 

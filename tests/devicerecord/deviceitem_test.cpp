@@ -62,7 +62,7 @@ TEST_F(DeviceItemTest, newTileIsOfflineWithoutPictureOrButton)
     EXPECT_EQ(item.status(), 7);
     EXPECT_EQ(item.height(), 40);
     const QLabel *picture = item.findChild<QLabel *>("label_pic");
-    EXPECT_TRUE(!picture->pixmap() || picture->pixmap()->isNull());
+    EXPECT_TRUE(picture->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_TRUE(item.findChild<QPushButton *>("pushButton_connect")->isHidden());
     EXPECT_TRUE(item.testAttribute(Qt::WA_StyledBackground));
     EXPECT_EQ(item.property("widget_type").toString(), "monitor");
@@ -87,9 +87,9 @@ TEST_F(DeviceItemTest, statusChoosesPicturesAndWhetherTheButtonWorks)
     for (const auto &c : cases) {
         item.setStatus(c.code);
         EXPECT_EQ(item.status(), c.code);
-        const QPixmap *shown = item.findChild<QLabel *>("label_pic")->pixmap();
-        ASSERT_TRUE(shown && !shown->isNull()) << c.code;
-        EXPECT_EQ(shown->toImage(), pictureOf(c.camera)) << c.code;
+        const QPixmap shown = item.findChild<QLabel *>("label_pic")->pixmap(Qt::ReturnByValue);
+        ASSERT_FALSE(shown.isNull()) << c.code;
+        EXPECT_EQ(shown.toImage(), pictureOf(c.camera)) << c.code;
         const QPushButton *button = item.findChild<QPushButton *>("pushButton_connect");
         EXPECT_EQ(button->icon().pixmap(24).toImage(),
                   QIcon(":/image/resources/image/DeviceArea/" + c.button).pixmap(24).toImage())

@@ -104,7 +104,7 @@ TEST_F(GroupingDialogTest, standaloneSensorOffersTheOthersAndRefusesMoreThanTwoM
 
 TEST_F(GroupingDialogTest, hostListsItsConnectedMembersFirstAndTicked)
 {
-    const Group host { "G1", 0, 1, true };
+    const Group host { "G1", 0, 1, true, QString() };
     open(sensor(1, host),
          { sensor(1, host), sensor(3, { "G1", 2, 1, false, "192.0.2.11" }), sensor(4),
            sensor(2, { "G1", 1, 1, false, "192.0.2.11" }) });
@@ -115,7 +115,7 @@ TEST_F(GroupingDialogTest, hostListsItsConnectedMembersFirstAndTicked)
 
 TEST_F(GroupingDialogTest, memberOpenedFromItsRowMayOnlyLeaveTheGroup)
 {
-    const Group host { "EX1", 0, 1, true };
+    const Group host { "EX1", 0, 1, true, QString() };
     const EquipmentInfo member = sensor(2, { "EX1", 1, 1, false, "192.0.2.11" });
     open(member, { sensor(1, host), member, sensor(3, { "EX1", 2, 1, false, "192.0.2.11" }), sensor(4) });
     EXPECT_TRUE(dialog->isFromMember());

@@ -60,6 +60,57 @@ TEST_F(RoiBase, excludeAreaStaysInsideItsToolRoiAndMovesWithIt)
     EXPECT_EQ(excludeChanged.count(), 3); // the exclude area moved along: it reports once on the tool's release
 }
 
+TEST_F(RoiBase, theRingOfACircleSearchMovesAsOneWhicheverCircleIsDragged)
+{
+    struct Case
+    {
+        const char *tool;
+        QPointF excludeCentre; // as the record has it
+        bool ring;
+    };
+    const Case cases[] = {
+        { "ShapeFindCircle", { 320, 240 }, true },
+        { "CircleCorrect", { 320, 240 }, true },
+        { "ShapeFindCircle", { 350, 255 }, true }, // two centres as they came: kept
+        { "BlobCounter", { 320, 240 }, false }, // an exclude circle of its own anywhere in the tool circle
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tool);
+        auto *tool = add(new CircleRoi(320, 240, 200), kind(QLatin1String(c.tool)));
+        auto *exclude = add(new CircleRoi(c.excludeCentre.x(), c.excludeCentre.y(), 100),
+                            kind(QLatin1String(c.tool), false, true));
+        tool->addToGroup(exclude);
+        const QPointF offset = c.excludeCentre - QPointF(320, 240);
+        auto centre = [](CircleRoi *circle) {
+            const XStruct::RoiData r = circle->getRoiData();
+            return QPointF(r.shapeParams[0], r.shapeParams[1]);
+        };
+        EXPECT_EQ(centre(exclude), c.excludeCentre);
+        QSignalSpy toolChanged(tool, &BaseRoi::signalChanged);
+        QSignalSpy excludeChanged(exclude, &BaseRoi::signalChanged);
+
+        // The exclude circle grabbed inside it and dragged by (30, 10).
+        drag(c.excludeCentre + QPointF(40, 0), c.excludeCentre + QPointF(70, 10));
+        if (c.ring) {
+            EXPECT_EQ(centre(tool), QPointF(350, 250));
+            EXPECT_EQ(centre(exclude), QPointF(350, 250) + offset);
+            EXPECT_EQ(toolChanged.count(), 1);
+        } else {
+            EXPECT_EQ(centre(tool), QPointF(320, 240));
+            EXPECT_EQ(centre(exclude), c.excludeCentre + QPointF(30, 10));
+        }
+        EXPECT_EQ(excludeChanged.count(), 1);
+
+        // The tool circle dragged between the two radii takes the exclude circle along.
+        const QPointF toolAt = centre(tool);
+        const QPointF excludeAt = centre(exclude);
+        drag(toolAt + QPointF(150, 0), toolAt + QPointF(130, -20));
+        EXPECT_EQ(centre(tool), toolAt + QPointF(-20, -20));
+        EXPECT_EQ(centre(exclude), excludeAt + QPointF(-20, -20));
+        delete tool;
+    }
+}
+
 TEST_F(RoiBase, toolRoiKeepsItsPlaceWhenItsSearchRoiIsDraggedUnlessLocked)
 {
     RectangleRoi *search = rect(50, 50, 500, 350, kind("FigureDetect", true));

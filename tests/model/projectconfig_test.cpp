@@ -68,8 +68,9 @@ TEST(ProjectConfigTools, aTemplatesToolsAreThoseOfItsFirstElementAndOneToolIsFou
         EXPECT_EQ(tools ? tools->size() : -1, c.toolCount);
         const XStruct::ToolData *found = config.findTool(c.templateUuid, c.toolUuid);
         ASSERT_EQ(found != nullptr, c.foundName != nullptr);
-        if (found)
+        if (found) {
             EXPECT_EQ(found->Name, c.foundName);
+        }
 
         ProjectConfig writable = config;
         EXPECT_EQ(writable.toolsOf(c.templateUuid) != nullptr, tools != nullptr);

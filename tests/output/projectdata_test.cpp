@@ -169,6 +169,26 @@ TEST_F(OutputPageTest, aGroupHostListsEachMembersFirstDeviceAndItsMeasures)
     EXPECT_TRUE(page->queryGroupFormatViewData().empty());
 }
 
+TEST_F(OutputPageTest, aRefreshOfAGroupHostsViewAsksItsMembersOnce)
+{
+    makeLinkedPage(true);
+    page->setGroupQueryTimeoutForTesting(300);
+    om::FormatViewData member = om::FormatView::makeDefault().data();
+    member.deviceData.devices = { om::DeviceTools { "192.0.2.21", { om::ToolItem() }, false } };
+    responder->setGroupOutputConfigs(QJsonArray { QJsonObject {
+        { "ip", "192.0.2.21" }, { "string", QString::fromStdString(om::formatViewDataToText(member)) } } });
+    setProjectTools(project(), { projectTool("Detect", XEnum::ToolType::FigureDetect) });
+    page->refreshView(0);
+    EXPECT_EQ(sensor->receivedWithOrder("OutputConfig").size(), 1);
+    const om::FormatViewData shown = page->controller().displayFormatView().data();
+    ASSERT_EQ(shown.deviceData.devices.size(), 2u);
+    EXPECT_EQ(shown.deviceData.devices[1].devIP, "192.0.2.21");
+
+    // A later refresh asks again: the members may have changed.
+    page->refreshView(1);
+    EXPECT_EQ(sensor->receivedWithOrder("OutputConfig").size(), 2);
+}
+
 TEST_F(OutputPageTest, aLoneSensorIsNotAskedForGroupMembers)
 {
     makeLinkedPage(false);

@@ -279,7 +279,7 @@ TEST_F(TransformTest, compensationIconsNeedThreeSourcesAndATaughtPose)
     page->refreshView(0);
     const auto icon = [this](const char *name) {
         const QLabel *label = page->coordinateFilePanel()->findChild<QLabel *>(QLatin1String(name));
-        return label && label->pixmap() ? label->pixmap()->toImage() : QImage();
+        return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -170,7 +170,7 @@ TEST_F(ProjectOperationsTest, batchDeleteGoesOnAfterARefusalAndListsIt)
 {
     config->updateProjectIndex(projectEntry("{ghost}", "ghost", 3, 1765900400), true);
     page->findChild<QPushButton *>("pb_batch")->setChecked(true);
-    for (const QString &uuid : { "{p1}", "{ghost}", "{p5}" })
+    for (const char *uuid : { "{p1}", "{ghost}", "{p5}" })
         row(uuid)->setChecked(true);
     page->deleteSelected();
 

@@ -89,11 +89,11 @@ TEST(ProjectRowTest, showsProjectsAndEmptySlots)
         EXPECT_EQ(row.findChild<QPushButton *>("pb_outside_comm_switch")->text(), QString::fromUtf8(c.switchText));
         EXPECT_EQ(row.findChild<QPushButton *>("pb_set_current_project_use")->isVisibleTo(&row), c.buttons);
         EXPECT_EQ(row.findChild<QLabel *>("lb_project_last_modify_time")->text() == "-", !c.buttons);
-        const QPixmap *picture = row.findChild<QLabel *>("pic_current_templete_src")->pixmap();
-        const bool shown = picture && !picture->isNull();
+        const QPixmap picture = row.findChild<QLabel *>("pic_current_templete_src")->pixmap(Qt::ReturnByValue);
+        const bool shown = !picture.isNull();
         EXPECT_EQ(shown, c.picture != 0);
         if (shown) {
-            EXPECT_EQ(picture->toImage().allGray(), c.picture == 1);
+            EXPECT_EQ(picture.toImage().allGray(), c.picture == 1);
         }
     }
 }

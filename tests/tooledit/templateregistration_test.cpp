@@ -277,8 +277,8 @@ TEST_F(DeletionTest, answersDecideWhatGoesAndARefusalKeepsEverything)
     };
     const Case cases[] = {
         { "no tools: no question", false, -2, true, false },
-        { "template and tools", true, ButtonOk, true, false },
-        { "only the picture", true, ButtonThird, true, true },
+        { "template and tools", true, ButtonThird, true, false },
+        { "only the picture", true, ButtonOk, true, true },
         { "cancel", true, ButtonCancel, false, false },
     };
     for (const Case &c : cases) {
@@ -322,7 +322,7 @@ TEST_F(DeletionTest, refusedOrUnansweredDeletionKeepsTileAndProject)
 {
     registerWithTools({ toolOf("T1", 1) });
     const XStruct::ElementData before = project().TemplateList[0].ElementList[0];
-    answer = [](const ModalRequest &) { return ButtonOk; };
+    answer = [](const ModalRequest &) { return ButtonThird; };
     responder->setRefused("DeleteTemplateImage", 3, "busy");
     page->slotDeletePic(page->tiles().firstKey());
     EXPECT_EQ(boxes.last(), "删除模板失败");

@@ -151,7 +151,7 @@ TEST_F(PageTest, toolChoiceFollowsTheProjectTypeAndTheTemplatesTools)
     EXPECT_EQ(locate->currentText(), "图案定位");
     EXPECT_TRUE(child<QPushButton>("pb_locate_edit")->isEnabled());
     EXPECT_EQ(child<QLabel>("label_tool_description")->text(), "图案定位：通过图案匹配定位多个目标的位置、角度。");
-    EXPECT_FALSE(child<QLabel>("label_tool_image")->pixmap()->isNull());
+    EXPECT_FALSE(child<QLabel>("label_tool_image")->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(child<QLabel>("label_project_description")->text(),
               "方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。");
 

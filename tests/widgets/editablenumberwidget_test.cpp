@@ -110,7 +110,7 @@ TEST(EditableNumberWidget, finishedEditClampsOrRestoresAndReportsInOrder)
     }
 }
 
-TEST(EditableNumberWidget, focusLeavingTheEditEmitsBothValueSignals)
+TEST(EditableNumberWidget, anEditEndsOnceByEnterOrByTheFocusLeaving)
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -127,7 +127,22 @@ TEST(EditableNumberWidget, focusLeavingTheEditEmitsBothValueSignals)
 
     SignalLog log(*editor);
     other->setFocus();
-    EXPECT_EQ(log.events, QStringList({ "changed:7", "finished:7" }));
+    EXPECT_EQ(log.events, QStringList()) << "an untouched edit left is no new value";
+
+    // Typed and left: one value.
+    editOf(*editor)->setFocus();
+    QTest::keyClick(editOf(*editor), Qt::Key_Backspace);
+    QTest::keyClicks(editOf(*editor), "9");
+    other->setFocus();
+    EXPECT_EQ(log.events, QStringList({ "changed:9", "finished:9" }));
+
+    // Typed, confirmed with Enter and then left: still one value.
+    log.events.clear();
+    editOf(*editor)->setFocus();
+    QTest::keyClicks(editOf(*editor), "4");
+    QTest::keyClick(editOf(*editor), Qt::Key_Return);
+    other->setFocus();
+    EXPECT_EQ(log.events, QStringList({ "changed:94", "finished:94" }));
 }
 
 TEST(EditableNumberWidget, setValueClampsQuietlyExceptForOutRange)

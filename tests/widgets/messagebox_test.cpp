@@ -77,7 +77,7 @@ TEST(MessageBox, buttonSetsChooseTextsAndVisibility)
         { 5, { "pbCancel", "pbOK" }, { "跳过", "确定" } },
         { 6, { "pbCancel", "pbOK" }, { "确定", "查看详情" } },
         { 7, { "pbFunc", "pbCancel", "pbOK" }, { "导入其他图像", "取消", "确定" } },
-        { 8, { "pbCancel", "pbThrid", "pbOK" }, { "取消", "仅删除模板图", "删除模板及工具" } },
+        { 8, { "pbCancel", "pbThrid", "pbOK" }, { "取消", "删除模板及工具", "仅删除模板图" } },
         { 42, { "pbCancel", "pbThrid", "pbOK" }, { "Cancel", "不保存", "OK" } },
     };
     for (const Case &c : cases) {
@@ -132,6 +132,25 @@ TEST(MessageBox, buttonsEscAndCloseEndWithTheirResults)
         EXPECT_EQ(box.result(), c.expected) << c.how;
         EXPECT_FALSE(box.isVisible()) << c.how;
     }
+}
+
+TEST(MessageBox, enterAndTheAccentGoToTheDeletionThatKeepsTheTools)
+{
+    MessageBox box;
+    box.setButtonType(8);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QPushButton *keep = button(&box, "pbOK"); // the accented button of the style sheet
+    QPushButton *lose = button(&box, "pbThrid");
+    EXPECT_EQ(keep->text(), "仅删除模板图");
+    EXPECT_EQ(lose->text(), "删除模板及工具");
+    EXPECT_TRUE(keep->isDefault());
+    EXPECT_FALSE(lose->isDefault());
+    ASSERT_NE(box.focusWidget(), nullptr);
+    EXPECT_NE(box.focusWidget(), lose);
+    QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(box.result(), MessageBox::ResultOk);
+    EXPECT_EQ(DrvMessageBox::questionResult(box.result()), 2);
 }
 
 TEST(MessageBox, iconKindsPickPicturesOrHideTheIcon)

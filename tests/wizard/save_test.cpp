@@ -98,10 +98,13 @@ TEST_F(WizardTest, aNewProjectAsksToBecomeActiveOnlyWhenItIsTheOnlyOne)
         setSavableProject();
         config().setBackupProjectConfig(project());
         config().removeProjectIndex(ProjectUuid);
-        if (c.onlyProject)
+        if (c.onlyProject) {
             config().removeProjectIndex(QLatin1String(kavrin::emulator::DefaultProject::Uuid));
-        else
-            config().updateProjectIndexList({ ProjectIndex { QLatin1String(kavrin::emulator::DefaultProject::Uuid) } });
+        } else {
+            ProjectIndex defaultProject;
+            defaultProject.Uuid = QLatin1String(kavrin::emulator::DefaultProject::Uuid);
+            config().updateProjectIndexList({ defaultProject });
+        }
         config().setProjectModel(XEnum::ProjectModel::NewProject);
         answer = [&c](const ModalRequest &) { return c.answer; };
         sensor->clearReceived();

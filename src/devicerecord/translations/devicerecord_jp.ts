@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
-    <name>FormEquipmentlist</name>
+    <name>EquipmentInfo</name>
     <message>
         <source>连接</source>
         <translation>接続</translation>

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QTcpServer;
 class QTcpSocket;
@@ -64,6 +65,14 @@ struct ReceivedMessage
 // instead of json, byte for byte, whatever it holds (a sensor's own JSON writer may differ from Qt's).
 struct Reply
 {
+    Reply() = default;
+    // Not explicit: replies are written as braced lists.
+    Reply(QJsonObject json, QByteArray tail = QByteArray(), QByteArray text = QByteArray())
+        : json(std::move(json))
+        , tail(std::move(tail))
+        , text(std::move(text))
+    { }
+
     QJsonObject json;
     QByteArray tail;
     QByteArray text;
