@@ -4,6 +4,7 @@
 
 #include "app/appresources.h"
 #include "support/facecontrast.h"
+#include "widgets/controllook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@ inline bool applyAppStyleSheet()
     if (!file.open(QIODevice::ReadOnly))
         return false;
     qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    controllook::install(*qApp);
     return true;
 }
 
