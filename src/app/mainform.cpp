@@ -90,6 +90,7 @@ MainForm::MainForm(QWidget *parent)
     connect(framelessHelper(), &QFramelessHelper::maximizedChanged, this, [this](bool max) {
         ui->pb_max->setProperty("menu_type", max ? QStringLiteral("restore") : QStringLiteral("maxsize"));
         repolish(ui->pb_max);
+        nameMaximizeButton();
     });
     connect(ui->pb_close, &QPushButton::clicked, this, &MainForm::onCloseClicked);
     connect(ui->pb_mini, &QPushButton::clicked, framelessHelper(), &QFramelessHelper::showMinimized);
@@ -160,6 +161,17 @@ void MainForm::retranslateTexts()
     ui->pushButton_projectManager->setText(tr("方案管理"));
     ui->pushButton_CommuniSetting->setText(tr("通信设置"));
     ui->pushButton_image_save_setting->setText(tr("存图设置"));
+    // The title bar's own buttons show only icons: a screen reader says these.
+    ui->pb_help->setAccessibleName(tr("帮助"));
+    ui->pb_mini->setAccessibleName(tr("最小化"));
+    nameMaximizeButton();
+    ui->pb_close->setAccessibleName(tr("关闭"));
+}
+
+void MainForm::nameMaximizeButton()
+{
+    const bool maximized = ui->pb_max->property("menu_type").toString() == QLatin1String("restore");
+    ui->pb_max->setAccessibleName(maximized ? tr("还原") : tr("最大化"));
 }
 
 void MainForm::changeEvent(QEvent *event)

@@ -157,6 +157,7 @@ private:
     void createDeviceListPage();
     void connectNavigation();
     void retranslateTexts();
+    void nameMaximizeButton();
 
     Ui::MainForm *ui;
     std::unique_ptr<DiscoveryHubThread> m_discovery;

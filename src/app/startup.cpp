@@ -6,6 +6,7 @@
 #include "core/utils_branding.h"
 #include "model/commondata.h"
 #include "platform/os/os.h"
+#include "widgets/controllook.h"
 #include "widgets/drvmessagebox.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ void applyLook(QApplication &application, const Utils::Branding &branding, const
     const bool builtIn = branding.name() == builtInName();
     QFile sheet(stylesheetResource(branding.name(), branding.style()));
     application.setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+    controllook::install(application);
 
     QString iconPath;
     if (builtIn)

@@ -155,7 +155,7 @@ void FormImportCoordinateFile::setCalibMode(int mode)
     const bool registered = calibration::isHandEyeMode(mode);
     ui->labelTransformMode->setText(text);
     ui->labelTransformMode->setStyleSheet(
-        QStringLiteral("color:%1;").arg(registered ? QStringLiteral("green") : QStringLiteral("red")));
+        QStringLiteral("color:%1;").arg(registered ? QStringLiteral("#3FB950") : QStringLiteral("#FF5A5F")));
     setStateIcon(ui->labelImportState, registered);
     if (!registered)
         m_importPath.clear();

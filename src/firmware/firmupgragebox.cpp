@@ -122,7 +122,7 @@ void FirmUpgrageBox::showBox(const QString &text, int icon)
 
 void FirmUpgrageBox::chooseFile()
 {
-    QFileDialog picker(nullptr, tr("请选择固件升级文件"), QDir::homePath(), tr("upgrade file(*.gta)"));
+    QFileDialog picker(nullptr, tr("请选择固件升级文件"), QDir::homePath(), tr("固件升级文件 (*.gta)"));
     picker.setFileMode(QFileDialog::ExistingFile);
     ModalRequest request;
     request.kind = QStringLiteral("QFileDialog");

@@ -180,7 +180,7 @@ void FormBatchUpgradingBase::showWarning(const QString &text)
 void FormBatchUpgradingBase::on_pushButton_browse_more_clicked()
 {
     QFileDialog picker(this, tr("请选择固件升级文件"), m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder,
-                       tr("All files(*.*)"));
+                       tr("所有文件 (*.*)"));
     picker.setFileMode(QFileDialog::ExistingFile);
     ModalRequest request;
     request.parent = this;

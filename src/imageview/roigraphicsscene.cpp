@@ -255,7 +255,20 @@ void RoiGraphicsScene::labelRois(const XStruct::RoiData &record)
         m_searchRoi->update();
     }
     if (m_currentRoiGraph) {
+        m_currentLabelledAsSearch = record.drawnAsSearchArea;
         m_currentRoiGraph->setLabel(record.drawnAsSearchArea ? tr("搜索") : tr("模板"));
+        m_currentRoiGraph->update();
+    }
+}
+
+void RoiGraphicsScene::retranslateLabels()
+{
+    if (m_searchRoi && !m_searchRoi->label().isEmpty()) {
+        m_searchRoi->setLabel(tr("搜索"));
+        m_searchRoi->update();
+    }
+    if (m_currentRoiGraph && !m_currentRoiGraph->label().isEmpty()) {
+        m_currentRoiGraph->setLabel(m_currentLabelledAsSearch ? tr("搜索") : tr("模板"));
         m_currentRoiGraph->update();
     }
 }

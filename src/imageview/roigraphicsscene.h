@@ -41,6 +41,8 @@ public:
     void setRoiInformation(const XStruct::RoiData &record, bool announce);
     void setRoiInformationList(const XStruct::RoiDataList &records);
     void clearScene();
+    // The captions of the search and tool areas in the current language.
+    void retranslateLabels();
 
     // --- Reading items --------------------------------------------------------------------------------
     QVector<XStruct::RoiData> getRoiDataList() const;
@@ -125,6 +127,7 @@ private:
     RoiShapeFactory m_factory;
     BaseRoi *m_currentRoiGraph = nullptr;
     BaseRoi *m_searchRoi = nullptr;
+    bool m_currentLabelledAsSearch = false; // the tool area's caption says "search"
     BaseRoi *m_excludeRoi = nullptr;
     bool m_sceneFlag = true;
     QObject *m_form = nullptr;

@@ -73,6 +73,16 @@ void RoiGraphicsView::showEvent(QShowEvent *event)
         asyncPaintResult();
 }
 
+void RoiGraphicsView::changeEvent(QEvent *event)
+{
+    QGraphicsView::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The areas' captions and the painted result line are words of the interface.
+    m_scene->retranslateLabels();
+    asyncPaintResult();
+}
+
 void RoiGraphicsView::showRendered(const QImage &image)
 {
     m_picture->showRender(image);

@@ -5,17 +5,16 @@
 #include <QMap>
 #include <QString>
 
-// Scroll bars 20 px thick on #060D15, white handle turning #2C89FF; pages set it on
-// their lists and tables only on small screens.
+// The application's scroll bars (10 px, a dark handle turning #2C89FF, no arrows) set again on the lists and
+// tables that pages give a style sheet of their own on small screens, so that those look as on large ones.
 inline const QString ScrollBarStyleSheet
-    = QStringLiteral("QScrollBar:vertical{width:20px;background-color:#060D15;}"
-                     "QScrollBar:horizontal{height:20px;background-color:#060D15;}"
-                     "QScrollBar::handle:vertical{width:20px;min-height:30px;background:#FFFFFF;border-radius:3px;}"
-                     "QScrollBar::handle:horizontal{width:20px;background:#FFFFFF;border-radius:3px;}"
-                     "QScrollBar::handle:vertical:hover,QScrollBar::handle:vertical:pressed,"
-                     "QScrollBar::handle:horizontal:hover,QScrollBar::handle:horizontal:pressed{background:#2C89FF;}"
-                     "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal,"
-                     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background-color:#060D15;}");
+    = QStringLiteral("QScrollBar:vertical{width:10px;background:transparent;}"
+                     "QScrollBar:horizontal{height:10px;background:transparent;}"
+                     "QScrollBar::handle:vertical,QScrollBar::handle:horizontal{background:#2A3B50;border-radius:5px;"
+                     "min-height:30px;min-width:30px;}"
+                     "QScrollBar::handle:hover,QScrollBar::handle:pressed{background:#2C89FF;}"
+                     "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;}"
+                     "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}");
 
 // Time stamp of each log line.
 inline const QString LogTimeFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz");

@@ -245,7 +245,7 @@ void CompensationController::chooseCompensationSource(int axis, const QAction *a
     m_compensationItems[static_cast<size_t>(axis)] = item;
     m_runUpdatePending = true;
     label->setText(shownText);
-    label->setStyleSheet(QStringLiteral("color:%1;").arg(QStringLiteral("green")));
+    label->setStyleSheet(QStringLiteral("color:%1;").arg(QStringLiteral("#3FB950")));
 }
 
 void CompensationController::installCompensationView(const CompensationViewData &data)
@@ -258,7 +258,7 @@ void CompensationController::installCompensationView(const CompensationViewData 
     padSources(m_compensationItems);
     for (size_t i = 0; i < axisCount; ++i) {
         QString shown = QCoreApplication::translate("dravel::om::FormatWidget", "无");
-        QString colour = QStringLiteral("red");
+        QString colour = QStringLiteral("#FF5A5F");
         double value = 0.0;
         const CompensationSourceDataItem *stored
             = i < data.compensationSourceDataItemList.size() ? &data.compensationSourceDataItemList[i] : nullptr;
@@ -269,11 +269,11 @@ void CompensationController::installCompensationView(const CompensationViewData 
             if (!entry.toolName.empty()) {
                 shown = QString::fromStdString(entry.toolName) + QLatin1Char('-')
                     + QString::fromStdString(entry.attrName);
-                colour = QStringLiteral("green");
+                colour = QStringLiteral("#3FB950");
             } else if (stored && !stored->toolName.empty()) {
                 shown = QString::fromStdString(stored->toolName) + QLatin1Char('-')
                     + QString::fromStdString(stored->attrName);
-                colour = QStringLiteral("green");
+                colour = QStringLiteral("#3FB950");
                 entry = *stored;
             }
             value = entry.value;
@@ -312,7 +312,7 @@ void CompensationController::installCompensationView(const CompensationViewData 
     ui->label_teach_x->setText(QStringLiteral("X: %1").arg(shownPose.x, 3, 'f', 2));
     ui->label_teach_y->setText(QStringLiteral("Y: %1").arg(shownPose.y, 3, 'f', 2));
     ui->label_teach_rz->setText(QStringLiteral("RZ: %1").arg(shownPose.rz, 3, 'f', 2));
-    setTeachLabelsStyle(pose ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+    setTeachLabelsStyle(pose ? QStringLiteral("color: #3FB950") : QStringLiteral("color: #FF5A5F"));
 }
 
 void CompensationController::setTeachLabelsStyle(const QString &style)
@@ -406,11 +406,11 @@ void CompensationController::showCoordinateOutputString(const QString &text)
     const std::array<QLabel *, 3> labels { ui->label_template_x, ui->label_template_y, ui->label_template_angle };
     for (size_t i = 0; i < values.size(); ++i) {
         if (position->s1 && values[i] == 0.0) {
-            labels[i]->setStyleSheet(QStringLiteral("color: red;"));
+            labels[i]->setStyleSheet(QStringLiteral("color: #FF5A5F;"));
             values[i] = 0.0; // minus zero shows as zero
             m_runUpdatePending = true;
         } else {
-            labels[i]->setStyleSheet(QStringLiteral("color: green"));
+            labels[i]->setStyleSheet(QStringLiteral("color: #3FB950"));
         }
     }
     ui->label_template_x->setText(QStringLiteral("X: %1").arg(values[0], 3, 'f', 3));

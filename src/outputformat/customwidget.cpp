@@ -131,6 +131,30 @@ void CustomWidget::changeEvent(QEvent *event)
     ui->retranslateUi(this);
     ui->label_number_sort_result->setText(sortResult);
     setTableHeaders();
+    retranslateRowNames();
+}
+
+// The first column names each row by its place: "逻辑" or "排名" and the row's number, in the current language.
+void CustomWidget::retranslateRowNames()
+{
+    const auto rename = [](QTableWidget *table, const char *word) {
+        const QString shown = QCoreApplication::translate("dravel::om::CustomWidget", word);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QTableWidgetItem *item = table->item(row, 0))
+                item->setText(shown + QString::number(row + 1));
+        }
+    };
+    rename(ui->tableWidget_custom_logic, "逻辑");
+    rename(ui->tableWidget_number_sort, "排名");
+    // The open editors' captions name their row's number the same way.
+    const auto recaption = [](QLabel *label, const char *indexProperty, const char *word) {
+        const QVariant index = label->property(indexProperty);
+        if (index.isValid())
+            label->setText(QCoreApplication::translate("dravel::om::CustomWidget", word)
+                           + QString::number(index.toInt()));
+    };
+    recaption(ui->label_logical_name, "logical_index", "逻辑");
+    recaption(ui->label_number_sort_name, "number_sort_index", "排名");
 }
 
 CustomWidget::~CustomWidget()

@@ -60,6 +60,7 @@ protected:
 
 private:
     void setTableHeaders();
+    void retranslateRowNames();
     using LogicList = std::array<CustomLogicalData, 4>;
     using SortingList = std::array<NumberSortingData, 4>;
 

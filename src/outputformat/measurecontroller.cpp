@@ -350,10 +350,10 @@ void MeasureController::showRunResultString(const QString &text)
     ui->label_measure_result->setTextFormat(Qt::PlainText);
     if (status) {
         ui->label_measure_result->setText(QCoreApplication::translate("dravel::om::FormatWidget", "运行结果: ") + rest);
-        ui->label_measure_result->setStyleSheet(QStringLiteral("color: green;"));
+        ui->label_measure_result->setStyleSheet(QStringLiteral("color: #3FB950;"));
     } else {
         ui->label_measure_result->setText(QStringLiteral("NG:") + rest);
-        ui->label_measure_result->setStyleSheet(QStringLiteral("color: red;"));
+        ui->label_measure_result->setStyleSheet(QStringLiteral("color: #FF5A5F;"));
     }
 }
 

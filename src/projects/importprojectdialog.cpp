@@ -38,7 +38,7 @@ ImportProjectDialog::~ImportProjectDialog()
 
 void ImportProjectDialog::browse()
 {
-    QFileDialog picker(nullptr, tr("选择文件"), QDir::homePath(), tr("project (*.projs)"));
+    QFileDialog picker(nullptr, tr("选择文件"), QDir::homePath(), tr("方案 (*.projs)"));
     picker.setFileMode(QFileDialog::ExistingFiles);
     picker.setOption(QFileDialog::DontUseNativeDialog);
     if (ModalExec::exec(&picker) != QDialog::Accepted)

@@ -44,8 +44,8 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
 {
     initProjectsResources();
     ui->setupUi(this);
-    showBatchText(false);
     setStyleSheet(QLatin1String(ProjectPageStyleSheet));
+    showBatchText(false);
     setMovable(false);
     framelessHelper()->setTitleBar(ui->framless_titleBar);
 
@@ -309,7 +309,9 @@ void ProjectManagePage::removeProjectItem(const QString &uuid)
 void ProjectManagePage::showBatchText(bool on)
 {
     ui->pb_batch->setText(on ? tr("取消") : tr("批量操作"));
-    // 100 px wide, or as wide as a language's longer text: the row may not squeeze it below that.
+    // 100 px wide, or as wide as a language's longer text: the row may not squeeze it below that. Its width is
+    // that of the font and padding the style sheets give it, not of the plain button it is before its first show.
+    ui->pb_batch->ensurePolished();
     ui->pb_batch->setMinimumWidth(qMax(BatchButtonMinWidth, ui->pb_batch->sizeHint().width()));
 }
 

@@ -163,7 +163,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
     }
     QStringList paths;
     if (ui->pb_batch->isChecked()) {
-        QFileDialog picker(this, QStringLiteral("Open Directory"), QDir::homePath());
+        QFileDialog picker(this, tr("选择文件夹"), QDir::homePath());
         picker.setFileMode(QFileDialog::Directory);
         picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks
                           | QFileDialog::DontUseNativeDialog);
@@ -173,8 +173,8 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         for (const ProjectIndex &project : pIndexList)
             paths.append(folder + QLatin1Char('/') + exportFileName(project));
     } else {
-        QFileDialog picker(m_equipment ? static_cast<QWidget *>(m_equipment.data()) : this, QStringLiteral("Save File"),
-                           QDir::homePath(), QStringLiteral("project (*.projs)"));
+        QFileDialog picker(m_equipment ? static_cast<QWidget *>(m_equipment.data()) : this, tr("保存文件"),
+                           QDir::homePath(), tr("方案 (*.projs)"));
         picker.setAcceptMode(QFileDialog::AcceptSave);
         picker.setOption(QFileDialog::DontUseNativeDialog);
         if (ModalExec::exec(&picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())

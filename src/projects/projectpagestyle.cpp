@@ -18,7 +18,7 @@ QPushButton[type="all-radius"] {
     color: #D7E1EE;
 }
 QPushButton[type="all-radius"]:hover { border-color: #2C89FF; color: #FFFFFF; }
-QPushButton[type="all-radius"]:checked { background-color: #2C89FF; border-color: #2C89FF; color: #FFFFFF; }
+QPushButton[type="all-radius"]:checked { background-color: #1F6FD6; border-color: #1F6FD6; color: #FFFFFF; }
 QPushButton[type="all-radius"]:disabled { border-color: #22344A; color: #5A6B80; }
 QPushButton#pb_project_export, QPushButton#pb_project_copy, QPushButton#pb_project_delete, QPushButton#pb_project_edit {
     min-width: 30px;
@@ -39,8 +39,8 @@ QPushButton#pushButton_ok, QPushButton#pushButton_Cancel, QPushButton#pb_select_
     background-color: #17263A;
     color: #D7E1EE;
 }
-QPushButton#pushButton_ok { border-color: #2C89FF; background-color: #2C89FF; color: #FFFFFF; }
-QPushButton#pushButton_ok:hover { background-color: #4A9BFF; }
+QPushButton#pushButton_ok { border-color: #1F6FD6; background-color: #1F6FD6; color: #FFFFFF; }
+QPushButton#pushButton_ok:hover { background-color: #1A63C2; }
 QPushButton#pushButton_Cancel:hover, QPushButton#pb_select_project:hover { border-color: #2C89FF; color: #FFFFFF; }
 QTextEdit { border: 1px solid #2A3B50; border-radius: 4px; background-color: #121820; color: #D7E1EE; }
 )";

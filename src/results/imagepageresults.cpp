@@ -342,7 +342,7 @@ void ImagePageResults::rebuildMeasureList(const QVector<MeaRes> &results)
         name->setTextFormat(Qt::PlainText);
         name->setStyleSheet(QStringLiteral("color: white"));
         auto *verdict = new QLabel(entry.success ? QStringLiteral("OK") : QStringLiteral("NG"), column);
-        verdict->setStyleSheet(entry.success ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+        verdict->setStyleSheet(entry.success ? QStringLiteral("color: #3FB950") : QStringLiteral("color: #FF5A5F"));
         row->addWidget(name);
         row->addWidget(verdict);
         rows->addLayout(row);

@@ -36,13 +36,14 @@ const char *const SelectedStyle
 const char *const UnselectedStyle
     = "QWidget#ToolShowItems{border:3px solid transparent;border-radius:10px;background-color:#262C33;}";
 // The verdict badge and the score follow the "ok" property; the sheets are set once, so a
-// result restyles a card only when its verdict changes.
+// result restyles a card only when its verdict changes. A card without a result of its own has
+// no "ok" and shows no badge. The badge is drawn whole at the widget's size.
 const char *const VerdictStyle
-    = "QWidget[ok=\"true\"] { border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/"
-      "SettingPages/ok.png) 35 72 35 72 round round; }"
-      "QWidget[ok=\"false\"] { border-width: 35px 72px 35px 72px; border-image:url(:/image/resources/image/"
-      "SettingPages/ng.png) 35 72 35 72 round round; }";
-const char *const ScoreStyle = "QLabel[ok=\"true\"] { color: #00ff00; } QLabel[ok=\"false\"] { color: #ff0000; }";
+    = "QWidget#widget_ok_ng[ok=\"true\"] { background-color: #0E8B69; border: 2px solid #12B387; "
+      "border-radius: 12px; }"
+      "QWidget#widget_ok_ng[ok=\"false\"] { background-color: #B32424; border: 2px solid "
+      "#FF3333; border-radius: 12px; }";
+const char *const ScoreStyle = "QLabel[ok=\"true\"] { color: #00ff00; } QLabel[ok=\"false\"] { color: #FF5A5F; }";
 
 void showScore(QLabel *label, const QString &score, bool ok)
 {
@@ -93,7 +94,7 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     setAttribute(Qt::WA_StyledBackground, true);
     ui->stackedWidget->setCurrentIndex(NumberEditorPage);
     ui->label_name->setStyleSheet(QStringLiteral("QLabel{font:normal normal 14px;color:#979BA2;}"));
-    ui->label_tips->setStyleSheet(QStringLiteral("QLabel{color:#5A5C60;}"));
+    ui->label_tips->setStyleSheet(QStringLiteral("QLabel{color:#9AA3AD;}"));
 
     setPassTexts();
 
@@ -107,7 +108,7 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     // The score and its bar change with every result; they lie over the card's plain middle.
     makeOpaqueStrip(ui->label_runtime, CardBackground);
     makeOpaqueStrip(ui->stackedWidget, CardBackground);
-    ui->widget_ok_ng->setProperty("ok", false);
+    ui->widget_ok_ng->setAttribute(Qt::WA_StyledBackground, true);
     ui->widget_ok_ng->setStyleSheet(VerdictStyle);
     // The name comes from the sensor or an imported archive: shown literally, never as markup.
     ui->label_name->setTextFormat(Qt::PlainText);

@@ -29,7 +29,8 @@ FoldPushButton::FoldPushButton(QWidget *parent)
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_arrowLabel);
 
-    setStyleSheet(QStringLiteral("padding-left:10px;background-color:#1E2936;color:#979BA2;font:16px;"));
+    // The same bar as the sections that do not fold (the style sheet's "sub_title_bar" labels), with its arrow.
+    setStyleSheet(QStringLiteral("padding-left:10px;background-color:#152131;color:#F2F6FA;font:bold 16px;"));
 }
 
 void FoldPushButton::setFolded(bool folded)

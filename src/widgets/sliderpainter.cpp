@@ -133,7 +133,7 @@ QColor textColor()
 
 QColor activeTextColor()
 {
-    return QColor(QStringLiteral("#006DB2"));
+    return QColor(QStringLiteral("#4DA3FF"));
 }
 
 } // namespace SliderPainter

@@ -140,7 +140,7 @@ void Equipment::leaveRolledBackEditing(const QString &restoredUuid)
 void Equipment::slotProjectConfigSaveAs()
 {
     stopRequest(false);
-    QFileDialog fileDialog(this, tr("Save File"), QDir::homePath(), tr("project (*.projs)"));
+    QFileDialog fileDialog(this, tr("保存文件"), QDir::homePath(), tr("方案 (*.projs)"));
     fileDialog.setAcceptMode(QFileDialog::AcceptSave);
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
     QString path;

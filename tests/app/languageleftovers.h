@@ -138,14 +138,27 @@ inline QStringList leftoverTexts(const QStringList &shown, const LanguageTexts &
     const QMap<QString, QString> &now = texts.of(language);
     const QSet<QString> nowTexts(now.cbegin(), now.cend());
     QStringList left;
-    for (const QString &text : shown) {
-        if (nowTexts.contains(text) || data.contains(text))
+    for (const QString &shownText : shown) {
+        if (nowTexts.contains(shownText) || data.contains(shownText))
             continue; // the same word in both languages, a word of this language, or the sensor's data
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (it.value().trimmed() == text && now.value(it.key()).trimmed() != text) {
-                left << QStringLiteral("\"%1\" (source \"%2\")").arg(text, it.key());
-                break;
+        // A row named by a word and its number ("逻辑1") is a leftover when its word is.
+        QString word = shownText;
+        while (!word.isEmpty() && word.back().isDigit())
+            word.chop(1);
+        word = word.trimmed();
+        for (const QString &text : { shownText, word }) {
+            if (text.isEmpty() || (text != shownText && nowTexts.contains(text)))
+                continue;
+            bool found = false;
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (it.value().trimmed() == text && now.value(it.key()).trimmed() != text) {
+                    left << QStringLiteral("\"%1\" (source \"%2\")").arg(shownText, it.key());
+                    found = true;
+                    break;
+                }
             }
+            if (found)
+                break;
         }
     }
     left.removeDuplicates();

@@ -5,13 +5,18 @@
 #include "wizardstepfixture.h"
 
 #include "builttranslations.h"
+#include "imageview/baseroi.h"
+#include "imageview/roigraphicsscene.h"
 #include "languageleftovers.h"
 #include "output/mzoutputmidware.h"
+#include "outputformat/customwidget.h"
+#include "outputformat/installutils.h"
 #include "wizard/wizardsteps.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTableWidget>
 
 namespace kavrin::test {
 namespace {
@@ -125,8 +130,23 @@ TEST_F(LanguageSwitchTest, aToolPageOpenOnTheToolStepFollowsEachLanguage)
 {
     ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::EdgeCounter));
     ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    // The captions the picture shows on the tool's areas.
+    RoiGraphicsView *view = viewOf(tools->toolEditor()->toolPage(int(XEnum::ToolType::EdgeCounter)));
+    ASSERT_NE(view, nullptr);
+    const auto captions = [view] {
+        QStringList shown;
+        for (BaseRoi *item : view->roiScene()->roiItems()) {
+            if (!item->label().isEmpty())
+                shown.append(item->label());
+        }
+        return shown;
+    };
+    ASSERT_FALSE(captions().isEmpty()) << "no area caption to follow the switch";
     switchThroughEveryLanguage([&](int language) {
         EXPECT_EQ(tip(), in(language, "第3步：选择模板并添加工具，进行任务设定。")) << languageNames[language];
+        for (const QString &caption : captions())
+            EXPECT_TRUE(caption == in(language, "搜索") || caption == in(language, "模板"))
+                << caption.toStdString() << " in " << languageNames[language];
     });
 }
 
@@ -216,6 +236,51 @@ TEST_F(LanguageSwitchTest, theImageNamingPageItsMenuAndRowsFollowEachLanguage)
     switchThroughEveryLanguage([&](int language) {
         ASSERT_EQ(rows->rowCount(), before + 1) << languageNames[language];
         EXPECT_EQ(rows->item(before, 0)->text(), in(language, "系统时间(年月日)")) << languageNames[language];
+    });
+}
+
+// The custom logic and number sorting pages of the output step switched on, with a row of each opened in its
+// editor: the rows' names and the editors' captions follow every switch.
+TEST_F(LanguageSwitchTest, theCustomLogicAndSortingRowsFollowEachLanguage)
+{
+    openTemplateStep();
+    nextUntil(3);
+    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
+    ASSERT_NE(output, nullptr);
+    QWidget *content = output->contentWidget();
+    content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
+    QTableWidget *logics = nullptr;
+    QTableWidget *sortings = nullptr;
+    for (const char *name : { "radButton_custom_logical", "radButton_number_sorting" }) {
+        auto *enable = content->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_TRUE(enable && enable->isVisible()) << name;
+        if (!enable->isChecked())
+            enable->click();
+    }
+    logics = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_custom_logic"));
+    sortings = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_number_sort"));
+    ASSERT_TRUE(logics && logics->isVisible() && logics->rowCount() > 0);
+    ASSERT_TRUE(sortings && sortings->isVisible() && sortings->rowCount() > 0);
+    // The editor of the rules itself; the output states elsewhere on the step list a switched-on logic by its name.
+    QWidget *editor = content->findChild<dravel::om::CustomWidget *>();
+    ASSERT_NE(editor, nullptr);
+    switchThroughEveryLanguage({ editor }, [&](int language) {
+        EXPECT_EQ(logics->item(0, 0)->text(), in(language, "逻辑") + "1") << languageNames[language];
+        EXPECT_EQ(sortings->item(0, 0)->text(), in(language, "排名") + "1") << languageNames[language];
+    });
+
+    // The first logic switched on and opened in its editor: its caption names it in each language too.
+    auto *use = logics->cellWidget(0, 2)->findChild<QAbstractButton *>();
+    ASSERT_NE(use, nullptr);
+    if (!use->isChecked())
+        use->click();
+    QPushButton *edit = dravel::om::cellButton(logics, 0, 1);
+    ASSERT_NE(edit, nullptr);
+    edit->click();
+    auto *caption = content->findChild<QLabel *>(QStringLiteral("label_logical_name"));
+    ASSERT_TRUE(caption && caption->isVisible());
+    switchThroughEveryLanguage({ editor }, [&](int language) {
+        EXPECT_EQ(caption->text(), in(language, "逻辑") + "1") << languageNames[language];
     });
 }
 

@@ -4,11 +4,16 @@
 #include "core/programfolder.h"
 #include "discovery/devicelistfixture.h"
 #include "model/commondata.h"
+#include "model/configdata.h"
+#include "projects/importprojectdialog.h"
 #include "support/private_network.h"
+#include "widgets/appstyle.h"
+#include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,6 +24,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <utility>
 
@@ -288,4 +295,70 @@ TEST(MainFormTest, qtsOwnDialogsFollowTheLanguage)
             << c.index;
     }
     window.switchLanguage(0, false);
+}
+
+// The file dialog of a project import as the program opens it, at the two screen sizes and in each language after a
+// live switch: its title, filter and Qt's own words in the window's language, and its lists dark like the window,
+// every text readable.
+TEST(MainFormTest, theImportFileDialogSpeaksTheLanguageAndWearsTheDarkLook)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    CommonData::instance().setLanguageIndex(0);
+    MainForm window;
+    QTemporaryDir folder;
+    const char *const names[] = { "zh", "en", "jp" };
+    const struct
+    {
+        int index;
+        const char *title;
+        const char *filter;
+    } cases[] = { { 2, "ファイルを選択", "プロジェクト (*.projs)" },
+                  { 1, "Choose files", "Project (*.projs)" },
+                  { 0, "选择文件", "方案 (*.projs)" } };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window.switchLanguage(c.index, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2x%3").arg(names[c.index]).arg(screen.width()).arg(screen.height()).toStdString());
+            QString title;
+            QStringList filters;
+            QString lookIn;
+            QRgb listFace = 0;
+            ModalExec::setAnswerProviderForTesting([&](const ModalRequest &request) {
+                auto *picker = qobject_cast<QFileDialog *>(request.dialog);
+                if (!picker)
+                    return 0;
+                picker->setDirectory(folder.path());
+                picker->resize(screen * 2 / 3);
+                picker->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(picker));
+                title = picker->windowTitle();
+                filters = picker->nameFilters();
+                if (auto *label = picker->findChild<QLabel *>(QStringLiteral("lookInLabel")))
+                    lookIn = label->text();
+                if (auto *list = picker->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
+                    const QImage face = list->viewport()->grab().toImage();
+                    listFace = face.pixel(face.width() / 2, face.height() - 4);
+                }
+                EXPECT_TRUE(kavrin::test::saveReadableGrab(
+                    picker,
+                    folder.filePath(QStringLiteral("import_%1_%2.png").arg(names[c.index]).arg(screen.width()))));
+                return 0;
+            });
+            ImportProjectDialog dialog(std::make_shared<ConfigData>(QStringLiteral("127.0.0.1")));
+            dialog.findChild<QPushButton *>(QStringLiteral("pb_select_project"))->click();
+            ModalExec::setAnswerProviderForTesting({});
+            EXPECT_EQ(title, QString::fromUtf8(c.title));
+            EXPECT_EQ(filters, QStringList { QString::fromUtf8(c.filter) });
+            // Qt's own words: its translation of the language, English only in English.
+            EXPECT_EQ(lookIn, QCoreApplication::translate("QFileDialog", "Look in:"));
+            EXPECT_EQ(lookIn == QLatin1String("Look in:"), c.index == 1) << lookIn.toStdString();
+            EXPECT_LT(kavrin::test::relativeLuminance(listFace), 0.05)
+                << "a light list in the dark window: " << QColor(listFace).name().toStdString();
+        }
+    }
+    qApp->setStyleSheet(QString());
 }

@@ -5,6 +5,7 @@
 #include "app/appresources.h"
 #include "builttranslations.h"
 #include "model/commondata.h"
+#include "widgets/controllook.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ public:
         QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
         EXPECT_TRUE(style.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+        controllook::install(*qApp);
     }
     ~ProgramLook()
     {

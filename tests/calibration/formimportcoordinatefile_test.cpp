@@ -389,7 +389,7 @@ TEST_F(HandEyePanelTest, disconnectAndShowing)
     panel->hide();
     panel->show();
     EXPECT_EQ(shownMode(), QStringLiteral("固定相机-下视觉"));
-    EXPECT_EQ(panel->findChild<QLabel *>("labelTransformMode")->styleSheet(), QStringLiteral("color:green;"));
+    EXPECT_EQ(panel->findChild<QLabel *>("labelTransformMode")->styleSheet(), QStringLiteral("color:#3FB950;"));
     QSignalSpy closed(panel.get(), &FormImportCoordinateFile::signalClose);
     panel->findChild<QPushButton *>("btn_return")->click();
     EXPECT_EQ(closed.size(), 1);

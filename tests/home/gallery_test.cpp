@@ -5,6 +5,7 @@
 
 #include "app/appresources.h"
 #include "support/settle.h"
+#include "widgets/controllook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ TEST_F(HomeGallery, grabsTheHomePage)
     QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
     ASSERT_TRUE(style.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    controllook::install(*qApp);
     openConnected();
     page()->refreshPage();
 

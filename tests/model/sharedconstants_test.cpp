@@ -9,10 +9,10 @@ namespace {
 
 TEST(SharedConstants, holdTheirExactTexts)
 {
-    EXPECT_EQ(ScrollBarStyleSheet.size(), 603);
-    EXPECT_TRUE(ScrollBarStyleSheet.startsWith("QScrollBar:vertical{width:20px;background-color:#060D15;}"));
-    EXPECT_TRUE(ScrollBarStyleSheet.contains("QScrollBar::handle:horizontal:pressed{background:#2C89FF;}"));
-    EXPECT_TRUE(ScrollBarStyleSheet.endsWith("QScrollBar::sub-page:vertical{background-color:#060D15;}"));
+    // The small screens' scroll bars are the large screens' ones: thin, with a dark handle.
+    EXPECT_TRUE(ScrollBarStyleSheet.startsWith("QScrollBar:vertical{width:10px;"));
+    EXPECT_TRUE(ScrollBarStyleSheet.contains("{background:#2A3B50;border-radius:5px;"));
+    EXPECT_FALSE(ScrollBarStyleSheet.contains("#FFFFFF"));
     EXPECT_EQ(LogTimeFormat, "yyyy-MM-ddThh:mm:ss.zzz");
 
     EXPECT_EQ(UpgradePackageTypeNames.size(), 5);

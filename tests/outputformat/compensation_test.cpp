@@ -214,7 +214,7 @@ TEST_F(CompensationTest, TeachingEditsAreNormalisedAndConfirmedOrPutBack)
     m_page->emitClearTeachingDataDisplay();
     m_page->emitInstallCompensation();
     EXPECT_EQ(label("label_teach_x")->text(), QStringLiteral("X: 1.50"));
-    EXPECT_EQ(label("label_teach_x")->styleSheet(), QStringLiteral("color: green"));
+    EXPECT_EQ(label("label_teach_x")->styleSheet(), QStringLiteral("color: #3FB950"));
 
     // Confirming the page stores sources and pose in the record.
     chooseAll();
@@ -292,7 +292,7 @@ TEST_F(CompensationTest, ASourceWhoseToolIsGoneShowsNoneInRed)
     tools.erase(tools.begin() + 1); // Q1
     m_page->emitInstallCompensation();
     EXPECT_EQ(label("label_tool_y")->text(), QStringLiteral("无"));
-    EXPECT_EQ(label("label_tool_y")->styleSheet(), QStringLiteral("color:red"));
+    EXPECT_EQ(label("label_tool_y")->styleSheet(), QStringLiteral("color:#FF5A5F"));
     EXPECT_EQ(label("label_template_y")->text(), QStringLiteral("Y: 0.000"));
     EXPECT_EQ(label("label_tool_x")->text(), QStringLiteral("P1-中心点X"));
 }
@@ -311,8 +311,8 @@ TEST_F(ReadoutTest, CoordinateStringsFillTheirLabelsAndSources)
         bool pending;
         std::vector<double> values;
     };
-    const QString green = QStringLiteral("color: green");
-    const QString red = QStringLiteral("color: red;");
+    const QString green = QStringLiteral("color: #3FB950");
+    const QString red = QStringLiteral("color: #FF5A5F;");
     const std::vector<Case> cases {
         { QStringLiteral("S1_12.5_30.25_-1.5"),
           { QStringLiteral("X: 12.500"), QStringLiteral("Y: 30.250"), QStringLiteral("角度: -1.5") },
@@ -390,11 +390,11 @@ TEST_F(ReadoutTest, RunResultsAndPreviewShowSensorTextLiterally)
         QString style;
     };
     const std::vector<Case> cases {
-        { QStringLiteral("S0,OK"), QStringLiteral("运行结果: OK"), QStringLiteral("color: green;") },
-        { QStringLiteral("S0_<i>x</i>"), QStringLiteral("运行结果: <i>x</i>"), QStringLiteral("color: green;") },
-        { QStringLiteral("AB"), QStringLiteral("NG:"), QStringLiteral("color: red;") },
-        { QStringLiteral("S1_2_3_4"), QStringLiteral("NG:2_3_4"), QStringLiteral("color: red;") },
-        { QString(), QStringLiteral("NG:2_3_4"), QStringLiteral("color: red;") }, // empty changes nothing
+        { QStringLiteral("S0,OK"), QStringLiteral("运行结果: OK"), QStringLiteral("color: #3FB950;") },
+        { QStringLiteral("S0_<i>x</i>"), QStringLiteral("运行结果: <i>x</i>"), QStringLiteral("color: #3FB950;") },
+        { QStringLiteral("AB"), QStringLiteral("NG:"), QStringLiteral("color: #FF5A5F;") },
+        { QStringLiteral("S1_2_3_4"), QStringLiteral("NG:2_3_4"), QStringLiteral("color: #FF5A5F;") },
+        { QString(), QStringLiteral("NG:2_3_4"), QStringLiteral("color: #FF5A5F;") }, // empty changes nothing
     };
     for (const Case &c : cases) {
         m_page->showRunResultString(c.text);

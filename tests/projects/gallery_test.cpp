@@ -1,5 +1,5 @@
-// Grabs the project management page and its dialogs to PNG files for a look by eye (set KAVRIN_GALLERY_DIR),
-// with the program's style sheet, once per language.
+// Grabs the project management page and its dialogs to PNG files for a look by eye (in KAVRIN_GALLERY_DIR when it
+// is set), with the program's style sheet, once per language; every grab fails for a text cut or hard to read.
 #include "appstyle.h"
 #include "projectfixtures.h"
 
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ void save(QWidget *widget, const QString &folder, const QString &name)
     widget->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-    EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+    EXPECT_TRUE(saveReadableGrab(widget, path)) << path.toStdString();
 }
 
 std::shared_ptr<ConfigData> sampleModel()
@@ -52,9 +53,8 @@ std::shared_ptr<ConfigData> sampleModel()
 
 TEST(ProjectsGallery, grabsThePageAndItsDialogs)
 {
-    const QString root = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (root.isEmpty())
-        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    QTemporaryDir fallback;
+    const QString root = kittest::galleryRoot(fallback);
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     RecordedBoxes boxes; // warnings are answered, not shown
     for (const char *language : { "zh", "en", "jp" }) {
@@ -71,6 +71,10 @@ TEST(ProjectsGallery, grabsThePageAndItsDialogs)
         for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
             page.resize(screen);
             save(&page, folder, QStringLiteral("projectmanagepage_%1x%2").arg(screen.width()).arg(screen.height()));
+            page.findChild<QPushButton *>("pb_batch")->setChecked(false);
+            save(&page, folder,
+                 QStringLiteral("projectmanagepage_single_%1x%2").arg(screen.width()).arg(screen.height()));
+            page.findChild<QPushButton *>("pb_batch")->setChecked(true);
         }
 
         NewProjectDialog created(config, NewProjectDialog::NewMode);

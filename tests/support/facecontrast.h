@@ -1,17 +1,23 @@
-// Finds buttons and spin boxes whose text can hardly be read on their face: the contrast of the text's ink against
-// the face, measured on a grab of the window as the user sees it.
+// Finds buttons, spin boxes, labels and slider values whose text can hardly be read on their face: the contrast of
+// the text's ink against the face, measured on a grab of the window as the user sees it.
 #pragma once
 
 #include "support/textfit.h"
+#include "support/togglelook.h"
 
 #include <QAbstractSpinBox>
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextDocument>
 #include <QVector>
 #include <QWidget>
 
@@ -152,13 +158,133 @@ inline QStringList lowContrastTexts(QWidget *window)
     return lowContrastTexts(window, window->grab().toImage());
 }
 
+namespace textcontrast {
+
+// Where a label shows its text, in its own coordinates; empty when it shows a picture or nothing.
+inline QRect labelTextArea(QLabel *label)
+{
+    if (label->text().trimmed().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()))
+        return QRect();
+    const QRect room
+        = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->wordWrap())
+        return room;
+    QString plain = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(plain))) {
+        QTextDocument document;
+        document.setHtml(plain);
+        plain = document.toPlainText();
+    }
+    const QStringList lines = plain.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, label->fontMetrics().horizontalAdvance(line));
+    const QSize text(qMin(width + 2, room.width()),
+                     qMin(label->fontMetrics().height() * int(lines.size()), room.height()));
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, room);
+}
+
+// The contrast of the ink in area (the widget's coordinates) on the grab; 0 when the area is not shown whole.
+inline double measure(QWidget *window, const QImage &picture, QWidget *widget, QRect area, QRgb *face)
+{
+    if (area.isEmpty() || !QRegion(area).subtracted(widget->visibleRegion()).isEmpty())
+        return 0;
+    const QPoint middle = widget->mapTo(window->window(), area.center());
+    QWidget *shown = window->window()->childAt(middle);
+    if (shown && shown != widget && !widget->isAncestorOf(shown))
+        return 0;
+    const qreal scale = picture.devicePixelRatio();
+    area.moveTopLeft(widget->mapTo(window, area.topLeft()));
+    const QRect pixels(QPoint(qRound(area.left() * scale), qRound(area.top() * scale)),
+                       QPoint(qRound(area.right() * scale), qRound(area.bottom() * scale)));
+    return inkContrast(picture, pixels, face);
+}
+
+} // namespace textcontrast
+
+// Every enabled label shown in window whose text's contrast with what lies under it is below readable, and every
+// value or end a slider paints below it, read on grab, the window's picture.
+inline QStringList lowContrastLabelsAndSliders(QWidget *window, const QImage &grab)
+{
+    const QImage picture = grab.convertToFormat(QImage::Format_RGB32);
+    QStringList low;
+    const auto check = [&](QWidget *widget, const QRect &area, const QString &text) {
+        QRgb face = 0;
+        const double contrast = textcontrast::measure(window, picture, widget, area, &face);
+        if (contrast > 0 && contrast < ReadableContrast && !prescribedFace(face))
+            low.append(QStringLiteral("%1 %2 \"%3\": contrast %4 on %5")
+                           .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text)
+                           .arg(contrast, 0, 'f', 2)
+                           .arg(QColor(face).name()));
+    };
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window->window())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            check(label, textcontrast::labelTextArea(label), label->text());
+            continue;
+        }
+        QVector<SliderPainter::SliderText> texts;
+        if (auto *doubleSlider = qobject_cast<DoubleSlider *>(widget))
+            texts = doubleSlider->texts();
+        else if (auto *singleSlider = qobject_cast<SingleSlider *>(widget))
+            texts = singleSlider->texts();
+        else if (auto *sliderEx = qobject_cast<SingleSliderEx *>(widget))
+            texts = sliderEx->texts();
+        for (const SliderPainter::SliderText &text : texts)
+            check(widget, (text.box.isEmpty() ? text.rect : text.box).toAlignedRect().intersected(widget->rect()),
+                  text.text);
+    }
+    return low;
+}
+
+// Every shown scroll bar of window whose handle glares on the dark look (a light handle) or stands thicker than the
+// application's thin bars, read on grab, the window's picture.
+inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
+{
+    const QImage picture = grab.convertToFormat(QImage::Format_RGB32);
+    const qreal scale = picture.devicePixelRatio();
+    QStringList faults;
+    for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+        if (!bar->isVisible() || bar->window() != window->window() || bar->maximum() <= bar->minimum())
+            continue;
+        const int thickness = bar->orientation() == Qt::Vertical ? bar->width() : bar->height();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.upsideDown = bar->invertedAppearance();
+        const QRect handle
+            = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        if (handle.isEmpty() || !bar->visibleRegion().contains(handle.center()))
+            continue;
+        const QPoint at = bar->mapTo(window, handle.center()) * scale;
+        const QRgb pixel = picture.pixel(at);
+        const QString name
+            = QStringLiteral("QScrollBar %1 of %2").arg(bar->objectName(), bar->parentWidget()->objectName());
+        if (relativeLuminance(pixel) > 0.4)
+            faults.append(name + QStringLiteral(": a light handle %1").arg(QColor(pixel).name()));
+        else if (thickness > 16)
+            faults.append(name + QStringLiteral(": %1 px thick").arg(thickness));
+    }
+    return faults;
+}
+
 // Saves the window's picture to path, and fails the running test for every text of a control that the picture
-// shows unreadable on its face, every button that cuts its text and every wrapped label broken inside a word. False
+// shows unreadable on its face, every label or slider text unreadable on what lies under it, every button that cuts
+// its text, every wrapped label broken inside a word, every radio button drawn as the wrong kind of control and every
+// glaring scroll bar. False
 // when the file cannot be written.
 inline bool saveReadableGrab(QWidget *window, const QString &path)
 {
     const QImage picture = window->grab().toImage();
-    for (const QString &fault : lowContrastTexts(window, picture) + cutButtonsAndBrokenWords(window))
+    for (const QString &fault : lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture)
+             + cutButtonsAndBrokenWords(window) + misdrawnToggles(window) + glaringScrollBars(window, picture))
         ADD_FAILURE() << path.toStdString() << ": " << fault.toStdString();
     return picture.save(path);
 }

@@ -6,6 +6,7 @@
 #include "widgets/singleslider.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -340,7 +342,7 @@ TEST_F(ToolCardTest, resultsColourTheScoreWhereThePageShowsIt)
         const char *colour;
     };
     const Case cases[] = {
-        { Type::BlobCounter, false, "42", "#ff0000" },
+        { Type::BlobCounter, false, "42", "#FF5A5F" },
         { Type::FigureHasOrNot, true, "42", "#00ff00" },
         { Type::ShapeFindLine, true, "", nullptr },
         { Type::CharIdentify, true, "--", nullptr },
@@ -373,7 +375,60 @@ TEST_F(ToolCardTest, resultsColourTheScoreWhereThePageShowsIt)
     const QList<QLabel *> labels = editors->findChild<QWidget *>("page_numEdit")->findChildren<QLabel *>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *label) { return label->text() == "512"; }));
     editors->setOkNgStyle(QStringLiteral("NG"));
-    EXPECT_TRUE(editors->findChild<QWidget *>("widget_ok_ng")->styleSheet().contains("ng.png"));
+    EXPECT_EQ(editors->findChild<QWidget *>("widget_ok_ng")->property("ok"), false);
+}
+
+// The badge as the card shows it: a card that has had no result shows no verdict at all, and a verdict fills the
+// badge's width in one piece of its colour, at the narrow and the wide card.
+TEST_F(ToolCardTest, theBadgeShowsOnlyAVerdictThatCameAndShowsItWhole)
+{
+    const auto isRed = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; };
+    const auto isGreen = [](QRgb p) { return qGreen(p) > 110 && qRed(p) < 60; };
+    for (const int width : { 330, 460 }) {
+        SCOPED_TRACE(width);
+        XStruct::ToolData tool;
+        tool.Type = int(Type::FigureHasOrNot);
+        auto item = card(tool);
+        item->resize(width, 106);
+        item->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(item.get()));
+        auto *badge = item->findChild<QWidget *>("widget_ok_ng");
+        const auto badgePixels = [&] {
+            return item->grab(QRect(badge->mapTo(item.get(), QPoint(0, 0)), badge->size()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto count = [](const QImage &image, auto colour) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += colour(image.pixel(x, y)) ? 1 : 0;
+            return n;
+        };
+        const QImage before = badgePixels();
+        EXPECT_EQ(count(before, isRed) + count(before, isGreen), 0) << "a verdict before any run";
+
+        for (const bool ok : { false, true }) {
+            ToolRes result;
+            result.ok = ok;
+            item->updateResult(result);
+            const QImage after = badgePixels();
+            const auto colour = ok ? std::function<bool(QRgb)>(isGreen) : std::function<bool(QRgb)>(isRed);
+            // Along a row above the edit button the colour runs unbroken from one edge to the other.
+            const int y = 24;
+            int runs = 0;
+            bool inside = false;
+            int coloured = 0;
+            for (int x = 0; x < after.width(); ++x) {
+                const bool on = colour(after.pixel(x, y));
+                coloured += on ? 1 : 0;
+                runs += on && !inside ? 1 : 0;
+                inside = on;
+            }
+            EXPECT_EQ(runs, 1) << (ok ? "OK" : "NG") << " badge drawn in pieces";
+            EXPECT_GE(coloured, after.width() - 8) << (ok ? "OK" : "NG") << " badge narrower than its place";
+        }
+    }
 }
 
 } // namespace

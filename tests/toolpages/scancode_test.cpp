@@ -156,7 +156,8 @@ TEST_F(ScanCodeTest, formHoldsTheBindingComboItemsAndKeepsThemOnRetranslation)
     EXPECT_EQ(count->maxLength(), 4);
     EXPECT_EQ(count->alignment(), Qt::AlignCenter);
     EXPECT_EQ(child<QLabel>(page, "label_ngEnableFilter")->text(), QString::fromUtf8("过滤忽略NG  "));
-    EXPECT_EQ(child<QLabel>(page, "label_dmVersion")->text(), "DMVersion_1");
+    EXPECT_EQ(child<QLabel>(page, "label_dmVersion")->text(), QString::fromUtf8("DM码版本"));
+    EXPECT_EQ(child<QLabel>(page, "label_qrVersion")->text(), QString::fromUtf8("QR码版本"));
     EXPECT_NE(child<EditableNumberWidget>(page, "widget_countRange1"), nullptr);
     EXPECT_TRUE(child<QRadioButton>(page, "radioButton_allNumber")->isChecked());
     EXPECT_FALSE(child<QRadioButton>(page, "radioButton_repeatTimeFilter")->autoExclusive());

@@ -5,6 +5,7 @@
 #include "app/appresources.h"
 #include "support/facecontrast.h"
 #include "support/testpaths.h"
+#include "widgets/controllook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@ inline bool applyAppStyleSheet()
     if (!file.open(QIODevice::ReadOnly))
         return false;
     qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    controllook::install(*qApp);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,8 +171,8 @@ TEST_F(AppStyleSheetTest, messageBoxTitleIsNotClipped)
     EXPECT_GE(title->mapTo(&box, QPoint(0, 0)).y(), 0);
 }
 
-// A control no rule names still gets the base look: readable text on a dark face, and a radio button the one
-// on/off switch, on whatever page it sits.
+// A control no rule names still gets the base look: readable text on a dark face, and a lone radio button the one
+// on/off switch, on whatever page it sits, and radio buttons that exclude each other a round mark.
 TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
 {
     QWidget page;
@@ -191,10 +192,18 @@ TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
     propertySwitch->setAutoExclusive(false);
     propertySwitch->setProperty("myRadioButton", QStringLiteral("light"));
     propertySwitch->setChecked(true);
-    auto *choice = new QRadioButton(QStringLiteral("全数字"), &page);
-    choice->setProperty("myRadioButton", QStringLiteral("Networking"));
+    // Two buttons that exclude each other are a choice, whatever property the form gives them.
+    auto *choices = new QWidget(&page);
+    auto *choicesLayout = new QHBoxLayout(choices);
+    auto *choice = new QRadioButton(QStringLiteral("全数字"), choices);
+    choice->setProperty("myRadioButton", QStringLiteral("light"));
+    choicesLayout->addWidget(choice);
+    choicesLayout->addWidget(new QRadioButton(QStringLiteral("全字母"), choices));
+    // A lone one is an on/off, whatever property the form gives it.
+    auto *loneMarked = new QRadioButton(QStringLiteral("使用圆环"), &page);
+    loneMarked->setProperty("myRadioButton", QStringLiteral("find_mode"));
     for (QWidget *w : std::initializer_list<QWidget *> { button, disabledButton, spin, doubleSpin, plainSwitch,
-                                                         propertySwitch, choice })
+                                                         propertySwitch, choices, loneMarked })
         layout->addWidget(w);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -218,6 +227,7 @@ TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
     EXPECT_EQ(indicator(plainSwitch), QSize(40, 20));
     EXPECT_EQ(indicator(propertySwitch), QSize(40, 20));
     EXPECT_EQ(indicator(choice).width(), indicator(choice).height()) << "a choice keeps its round mark";
+    EXPECT_EQ(indicator(loneMarked), QSize(40, 20)) << "a lone on/off is a switch";
     // On and off differ in the middle of the switch's right half, where the knob stands when it is on.
     const QPoint knob(30, 10);
     const QPoint on = propertySwitch->mapTo(&page, QPoint(0, (propertySwitch->height() - 20) / 2) + knob);

@@ -24,8 +24,8 @@
         <translation>Please choose a firmware update file</translation>
     </message>
     <message>
-        <source>upgrade file(*.gta)</source>
-        <translation>update file(*.gta)</translation>
+        <source>固件升级文件 (*.gta)</source>
+        <translation>Firmware update file (*.gta)</translation>
     </message>
     <message>
         <source>无法升级，文件大小大于450MB,请重新选择固件升级包!</source>
@@ -194,8 +194,8 @@
         <translation>Please choose a firmware update file</translation>
     </message>
     <message>
-        <source>All files(*.*)</source>
-        <translation>All files(*.*)</translation>
+        <source>所有文件 (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
     <message>
         <source>请选择正确的升级固件!</source>

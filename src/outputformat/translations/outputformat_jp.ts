@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>校准单位</source>
-        <translation>校正単位</translation>
+        <translation>キャリブレーション単位</translation>
     </message>
     <message>
         <source>取消</source>

@@ -146,8 +146,8 @@ Failures:
         <translation>Choose files</translation>
     </message>
     <message>
-        <source>project (*.projs)</source>
-        <translation>project (*.projs)</translation>
+        <source>方案 (*.projs)</source>
+        <translation>Project (*.projs)</translation>
     </message>
     <message>
         <source>请选择需要导入的方案！</source>
@@ -338,6 +338,18 @@ Please enter another name!</translation>
 </context>
 <context>
     <name>ProjectManagePage</name>
+    <message>
+        <source>方案 (*.projs)</source>
+        <translation>Project (*.projs)</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose folder</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

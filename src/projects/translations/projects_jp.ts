@@ -146,7 +146,7 @@
         <translation>ファイルを選択</translation>
     </message>
     <message>
-        <source>project (*.projs)</source>
+        <source>方案 (*.projs)</source>
         <translation>プロジェクト (*.projs)</translation>
     </message>
     <message>
@@ -338,6 +338,18 @@
 </context>
 <context>
     <name>ProjectManagePage</name>
+    <message>
+        <source>方案 (*.projs)</source>
+        <translation>プロジェクト (*.projs)</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>フォルダーを選択</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

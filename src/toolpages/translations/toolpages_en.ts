@@ -1521,11 +1521,11 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>角度跟随</source>
-        <translation>Angle follow</translation>
+        <translation>Follow angle</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angle follow: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Follow angle: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -2322,11 +2322,11 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>角度跟随</source>
-        <translation>Angle follow</translation>
+        <translation>Follow angle</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angle follow: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Follow angle: the allowed deviation of the line angle&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>夹角阈值</source>
@@ -3073,7 +3073,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>扩展配置</source>
-        <translation>Extended settings</translation>
+        <translation>Advanced settings</translation>
     </message>
     <message>
         <source>读码类型</source>
@@ -3204,8 +3204,8 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>Off</translation>
     </message>
     <message>
-        <source>QRVersion</source>
-        <translation>QRVersion</translation>
+        <source>QR码版本</source>
+        <translation>QR version</translation>
     </message>
     <message>
         <source>2</source>
@@ -3376,8 +3376,8 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>Rectangle</translation>
     </message>
     <message>
-        <source>DMVersion_1</source>
-        <translation>DMVersion_1</translation>
+        <source>DM码版本</source>
+        <translation>DM version</translation>
     </message>
     <message>
         <source>10,10</source>
@@ -3649,19 +3649,19 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>条码中心X升序</source>
-        <translation>Centre X ascending</translation>
+        <translation>Center X ascending</translation>
     </message>
     <message>
         <source>条码中心X降序</source>
-        <translation>Centre X descending</translation>
+        <translation>Center X descending</translation>
     </message>
     <message>
         <source>条码中心Y升序</source>
-        <translation>Centre Y ascending</translation>
+        <translation>Center Y ascending</translation>
     </message>
     <message>
         <source>条码中心Y降序</source>
-        <translation>Centre Y descending</translation>
+        <translation>Center Y descending</translation>
     </message>
     <message>
         <source>条码位置XY升序</source>
@@ -3859,7 +3859,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>3.通过注册无法识别的字符样本来提高识别率；样本框的编辑好坏直接影响识别效果，参考如下：</source>
-        <translation>3. Registering samples of characters that are not recognised raises the recognition rate; how well the sample boxes are drawn directly affects the result, for example:</translation>
+        <translation>3. Registering samples of characters that are not recognized raises the recognition rate; how well the sample boxes are drawn directly affects the result, for example:</translation>
     </message>
     <message>
         <source>刚好</source>

@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>校准</source>
-        <translation>校正</translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
@@ -694,7 +694,7 @@
     <name>CircleEdgePage</name>
     <message>
         <source>校准</source>
-        <translation>校正</translation>
+        <translation>キャリブレーション</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2147,7 @@
     </message>
     <message>
         <source>校准</source>
-        <translation>校正</translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>圆度阈值</source>
@@ -3204,8 +3204,8 @@
         <translation>オフ</translation>
     </message>
     <message>
-        <source>QRVersion</source>
-        <translation>QRVersion</translation>
+        <source>QR码版本</source>
+        <translation>QRバージョン</translation>
     </message>
     <message>
         <source>2</source>
@@ -3376,8 +3376,8 @@
         <translation>長方形</translation>
     </message>
     <message>
-        <source>DMVersion_1</source>
-        <translation>DMVersion_1</translation>
+        <source>DM码版本</source>
+        <translation>DMバージョン</translation>
     </message>
     <message>
         <source>10,10</source>

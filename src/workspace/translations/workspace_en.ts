@@ -36,12 +36,12 @@
         <translation>The exit edit request timed out</translation>
     </message>
     <message>
-        <source>Save File</source>
+        <source>保存文件</source>
         <translation>Save file</translation>
     </message>
     <message>
-        <source>project (*.projs)</source>
-        <translation>project (*.projs)</translation>
+        <source>方案 (*.projs)</source>
+        <translation>Project (*.projs)</translation>
     </message>
     <message>
         <source>导出中</source>

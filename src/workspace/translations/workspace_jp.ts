@@ -36,11 +36,11 @@
         <translation>編集終了要求がタイムアウトしました</translation>
     </message>
     <message>
-        <source>Save File</source>
+        <source>保存文件</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <source>project (*.projs)</source>
+        <source>方案 (*.projs)</source>
         <translation>プロジェクト (*.projs)</translation>
     </message>
     <message>

@@ -1,0 +1,55 @@
+// Finds radio buttons drawn as the wrong kind of control: a switch where checking it unchecks another, a round
+// mark where it stands alone, and a switch with no name a screen reader can say.
+#pragma once
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace kavrin::test {
+
+// Checking button unchecks another: Qt's own rule, an exclusive group of several or auto-exclusive siblings.
+inline bool excludesAnother(QRadioButton *button)
+{
+    if (QButtonGroup *group = button->group())
+        return group->exclusive() && group->buttons().size() > 1;
+    if (!button->autoExclusive() || !button->parentWidget())
+        return false;
+    for (QAbstractButton *other :
+         button->parentWidget()->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != button && other->isCheckable() && other->autoExclusive() && !other->group())
+            return true;
+    }
+    return false;
+}
+
+// Every visible radio button of root whose mark, as the style draws it, says the other kind: a switch is clearly
+// wider than high, a choice's round mark is not.
+inline QStringList misdrawnToggles(QWidget *root)
+{
+    QStringList faults;
+    for (QRadioButton *button : root->findChildren<QRadioButton *>()) {
+        if (!button->isVisibleTo(root->window()) || !button->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect mark = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        const bool drawnAsSwitch = mark.width() * 2 >= mark.height() * 3;
+        const bool choice = excludesAnother(button);
+        const QString name = QStringLiteral("%1 \"%2\"").arg(button->objectName(), button->text());
+        if (choice && drawnAsSwitch)
+            faults.append(name + QStringLiteral(": one of several choices drawn as an on/off switch"));
+        else if (!choice && !drawnAsSwitch)
+            faults.append(name + QStringLiteral(": a lone on/off drawn as a choice mark"));
+        else if (!choice && button->text().isEmpty() && button->accessibleName().isEmpty())
+            faults.append(name + QStringLiteral(": a switch without an accessible name"));
+    }
+    return faults;
+}
+
+} // namespace kavrin::test
