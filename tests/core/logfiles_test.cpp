@@ -171,8 +171,7 @@ TEST(FileDestination, holdsTheLoggersLinesOfManyThreadsWholeAndInOrder)
         ASSERT_TRUE(t >= 0 && t < threadCount) << line.toStdString();
         const int i = next[t]++;
         EXPECT_EQ(items.at(1).toInt(), i) << line.toStdString();
-        EXPECT_TRUE(line.endsWith(QStringLiteral(" %1 %2 \"%3\" ").arg(t).arg(i).arg(tail(i))))
-            << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" %1 %2 \"%3\" ").arg(t).arg(i).arg(tail(i)))) << line.toStdString();
     }
 }
 
