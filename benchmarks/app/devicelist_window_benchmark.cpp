@@ -4,7 +4,8 @@
 // deviceListInTheWindowToTheLastRow: from the first row listed until the 200th is listed and its events have run,
 // over the 100 ms goal (counter "vsGoal", the median of the runs).
 // unchangedRepliesInTheWindow: with the 200 listed, the CPU of every thread of the program (all but the sensors')
-// per discovery reply while the sensors answer each second as they did, over the 0.1 ms goal (counter "vsGoal").
+// per discovery reply while the sensors answer each second as they did, over the 0.1 ms goal (counter "vsGoal", the
+// median of the runs).
 // Binds sensor ports and answers discovery, so it runs only inside a private network namespace (scripts/netns).
 #include "app/appresources.h"
 #include "app/kavrinpages.h"
@@ -43,7 +44,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int SensorCount = 200;
 constexpr double RowsGoalSeconds = 0.100;
 constexpr double ReplyGoalSeconds = 0.0001;
-constexpr int MeasuredMs = 5000;
+constexpr int MeasuredMs = 3000; // each of the runs of unchangedRepliesInTheWindow
 
 double seconds(const timespec &t)
 {
@@ -207,6 +208,8 @@ void unchangedRepliesInTheWindow(benchmark::State &state)
     }
     const int listedAt = sensors.answeredRequests();
     waitForEvents([&] { return sensors.answeredRequests() >= listedAt + 2; }, 10000);
+    std::vector<double> perReply;
+    double repliesPerSecond = 0;
     for (auto _ : state) {
         const int requestsBefore = sensors.answeredRequests();
         const double before = processCpuSeconds() - sensors.cpuSeconds();
@@ -219,13 +222,18 @@ void unchangedRepliesInTheWindow(benchmark::State &state)
             state.SkipWithError("the sensors stopped answering");
             break;
         }
-        state.SetIterationTime(cpu / replies);
-        state.counters["vsGoal"] = cpu / replies / ReplyGoalSeconds;
-        state.counters["repliesPerSecond"] = replies * 1000.0 / double(clock.elapsed());
+        perReply.push_back(cpu / replies);
+        state.SetIterationTime(perReply.back());
+        repliesPerSecond += replies * 1000.0 / double(clock.elapsed());
     }
     platform::setAdapterSourceForTesting({});
+    std::sort(perReply.begin(), perReply.end());
+    if (!perReply.empty()) {
+        state.counters["vsGoal"] = perReply[perReply.size() / 2] / ReplyGoalSeconds;
+        state.counters["repliesPerSecond"] = repliesPerSecond / double(perReply.size());
+    }
 }
-BENCHMARK(unchangedRepliesInTheWindow)->Iterations(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(unchangedRepliesInTheWindow)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 
