@@ -1,6 +1,6 @@
 // The calibration worker's end of a run on a 5 MP grey picture, as the result parser hands it over (rows padded in
 // memory): the rows written without padding beside the file and renamed over it, against a plain QFile::write of
-// the same bytes.
+// the same bytes that does the same file work: a new file beside the last one, renamed over it.
 #include "calibration/calibrationhandler.h"
 #include "core/utils_image.h"
 
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -37,9 +38,11 @@ void calibrationPictureToFile(benchmark::State &state)
     std::vector<double> plainTimes;
     const auto runPlain = [&] {
         const auto start = std::chrono::steady_clock::now();
-        QFile file(plain);
-        const bool done = file.open(QIODevice::WriteOnly) && file.write(raw) == raw.size();
+        const QString part = plain + QStringLiteral(".part");
+        QFile file(part);
+        bool done = file.open(QIODevice::WriteOnly) && file.write(raw) == raw.size();
         file.close();
+        done = done && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(plain).constData()) == 0;
         plainTimes.push_back(seconds(start));
         return done;
     };

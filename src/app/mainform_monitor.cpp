@@ -8,6 +8,8 @@
 #include "monitor/monitordata.h"
 #include "monitor/monitorreply.h"
 
+#include <memory>
+
 void MainForm::setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *workspace)
 {
     MonitorData::instance().setDeviceWorkspace(info, workspace);
@@ -16,8 +18,9 @@ void MainForm::setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *w
 void MainForm::connectRunMonitor()
 {
     if (CommuniManager *hub = m_discovery->hub()) {
-        connect(hub, &CommuniManager::signalCommuniManagerToControl, this, [](QJsonObject reply) {
-            const MonitorReply read = readMonitorReply(reply, {});
+        auto reader = std::make_shared<MonitorReplyReader>();
+        connect(hub, &CommuniManager::signalCommuniManagerToControl, this, [reader](QJsonObject reply) {
+            const MonitorReply read = reader->read(reply, {});
             if (!read.counts)
                 return;
             MonitorData::instance().addDevice(tileRecord(read.content));

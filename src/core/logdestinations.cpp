@@ -20,7 +20,13 @@ FileDestination::FileDestination(const QString &path)
     m_stream.open(m_basePath, std::ios::out | std::ios::trunc);
 }
 
-void FileDestination::write(const QString &message, Level)
+void FileDestination::write(const QString &message, Level level)
+{
+    const QByteArray bytes = message.toUtf8();
+    writeUtf8(bytes.constData(), bytes.size(), level);
+}
+
+void FileDestination::writeUtf8(const char *line, int size, Level)
 {
     ++m_lineCount;
     if (m_lineCount > linesPerFile) {
@@ -32,8 +38,7 @@ void FileDestination::write(const QString &message, Level)
         if (!m_stream.is_open())
             m_stream.setstate(std::ios::failbit);
     }
-    const QByteArray bytes = message.toUtf8();
-    m_stream.write(bytes.constData(), bytes.size());
+    m_stream.write(line, size);
     m_stream.put('\n');
     if (!m_inBatch)
         m_stream.flush();

@@ -30,6 +30,7 @@ public:
     // Flushes every line; inside a batch of the logger only at its end, so the file holds
     // every line the writer has taken from its queue.
     void write(const QString &message, Level level) override;
+    void writeUtf8(const char *line, int size, Level level) override;
     bool isValid() override { return true; }
     void beginBatch() override;
     void endBatch() override;

@@ -169,13 +169,15 @@ void Logger::write(const QString &message, Level level, int destinationCount)
         m_destinations[i]->write(message, level);
 }
 
-void Logger::enqueue(QString line, Level level)
+void Logger::enqueue(const QString &line, Level level)
 {
     const int destinations = m_destinationCount.load(std::memory_order_acquire);
     if (destinations == 0)
         return; // nobody would receive it
+    const QByteArray bytes = line.toUtf8();
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    m_queue.push_back(QueuedLine { std::move(line), level, destinations });
+    m_queue.push_back(QueuedLine { m_queueBytes.size(), bytes.size(), level, destinations });
+    m_queueBytes.append(bytes.constData(), size_t(bytes.size()));
     if (m_writerQueued)
         return;
     m_writerQueued = true;
@@ -184,7 +186,10 @@ void Logger::enqueue(QString line, Level level)
 
 void Logger::writeQueued()
 {
+    // What a long burst left is given back; the usual batch keeps its room from one batch to the next.
+    constexpr size_t keptBytes = size_t(1) << 20;
     std::vector<QueuedLine> batch;
+    std::string bytes;
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
@@ -193,6 +198,7 @@ void Logger::writeQueued()
                 return;
             }
             batch.swap(m_queue);
+            bytes.swap(m_queueBytes);
         }
         std::lock_guard<std::mutex> lock(*m_mutex);
         for (const DestinationPtr &destination : m_destinations)
@@ -200,19 +206,24 @@ void Logger::writeQueued()
         for (const QueuedLine &queued : batch) {
             const size_t count = std::min(m_destinations.size(), size_t(std::max(0, queued.destinationCount)));
             for (size_t i = 0; i < count; ++i)
-                m_destinations[i]->write(queued.line, queued.level);
+                m_destinations[i]->writeUtf8(bytes.data() + queued.offset, queued.size, queued.level);
         }
         // Lines that were waiting together reach the files together: one flush per batch.
         for (const DestinationPtr &destination : m_destinations)
             destination->endBatch();
         batch.clear();
+        bytes.clear();
+        if (bytes.capacity() > keptBytes)
+            std::string().swap(bytes);
     }
 }
 
 Logger::Helper::Helper(Level level)
     : m_level(level)
     , m_stream(&m_buffer)
-{ }
+{
+    m_buffer.reserve(240);
+}
 
 Logger::Helper::~Helper()
 {
@@ -240,7 +251,7 @@ void Logger::Helper::writeToLog()
     line.append(QLatin1Char(' '));
     line.append(text);
 
-    Logger::instance().enqueue(std::move(line), m_level);
+    Logger::instance().enqueue(line, m_level);
 }
 
 } // namespace QsLogging

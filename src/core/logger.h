@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class QThreadPool;
@@ -25,6 +26,9 @@ class Destination
 public:
     virtual ~Destination() = default;
     virtual void write(const QString &message, Level level) = 0;
+    // The same line as UTF-8 bytes (no line end), as the logger queues it; a destination that writes bytes
+    // takes them as they are.
+    virtual void writeUtf8(const char *line, int size, Level level) { write(QString::fromUtf8(line, size), level); }
     virtual bool isValid() = 0;
     // Around the lines that waited together for the writer thread: a destination may hold
     // them back until endBatch(). Writer thread.
@@ -55,7 +59,7 @@ public:
     void write(const QString &message, Level level, int destinationCount);
 
     // Queues a finished line for the writer thread. Any thread.
-    void enqueue(QString line, Level level);
+    void enqueue(const QString &line, Level level);
     // Writes every queued line, oldest first, then flushes the destinations. Writer thread.
     void writeQueued();
 
@@ -79,9 +83,12 @@ public:
     };
 
 private:
+    // A line in the queue's bytes: the lines are copied there as UTF-8 by the threads that finish them, so the
+    // writer thread frees nothing that another thread allocated, and none of them waits on the allocator for it.
     struct QueuedLine
     {
-        QString line;
+        size_t offset;
+        int size;
         Level level;
         int destinationCount; // destinations that existed when the line was finished
     };
@@ -94,8 +101,9 @@ private:
     std::unique_ptr<std::mutex> m_mutex; // guards m_destinations while a line passes through them
     std::vector<DestinationPtr> m_destinations;
     std::atomic<int> m_destinationCount { 0 }; // size of m_destinations, readable without the mutex
-    std::mutex m_queueMutex; // guards m_queue and m_writerQueued
+    std::mutex m_queueMutex; // guards m_queue, m_queueBytes and m_writerQueued
     std::vector<QueuedLine> m_queue;
+    std::string m_queueBytes;
     bool m_writerQueued = false; // a writer task is started and has not yet found the queue empty
 };
 

@@ -188,7 +188,7 @@ void FormMonitorSetting::selectTile(DeviceItem *sender)
 
 void FormMonitorSetting::slotReceiveDataFromUDP(QJsonObject reply)
 {
-    const MonitorReply read = readMonitorReply(reply, m_ownDevices);
+    const MonitorReply read = m_replyReader.read(reply, m_ownDevices);
     if (read.counts)
         updateDeviceTile(read.code, read.content);
 }

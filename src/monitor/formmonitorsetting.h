@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devicerecord/equipmentinfo.h"
+#include "monitor/monitorreply.h"
 
 #include <QDialog>
 #include <QImage>
@@ -56,6 +57,7 @@ private:
 
     Ui::FormMonitorSetting *ui;
     QStringList m_ownDevices;
+    MonitorReplyReader m_replyReader;
 };
 
 // Columns of the monitor grid for a number of views; 0 for a number that has no grid.

@@ -17,6 +17,12 @@ QString key(K k)
 
 MonitorReply readMonitorReply(const QJsonObject &reply, const QStringList &ownDevices)
 {
+    return readMonitorReply(reply, ownDevices, localAdapters());
+}
+
+MonitorReply readMonitorReply(const QJsonObject &reply, const QStringList &ownDevices,
+                              const QVector<platform::AdapterFacts> &pcAdapters)
+{
     MonitorReply result;
     const QJsonObject content = reply.value(XEnum::toQString(XEnum::MessageKey::Content)).toObject();
     if (reply.value(XEnum::toQString(XEnum::MessageKey::Order)).toString()
@@ -28,7 +34,7 @@ MonitorReply readMonitorReply(const QJsonObject &reply, const QStringList &ownDe
     const QString ipReq = reply.value(key(K::Ip_req)).toString();
     const QString ip = content.value(key(K::Ip)).toString();
     const QString netMask = content.value(key(K::NetMask)).toString();
-    if (!ipReq.isEmpty() && !isLocalIpAddress(ipReq))
+    if (!ipReq.isEmpty() && !isLocalIpAddress(ipReq, pcAdapters))
         return result;
 
     int code = 0;
@@ -36,7 +42,7 @@ MonitorReply readMonitorReply(const QJsonObject &reply, const QStringList &ownDe
         code = 4;
     else if (status != 0)
         code = ownDevices.contains(ip) ? 1 : 2;
-    if (!ipReq.isEmpty() && code != 2 && !isSameSubnetAsLocal(ip, netMask, ipReq))
+    if (!ipReq.isEmpty() && code != 2 && !isSameSubnetAsLocal(ip, netMask, ipReq, pcAdapters))
         code = 3;
     if (ipReq.isEmpty())
         code = 6;
@@ -46,6 +52,15 @@ MonitorReply readMonitorReply(const QJsonObject &reply, const QStringList &ownDe
     result.content = content;
     result.content.insert(key(K::Ip_req), ipReq);
     return result;
+}
+
+MonitorReply MonitorReplyReader::read(const QJsonObject &reply, const QStringList &ownDevices)
+{
+    if (!m_readAt.isValid() || m_readAt.hasExpired(m_maxAgeMs)) {
+        m_pcAdapters = localAdapters();
+        m_readAt.start();
+    }
+    return readMonitorReply(reply, ownDevices, m_pcAdapters);
 }
 
 EquipmentInfo tileRecord(const QJsonObject &content)

@@ -2,6 +2,7 @@
 #include "core/logdestinations.h"
 #include "core/logger.h"
 #include "core/logservice.h"
+#include "support/collecting_destination.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -128,6 +133,46 @@ TEST(FileDestination, firstFileHoldsTenThousandLines)
     ASSERT_EQ(first.size(), 10000);
     EXPECT_EQ(first.last(), QStringLiteral("中文 10000"));
     EXPECT_EQ(readLines(dir.filePath(QStringLiteral("log1.txt"))), QStringList { QStringLiteral("中文 10001") });
+}
+
+// Lines of several threads, of many lengths and not all ASCII, pass the writer thread in many batches: the file
+// holds each whole, byte for byte what a text destination receives, and each thread's lines in their order.
+TEST(FileDestination, holdsTheLoggersLinesOfManyThreadsWholeAndInOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    QsLogging::Logger::destroyInstance();
+    auto texts = std::make_shared<kavrin::test::CollectingDestination>();
+    QsLogging::Logger::instance().addDestination(std::make_shared<QsLogging::FileDestination>(path));
+    QsLogging::Logger::instance().addDestination(texts);
+    constexpr int threadCount = 4;
+    constexpr int linesPerThread = 2000;
+    const auto tail = [](int i) { return QString(i % 61, QChar(i % 2 ? u'中' : u'e')); };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([t, &tail] {
+            for (int i = 0; i < linesPerThread; ++i)
+                QLOG_INFO() << "线程" << t << i << tail(i);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QsLogging::Logger::destroyInstance();
+
+    const QStringList lines = readLines(path);
+    ASSERT_EQ(lines.size(), threadCount * linesPerThread);
+    EXPECT_EQ(lines, texts->lines);
+    QVector<int> next(threadCount, 0);
+    for (const QString &line : lines) {
+        const QStringList items = line.section(QStringLiteral(" 线程 "), 1).split(QLatin1Char(' '));
+        ASSERT_GE(items.size(), 2) << line.toStdString();
+        const int t = items.at(0).toInt();
+        ASSERT_TRUE(t >= 0 && t < threadCount) << line.toStdString();
+        const int i = next[t]++;
+        EXPECT_EQ(items.at(1).toInt(), i) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" %1 %2 \"%3\" ").arg(t).arg(i).arg(tail(i)))) << line.toStdString();
+    }
 }
 
 TEST(FileDestination, rotateLeavesOtherNamesUnchanged)

@@ -6,9 +6,12 @@
 #include "monitor/monitordragdropitem.h"
 #include "monitor/monitorreply.h"
 
+#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QHostAddress>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTest>
 
 namespace kavrin::test {
 namespace {
@@ -75,6 +78,49 @@ TEST_F(MonitorReplyTest, statusCodesFollowStatusOwnershipAndSubnet)
     content.insert("Method", "RequestInfo");
     otherMethod.insert("Content", content);
     EXPECT_FALSE(readMonitorReply(otherMethod, {}).counts);
+}
+
+// A round of replies from many sensors reads the PC's adapters once, and a reply after the reads have aged is
+// judged against the adapters as they are then: a PC address that went away no longer counts.
+TEST_F(MonitorReplyTest, readerReadsThePcAdaptersOncePerAgeAndSeesTheirChanges)
+{
+    const QString pc = QStringLiteral("192.168.1.5");
+    const QString mask = QStringLiteral("255.255.255.0");
+    int reads = 0;
+    bool pcAddressPresent = true;
+    platform::setAdapterSourceForTesting([&](QVector<platform::AdapterFacts> &out) {
+        ++reads;
+        platform::AdapterFacts eth;
+        eth.name = QStringLiteral("eth0");
+        eth.up = true;
+        const QString address = pcAddressPresent ? pc : QStringLiteral("192.168.1.6");
+        eth.ipv4 = { { QHostAddress(address).toIPv4Address(), 24 } };
+        out = { eth };
+        return true;
+    });
+    MonitorReplyReader reader(60000);
+    for (int n = 0; n < 200; ++n) {
+        const MonitorReply read = reader.read(reply(0, QStringLiteral("192.168.1.%1").arg(n + 10), mask, pc), {});
+        ASSERT_TRUE(read.counts) << n;
+        EXPECT_EQ(read.code, 0) << n;
+    }
+    EXPECT_EQ(reads, 1);
+    pcAddressPresent = false;
+    EXPECT_TRUE(reader.read(reply(0, QStringLiteral("192.168.1.20"), mask, pc), {}).counts); // not yet aged
+    EXPECT_EQ(reads, 1);
+
+    constexpr int maxAgeMs = 20;
+    MonitorReplyReader aging(maxAgeMs);
+    pcAddressPresent = true;
+    QElapsedTimer sinceRead;
+    sinceRead.start();
+    EXPECT_TRUE(aging.read(reply(0, QStringLiteral("192.168.1.20"), mask, pc), {}).counts);
+    EXPECT_EQ(reads, 2);
+    pcAddressPresent = false;
+    QTRY_VERIFY_WITH_TIMEOUT(sinceRead.hasExpired(maxAgeMs + 1), 1000);
+    EXPECT_FALSE(aging.read(reply(0, QStringLiteral("192.168.1.20"), mask, pc), {}).counts);
+    EXPECT_EQ(reads, 3);
+    installMonitorPcAdapters();
 }
 
 TEST_F(MonitorReplyTest, tilesAreRefreshedInPlaceAndFoundByDeviceIdentity)
