@@ -36,7 +36,7 @@ protected:
     // Triggers the add action until the list is at its limit, and once more; a default record may start with entries.
     template<class Count> static void fillToLimitAndOneMore(QAction *add, Count count, int limit)
     {
-        for (int guard = 0; count() < std::size_t(limit) && guard <= limit; ++guard)
+        for (int guard = 0; qint64(count()) < limit && guard <= limit; ++guard)
             add->trigger();
         add->trigger();
     }

@@ -163,7 +163,7 @@ namespace textcontrast {
 // Where a label shows its text, in its own coordinates; empty when it shows a picture or nothing.
 inline QRect labelTextArea(QLabel *label)
 {
-    if (label->text().trimmed().isEmpty() || (label->pixmap() && !label->pixmap()->isNull()))
+    if (label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
         return QRect();
     const QRect room
         = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
