@@ -153,12 +153,14 @@ inline QStringList lowContrastTexts(QWidget *window)
 }
 
 // Saves the window's picture to path, and fails the running test for every text of a control that the picture
-// shows unreadable on its face, every button that cuts its text and every wrapped label broken inside a word. False
-// when the file cannot be written.
+// shows unreadable on its face, every button that cuts its text, every wrapped label broken inside a word, every
+// combo box that elides its text and every control that ends beyond the window's or its scroll area's right edge.
+// False when the file cannot be written.
 inline bool saveReadableGrab(QWidget *window, const QString &path)
 {
     const QImage picture = window->grab().toImage();
-    for (const QString &fault : lowContrastTexts(window, picture) + cutButtonsAndBrokenWords(window))
+    for (const QString &fault : lowContrastTexts(window, picture) + cutButtonsAndBrokenWords(window)
+             + cutComboTexts(window) + beyondPanel(window))
         ADD_FAILURE() << path.toStdString() << ": " << fault.toStdString();
     return picture.save(path);
 }

@@ -1,8 +1,9 @@
-// Gallery: every sub-page of the pattern classification and position correction pages beside a real image view
-// with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in every
-// language and two screens.
+// Gallery: every sub-page of the pattern classification, presence, counter and position correction pages beside a real
+// image view with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in
+// every language and two screens: nothing of a sub-page ends beyond the page column and no text of it is cut.
 #include "support/facecontrast.h"
 #include "support/settle.h"
+#include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -46,7 +47,8 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
             ToolEditPage *host = gallery.host;
             QWidget &window = gallery.window;
             ASSERT_TRUE(gallery.exposed());
-            for (int type : { int(XEnum::ToolType::FigureDetect), int(XEnum::ToolType::PositionCorrection) }) {
+            for (int type : { int(XEnum::ToolType::FigureDetect), int(XEnum::ToolType::FigureHasOrNot),
+                              int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::PositionCorrection) }) {
                 XStruct::ToolData tool;
                 tool.Type = type;
                 tool.Uuid = QStringLiteral("gallery-%1").arg(type);
@@ -76,6 +78,8 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
                     const QString stem
                         = QStringLiteral("type%1_page%2_%3x%4").arg(type).arg(sub).arg(size.width()).arg(size.height());
                     EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                    const QStringList faults = beyondPanel(host) + cutTexts(host) + cutSliderTextsIn(host);
+                    EXPECT_EQ(faults.join('\n').toStdString(), "") << language << "/" << stem.toStdString();
                 }
                 page->showSubPage(FigureToolPage::PageMain);
             }
