@@ -155,6 +155,20 @@ void stackCrowdedRowsLater(QScrollArea *area)
     QTimer::singleShot(0, area, [area] { stackCrowdedRows(area); });
 }
 
+constexpr char FitPending[] = "panelFitPending";
+
+// One fit after the changes of this turn of the event loop, however many asked for it.
+void applyLater(QWidget *form)
+{
+    if (form->property(FitPending).toBool())
+        return;
+    form->setProperty(FitPending, true);
+    QTimer::singleShot(0, form, [form] {
+        form->setProperty(FitPending, false);
+        PanelFit::apply(form);
+    });
+}
+
 } // namespace
 
 void PanelFit::install(QWidget *form)
@@ -162,8 +176,10 @@ void PanelFit::install(QWidget *form)
     auto *fit = new PanelFit(form);
     form->installEventFilter(fit);
     for (QScrollArea *area : form->findChildren<QScrollArea *>()) {
-        if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && area->widgetResizable())
+        if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && area->widgetResizable() && area->widget()) {
             area->viewport()->installEventFilter(fit);
+            area->widget()->installEventFilter(fit);
+        }
     }
     apply(form);
 }
@@ -192,10 +208,14 @@ void PanelFit::apply(QWidget *form)
 bool PanelFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != parent()) {
-        // A scroll area's viewport, shown or resized: its form may now be wider than it.
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-            if (auto *area = qobject_cast<QScrollArea *>(watched->parent()))
-                stackCrowdedRowsLater(area);
+        auto *area = qobject_cast<QScrollArea *>(watched->parent());
+        if (area && area->viewport() == watched && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+            // A scroll area's viewport, shown or resized: its form may now be wider than it.
+            stackCrowdedRowsLater(area);
+        } else if (event->type() == QEvent::LayoutRequest) {
+            // A scroll area's form changed its texts or rows (some pages set texts after a language change or
+            // when a record loads): fit them.
+            applyLater(static_cast<QWidget *>(parent()));
         }
         return QObject::eventFilter(watched, event);
     }

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSize>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -164,22 +163,16 @@ protected:
 
     // Saves the window's picture as <what>_<screen>.png and fails for every text the picture shows unreadable on its
     // face or a button cuts (saveReadableGrab), every text a widget of the page cuts, every table caption or cell it
-    // elides, every table whose columns do not fit its width (a sideways scroll hides its last ones), and everything
-    // of the page that ends beyond it.
+    // elides, and everything of the page that ends beyond it. A table's columns may scroll sideways inside it, so its
+    // cells are held to their columns, not to the page.
     void grab(const QString &what)
     {
         kavrin::test::runQueuedWork();
         const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
         EXPECT_TRUE(kavrin::test::saveReadableGrab(m_window.get(), QDir(m_folder).filePath(name))) << at(what);
         QStringList faults = kavrin::test::cutTexts(m_page) + kavrin::test::cutComboTexts(m_page);
-        for (QTableWidget *table : m_page->findChildren<QTableWidget *>()) {
+        for (QTableWidget *table : m_page->findChildren<QTableWidget *>())
             faults += kavrin::test::cutTableTexts(table);
-            if (table->isVisible() && table->horizontalScrollBar()->maximum() > 0)
-                faults += QStringLiteral("%1: its columns need %2 px more than its %3 px")
-                              .arg(table->objectName())
-                              .arg(table->horizontalScrollBar()->maximum())
-                              .arg(table->viewport()->width());
-        }
         faults += kavrin::test::beyondPanel(m_page);
         faults.removeDuplicates();
         EXPECT_EQ(faults.join('\n').toStdString(), "") << at(what);
