@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegExpValidator>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSpacerItem>
 
 using namespace commsettings;
@@ -59,6 +60,7 @@ CommunicationSettingPage::CommunicationSettingPage(std::shared_ptr<ConfigData> c
     , m_endChars(specialEndChars())
 {
     ui->setupUi(this);
+    scrollProtocolPages();
     initForm();
     m_loader = std::make_unique<CommunicationSettingsLoader>(*ui, *m_config, m_groups);
     updateWindow();
@@ -67,6 +69,26 @@ CommunicationSettingPage::CommunicationSettingPage(std::shared_ptr<ConfigData> c
     if (CommonData::instance().isSmallScreen())
         ui->listwidget_protocol_type->setStyleSheet(QStringLiteral("QListWidget{background-color:transparent;}")
                                                     + ScrollBarStyleSheet);
+}
+
+void CommunicationSettingPage::scrollProtocolPages()
+{
+    // The tallest protocol page is taller than the program's window on a small screen: the pages scroll, so that the
+    // dialog fits the window with its buttons in reach.
+    QHBoxLayout *body = ui->layout_168;
+    const int index = body->indexOf(ui->stackedWidget);
+    const int stretch = body->stretch(index);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrollArea_protocol_pages"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_protocol_pages,"
+                       "QScrollArea#scrollArea_protocol_pages>QWidget>QWidget{background:transparent;}"));
+    body->removeWidget(ui->stackedWidget);
+    area->setWidget(ui->stackedWidget);
+    body->insertWidget(index, area, stretch);
 }
 
 CommunicationSettingPage::~CommunicationSettingPage()

@@ -81,6 +81,7 @@ private:
     using TextGroup = commsettings::TextGroup;
 
     void initForm();
+    void scrollProtocolPages();
     void initConnections();
     void updateWindow();
     void retranslateProtocols();

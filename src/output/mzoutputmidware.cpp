@@ -56,11 +56,9 @@ void MZOutputMidWare::connectSignals()
         Q_EMIT signalBtnReuseRequest(body);
     });
     connect(page, &dravel::om::FormatWidget::signalBtnSetVisible, this, &ISettingPage::signalBtnSetVisible);
-    connect(page, &dravel::om::FormatWidget::signalBtnTrans, this, [page, panel](bool show) {
-        if (!show)
-            return;
-        panel->resize(page->width() - 2, panel->height());
-        panel->show();
+    connect(page, &dravel::om::FormatWidget::signalBtnTrans, this, [this](bool show) {
+        if (show)
+            showCoordinateFilePanel();
     });
     connect(page, &dravel::om::FormatWidget::signalIOValueChanged, this,
             [this](dravel::om::IOItem item) { applyIoItem(m_hardWare, std::move(item)); });
@@ -104,6 +102,21 @@ void MZOutputMidWare::connectSignals()
     connect(page, &dravel::om::FormatWidget::signalNumberSortingRunOnce, this,
             &MZOutputMidWare::slotNumberSortingRunOnce);
     connect(page, &dravel::om::FormatWidget::signalTransformOnce, this, &MZOutputMidWare::slotTransformOnce);
+}
+
+void MZOutputMidWare::showCoordinateFilePanel()
+{
+    // The panel lies over the part of the page the window shows, so that its buttons stay within reach however
+    // tall the page is.
+    QWidget *page = m_ctrlPtr->formatWidget();
+    FormImportCoordinateFile *panel = m_formImportCoordinateFile;
+    QRect shown = page->visibleRegion().boundingRect();
+    if (shown.isEmpty())
+        shown = page->rect();
+    const int height = qMin(qMax(panel->height(), panel->minimumSizeHint().height()), shown.height());
+    panel->setGeometry(shown.x(), shown.y(), page->width() - 2, height);
+    panel->show();
+    panel->raise();
 }
 
 void MZOutputMidWare::setFamilySections()
@@ -173,7 +186,7 @@ void MZOutputMidWare::onWizardButtonClicked(BtnReuseBody body, bool confirmed)
         break;
     case dravel::om::FormatWidget::CompensationTab:
         if (m_ctrlPtr->confirmCompensationPage(confirmed))
-            m_formImportCoordinateFile->show();
+            showCoordinateFilePanel();
         break;
     case dravel::om::FormatWidget::TeachingTab:
         m_ctrlPtr->confirmTeachingPage(confirmed);

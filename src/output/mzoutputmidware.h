@@ -117,6 +117,8 @@ private:
     void connectCoordinateFilePanel();
     void connectSignals();
     void setFamilySections();
+    // Shows the hand-eye file panel over the part of the output page that the window shows.
+    void showCoordinateFilePanel();
     bool deviceIsGroupHost() const;
     std::vector<dravel::om::DeviceTools> deviceList(const std::vector<dravel::om::ToolItem> &items, bool withMeasures);
     void showError(const QString &text);

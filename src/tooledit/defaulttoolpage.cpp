@@ -15,6 +15,7 @@
 #include "tooledit/toolitemdata.h"
 #include "tooledit/toolselectdialog.h"
 #include "tooledit/tooltraits.h"
+#include "widgets/dialogplacement.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 
@@ -296,19 +297,14 @@ void DefaultToolPage::onAddToolClicked()
 
 void DefaultToolPage::positionDialog(ToolSelectDialog *dialog, QWidget *reference) const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const int w = dialog->width();
-    const int h = dialog->height();
-    const QPoint centred((available.width() - w) / 2, (available.height() - h) / 2);
-    if (!reference || CommonData::instance().isSmallScreen()) {
-        dialog->move(centred);
+    if (!reference) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+        dialog->move((available.width() - dialog->width()) / 2, (available.height() - dialog->height()) / 2);
         return;
     }
-    const QPoint topLeft = reference->mapToGlobal(QPoint(0, 0));
-    const int x = topLeft.x() + (reference->width() - w) / 2;
-    const int y = topLeft.y() + (reference->height() - h) / 2;
-    dialog->move(y >= available.height() - h ? centred : QPoint(x, y));
+    // Inside the program's window, however small: over its title bar or past its bottom it hides what it belongs to.
+    fitDialogInWindow(dialog, reference);
 }
 
 void DefaultToolPage::slotEditToolItem(QWidget *pWidget)

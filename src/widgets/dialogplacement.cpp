@@ -1,4 +1,5 @@
-// Where a dialog opens: centred over its parent when it fits on the screen, else centred on the screen.
+// Where a dialog opens: centred over its parent when it fits on the screen, else centred on the screen; or inside the
+// program's window, shrunk to it.
 #include "widgets/dialogplacement.h"
 
 #include <QGuiApplication>
@@ -23,4 +24,28 @@ void placeDialogOverParent(QWidget *dialog, QWidget *parent)
     if (parent)
         anchor = QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     dialog->move(dialogPosition(available, anchor, dialog->size()));
+}
+
+QRect dialogGeometryInWindow(const QRect &window, const QSize &dialog, const QSize &minimum, int margin)
+{
+    const QSize room = (window.size() - QSize(2 * margin, 2 * margin)).expandedTo(QSize(0, 0));
+    const QSize size = dialog.boundedTo(room).expandedTo(minimum);
+    const int x = window.x() + qMax(0, (window.width() - size.width()) / 2);
+    const int y = window.y() + qMax(0, (window.height() - size.height()) / 2);
+    return QRect(QPoint(x, y), size);
+}
+
+void fitDialogInWindow(QWidget *dialog, QWidget *anchor)
+{
+    constexpr int WindowMargin = 10;
+    const QWidget *window = anchor ? anchor->window() : nullptr;
+    if (!window) {
+        placeDialogOverParent(dialog, nullptr);
+        return;
+    }
+    const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect placed = dialogGeometryInWindow(frame, dialog->size(), dialog->minimumSizeHint(), WindowMargin);
+    if (placed.size() != dialog->size())
+        dialog->resize(placed.size());
+    dialog->move(placed.topLeft());
 }

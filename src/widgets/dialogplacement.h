@@ -1,4 +1,5 @@
-// Where a dialog opens: centred over its parent when it fits on the screen, else centred on the screen.
+// Where a dialog opens: centred over its parent when it fits on the screen, else centred on the screen; or inside the
+// program's window, shrunk to it.
 #pragma once
 
 #include <QPoint>
@@ -14,3 +15,10 @@ QPoint dialogPosition(const QRect &screen, const QRect &anchor, const QSize &dia
 // Centres dialog over parent when there is one and the dialog's top then lies above the primary
 // screen's available height minus the dialog's height; otherwise centres it in that available area.
 void placeDialogOverParent(QWidget *dialog, QWidget *parent);
+
+// The geometry of a dialog inside window (global): at most the window's size less margin on each side, never below
+// minimum, centred over the window and kept inside it.
+QRect dialogGeometryInWindow(const QRect &window, const QSize &dialog, const QSize &minimum, int margin);
+
+// Shrinks dialog to the window that holds anchor (down to what its layout needs) and centres it there.
+void fitDialogInWindow(QWidget *dialog, QWidget *anchor);

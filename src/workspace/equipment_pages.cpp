@@ -32,18 +32,11 @@ namespace {
 // How long the warning about result pictures of the wrong size stays up.
 constexpr int PictureSizeToastMs = 5000;
 
-// A dialog taller or wider than the program's window shrinks to it, down to what its layout needs; then it is placed
-// over the workspace.
+// A dialog taller or wider than the program's window shrinks to it, down to what its layout needs, and opens inside
+// it.
 void fitAndPlaceDialog(QWidget *dialog, QWidget *workspace)
 {
-    constexpr int WindowMargin = 20;
-    if (const QWidget *top = workspace->window()) {
-        const QSize room = top->size() - QSize(WindowMargin, WindowMargin);
-        const QSize fitted = dialog->size().boundedTo(room).expandedTo(dialog->minimumSizeHint());
-        if (fitted != dialog->size())
-            dialog->resize(fitted);
-    }
-    placeDialogOverParent(dialog, workspace);
+    fitDialogInWindow(dialog, workspace);
 }
 
 } // namespace

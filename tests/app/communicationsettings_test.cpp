@@ -1,9 +1,12 @@
 // The whole program on an emulated sensor: a protocol switched on in the communication settings dialog, opened
-// from the main window's button for the sensor's tab, reaches the sensor as a "CommuniSet" request.
+// from the main window's button for the sensor's tab, reaches the sensor as a "CommuniSet" request; the dialog opens
+// inside the window a 1366 x 768 screen gives the program, in every language.
 #include "sensornetworkfixture.h"
 
 #include "app/kavrinpages.h"
+#include "builttranslations.h"
 #include "commsettings/communicationsettingpage.h"
+#include "widgets/appstyle.h"
 
 #include <QJsonDocument>
 #include <QListWidget>
@@ -83,6 +86,43 @@ TEST_F(CommunicationSettingsTest, aProtocolSwitchedOnInTheDialogReachesTheSensor
     EXPECT_TRUE(stillOn);
     QTest::qWait(100); // reopened, the dialog sends nothing more within this time
     EXPECT_EQ(sensor->receivedWithOrder("CommuniSet").size(), 1);
+}
+
+TEST_F(CommunicationSettingsTest, theDialogOpensInsideASmallWindowWithItsCloseButtonInReach)
+{
+    installKavrinPages();
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    const BuiltTranslations translations;
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 15000));
+    window->resize(1024, 640);
+    QCoreApplication::processEvents();
+    for (const int language : { 0, 1, 2 }) {
+        ASSERT_TRUE(window->switchLanguage(language, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+        const QRect frame(window->mapToGlobal(QPoint()), window->size());
+        QRect placed;
+        QRect close;
+        answer = [&](const ModalRequest &request) {
+            if (auto *settings = qobject_cast<CommunicationSettingPage *>(request.dialog)) {
+                settings->show();
+                QCoreApplication::processEvents();
+                placed = QRect(settings->mapToGlobal(QPoint()), settings->size());
+                if (auto *button = settings->findChild<QPushButton *>(QStringLiteral("pb_close")))
+                    close = QRect(button->mapToGlobal(QPoint()), button->size());
+            }
+            return 0;
+        };
+        window->findChild<QPushButton *>("pushButton_CommuniSetting")->click();
+        ASSERT_FALSE(placed.isNull()) << language;
+        EXPECT_TRUE(frame.contains(placed)) << language << ": dialog at " << placed.y() - frame.y() << "+"
+                                            << placed.height() << " in " << frame.height();
+        EXPECT_TRUE(frame.contains(close)) << language;
+    }
+    window->switchLanguage(0, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

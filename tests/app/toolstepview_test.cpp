@@ -1,15 +1,19 @@
 // The tool step's picture and the add-tool dialog in the program, over the emulated sensor: every tab's detail pane
-// describes a tool the tab offers, a tool opens without what the previous tool's tests left on the picture, and the
-// tool list shows the template picture again when an edit ends.
+// describes a tool the tab offers, the dialog opens inside the window however small, a tool opens without what the
+// previous tool's tests left on the picture, and the tool list shows the template picture again when an edit ends.
 #include "wizardstepfixture.h"
+
+#include "builttranslations.h"
 
 #include "imageview/roigraphicsview.h"
 #include "results/formimage.h"
 #include "support/emulator/sensorconfiguration.h"
 #include "tooledit/toolitem.h"
 #include "tooledit/toolsettingpage.h"
+#include "widgets/appstyle.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +124,65 @@ TEST_P(AddToolDetailTest, everyTabsDetailPaneDescribesATileTheTabShows)
 
 INSTANTIATE_TEST_SUITE_P(GreyAndColour, AddToolDetailTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Colour" : "Grey"; });
+
+// The add-tool dialog opens inside the program's window, in the window a 1366 x 768 screen gives it and in a full
+// 1920 x 1080 one, in every language: not over the window's edges, its tiles and close button within reach
+// (grabbed to KAVRIN_GALLERY_DIR when it is set).
+TEST_F(ToolStepViewTest, theAddToolDialogOpensInsideTheWindow)
+{
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    const BuiltTranslations translations;
+    ToolSettingPage *tools = openToolStep();
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    for (const QSize size : { QSize(1024, 640), QSize(1920, 1080) }) {
+        window->resize(size);
+        for (const int language : { 0, 1, 2 }) {
+            ASSERT_TRUE(window->switchLanguage(language, false));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            runQueuedWork();
+            const QString name = QStringLiteral("addtool_%1x%2_%3")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(QLatin1String(language == 0       ? "zh"
+                                                            : language == 1 ? "en"
+                                                                            : "jp"));
+            const QRect frame(window->mapToGlobal(QPoint()), window->size());
+            QStringList outside;
+            bool asked = false;
+            answer = [&](const ModalRequest &request) {
+                if (request.kind != QLatin1String("ToolSelectDialog"))
+                    return 1;
+                asked = true;
+                QDialog *dialog = request.dialog;
+                dialog->show();
+                runQueuedWork();
+                const QRect placed(dialog->mapToGlobal(QPoint()), dialog->size());
+                if (!frame.contains(placed))
+                    outside << QStringLiteral("dialog %1,%2 %3x%4")
+                                   .arg(placed.x() - frame.x())
+                                   .arg(placed.y() - frame.y())
+                                   .arg(placed.width())
+                                   .arg(placed.height());
+                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    const QRect at(button->mapToGlobal(QPoint()), button->size());
+                    if (button->isVisible() && !frame.contains(at))
+                        outside << button->objectName();
+                }
+                if (!gallery.isEmpty())
+                    dialog->grab().save(QDir(gallery).filePath(name + ".png"));
+                return 0;
+            };
+            tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << name.toStdString();
+            EXPECT_EQ(outside.join('\n').toStdString(), "")
+                << name.toStdString() << " in " << size.width() << "x" << size.height();
+        }
+    }
+    window->switchLanguage(0, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    qApp->setStyleSheet(QString());
+}
 
 TEST_F(ToolStepViewTest, theNextToolOpensWithoutWhatThePreviousToolsTestsLeftOnThePicture)
 {

@@ -33,14 +33,22 @@ TEST_F(CommSettingsTest, grabsEveryProtocolPage)
         const QString folder = QDir(root).filePath(QString::fromLatin1(language));
         QDir().mkpath(folder);
         open();
-        for (const char *name : Pages) {
-            child<QStackedWidget>("stackedWidget")->setCurrentWidget(child<QWidget>(name));
-            EXPECT_TRUE(kittest::saveGrab(page.get(), folder, QStringLiteral("commsettings_%1").arg(name)));
-            // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog.
-            QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get());
-            for (QTableWidget *table : page->findChildren<QTableWidget *>())
-                faults += cutTableTexts(table);
-            EXPECT_EQ(faults.join('\n').toStdString(), "") << language << " " << name;
+        // As the program's window on a 1366 x 768 screen (1024 x 640) lets it open, and at its own size.
+        for (const QSize room : { QSize(1004, 620), page->size() }) {
+            page->resize(page->size().boundedTo(room).expandedTo(page->minimumSizeHint()));
+            EXPECT_LE(page->height(), room.height()) << language << ": the dialog is taller than the window";
+            for (const char *name : Pages) {
+                child<QStackedWidget>("stackedWidget")->setCurrentWidget(child<QWidget>(name));
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(kittest::saveGrab(
+                    page.get(), folder,
+                    QStringLiteral("commsettings_%1_%2x%3").arg(name).arg(room.width()).arg(room.height())));
+                // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog.
+                QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get());
+                for (QTableWidget *table : page->findChildren<QTableWidget *>())
+                    faults += cutTableTexts(table);
+                EXPECT_EQ(faults.join('\n').toStdString(), "") << language << " " << name;
+            }
         }
         page.reset();
     }

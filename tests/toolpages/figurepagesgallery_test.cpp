@@ -1,8 +1,10 @@
-// Gallery: every sub-page of the pattern classification and position correction pages beside a real image view
-// with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in every
-// language and two screens.
+// Gallery: every sub-page of the pattern classification, presence, counter and position correction pages beside a real
+// image view with their overlays (tool ROI, benchmark and fixed reference crosses), with the program's style sheet, in
+// every language and two screens, and one page switched live from Chinese: nothing of a sub-page ends beyond the page
+// column and no text of it is cut.
 #include "support/facecontrast.h"
 #include "support/settle.h"
+#include "support/textfit.h"
 #include "support/toolpage/gallerywindow.h"
 #include "widgets/appstyle.h"
 
@@ -46,7 +48,8 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
             ToolEditPage *host = gallery.host;
             QWidget &window = gallery.window;
             ASSERT_TRUE(gallery.exposed());
-            for (int type : { int(XEnum::ToolType::FigureDetect), int(XEnum::ToolType::PositionCorrection) }) {
+            for (int type : { int(XEnum::ToolType::FigureDetect), int(XEnum::ToolType::FigureHasOrNot),
+                              int(XEnum::ToolType::FigureCounter), int(XEnum::ToolType::PositionCorrection) }) {
                 XStruct::ToolData tool;
                 tool.Type = type;
                 tool.Uuid = QStringLiteral("gallery-%1").arg(type);
@@ -76,10 +79,34 @@ TEST(FigurePagesGallery, rendersEverySubPageWithItsCrosses)
                     const QString stem
                         = QStringLiteral("type%1_page%2_%3x%4").arg(type).arg(sub).arg(size.width()).arg(size.height());
                     EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                    const QStringList faults = beyondPanel(host) + cutTexts(host) + cutSliderTextsIn(host);
+                    EXPECT_EQ(faults.join('\n').toStdString(), "") << language << "/" << stem.toStdString();
                 }
                 page->showSubPage(FigureToolPage::PageMain);
             }
         }
+    }
+    // A page built in Chinese and switched live to English and Japanese fits as one built in those languages.
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        GalleryWindow gallery(config, size, QSize(640, 480));
+        ASSERT_TRUE(gallery.exposed());
+        XStruct::ToolData tool;
+        tool.Type = int(XEnum::ToolType::FigureHasOrNot);
+        tool.Uuid = QStringLiteral("gallery-switched");
+        tool.CustomParamsEnable = true;
+        gallery.host->updateWindows(tool.Type, tool);
+        runQueuedWork();
+        for (const char *language : { "en", "jp" }) {
+            ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+            runQueuedWork();
+            const QString stem = QStringLiteral("switched_%1x%2").arg(size.width()).arg(size.height());
+            const QString folder = QDir(root).filePath(QStringLiteral("figurepages/%1").arg(QLatin1String(language)));
+            EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            const QStringList faults = beyondPanel(gallery.host) + cutTexts(gallery.host);
+            EXPECT_EQ(faults.join('\n').toStdString(), "") << language << "/" << stem.toStdString();
+        }
+        ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
     }
     qApp->setStyleSheet(QString());
     ModalExec::setAnswerProviderForTesting({});

@@ -1,6 +1,7 @@
 // Gallery: every registered tool page in the tool edit host beside a real image view, and the sub-views of the width
 // and circle presence pages, with the program's style sheet, in every language and two screens, each in the program's
-// page column: nothing ends beyond it, no text is cut and every control's text is readable.
+// page column, opened as a new tool and as a stored one: nothing ends beyond it, no text or combo box text is cut and
+// every control's text is readable.
 #include "support/facecontrast.h"
 #include "support/settle.h"
 #include "support/textfit.h"
@@ -32,7 +33,7 @@ protected:
     // Nothing of the page shown in the column ends beyond it, and no text is cut.
     void expectWhole(QWidget *host, const QString &stem)
     {
-        const QStringList faults = beyondPanel(host) + cutTexts(host) + cutSliderTextsIn(host);
+        const QStringList faults = beyondPanel(host) + cutTexts(host) + cutComboTexts(host) + cutSliderTextsIn(host);
         EXPECT_EQ(faults.join('\n').toStdString(), "") << GetParam() << "/" << stem.toStdString();
     }
 };
@@ -70,15 +71,27 @@ TEST_P(ToolPagesGallery, rendersEveryPageAndItsSubViews)
         ToolEditPage *host = gallery.host;
         QWidget &window = gallery.window;
         ASSERT_TRUE(gallery.exposed());
-        for (int type : types) {
-            XStruct::ToolData tool;
-            tool.Type = type;
-            tool.Name = QStringLiteral("<b>%1</b>").arg(type);
-            host->updateWindows(type, tool);
-            runQueuedWork();
-            const QString stem = QStringLiteral("page_%1_%2x%3").arg(type).arg(size.width()).arg(size.height());
-            EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
-            expectWhole(host, stem);
+        // Each page as a new tool opens it (some in their template editor) and as a stored tool with its custom
+        // parameters on opens it (their main form, every optional row shown).
+        for (const bool stored : { false, true }) {
+            for (int type : types) {
+                XStruct::ToolData tool;
+                tool.Type = type;
+                tool.Name = QStringLiteral("<b>%1</b>").arg(type);
+                if (stored) {
+                    tool.Uuid = QStringLiteral("gallery-%1").arg(type);
+                    tool.CustomParamsEnable = true;
+                }
+                host->updateWindows(type, tool);
+                runQueuedWork();
+                const QString stem = QStringLiteral("page_%1%2_%3x%4")
+                                         .arg(type)
+                                         .arg(stored ? QStringLiteral("_stored") : QString())
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                expectWhole(host, stem);
+            }
         }
         // The sub-views a button opens: (tool type, opening button, closing button, picture name).
         struct SubView
