@@ -555,45 +555,31 @@ TEST_F(ProgramOutputStepTest, theHandEyePanelFitsTheWindowWithItsButtonsInReach)
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
     const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     FormImportCoordinateFile *panel = output->coordinateFilePanel();
-    for (const QSize size : { QSize(1024, 640), QSize(1920, 1080) }) {
-        window->resize(size);
-        for (const int language : { 0, 1, 2 }) {
-            ASSERT_TRUE(window->switchLanguage(language, false));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            runQueuedWork();
-            const QString name = QStringLiteral("handeye_%1x%2_%3")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(QLatin1String(language == 0       ? "zh"
-                                                            : language == 1 ? "en"
-                                                                            : "jp"));
-            auto *edit = output->contentWidget()->findChild<QPushButton *>("pushButton_edit_transform_file");
-            ASSERT_TRUE(edit && edit->isVisible()) << name.toStdString();
-            QTest::mouseClick(edit, Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }, 2000)) << name.toStdString();
-            runQueuedWork();
-            if (!gallery.isEmpty()) {
-                EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + ".png"))) << name.toStdString();
-            }
-            const QRect inWindow(panel->mapTo(window.get(), QPoint()), panel->size());
-            EXPECT_TRUE(window->rect().contains(inWindow)) << name.toStdString() << " panel at " << inWindow.y() << "+"
-                                                           << inWindow.height() << " in " << window->height();
-            for (QPushButton *button : panel->findChildren<QPushButton *>()) {
-                if (!button->isVisible())
-                    continue;
-                const QRect at(button->mapTo(window.get(), QPoint()), button->size());
-                EXPECT_TRUE(inWindow.contains(at) && window->rect().contains(at))
-                    << name.toStdString() << " " << button->objectName().toStdString() << " at " << at.y();
-            }
-            EXPECT_EQ(cutTexts(panel).join('\n').toStdString(), "") << name.toStdString();
-            auto *ok = panel->findChild<QPushButton *>("btn_return");
-            ASSERT_NE(ok, nullptr);
-            QTest::mouseClick(ok, Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->isVisible(); }, 2000)) << name.toStdString();
+    inEverySizeAndLanguage(QStringLiteral("handeye"), [&](const QString &name) {
+        auto *edit = output->contentWidget()->findChild<QPushButton *>("pushButton_edit_transform_file");
+        ASSERT_TRUE(edit && edit->isVisible()) << name.toStdString();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }, 2000)) << name.toStdString();
+        runQueuedWork();
+        if (!gallery.isEmpty()) {
+            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + ".png"))) << name.toStdString();
         }
-    }
-    window->switchLanguage(0, false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QRect inWindow(panel->mapTo(window.get(), QPoint()), panel->size());
+        EXPECT_TRUE(window->rect().contains(inWindow)) << name.toStdString() << " panel at " << inWindow.y() << "+"
+                                                       << inWindow.height() << " in " << window->height();
+        for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect at(button->mapTo(window.get(), QPoint()), button->size());
+            EXPECT_TRUE(inWindow.contains(at) && window->rect().contains(at))
+                << name.toStdString() << " " << button->objectName().toStdString() << " at " << at.y();
+        }
+        EXPECT_EQ(cutTexts(panel).join('\n').toStdString(), "") << name.toStdString();
+        auto *ok = panel->findChild<QPushButton *>("btn_return");
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->isVisible(); }, 2000)) << name.toStdString();
+    });
     qApp->setStyleSheet(QString());
 }
 

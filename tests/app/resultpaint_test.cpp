@@ -58,11 +58,7 @@ protected:
     // 连接 on the device list's row, then 开始运行 on the home page: results arrive and are counted.
     void connectAndRun()
     {
-        auto *table = window->deviceList()->findChild<QTableWidget *>(QStringLiteral("twDev"));
-        ASSERT_NE(table, nullptr);
-        QWidget *cell = table->cellWidget(0, FormEquipmentlist::ConnectColumn);
-        ASSERT_NE(cell, nullptr);
-        cell->findChild<EquipmentButton *>(QStringLiteral("connectBtn"))->click();
+        ASSERT_TRUE(clickConnectOnFirstRow());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000));
         QPushButton *run = inWorkspace<QPushButton>("pushButton_run_or_stop");

@@ -5,6 +5,7 @@
 
 #include "app/mainform.h"
 #include "comm/communimanager.h"
+#include "discovery/equipmentbutton.h"
 #include "discovery/formequipmentlist.h"
 #include "model/configdata.h"
 #include "support/emulator/discoveryresponder.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -204,6 +206,18 @@ protected:
     {
         QWidget *mask = window->findChild<QWidget *>(QStringLiteral("maskBoard"));
         return mask && mask->isVisible();
+    }
+
+    // 连接 on the device list's first row, as the user clicks it; false when the row or its button is missing.
+    bool clickConnectOnFirstRow() const
+    {
+        auto *table = window->deviceList()->findChild<QTableWidget *>(QStringLiteral("twDev"));
+        QWidget *cell = table ? table->cellWidget(0, FormEquipmentlist::ConnectColumn) : nullptr;
+        auto *button = cell ? cell->findChild<EquipmentButton *>(QStringLiteral("connectBtn")) : nullptr;
+        if (!button)
+            return false;
+        button->click();
+        return true;
     }
 
     Equipment *workspace(int tab) const { return window->workspaceAt(tab); }

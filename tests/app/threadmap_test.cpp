@@ -85,11 +85,7 @@ TEST_F(ThreadMapTest, aConnectedSensorAndItsWizardStartTheThreadsTheMapListsForT
     }
 
     const Counts before = threadNames();
-    auto *table = window->deviceList()->findChild<QTableWidget *>(QStringLiteral("twDev"));
-    ASSERT_NE(table, nullptr);
-    QWidget *cell = table->cellWidget(0, FormEquipmentlist::ConnectColumn);
-    ASSERT_NE(cell, nullptr);
-    cell->findChild<EquipmentButton *>(QStringLiteral("connectBtn"))->click();
+    ASSERT_TRUE(clickConnectOnFirstRow());
     ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000))
         << boxes.join('|').toStdString();
     // What the workspace started since a moment: a thread of the shared pool (the connect's ping, a render) is none of

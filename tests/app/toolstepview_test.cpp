@@ -135,52 +135,37 @@ TEST_F(ToolStepViewTest, theAddToolDialogOpensInsideTheWindow)
     ToolSettingPage *tools = openToolStep();
     ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
     const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    for (const QSize size : { QSize(1024, 640), QSize(1920, 1080) }) {
-        window->resize(size);
-        for (const int language : { 0, 1, 2 }) {
-            ASSERT_TRUE(window->switchLanguage(language, false));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    inEverySizeAndLanguage(QStringLiteral("addtool"), [&](const QString &name) {
+        const QRect frame(window->mapToGlobal(QPoint()), window->size());
+        QStringList outside;
+        bool asked = false;
+        answer = [&](const ModalRequest &request) {
+            if (request.kind != QLatin1String("ToolSelectDialog"))
+                return 1;
+            asked = true;
+            QDialog *dialog = request.dialog;
+            dialog->show();
             runQueuedWork();
-            const QString name = QStringLiteral("addtool_%1x%2_%3")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(QLatin1String(language == 0       ? "zh"
-                                                            : language == 1 ? "en"
-                                                                            : "jp"));
-            const QRect frame(window->mapToGlobal(QPoint()), window->size());
-            QStringList outside;
-            bool asked = false;
-            answer = [&](const ModalRequest &request) {
-                if (request.kind != QLatin1String("ToolSelectDialog"))
-                    return 1;
-                asked = true;
-                QDialog *dialog = request.dialog;
-                dialog->show();
-                runQueuedWork();
-                const QRect placed(dialog->mapToGlobal(QPoint()), dialog->size());
-                if (!frame.contains(placed))
-                    outside << QStringLiteral("dialog %1,%2 %3x%4")
-                                   .arg(placed.x() - frame.x())
-                                   .arg(placed.y() - frame.y())
-                                   .arg(placed.width())
-                                   .arg(placed.height());
-                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-                    const QRect at(button->mapToGlobal(QPoint()), button->size());
-                    if (button->isVisible() && !frame.contains(at))
-                        outside << button->objectName();
-                }
-                if (!gallery.isEmpty())
-                    dialog->grab().save(QDir(gallery).filePath(name + ".png"));
-                return 0;
-            };
-            tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << name.toStdString();
-            EXPECT_EQ(outside.join('\n').toStdString(), "")
-                << name.toStdString() << " in " << size.width() << "x" << size.height();
-        }
-    }
-    window->switchLanguage(0, false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            const QRect placed(dialog->mapToGlobal(QPoint()), dialog->size());
+            if (!frame.contains(placed))
+                outside << QStringLiteral("dialog %1,%2 %3x%4")
+                               .arg(placed.x() - frame.x())
+                               .arg(placed.y() - frame.y())
+                               .arg(placed.width())
+                               .arg(placed.height());
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                const QRect at(button->mapToGlobal(QPoint()), button->size());
+                if (button->isVisible() && !frame.contains(at))
+                    outside << button->objectName();
+            }
+            if (!gallery.isEmpty())
+                dialog->grab().save(QDir(gallery).filePath(name + ".png"));
+            return 0;
+        };
+        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << name.toStdString();
+        EXPECT_EQ(outside.join('\n').toStdString(), "") << name.toStdString();
+    });
     qApp->setStyleSheet(QString());
 }
 

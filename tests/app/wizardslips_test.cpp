@@ -28,26 +28,6 @@ namespace {
 class WizardSlipsTest : public WizardStepTest
 {
 protected:
-    // A left-button drag over the view from one scene point to another.
-    static void drag(RoiGraphicsView *view, QPointF from, QPointF to)
-    {
-        QWidget *viewport = view->viewport();
-        const QPoint start = view->mapFromScene(from);
-        QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint at = view->mapFromScene(from + (to - from) * step / 4.0);
-            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        }
-        const QPoint end = view->mapFromScene(to);
-        QMouseEvent release(QEvent::MouseButtonRelease, end, viewport->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &release);
-    }
-
     // The centres of the view's tool circle and exclude circle.
     static QPair<QPointF, QPointF> centres(RoiGraphicsView *view)
     {

@@ -15,6 +15,7 @@
 #include "model/xenum.h"
 #include "results/formimage.h"
 #include "support/emulator/sensorconfiguration.h"
+#include "support/settle.h"
 #include "tooledit/defaulttoolpage.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolitem.h"
@@ -24,11 +25,16 @@
 #include "wizard/settingmanagepage.h"
 #include "wizard/wizardsteps.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QPointF>
 #include <QPushButton>
+
+#include <functional>
 
 namespace kavrin::test {
 
@@ -66,6 +72,52 @@ protected:
         auto *adapter = page ? dynamic_cast<FormImagePageAdapter *>(page->imagePage()) : nullptr;
         FormImage *form = adapter ? adapter->formImage() : nullptr;
         return form ? form->view() : nullptr;
+    }
+
+    // A left-button drag over the view from one scene point to another, as the user moves a shape.
+    static void drag(RoiGraphicsView *view, QPointF from, QPointF to)
+    {
+        QWidget *viewport = view->viewport();
+        const QPoint start = view->mapFromScene(from);
+        QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = view->mapFromScene(from + (to - from) * step / 4.0);
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        const QPoint end = view->mapFromScene(to);
+        QMouseEvent release(QEvent::MouseButtonRelease, end, viewport->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
+
+    // Calls look(name) with the window in the size a 1366 x 768 screen gives it and in a full 1920 x 1080 one, in
+    // each language, named "<prefix>_<width>x<height>_<zh|en|jp>"; the window is back in Chinese afterwards. Stops
+    // at a fatal failure.
+    void inEverySizeAndLanguage(const QString &prefix, const std::function<void(const QString &name)> &look)
+    {
+        for (const QSize size : { QSize(1024, 640), QSize(1920, 1080) }) {
+            window->resize(size);
+            for (const int language : { 0, 1, 2 }) {
+                ASSERT_TRUE(window->switchLanguage(language, false));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+                runQueuedWork();
+                look(QStringLiteral("%1_%2x%3_%4")
+                         .arg(prefix)
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(QLatin1String(language == 0       ? "zh"
+                                                : language == 1 ? "en"
+                                                                : "jp")));
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+        window->switchLanguage(0, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 
     // The sensor's configuration before the workspace loads it.
