@@ -1,3 +1,4 @@
+// The main window's discovery hub and the thread it runs in: start, stop and tear-down.
 #include "app/discoveryhubthread.h"
 
 #include "comm/commnames.h"

@@ -1,3 +1,4 @@
+// The main window's branding: title and logo from the settings, and the version file.
 #include "app/mainformbranding.h"
 
 #include "core/jsonobjectfile.h"

@@ -1,3 +1,4 @@
+// The main window's help menu: about box, language choice and the batch firmware upgrade.
 #include "app/mainformhelpmenu.h"
 
 #include "app/formabout.h"

@@ -1,3 +1,4 @@
+// The program's translations, its own and Qt's, loaded for Chinese, English or Japanese.
 #include "app/mainformlanguage.h"
 
 #include "core/programfolder.h"

@@ -1,3 +1,4 @@
+// The waiting mask over the main window, with the cancel button of a VGR connection.
 #include "app/mainformwaitmask.h"
 
 #include "widgets/busymask.h"

@@ -1,3 +1,4 @@
+// Which text columns of the discovered-device list give way when the window is too narrow.
 #include "discovery/equipmentlistcolumns.h"
 
 #include "discovery/equipmentlistwidget.h"

@@ -1,3 +1,4 @@
+// The words and state icons of the discovered-device list in the current language.
 #include "discovery/equipmentlistwords.h"
 
 #include "discovery/devicestatewords.h"

@@ -1,3 +1,4 @@
+// What the buttons of a discovered-device list row do when clicked.
 #include "discovery/equipmentrowactions.h"
 
 #include "core/logger.h"

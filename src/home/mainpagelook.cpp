@@ -1,3 +1,4 @@
+// The home page's icons: the buttons' faces and the run button's running and idle look.
 #include "home/mainpagelook.h"
 
 #include "ui_mainpage.h"

@@ -1,3 +1,4 @@
+// The home page's offline test: its title bars, the image page's mode and the offline images.
 #include "home/mainpageoffline.h"
 
 #include "core/logger.h"

@@ -1,3 +1,4 @@
+// The home page's requests to its sensor and the faces shown while they wait.
 #include "home/mainpagerequests.h"
 
 #include "comm/communimanager.h"

@@ -1,3 +1,4 @@
+// The home page's statistics read-outs of the project and its current template.
 #include "home/mainpagestatistics.h"
 
 #include "home/statisticstext.h"

@@ -1,3 +1,4 @@
+// The home page's tool cards, one per tool of the current template.
 #include "home/mainpagetoolcards.h"
 
 #include "toolcards/toolshowitems.h"

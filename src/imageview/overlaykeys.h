@@ -1,8 +1,8 @@
+// Short names for the keys the result overlays read from a result entry.
 #pragma once
 
 #include "model/xenum.h"
 
-// Short names for the keys the result overlays read from a result entry.
 namespace OverlayKeys {
 
 using T = XEnum::ToolType;

@@ -1,3 +1,4 @@
+// The test and reference colour swatches laid over the image page's picture.
 #include "results/colourswatches.h"
 
 #include "results/formimage.h"

@@ -1,3 +1,4 @@
+// The sensor's lock on the image page: the lock button, the banner and the unlock dialog.
 #include "results/imagepagelock.h"
 
 #include "model/configdata.h"

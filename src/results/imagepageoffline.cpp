@@ -1,3 +1,4 @@
+// The image page's offline test images: loading them, offline mode and the picture strip.
 #include "results/imagepageoffline.h"
 
 #include "core/importlimits.h"

@@ -1,3 +1,4 @@
+// The image page's result intake and read-outs: verdict, counts, measurements and timing.
 #include "results/imagepageresults.h"
 
 #include "core/logger.h"

@@ -1,3 +1,4 @@
+// Saving the image page's pictures once or continuously, with the disk checks around it.
 #include "results/imagepagesaving.h"
 
 #include "core/logger.h"
