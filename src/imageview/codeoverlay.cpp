@@ -6,6 +6,7 @@
 #include "imageview/resultsignals.h"
 
 #include "core/logger.h"
+#include "model/showntext.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -97,7 +98,7 @@ void CodeOverlay::paintScanCodeResult(QPainter *painter, const QJsonObject &entr
     for (const QJsonValue &value : list(entry, R::ResultList)) {
         const QJsonObject item = value.toObject();
         if (has(item, C::StrCode))
-            codes << item.value(key(C::StrCode)).toString();
+            codes << XStruct::shownText(item.value(key(C::StrCode)).toString(), XStruct::MaxPictureTextLength);
         painter->setPen(pen(state.okColor, 2.0, Qt::DashLine));
         double x[4];
         double y[4];

@@ -14,6 +14,7 @@
 #include "imageview/viewpicture.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "model/showntext.h"
 #include "model/xenum.h"
 
 #include <QPainter>
@@ -287,7 +288,10 @@ void RoiGraphicsView::setParsedData(const QString &data, const QJsonArray &outpu
             && content.value(XEnum::toQString(XEnum::ImagePreviewKey::IsPreview)).toBool(false);
         if (m_results->keep(data, outputs, content, preview))
             m_paintItems.swapLiveAndSpare();
-        m_settings.outputString = content.value(XEnum::toQString(XEnum::RunResultKey::OutputString)).toString();
+        // Drawn word-wrapped on every render: kept only as far as the picture shows it.
+        m_settings.outputString
+            = XStruct::shownText(content.value(XEnum::toQString(XEnum::RunResultKey::OutputString)).toString(),
+                                 XStruct::MaxPictureTextLength);
         asyncPaintResult();
     });
 }

@@ -1,6 +1,7 @@
 // The picture of one run-monitor page: picture, geometry and the output line.
 #include "monitor/imageviewer.h"
 
+#include "model/showntext.h"
 #include "model/xenum.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,8 @@ QString monitorOutputLine(const QJsonArray &outputs)
         QString text = item.value(valueKey).toString();
         if (!text.isEmpty() && !text.back().isLetterOrNumber())
             text.chop(1);
+        // The line is drawn on one baseline without wrapping: a longer value would only run off the picture.
+        text = XStruct::shownText(text, XStruct::MaxReadoutTextLength);
         const char *label = outputTypeLabel(item.value(typeKey).toVariant().toInt());
         const QString line
             = (*label ? QCoreApplication::translate("Imageviewer", label) : QString()) + QLatin1Char(':') + text;

@@ -11,6 +11,7 @@
 #include "outputmodel/formatview.h"
 #include "outputmodel/photoposition.h"
 
+#include "model/showntext.h"
 #include "model/xenum_output.h"
 
 #include "widgets/drvmessagebox.h"
@@ -391,7 +392,7 @@ void CompensationController::showTransformResult(const QJsonObject &reply)
 
 void CompensationController::showCoordinateOutputString(const QString &text)
 {
-    QLOG_DEBUG() << text;
+    QLOG_DEBUG() << XStruct::shownText(text, XStruct::MaxPreviewTextLength);
     const auto position = parsePhotoPosition(text);
     if (!position)
         return;

@@ -16,6 +16,7 @@
 #include "outputmodel/toolitems.h"
 
 #include "model/listlimits.h"
+#include "model/showntext.h"
 #include "model/xenum_output.h"
 
 #include "widgets/drvmessagebox.h"
@@ -445,7 +446,8 @@ void CustomWidget::purgeNumberSortingSources()
 void CustomWidget::showNumberSortingResult(const QString &text)
 {
     if (!text.isEmpty())
-        ui->label_number_sort_result->setText(text.mid(3));
+        ui->label_number_sort_result->setText(
+            XStruct::shownText(text.mid(3, XStruct::MaxReadoutTextLength + 1), XStruct::MaxReadoutTextLength));
 }
 
 } // namespace dravel::om

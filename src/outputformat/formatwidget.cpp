@@ -20,6 +20,7 @@
 
 #include "outputmodel/formatview.h"
 
+#include "model/showntext.h"
 #include "model/xenum_core.h"
 #include "model/xenum_output.h"
 
@@ -340,7 +341,8 @@ void FormatWidget::showOutputString(QString text)
         return;
     ui->label_result->show();
     ui->label_result_preview->show();
-    ui->label_result_preview->setPlainText(text);
+    ui->label_result_preview->setPlainText(XStruct::shownText(text, XStruct::MaxPreviewTextLength));
+    ui->label_result_preview->setToolTip(XStruct::cutTextTip(text, XStruct::MaxPreviewTextLength));
 }
 
 void FormatWidget::showRunResultString(QString text)
@@ -355,7 +357,8 @@ void FormatWidget::showCoordinateOutputString(QString text)
 
 void FormatWidget::showNumberSortingOutputString(QString text)
 {
-    QLOG_DEBUG() << "FormatWidget::showNumberSortingOutputString" << text;
+    QLOG_DEBUG() << "FormatWidget::showNumberSortingOutputString"
+                 << XStruct::shownText(text, XStruct::MaxPreviewTextLength);
     m_customWidget->showNumberSortingResult(text);
 }
 

@@ -16,6 +16,7 @@
 #include "outputmodel/measureindex.h"
 #include "outputmodel/toolitems.h"
 
+#include "model/showntext.h"
 #include "model/xenum_tools.h"
 
 #include "widgets/editabledoublewidget.h"
@@ -346,7 +347,8 @@ void MeasureController::showRunResultString(const QString &text)
     if (text.isEmpty())
         return;
     const bool status = text.startsWith(QLatin1String("S0"));
-    const QString rest = text.mid(3);
+    const QString rest
+        = XStruct::shownText(text.mid(3, XStruct::MaxReadoutTextLength + 1), XStruct::MaxReadoutTextLength);
     ui->label_measure_result->setTextFormat(Qt::PlainText);
     if (status) {
         ui->label_measure_result->setText(QCoreApplication::translate("dravel::om::FormatWidget", "运行结果: ") + rest);

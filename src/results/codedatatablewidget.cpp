@@ -3,6 +3,7 @@
 
 #include "model/commondata.h"
 #include "model/sharedconstants.h"
+#include "model/showntext.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -61,7 +62,9 @@ void CodeDataTableWidget::updateCodeData(const XStruct::CodeDataInfoList &codes)
                                   code.Str1Drmin, code.Str1Dmod,  code.Str1Ddecodability, code.Str1Ddefect };
         insertRow(i);
         for (int j = 0; j < m_headers.size(); ++j) {
-            auto *item = new QTableWidgetItem(texts.value(j));
+            // The content column is as wide as its text: a decoded text is shown cut, whole in its tip.
+            auto *item = new QTableWidgetItem(XStruct::shownText(texts.value(j), XStruct::MaxReadoutTextLength));
+            item->setToolTip(XStruct::cutTextTip(texts.value(j), XStruct::MaxReadoutTextLength));
             item->setTextAlignment(Qt::AlignCenter);
             setItem(i, j, item);
         }

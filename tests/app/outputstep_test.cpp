@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <memory>
@@ -336,6 +337,40 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
 
 // The output step at the two window sizes of the look review, in Chinese and English, with the program's style
 // sheet: no text of the step is cut.
+// A sensor whose output string is megabytes long: the output step's read-outs show it cut, the preview with the
+// string's start in its tip; a usual string is shown whole again afterwards.
+TEST_F(ProgramOutputStepTest, aPushedOutputStringOfMegabytesIsShownCutInTheStepsReadOuts)
+{
+    MZOutputMidWare *output = openOutputStep();
+    ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
+    QWidget *content = output->contentWidget();
+    auto *preview = content->findChild<QTextBrowser *>("label_result_preview");
+    auto *measured = content->findChild<QLabel *>("label_measure_result");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(measured, nullptr);
+    const QChar mark(0x2026);
+
+    const QString huge = QStringLiteral("S0_") + QString(3 << 20, QLatin1Char('7'));
+    responder->setResultOutputString(huge);
+    responder->pushResult();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->toPlainText().isEmpty(); }, 5000));
+    const QString shown = preview->toPlainText();
+    EXPECT_EQ(shown.size(), 8192);
+    EXPECT_EQ(shown.left(8191), huge.left(8191));
+    EXPECT_EQ(shown.back(), mark);
+    EXPECT_EQ(preview->toolTip().size(), 32767);
+    EXPECT_TRUE(huge.startsWith(preview->toolTip().left(32766)));
+    EXPECT_EQ(measured->text(), QStringLiteral("运行结果: ") + QString(255, QLatin1Char('7')) + mark);
+
+    responder->setResultOutputString(QStringLiteral("S0_12.500"));
+    responder->pushResult();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->toPlainText() == "S0_12.500"; }, 5000))
+        << preview->toPlainText().size();
+    EXPECT_EQ(preview->toolTip(), QString());
+    EXPECT_EQ(measured->text(), "运行结果: 12.500");
+    responder->setResultOutputString(QString());
+}
+
 TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
 {
     ASSERT_TRUE(kittest::applyAppStyleSheet());

@@ -194,6 +194,11 @@ TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
     EXPECT_EQ(monitorOutputLine({ item("t1", 11, "0.98"), item("t2", 12, "1") }), "");
     EXPECT_EQ(monitorOutputLine({ item("", 20, "x") }), ":x");
     EXPECT_EQ(monitorOutputLine({ item("t1", 11, "0.5"), item("", 0, "OK") }), "运行结果:OK");
+    // A pushed value of a megabyte is cut, not laid out on one line; its trailing separator still goes first.
+    const QString huge = QString(1 << 20, QLatin1Char('7')) + QLatin1Char(';');
+    const QString line = monitorOutputLine({ QJsonObject { { "OutputType", 12 }, { "OutputString", huge } } });
+    EXPECT_EQ(line, QStringLiteral("面积:") + QString(255, QLatin1Char('7')) + QChar(0x2026));
+    EXPECT_EQ(monitorOutputLine({ item("", 12, "1234;") }), "面积:1234");
 
     ViewerHost host(1.0, QSize(400, 200), QSize(400, 200));
     const QImage image = host.render(QJsonObject(), { item("", 12, "123") });

@@ -338,3 +338,43 @@ TEST_F(SensorResultTest, theCodeTableListsTheLastCodeReadingResultsCodesAndKeeps
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(table->columnCount(), 9);
 }
+
+TEST_F(SensorResultTest, longTextsOfAPushedResultAreShownCutOnThePictureAndInTheCodeTable)
+{
+    auto *table = page()->findChild<CodeDataTableWidget *>("codeCodeTableWidget");
+    ASSERT_NE(table, nullptr);
+    RoiGraphicsView *view = page()->view();
+    const QChar mark(0x2026);
+    const auto code = [](const QString &text) {
+        return QJsonObject { { "StrCode", text },
+                             { "ICodeType", "QR" },
+                             { "ISO15416", QJsonObject { { "StrCode", text }, { "StrCodeLevel", "A" } } } };
+    };
+    // A code of 300 characters fits its tip whole; one of 3 MB and an output string of 2 MB are cut everywhere.
+    const QString longCode = QString(300, QLatin1Char('L'));
+    const QString hugeCode = QString(3 << 20, QLatin1Char('H'));
+    const QString hugeOutput = QStringLiteral("S0_") + QString(2 << 20, QLatin1Char('7'));
+    responder->setDecodedCodes(QJsonArray { code(QStringLiteral("KV-0042-A")), code(longCode), code(hugeCode) });
+    responder->setResultOutputString(hugeOutput);
+    pushAndDraw([this] { responder->pushCodeTestPicture(QStringLiteral("scan-1")); });
+
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0)->text(), "KV-0042-A");
+    EXPECT_EQ(table->item(0, 0)->toolTip(), QString());
+    EXPECT_EQ(table->item(1, 0)->text(), QString(255, QLatin1Char('L')) + mark);
+    EXPECT_EQ(table->item(1, 0)->toolTip(), longCode);
+    EXPECT_EQ(table->item(2, 0)->text(), QString(255, QLatin1Char('H')) + mark);
+    EXPECT_EQ(table->item(2, 0)->toolTip().size(), 32767);
+    EXPECT_LE(table->columnWidth(0), 480);
+
+    const QString drawn = view->renderSettings().outputString;
+    EXPECT_EQ(drawn.size(), 1024);
+    EXPECT_TRUE(hugeOutput.startsWith(drawn.left(1023)));
+    EXPECT_EQ(drawn.back(), mark);
+    EXPECT_FALSE(view->paintResult().isNull());
+
+    // A usual output string is drawn whole.
+    responder->setResultOutputString(QStringLiteral("S0_12.500"));
+    pushAndDraw([this] { responder->pushResult(); });
+    EXPECT_EQ(view->renderSettings().outputString, "S0_12.500");
+}
