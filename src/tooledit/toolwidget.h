@@ -112,7 +112,8 @@ public:
     virtual void displayOnceTestHandler();
     // In offline test mode the offline cycle, unless the page has no offline test.
     virtual void cycleTestHandler();
-    virtual void confirm() = 0;
+    // The page's widgets and the view's ROIs into every record the runs use (writeBack); nothing without a ROI.
+    virtual void confirm();
     // Replaces current_tool_data by the record.
     virtual void updateToolData(const XStruct::ToolData &record) { current_tool_data = record; }
     virtual void updateToolResult(QJsonObject result) { Q_UNUSED(result) }

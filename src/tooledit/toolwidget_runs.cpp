@@ -1,6 +1,7 @@
 // The test runs of the tool page base: the handlers and the default hooks of the page's order and write-back.
 #include "tooledit/toolwidget.h"
 
+#include "core/logger.h"
 #include "tooledit/toolpagetestrun.h"
 
 void ToolWidget::onceTestHandler()
@@ -52,6 +53,16 @@ QJsonObject ToolWidget::sendExtra(TestKind kind) const
 void ToolWidget::writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois)
 {
     record.RoiDataList = rois;
+}
+
+void ToolWidget::confirm()
+{
+    QLOG_DEBUG() << metaObject()->className() << "::confirm";
+    const XStruct::RoiDataList rois = readRoiList();
+    if (rois.isEmpty())
+        return;
+    for (XStruct::ToolData *record : runToolRecords())
+        writeBack(*record, rois);
 }
 
 XStruct::RoiDataList ToolWidget::runRois(TestKind kind) const

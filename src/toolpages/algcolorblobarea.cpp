@@ -252,16 +252,6 @@ void AlgColorBlobArea::writeBack(XStruct::ToolData &record, const XStruct::RoiDa
     record.PickCount = current_tool_data.PickCount;
 }
 
-void AlgColorBlobArea::confirm()
-{
-    QLOG_DEBUG() << "AlgColorBlobArea::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 void AlgColorBlobArea::showJudgeResult(int score)
 {
     const QString absColour = judgeColour(ui->widget_abs_area_low->value(), score, ui->widget_abs_area_high->value());

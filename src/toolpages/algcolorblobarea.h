@@ -29,7 +29,6 @@ public:
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     // The widget set and the extraction values the editor's confirm left in current_tool_data.
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
-    void confirm() override;
     void setEditEnabled(bool enabled) override;
     void initUiState() override;
     void resetParamWidgets() override;

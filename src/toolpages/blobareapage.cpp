@@ -79,16 +79,6 @@ void BlobAreaPage::writeBack(XStruct::ToolData &record, const XStruct::RoiDataLi
     writeJudgement(record);
 }
 
-void BlobAreaPage::confirm()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 void BlobAreaPage::setEditEnabled(bool enabled)
 {
     edit_enabled = enabled;

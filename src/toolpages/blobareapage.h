@@ -21,7 +21,6 @@ public:
                  QWidget *parent = nullptr);
 
     void syncWithRoiList() override { }
-    void confirm() override;
     void setEditEnabled(bool enabled) override;
     // A new tool opens the blob-area editor, an existing one the main page.
     void initUiState() override;

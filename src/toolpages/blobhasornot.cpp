@@ -211,16 +211,6 @@ void BlobHasOrNot::writeBack(XStruct::ToolData &record, const XStruct::RoiDataLi
     record.BlobDistance = m_distanceSlider->value();
 }
 
-void BlobHasOrNot::confirm()
-{
-    QLOG_DEBUG() << "BlobHasOrNot::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 void BlobHasOrNot::offlineCycleStarting(bool starting)
 {
     m_editor->setTemplateImageShown(!starting);

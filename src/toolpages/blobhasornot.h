@@ -28,7 +28,6 @@ public:
     TestOrder testOrder(TestKind kind) const override { return blobTestOrder(kind); }
     QJsonObject sendExtra(TestKind kind) const override { return blobTestExtra(kind); }
     void writeBack(XStruct::ToolData &record, const XStruct::RoiDataList &rois) override;
-    void confirm() override;
     void setEditEnabled(bool enabled) override;
     void initUiState() override;
     void resetParamWidgets() override;

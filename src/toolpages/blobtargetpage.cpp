@@ -156,16 +156,6 @@ void BlobTargetPage::updateToolData(const XStruct::ToolData &record)
     current_tool_data = record;
 }
 
-void BlobTargetPage::confirm()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 void BlobTargetPage::setEditEnabled(bool enabled)
 {
     edit_enabled = enabled;

@@ -33,7 +33,6 @@ public:
     void slotColorPicked(QRgb color, bool add) override;
     bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;
     bool flagRoisOnLoad() override { return true; }
-    void confirm() override;
 
     // The editor switch: 1 opens the extraction editor, 0 returns to the main page.
     void enterExtractionEditor(int open);

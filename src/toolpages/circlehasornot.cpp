@@ -157,16 +157,6 @@ void CircleHasOrNot::writeBack(XStruct::ToolData &record, const XStruct::RoiData
     record.RoiDataList = rois;
 }
 
-void CircleHasOrNot::confirm()
-{
-    QLOG_DEBUG() << "CircleHasOrNot::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 TestOrder CircleHasOrNot::testOrder(TestKind kind) const
 {
     TestOrder how = familyTestOrder(kind, circleOrder(), circleOrder());

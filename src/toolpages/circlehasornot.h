@@ -29,7 +29,6 @@ public:
     // "AlgorTemplateCircleFormat" on the sensor; offline on the project's records, stamped.
     TestOrder testOrder(TestKind kind) const override;
     QJsonObject sendExtra(TestKind kind) const override;
-    void confirm() override;
     void setEditEnabled(bool enabled) override;
     void initUiState() override { }
     void showJudgeResult(int value) override;

@@ -79,16 +79,6 @@ void EdgeToolPage::writeBack(XStruct::ToolData &record, const XStruct::RoiDataLi
     record.RoiDataList = rois;
 }
 
-void EdgeToolPage::confirm()
-{
-    QLOG_DEBUG() << metaObject()->className() << "::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 TestOrder EdgeToolPage::testOrder(TestKind kind) const
 {
     TestOrder how = familyTestOrder(kind, XEnum::toQString(XEnum::OrderKey::AlgorExistOnce),

@@ -19,7 +19,6 @@ public:
     void updateWindows(const XStruct::ToolData &record, const QString &templateUuid, const QString &toolUuid,
                        bool isNewTool) override;
     void syncWithRoiList() override;
-    void confirm() override;
     // "AlgorExistOnce" and "AlgorExistCycle" on the sensor; offline on the project's records, stamped.
     TestOrder testOrder(TestKind kind) const override;
     bool getDefaultToolRoi(XStruct::RoiData &out, int roiType) override;

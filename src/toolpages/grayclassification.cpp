@@ -145,16 +145,6 @@ void GrayClassification::writeBack(XStruct::ToolData &record, const XStruct::Roi
     writeParams(record, rois);
 }
 
-void GrayClassification::confirm()
-{
-    QLOG_DEBUG() << "GrayClassification::confirm";
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 void GrayClassification::setEditEnabled(bool enabled)
 {
     QLOG_DEBUG() << "GrayClassification::setEditEnabled";

@@ -26,7 +26,6 @@ public:
                        bool isNewTool) override;
     void syncWithRoiList() override;
     TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
-    void confirm() override;
     void updateToolResult(QJsonObject result) override;
     void setEditEnabled(bool enabled) override;
     void initUiState() override { }

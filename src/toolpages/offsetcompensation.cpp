@@ -252,15 +252,6 @@ void OffsetCompensation::fillToolData(XStruct::ToolData &record) const
     record.AngleToolUuid = sourceUuid(AxisAngle);
 }
 
-void OffsetCompensation::confirm()
-{
-    const XStruct::RoiDataList rois = readRoiList();
-    if (rois.isEmpty())
-        return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
-}
-
 void OffsetCompensation::onFoldButtonClicked()
 {
     auto *header = qobject_cast<FoldPushButton *>(sender());

@@ -28,7 +28,6 @@ public:
                        bool isNewTool) override;
     void syncWithRoiList() override { }
     TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
-    void confirm() override;
     void updateToolResult(QJsonObject result) override;
     void setEditEnabled(bool enabled) override { edit_enabled = enabled; }
     void initUiState() override;
