@@ -224,10 +224,10 @@ TEST_F(ProgramToolEditTest, aTrainingAnswerAfterTheNextToolOpenedIsInTheFirstToo
 
     // 下一步 to the output step, then 完成: the save carries both patterns, each in its own tool's record.
     sensor->clearReceived();
-    QTest::qWait(50); // the wizard takes one click per turn of the event loop
+    runQueuedWork(); // the wizard takes one click per turn of the event loop
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000)) << boxes.join('|').toStdString();
-    QTest::qWait(50);
+    runQueuedWork();
     nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();

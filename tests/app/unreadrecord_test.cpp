@@ -60,14 +60,14 @@ TEST_F(UnreadRecordTest, theConnectTellsBothRecordsInOneBoxAndTheSaveLeavesThemO
         << told.toStdString();
 
     for (int step : { 2, 3 }) {
-        QTest::qWait(50); // the wizard takes one click per turn of the event loop
+        runQueuedWork(); // the wizard takes one click per turn of the event loop
         nextButton()->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
             << boxes.join('|').toStdString();
     }
     sensor->clearReceived();
     boxes.clear();
-    QTest::qWait(50);
+    runQueuedWork();
     nextButton()->click(); // 完成
     const QString refusal = QStringLiteral("方案中以下记录未能完整读取");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.filter(refusal).isEmpty(); }, 5000))
