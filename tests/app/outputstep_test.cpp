@@ -14,6 +14,7 @@
 #include "output/mzoutputmidware.h"
 #include "outputmodel/formatview.h"
 #include "support/collecting_destination.h"
+#include "support/readeverythingsent.h"
 #include "support/textfit.h"
 #include "widgets/appstyle.h"
 #include "widgets/busymask.h"
@@ -244,6 +245,8 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
     // taken here, the project compared is the one the try starts from.
     workspace(1)->collectWizardSettings();
     const QByteArray before = projectOnThePc();
+    // What the steps sent before has reached the sensor, so that only the try's requests are counted.
+    ASSERT_TRUE(readEverythingSent(*workspace(1)->hub(), *workspace(1)->config(), *sensor));
     sensor->clearReceived();
     responder->setResultOutputString(QStringLiteral("S0_12.500"));
     content->findChild<QPushButton *>("pushButton_measure_run_once")->click();
