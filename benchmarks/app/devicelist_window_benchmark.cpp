@@ -16,6 +16,7 @@
 #include "discovery/formequipmentlist.h"
 #include "support/emulator/discoveryresponder.h"
 #include "support/fake_network.h"
+#include "support/programsandbox.h"
 #include "support/run_benchmarks.h"
 #include "support/wait_until.h"
 #include "widgets/modalexec.h"
@@ -242,16 +243,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program reads and writes its folder's settings and the user's: temporary ones.
     QTemporaryDir sandbox;
-    if (!sandbox.isValid())
+    if (!kavrin::bench::useProgramSandbox(sandbox))
         return 2;
-    for (const char *folder : { "home", "program", "runtime" })
-        QDir().mkpath(sandbox.filePath(QLatin1String(folder)));
-    qputenv("HOME", sandbox.filePath(QStringLiteral("home")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", sandbox.filePath(QStringLiteral("home/.config")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", sandbox.filePath(QStringLiteral("runtime")).toLocal8Bit());
-    qputenv("KAVRIN_PROGRAM_DIR", sandbox.filePath(QStringLiteral("program")).toLocal8Bit());
-    QFile::setPermissions(sandbox.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QApplication app(argc, argv);
     initAppResources();

@@ -30,6 +30,7 @@
 #include "support/fake_network.h"
 #include "support/plainpicture.h"
 #include "support/processmemory.h"
+#include "support/programsandbox.h"
 #include "support/run_benchmarks.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
@@ -337,16 +338,8 @@ class MeasureProcess
 public:
     explicit MeasureProcess(const std::string &display)
     {
-        if (!m_sandbox.isValid())
+        if (!kavrin::bench::useProgramSandbox(m_sandbox))
             return;
-        for (const char *folder : { "home", "program", "runtime" })
-            QDir().mkpath(m_sandbox.filePath(QLatin1String(folder)));
-        qputenv("HOME", m_sandbox.filePath(QStringLiteral("home")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_sandbox.filePath(QStringLiteral("home/.config")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", m_sandbox.filePath(QStringLiteral("runtime")).toLocal8Bit());
-        qputenv("KAVRIN_PROGRAM_DIR", m_sandbox.filePath(QStringLiteral("program")).toLocal8Bit());
-        QFile::setPermissions(m_sandbox.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("DISPLAY", QByteArray::fromStdString(display));
         qputenv("QT_QPA_PLATFORM", "xcb");
         // Qt's XInput query as the pointer enters a new window can wait for ever on an Xvfb.
