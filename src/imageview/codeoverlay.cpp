@@ -85,12 +85,22 @@ void CodeOverlay::paintCharIdentifyResult(QPainter *painter, const QJsonObject &
         Q_EMIT self->signalDetectFinished();
 }
 
-void CodeOverlay::paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
+void CodeOverlay::paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
+                                      bool edited) const
 {
     using R = XEnum::ToolResultKey;
     using C = XEnum::CodeDataKey;
-    if (entry.value(key(XEnum::AlgKey::needRun)).toBool(false))
+    if (entry.value(key(XEnum::AlgKey::needRun)).toBool(false)) {
         SearchRoiPaint(painter, entry, state);
+    } else if (edited) {
+        // The sensor's result of a code test does not give the area it read in: the tool's own regions stand in,
+        // so that its cycle test shows where it looked.
+        QJsonObject own = entry;
+        for (const QJsonObject &region : state.editedToolRegions) {
+            own.insert(key(R::SearchRoiInfo), region);
+            SearchRoiPaint(painter, own, state);
+        }
+    }
     if (!has(entry, R::ResultList))
         return;
     QStringList codes;

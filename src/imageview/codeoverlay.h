@@ -19,7 +19,7 @@ public:
     { }
 
     void paintCharIdentifyResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
-    void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const;
+    void paintScanCodeResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const;
 
 private:
     static void paintCodeStrings(QPainter *painter, const QStringList &codes, const QString &success,

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QVector>
 
 // The view's own drawing settings, kept by the view in one struct and copied whole into every
 // render job's state.
@@ -66,6 +67,8 @@ struct RenderState : RenderSettings
     int roiOkWidth = 3;
     int roiNgWidth = 3;
     bool ocrResultMode = true; // character boxes a result sends carry their labels
+    // While the edited tool's cycle test runs: its own ROIs as search area objects, for a result without its area.
+    QVector<QJsonObject> editedToolRegions;
 
     // Per-job overlay state, changed while the job draws
     double resultPenWidth = 1.0;

@@ -1,6 +1,7 @@
 // The image view: the state its render jobs draw, the pictures they hand back and the drawing on screen.
 #include "imageview/roigraphicsview.h"
 
+#include "imageview/editedtoolregion.h"
 #include "imageview/resultsignals.h"
 
 #include "core/logger.h"
@@ -47,6 +48,9 @@ RenderState RoiGraphicsView::takeRenderState() const
         state.runningState = m_config->getRunningState();
         state.toolEditing = m_config->getIsToolEditing();
         state.targetSelecting = m_config->m_targetSelecting;
+        // The tool's ROI items are hidden while its cycle test runs.
+        if (state.toolEditing && state.runningState == int(XEnum::RunState::Cycle) && m_scene)
+            state.editedToolRegions = editedToolRegions(m_scene->getRoiDataList());
     }
     state.roiOkWidth = CommonData::instance().getRoiOKWidth();
     state.roiNgWidth = CommonData::instance().getRoiNGWidth();

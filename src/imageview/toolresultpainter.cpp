@@ -137,7 +137,7 @@ void ToolResultPainter::paintToolResult(QPainter *painter, const QJsonObject &en
         searchRoi = false;
         break;
     case T::ScanCode:
-        m_codes.paintScanCodeResult(painter, entry, state);
+        m_codes.paintScanCodeResult(painter, entry, state, edited);
         searchRoi = false;
         break;
     case T::MultiClassification:

@@ -323,6 +323,8 @@ QString toolTypeName(int type)
         return QStringLiteral("ShapeFindCircle");
     case SensorTool::CircleCorrect:
         return QStringLiteral("CircleCorrect");
+    case SensorTool::BlobCounter:
+        return QStringLiteral("BlobCounter");
     case SensorTool::BlobGrayArea:
         return QStringLiteral("BlobGrayArea");
     case SensorTool::ScanCode:

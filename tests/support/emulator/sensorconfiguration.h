@@ -51,6 +51,7 @@ struct SensorTool
         BlobClassification = 13,
         CircleCorrect = 14,
         OffsetCompensation = 16,
+        BlobCounter = 20,
         BlobGrayArea = 21,
         CharIdentify = 25,
         ScanCode = 26,

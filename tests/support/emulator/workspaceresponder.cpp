@@ -26,11 +26,12 @@ bool isSingleToolTest(const QString &order)
     return orders.contains(order);
 }
 
-bool isCycleToolTest(const QString &order)
+// A single test's order with "TestMethods" 1 asks for the continuous test.
+bool isCycleToolTest(const QString &order, const QJsonObject &request)
 {
     static const QStringList orders { "AlgorTemplateSourceCycle", "AlgorExistCycle", "AlgorCharIdentifyCycle",
                                       "AlgorScanCodeCycle", "AlgorBlobCycle" };
-    return orders.contains(order);
+    return orders.contains(order) || (isSingleToolTest(order) && request.value("TestMethods").toInt() == 1);
 }
 
 // Running models and states as the sensor reports them.
@@ -226,7 +227,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             m_testCycleTimer->stop();
             setRunning(ModeNone, StateStop);
         }
-    } else if (isSingleToolTest(order)) {
+    } else if (isSingleToolTest(order) && !isCycleToolTest(order, request)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             const QString tool = request.value("ToolUuid").toString();
@@ -252,7 +253,7 @@ QList<Reply> WorkspaceResponder::respond(const QJsonObject &request)
             else
                 QTimer::singleShot(m_testResultDelayMs, this, pushResults);
         }
-    } else if (isCycleToolTest(order)) {
+    } else if (isCycleToolTest(order, request)) {
         reply.insert("ResultList", QJsonArray { trainedPattern(request) });
         if (!refused) {
             m_testCycleTool = request.value("ToolUuid").toString();

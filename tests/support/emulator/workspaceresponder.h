@@ -17,7 +17,8 @@
 // codes (setDecodedCodes), as a code-reading tool's entry of a running project does, a crop test of a sample-based
 // tool first by its crops (pushCropResult), every other test of a tool also by a picture with the tool's entry found
 // in its own region (pushToolTestPicture);
-// "AlgorTemplateSourceCycle" and the other cyclic tool tests put the sensor in the algorithm test mode's cycle (pushed
+// "AlgorTemplateSourceCycle", the other cyclic tool tests and a single test's order with "TestMethods" 1 (the blob,
+// circle, width and colour tools' continuous test) put the sensor in the algorithm test mode's cycle (pushed
 // as "ModeState" before the answer) and push one every resultIntervalMs until "StopRun"; their answers carry the
 // tool's trained pattern in "ResultList". "NewTemplateImage" stores the file and answers with its
 // "TemplateUuid" and the "MD5" of the stored bytes; "DeleteTemplateImage" removes it; "CopyTool" copies a stored tool

@@ -104,13 +104,28 @@ QJsonObject WorkspaceResponder::resultEntry(const QJsonObject &tool, const QRect
                                   foundRecord(QRect(box.x() + half, box.y(), box.width() - half, box.height())) });
         score = 2;
     } else if (type == SensorTool::BlobGrayArea) {
-        // The area relative to the template's: 100 % on the template picture itself.
-        const int area = box.width() * box.height();
+        // The area relative to the template's: 100 % on the template picture itself; none where the target is
+        // missing.
+        const int area = ok ? box.width() * box.height() : 0;
         entry.insert("UseMainImage", tool.value("UseMainImage").toBool());
         entry.insert("Area", area);
-        entry.insert("RelativeArea", 100);
-        entry.insert("BoundingRect", rectShape(box));
+        entry.insert("RelativeArea", ok ? 100 : 0);
+        if (ok)
+            entry.insert("BoundingRect", rectShape(box));
         score = tool.value("UseMainImage").toBool() ? 100 : area;
+    } else if (type == SensorTool::BlobCounter) {
+        // The blobs counted: two in the region's left and right quarters, none when the target is missing.
+        QJsonArray blobs;
+        if (ok) {
+            const int quarter = box.width() / 4;
+            for (const QRect &blob : { QRect(box.x(), box.y(), quarter, box.height()),
+                                       QRect(box.right() + 1 - quarter, box.y(), quarter, box.height()) })
+                blobs.append(QJsonObject {
+                    { "RenderInfo", QJsonObject { { "Status", true }, { "BoundingRect", rectShape(blob) } } } });
+        }
+        entry.insert("ResultNum", blobs.size());
+        entry.insert("ResultList", blobs);
+        score = blobs.size();
     } else if (type == SensorTool::ScanCode) {
         const QJsonArray codes = decodedCodes(box);
         entry.insert("ResultNum", codes.size());
