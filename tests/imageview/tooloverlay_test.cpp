@@ -628,6 +628,49 @@ TEST_F(ToolOverlayTest, scanCodeOutlinesTextsAndRows)
     EXPECT_TRUE(rows.last().at(0).value<XStruct::CodeDataInfoList>().isEmpty());
 }
 
+TEST_F(ToolOverlayTest, aCodeResultWithoutItsAreaShowsTheEditedToolsOwnRegionDuringItsCycleOnly)
+{
+    // The edited code tool's ROI as the user set it, and an exclude area beside it that the tool does not search.
+    XStruct::RoiData region;
+    region.algType = "ScanCode";
+    region.shape = int(XEnum::RoiShape::RotatedRect);
+    region.shapeParams = { 100, 50, 60, 40, 0 };
+    XStruct::RoiData exclude = region;
+    exclude.isExclude = true;
+    exclude.shapeParams = { 10, 100, 30, 30, 0 };
+    view->setRoiInformationList({ region, exclude });
+    view->setCurUuid("e1");
+    config->setIsToolEditing(true);
+
+    struct Case
+    {
+        const char *name;
+        const char *uuid;
+        bool needRun; // the sensor gives its own area (20, 20, 60, 40)
+        int runningState;
+        bool ownRegion;
+        bool sensorsArea;
+    };
+    const int cycle = int(XEnum::RunState::Cycle);
+    const Case cases[] = {
+        { "edited tool in its cycle test", "e1", false, cycle, true, false },
+        { "another tool's entry", "x", false, cycle, false, false },
+        { "the sensor's area given", "e1", true, cycle, false, true },
+        { "stopped: the ROI items show", "e1", false, int(XEnum::RunState::Stop), false, false },
+    };
+    for (const Case &c : cases) {
+        config->setRunningState(c.runningState);
+        QJsonObject e = entry("ScanCode", c.uuid, "NG");
+        e["needRun"] = c.needRun;
+        QImage image;
+        paintOne(e, &image);
+        EXPECT_EQ(colourNear(image, 100, 70), c.ownRegion) << c.name;
+        EXPECT_EQ(colourNear(image, 160, 70), c.ownRegion) << c.name;
+        EXPECT_EQ(colourNear(image, 20, 40), c.sensorsArea) << c.name;
+        EXPECT_FALSE(colourNear(image, 10, 115)) << c.name << ": no exclude area";
+    }
+}
+
 QJsonArray characters(int n)
 {
     QJsonArray list;
