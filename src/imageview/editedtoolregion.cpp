@@ -4,25 +4,17 @@
 #include "model/roidata_json.h"
 #include "model/xenum.h"
 
-#include <QJsonArray>
-
 namespace {
 
+// A rectangle's or a circle's record keys are those of its search area; other shapes give none.
 QJsonObject regionShape(const XStruct::RoiData &record)
 {
     using S = XEnum::RoiShape;
     const auto shape = static_cast<S>(record.shape);
-    if (shape != S::RotatedRect && shape != S::Rect && shape != S::Circle && shape != S::Polygon)
+    if (shape != S::RotatedRect && shape != S::Rect && shape != S::Circle)
         return QJsonObject();
     QJsonObject roi = XStruct::roiDataToJson(record);
     roi.insert(XEnum::toQString(XEnum::RoiKey::Shape), XEnum::toQString(shape));
-    if (shape == S::Polygon) {
-        QJsonArray points;
-        for (const QPointF &point : record.polygon)
-            points.append(QJsonObject { { XEnum::toQString(XEnum::PointKey::pointX), point.x() },
-                                        { XEnum::toQString(XEnum::PointKey::pointY), point.y() } });
-        roi.insert(XEnum::toQString(XEnum::AlgParamKey::PointList), points);
-    }
     return roi;
 }
 

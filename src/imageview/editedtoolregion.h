@@ -7,5 +7,5 @@
 #include <QVector>
 
 // One search area object ({"Roi": shape}) per tool ROI of records: exclude areas, OCR boxes and other tools' shown
-// ROIs are left out, as are shapes a search area cannot have.
+// ROIs are left out, and so are shapes other than rectangles and circles.
 QVector<QJsonObject> editedToolRegions(const XStruct::RoiDataList &records);
