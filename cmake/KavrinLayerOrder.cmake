@@ -25,7 +25,7 @@ set(KAVRIN_LAYERS_WITHOUT_WIDGETS core model comm outputmodel)
 # Headers a folder may not include although it links their library. KAVRIN_FORBIDDEN_INCLUDES names the rules;
 # each rule <r> has KAVRIN_FORBIDDEN_FOLDERS_<r> (the folders it holds for), KAVRIN_FORBIDDEN_INCLUDES_<r> (the
 # headers) and KAVRIN_FORBIDDEN_REASON_<r> (what to use instead).
-set(KAVRIN_FORBIDDEN_INCLUDES roiview workspace)
+set(KAVRIN_FORBIDDEN_INCLUDES roiview imagepage workspace)
 # The tool pages see the image view only through the view interfaces, never the view, its scene or its items.
 set(KAVRIN_FORBIDDEN_FOLDERS_roiview toolpages)
 set(KAVRIN_FORBIDDEN_INCLUDES_roiview
@@ -34,6 +34,12 @@ set(KAVRIN_FORBIDDEN_INCLUDES_roiview
   imageview/crossroi.h imageview/controlitem.h imageview/renderscheduler.h imageview/renderstate.h)
 set(KAVRIN_FORBIDDEN_REASON_roiview
     "a tool page reaches the image view through the interfaces of tooledit/toolimagepage.h (ToolWidget::imageView())")
+# The wizard, its output step and the lens correction see the image page only through its interface; the program
+# makes it over the page.
+set(KAVRIN_FORBIDDEN_FOLDERS_imagepage wizard output calibration)
+set(KAVRIN_FORBIDDEN_INCLUDES_imagepage results/formimage.h imageview/roigraphicsview.h)
+set(KAVRIN_FORBIDDEN_REASON_imagepage
+    "the wizard, its steps and the lens correction reach the image page through tooledit/wizardimagepage.h")
 # The features see their device workspace only through its interface; the workspace and the program make it.
 set(KAVRIN_FORBIDDEN_FOLDERS_workspace
   devicerecord toolcards discovery firmware home projects results monitor tooledit

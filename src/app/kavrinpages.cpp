@@ -2,6 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
+#include "app/wizardimagepage.h"
 #include "commsettings/communicationsettingpage.h"
 #include "home/homepagefactory.h"
 #include "monitor/monitorservices.h"
@@ -11,6 +12,7 @@
 #include "results/formsaveimagesetting.h"
 #include "sensorsettings/sensorsetting.h"
 #include "tooledit/custrequesthandler.h"
+#include "tooledit/wizardimagepage.h"
 #include "toolpages/toolpages.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/homepage.h"
@@ -37,7 +39,8 @@ ISettingWizard *KavrinPageFactory::createSettingWizard(const WorkspacePageContex
                                                        QWidget *parent)
 {
     // A workspace without the program's image page gets a wizard whose steps work without view.
-    return new SettingManagePage(context.config, context.hub, dynamic_cast<FormImage *>(imagePage), parent);
+    return new SettingManagePage(context.config, context.hub, makeWizardImagePage(dynamic_cast<FormImage *>(imagePage)),
+                                 parent);
 }
 
 IProjectManager *KavrinPageFactory::createProjectManager(const WorkspacePageContext &context, QWidget *parent)

@@ -2,20 +2,20 @@
 #include "calibration/calibimagesource.h"
 
 #include "core/lockedimage.h"
-#include "results/formimage.h"
+#include "tooledit/wizardimagepage.h"
 
-FormImageCalibSource::FormImageCalibSource(FormImage *page)
+ImagePageCalibSource::ImagePageCalibSource(IWizardImagePage *page)
 {
     if (page)
         m_store = page->calibImageStore();
 }
 
-QImage FormImageCalibSource::calibImage() const
+QImage ImagePageCalibSource::calibImage() const
 {
     return m_store ? m_store->copy() : QImage();
 }
 
-void FormImageCalibSource::clearCalibImage()
+void ImagePageCalibSource::clearCalibImage()
 {
     if (m_store)
         m_store->clear();

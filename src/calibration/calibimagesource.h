@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class FormImage;
+class IWizardImagePage;
 class LockedImage;
 
 // Read and cleared from the worker's thread while the GUI thread stores the sensor's picture:
@@ -21,10 +21,10 @@ public:
 
 // The image page as the source: the worker shares the page's locked picture, so it may go on
 // reading after the workspace has deleted the page. Made in the GUI thread.
-class FormImageCalibSource : public CalibImageSource
+class ImagePageCalibSource : public CalibImageSource
 {
 public:
-    explicit FormImageCalibSource(FormImage *page);
+    explicit ImagePageCalibSource(IWizardImagePage *page);
     QImage calibImage() const override;
     void clearCalibImage() override;
 

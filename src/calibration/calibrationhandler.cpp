@@ -27,8 +27,8 @@
 #include <future>
 
 CalibrationHandler::CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                       FormImage *imagePage, QObject *parent)
-    : CalibrationHandler(std::move(config), std::move(hub), std::make_shared<FormImageCalibSource>(imagePage), parent)
+                                       IWizardImagePage *imagePage, QObject *parent)
+    : CalibrationHandler(std::move(config), std::move(hub), std::make_shared<ImagePageCalibSource>(imagePage), parent)
 { }
 
 CalibrationHandler::CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,

@@ -12,7 +12,7 @@
 class CalibImageSource;
 class CommuniManager;
 class ConfigData;
-class FormImage;
+class IWizardImagePage;
 
 // The camera page moves the worker to a QThread of its own and reaches it only through queued
 // signals to slotRun and slotPreview; the one answer is signalGetPreviewInfo. To stop a wait at
@@ -26,8 +26,8 @@ public:
     // How often the wait for the sensor's calibration picture looks for it.
     static constexpr int ImagePollMs = 50;
 
-    CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
-                       QObject *parent = nullptr);
+    CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                       IWizardImagePage *imagePage, QObject *parent = nullptr);
     CalibrationHandler(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
                        std::shared_ptr<CalibImageSource> images, QObject *parent = nullptr);
     ~CalibrationHandler() override;

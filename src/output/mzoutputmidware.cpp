@@ -2,26 +2,25 @@
 #include "output/mzoutputmidware.h"
 
 #include "calibration/formimportcoordinatefile.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "output/outputrunner.h"
 #include "outputformat/formatwidget.h"
 #include "outputmodel/optionlist.h"
-#include "results/formimage.h"
+#include "tooledit/wizardimagepage.h"
 #include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"
 
 MZOutputMidWare::MZOutputMidWare(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                 FormImage *imagePage, QWidget *parent)
+                                 IWizardImagePage *imagePage, QWidget *parent)
     : ISettingPage(parent)
     , m_configData(std::move(config))
     , m_communiManager(std::move(hub))
-    , m_formImage(imagePage)
+    , m_imagePage(imagePage)
 {
     installWheelFilter(this, this);
     m_ctrlPtr = std::make_shared<dravel::om::MZOutputController>(parent);
-    m_runner = std::make_unique<OutputRunner>(*this, m_equipment, m_configData, m_communiManager, m_formImage,
+    m_runner = std::make_unique<OutputRunner>(*this, m_equipment, m_configData, m_communiManager, m_imagePage,
                                               m_requestTimeoutMs);
     m_formImportCoordinateFile
         = new FormImportCoordinateFile(m_configData, m_communiManager, m_ctrlPtr->formatWidget());
@@ -68,8 +67,8 @@ void MZOutputMidWare::connectSignals()
     });
     connect(page, &dravel::om::FormatWidget::signalSetImageRename, this,
             [this](bool enable, int separator, const dravel::om::ImageRenameFormatDataList &parts) {
-                if (RoiGraphicsView *view = m_formImage ? m_formImage->view() : nullptr)
-                    view->setImageRename(enable, separator, parts);
+                if (m_imagePage)
+                    m_imagePage->setImageRename(enable, separator, parts);
             });
     connect(page, &dravel::om::FormatWidget::signalSaveFormatView, this, [controller] {
         controller->storeEditorViews();

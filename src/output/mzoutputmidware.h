@@ -26,8 +26,8 @@
 class CommuniManager;
 class ConfigData;
 class DeviceWorkspace;
-class FormImage;
 class FormImportCoordinateFile;
+class IWizardImagePage;
 class OutputRunner;
 
 // Shows nothing of its own: the wizard shows contentWidget(), the controller's format page, which is a child of the
@@ -37,8 +37,8 @@ class MZOutputMidWare : public ISettingPage
     Q_OBJECT
 
 public:
-    MZOutputMidWare(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
-                    QWidget *parent);
+    MZOutputMidWare(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                    IWizardImagePage *imagePage, QWidget *parent);
     ~MZOutputMidWare() override;
 
     void setEquipment(QObject *equipment);
@@ -137,7 +137,7 @@ private:
     QPointer<DeviceWorkspace> m_equipment;
     std::shared_ptr<ConfigData> m_configData;
     std::shared_ptr<CommuniManager> m_communiManager;
-    FormImage *m_formImage = nullptr;
+    IWizardImagePage *m_imagePage = nullptr;
     XStruct::CalibrationConfig m_calibConf;
     HardWareData m_hardWare;
     std::shared_ptr<dravel::om::MZOutputController> m_ctrlPtr;

@@ -2,7 +2,6 @@
 #include "output/mzoutputmidware.h"
 
 #include "comm/communimanager.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum_messages.h"
 #include "model/xenum_project.h"
@@ -12,7 +11,6 @@
 #include "outputmodel/elementoutput.h"
 #include "outputmodel/optionlist.h"
 #include "outputmodel/outputstates.h"
-#include "results/formimage.h"
 #include "workspace/deviceworkspace.h"
 
 #include "core/logger.h"

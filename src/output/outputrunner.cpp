@@ -5,10 +5,9 @@
 #include "comm/networkaccess.h"
 #include "model/configdata.h"
 #include "model/xenum_messages.h"
-#include "results/formimage.h"
+#include "tooledit/wizardimagepage.h"
 #include "widgets/drvmessagebox.h"
 #include "workspace/deviceworkspace.h"
-#include "workspace/roiview.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +34,7 @@ QString mainRunOnce()
 
 OutputRunner::OutputRunner(MZOutputMidWare &page, const QPointer<DeviceWorkspace> &workspace,
                            const std::shared_ptr<ConfigData> &config, const std::shared_ptr<CommuniManager> &hub,
-                           FormImage *imagePage, const int &timeoutMs)
+                           IWizardImagePage *imagePage, const int &timeoutMs)
     : m_page(page)
     , m_workspace(workspace)
     , m_config(config)
@@ -54,7 +53,7 @@ om::FormatViewData OutputRunner::collectEditedFormat()
 {
     if (m_workspace)
         m_workspace->collectWizardSettings();
-    if (IRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr)
+    if (IToolRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr)
         view->setResultShowStatus(true);
     m_page.controller().storeEditorViews();
     return m_page.controller().displayFormatView().data();

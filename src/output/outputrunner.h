@@ -14,7 +14,7 @@
 class CommuniManager;
 class ConfigData;
 class DeviceWorkspace;
-class FormImage;
+class IWizardImagePage;
 
 // GUI thread. Reads the page's workspace, model and hub at each call: the workspace is set later and may go.
 class OutputRunner
@@ -23,7 +23,7 @@ public:
     // timeoutMs: the page's request time-out, which tests shorten.
     OutputRunner(MZOutputMidWare &page, const QPointer<DeviceWorkspace> &workspace,
                  const std::shared_ptr<ConfigData> &config, const std::shared_ptr<CommuniManager> &hub,
-                 FormImage *imagePage, const int &timeoutMs);
+                 IWizardImagePage *imagePage, const int &timeoutMs);
 
     // Queues one request; nothing without a hub.
     void send(const QJsonObject &content, const QString &order) const;
@@ -51,6 +51,6 @@ private:
     const QPointer<DeviceWorkspace> &m_workspace;
     const std::shared_ptr<ConfigData> &m_config;
     const std::shared_ptr<CommuniManager> &m_hub;
-    FormImage *const m_imagePage;
+    IWizardImagePage *const m_imagePage;
     const int &m_timeoutMs;
 };

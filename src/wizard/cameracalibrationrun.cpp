@@ -9,7 +9,6 @@
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
-#include "results/formimage.h"
 #include "wizard/camerasettingpage.h"
 #include "workspace/deviceworkspace.h"
 
@@ -30,31 +29,33 @@ constexpr int ToastMs = 3000;
 } // namespace
 
 CameraCalibrationRun::CameraCalibrationRun(CameraSettingPage &page, Ui::CameraSettingPage &ui,
+                                           ICameraCalibrationHost &host, std::shared_ptr<ConfigData> config,
                                            std::function<void(const QImage &)> showPicture)
     : m_page(page)
     , ui(ui)
+    , m_host(host)
+    , m_config(std::move(config))
     , m_showPicture(std::move(showPicture))
 { }
 
-void CameraCalibrationRun::setUp()
+void CameraCalibrationRun::setUp(std::shared_ptr<CommuniManager> hub, IWizardImagePage *imagePage)
 {
-    m_page.m_calibrationHandler = new CalibrationHandler(m_page.m_config, m_page.m_hub, m_page.m_imagePage.data());
-    m_page.m_calibrationThread = new QThread;
-    m_page.m_calibrationThread->setObjectName(QStringLiteral("lensCorrection"));
-    m_page.m_calibrationHandler->moveToThread(m_page.m_calibrationThread);
-    QObject::connect(m_page.m_calibrationThread, &QThread::finished, m_page.m_calibrationHandler,
-                     &QObject::deleteLater);
-    QObject::connect(&m_page, &CameraSettingPage::signalRunCalibration, m_page.m_calibrationHandler,
-                     &CalibrationHandler::slotRun, Qt::QueuedConnection);
-    QObject::connect(&m_page, &CameraSettingPage::signalPreviewCalibration, m_page.m_calibrationHandler,
-                     &CalibrationHandler::slotPreview, Qt::QueuedConnection);
-    QObject::connect(m_page.m_calibrationThread, &QThread::finished, m_page.m_calibrationThread, &QObject::deleteLater);
-    m_page.m_calibrationThread->start(QThread::InheritPriority);
+    m_handler = new CalibrationHandler(m_config, std::move(hub), imagePage);
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("lensCorrection"));
+    m_handler->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::finished, m_handler, &QObject::deleteLater);
+    QObject::connect(&m_page, &CameraSettingPage::signalRunCalibration, m_handler, &CalibrationHandler::slotRun,
+                     Qt::QueuedConnection);
+    QObject::connect(&m_page, &CameraSettingPage::signalPreviewCalibration, m_handler, &CalibrationHandler::slotPreview,
+                     Qt::QueuedConnection);
+    QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    m_thread->start(QThread::InheritPriority);
 
-    ui.lineEdit_calibration_length->setText(QString::number(m_page.m_boardCountDefault));
-    ui.lineEdit_calibration_width->setText(QString::number(m_page.m_boardCountDefault));
-    ui.widget_calibration_timeOut->setMaximum(m_page.m_calibTimeoutMax);
-    ui.widget_calibration_timeOut->setValue(m_page.m_calibTimeoutDefault);
+    ui.lineEdit_calibration_length->setText(QString::number(BoardCountDefault));
+    ui.lineEdit_calibration_width->setText(QString::number(BoardCountDefault));
+    ui.widget_calibration_timeOut->setMaximum(TimeoutMaxMs);
+    ui.widget_calibration_timeOut->setValue(TimeoutDefaultMs);
     const QRegExp boardCount(BoardCountPattern, Qt::CaseSensitive);
     ui.lineEdit_calibration_length->setValidator(new QRegExpValidator(boardCount, &m_page));
     ui.lineEdit_calibration_width->setValidator(new QRegExpValidator(boardCount, &m_page));
@@ -79,11 +80,11 @@ void CameraCalibrationRun::shutDown()
 {
     // A run or preview waiting in its local loop returns; it touches nothing of the page afterwards.
     endWait();
-    if (m_page.m_calibrationThread) {
+    if (m_thread) {
         // The worker's own waits end on the interruption; an interrupted run answers nothing.
-        m_page.m_calibrationThread->requestInterruption();
-        m_page.m_calibrationThread->quit();
-        m_page.m_calibrationThread->wait();
+        m_thread->requestInterruption();
+        m_thread->quit();
+        m_thread->wait();
     }
 }
 
@@ -98,7 +99,7 @@ CameraCalibrationRun::Wait CameraCalibrationRun::waitForAnswer()
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    timer.setInterval(m_page.m_longRequestTimeoutMs);
+    timer.setInterval(m_host.calibrationWaitMs());
     QObject::connect(&timer, &QTimer::timeout, &loop, [self, this] {
         if (self)
             endWait();
@@ -120,9 +121,9 @@ CameraCalibrationRun::Wait CameraCalibrationRun::waitForAnswer()
 
 void CameraCalibrationRun::fail(const QString &text)
 {
-    m_page.showToast(text, ToastMs);
-    if (m_page.m_equipment)
-        m_page.m_equipment->requestImageCapture();
+    m_host.showToast(text, ToastMs);
+    if (DeviceWorkspace *workspace = m_host.workspace())
+        workspace->requestImageCapture();
 }
 
 void CameraCalibrationRun::finishWait(const QMetaObject::Connection &answer, const QString &spinText,
@@ -132,8 +133,8 @@ void CameraCalibrationRun::finishWait(const QMetaObject::Connection &answer, con
     if (end == Wait::PageGone)
         return;
     QObject::disconnect(answer);
-    if (m_page.m_equipment)
-        m_page.m_equipment->showWaitingSpin(spinText, false);
+    if (DeviceWorkspace *workspace = m_host.workspace())
+        workspace->showWaitingSpin(spinText, false);
     if (end == Wait::TimedOut)
         fail(timeoutText);
 }
@@ -143,18 +144,13 @@ void CameraCalibrationRun::onRunAnswer(const XStruct::CalibrationConfig &info, i
     ui.label_result_preview->setText(text);
     endWait();
     if (state != 0) {
-        m_page.m_calibrationConfig.PixelToWorldEnable = false;
-        m_page.m_calibrationConfig.Features.clear();
+        m_host.forgetCalibration();
         fail(QCoreApplication::translate("CameraSettingPage", "矫正失败,错误代码:%1").arg(state));
         return;
     }
     ui.pushButton_preview_calibration->setText(QCoreApplication::translate("CameraSettingPage", "退出预览"));
     ui.pushButton_run_calibration->setEnabled(false);
-    m_page.m_calibrationConfig.Features = info.Features;
-    m_page.m_calibrationConfig.PixelToWorldEnable = true;
-    m_page.m_calibrationConfig.FeatureNum = info.FeatureNum;
-    m_page.m_calibrationConfig.RmsError = info.RmsError;
-    m_page.m_calibrationConfig.MaximumRmsError = info.MaximumRmsError;
+    m_host.keepCalibration(info);
 }
 
 void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &info, int state, const QString &text)
@@ -168,11 +164,12 @@ void CameraCalibrationRun::onPreviewAnswer(const XStruct::CalibrationConfig &inf
     const QString path = info.Features.isEmpty() ? QString() : info.Features.first().SavePathUpper;
     QLOG_DEBUG() << "savePathUpper is:" << path;
     const QPointer<CameraSettingPage> self(&m_page);
-    const int stopped = m_page.m_equipment ? m_page.m_equipment->stopRequest(false) : -1;
+    DeviceWorkspace *workspace = m_host.workspace();
+    const int stopped = workspace ? workspace->stopRequest(false) : -1;
     if (!self)
         return;
     if (stopped == 0) {
-        const DeviceInfo device = m_page.m_config->deviceInfo();
+        const DeviceInfo device = m_config->deviceInfo();
         const qint64 expected = qint64(device.img_width) * device.img_height;
         // The path comes from the project: only a picture of ours, of the device image's size, is read.
         const QByteArray picture

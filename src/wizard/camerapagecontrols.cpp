@@ -28,255 +28,271 @@ QString cameraKey(XEnum::CameraKey key)
 
 } // namespace
 
-void CameraPageControls::adjustForm(CameraSettingPage *page)
+void CameraPageControls::adjustForm(ICameraControlsHost &host)
 {
-    page->ui->widget_brightness->show();
-    page->ui->widget_focus->hide();
-    page->ui->widget_light_control->hide();
-    page->ui->pushButton_export_calibration_file->hide();
-    page->ui->widget_fps->setMinimum(page->ui->horizontalSlider_fps->minimum());
-    page->ui->widget_fps->setMaximum(page->ui->horizontalSlider_fps->maximum());
-    for (QComboBox *combo :
-         { page->ui->comboBox_outer_trig_type, page->ui->comboBox_trig_channel, page->ui->comboBox_trig_style })
+    Ui::CameraSettingPage *const ui = &host.form();
+    ui->widget_brightness->show();
+    ui->widget_focus->hide();
+    ui->widget_light_control->hide();
+    ui->pushButton_export_calibration_file->hide();
+    ui->widget_fps->setMinimum(ui->horizontalSlider_fps->minimum());
+    ui->widget_fps->setMaximum(ui->horizontalSlider_fps->maximum());
+    for (QComboBox *combo : { ui->comboBox_outer_trig_type, ui->comboBox_trig_channel, ui->comboBox_trig_style })
         combo->setView(new QListView(combo));
-    page->ui->widget_io_trig->hide();
+    ui->widget_io_trig->hide();
     for (EditableNumberWidget *delay :
-         { page->ui->widget_inner_trigger_delay_time, page->ui->widget_io_delay, page->ui->widget_string_delay }) {
+         { ui->widget_inner_trigger_delay_time, ui->widget_io_delay, ui->widget_string_delay }) {
         delay->setMinimum(0);
         delay->setMaximum(10000);
     }
-    for (QRadioButton *button : { page->ui->radioButton_light_switch, page->ui->radioButton_position_light,
-                                  page->ui->radioButton_optical, page->ui->radioButton_perspective })
+    for (QRadioButton *button : { ui->radioButton_light_switch, ui->radioButton_position_light, ui->radioButton_optical,
+                                  ui->radioButton_perspective })
         button->setAutoExclusive(false);
 
     {
-        const QSignalBlocker blocker(page->ui->spinBox_gamma);
-        if (isColourCamera(page)) {
-            page->ui->horizontalSlider_gamma->setMinimum(50);
-            page->ui->spinBox_gamma->setDecimals(2);
-            page->ui->spinBox_gamma->setSingleStep(0.01);
+        const QSignalBlocker blocker(ui->spinBox_gamma);
+        if (isColourCamera(host)) {
+            ui->horizontalSlider_gamma->setMinimum(50);
+            ui->spinBox_gamma->setDecimals(2);
+            ui->spinBox_gamma->setSingleStep(0.01);
         } else {
-            page->ui->horizontalSlider_gamma->setMinimum(10);
-            page->ui->spinBox_gamma->setDecimals(1);
-            page->ui->spinBox_gamma->setSingleStep(0.1);
+            ui->horizontalSlider_gamma->setMinimum(10);
+            ui->spinBox_gamma->setDecimals(1);
+            ui->spinBox_gamma->setSingleStep(0.1);
         }
     }
-    const QString model = page->m_config->deviceInfo().model;
+    const QString model = host.config().deviceInfo().model;
     QLOG_DEBUG() << "model type:" << model;
     if (model == XEnum::toQString(XEnum::DeviceModel::MZA) || model == XEnum::toQString(XEnum::DeviceModel::MZC))
-        page->ui->widget_gamma->hide();
+        ui->widget_gamma->hide();
 }
 
-void CameraPageControls::createTimers(CameraSettingPage *page)
+void CameraPageControls::createTimers(ICameraControlsHost &host)
 {
+    CameraSettingPage *const page = &host.cameraPage();
+    Ui::CameraSettingPage *const ui = &host.form();
+    ICameraControlsHost *const pageHost = &host;
+    CameraSendTimers *const timers = &host.sendTimers();
     // Named after their members, so that a test can drive them.
-    const auto sendOne = [page](QTimer *&timer, const char *name, bool repeating, auto send) {
+    const auto sendOne = [=](QTimer *&timer, const char *name, bool repeating, auto send) {
         timer = new QTimer(page);
         timer->setObjectName(QLatin1String(name));
-        timer->setInterval(page->m_sendDelay);
+        timer->setInterval(pageHost->sendDelay());
         timer->setSingleShot(!repeating);
         QObject::connect(timer, &QTimer::timeout, page, send);
     };
-    sendOne(page->m_exposureTimer, "exposureTimer", true, [page] {
-        page->m_requests->sendCamera(
-            { { cameraKey(XEnum::CameraKey::Exposure), page->ui->horizontalSliderExposure->value() } });
-        page->m_exposureTimer->stop();
+    sendOne(timers->exposure, "exposureTimer", true, [=] {
+        pageHost->requests().sendCamera(
+            { { cameraKey(XEnum::CameraKey::Exposure), ui->horizontalSliderExposure->value() } });
+        timers->exposure->stop();
     });
-    sendOne(page->m_gainTimer, "gainTimer", false, [page] {
-        page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Gain), page->ui->widget_gain->value() } });
+    sendOne(timers->gain, "gainTimer", false, [=] {
+        pageHost->requests().sendCamera({ { cameraKey(XEnum::CameraKey::Gain), ui->widget_gain->value() } });
     });
-    sendOne(page->m_lightTimer, "lightTimer", false, [page] { page->m_requests->sendLights(page->getCameraConfig()); });
-    sendOne(page->m_focusTimer, "focusTimer", false, [page] {
-        page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Focus), page->getCameraConfig().Focus } });
+    sendOne(timers->light, "lightTimer", false, [=] { pageHost->requests().sendLights(page->getCameraConfig()); });
+    sendOne(timers->focus, "focusTimer", false, [=] {
+        pageHost->requests().sendCamera({ { cameraKey(XEnum::CameraKey::Focus), page->getCameraConfig().Focus } });
     });
-    sendOne(page->m_frameRateTimer, "frameRateTimer", false, [page] {
-        page->m_requests->sendCamera(
-            { { cameraKey(XEnum::CameraKey::FrameRate), page->ui->horizontalSlider_fps->value() } });
+    sendOne(timers->frameRate, "frameRateTimer", false, [=] {
+        pageHost->requests().sendCamera(
+            { { cameraKey(XEnum::CameraKey::FrameRate), ui->horizontalSlider_fps->value() } });
     });
-    sendOne(page->m_delayTimer, "delayTimer", false, [page] {
-        page->m_requests->sendCamera({ { cameraKey(XEnum::CameraKey::Delay), page->ui->widget_photo_delay->value() } });
+    sendOne(timers->delay, "delayTimer", false, [=] {
+        pageHost->requests().sendCamera({ { cameraKey(XEnum::CameraKey::Delay), ui->widget_photo_delay->value() } });
     });
-    sendOne(page->m_lightTriggerTimer, "lightTriggerTimer", false, [page] {
-        page->m_requests->sendCamera(
-            { { cameraKey(XEnum::CameraKey::GpioOutEnable), page->ui->radioButton_lightSourceEnable->isChecked() } });
+    sendOne(timers->lightTrigger, "lightTriggerTimer", false, [=] {
+        pageHost->requests().sendCamera(
+            { { cameraKey(XEnum::CameraKey::GpioOutEnable), ui->radioButton_lightSourceEnable->isChecked() } });
     });
-    sendOne(page->m_triggerSourceTimer, "triggerSourceTimer", false, [page] {
-        page->m_requests->sendCamera(
-            { { cameraKey(XEnum::CameraKey::TriggerSource), page->ui->comboBox_trig_channel_2->currentIndex() } });
+    sendOne(timers->triggerSource, "triggerSourceTimer", false, [=] {
+        pageHost->requests().sendCamera(
+            { { cameraKey(XEnum::CameraKey::TriggerSource), ui->comboBox_trig_channel_2->currentIndex() } });
     });
-    sendOne(page->m_gammaTimer, "gammaTimer", true, [page] {
-        page->m_requests->sendCamera(
-            { { cameraKey(XEnum::CameraKey::Gamma), page->ui->horizontalSlider_gamma->value() } });
-        page->m_gammaTimer->stop();
+    sendOne(timers->gamma, "gammaTimer", true, [=] {
+        pageHost->requests().sendCamera(
+            { { cameraKey(XEnum::CameraKey::Gamma), ui->horizontalSlider_gamma->value() } });
+        timers->gamma->stop();
     });
 }
 
-void CameraPageControls::connectParameterControls(CameraSettingPage *page)
+void CameraPageControls::connectParameterControls(ICameraControlsHost &host)
 {
-    QObject::connect(page->ui->horizontalSliderFocus, &QSlider::valueChanged, page, [page](int value) {
-        if (!page->m_isReady)
+    CameraSettingPage *const page = &host.cameraPage();
+    Ui::CameraSettingPage *const ui = &host.form();
+    ICameraControlsHost *const pageHost = &host;
+    CameraSendTimers *const timers = &host.sendTimers();
+    QObject::connect(ui->horizontalSliderFocus, &QSlider::valueChanged, page, [=](int value) {
+        if (!page->isReady())
             return;
-        page->m_focusTimer->start();
-        const QSignalBlocker blocker(page->ui->widget_focus_pos);
-        page->ui->widget_focus_pos->setValue(value);
+        timers->focus->start();
+        const QSignalBlocker blocker(ui->widget_focus_pos);
+        ui->widget_focus_pos->setValue(value);
     });
-    QObject::connect(page->ui->widget_gain, &EditableNumberWidget::signalValueChanged, page,
-                     [page] { CameraRequests::debounce(page->m_gainTimer, page->m_isReady); });
-    QObject::connect(page->ui->widget_photo_delay, &EditableNumberWidget::signalValueChanged, page,
-                     [page] { CameraRequests::debounce(page->m_delayTimer, page->m_isReady); });
-    QObject::connect(page->ui->radioButton_lightSourceEnable, &QRadioButton::clicked, page, [page](bool checked) {
+    QObject::connect(ui->widget_gain, &EditableNumberWidget::signalValueChanged, page,
+                     [=] { CameraRequests::debounce(timers->gain, page->isReady()); });
+    QObject::connect(ui->widget_photo_delay, &EditableNumberWidget::signalValueChanged, page,
+                     [=] { CameraRequests::debounce(timers->delay, page->isReady()); });
+    QObject::connect(ui->radioButton_lightSourceEnable, &QRadioButton::clicked, page, [=](bool checked) {
         QLOG_DEBUG() << "光源触发" << checked;
-        CameraRequests::debounce(page->m_lightTriggerTimer, page->m_isReady);
+        CameraRequests::debounce(timers->lightTrigger, page->isReady());
     });
-    QObject::connect(page->ui->comboBox_trig_channel_2, qOverload<int>(&QComboBox::currentIndexChanged), page,
-                     [page](int index) {
+    QObject::connect(ui->comboBox_trig_channel_2, qOverload<int>(&QComboBox::currentIndexChanged), page,
+                     [=](int index) {
                          QLOG_DEBUG() << "Light Source" << index;
-                         CameraRequests::debounce(page->m_triggerSourceTimer, page->m_isReady);
+                         CameraRequests::debounce(timers->triggerSource, page->isReady());
                      });
-    QObject::connect(page->ui->widget_exposure_time, &EditableNumberWidget::signalValueFinished,
-                     page->ui->horizontalSliderExposure, &QSlider::setValue);
-    QObject::connect(page->ui->widget_fps, &EditableNumberWidget::signalValueFinished, page->ui->horizontalSlider_fps,
+    QObject::connect(ui->widget_exposure_time, &EditableNumberWidget::signalValueFinished, ui->horizontalSliderExposure,
                      &QSlider::setValue);
-    QObject::connect(page->ui->widget_focus_pos, &EditableNumberWidget::signalValueFinished,
-                     page->ui->horizontalSliderFocus, &QSlider::setValue);
-    QObject::connect(page->ui->spinBox_gamma, &QDoubleSpinBox::editingFinished, page, [page] {
-        const double value = std::clamp(page->ui->spinBox_gamma->value(), isColourCamera(page) ? 0.5 : 0.1, 4.0);
-        if (value != page->ui->spinBox_gamma->value())
-            page->ui->spinBox_gamma->setValue(value);
-        page->ui->horizontalSlider_gamma->setValue(int(value * 100 + 0.1));
+    QObject::connect(ui->widget_fps, &EditableNumberWidget::signalValueFinished, ui->horizontalSlider_fps,
+                     &QSlider::setValue);
+    QObject::connect(ui->widget_focus_pos, &EditableNumberWidget::signalValueFinished, ui->horizontalSliderFocus,
+                     &QSlider::setValue);
+    QObject::connect(ui->spinBox_gamma, &QDoubleSpinBox::editingFinished, page, [=] {
+        const double value = std::clamp(ui->spinBox_gamma->value(), isColourCamera(*pageHost) ? 0.5 : 0.1, 4.0);
+        if (value != ui->spinBox_gamma->value())
+            ui->spinBox_gamma->setValue(value);
+        ui->horizontalSlider_gamma->setValue(int(value * 100 + 0.1));
     });
 
-    QObject::connect(page->ui->pushButton_brightness, &QPushButton::clicked, page,
-                     [page] { showGroup(page, page->ui->widget_brightness); });
-    QObject::connect(page->ui->pushButton_focus, &QPushButton::clicked, page,
-                     [page] { showGroup(page, page->ui->widget_focus); });
-    QObject::connect(page->ui->pushButton_light, &QPushButton::clicked, page,
-                     [page] { showGroup(page, page->ui->widget_light_control); });
-    QObject::connect(page->ui->pushButton_auto, &QPushButton::clicked, page, &CameraSettingPage::runAutoParam);
-    QObject::connect(page->ui->pushButton_adjust_whitebalance, &QPushButton::clicked, page,
+    QObject::connect(ui->pushButton_brightness, &QPushButton::clicked, page,
+                     [=] { showGroup(*ui, ui->widget_brightness); });
+    QObject::connect(ui->pushButton_focus, &QPushButton::clicked, page, [=] { showGroup(*ui, ui->widget_focus); });
+    QObject::connect(ui->pushButton_light, &QPushButton::clicked, page,
+                     [=] { showGroup(*ui, ui->widget_light_control); });
+    QObject::connect(ui->pushButton_auto, &QPushButton::clicked, page, &CameraSettingPage::runAutoParam);
+    QObject::connect(ui->pushButton_adjust_whitebalance, &QPushButton::clicked, page,
                      &CameraSettingPage::runWhiteBalance);
-    QObject::connect(page->ui->pushButton_draw_roi, &QPushButton::clicked, page, &CameraSettingPage::drawSearchRoi);
+    QObject::connect(ui->pushButton_draw_roi, &QPushButton::clicked, page, &CameraSettingPage::drawSearchRoi);
 }
 
-void CameraPageControls::showGroup(CameraSettingPage *page, QWidget *group)
+void CameraPageControls::showGroup(Ui::CameraSettingPage &ui, QWidget *group)
 {
-    for (QWidget *each : { page->ui->widget_brightness, page->ui->widget_focus, page->ui->widget_light_control })
+    for (QWidget *each : { ui.widget_brightness, ui.widget_focus, ui.widget_light_control })
         each->setVisible(each == group);
 }
 
-bool CameraPageControls::isColourCamera(const CameraSettingPage *page)
+bool CameraPageControls::isColourCamera(ICameraControlsHost &host)
 {
-    return page->m_config->deviceInfo().channels == 3;
+    return host.config().deviceInfo().channels == 3;
 }
 
-void CameraPageControls::connectLightControls(CameraSettingPage *page)
+void CameraPageControls::connectLightControls(ICameraControlsHost &host)
 {
-    for (QLineEdit *edit : { page->ui->lineEditL1, page->ui->lineEditL2, page->ui->lineEditL3, page->ui->lineEditL4,
-                             page->ui->lineEditL5, page->ui->lineEditL6 })
-        QObject::connect(edit, &QLineEdit::editingFinished, page, &CameraSettingPage::onLightsChanged);
-    for (QRadioButton *button :
-         { page->ui->radioButton_light1_mxc, page->ui->radioButton_light2_mxc, page->ui->radioButton_light3_mxc,
-           page->ui->radioButton_light4_mxc, page->ui->radioButton_light5_mxc, page->ui->radioButton_light6_mxc,
-           page->ui->radioButton_light_switch, page->ui->radioButton_position_light })
-        QObject::connect(button, &QRadioButton::clicked, page, &CameraSettingPage::onLightsChanged);
+    CameraSettingPage *const page = &host.cameraPage();
+    Ui::CameraSettingPage *const ui = &host.form();
+    ICameraControlsHost *const pageHost = &host;
+    for (QLineEdit *edit :
+         { ui->lineEditL1, ui->lineEditL2, ui->lineEditL3, ui->lineEditL4, ui->lineEditL5, ui->lineEditL6 })
+        QObject::connect(edit, &QLineEdit::editingFinished, page, [=] { pageHost->onLightsChanged(); });
+    for (QRadioButton *button : { ui->radioButton_light1_mxc, ui->radioButton_light2_mxc, ui->radioButton_light3_mxc,
+                                  ui->radioButton_light4_mxc, ui->radioButton_light5_mxc, ui->radioButton_light6_mxc,
+                                  ui->radioButton_light_switch, ui->radioButton_position_light })
+        QObject::connect(button, &QRadioButton::clicked, page, [=] { pageHost->onLightsChanged(); });
 
-    const auto togglePicture = [page](QPushButton *picture, QRadioButton *lightSwitch) {
-        QObject::connect(picture, &QPushButton::clicked, page, [page, lightSwitch] {
+    const auto togglePicture = [=](QPushButton *picture, QRadioButton *lightSwitch) {
+        QObject::connect(picture, &QPushButton::clicked, page, [=] {
             {
                 const QSignalBlocker blocker(lightSwitch);
                 lightSwitch->setChecked(!lightSwitch->isChecked());
             }
-            page->onLightsChanged();
+            pageHost->onLightsChanged();
         });
     };
-    QPushButton *const four[] = { page->ui->pushButton_mzc_4_topleft, page->ui->pushButton_mzc_4_topright,
-                                  page->ui->pushButton_mzc_4_downleft, page->ui->pushButton_mzc_4_downright };
-    QPushButton *const six[] = { page->ui->pushButton_mzc_6_topleft,  page->ui->pushButton_mzc_6_topmid,
-                                 page->ui->pushButton_mzc_6_topright, page->ui->pushButton_mzc_6_downleft,
-                                 page->ui->pushButton_mzc_6_downmid,  page->ui->pushButton_mzc_6_downright };
+    QPushButton *const four[] = { ui->pushButton_mzc_4_topleft, ui->pushButton_mzc_4_topright,
+                                  ui->pushButton_mzc_4_downleft, ui->pushButton_mzc_4_downright };
+    QPushButton *const six[]
+        = { ui->pushButton_mzc_6_topleft,  ui->pushButton_mzc_6_topmid,  ui->pushButton_mzc_6_topright,
+            ui->pushButton_mzc_6_downleft, ui->pushButton_mzc_6_downmid, ui->pushButton_mzc_6_downright };
     QRadioButton *const switches[]
-        = { page->ui->radioButton_light1_mxc, page->ui->radioButton_light2_mxc, page->ui->radioButton_light3_mxc,
-            page->ui->radioButton_light4_mxc, page->ui->radioButton_light5_mxc, page->ui->radioButton_light6_mxc };
+        = { ui->radioButton_light1_mxc, ui->radioButton_light2_mxc, ui->radioButton_light3_mxc,
+            ui->radioButton_light4_mxc, ui->radioButton_light5_mxc, ui->radioButton_light6_mxc };
     for (int i = 0; i < 4; ++i)
         togglePicture(four[i], switches[i]);
     for (int i = 0; i < MaxLights; ++i)
         togglePicture(six[i], switches[i]);
 }
 
-void CameraPageControls::connectTriggerControls(CameraSettingPage *page)
+void CameraPageControls::connectTriggerControls(ICameraControlsHost &host)
 {
-    QObject::connect(page->ui->pushButton_inner_trigger, &QPushButton::clicked, page, [page] {
-        page->ui->widget_inner_trigger->show();
-        page->ui->widget_outer_trigger->hide();
-        page->ui->widget_communiInput->hide();
+    CameraSettingPage *const page = &host.cameraPage();
+    Ui::CameraSettingPage *const ui = &host.form();
+    ICameraControlsHost *const pageHost = &host;
+    QObject::connect(ui->pushButton_inner_trigger, &QPushButton::clicked, page, [=] {
+        ui->widget_inner_trigger->show();
+        ui->widget_outer_trigger->hide();
+        ui->widget_communiInput->hide();
     });
-    QObject::connect(page->ui->pushButton_outer_trigger, &QPushButton::clicked, page,
-                     [page] { onOuterTriggerClicked(page); });
-    QObject::connect(page->ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), page,
+    QObject::connect(ui->pushButton_outer_trigger, &QPushButton::clicked, page,
+                     [=] { onOuterTriggerClicked(*pageHost); });
+    QObject::connect(ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), page,
                      &CameraSettingPage::onOuterTriggerModeChanged);
-    QObject::connect(page->ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), page,
-                     [page](int index) {
-                         if (index == 0 && page->m_equipment)
-                             fillAvailableIoLines(page);
+    QObject::connect(ui->comboBox_outer_trig_type, qOverload<int>(&QComboBox::currentIndexChanged), page,
+                     [=](int index) {
+                         if (index == 0 && pageHost->workspace())
+                             fillAvailableIoLines(*pageHost);
                      });
-    QObject::connect(page->ui->radioButton_use_hex, &QRadioButton::clicked, page, [page](bool hex) {
+    QObject::connect(ui->radioButton_use_hex, &QRadioButton::clicked, page, [=](bool hex) {
         QLOG_DEBUG() << "set use hex string trigger" << hex;
-        page->ui->label_string_trig_text->setVisible(!hex);
-        page->ui->lineEdit_string_text->setVisible(!hex);
-        page->ui->label_string_trig_text_hex->setVisible(hex);
-        page->ui->lineEdit_string_text_hex->setVisible(hex);
+        ui->label_string_trig_text->setVisible(!hex);
+        ui->lineEdit_string_text->setVisible(!hex);
+        ui->label_string_trig_text_hex->setVisible(hex);
+        ui->lineEdit_string_text_hex->setVisible(hex);
     });
-    const auto checkTrigger = [page](const QString &text) {
+    const auto checkTrigger = [=](const QString &text) {
         QString error;
-        toastCheck(page, page->m_config->checkTriggerString(text, QString(), error), error);
+        toastCheck(*pageHost, pageHost->config().checkTriggerString(text, QString(), error), error);
     };
-    QObject::connect(page->ui->lineEdit_string_text, &QLineEdit::editingFinished, page,
-                     [page, checkTrigger] { checkTrigger(page->ui->lineEdit_string_text->text()); });
-    QObject::connect(page->ui->lineEdit_string_text_hex, &QLineEdit::editingFinished, page, [page, checkTrigger] {
+    QObject::connect(ui->lineEdit_string_text, &QLineEdit::editingFinished, page,
+                     [=] { checkTrigger(ui->lineEdit_string_text->text()); });
+    QObject::connect(ui->lineEdit_string_text_hex, &QLineEdit::editingFinished, page, [=] {
         QLOG_DEBUG() << "check hex text";
-        checkTrigger(page->ui->lineEdit_string_text_hex->text());
+        checkTrigger(ui->lineEdit_string_text_hex->text());
     });
-    QObject::connect(page->ui->radioButton_CommuniInput, &QRadioButton::clicked, page, [page](bool on) {
-        page->ui->lineEdit_CommuniInput->setVisible(on);
-        page->ui->label_scripts->setVisible(on);
+    QObject::connect(ui->radioButton_CommuniInput, &QRadioButton::clicked, page, [=](bool on) {
+        ui->lineEdit_CommuniInput->setVisible(on);
+        ui->label_scripts->setVisible(on);
     });
-    QObject::connect(page->ui->lineEdit_CommuniInput, &QLineEdit::editingFinished, page, [page] {
+    QObject::connect(ui->lineEdit_CommuniInput, &QLineEdit::editingFinished, page, [=] {
         QString error;
-        toastCheck(page, page->m_config->checkCommuniInput(page->ui->lineEdit_CommuniInput->text().trimmed(), error),
+        toastCheck(*pageHost, pageHost->config().checkCommuniInput(ui->lineEdit_CommuniInput->text().trimmed(), error),
                    error);
     });
 }
 
-void CameraPageControls::toastCheck(CameraSettingPage *page, int result, const QString &error)
+void CameraPageControls::toastCheck(ICameraControlsHost &host, int result, const QString &error)
 {
     if (result != 0)
-        page->showToast(error, 3000);
+        host.showToast(error, 3000);
 }
 
-void CameraPageControls::onOuterTriggerClicked(CameraSettingPage *page)
+void CameraPageControls::onOuterTriggerClicked(ICameraControlsHost &host)
 {
-    page->ui->widget_inner_trigger->hide();
-    page->ui->widget_outer_trigger->show();
-    page->ui->widget_communiInput->show();
+    CameraSettingPage *const page = &host.cameraPage();
+    Ui::CameraSettingPage *const ui = &host.form();
+    ICameraControlsHost *const pageHost = &host;
+    ui->widget_inner_trigger->hide();
+    ui->widget_outer_trigger->show();
+    ui->widget_communiInput->show();
     if (page->visibleRegion().isEmpty())
         return;
-    int index = page->ui->comboBox_outer_trig_type->currentIndex();
+    int index = ui->comboBox_outer_trig_type->currentIndex();
     QLOG_DEBUG() << "outer_trigger_index:" << index;
-    if (page->m_triggerConfig.Type == 0) {
+    if (pageHost->triggerType() == 0) {
         index = 0;
         QLOG_DEBUG() << "outer trigger index:" << index;
     }
-    page->ui->comboBox_outer_trig_type->setCurrentIndex(index);
+    ui->comboBox_outer_trig_type->setCurrentIndex(index);
     page->onOuterTriggerModeChanged(index);
-    page->m_triggerConfig.Type = index + 1;
+    pageHost->setTriggerType(index + 1);
     page->updateTriggerWidgets(page->getTriggerConfig());
 }
 
-void CameraPageControls::fillAvailableIoLines(CameraSettingPage *page)
+void CameraPageControls::fillAvailableIoLines(ICameraControlsHost &host)
 {
-    const QStringList lines = page->m_config->getAvailableTriggerIoLines();
-    page->ui->comboBox_trig_channel->clear();
-    page->ui->comboBox_trig_channel->addItems(lines);
+    Ui::CameraSettingPage *const ui = &host.form();
+    const QStringList lines = host.config().getAvailableTriggerIoLines();
+    ui->comboBox_trig_channel->clear();
+    ui->comboBox_trig_channel->addItems(lines);
     if (lines.isEmpty())
-        page->showToast(CameraSettingPage::tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 10000);
+        host.showToast(CameraSettingPage::tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 10000);
 }

@@ -6,14 +6,11 @@
 
 #include "comm/communimanager.h"
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/roidata.h"
 #include "model/sharedconstants.h"
-#include "results/formimage.h"
-#include "wizard/cameracalibrationrun.h"
-#include "wizard/camerapagecontrols.h"
+#include "tooledit/wizardimagepage.h"
 #include "wizard/camerarequests.h"
 #include "workspace/deviceworkspace.h"
 
@@ -39,7 +36,7 @@ const QString TriggerStringPattern = QStringLiteral("^[A-Za-z0-9`~!@#$%^&*()_-+=
 } // namespace
 
 CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                     FormImage *imagePage, QWidget *parent)
+                                     IWizardImagePage *imagePage, QWidget *parent)
     : ISettingPage(parent)
     , ui(new Ui::CameraSettingPage)
     , m_config(std::move(config))
@@ -49,13 +46,15 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
     , m_requests(std::make_unique<CameraRequests>(*m_config, m_hub))
 {
     ui->setupUi(this);
-    CameraPageControls::adjustForm(this);
+    CameraPageControls::adjustForm(*this);
 
-    m_calibrationRun = std::make_unique<CameraCalibrationRun>(*this, *ui, [this](const QImage &picture) {
-        if (m_imagePage && m_imagePage->view())
-            m_imagePage->view()->setImage(picture);
-    });
-    m_calibrationRun->setUp();
+    ICameraCalibrationHost &calibrationHost = *this;
+    m_calibrationRun
+        = std::make_unique<CameraCalibrationRun>(*this, *ui, calibrationHost, m_config, [this](const QImage &picture) {
+              if (IToolRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr)
+                  view->setImage(picture);
+          });
+    m_calibrationRun->setUp(m_hub, m_imagePage);
     ui->lineEdit_CommuniInput->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("\\s{0}|^[xyzrXYZR,，]*"), Qt::CaseSensitive), this));
     ui->lineEdit_string_text->setValidator(new QRegExpValidator(m_triggerStringRegExp, this));
@@ -69,10 +68,10 @@ CameraSettingPage::CameraSettingPage(std::shared_ptr<ConfigData> config, std::sh
         ui->widget_calibration->hide();
     }
 
-    CameraPageControls::createTimers(this);
-    CameraPageControls::connectParameterControls(this);
-    CameraPageControls::connectLightControls(this);
-    CameraPageControls::connectTriggerControls(this);
+    CameraPageControls::createTimers(*this);
+    CameraPageControls::connectParameterControls(*this);
+    CameraPageControls::connectLightControls(*this);
+    CameraPageControls::connectTriggerControls(*this);
 
     m_lightEdits = { ui->lineEditL1, ui->lineEditL2, ui->lineEditL3, ui->lineEditL4, ui->lineEditL5, ui->lineEditL6 };
     m_lightSwitches = { ui->radioButton_light1_mxc, ui->radioButton_light2_mxc, ui->radioButton_light3_mxc,
@@ -101,8 +100,9 @@ CameraSettingPage::~CameraSettingPage()
 void CameraSettingPage::setSendDelayForTesting(int ms)
 {
     m_sendDelay = ms;
-    for (QTimer *timer : { m_exposureTimer, m_gainTimer, m_lightTimer, m_focusTimer, m_frameRateTimer, m_delayTimer,
-                           m_lightTriggerTimer, m_triggerSourceTimer, m_gammaTimer })
+    for (QTimer *timer :
+         { m_sendTimers.exposure, m_sendTimers.gain, m_sendTimers.light, m_sendTimers.focus, m_sendTimers.frameRate,
+           m_sendTimers.delay, m_sendTimers.lightTrigger, m_sendTimers.triggerSource, m_sendTimers.gamma })
         timer->setInterval(ms);
 }
 
@@ -110,14 +110,14 @@ void CameraSettingPage::on_horizontalSliderExposure_valueChanged(int value)
 {
     const QSignalBlocker blocker(ui->widget_exposure_time);
     ui->widget_exposure_time->setValue(value);
-    CameraRequests::throttle(m_exposureTimer, m_isReady);
+    CameraRequests::throttle(m_sendTimers.exposure, m_isReady);
 }
 
 void CameraSettingPage::on_horizontalSlider_fps_valueChanged(int value)
 {
     const QSignalBlocker blocker(ui->widget_fps);
     ui->widget_fps->setValue(value);
-    CameraRequests::throttle(m_frameRateTimer, m_isReady);
+    CameraRequests::throttle(m_sendTimers.frameRate, m_isReady);
 }
 
 void CameraSettingPage::on_horizontalSlider_gamma_valueChanged(int value)
@@ -126,10 +126,15 @@ void CameraSettingPage::on_horizontalSlider_gamma_valueChanged(int value)
         const QSignalBlocker blocker(ui->spinBox_gamma);
         ui->spinBox_gamma->setValue(value * m_gammaScale);
     }
-    if (m_isReady && !m_gammaTimer->isActive()) {
+    if (m_isReady && !m_sendTimers.gamma->isActive()) {
         QLOG_DEBUG() << "gamma set";
     }
-    CameraRequests::throttle(m_gammaTimer, m_isReady);
+    CameraRequests::throttle(m_sendTimers.gamma, m_isReady);
+}
+
+DeviceWorkspace *CameraSettingPage::workspace() const
+{
+    return m_equipment.data();
 }
 
 void CameraSettingPage::setEquipment(DeviceWorkspace *workspace)
@@ -201,8 +206,7 @@ void CameraSettingPage::runAutoParam()
     QJsonObject content;
     content.insert(XEnum::toQString(XEnum::AutoParamKey::AE_Enable), true);
     content.insert(XEnum::toQString(XEnum::AutoParamKey::AF_Enable), m_config->deviceInfo().lens_type >= 0);
-    RoiGraphicsView *view = m_imagePage ? m_imagePage->view() : nullptr;
-    if (view) {
+    if (IToolRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr) {
         QVector<XStruct::RoiData> rois;
         view->getRoiDataList(rois);
         if (!rois.isEmpty()) {
@@ -233,7 +237,7 @@ void CameraSettingPage::runWhiteBalance()
 
 void CameraSettingPage::drawSearchRoi()
 {
-    RoiGraphicsView *view = m_imagePage ? m_imagePage->view() : nullptr;
+    IToolRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr;
     if (!view)
         return;
     view->showRoi(true, false, false);
@@ -256,7 +260,7 @@ void CameraSettingPage::drawSearchRoi()
 void CameraSettingPage::hideEvent(QHideEvent *event)
 {
     ISettingPage::hideEvent(event);
-    if (RoiGraphicsView *view = m_imagePage ? m_imagePage->view() : nullptr) {
+    if (IToolRoiView *view = m_imagePage ? m_imagePage->imageView() : nullptr) {
         view->clearScene();
         view->cancelDrawRoi();
     }

@@ -5,6 +5,8 @@
 #include "model/calibrationconfig.h"
 #include "model/projectparts.h"
 #include "model/xenum.h"
+#include "wizard/cameracalibrationrun.h"
+#include "wizard/camerapagecontrols.h"
 #include "wizard/wizardsteps.h"
 #include "workspace/isettingpage.h"
 
@@ -15,9 +17,8 @@
 #include <array>
 #include <memory>
 
-class CalibrationHandler;
-class CameraCalibrationRun;
 class CameraRequests;
+class IWizardImagePage;
 class QEvent;
 class QHideEvent;
 class QLineEdit;
@@ -25,7 +26,6 @@ class QPaintEvent;
 class QPushButton;
 class QRadioButton;
 class QShowEvent;
-class QThread;
 class QTimer;
 
 namespace Ui {
@@ -33,17 +33,18 @@ class CameraSettingPage;
 }
 
 // GUI thread only. Every change is sent to the sensor as it is made; the wizard reads the records through the
-// collectors when the step is left.
-class CameraSettingPage : public ISettingPage, public ICameraStep
+// collectors when the step is left. The controls and the lens correction, parts of the page of their own, see its
+// state through their host interfaces.
+class CameraSettingPage : public ISettingPage,
+                          public ICameraStep,
+                          private ICameraControlsHost,
+                          private ICameraCalibrationHost
 {
     Q_OBJECT
-    // Parts of the page that work on its state.
-    friend class CameraCalibrationRun;
-    friend class CameraPageControls;
 
 public:
-    CameraSettingPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
-                      QWidget *parent = nullptr);
+    CameraSettingPage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                      IWizardImagePage *imagePage, QWidget *parent = nullptr);
     ~CameraSettingPage() override;
 
     // --- ICameraStep -----------------------------------------------------------------------------------
@@ -102,48 +103,51 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // --- ICameraControlsHost ----------------------------------------------------------------------------
+    CameraSettingPage &cameraPage() override { return *this; }
+    Ui::CameraSettingPage &form() override { return *ui; }
+    ConfigData &config() override { return *m_config; }
+    CameraRequests &requests() override { return *m_requests; }
+    CameraSendTimers &sendTimers() override { return m_sendTimers; }
+    int sendDelay() const override { return m_sendDelay; }
+    DeviceWorkspace *workspace() const override;
+    void showToast(const QString &text, int timeoutMs) override;
+    void onLightsChanged() override;
+    int triggerType() const override { return m_triggerConfig.Type; }
+    void setTriggerType(int type) override { m_triggerConfig.Type = type; }
+
+    // --- ICameraCalibrationHost -------------------------------------------------------------------------
+    int calibrationWaitMs() const override { return m_longRequestTimeoutMs; }
+    void keepCalibration(const XStruct::CalibrationConfig &info) override;
+    void forgetCalibration() override;
+
     // The board check alone, without resuming the live picture.
     bool calibrationBoardAccepted();
     void resetGamma();
-    void onLightsChanged();
-    void showToast(const QString &text, int timeoutMs);
     void sendContinuousImageCapture();
     void restartContinuousCapture();
 
     Ui::CameraSettingPage *ui = nullptr;
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_hub;
-    QPointer<FormImage> m_imagePage;
+    IWizardImagePage *m_imagePage; // the wizard's, which outlives its steps
     QPointer<DeviceWorkspace> m_equipment;
 
-    QTimer *m_exposureTimer = nullptr;
-    QTimer *m_gainTimer = nullptr;
-    QTimer *m_lightTimer = nullptr;
-    QTimer *m_focusTimer = nullptr;
-    QTimer *m_frameRateTimer = nullptr;
-    QTimer *m_delayTimer = nullptr;
-    QTimer *m_lightTriggerTimer = nullptr;
-    QTimer *m_triggerSourceTimer = nullptr;
-    QTimer *m_gammaTimer = nullptr;
+    CameraSendTimers m_sendTimers;
     int m_sendDelay = 300;
 
     bool m_isReady = false;
     bool m_isAutoAdjusting = false;
     TriggerData m_triggerConfig;
     XStruct::CalibrationConfig m_calibrationConfig;
-    QThread *m_calibrationThread = nullptr;
-    CalibrationHandler *m_calibrationHandler = nullptr;
     const int m_boardRowsMin = 1;
     const int m_boardRowsMax = 50;
     const int m_boardColsMin = 1;
     const int m_boardColsMax = 50;
     const int m_cellSizeMin = 1;
     const int m_cellSizeMax = 100;
-    const int m_boardCountDefault = 10;
     const int m_cellSizeDefault = 1;
-    const int m_calibTimeoutDefault = 5000;
     const int m_calibTimeoutMin = 1000;
-    const int m_calibTimeoutMax = 100000;
     const double m_gammaScale = 0.01;
     QRegExp m_triggerStringRegExp;
 

@@ -8,12 +8,10 @@
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "results/formimage.h"
+#include "tooledit/wizardimagepage.h"
 #include "widgets/drvmessagebox.h"
-#include "wizard/cameracalibrationrun.h"
 #include "workspace/deviceworkspace.h"
 
 #include <QJsonObject>
@@ -22,8 +20,23 @@ void CameraSettingPage::setCalibrationTimeoutsForTesting(int pageWaitMs, int wor
 {
     m_longRequestTimeoutMs = pageWaitMs;
     // Read by the worker only after the next queued run, which orders this write before it.
-    m_calibrationHandler->setRequestTimeoutMs(workerMs);
-    m_calibrationHandler->setImageTimeoutMs(workerMs);
+    m_calibrationRun->handler()->setRequestTimeoutMs(workerMs);
+    m_calibrationRun->handler()->setImageTimeoutMs(workerMs);
+}
+
+void CameraSettingPage::keepCalibration(const XStruct::CalibrationConfig &info)
+{
+    m_calibrationConfig.Features = info.Features;
+    m_calibrationConfig.PixelToWorldEnable = true;
+    m_calibrationConfig.FeatureNum = info.FeatureNum;
+    m_calibrationConfig.RmsError = info.RmsError;
+    m_calibrationConfig.MaximumRmsError = info.MaximumRmsError;
+}
+
+void CameraSettingPage::forgetCalibration()
+{
+    m_calibrationConfig.PixelToWorldEnable = false;
+    m_calibrationConfig.Features.clear();
 }
 
 QImage CameraSettingPage::getRealtimeImage()
@@ -76,7 +89,7 @@ void CameraSettingPage::runCalibration()
     if (!self || !m_equipment)
         return;
     const QMetaObject::Connection answer = connect(
-        m_calibrationHandler, &CalibrationHandler::signalGetPreviewInfo, this,
+        m_calibrationRun->handler(), &CalibrationHandler::signalGetPreviewInfo, this,
         [this](const XStruct::CalibrationConfig &info, int state, const QString &text) {
             m_calibrationRun->onRunAnswer(info, state, text);
         },
@@ -116,7 +129,7 @@ void CameraSettingPage::previewCalibration()
     if (!self || !m_equipment)
         return;
     const QMetaObject::Connection answer = connect(
-        m_calibrationHandler, &CalibrationHandler::signalGetPreviewInfo, this,
+        m_calibrationRun->handler(), &CalibrationHandler::signalGetPreviewInfo, this,
         [this](const XStruct::CalibrationConfig &info, int state, const QString &text) {
             m_calibrationRun->onPreviewAnswer(info, state, text);
         },

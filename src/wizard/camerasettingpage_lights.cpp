@@ -46,7 +46,7 @@ void CameraSettingPage::onLightsChanged()
 {
     updateLightLayout(getCameraConfig());
     if (m_isReady)
-        m_lightTimer->start();
+        m_sendTimers.light->start();
 }
 
 void CameraSettingPage::updateLightLayout(CameraData camera)

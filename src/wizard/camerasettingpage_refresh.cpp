@@ -6,9 +6,8 @@
 
 #include "comm/networkaccess.h"
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
-#include "results/formimage.h"
+#include "tooledit/wizardimagepage.h"
 #include "widgets/drvmessagebox.h"
 #include "wizard/camerarequests.h"
 #include "workspace/deviceworkspace.h"
@@ -69,9 +68,9 @@ void CameraSettingPage::refreshPage()
 
     XStruct::CalibrationConfig &calibration = project.Calibration;
     if (calibration.Length < m_boardRowsMin || calibration.Length > m_boardRowsMax)
-        calibration.Length = m_boardCountDefault;
+        calibration.Length = CameraCalibrationRun::BoardCountDefault;
     if (calibration.Width < m_boardColsMin || calibration.Width > m_boardColsMax)
-        calibration.Width = m_boardCountDefault;
+        calibration.Width = CameraCalibrationRun::BoardCountDefault;
     if (calibration.Actual < m_cellSizeMin || calibration.Actual > m_cellSizeMax)
         calibration.Actual = m_cellSizeDefault;
     QLOG_DEBUG() << "calibration board" << calibration.Length << calibration.Width << calibration.Actual;
@@ -79,7 +78,7 @@ void CameraSettingPage::refreshPage()
     ui->lineEdit_calibration_width->setText(QString::number(calibration.Width));
     ui->lineEdit_actual_size->setText(QString::number(calibration.Actual));
     ui->widget_calibration_timeOut->setMinimum(m_calibTimeoutMin);
-    ui->widget_calibration_timeOut->setMaximum(m_calibTimeoutMax);
+    ui->widget_calibration_timeOut->setMaximum(CameraCalibrationRun::TimeoutMaxMs);
     ui->widget_calibration_timeOut->setValue(calibration.TimeOut);
     ui->radioButton_optical->setChecked(calibration.Optical);
     ui->radioButton_perspective->setChecked(calibration.Perspective);
@@ -160,7 +159,7 @@ void CameraSettingPage::onAutoParamState(int state)
     case 2:
     case 3:
         if (m_imagePage) {
-            if (RoiGraphicsView *view = m_imagePage->view())
+            if (IToolRoiView *view = m_imagePage->imageView())
                 view->clearScene();
             m_imagePage->hideItemInfo();
         }

@@ -4,8 +4,8 @@
 #include "wizard/settingmanagepage.h"
 #include "workspace/deviceworkspace.h"
 
-OutputStep::OutputStep(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
-                       QWidget *parent)
+OutputStep::OutputStep(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                       IWizardImagePage *imagePage, QWidget *parent)
     : MZOutputMidWare(std::move(config), std::move(hub), imagePage, parent)
 {
     if (auto *wizard = qobject_cast<SettingManagePage *>(parent))

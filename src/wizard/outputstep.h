@@ -10,7 +10,7 @@ class OutputStep : public MZOutputMidWare, public IOutputStep
     Q_OBJECT
 
 public:
-    OutputStep(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
+    OutputStep(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, IWizardImagePage *imagePage,
                QWidget *parent);
 
     ISettingPage *page() override { return this; }

@@ -7,16 +7,14 @@
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "core/logger.h"
-#include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
-#include "results/formimage.h"
 #include "tooledit/templatesettingpage.h"
 #include "tooledit/templatestepworkspace.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
+#include "tooledit/wizardimagepage.h"
 #include "widgets/drvmessagebox.h"
-#include "wizard/formimageadapters.h"
 #include "wizard/graphicaloption.h"
 #include "wizard/wizardresources.h"
 #include "wizard/wizardsteps.h"
@@ -55,13 +53,12 @@ QString key(XEnum::RequestParamKey value)
 } // namespace
 
 SettingManagePage::SettingManagePage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                     FormImage *imagePage, QWidget *parent)
+                                     std::unique_ptr<IWizardImagePage> imagePage, QWidget *parent)
     : ISettingPage(parent)
     , ui(new Ui::SettingManagePage)
     , m_config(std::move(config))
     , m_hub(std::move(hub))
-    , m_imagePage(imagePage)
-    , m_imageAdapter(std::make_unique<FormImagePageAdapter>(imagePage))
+    , m_imagePage(std::move(imagePage))
 {
     initWizardResources();
     ui->setupUi(this);
@@ -104,10 +101,10 @@ void SettingManagePage::initWindows()
     QLOG_DEBUG() << "SettingManagePage::initWindows create pages";
     // Each page is made inside the stack that shows it: a page moved there has its whole style worked out again.
     QStackedWidget *stack = ui->stackedWidget_SettingPage;
-    m_cameraStep = WizardStepFactory::createCamera(m_config, m_hub, m_imagePage, stack);
-    m_templatePage = new TemplateSettingPage(m_config, m_hub, m_imageAdapter.get(), stack);
-    m_toolPage = new ToolSettingPage(m_config, m_hub, m_imageAdapter.get(), stack);
-    m_outputStep = WizardStepFactory::createOutput(m_config, m_hub, m_imagePage, this);
+    m_cameraStep = WizardStepFactory::createCamera(m_config, m_hub, m_imagePage.get(), stack);
+    m_templatePage = new TemplateSettingPage(m_config, m_hub, m_imagePage.get(), stack);
+    m_toolPage = new ToolSettingPage(m_config, m_hub, m_imagePage.get(), stack);
+    m_outputStep = WizardStepFactory::createOutput(m_config, m_hub, m_imagePage.get(), this);
 
     if (ui->stackedWidget_SettingPage->insertWidget(CameraStep, m_cameraStep->page()) == -1) {
         QLOG_DEBUG() << "insertWidget failed";
@@ -148,8 +145,8 @@ void SettingManagePage::connectSignals()
     connect(this, &SettingManagePage::signalOfflineImageChanged, m_toolPage,
             &ToolSettingPage::signalOfflineImageChanged);
     connect(m_toolPage, &ToolSettingPage::signalCurrentRunImageID, this, &SettingManagePage::signalCurrentRunImageID);
-    if (m_imagePage)
-        connect(m_toolPage, &ToolSettingPage::signalIsShowCodeData, m_imagePage, &FormImage::slotIsShowCodeData);
+    connect(m_toolPage, &ToolSettingPage::signalIsShowCodeData, this,
+            [this](bool show) { m_imagePage->setShowCodeData(show); });
 }
 
 void SettingManagePage::setRequestTimeoutsForTesting(int requestMs, int longRequestMs)
@@ -362,17 +359,14 @@ void SettingManagePage::onNextButtonClicked()
     const int step = currentStep();
     if (!hasTemplateImage())
         armUnableWarning(ui->pushButton_next, true);
-    if (RoiGraphicsView *view = m_imagePage ? m_imagePage->view() : nullptr)
-        view->clearImage();
+    m_imagePage->clearViewImage();
 
     if (step + 1 == ui->stackedWidget_SettingPage->count()) {
         if (!m_outputStep->validateIoOutputs())
             return;
-        if (m_imagePage) {
-            m_imagePage->hideItemInfo();
-            if (RoiGraphicsView *view = m_imagePage->view())
-                view->clearScene();
-        }
+        m_imagePage->hideItemInfo();
+        if (IToolRoiView *view = m_imagePage->imageView())
+            view->clearScene();
         const QPointer<SettingManagePage> self(this);
         ui->pushButton_next->setEnabled(false);
         saveProjectConfig();

@@ -16,11 +16,10 @@
 class CommuniManager;
 struct ProjectConfig;
 class ConfigData;
-class FormImage;
-class FormImagePageAdapter;
 class GraphicalOption;
 class ICameraStep;
 class IOutputStep;
+class IWizardImagePage;
 class TemplateSettingPage;
 class ToolSettingPage;
 class WizardStepTexts;
@@ -41,9 +40,9 @@ class SettingManagePage : public ISettingPage, public ISettingWizard
 public:
     enum Step { CameraStep = 0, TemplateStep = 1, ToolStep = 2, OutputStep = 3 };
 
-    // imagePage may be null: the template and tool steps then work without view.
-    SettingManagePage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub, FormImage *imagePage,
-                      QWidget *parent = nullptr);
+    // The wizard keeps imagePage until its steps are gone; a page without view lets the steps work without one.
+    SettingManagePage(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
+                      std::unique_ptr<IWizardImagePage> imagePage, QWidget *parent = nullptr);
     ~SettingManagePage() override;
 
     // --- ISettingWizard -------------------------------------------------------------------------------
@@ -82,7 +81,7 @@ public:
     TemplateSettingPage *templatePage() const { return m_templatePage; }
     ToolSettingPage *toolPage() const { return m_toolPage; }
     IOutputStep *outputStep() const { return m_outputStep; }
-    FormImagePageAdapter *imageAdapter() const { return m_imageAdapter.get(); }
+    IWizardImagePage *imagePage() const { return m_imagePage.get(); }
     const QVector<GraphicalOption *> &stepIndicators() const { return m_stepIndicators; }
     // Shortens the waits of the wizard's own requests; tests only.
     void setRequestTimeoutsForTesting(int requestMs, int longRequestMs);
@@ -137,8 +136,7 @@ private:
     std::shared_ptr<ConfigData> m_config;
     std::shared_ptr<CommuniManager> m_hub;
     QPointer<DeviceWorkspace> m_workspace;
-    FormImage *m_imagePage; // borrowed; the workspace's image page outlives the wizard
-    std::unique_ptr<FormImagePageAdapter> m_imageAdapter;
+    std::unique_ptr<IWizardImagePage> m_imagePage;
     ICameraStep *m_cameraStep = nullptr;
     TemplateSettingPage *m_templatePage = nullptr;
     ToolSettingPage *m_toolPage = nullptr;

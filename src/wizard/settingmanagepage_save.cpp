@@ -11,10 +11,9 @@
 #include "model/secretredaction.h"
 #include "model/xenum.h"
 #include "outputmodel/unreadrecords.h"
-#include "results/formimage.h"
 #include "tooledit/toolsettingpage.h"
+#include "tooledit/wizardimagepage.h"
 #include "widgets/drvmessagebox.h"
-#include "wizard/formimageadapters.h"
 #include "wizard/wizardsteps.h"
 #include "workspace/deviceworkspace.h"
 #include "workspace/replycheck.h"
@@ -185,7 +184,7 @@ void SettingManagePage::saveProjectConfig()
                 config->setCurSerialNumber(serialNumber);
             if (!self)
                 return;
-            if (accepted && m_imagePage)
+            if (accepted)
                 m_imagePage->showLoadOfflineImageButton(true);
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("请等待"), false);
@@ -259,11 +258,9 @@ void SettingManagePage::restoreNewProject()
                 m_workspace->refreshMainPage();
                 m_workspace->resetImageView();
             }
-            if (m_imagePage) {
-                m_imagePage->hideItemInfo();
-                if (IToolRoiView *view = m_imageAdapter->imageView())
-                    view->clearScene();
-            }
+            m_imagePage->hideItemInfo();
+            if (IToolRoiView *view = m_imagePage->imageView())
+                view->clearScene();
         },
         [&] { showWarning(tr("新建方案保存配置超时")); },
         [&] {

@@ -31,7 +31,7 @@ void WizardStepFactory::setOutputCreator(OutputCreator creator)
 }
 
 ICameraStep *WizardStepFactory::createCamera(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                             FormImage *imagePage, QWidget *parent)
+                                             IWizardImagePage *imagePage, QWidget *parent)
 {
     if (cameraCreator()) {
         if (ICameraStep *step = cameraCreator()(config, hub, imagePage, parent))
@@ -41,7 +41,7 @@ ICameraStep *WizardStepFactory::createCamera(std::shared_ptr<ConfigData> config,
 }
 
 IOutputStep *WizardStepFactory::createOutput(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                             FormImage *imagePage, QWidget *parent)
+                                             IWizardImagePage *imagePage, QWidget *parent)
 {
     if (outputCreator()) {
         if (IOutputStep *step = outputCreator()(config, hub, imagePage, parent))

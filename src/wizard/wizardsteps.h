@@ -12,7 +12,7 @@
 class CommuniManager;
 class ConfigData;
 class DeviceWorkspace;
-class FormImage;
+class IWizardImagePage;
 class ISettingPage;
 class QWidget;
 
@@ -71,15 +71,15 @@ class WizardStepFactory
 {
 public:
     using CameraCreator = std::function<ICameraStep *(std::shared_ptr<ConfigData>, std::shared_ptr<CommuniManager>,
-                                                      FormImage *, QWidget *parent)>;
+                                                      IWizardImagePage *, QWidget *parent)>;
     using OutputCreator = std::function<IOutputStep *(std::shared_ptr<ConfigData>, std::shared_ptr<CommuniManager>,
-                                                      FormImage *, QWidget *parent)>;
+                                                      IWizardImagePage *, QWidget *parent)>;
 
     // An empty creator restores the plain step.
     static void setCameraCreator(CameraCreator creator);
     static void setOutputCreator(OutputCreator creator);
     static ICameraStep *createCamera(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                     FormImage *imagePage, QWidget *parent);
+                                     IWizardImagePage *imagePage, QWidget *parent);
     static IOutputStep *createOutput(std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> hub,
-                                     FormImage *imagePage, QWidget *parent);
+                                     IWizardImagePage *imagePage, QWidget *parent);
 };

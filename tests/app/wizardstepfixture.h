@@ -10,6 +10,7 @@
 #include "sensornetworkfixture.h"
 
 #include "app/kavrinpages.h"
+#include "app/wizardimagepage.h"
 #include "imageview/paintitem.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"
@@ -21,7 +22,6 @@
 #include "tooledit/toolitem.h"
 #include "tooledit/toolsettingpage.h"
 #include "tooledit/toolwidget.h"
-#include "wizard/formimageadapters.h"
 #include "wizard/settingmanagepage.h"
 #include "wizard/wizardsteps.h"
 
@@ -69,8 +69,7 @@ protected:
     // The real view a tool page draws on: the view of the image page the page was handed; null without one.
     static RoiGraphicsView *viewOf(const ToolWidget *page)
     {
-        auto *adapter = page ? dynamic_cast<FormImagePageAdapter *>(page->imagePage()) : nullptr;
-        FormImage *form = adapter ? adapter->formImage() : nullptr;
+        FormImage *form = page ? formImageBehind(page->imagePage()) : nullptr;
         return form ? form->view() : nullptr;
     }
 

@@ -18,7 +18,8 @@ set(base_links
   "home|workspace"
   "results|imageview workspace"
   "tooledit|imageview workspace"
-  "toolpages|tooledit imageview")
+  "toolpages|tooledit imageview"
+  "wizard|tooledit results")
 # Legal includes: file|header.
 set(base_includes
   "src/workspace/equipment.cpp|comm/communimanager.h"
@@ -27,7 +28,8 @@ set(base_includes
   "src/tooledit/tooleditpage.cpp|workspace/imagepage.h"
   "src/results/savedimages.cpp|imageview/taskqueue.h"
   "src/toolpages/page.cpp|tooledit/toolimagepage.h"
-  "src/toolpages/page.cpp|imageview/paintitem.h")
+  "src/toolpages/page.cpp|imageview/paintitem.h"
+  "src/wizard/camerapage.cpp|tooledit/wizardimagepage.h")
 
 # case name | extra links (;-separated in the cell as ,) | extra includes (, separated) | extra folder | expected output
 set(cases
@@ -41,6 +43,7 @@ set(cases
   "private link used from above||src/tooledit/toolstep.cpp>comm/communimanager.h,|| \"comm/communimanager.h\" comes from comm, which tooledit does not link"
   "private link in a header||src/workspace/equipment.h>comm/communimanager.h,|| header includes \"comm/communimanager.h\" but workspace does not link comm publicly"
   "forbidden include||src/toolpages/page.cpp>imageview/roigraphicsview.h,|| src/toolpages/page.cpp: \"imageview/roigraphicsview.h\" may not be included in toolpages"
+  "image page in the wizard||src/wizard/camerapage.cpp>results/formimage.h,|| src/wizard/camerapage.cpp: \"results/formimage.h\" may not be included in wizard: the wizard, its steps and the lens correction reach the image page through tooledit/wizardimagepage.h"
   "workspace internals in a feature||src/home/mainpage.cpp>workspace/equipment.h,|| src/home/mainpage.cpp: \"workspace/equipment.h\" may not be included in home: a feature reaches its device workspace through workspace/deviceworkspace.h")
 
 set(failures "")
@@ -69,7 +72,7 @@ foreach(case IN LISTS cases)
     list(APPEND includes "${planted}")
   endif()
 
-  set(folders core comm widgets imageview workspace home results tooledit toolpages ${extra_folder})
+  set(folders core comm widgets imageview workspace home results tooledit toolpages wizard ${extra_folder})
   set(subdirectories "")
   foreach(folder ${folders})
     set(public "")

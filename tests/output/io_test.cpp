@@ -2,6 +2,7 @@
 // written into the project; and how the page wires the format page to the wizard, the workspace and the image view.
 #include "pagefixture.h"
 
+#include "app/wizardimagepage.h"
 #include "calibration/formimportcoordinatefile.h"
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
@@ -9,6 +10,7 @@
 #include "outputmodel/formatview.h"
 #include "outputmodel/optionlist.h"
 #include "results/formimage.h"
+#include "tooledit/wizardimagepage.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -233,8 +235,9 @@ TEST_F(OutputPageTest, theImageNamingChosenOnTheFormatPageNamesThePicturesTheIma
     common.setSaveFormat(0);
     config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     auto images = std::make_unique<FormImage>(QSize(32, 24), config);
+    const std::unique_ptr<IWizardImagePage> imagePage = makeWizardImagePage(images.get());
     wizard = new QWidget;
-    page = new MZOutputMidWare(config, nullptr, images.get(), wizard);
+    page = new MZOutputMidWare(config, nullptr, imagePage.get(), wizard);
     page->refreshView(0);
 
     QImage picture(32, 24, QImage::Format_RGB32);

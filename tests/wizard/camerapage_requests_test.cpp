@@ -4,6 +4,7 @@
 
 #include "imageview/roigraphicsview.h"
 #include "model/roidata.h"
+#include "support/toolpage/recordingimagepage.h"
 #include "widgets/editablenumberwidget.h"
 
 #include <QDoubleSpinBox>
@@ -274,11 +275,11 @@ TEST_F(CameraRequestsTest, searchRegionIsAQuarterOfThePictureInItsMiddle)
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(row.picture.width()).arg(row.picture.height()).toStdString());
-        FormImage image(row.picture, workspace->config());
+        RecordingImagePage image;
+        image.setPictureSize(row.picture);
         CameraSettingPage regionPage(workspace->config(), workspace->hub(), &image);
         regionPage.drawSearchRoi();
-        QVector<XStruct::RoiData> rois;
-        image.view()->getRoiDataList(rois);
+        const QVector<XStruct::RoiData> rois = image.rois();
         ASSERT_EQ(rois.size(), 1);
         EXPECT_EQ(rois[0].algType, "SearchRoi");
         EXPECT_EQ(rois[0].shape, int(XEnum::RoiShape::Rect));

@@ -4,6 +4,7 @@
 
 #include "recordingsteps.h"
 
+#include "app/wizardimagepage.h"
 #include "model/configdata.h"
 #include "platform/net/adapters.h"
 #include "results/formimage.h"
@@ -14,6 +15,7 @@
 #include "support/smallsensorinfo.h"
 #include "support/standinpages.h"
 #include "tooledit/custrequesthandler.h"
+#include "tooledit/wizardimagepage.h"
 #include "widgets/modalexec.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/equipment.h"
@@ -63,7 +65,8 @@ public:
     ISettingWizard *createSettingWizard(const WorkspacePageContext &context, IImagePage *imagePage,
                                         QWidget *parent) override
     {
-        return new SettingManagePage(context.config, context.hub, dynamic_cast<FormImage *>(imagePage), parent);
+        return new SettingManagePage(context.config, context.hub,
+                                     makeWizardImagePage(dynamic_cast<FormImage *>(imagePage)), parent);
     }
     std::shared_ptr<IRequestHandler> createRequestHandler(const WorkspacePageContext &context) override
     {
@@ -99,12 +102,12 @@ protected:
         Equipment::setTiming(fast);
         WorkspacePageFactory::install(std::make_shared<WizardPages>());
         if (recordingCamera) {
-            WizardStepFactory::setCameraCreator([this](auto, auto, FormImage *, QWidget *parent) {
+            WizardStepFactory::setCameraCreator([this](auto, auto, IWizardImagePage *, QWidget *parent) {
                 camera = new RecordingCameraStep(log, parent);
                 return camera;
             });
         }
-        WizardStepFactory::setOutputCreator([this](auto, auto, FormImage *, QWidget *parent) {
+        WizardStepFactory::setOutputCreator([this](auto, auto, IWizardImagePage *, QWidget *parent) {
             output = new RecordingOutputStep(log, parent);
             return output;
         });

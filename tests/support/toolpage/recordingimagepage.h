@@ -5,6 +5,7 @@
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/roigraphicsviewadapter.h"
 #include "tooledit/toolimagepage.h"
+#include "tooledit/wizardimagepage.h"
 
 #include <QImage>
 #include <QObject>
@@ -134,11 +135,11 @@ public:
     QPair<int, int> widthTargets { -1, -1 };
 };
 
-// The image page as the tool pages and hosts see it. By default its view is the RecordingRoiView above; after
-// useRealView() it is a real RoiGraphicsView (showing the template picture at the picture size) behind the view
-// adapter, reached through imageView(), so pages see real ROI lists and overlays; tests reach the real view itself
-// through realView(). Every call of the page is recorded.
-class RecordingImagePage : public QObject, public IToolImagePage
+// The image page as the tool pages and hosts, the template step and the wizard's steps see it. By default its view is
+// the RecordingRoiView above; after useRealView() it is a real RoiGraphicsView (showing the template picture at the
+// picture size) behind the view adapter, reached through imageView(), so pages see real ROI lists and overlays; tests
+// reach the real view itself through realView(). Every call of the page is recorded.
+class RecordingImagePage : public QObject, public IWizardImagePage
 {
     Q_OBJECT
 public:
@@ -203,8 +204,35 @@ public:
     }
     ImagePageSignals *signalSource() override { return &relay; }
 
+    // ITemplateImagePage
+    QString currentImageData() const override { return QString(); }
+    bool hasImageView() const override { return m_withView; }
+    void setResultShowStatus(bool show) override { calls << QStringLiteral("resultShowStatus(%1)").arg(show); }
+    void templateImageConfigured(const QPixmap &pixmap) override
+    {
+        calls << QStringLiteral("templateImageConfigured(%1)").arg(pixmap.width());
+    }
+    void templateImageDeleted() override { calls << "templateImageDeleted"; }
+
+    // The wizard's own calls
+    QImage currentImage() const override { return shownPicture; }
+    void clearViewImage() override { calls << "clearViewImage"; }
+    void hideItemInfo() override { calls << "hideItemInfo"; }
+    void showLoadOfflineImageButton(bool show) override
+    {
+        calls << QStringLiteral("showLoadOfflineImageButton(%1)").arg(show);
+    }
+    void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &parts) override
+    {
+        calls << QStringLiteral("imageRename(%1,%2,%3)").arg(enable).arg(separator).arg(parts.size());
+    }
+    std::shared_ptr<LockedImage> calibImageStore() const override { return calibStore; }
+
     ImagePageSignals relay;
     RecordingRoiView view;
+    // What currentImage() answers, and the lens correction's picture store (none unless set).
+    QImage shownPicture;
+    std::shared_ptr<LockedImage> calibStore;
     // The last multi-class and OCR interactions asked for: "roi,multiCls,movable" and "roi,ocr,movable" as 0/1.
     QString multiClsInteraction;
     QString ocrInteraction;

@@ -1,11 +1,14 @@
-// The image page's adapters over a real FormImage: each call of the tool and template hosts reaches the page or its
-// view, and the page's signals reach the hosts through the typed relay.
+// The wizard's image page over a real FormImage: each call of the wizard's steps and of the tool and template hosts
+// reaches the page or its view, and the page's signals reach the hosts through the typed relay.
+#include "app/wizardimagepage.h"
+#include "core/lockedimage.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "results/formimage.h"
 #include "results/imagewidget.h"
-#include "wizard/formimageadapters.h"
+#include "tooledit/imagepagesignals.h"
+#include "tooledit/wizardimagepage.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -50,7 +53,7 @@ protected:
         config->setCurrentProjectConfig(project);
         page = std::make_unique<FormImage>(ImageSize, config);
         page->resize(900, 600);
-        adapter = std::make_unique<FormImagePageAdapter>(page.get());
+        adapter = makeWizardImagePage(page.get());
     }
 
     IToolImagePage &toolPage() { return *adapter; }
@@ -59,7 +62,7 @@ protected:
 
     std::shared_ptr<ConfigData> config;
     std::unique_ptr<FormImage> page;
-    std::unique_ptr<FormImagePageAdapter> adapter;
+    std::unique_ptr<IWizardImagePage> adapter;
 };
 
 } // namespace
@@ -153,6 +156,19 @@ TEST_F(AdapterTest, eachCallReachesThePageOrItsView)
           } },
         { "reference circle marked", [&] { toolPage().imageView()->setCircleSelectIndex(2); },
           [&] { return view().renderSettings().circleSelectIndex == 2; } },
+        { "the wizard forgets the picture, the ROIs stay",
+          [&] {
+              toolPage().imageView()->setRoiDataList({ rectRoi(4, 5, 20, 10, false) });
+              toolPage().imageView()->setImage(QImage(ImageSize, QImage::Format_Grayscale8));
+              adapter->clearViewImage();
+          },
+          [&] {
+              XStruct::RoiDataList rois;
+              view().getRoiDataList(rois);
+              return view().currentImage().isNull() && rois.size() == 1;
+          } },
+        { "the lens correction waits on the page's own picture store", [] {},
+          [&] { return adapter->calibImageStore() && adapter->calibImageStore() == page->calibImageStore(); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,9 +217,10 @@ TEST_F(AdapterTest, pageAndViewSignalsPassTheTypedRelayBothWays)
 
 TEST(AdapterWithoutPage, reportsNoViewAndIgnoresEveryCall)
 {
-    FormImagePageAdapter adapter(nullptr);
-    IToolImagePage &tool = adapter;
-    ITemplateImagePage &templ = adapter;
+    const std::unique_ptr<IWizardImagePage> adapter = makeWizardImagePage(nullptr);
+    IToolImagePage &tool = *adapter;
+    ITemplateImagePage &templ = *adapter;
+    EXPECT_EQ(formImageBehind(adapter.get()), nullptr);
     EXPECT_EQ(tool.imageView(), nullptr);
     EXPECT_FALSE(templ.hasImageView());
     EXPECT_FALSE(tool.checkRoiInfo());
@@ -213,4 +230,23 @@ TEST(AdapterWithoutPage, reportsNoViewAndIgnoresEveryCall)
     templ.templateImageConfigured(QPixmap(2, 2));
     templ.setResultShowStatus(true);
     EXPECT_TRUE(templ.currentImageData().isEmpty());
+}
+
+TEST_F(AdapterTest, pageGoneLeavesNoViewAndEveryCallDoesNothing)
+{
+    ASSERT_EQ(formImageBehind(adapter.get()), page.get());
+    page.reset();
+    EXPECT_EQ(formImageBehind(adapter.get()), nullptr);
+    EXPECT_EQ(toolPage().imageView(), nullptr);
+    EXPECT_FALSE(templatePage().hasImageView());
+    EXPECT_FALSE(toolPage().checkRoiInfo());
+    EXPECT_TRUE(adapter->currentImage().isNull());
+    EXPECT_EQ(adapter->calibImageStore(), nullptr);
+    EXPECT_EQ(adapter->imageSize(), QSize());
+    adapter->clearViewImage();
+    adapter->hideItemInfo();
+    adapter->showLoadOfflineImageButton(true);
+    adapter->setImageRename(true, 1, {});
+    adapter->setShowCodeData(true);
+    templatePage().setResultShowStatus(true);
 }

@@ -1,7 +1,77 @@
-// The image page and its view as the tool step, the tool edit host and the template step drive them.
-#include "wizard/formimageadapters.h"
+// The wizard's image page over the program's image page (FormImage) and its view, as the wizard's steps, the tool
+// edit host and the template step drive them.
+#include "app/wizardimagepage.h"
 
+#include "core/lockedimage.h"
+#include "imageview/roigraphicsview.h"
 #include "results/formimage.h"
+#include "tooledit/imagepagesignals.h"
+#include "tooledit/roigraphicsviewadapter.h"
+#include "tooledit/wizardimagepage.h"
+
+#include <QPointer>
+
+namespace {
+
+// A null page (a workspace without image page) gives an adapter without view: imageView() is null,
+// hasImageView() false and every other call does nothing.
+class FormImagePageAdapter : public IWizardImagePage
+{
+public:
+    explicit FormImagePageAdapter(FormImage *page);
+    ~FormImagePageAdapter() override;
+
+    FormImage *formImage() const { return m_page; }
+
+    // Both interfaces
+    QSize imageSize() const override;
+    void showTemplateImage() override;
+    ImagePageSignals *signalSource() override { return &m_relay; }
+
+    // IToolImagePage
+    IToolRoiView *imageView() override;
+    bool checkRoiInfo() override;
+    void setThumbnailWidgetEnable(bool enable) override;
+    void clearImageSelection() override;
+    void hideGrayHistogram() override;
+    void setGrayHistogramRange(int low, int high) override;
+    void setColorPickingActive(bool active) override;
+    void showRefRgbLabel(int r, int g, int b) override;
+    void setShowCodeData(bool show) override;
+    void setShowItemInfo(bool show) override;
+    void updateItemInfo(bool show, const XStruct::RoiData &roi, const QRectF &rect) override;
+    void updateOkNgResult(bool ok) override;
+    void setTimeCost(const ToolCost &cost) override;
+    OfflineImageInfo selectedTemplateImage() const override;
+    void setOcrInteraction(bool roiSelectable, bool ocrSelectable, bool ocrMovable) override;
+    void setMultiClsInteraction(bool roiSelectable, bool multiClsSelectable, bool multiClsMovable) override;
+    void setOcrLines(int lines) override;
+    void setOcrFontSize(int pointSize) override;
+    void setOcrOnceTestMode(int mode) override;
+
+    // ITemplateImagePage
+    QString currentImageData() const override;
+    bool hasImageView() const override;
+    void setResultShowStatus(bool show) override;
+    void templateImageConfigured(const QPixmap &pixmap) override;
+    void templateImageDeleted() override;
+
+    // The wizard's own calls
+    QImage currentImage() const override;
+    void clearViewImage() override;
+    void hideItemInfo() override;
+    void showLoadOfflineImageButton(bool show) override;
+    void setImageRename(bool enable, int separator, const dravel::om::ImageRenameFormatDataList &parts) override;
+    std::shared_ptr<LockedImage> calibImageStore() const override;
+
+private:
+    // The view of a page that is still there; null otherwise.
+    RoiGraphicsView *liveView() const { return m_page ? m_page->view() : nullptr; }
+
+    QPointer<FormImage> m_page;
+    ImagePageSignals m_relay;
+    std::unique_ptr<RoiGraphicsViewAdapter> m_view;
+};
 
 FormImagePageAdapter::FormImagePageAdapter(FormImage *page)
     : m_page(page)
@@ -175,4 +245,52 @@ void FormImagePageAdapter::templateImageDeleted()
 {
     if (m_page)
         m_page->slotTemplateImageDeleted();
+}
+
+QImage FormImagePageAdapter::currentImage() const
+{
+    return m_page ? m_page->currentImage() : QImage();
+}
+
+void FormImagePageAdapter::clearViewImage()
+{
+    if (RoiGraphicsView *view = liveView())
+        view->clearImage();
+}
+
+void FormImagePageAdapter::hideItemInfo()
+{
+    if (m_page)
+        m_page->hideItemInfo();
+}
+
+void FormImagePageAdapter::showLoadOfflineImageButton(bool show)
+{
+    if (m_page)
+        m_page->showLoadOfflineImageButton(show);
+}
+
+void FormImagePageAdapter::setImageRename(bool enable, int separator,
+                                          const dravel::om::ImageRenameFormatDataList &parts)
+{
+    if (RoiGraphicsView *view = liveView())
+        view->setImageRename(enable, separator, parts);
+}
+
+std::shared_ptr<LockedImage> FormImagePageAdapter::calibImageStore() const
+{
+    return m_page ? m_page->calibImageStore() : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<IWizardImagePage> makeWizardImagePage(FormImage *page)
+{
+    return std::make_unique<FormImagePageAdapter>(page);
+}
+
+FormImage *formImageBehind(IToolImagePage *page)
+{
+    auto *adapter = dynamic_cast<FormImagePageAdapter *>(page);
+    return adapter ? adapter->formImage() : nullptr;
 }
