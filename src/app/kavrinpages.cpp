@@ -2,7 +2,7 @@
 // out: the workspace then does without it.
 #include "app/kavrinpages.h"
 
-#include "app/wizardimagepage.h"
+#include "app/formimagepageadapter.h"
 #include "commsettings/communicationsettingpage.h"
 #include "home/homepagefactory.h"
 #include "monitor/monitorservices.h"

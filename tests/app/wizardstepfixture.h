@@ -9,8 +9,8 @@
 
 #include "sensornetworkfixture.h"
 
+#include "app/formimagepageadapter.h"
 #include "app/kavrinpages.h"
-#include "app/wizardimagepage.h"
 #include "imageview/paintitem.h"
 #include "imageview/roigraphicsview.h"
 #include "model/xenum.h"

@@ -2,7 +2,7 @@
 // written into the project; and how the page wires the format page to the wizard, the workspace and the image view.
 #include "pagefixture.h"
 
-#include "app/wizardimagepage.h"
+#include "app/formimagepageadapter.h"
 #include "calibration/formimportcoordinatefile.h"
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"

@@ -4,7 +4,7 @@
 
 #include "recordingsteps.h"
 
-#include "app/wizardimagepage.h"
+#include "app/formimagepageadapter.h"
 #include "model/configdata.h"
 #include "platform/net/adapters.h"
 #include "results/formimage.h"

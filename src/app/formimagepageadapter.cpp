@@ -1,6 +1,6 @@
 // The wizard's image page over the program's image page (FormImage) and its view, as the wizard's steps, the tool
 // edit host and the template step drive them.
-#include "app/wizardimagepage.h"
+#include "app/formimagepageadapter.h"
 
 #include "core/lockedimage.h"
 #include "imageview/roigraphicsview.h"

@@ -1,6 +1,6 @@
 // The wizard's image page over a real FormImage: each call of the wizard's steps and of the tool and template hosts
 // reaches the page or its view, and the page's signals reach the hosts through the typed relay.
-#include "app/wizardimagepage.h"
+#include "app/formimagepageadapter.h"
 #include "core/lockedimage.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
