@@ -1,45 +1,8 @@
-// The traits of stored tool records by type.
+// Tool types as plain numbers: validity, names and display names.
 #include "tooledit/tooltraits.h"
 
 #include "model/toolnames.h"
-#include "model/xenum_project.h"
 #include "model/xenum_tools.h"
-
-StoredToolTraits StoredToolTraits::of(int toolType)
-{
-    using T = XEnum::ToolType;
-    StoredToolTraits traits;
-    switch (T(toolType)) {
-    case T::PositionCorrection:
-        traits.templateStepProject = int(XEnum::ProjectType::General);
-        traits.copyable = false;
-        break;
-    case T::FigureLocate:
-    case T::CircleLocate:
-        traits.templateStepProject = int(XEnum::ProjectType::AutoLoc);
-        traits.copyKeepsTypeName = true;
-        traits.deletesAllTools = true;
-        break;
-    case T::GrayClassification:
-        traits.templateStepProject = int(XEnum::ProjectType::AutoLoc);
-        traits.copyKeepsTypeName = true;
-        break;
-    case T::BlobClassification:
-        traits.templateStepProject = int(XEnum::ProjectType::AutoLoc);
-        break;
-    case T::ScanCode:
-        traits.countLimit = StoredToolTraits::CountLimit::CodeReaders;
-        traits.showsCodeData = true;
-        break;
-    case T::CharIdentify:
-        traits.countLimit = StoredToolTraits::CountLimit::CharReaders;
-        traits.copiedOnSensor = true;
-        break;
-    default:
-        break;
-    }
-    return traits;
-}
 
 namespace ToolTypes {
 

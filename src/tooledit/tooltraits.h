@@ -1,6 +1,8 @@
 // What a tool page declares about itself, so that the tool edit host and the tool list need not know its type.
 #pragma once
 
+#include "model/tooltyperecord.h"
+
 #include <QString>
 
 #include <optional>
@@ -90,33 +92,6 @@ private:
         flag = value;
         return *this;
     }
-};
-
-// What the tool list and the host decide of a stored record from its type alone: records of types without a page
-// and records opened before any page was made have these too.
-struct StoredToolTraits
-{
-    // The project-wide count limit a new or copied tool of the type must stay within.
-    enum class CountLimit { None, CodeReaders, CharReaders };
-
-    // The project type (-1 none) whose template step owns the tool: the edit goes back there, the list row has no
-    // copy button, and a new tool is named by its type alone.
-    int templateStepProject = -1;
-    // A copy in an auto-locating project keeps the bare type name.
-    bool copyKeepsTypeName = false;
-    bool copyable = true;
-    // A copy is always made on the sensor, which holds the tool's files even without a pattern file.
-    bool copiedOnSensor = false;
-    // Deleting the tool deletes every tool of the template (the locating tools the others depend on).
-    bool deletesAllTools = false;
-    CountLimit countLimit = CountLimit::None;
-    // The code data panel shows the tool's results; it is hidden when the tool is deleted.
-    bool showsCodeData = false;
-
-    bool ownedByTemplateStep(int projectType) const { return projectType >= 0 && templateStepProject == projectType; }
-
-    // The traits of a stored record's type; an unknown type gets the defaults.
-    static StoredToolTraits of(int toolType);
 };
 
 // Tool types as plain numbers, for the code that holds them as records do.

@@ -1,0 +1,642 @@
+// One record per tool type: its names, card, thresholds, result families and traits, read by every table.
+#include "model/tooltyperecord.h"
+
+#include "model/xenum_project.h"
+
+#include <QCoreApplication>
+
+namespace ToolTypes {
+
+namespace {
+
+using Type = XEnum::ToolType;
+using Old = XEnum::OldToolType;
+using Key = XEnum::ThresholdKey;
+using Item = XEnum::OutputItem;
+
+// Item groups that several types' output lists share.
+const QVector<OutputItemText> &resultItems()
+{
+    static const QVector<OutputItemText> items { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "运行结果"),
+                                                   Item::Status } };
+    return items;
+}
+
+const QVector<OutputItemText> &detectAreaItems()
+{
+    static const QVector<OutputItemText> items {
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "检测区域中心点X"), Item::DetectAreaCenterX },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "检测区域中心点Y"), Item::DetectAreaCenterY },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "检测区域宽度"), Item::DetectAreaWidth },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "检测区域高度"), Item::DetectAreaHeight },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "检测区域角度"), Item::DetectAreaAngle }
+    };
+    return items;
+}
+
+const QVector<OutputItemText> &patternItems()
+{
+    static const QVector<OutputItemText> items {
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案中心坐标X"), Item::CenterX },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案中心坐标Y"), Item::CenterY },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案角度"), Item::AngleDegree },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案中心坐标偏移X"), Item::OffsetPointX },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案中心坐标偏移Y"), Item::OffsetPointY },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案角度偏移"), Item::AngleDegreeOffset }
+    };
+    return items;
+}
+
+const QVector<OutputItemText> &areasItems()
+{
+    static const QVector<OutputItemText> items {
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "面积"), Item::Area },
+        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "相对面积"), Item::RelativeArea }
+    };
+    return items;
+}
+
+ToolCard card(const char *name, const char *icon, const char *picture, const char *description, int category)
+{
+    return ToolCard { name, icon, picture, description, category };
+}
+
+std::vector<ToolTypeRecord> buildRecords()
+{
+    std::vector<ToolTypeRecord> list;
+    list.reserve(XEnum::valueList<Type>().size());
+    const auto add = [&list](Type type) -> ToolTypeRecord & {
+        list.emplace_back();
+        list.back().type = type;
+        return list.back();
+    };
+    {
+        ToolTypeRecord &r = add(Type::PositionCorrection);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "位置修正");
+        r.outputSourceName = "位置修正";
+        r.outputConditions = true;
+        r.outputItems = QVector<OutputItemText> {
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "中心点X"), Item::CenterX },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "中心点Y"), Item::CenterY },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "角度"), Item::AngleDegree },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "中心偏移X"), Item::OffsetPointX },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "中心偏移Y"), Item::OffsetPointY },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "角度偏移"), Item::AngleDegreeOffset },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "基准X"), Item::FixBenchmarkPointX },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "基准Y"), Item::FixBenchmarkPointY },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "基准偏移X"), Item::BenchmarkOffsetX },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "基准偏移Y"), Item::BenchmarkOffsetY }
+        };
+        r.earlierTypes = { Old::PositionCorrection };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "位置修正"), "tool_position_correction.png",
+                      "image_position_correction.png", nullptr, 5);
+        r.lowerThreshold = Key::KeySimilarity;
+        r.result = ResultFamily::Correction;
+        r.keepsRunWhenOpened = true;
+        r.hasCorrectionMask = true;
+        r.correctsPosition = true;
+        r.stored.templateStepProject = int(XEnum::ProjectType::General);
+        r.stored.copyable = false;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::FigureDetect);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "图案检测");
+        r.outputSourceName = "图案检测";
+        r.outputConditions = true;
+        r.outputItems = resultItems() + patternItems();
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "图案检测"), "tool_figure_detect.png",
+                      "image_figure_detect.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "图案检测：通过图案匹配检测目标位置、角度。"), 1);
+        r.lowerThreshold = Key::KeySimilarity;
+        r.result = ResultFamily::Correction;
+        r.hasCorrectionMask = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::FigureHasOrNot);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "图案有无");
+        r.outputSourceName = "图案有无";
+        r.outputConditions = true;
+        r.outputItems = resultItems() + patternItems();
+        r.earlierTypes = { Old::FigureHasOrNot };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "图案有无"), "icon_pic_exist.png",
+                      "image_figure_hasornot.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "图案有无：通过图案匹配判断目标是否存在。"), 0);
+        r.lowerThreshold = Key::KeySimilarity;
+        r.result = ResultFamily::PatternPresence;
+        r.overlay = OverlayFamily::Patterns;
+        r.hasCorrectionMask = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::FigureCounter);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "图案计数");
+        r.outputSourceName = "图案计数";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案个数"),
+                                          Item::ResultNum } };
+        r.earlierTypes = { Old::FigureCounter };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "图案计数"), "icon_pic_count.png",
+                      "image_figure_counter.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "图案计数：通过图案匹配检测目标并进行统计。"), 2);
+        r.lowerThreshold = Key::KeyLeftCounter;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::PatternPresence;
+        r.overlay = OverlayFamily::Patterns;
+        r.hasCorrectionMask = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::FigureLocate);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "图案定位");
+        r.outputSourceName = "图案定位";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> {
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "目标个数(全部)"), Item::TotalNum },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "目标个数(叠料过滤)"), Item::SuccessNum }
+              };
+        r.earlierTypes = { Old::FigureLocate };
+        r.lowerThreshold = Key::KeySimilarity;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Locate;
+        r.cardHidesScore = true;
+        r.hasCorrectionMask = true;
+        r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
+        r.stored.copyKeepsTypeName = true;
+        r.stored.deletesAllTools = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::CircleLocate);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "圆定位");
+        r.earlierTypes = { Old::CircleLocate };
+        r.lowerThreshold = Key::KeyEdgeThreshold;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Locate;
+        r.cardHidesScore = true;
+        r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
+        r.stored.copyKeepsTypeName = true;
+        r.stored.deletesAllTools = true;
+        r.needsPattern = true;
+    }
+    {
+        // The geometry and line cards show and keep the score threshold, so that is what their control adjusts.
+        ToolTypeRecord &r = add(Type::ShapeFindCircle);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "圆查找");
+        r.outputSourceName = "圆查找";
+        r.outputConditions = true;
+        r.outputItems = QVector<OutputItemText> {
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "圆心X"), Item::CenterX },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "圆心Y"), Item::CenterY },
+            { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "直径"), Item::Diameter }
+        } + resultItems();
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "圆查找"), "tool_shape_find_circle.png",
+                      "image_shape_find_circle.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "圆查找：通过边缘卡尺定位圆心，并输出直径等参数。"), 4);
+        r.lowerThreshold = Key::KeyScoreThreshold;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Locate;
+        r.cardHidesScore = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::ShapeFindLine);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "直线查找");
+        r.outputSourceName = "直线查找";
+        r.outputConditions = true;
+        r.outputItems
+            = QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "起点X"),
+                                          Item::StartPointX },
+                                        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "起点Y"),
+                                          Item::StartPointY },
+                                        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "终点X"),
+                                          Item::EndPointX },
+                                        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "终点Y"),
+                                          Item::EndPointY },
+                                        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "中点X"),
+                                          Item::MidPointX },
+                                        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "中点Y"),
+                                          Item::MidPointY },
+                                        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "角度"),
+                                          Item::AngleDegree },
+                                        { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "角度偏移"),
+                                          Item::AngleDegreeOffset } }
+            + resultItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "个数"),
+                                          Item::ResultNum } };
+        r.earlierTypes = { Old::LineHasOrNot };
+        r.card = card(
+            QT_TRANSLATE_NOOP("ToolResourceManager", "直线查找"), "tool_shape_find_line.png",
+            "image_shape_find_line.png",
+            QT_TRANSLATE_NOOP("ToolResourceManager", "直线查找：通过边缘卡尺定位直线，并输出直线角度等参数。"), 4);
+        r.lowerThreshold = Key::KeyScoreThreshold;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Locate;
+        r.roiArrows = RoiArrows::Always;
+        r.cardHidesScore = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::ShapeFindBlob);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "斑点检测");
+        r.outputSourceName = "斑点检测";
+        r.outputConditions = true;
+        r.outputItems = resultItems() + detectAreaItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点个数"),
+                                          Item::ResultNum } };
+        r.earlierTypes = { Old::ShapeFindBlob };
+        r.card = card(
+            QT_TRANSLATE_NOOP("ToolResourceManager", "斑点检测"), "tool_shape_find_blob.png",
+            "image_shape_find_blob.png",
+            QT_TRANSLATE_NOOP("ToolResourceManager", "斑点检测：检测满足面积范围的所有斑点，并返回它们的位置和角度。"),
+            1);
+        r.lowerThreshold = Key::KeyTargetNumLow;
+        r.upperThreshold = Key::KeyTargetNumHigh;
+        r.result = ResultFamily::Blobs;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::MeasureTool);
+        r.outputConditions = true;
+        r.outputItems
+            = QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "测量结果"),
+                                          Item::MeasureDistance } };
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Measure;
+    }
+    {
+        ToolTypeRecord &r = add(Type::StatusTool);
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "个数"),
+                                          Item::ResultNum } };
+        r.upperThreshold = Key::KeyRightCounter;
+    }
+    {
+        ToolTypeRecord &r = add(Type::GrayClassification);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "灰度分类");
+        r.outputSourceName = "灰度分类";
+        r.outputConditions = true;
+        r.outputItems
+            = QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "结果总数"),
+                                          Item::ResultNum } };
+        r.lowerThreshold = Key::KeyClsThreshold;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Blobs;
+        r.cardHidesScore = true;
+        r.autoLocClassifier = true;
+        r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
+        r.stored.copyKeepsTypeName = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::BlobClassification);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "灰度面积");
+        r.outputSourceName = "斑点有无";
+        r.outputConditions = true;
+        r.outputItems = resultItems();
+        r.lowerThreshold = Key::KeyLeftGrey;
+        r.upperThreshold = Key::KeyRightGrey;
+        r.result = ResultFamily::Blobs;
+        r.autoLocClassifier = true;
+        r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
+    }
+    {
+        ToolTypeRecord &r = add(Type::CircleCorrect);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "圆修正");
+        r.outputSourceName = "圆修正";
+        r.outputConditions = true;
+        r.outputItems = resultItems();
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "圆修正"), "tool_circle_correct.png",
+                      "image_circle_correct.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "圆修正: 通过圆心位置对目标定位进行修正。"), 5);
+        r.lowerThreshold = Key::KeyEdgeThreshold;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Correction;
+        r.cardHidesScore = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::LineCorrect);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "直线修正");
+        r.outputSourceName = "直线定位";
+        r.outputConditions = true;
+        r.outputItems = resultItems();
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "直线修正"), "tool_line_correct.png",
+                      "image_line_correct.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "直线修正:通过直线角度对目标定位进行修正。"), 5);
+        r.lowerThreshold = Key::KeyScoreThreshold;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Correction;
+        r.roiArrows = RoiArrows::Always;
+        r.cardHidesScore = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::OffsetCompensation);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "补偿纠偏");
+        r.outputSourceName = "补偿纠偏";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> {
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "参考X"), Item::CenterX },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "参考Y"), Item::CenterY },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "角度"), Item::AngleDegree },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "定位点X"), Item::FixBenchmarkPointX },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "定位点Y"), Item::FixBenchmarkPointY }
+              };
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Correction;
+        r.cardHidesScore = true;
+        r.needsPattern = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::AutoParam);
+        r.earlierTypes = { Old::AutoParam };
+        r.upperThreshold = Key::KeyRightCounter;
+    }
+    {
+        ToolTypeRecord &r = add(Type::EdgeHasOrNot);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "边缘有无");
+        r.outputSourceName = "边缘有无";
+        r.outputConditions = true;
+        r.outputItems = resultItems();
+        r.earlierTypes = { Old::EdgeHasOrNot };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "边缘有无"), "icon_edge_exist.png",
+                      "image_edge_hasornot.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "边缘有无：通过对比度设置检测是否存在边缘。"), 0);
+        r.lowerThreshold = Key::KeySensitivity;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Presence;
+        r.overlay = OverlayFamily::Edges;
+        r.roiArrows = RoiArrows::Always;
+        r.cardHidesScore = true;
+        r.defaultRoiTag = Type::EdgeHasOrNot;
+    }
+    {
+        ToolTypeRecord &r = add(Type::BlobHasOrNot);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "斑点有无");
+        r.outputSourceName = "斑点有无";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> {
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点矩形中心点X"),
+                    Item::BlobBoundingBoxCenterX },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点矩形中心点Y"),
+                    Item::BlobBoundingBoxCenterY },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点矩形宽度"), Item::BlobBoundingWidth },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点矩形高度"),
+                    Item::BlobBoundingBoxHeight },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "面积"), Item::Area },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "面积最大斑点结果的最上方Y"),
+                    Item::MaxAreaBlobBoundingBoxTopY },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "面积最大斑点结果的最下方Y"),
+                    Item::MaxAreaBlobBoundingBoxBottomY },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "面积最大斑点结果的最左边X"),
+                    Item::MaxAreaBlobBoundingLeftX },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "面积最大斑点结果的最右边X"),
+                    Item::MaxAreaBlobBoundingRightX }
+              };
+        r.earlierTypes = { Old::BlobHasOrNot };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "斑点有无"), "icon_dot_exist.png",
+                      "image_blob_hasornot.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager",
+                                        "斑点有无：通过检测满足灰度/颜色范围的最大斑点面积判断目标是否存在。"),
+                      0);
+        r.lowerThreshold = Key::KeyAreaLow;
+        r.upperThreshold = Key::KeyAreaHigh;
+        r.result = ResultFamily::Presence;
+        r.overlay = OverlayFamily::LargestBlob;
+    }
+    {
+        ToolTypeRecord &r = add(Type::BlobCounter);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "斑点计数");
+        r.outputSourceName = "斑点计数";
+        r.outputConditions = true;
+        r.outputItems = resultItems() + detectAreaItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点个数"),
+                                          Item::ResultNum } };
+        r.earlierTypes = { Old::BlobCounter, Old::ShapeCountBlob };
+        r.card
+            = card(QT_TRANSLATE_NOOP("ToolResourceManager", "斑点计数"), "icon_dot_count.png", "image_blob_counter.png",
+                   QT_TRANSLATE_NOOP("ToolResourceManager", "斑点计数：检测满足面积范围的所有斑点并进行统计。"), 2);
+        r.lowerThreshold = Key::KeyTargetNumLow;
+        r.upperThreshold = Key::KeyTargetNumHigh;
+        r.result = ResultFamily::Blobs;
+    }
+    {
+        ToolTypeRecord &r = add(Type::BlobGrayArea);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "灰度面积");
+        r.outputSourceName = "灰度面积";
+        r.outputConditions = true;
+        r.outputItems = resultItems() + detectAreaItems() + areasItems();
+        r.earlierTypes = { Old::ShapeAreaBlob };
+        r.card
+            = card(QT_TRANSLATE_NOOP("ToolResourceManager", "灰度面积"), "gray_area.png", "gray_area_frame.png",
+                   QT_TRANSLATE_NOOP("ToolResourceManager", "灰度面积：通过统计满足灰度范围的像素检测目标面积。"), 1);
+        r.lowerThreshold = Key::KeyAreaLow;
+        r.upperThreshold = Key::KeyAreaHigh;
+        r.result = ResultFamily::Presence;
+        r.overlay = OverlayFamily::AreaBox;
+    }
+    {
+        ToolTypeRecord &r = add(Type::WidthDetection);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "宽度检测");
+        r.outputSourceName = "宽度检测";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "宽度"),
+                                          Item::Width } };
+        r.earlierTypes = { Old::WidthDetection };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "宽度检测"), "width_detect_icon.png",
+                      "width_detect_frame.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager", "宽度检测: 通过边缘对比度设置检测目标宽度。"), 1);
+        r.lowerThreshold = Key::keyLeftEdgeThreshold;
+        r.upperThreshold = Key::keyRightEdgeThreshold;
+        r.result = ResultFamily::Presence;
+        r.overlay = OverlayFamily::Widths;
+        r.defaultRoiTag = Type::EdgeHasOrNot;
+    }
+    {
+        ToolTypeRecord &r = add(Type::EdgeCounter);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "边缘计数");
+        r.outputSourceName = "边缘计数";
+        r.outputConditions = true;
+        r.outputItems = resultItems() + detectAreaItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "边缘个数"),
+                                          Item::ResultNum } };
+        r.earlierTypes = { Old::EdgeCounter };
+        r.card
+            = card(QT_TRANSLATE_NOOP("ToolResourceManager", "边缘计数"), "icon_edg_count.png", "image_edge_counter.png",
+                   QT_TRANSLATE_NOOP("ToolResourceManager", "边缘计数：通过对比度设置检测边缘并进行统计。"), 2);
+        r.lowerThreshold = Key::KeyLeftCounter;
+        r.upperThreshold = Key::KeyRightCounter;
+        r.result = ResultFamily::Presence;
+        r.overlay = OverlayFamily::Edges;
+        r.roiArrows = RoiArrows::Always;
+        r.defaultRoiTag = Type::EdgeHasOrNot;
+    }
+    {
+        ToolTypeRecord &r = add(Type::CircleHasOrNot);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "圆有无");
+        r.outputSourceName = "圆有无";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> {
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "圆心X"), Item::CenterX },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "圆心Y"), Item::CenterY },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "圆直径"), Item::Diameter }
+              };
+        r.earlierTypes = { Old::CircleHasOrNot };
+        r.card = card(
+            QT_TRANSLATE_NOOP("ToolResourceManager", "圆有无"), "icon_circle_exist.png", "image_circle_hasornot.png",
+            QT_TRANSLATE_NOOP("ToolResourceManager", "圆有无：通过对比度设置检测是否存在满足直径范围的圆。"), 0);
+        r.lowerThreshold = Key::KeyLeftDiameter;
+        r.upperThreshold = Key::KeyRightDiameter;
+        r.result = ResultFamily::Presence;
+        r.overlay = OverlayFamily::Circles;
+    }
+    {
+        ToolTypeRecord &r = add(Type::CharIdentify);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "字符识别");
+        r.outputSourceName = "字符识别";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "识别结果"),
+                                          Item::CharIdentifyResult } };
+        r.earlierTypes = { Old::CharIdentify };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "字符识别"), "icon_char_identify.png",
+                      "image_char_identify.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager",
+                                        "字符识别：通过注册字符样本进行学习，对字符内容进行识别读取和正确性校验。"),
+                      3);
+        r.lowerThreshold = Key::KeyOcrThreshold;
+        r.result = ResultFamily::Characters;
+        r.roiArrows = RoiArrows::ExceptReadResults;
+        r.stored.countLimit = StoredToolTraits::CountLimit::CharReaders;
+        r.stored.copiedOnSensor = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::ScanCode);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "读码");
+        r.outputSourceName = "读码识别";
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> {
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "解码内容"), Item::ScanCodeContent },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "码类型"), Item::ScanCodeType },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "码内容长度"), Item::ScanCodeLength },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "码定位中心点坐标X"),
+                    Item::ScanCodeCenterX },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "码定位中心点坐标Y"),
+                    Item::ScanCodeCenterY },
+                  { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "码定位角度"), Item::ScanCodeAngle }
+              };
+        r.earlierTypes = { Old::ScanCode };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "读码"), "icon_scan_code.png", "image_scan_code.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager",
+                                        "读码支持读取画面中一个或者多个一维码或二维码。支持读取包括CODE128、CODE39、"
+                                        "EAN等常见类型的一维码；支持读取QR、DM等常见类型的二维码。"),
+                      3);
+        r.result = ResultFamily::Codes;
+        r.rowHasCopyButton = false;
+        r.stored.countLimit = StoredToolTraits::CountLimit::CodeReaders;
+        r.stored.showsCodeData = true;
+    }
+    {
+        ToolTypeRecord &r = add(Type::CustomLogicTool);
+        r.outputConditions = true;
+        r.outputItems = resultItems();
+    }
+    {
+        ToolTypeRecord &r = add(Type::NumberSortingTool);
+        r.outputConditions = true;
+        r.outputItems = resultItems()
+            + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "排名结果"),
+                                          Item::RankResult } };
+    }
+    {
+        ToolTypeRecord &r = add(Type::ColorShapeAreaBlob);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "颜色面积");
+        r.outputSourceName = "颜色面积";
+        r.outputConditions = true;
+        r.outputItems = resultItems() + detectAreaItems() + areasItems();
+        r.earlierTypes = { Old::ColorShapeAreaBlob };
+        r.card
+            = card(QT_TRANSLATE_NOOP("ToolResourceManager", "颜色面积"), "icon_color_find_blob_new.png",
+                   "image_color_find_blob_new.png",
+                   QT_TRANSLATE_NOOP("ToolResourceManager", "颜色面积：通过统计满足颜色范围的像素检测目标面积。"), 1);
+        r.lowerThreshold = Key::KeyLeftColor;
+        r.upperThreshold = Key::KeyRightColor;
+        r.result = ResultFamily::Presence;
+        r.overlay = OverlayFamily::AreaBox;
+    }
+    {
+        ToolTypeRecord &r = add(Type::ColorRecognition);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "颜色识别");
+        r.outputSourceName = "颜色识别";
+        r.outputConditions = true;
+        r.outputItems = resultItems();
+        r.earlierTypes = { Old::ColorRecognition };
+        r.card
+            = card(QT_TRANSLATE_NOOP("ToolResourceManager", "颜色识别"), "icon_color_recognition.png",
+                   "frame_color_recognition.png",
+                   QT_TRANSLATE_NOOP("ToolResourceManager",
+                                     "颜色识别：通过对比参考色，统计颜色容错范围内的像素平均颜色ID，并计算与参考目标的"
+                                     "相似度。"),
+                   3);
+        r.lowerThreshold = Key::KeySimilarity;
+    }
+    {
+        ToolTypeRecord &r = add(Type::MultiClassification);
+        r.shownName = QT_TRANSLATE_NOOP("ConfigData", "异常识别");
+        r.earlierTypes = { Old::MultiClassification };
+        r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "异常识别"), "icon_char_identify.png",
+                      "image_char_identify.png",
+                      QT_TRANSLATE_NOOP("ToolResourceManager",
+                                        "异常识别：通过注册正常、异常样本进行学习，对指定区域目标进行不良识别。"),
+                      3);
+        r.lowerThreshold = Key::KeyMultiClsThreshold;
+        r.result = ResultFamily::Classes;
+        r.roiArrows = RoiArrows::Always;
+    }
+    {
+        ToolTypeRecord &r = add(Type::None);
+        r.earlierTypes = { Old::None };
+    }
+    return list;
+}
+
+} // namespace
+
+const std::vector<ToolTypeRecord> &allRecords()
+{
+    static const std::vector<ToolTypeRecord> records = buildRecords();
+    return records;
+}
+
+const ToolTypeRecord &record(int type)
+{
+    const std::vector<ToolTypeRecord> &records = allRecords();
+    for (const ToolTypeRecord &entry : records) {
+        if (int(entry.type) == type)
+            return entry;
+    }
+    return records.back();
+}
+
+const ToolTypeRecord &record(const QString &storedName)
+{
+    const std::optional<Type> type = XEnum::findValue<Type>(storedName);
+    return record(int(type.value_or(Type::None)));
+}
+
+} // namespace ToolTypes
+
+StoredToolTraits StoredToolTraits::of(int toolType)
+{
+    return ToolTypes::record(toolType).stored;
+}

@@ -1,0 +1,130 @@
+// One record per tool type: its names, card, thresholds, result families and traits, read by every table.
+#pragma once
+
+#include "model/xenum_output.h"
+#include "model/xenum_tools.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+#include <vector>
+
+// What the tool list and the host decide of a stored record from its type alone: records of types without a page
+// and records opened before any page was made have these too.
+struct StoredToolTraits
+{
+    // The project-wide count limit a new or copied tool of the type must stay within.
+    enum class CountLimit { None, CodeReaders, CharReaders };
+
+    // The project type (-1 none) whose template step owns the tool: the edit goes back there, the list row has no
+    // copy button, and a new tool is named by its type alone.
+    int templateStepProject = -1;
+    // A copy in an auto-locating project keeps the bare type name.
+    bool copyKeepsTypeName = false;
+    bool copyable = true;
+    // A copy is always made on the sensor, which holds the tool's files even without a pattern file.
+    bool copiedOnSensor = false;
+    // Deleting the tool deletes every tool of the template (the locating tools the others depend on).
+    bool deletesAllTools = false;
+    CountLimit countLimit = CountLimit::None;
+    // The code data panel shows the tool's results; it is hidden when the tool is deleted.
+    bool showsCodeData = false;
+
+    bool ownedByTemplateStep(int projectType) const { return projectType >= 0 && templateStepProject == projectType; }
+
+    // The traits of a stored record's type; an unknown type gets the defaults.
+    static StoredToolTraits of(int toolType);
+};
+
+namespace ToolTypes {
+
+// Which painter of the editing view draws a type's results.
+enum class ResultFamily {
+    None, // the search area only
+    Presence, // the presence overlay, then the search area
+    PatternPresence, // the presence overlay, which draws its own search area
+    Correction,
+    Locate,
+    Measure,
+    Characters,
+    Codes,
+    Classes, // the blob painter without the search area
+    Blobs,
+};
+
+// The figure a presence, counting or width result is drawn with, in the editing and the monitor view.
+enum class OverlayFamily { None, Patterns, Circles, LargestBlob, AreaBox, Widths, Edges };
+
+// Which of a type's rectangles show the direction of their edges.
+enum class RoiArrows { None, Always, ExceptReadResults };
+
+// The add-tool dialog's and the card's view of a type: "ToolResourceManager" source texts and resource file names.
+struct ToolCard
+{
+    const char *name = nullptr; // null: the type has no card
+    const char *icon = nullptr;
+    const char *picture = nullptr;
+    const char *description = nullptr; // null: none
+    int category = 0; // 0 presence, 1 detection, 2 counting, 3 recognition, 4 geometry, 5 correction
+};
+
+// One item an output string can carry from a tool: the menu name's source text in context
+// "dravel::om::OriginalToolOutputField", and the item.
+struct OutputItemText
+{
+    const char *name;
+    XEnum::OutputItem item;
+};
+
+struct ToolTypeRecord
+{
+    XEnum::ToolType type = XEnum::ToolType::None;
+    // The display name's source text in context "ConfigData"; null: the type has none.
+    const char *shownName = nullptr;
+    // The name an output source of this type is stored and compared with, in UTF-8; null: no output source.
+    const char *outputSourceName = nullptr;
+    // Whether an output state can hold a condition on a tool of this type.
+    bool outputConditions = false;
+    // What an output string can carry from a tool of this type, in menu order; none: the type is no output source.
+    QVector<OutputItemText> outputItems;
+    // The numbers of earlier projects' tool types that load as this type.
+    QVector<XEnum::OldToolType> earlierTypes;
+    ToolCard card;
+    // What a card's lower (or single) and upper control adjusts; none when the change is ignored.
+    std::optional<XEnum::ThresholdKey> lowerThreshold;
+    std::optional<XEnum::ThresholdKey> upperThreshold;
+    ResultFamily result = ResultFamily::None;
+    OverlayFamily overlay = OverlayFamily::None;
+    RoiArrows roiArrows = RoiArrows::None;
+    // The tool kind a new default rectangle of this type is tagged with (stored projects carry the tag); none: its own.
+    std::optional<XEnum::ToolType> defaultRoiTag;
+    // The card clears its measured value instead of showing the score.
+    bool cardHidesScore = false;
+    // The tool list's row offers a copy button.
+    bool rowHasCopyButton = true;
+    // A tool of this type needs a pattern file.
+    bool needsPattern = false;
+    StoredToolTraits stored;
+    // Opening the tool for editing leaves the sensor's run going.
+    bool keepsRunWhenOpened = false;
+    // The one classifying tool an automatically locating project may hold, after a locating tool.
+    bool autoLocClassifier = false;
+    // A tool of this type may carry a correction mask image.
+    bool hasCorrectionMask = false;
+    // The tool that corrects the position of the project's other tools.
+    bool correctsPosition = false;
+};
+
+// Every declared tool type's record, in declaration order.
+const std::vector<ToolTypeRecord> &allRecords();
+// The type's record; the record of None for an undeclared value.
+const ToolTypeRecord &record(int type);
+inline const ToolTypeRecord &record(XEnum::ToolType type)
+{
+    return record(int(type));
+}
+// The record of the type of that stored name; the record of None for an unknown name.
+const ToolTypeRecord &record(const QString &storedName);
+
+} // namespace ToolTypes

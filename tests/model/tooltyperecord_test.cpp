@@ -1,0 +1,69 @@
+// The tool type records: one complete record for every declared tool type.
+#include "model/tooltyperecord.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ToolTypes::OverlayFamily;
+using ToolTypes::ResultFamily;
+using ToolTypes::ToolTypeRecord;
+
+bool drawnByPresenceOverlay(ResultFamily family)
+{
+    return family == ResultFamily::Presence || family == ResultFamily::PatternPresence;
+}
+
+TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
+{
+    const std::vector<int32_t> &declared = XEnum::valueList<XEnum::ToolType>();
+    ASSERT_EQ(ToolTypes::allRecords().size(), declared.size());
+    QSet<int> earlierSeen;
+    for (const int32_t value : declared) {
+        const ToolTypeRecord &record = ToolTypes::record(value);
+        const std::string name = XEnum::toQString(XEnum::ToolType(value)).toStdString();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(int(record.type), value);
+        EXPECT_EQ(&ToolTypes::record(XEnum::toQString(record.type)), &record);
+
+        // A type the add-tool dialog offers is complete: named, pictured, grouped and adjustable on its card.
+        if (record.card.name) {
+            EXPECT_NE(record.shownName, nullptr);
+            EXPECT_NE(record.card.icon, nullptr);
+            EXPECT_NE(record.card.picture, nullptr);
+            EXPECT_GE(record.card.category, 0);
+            EXPECT_LE(record.card.category, 5);
+            EXPECT_TRUE(record.lowerThreshold || record.type == XEnum::ToolType::ScanCode);
+        }
+        // Output sources are the types an output state can hold a condition on.
+        EXPECT_TRUE(!record.outputSourceName || record.outputConditions);
+        // An output state can hold a condition on exactly the types an output string can carry items from.
+        EXPECT_EQ(record.outputConditions, !record.outputItems.isEmpty());
+        // The presence overlay draws exactly the types that name one of its figures.
+        EXPECT_EQ(drawnByPresenceOverlay(record.result), record.overlay != OverlayFamily::None);
+        // Only one type corrects the others' positions, and an earlier type loads as one type only.
+        EXPECT_FALSE(record.correctsPosition && record.type != XEnum::ToolType::PositionCorrection);
+        for (const XEnum::OldToolType earlier : record.earlierTypes) {
+            EXPECT_FALSE(earlierSeen.contains(int(earlier))) << int(earlier);
+            earlierSeen.insert(int(earlier));
+        }
+    }
+}
+
+TEST(ToolTypeRecords, answerUndeclaredValuesAndNamesWithTheRecordOfNone)
+{
+    for (const int value : { 0, -1, 33, 1000 })
+        EXPECT_EQ(ToolTypes::record(value).type, XEnum::ToolType::None) << value;
+    for (const char *name : { "", "edgehasornot", "LineHasOrNot", " ScanCode" })
+        EXPECT_EQ(ToolTypes::record(QString::fromUtf8(name)).type, XEnum::ToolType::None) << name;
+    const ToolTypeRecord &none = ToolTypes::record(XEnum::ToolType::None);
+    EXPECT_EQ(none.shownName, nullptr);
+    EXPECT_EQ(none.card.name, nullptr);
+    EXPECT_EQ(none.outputSourceName, nullptr);
+    EXPECT_FALSE(none.outputConditions);
+    EXPECT_EQ(none.result, ResultFamily::None);
+}
+
+} // namespace
