@@ -3,6 +3,7 @@
 
 #include "core/logger.h"
 #include "core/utils_text.h"
+#include "model/tooltyperecord.h"
 
 namespace {
 
@@ -26,19 +27,11 @@ bool isStringTrigger(const TriggerData &trigger)
     return trigger.Type == int(XEnum::TriggerMode::StringMode);
 }
 
-// Tools of these types need a pattern file; the check compares the tool's name with them.
+// The check compares the tool's name with the names of the types that need a pattern file.
 bool nameNeedsPattern(const QString &name)
 {
-    using T = XEnum::ToolType;
-    static const T types[]
-        = { T::PositionCorrection, T::FigureDetect,  T::FigureHasOrNot,    T::FigureCounter, T::ShapeFindLine,
-            T::ShapeFindCircle,    T::ShapeFindBlob, T::FigureLocate,      T::CircleLocate,  T::GrayClassification,
-            T::CircleCorrect,      T::LineCorrect,   T::OffsetCompensation };
-    for (T type : types) {
-        if (name == XEnum::toQString(type))
-            return true;
-    }
-    return false;
+    const std::optional<XEnum::ToolType> type = XEnum::findValue<XEnum::ToolType>(name);
+    return type && ToolTypes::record(*type).needsPattern;
 }
 
 // Stores the conflict text of value against other in error; true when they conflict.

@@ -1,7 +1,8 @@
-// Tool conditions of an output state and the per-tool-type protocol objects that convert them.
+// Tool conditions of an output state and the protocol object that converts them.
 #include "model/toolprotocol.h"
 
 #include "model/jsonvalue.h"
+#include "model/tooltyperecord.h"
 
 bool ToolAttrData::operator==(const ToolAttrData &other) const
 {
@@ -47,44 +48,19 @@ ToolAttrData BaseToolProtocol::fromProtocol(const QJsonObject &object)
 
 namespace {
 
-// The one object of each protocol class: static storage, so the table owns nothing on the heap.
-template<typename Protocol> BaseToolProtocol *protocolObject()
+class ToolConditionProtocol final : public BaseToolProtocol
 {
-    static Protocol object;
-    return &object;
-}
+};
 
 QMap<int, BaseToolProtocol *> buildToolProtocolMap()
 {
+    // Static storage, so the table owns nothing on the heap.
+    static ToolConditionProtocol protocol;
     QMap<int, BaseToolProtocol *> map;
-    map.insert(1, protocolObject<PositionToolProtocol>());
-    map.insert(2, protocolObject<FigureDetectProtocol>());
-    map.insert(3, protocolObject<FigureHasOrNotProtocol>());
-    map.insert(4, protocolObject<FigureCounterProtocol>());
-    map.insert(5, protocolObject<FigureLocateProtocol>());
-    map.insert(7, protocolObject<CirCleToolProtocol>());
-    map.insert(8, protocolObject<LineToolProtocol>());
-    map.insert(9, protocolObject<ShapeFindBlobProtocol>());
-    map.insert(10, protocolObject<MeasureToolProtocol>());
-    map.insert(11, protocolObject<StatusToolProtocol>());
-    map.insert(12, protocolObject<GrayClassificationProtocol>());
-    map.insert(13, protocolObject<BlobClassificationProtocol>());
-    map.insert(14, protocolObject<CircleCorrectProtocol>());
-    map.insert(15, protocolObject<LineCorrectLocateProtocol>());
-    map.insert(16, protocolObject<OffsetCompensationProtocol>());
-    map.insert(18, protocolObject<EdgeHasOrNotProtocol>());
-    map.insert(19, protocolObject<BlobHasOrNotProtocol>());
-    map.insert(20, protocolObject<BlobCounterProtocol>());
-    map.insert(21, protocolObject<BlobGrayAreaProtocol>());
-    map.insert(22, protocolObject<WidthDetectionProtocol>());
-    map.insert(23, protocolObject<EdgeCounterProtocol>());
-    map.insert(24, protocolObject<CircleHasOrNotProtocol>());
-    map.insert(25, protocolObject<CharIdentifyProtocol>());
-    map.insert(26, protocolObject<ScanCodeProtocol>());
-    map.insert(27, protocolObject<CustomLogicProtocol>());
-    map.insert(28, protocolObject<NumberSortingProtocol>());
-    map.insert(29, protocolObject<ColorShapeAreaBlobProtocol>());
-    map.insert(30, protocolObject<ColorRecognitionProtocol>());
+    for (const ToolTypes::ToolTypeRecord &record : ToolTypes::allRecords()) {
+        if (record.outputConditions)
+            map.insert(int(record.type), &protocol);
+    }
     return map;
 }
 

@@ -1,4 +1,4 @@
-// Tool conditions of an output state and the per-tool-type protocol objects that convert them.
+// Tool conditions of an output state and the protocol object that converts them.
 #pragma once
 
 #include <QJsonObject>
@@ -25,7 +25,7 @@ struct ToolAttrData
 };
 
 // Converts tool conditions to and from their lower-case JSON form.
-// Instances are static objects that toolProtocolMap points to for the whole run.
+// The one instance is a static object that toolProtocolMap points to for the whole run.
 class BaseToolProtocol
 {
 public:
@@ -39,91 +39,7 @@ protected:
     ~BaseToolProtocol() = default;
 };
 
-class PositionToolProtocol : public BaseToolProtocol
-{
-};
-class FigureDetectProtocol : public BaseToolProtocol
-{
-};
-class FigureHasOrNotProtocol : public BaseToolProtocol
-{
-};
-class FigureCounterProtocol : public BaseToolProtocol
-{
-};
-class FigureLocateProtocol : public BaseToolProtocol
-{
-};
-class CirCleToolProtocol : public BaseToolProtocol
-{
-};
-class LineToolProtocol : public BaseToolProtocol
-{
-};
-class ShapeFindBlobProtocol : public BaseToolProtocol
-{
-};
-class MeasureToolProtocol : public BaseToolProtocol
-{
-};
-class StatusToolProtocol : public BaseToolProtocol
-{
-};
-class GrayClassificationProtocol : public BaseToolProtocol
-{
-};
-class BlobClassificationProtocol : public BaseToolProtocol
-{
-};
-class CircleCorrectProtocol : public BaseToolProtocol
-{
-};
-class LineCorrectLocateProtocol : public BaseToolProtocol
-{
-};
-class OffsetCompensationProtocol : public BaseToolProtocol
-{
-};
-class EdgeHasOrNotProtocol : public BaseToolProtocol
-{
-};
-class BlobHasOrNotProtocol : public BaseToolProtocol
-{
-};
-class BlobCounterProtocol : public BaseToolProtocol
-{
-};
-class BlobGrayAreaProtocol : public BaseToolProtocol
-{
-};
-class WidthDetectionProtocol : public BaseToolProtocol
-{
-};
-class EdgeCounterProtocol : public BaseToolProtocol
-{
-};
-class CircleHasOrNotProtocol : public BaseToolProtocol
-{
-};
-class CharIdentifyProtocol : public BaseToolProtocol
-{
-};
-class ScanCodeProtocol : public BaseToolProtocol
-{
-};
-class CustomLogicProtocol : public BaseToolProtocol
-{
-};
-class NumberSortingProtocol : public BaseToolProtocol
-{
-};
-class ColorShapeAreaBlobProtocol : public BaseToolProtocol
-{
-};
-class ColorRecognitionProtocol : public BaseToolProtocol
-{
-};
-
-// Tool type (an XEnum::ToolType value) -> its protocol object. Complete before main
+// Tool type (an XEnum::ToolType value) -> the protocol object, for every type an output state can hold a
+// condition on. Complete before main
 // runs and read-only afterwards, so any thread may read it without a lock.
 extern const QMap<int, BaseToolProtocol *> toolProtocolMap;

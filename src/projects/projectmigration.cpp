@@ -5,6 +5,7 @@
 #include "core/utils_files.h"
 #include "core/utils_text.h"
 #include "model/projectconfig.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 
 #include <QCoreApplication>
@@ -17,34 +18,17 @@ const char *const ProjectMigration::OldFamilyPrefix = "mx";
 
 namespace {
 
+// Earlier tool number -> today's, from the tool type records.
 const QMap<int, int> &toolTypeTable()
 {
-    using Old = XEnum::OldToolType;
-    using New = XEnum::ToolType;
-    static const QMap<int, int> table {
-        { int(Old::PositionCorrection), int(New::PositionCorrection) },
-        { int(Old::FigureHasOrNot), int(New::FigureHasOrNot) },
-        { int(Old::LineHasOrNot), int(New::ShapeFindLine) },
-        { int(Old::BlobHasOrNot), int(New::BlobHasOrNot) },
-        { int(Old::EdgeHasOrNot), int(New::EdgeHasOrNot) },
-        { int(Old::CircleHasOrNot), int(New::CircleHasOrNot) },
-        { int(Old::FigureCounter), int(New::FigureCounter) },
-        { int(Old::BlobCounter), int(New::BlobCounter) },
-        { int(Old::EdgeCounter), int(New::EdgeCounter) },
-        { int(Old::CharIdentify), int(New::CharIdentify) },
-        { int(Old::MultiClassification), int(New::MultiClassification) },
-        { int(Old::ScanCode), int(New::ScanCode) },
-        { int(Old::FigureLocate), int(New::FigureLocate) },
-        { int(Old::CircleLocate), int(New::CircleLocate) },
-        { int(Old::WidthDetection), int(New::WidthDetection) },
-        { int(Old::ShapeFindBlob), int(New::ShapeFindBlob) },
-        { int(Old::ShapeCountBlob), int(New::BlobCounter) },
-        { int(Old::ShapeAreaBlob), int(New::BlobGrayArea) },
-        { int(Old::ColorShapeAreaBlob), int(New::ColorShapeAreaBlob) },
-        { int(Old::ColorRecognition), int(New::ColorRecognition) },
-        { int(Old::AutoParam), int(New::AutoParam) },
-        { int(Old::None), int(New::None) },
-    };
+    static const QMap<int, int> table = [] {
+        QMap<int, int> earlierToNow;
+        for (const ToolTypes::ToolTypeRecord &record : ToolTypes::allRecords()) {
+            for (const XEnum::OldToolType earlier : record.earlierTypes)
+                earlierToNow.insert(int(earlier), int(record.type));
+        }
+        return earlierToNow;
+    }();
     return table;
 }
 
