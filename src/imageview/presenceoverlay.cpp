@@ -7,6 +7,7 @@
 #include "imageview/resultsignals.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -49,10 +50,11 @@ void PresenceOverlay::paintFoundCircle(const std::array<double, 3> &circle, QPai
 
 void PresenceOverlay::paintPresenceResult(QPainter *painter, const QJsonObject &entry, RenderState &state)
 {
-    const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
+    using Family = ToolTypes::OverlayFamily;
+    const Family family = ToolTypes::record(entry.value(key(XEnum::AlgKey::ToolType)).toString()).overlay;
     const bool ok = entry.value(key(XEnum::RunResultKey::Success)).toString() == QLatin1String("OK");
 
-    if (toolType == key(T::FigureHasOrNot) || toolType == key(T::FigureCounter)) {
+    if (family == Family::Patterns) {
         if (!has(entry, R::ResultList))
             return;
         for (const QJsonValue &value : list(entry, R::ResultList)) {
@@ -67,7 +69,7 @@ void PresenceOverlay::paintPresenceResult(QPainter *painter, const QJsonObject &
             }
         }
         SearchRoiPaint(painter, entry, state);
-    } else if (toolType == key(T::CircleHasOrNot)) {
+    } else if (family == Family::Circles) {
         if (!has(entry, R::ResultInfoList))
             return;
         const QJsonArray circles = list(entry, R::ResultInfoList);
@@ -95,7 +97,7 @@ void PresenceOverlay::paintPresenceResult(QPainter *painter, const QJsonObject &
             painter->setPen(pen(state.okColor, wide(state)));
             paintFoundCircle(circle, painter, true, state);
         }
-    } else if (toolType == key(T::BlobHasOrNot)) {
+    } else if (family == Family::LargestBlob) {
         if (!has(entry, R::ResultList))
             return;
         const int maxArea = entry.value(key(R::Area)).toInt();
@@ -124,7 +126,7 @@ void PresenceOverlay::paintPresenceResult(QPainter *painter, const QJsonObject &
             painter->setPen(pen(state.maxBlobColor, wide(state)));
             strokeRect(painter, maxRect);
         }
-    } else if (toolType == key(T::BlobGrayArea) || toolType == key(T::ColorShapeAreaBlob)) {
+    } else if (family == Family::AreaBox) {
         if (!has(entry, R::BoundingRect))
             return;
         const QJsonObject box = entry.value(key(R::BoundingRect)).toObject();
@@ -133,9 +135,9 @@ void PresenceOverlay::paintPresenceResult(QPainter *painter, const QJsonObject &
         strokeRect(painter,
                    QRect(truncated(number(box, K::RoiLeftTopX)), truncated(number(box, K::RoiLeftTopY)),
                          truncated(number(box, K::RoiWidth)), truncated(number(box, K::RoiHeight))));
-    } else if (toolType == key(T::WidthDetection)) {
+    } else if (family == Family::Widths) {
         paintWidthResult(painter, entry, state);
-    } else if (toolType == key(T::EdgeHasOrNot) || toolType == key(T::EdgeCounter)) {
+    } else if (family == Family::Edges) {
         painter->setPen(pen(state.okColor, wide(state)));
         if (!has(entry, R::EdgeList))
             return;

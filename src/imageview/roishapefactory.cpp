@@ -6,6 +6,7 @@
 #include "imageview/crossroi.h"
 #include "imageview/polygonroi.h"
 #include "imageview/rectangleroi.h"
+#include "model/tooltyperecord.h"
 
 #include <cmath>
 
@@ -28,10 +29,15 @@ bool wantsEdgeArrows(const XStruct::RoiData &record)
 {
     if (record.isExclude)
         return false;
-    static const QStringList tools
-        = { QStringLiteral("ShapeFindLine"), QStringLiteral("LineCorrect"), QStringLiteral("EdgeHasOrNot"),
-            QStringLiteral("EdgeCounter"), QStringLiteral("MultiClassification") };
-    return tools.contains(record.algType) || (record.algType == QLatin1String("CharIdentify") && !record.isOcrResult);
+    switch (ToolTypes::record(record.algType).roiArrows) {
+    case ToolTypes::RoiArrows::Always:
+        return true;
+    case ToolTypes::RoiArrows::ExceptReadResults:
+        return !record.isOcrResult;
+    case ToolTypes::RoiArrows::None:
+        break;
+    }
+    return false;
 }
 
 BaseRoi *makeItem(int shapeCode, const XStruct::RoiData &record)

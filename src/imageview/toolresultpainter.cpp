@@ -8,6 +8,7 @@
 #include "imageview/resultsignals.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 
 #include <QPainter>
@@ -55,7 +56,6 @@ void ToolResultPainter::paintDeviceResult(QPainter *painter, RenderState &state)
 
 void ToolResultPainter::paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
 {
-    using T = XEnum::ToolType;
     const auto str = [&entry](auto k) { return entry.value(ResultOverlay::key(k)).toString(); };
     const auto flag = [&entry](auto k) { return entry.value(ResultOverlay::key(k)).toBool(false); };
 
@@ -100,57 +100,41 @@ void ToolResultPainter::paintToolResult(QPainter *painter, const QJsonObject &en
 
     // Tool types this view has no overlay for draw only their search area.
     bool searchRoi = true;
-    switch (XEnum::findValue<T>(toolType).value_or(T::None)) {
-    case T::FigureHasOrNot:
-    case T::FigureCounter:
+    using F = ToolTypes::ResultFamily;
+    switch (ToolTypes::record(toolType).result) {
+    case F::PatternPresence:
         PresenceOverlay::paintPresenceResult(painter, entry, state);
         searchRoi = false;
         break;
-    case T::CircleHasOrNot:
-    case T::BlobHasOrNot:
-    case T::BlobGrayArea:
-    case T::ColorShapeAreaBlob:
-    case T::WidthDetection:
-    case T::EdgeHasOrNot:
-    case T::EdgeCounter:
+    case F::Presence:
         PresenceOverlay::paintPresenceResult(painter, entry, state);
         break;
-    case T::PositionCorrection:
-    case T::FigureDetect:
-    case T::CircleCorrect:
-    case T::OffsetCompensation:
-    case T::LineCorrect:
+    case F::Correction:
         m_correction.paintCorrectionResult(painter, entry, state, edited);
         break;
-    case T::ShapeFindCircle:
-    case T::ShapeFindLine:
-    case T::FigureLocate:
-    case T::CircleLocate:
+    case F::Locate:
         m_locate.paintLocateResult(painter, entry, state, edited);
         break;
-    case T::MeasureTool:
+    case F::Measure:
         m_locate.paintMeasureResult(painter, entry, state);
         searchRoi = false;
         break;
-    case T::CharIdentify:
+    case F::Characters:
         m_codes.paintCharIdentifyResult(painter, entry, state, edited);
         searchRoi = false;
         break;
-    case T::ScanCode:
+    case F::Codes:
         m_codes.paintScanCodeResult(painter, entry, state, edited);
         searchRoi = false;
         break;
-    case T::MultiClassification:
+    case F::Classes:
         m_blobs.paintBlobResult(painter, entry, state, edited);
         searchRoi = false;
         break;
-    case T::BlobCounter:
-    case T::ShapeFindBlob:
-    case T::GrayClassification:
-    case T::BlobClassification:
+    case F::Blobs:
         m_blobs.paintBlobResult(painter, entry, state, edited);
         break;
-    default:
+    case F::None:
         break;
     }
     if (searchRoi)

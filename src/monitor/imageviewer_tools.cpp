@@ -4,6 +4,7 @@
 #include "monitor/imageviewer.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -91,12 +92,12 @@ void Imageviewer::paintToolResults(QPainter *painter)
                 painter->drawLine(scaledLine(line));
             }
             m_searchRoiArrows = true;
-        } else if (kind == key(T::EdgeHasOrNot) || kind == key(T::EdgeCounter)) {
+        } else if (ToolTypes::record(kind).overlay == ToolTypes::OverlayFamily::Edges) {
             painter->setPen(pen(m_okColor, 2));
             for (const QJsonValue &edgeValue : list(entry, R::EdgeList)) {
                 const QJsonObject edge = edgeValue.toObject();
                 if (!has(edge, R::StartX) || !has(edge, R::StartY) || !has(edge, R::EndX) || !has(edge, R::EndY)) {
-                    QLOG_DEBUG() << "ToolType::EdgeHasOrNot result err!!!!!!!!!!!!!!!!!!";
+                    QLOG_DEBUG() << "edge result without its two ends";
                     continue;
                 }
                 painter->drawLine(scaledLine(edge));
