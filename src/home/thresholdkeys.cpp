@@ -1,23 +1,15 @@
 // Which threshold a tool card's control adjusts, and how a value lands in the tool record and the update request.
 #include "home/thresholdkeys.h"
 
+#include "model/tooltyperecord.h"
+
 #include <QStringList>
 
 namespace home {
 
 namespace {
 
-using Type = XEnum::ToolType;
 using Key = XEnum::ThresholdKey;
-
-bool is(int type, std::initializer_list<Type> types)
-{
-    for (Type t : types) {
-        if (type == int(t))
-            return true;
-    }
-    return false;
-}
 
 // The record's int field for the key, with its JSON key; the area keys depend on UseMainImage.
 struct IntField
@@ -89,58 +81,12 @@ qint32 truncated(double value)
 
 std::optional<XEnum::ThresholdKey> lowerThresholdKey(int type)
 {
-    if (is(type,
-           { Type::PositionCorrection, Type::FigureDetect, Type::FigureHasOrNot, Type::FigureLocate,
-             Type::ColorRecognition }))
-        return Key::KeySimilarity;
-    if (is(type, { Type::FigureCounter, Type::EdgeCounter }))
-        return Key::KeyLeftCounter;
-    if (is(type, { Type::CircleLocate, Type::CircleCorrect }))
-        return Key::KeyEdgeThreshold;
-    if (is(type, { Type::ShapeFindBlob, Type::BlobCounter }))
-        return Key::KeyTargetNumLow;
-    if (type == int(Type::GrayClassification))
-        return Key::KeyClsThreshold;
-    if (type == int(Type::BlobClassification))
-        return Key::KeyLeftGrey;
-    if (type == int(Type::EdgeHasOrNot))
-        return Key::KeySensitivity;
-    if (is(type, { Type::BlobHasOrNot, Type::BlobGrayArea }))
-        return Key::KeyAreaLow;
-    if (type == int(Type::WidthDetection))
-        return Key::keyLeftEdgeThreshold;
-    if (type == int(Type::CircleHasOrNot))
-        return Key::KeyLeftDiameter;
-    if (type == int(Type::CharIdentify))
-        return Key::KeyOcrThreshold;
-    if (type == int(Type::ColorShapeAreaBlob))
-        return Key::KeyLeftColor;
-    if (type == int(Type::MultiClassification))
-        return Key::KeyMultiClsThreshold;
-    // These cards show and keep the score threshold, so that is what their control adjusts.
-    if (is(type, { Type::ShapeFindCircle, Type::ShapeFindLine, Type::LineCorrect }))
-        return Key::KeyScoreThreshold;
-    return std::nullopt;
+    return ToolTypes::record(type).lowerThreshold;
 }
 
 std::optional<XEnum::ThresholdKey> upperThresholdKey(int type)
 {
-    if (is(type, { Type::ShapeFindBlob, Type::BlobCounter }))
-        return Key::KeyTargetNumHigh;
-    if (is(type, { Type::BlobHasOrNot, Type::BlobGrayArea }))
-        return Key::KeyAreaHigh;
-    if (type == int(Type::WidthDetection))
-        return Key::keyRightEdgeThreshold;
-    if (type == int(Type::CircleHasOrNot))
-        return Key::KeyRightDiameter;
-    if (type == int(Type::ColorShapeAreaBlob))
-        return Key::KeyRightColor;
-    // The grey range card's upper handle is GrayHigh.
-    if (type == int(Type::BlobClassification))
-        return Key::KeyRightGrey;
-    if (type >= int(Type::FigureCounter) && type <= int(Type::EdgeCounter))
-        return Key::KeyRightCounter;
-    return std::nullopt;
+    return ToolTypes::record(type).upperThreshold;
 }
 
 QJsonObject applyThreshold(XStruct::ToolData &tool, XEnum::ThresholdKey key, double value)

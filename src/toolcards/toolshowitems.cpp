@@ -2,6 +2,7 @@
 #include "toolcards/toolshowitems.h"
 
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "toolcards/toolcardsresources.h"
 #include "toolcards/toolresourcemanager.h"
 #include "ui_toolshowitems.h"
@@ -291,23 +292,24 @@ void ToolShowItems::buildSingleSlider()
     bool reversed = false;
     int value = m_tool.Similarity;
     m_singleSlider->setRange(0, 100);
-    if (is(type,
-           { Type::PositionCorrection, Type::FigureDetect, Type::FigureHasOrNot, Type::FigureLocate,
-             Type::ColorRecognition })) {
+    // Types without a single threshold show the similarity, not reversed.
+    using Key = XEnum::ThresholdKey;
+    const std::optional<Key> key = ToolTypes::record(type).lowerThreshold;
+    if (key == Key::KeySimilarity) {
         reversed = true;
-    } else if (is(type, { Type::CircleLocate, Type::CircleCorrect })) {
+    } else if (key == Key::KeyEdgeThreshold) {
         m_singleSlider->setRange(1, 255);
         value = m_tool.EdgeThreshold;
-    } else if (is(type, { Type::ShapeFindCircle, Type::ShapeFindLine, Type::LineCorrect })) {
+    } else if (key == Key::KeyScoreThreshold) {
         reversed = true;
         value = m_tool.ScoreThreshold;
-    } else if (type == int(Type::GrayClassification)) {
+    } else if (key == Key::KeyClsThreshold) {
         value = m_tool.ClsThreshold;
-    } else if (type == int(Type::EdgeHasOrNot)) {
+    } else if (key == Key::KeySensitivity) {
         value = m_tool.Sensitivity;
-    } else if (type == int(Type::CharIdentify)) {
+    } else if (key == Key::KeyOcrThreshold) {
         value = m_tool.ocrData.Simimarity;
-    } else if (type == int(Type::MultiClassification)) {
+    } else if (key == Key::KeyMultiClsThreshold) {
         value = m_tool.ConfidenceThreshold;
     }
     m_singleSlider->setReversed(reversed);
@@ -356,10 +358,7 @@ void ToolShowItems::updateResult(const ToolRes &result)
         }
         break;
     default:
-        if (is(m_tool.Type,
-               { Type::FigureLocate, Type::CircleLocate, Type::ShapeFindCircle, Type::ShapeFindLine,
-                 Type::GrayClassification, Type::CircleCorrect, Type::LineCorrect, Type::OffsetCompensation,
-                 Type::EdgeHasOrNot })) {
+        if (ToolTypes::record(m_tool.Type).cardHidesScore) {
             ui->label_runtime->clear();
         } else if (!is(m_tool.Type, { Type::ScanCode, Type::CharIdentify })) {
             showScore(ui->label_runtime, score, result.ok);
