@@ -228,13 +228,9 @@ void ImageRenameWidget::fillToolMenu(QMenu *toolMenu, const ToolItem &tool, QLis
     const QString name = QString::fromStdString(tool.name);
     const QString type = QString::fromStdString(tool.type);
     const OriginalToolOutputField *original = OriginalToolOutputField::instance();
-    OutputItemList attributes;
-    if (type == XEnum::toQString(Tool::ShapeFindLine)) {
-        attributes = tool.mode == 0 ? original->shapeFindLineItems.mid(0, lineListLength)
-                                    : original->shapeFindLineItems.mid(lineListLength);
-    } else {
-        attributes = original->itemsByToolType.value(type);
-    }
+    OutputItemList attributes = original->itemsByToolType.value(type);
+    if (type == XEnum::toQString(Tool::ShapeFindLine))
+        attributes = tool.mode == 0 ? attributes.mid(0, lineListLength) : attributes.mid(lineListLength);
     for (const auto &[display, key] : qAsConst(attributes))
         toolActions.append(addItemAction(toolMenu, display, itemValue(key), display));
 

@@ -2,50 +2,30 @@
 #include "outputmodel/algop.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 #include <QDebug>
 #include <QString>
 
 #include <unordered_map>
+#include <utility>
 
-namespace {
-
-template<class Op> void registerOp(std::unordered_map<std::string, std::shared_ptr<BaseAlgOp>> &map)
-{
-    auto op = std::make_shared<Op>();
-    map.emplace(op->getTypeName(), std::move(op));
-}
-
-} // namespace
+ToolAlgOp::ToolAlgOp(std::string typeName, std::string displayName)
+    : m_typeName(std::move(typeName))
+    , m_displayName(std::move(displayName))
+{ }
 
 std::shared_ptr<BaseAlgOp> getAlgOp(const std::string &typeName)
 {
     static const std::unordered_map<std::string, std::shared_ptr<BaseAlgOp>> g_algPtrMap = [] {
         std::unordered_map<std::string, std::shared_ptr<BaseAlgOp>> map;
-        registerOp<PositionCorrectionAlgOp>(map);
-        registerOp<FigureDetectAlgOp>(map);
-        registerOp<FigureHasOrNotAlgOp>(map);
-        registerOp<FigureCounterAlgOp>(map);
-        registerOp<FigureLocateAlgOp>(map);
-        registerOp<ShapeFindCircleAlgOp>(map);
-        registerOp<ShapeFindLineAlgOp>(map);
-        registerOp<ShapeFindBlobAlgOp>(map);
-        registerOp<GrayClassificationAlgOp>(map);
-        registerOp<BlobClassificationAlgOp>(map);
-        registerOp<CircleCorrectAlgOp>(map);
-        registerOp<LineCorrectAlgOp>(map);
-        registerOp<OffsetCompensationAlgOp>(map);
-        registerOp<EdgeHasOrNotAlgOp>(map);
-        registerOp<BlobHasOrNotAlgOp>(map);
-        registerOp<BlobCounterAlgOp>(map);
-        registerOp<BlobGrayAreaAlgOp>(map);
-        registerOp<WidthDetectionAlgOp>(map);
-        registerOp<EdgeCounterAlgOp>(map);
-        registerOp<CircleHasOrNotAlgOp>(map);
-        registerOp<CharIdentifyAlgOp>(map);
-        registerOp<ScanCodeAlgOp>(map);
-        registerOp<ColorShapAreaBlobAlgOp>(map);
-        registerOp<ColorRecognitionAlgOp>(map);
+        for (const ToolTypes::ToolTypeRecord &record : ToolTypes::allRecords()) {
+            if (!record.outputSourceName)
+                continue;
+            std::string name = XEnum::toQString(record.type).toStdString();
+            auto op = std::make_shared<ToolAlgOp>(name, record.outputSourceName);
+            map.emplace(std::move(name), std::move(op));
+        }
         return map;
     }();
     const auto it = g_algPtrMap.find(typeName);

@@ -23,34 +23,9 @@ public:
     OutputItemList lineEndItems;
     QStringList formatNames; // number forms by stored position
     QStringList separators; // two spaces and the separator character, by stored position
-    OutputItemList shapeFindCircleItems;
-    OutputItemList positionCorrectionItems;
-    OutputItemList shapeFindLineItems;
-    OutputItemList measureToolItems;
     OutputItemList statusToolItems;
-    OutputItemList shapeFindBlobItems;
-    OutputItemList circleCorrectItems;
-    OutputItemList figureLocateItems;
-    OutputItemList blobClassificationItems;
-    OutputItemList lineCorrectItems;
-    OutputItemList grayClassificationItems;
-    OutputItemList offsetCompensationItems;
-    OutputItemList customLogicToolItems;
-    OutputItemList numberSortingToolItems;
-    OutputItemList figureHasOrNotItems;
-    OutputItemList figureDetectItems;
-    OutputItemList figureCounterItems;
     OutputItemList blobCounterItems;
-    OutputItemList blobHasOrNotItems;
-    OutputItemList edgeHasOrNotItems;
-    OutputItemList charIdentifyItems;
-    OutputItemList scanCodeItems;
-    OutputItemList circleHasOrNotItems;
-    OutputItemList widthDetectionItems;
-    OutputItemList blobGrayAreaItems;
-    OutputItemList edgeCounterItems;
-    OutputItemList colorShapeAreaBlobItems;
-    OutputItemList colorRecognitionItems;
+    OutputItemList figureCounterItems;
     // Tool type name -> a copy of that type's list; types without items have no key.
     QMap<QString, OutputItemList> itemsByToolType;
 

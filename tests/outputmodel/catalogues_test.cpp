@@ -83,18 +83,18 @@ TEST(OutputItemCatalogue, offersEachToolTypesItemsInOrder)
     for (const char *type : { "CircleLocate", "AutoParam", "MultiClassification", "None", "scanCode", "" })
         EXPECT_FALSE(field.itemsByToolType.contains(type)) << type;
 
-    EXPECT_EQ(field.itemsByToolType["ShapeFindLine"], field.shapeFindLineItems);
-    EXPECT_EQ(itemNames(field.shapeFindLineItems),
+    EXPECT_EQ(field.itemsByToolType["StatusTool"], field.statusToolItems);
+    EXPECT_EQ(itemNames(field.itemsByToolType["ShapeFindLine"]),
               (QStringList { "StartPointX", "StartPointY", "EndPointX", "EndPointY", "MidPointX", "MidPointY",
                              "AngleDegree", "AngleDegreeOffset", "Status", "ResultNum" }));
-    EXPECT_EQ(itemNames(field.positionCorrectionItems).mid(6),
+    EXPECT_EQ(itemNames(field.itemsByToolType["PositionCorrection"]).mid(6),
               (QStringList { "FixBenchmarkPointX", "FixBenchmarkPointY", "BenchmarkOffsetX", "BenchmarkOffsetY" }));
-    EXPECT_EQ(itemNames(field.figureDetectItems),
+    EXPECT_EQ(itemNames(field.itemsByToolType["FigureDetect"]),
               (QStringList { "Status", "CenterX", "CenterY", "AngleDegree", "OffsetPointX", "OffsetPointY",
                              "AngleDegreeOffset" }));
-    EXPECT_EQ(displayNames(field.colorShapeAreaBlobItems),
+    EXPECT_EQ(displayNames(field.itemsByToolType["ColorShapeAreaBlob"]),
               "运行结果|检测区域中心点X|检测区域中心点Y|检测区域宽度|检测区域高度|检测区域角度|面积|相对面积");
-    EXPECT_EQ(itemNames(field.blobHasOrNotItems).mid(1, 5),
+    EXPECT_EQ(itemNames(field.itemsByToolType["BlobHasOrNot"]).mid(1, 5),
               (QStringList { "BlobBoundingBoxCenterX", "BlobBoundingBoxCenterY", "BlobBoundingWidth",
                              "BlobBoundingBoxHeight", "Area" }));
 }

@@ -44,8 +44,6 @@ TEST(AlgOpRegistry, registersTheTwentyFourOutputSourceTypes)
         EXPECT_EQ(op->getDisplayName(), display);
         EXPECT_EQ(getAlgOp(type), op);
     }
-    EXPECT_NE(std::dynamic_pointer_cast<ColorShapAreaBlobAlgOp>(getAlgOp("ColorShapeAreaBlob")), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<ScanCodeAlgOp>(getAlgOp("ScanCode")), nullptr);
 }
 
 TEST(AlgOpRegistry, anyOtherNameFindsNothingAndListsTheKeys)
