@@ -8,6 +8,7 @@
 #include "core/utils_json.h"
 #include "core/utils_text.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "workspace/deviceworkspace.h"
 
 #include <QJsonArray>
@@ -269,8 +270,7 @@ QVector<CustRequestHandler::FetchJob> CustRequestHandler::collectFetchJobs()
             }
             for (const XStruct::ToolData &tool : element.ToolDataList) {
                 QLOG_DEBUG() << "tool.corrMaskPath" << tool.CorrMaskPath;
-                if (tool.Type >= int(XEnum::ToolType::PositionCorrection)
-                    && tool.Type <= int(XEnum::ToolType::FigureLocate) && !tool.CorrMaskPath.isEmpty()) {
+                if (ToolTypes::record(tool.Type).hasCorrectionMask && !tool.CorrMaskPath.isEmpty()) {
                     jobs.append({ FetchKind::CorrectionMask, project.Uuid, templ.Uuid, e, tool.Uuid, tool.CorrMaskPath,
                                   tool.CorrMaskMd5 });
                 }

@@ -3,6 +3,7 @@
 
 #include "core/logger.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "tooledit/formtemplateitem.h"
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/templatestepresources.h"
@@ -402,7 +403,7 @@ void TemplateSettingPage::openTool(int toolType)
     }
     if (!hasTemplate())
         return;
-    m_workspace->stopRun(toolType != int(XEnum::ToolType::PositionCorrection));
+    m_workspace->stopRun(!ToolTypes::record(toolType).keepsRunWhenOpened);
     if (!m_imagePage || !m_imagePage->hasImageView())
         return;
     m_imagePage->setResultShowStatus(false);
@@ -432,9 +433,7 @@ void TemplateSettingPage::openTool(int toolType)
         m_imagePage->setResultShowStatus(true);
         return;
     }
-    if (autoLoc
-        && (toolType == int(XEnum::ToolType::GrayClassification)
-            || toolType == int(XEnum::ToolType::BlobClassification))) {
+    if (autoLoc && ToolTypes::record(toolType).autoLocClassifier) {
         QLOG_DEBUG() << "has_classify_tool:" << hasClassifyTool;
         if (!hasLocateTool) {
             DrvMessageBox::showMessage(m_workspace->messageParent(), tr("添加检测分类工具前必须添加目标定位工具"), 0,

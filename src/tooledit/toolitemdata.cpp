@@ -2,6 +2,7 @@
 #include "tooledit/toolitemdata.h"
 
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum_tools.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
@@ -29,6 +30,42 @@ template<typename Slider> void styleSlider(Slider *slider)
     slider->setSingleStep(1);
     slider->setBarHeight(5);
     slider->setFixedHeight(50);
+}
+
+// The record field a tool's single slider adjusts, with the slider's range and direction; no field when its type's
+// control is a range or none.
+struct SingleThreshold
+{
+    qint32 *field = nullptr;
+    int minimum = 0;
+    int maximum = 100;
+    bool reversed = false;
+};
+
+SingleThreshold singleThreshold(XStruct::ToolData &tool)
+{
+    using Key = XEnum::ThresholdKey;
+    const std::optional<Key> key = ToolTypes::record(tool.Type).lowerThreshold;
+    if (!key)
+        return {};
+    switch (*key) {
+    case Key::KeySimilarity:
+        return { &tool.Similarity, 0, 100, true };
+    case Key::KeyEdgeThreshold:
+        return { &tool.EdgeThreshold, 1, 255, false };
+    case Key::KeyScoreThreshold:
+        return { &tool.ScoreThreshold, 0, 100, true };
+    case Key::KeyClsThreshold:
+        return { &tool.ClsThreshold, 0, 100, false };
+    case Key::KeySensitivity:
+        return { &tool.Sensitivity, 0, 100, false };
+    case Key::KeyOcrThreshold:
+        return { &tool.ocrData.Simimarity, 0, 100, false };
+    case Key::KeyMultiClsThreshold:
+        return { &tool.ConfidenceThreshold, 0, 100, false };
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -71,7 +108,7 @@ ToolItemData::ToolItemData(std::shared_ptr<ConfigData> config, const XStruct::To
     top->addWidget(copy);
     top->addWidget(edit);
     top->addWidget(remove);
-    copy->setVisible(!hideCopy && m_tool.Type != int(XEnum::ToolType::ScanCode));
+    copy->setVisible(!hideCopy && ToolTypes::record(m_tool.Type).rowHasCopyButton);
     edit->setVisible(!hideEdit);
     remove->setVisible(!hideDelete);
     connect(copy, &QPushButton::clicked, this, [this] { Q_EMIT signalCopyItem(this); });
@@ -94,35 +131,12 @@ QPushButton *ToolItemData::makeButton(const QString &name, const QString &icon)
 void ToolItemData::buildControl()
 {
     using T = XEnum::ToolType;
+    const SingleThreshold single = singleThreshold(m_tool);
+    if (single.field) {
+        addSingleSlider(single.minimum, single.maximum, *single.field, single.reversed);
+        return;
+    }
     switch (T(m_tool.Type)) {
-    case T::PositionCorrection:
-    case T::FigureDetect:
-    case T::FigureHasOrNot:
-    case T::FigureLocate:
-    case T::ColorRecognition:
-        addSingleSlider(0, 100, m_tool.Similarity, true);
-        break;
-    case T::CircleLocate:
-    case T::CircleCorrect:
-        addSingleSlider(1, 255, m_tool.EdgeThreshold, false);
-        break;
-    case T::ShapeFindCircle:
-    case T::ShapeFindLine:
-    case T::LineCorrect:
-        addSingleSlider(0, 100, m_tool.ScoreThreshold, true);
-        break;
-    case T::GrayClassification:
-        addSingleSlider(0, 100, m_tool.ClsThreshold, false);
-        break;
-    case T::EdgeHasOrNot:
-        addSingleSlider(0, 100, m_tool.Sensitivity, false);
-        break;
-    case T::CharIdentify:
-        addSingleSlider(0, 100, m_tool.ocrData.Simimarity, false);
-        break;
-    case T::MultiClassification:
-        addSingleSlider(0, 100, m_tool.ConfidenceThreshold, false);
-        break;
     case T::ShapeFindBlob:
     case T::BlobCounter:
         addRangeSlider(100, m_tool.TargetNumLow, m_tool.TargetNumHigh, RangeSignals::DoubleSlider);
@@ -226,39 +240,8 @@ void ToolItemData::addEditors(int minimum, int maximum, int low, int high)
 
 void ToolItemData::writeSliderValue(XStruct::ToolData &tool, int value)
 {
-    using T = XEnum::ToolType;
-    switch (T(tool.Type)) {
-    case T::ShapeFindCircle:
-    case T::ShapeFindLine:
-    case T::LineCorrect:
-        tool.ScoreThreshold = value;
-        break;
-    case T::CircleLocate:
-    case T::CircleCorrect:
-        tool.EdgeThreshold = value;
-        break;
-    case T::GrayClassification:
-        tool.ClsThreshold = value;
-        break;
-    case T::PositionCorrection:
-    case T::FigureDetect:
-    case T::FigureHasOrNot:
-    case T::FigureLocate:
-    case T::ColorRecognition:
-        tool.Similarity = value;
-        break;
-    case T::EdgeHasOrNot:
-        tool.Sensitivity = value;
-        break;
-    case T::CharIdentify:
-        tool.ocrData.Simimarity = value;
-        break;
-    case T::MultiClassification:
-        tool.ConfidenceThreshold = value;
-        break;
-    default:
-        break;
-    }
+    if (const SingleThreshold single = singleThreshold(tool); single.field)
+        *single.field = value;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/utils_image.h"
 #include "core/utils_text.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 #include "tooledit/toolpageofflinecycle.h"
 #include "widgets/drvmessagebox.h"
@@ -56,7 +57,7 @@ QJsonObject ToolWidget::getPositionCorrectConfig(const std::shared_ptr<ConfigDat
         if (templ.ElementList.isEmpty())
             continue;
         for (const XStruct::ToolData &tool : templ.ElementList.first().ToolDataList) {
-            if (tool.Type != int(XEnum::ToolType::PositionCorrection))
+            if (!ToolTypes::record(tool.Type).correctsPosition)
                 continue;
             project.CurrentTemplateId = templ.Uuid;
             const XStruct::ToolData found = tool;

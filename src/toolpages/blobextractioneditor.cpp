@@ -743,8 +743,9 @@ void BlobExtractionEditor::reset()
 
 XStruct::RoiData defaultBlobRoi(QSize picture, int roiType, const QString &algType, int radius, double angle)
 {
-    XStruct::RoiData roi = roiType == int(XEnum::RoiShape::Circle) ? centredCircleRoi(picture, algType, radius)
-                                                                   : centredEdgeRoi(picture, angle);
+    XStruct::RoiData roi = roiType == int(XEnum::RoiShape::Circle)
+        ? centredCircleRoi(picture, algType, radius)
+        : centredEdgeRoi(picture, angle, XEnum::ToolType::None);
     roi.algType = algType;
     return roi;
 }

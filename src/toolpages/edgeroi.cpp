@@ -1,6 +1,7 @@
 // The default tool ROI of the edge, width and line pages.
 #include "toolpages/edgeroi.h"
 
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 
 XStruct::RoiData centredQuarterRoi(QSize picture, double angle, const QString &algType)
@@ -18,7 +19,8 @@ XStruct::RoiData centredQuarterRoi(QSize picture, double angle, const QString &a
     return roi;
 }
 
-XStruct::RoiData centredEdgeRoi(QSize picture, double angle)
+XStruct::RoiData centredEdgeRoi(QSize picture, double angle, int toolType)
 {
-    return centredQuarterRoi(picture, angle, XEnum::toQString(XEnum::ToolType::EdgeHasOrNot));
+    const ToolTypes::ToolTypeRecord &record = ToolTypes::record(toolType);
+    return centredQuarterRoi(picture, angle, XEnum::toQString(record.defaultRoiTag.value_or(record.type)));
 }

@@ -10,6 +10,6 @@
 // algType, drawn as a stored tool's ROI.
 XStruct::RoiData centredQuarterRoi(QSize picture, double angle, const QString &algType);
 
-// centredQuarterRoi tagged for the edge presence tool, whose rectangles the ROI factory draws with edge lines (stored
-// projects carry the tag).
-XStruct::RoiData centredEdgeRoi(QSize picture, double angle);
+// centredQuarterRoi tagged with the default ROI tag of the tool type (an XEnum::ToolType value): for the edge and
+// width tools the edge presence tool's, whose rectangles the ROI factory draws with edge lines.
+XStruct::RoiData centredEdgeRoi(QSize picture, double angle, int toolType);

@@ -92,7 +92,7 @@ bool EdgeToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)
 {
     Q_UNUSED(roiType)
     QLOG_DEBUG() << metaObject()->className() << "::getDefaultToolRoi";
-    out = centredEdgeRoi(imagePage() ? imagePage()->imageSize() : QSize(), default_roi_angle);
+    out = centredEdgeRoi(imagePage() ? imagePage()->imageSize() : QSize(), default_roi_angle, tool_type);
     return true;
 }
 
