@@ -47,7 +47,7 @@ const QVector<OutputItemText> &patternItems()
     return items;
 }
 
-const QVector<OutputItemText> &areasItems()
+const QVector<OutputItemText> &areaItems()
 {
     static const QVector<OutputItemText> items {
         { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "面积"), Item::Area },
@@ -147,6 +147,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.overlay = OverlayFamily::Patterns;
         r.hasCorrectionMask = true;
         r.needsPattern = true;
+        r.rowRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::FigureLocate);
@@ -257,6 +258,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.upperThreshold = Key::KeyTargetNumHigh;
         r.result = ResultFamily::Blobs;
         r.needsPattern = true;
+        r.rowRange = RowRange::TargetCount;
     }
     {
         ToolTypeRecord &r = add(Type::MeasureTool);
@@ -266,6 +268,7 @@ std::vector<ToolTypeRecord> buildRecords()
                                           Item::MeasureDistance } };
         r.upperThreshold = Key::KeyRightCounter;
         r.result = ResultFamily::Measure;
+        r.rowRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::StatusTool);
@@ -274,6 +277,7 @@ std::vector<ToolTypeRecord> buildRecords()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "个数"),
                                           Item::ResultNum } };
         r.upperThreshold = Key::KeyRightCounter;
+        r.rowRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::GrayClassification);
@@ -303,6 +307,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Blobs;
         r.autoLocClassifier = true;
         r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
+        r.rowRange = RowRange::Grey;
     }
     {
         ToolTypeRecord &r = add(Type::CircleCorrect);
@@ -352,11 +357,13 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Correction;
         r.cardHidesScore = true;
         r.needsPattern = true;
+        r.rowRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::AutoParam);
         r.earlierTypes = { Old::AutoParam };
         r.upperThreshold = Key::KeyRightCounter;
+        r.rowRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::EdgeHasOrNot);
@@ -410,6 +417,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.upperThreshold = Key::KeyAreaHigh;
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::LargestBlob;
+        r.rowRange = RowRange::Area;
     }
     {
         ToolTypeRecord &r = add(Type::BlobCounter);
@@ -426,13 +434,14 @@ std::vector<ToolTypeRecord> buildRecords()
         r.lowerThreshold = Key::KeyTargetNumLow;
         r.upperThreshold = Key::KeyTargetNumHigh;
         r.result = ResultFamily::Blobs;
+        r.rowRange = RowRange::TargetCount;
     }
     {
         ToolTypeRecord &r = add(Type::BlobGrayArea);
         r.shownName = QT_TRANSLATE_NOOP("ConfigData", "灰度面积");
         r.outputSourceName = "灰度面积";
         r.outputConditions = true;
-        r.outputItems = resultItems() + detectAreaItems() + areasItems();
+        r.outputItems = resultItems() + detectAreaItems() + areaItems();
         r.earlierTypes = { Old::ShapeAreaBlob };
         r.card
             = card(QT_TRANSLATE_NOOP("ToolResourceManager", "灰度面积"), "gray_area.png", "gray_area_frame.png",
@@ -441,6 +450,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.upperThreshold = Key::KeyAreaHigh;
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::AreaBox;
+        r.rowRange = RowRange::AreaOrAbsolute;
     }
     {
         ToolTypeRecord &r = add(Type::WidthDetection);
@@ -459,6 +469,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::Widths;
         r.defaultRoiTag = Type::EdgeHasOrNot;
+        r.rowRange = RowRange::Width;
     }
     {
         ToolTypeRecord &r = add(Type::EdgeCounter);
@@ -478,6 +489,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.overlay = OverlayFamily::Edges;
         r.roiArrows = RoiArrows::Always;
         r.defaultRoiTag = Type::EdgeHasOrNot;
+        r.rowRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::CircleHasOrNot);
@@ -498,6 +510,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.upperThreshold = Key::KeyRightDiameter;
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::Circles;
+        r.rowRange = RowRange::Diameter;
     }
     {
         ToolTypeRecord &r = add(Type::CharIdentify);
@@ -563,7 +576,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.shownName = QT_TRANSLATE_NOOP("ConfigData", "颜色面积");
         r.outputSourceName = "颜色面积";
         r.outputConditions = true;
-        r.outputItems = resultItems() + detectAreaItems() + areasItems();
+        r.outputItems = resultItems() + detectAreaItems() + areaItems();
         r.earlierTypes = { Old::ColorShapeAreaBlob };
         r.card
             = card(QT_TRANSLATE_NOOP("ToolResourceManager", "颜色面积"), "icon_color_find_blob_new.png",
@@ -573,6 +586,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.upperThreshold = Key::KeyRightColor;
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::AreaBox;
+        r.rowRange = RowRange::AreaOrAbsolute;
     }
     {
         ToolTypeRecord &r = add(Type::ColorRecognition);

@@ -56,6 +56,18 @@ enum class ResultFamily {
 // The figure a presence, counting or width result is drawn with, in the editing and the monitor view.
 enum class OverlayFamily { None, Patterns, Circles, LargestBlob, AreaBox, Widths, Edges };
 
+// The range a tool list row adjusts, and the record fields it writes.
+enum class RowRange {
+    None, // a single threshold or nothing
+    Counter, // CounterConditionLeft and Right, up to CounterSearchMax
+    Width, // WidthThresholdLeft and Right
+    Diameter, // RadiusThresholdLow and High
+    TargetCount, // TargetNumLow and High
+    Grey, // GrayLow and GrayHigh
+    Area, // AreaLow and AreaHigh in number editors
+    AreaOrAbsolute, // AreaLow and AreaHigh on the main image, else AbsAreaLow and AbsAreaHigh in number editors
+};
+
 // Which of a type's rectangles show the direction of their edges.
 enum class RoiArrows { None, Always, ExceptReadResults };
 
@@ -99,6 +111,7 @@ struct ToolTypeRecord
     RoiArrows roiArrows = RoiArrows::None;
     // The tool kind a new default rectangle of this type is tagged with (stored projects carry the tag); none: its own.
     std::optional<XEnum::ToolType> defaultRoiTag;
+    RowRange rowRange = RowRange::None;
     // The card clears its measured value instead of showing the score.
     bool cardHidesScore = false;
     // The tool list's row offers a copy button.

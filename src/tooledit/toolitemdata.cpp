@@ -130,40 +130,33 @@ QPushButton *ToolItemData::makeButton(const QString &name, const QString &icon)
 
 void ToolItemData::buildControl()
 {
-    using T = XEnum::ToolType;
     const SingleThreshold single = singleThreshold(m_tool);
     if (single.field) {
         addSingleSlider(single.minimum, single.maximum, *single.field, single.reversed);
         return;
     }
-    switch (T(m_tool.Type)) {
-    case T::ShapeFindBlob:
-    case T::BlobCounter:
+    using Range = ToolTypes::RowRange;
+    switch (ToolTypes::record(m_tool.Type).rowRange) {
+    case Range::TargetCount:
         addRangeSlider(100, m_tool.TargetNumLow, m_tool.TargetNumHigh, RangeSignals::DoubleSlider);
         break;
-    case T::BlobClassification:
+    case Range::Grey:
         addRangeSlider(m_tool.spareSearchMax, m_tool.GrayLow, m_tool.GrayHigh, RangeSignals::DoubleSlider);
         break;
-    case T::WidthDetection:
+    case Range::Width:
         addRangeSlider(200, m_tool.WidthThresholdLeft, m_tool.WidthThresholdRight, RangeSignals::Counter);
         break;
-    case T::CircleHasOrNot:
+    case Range::Diameter:
         addRangeSlider(200, m_tool.RadiusThresholdLow, m_tool.RadiusThresholdHigh, RangeSignals::Counter);
         break;
-    case T::FigureCounter:
-    case T::MeasureTool:
-    case T::StatusTool:
-    case T::OffsetCompensation:
-    case T::AutoParam:
-    case T::EdgeCounter:
+    case Range::Counter:
         addRangeSlider(m_tool.CounterSearchMax, m_tool.CounterConditionLeft, m_tool.CounterConditionRight,
                        RangeSignals::Counter);
         break;
-    case T::BlobHasOrNot:
+    case Range::Area:
         addEditors(9, 10000000, m_tool.AreaLow, m_tool.AreaHigh);
         break;
-    case T::BlobGrayArea:
-    case T::ColorShapeAreaBlob:
+    case Range::AreaOrAbsolute:
         if (m_tool.UseMainImage) {
             addRangeSlider(200, m_tool.AreaLow, m_tool.AreaHigh, RangeSignals::DoubleSlider);
         } else {
@@ -173,7 +166,7 @@ void ToolItemData::buildControl()
                        m_tool.AbsAreaHigh);
         }
         break;
-    default:
+    case Range::None:
         break; // code reading, logic tools and unknown types have no threshold here
     }
 }
@@ -251,18 +244,13 @@ using RangeFields = std::pair<qint32 *, qint32 *>;
 
 RangeFields counterFields(XStruct::ToolData &tool)
 {
-    using T = XEnum::ToolType;
-    switch (T(tool.Type)) {
-    case T::FigureCounter:
-    case T::MeasureTool:
-    case T::StatusTool:
-    case T::OffsetCompensation:
-    case T::AutoParam:
-    case T::EdgeCounter:
+    using Range = ToolTypes::RowRange;
+    switch (ToolTypes::record(tool.Type).rowRange) {
+    case Range::Counter:
         return { &tool.CounterConditionLeft, &tool.CounterConditionRight };
-    case T::WidthDetection:
+    case Range::Width:
         return { &tool.WidthThresholdLeft, &tool.WidthThresholdRight };
-    case T::CircleHasOrNot:
+    case Range::Diameter:
         return { &tool.RadiusThresholdLow, &tool.RadiusThresholdHigh };
     default:
         return { nullptr, nullptr };
@@ -271,18 +259,16 @@ RangeFields counterFields(XStruct::ToolData &tool)
 
 RangeFields rangeFields(XStruct::ToolData &tool)
 {
-    using T = XEnum::ToolType;
-    switch (T(tool.Type)) {
-    case T::ShapeFindBlob:
-    case T::BlobCounter:
+    using Range = ToolTypes::RowRange;
+    switch (ToolTypes::record(tool.Type).rowRange) {
+    case Range::TargetCount:
         return { &tool.TargetNumLow, &tool.TargetNumHigh };
-    case T::BlobHasOrNot:
+    case Range::Area:
         return { &tool.AreaLow, &tool.AreaHigh };
-    case T::BlobGrayArea:
-    case T::ColorShapeAreaBlob:
+    case Range::AreaOrAbsolute:
         return tool.UseMainImage ? RangeFields { &tool.AreaLow, &tool.AreaHigh }
                                  : RangeFields { &tool.AbsAreaLow, &tool.AbsAreaHigh };
-    case T::BlobClassification:
+    case Range::Grey:
         return { &tool.GrayLow, &tool.GrayHigh };
     default:
         return { nullptr, nullptr };
