@@ -14,18 +14,28 @@ constexpr int MaxProjectEntries = 201;
 constexpr int MaxToolsPerProject = 256;
 // The same bound, raised to the tool page's own limit where the settings file lets a user add more tools.
 int maxToolsPerProject();
-// Templates of one project; each is made with one element.
+// Templates of one project; each is made with one element. The template step makes one template per project, so
+// these bounds are only for records from elsewhere.
+constexpr int TemplatesTheStepMakes = 1;
 constexpr int MaxTemplatesPerProject = 256;
 constexpr int MaxElementsPerTemplate = 16;
-// ROIs of one tool: its search, tool and exclude regions, and its character boxes (20 for each of a few lines).
-constexpr int MaxRoisPerTool = 256;
+static_assert(TemplatesTheStepMakes <= MaxTemplatesPerProject && 1 <= MaxElementsPerTemplate);
 // Vertices of a polygon ROI: the most the image view lets a user click while drawing one.
 constexpr int MaxPolygonPoints = 100;
 
 // Character identification: one judgement per read line, and a tool reads one to five lines.
-constexpr int MaxOcrJudgmentLines = 5;
-// Character boxes: at most 20 per read line, five lines.
-constexpr int MaxOcrCharacterBoxes = 100;
+constexpr int MaxOcrReadLines = 5;
+constexpr int MaxOcrJudgmentLines = MaxOcrReadLines;
+// Character boxes: the image page's add button stops at 20 per read line. The sample regions of a multi-class tool
+// travel in the same list, and the same button stops at as many.
+constexpr int OcrBoxesPerLine = 20;
+constexpr int MaxOcrCharacterBoxes = OcrBoxesPerLine * MaxOcrReadLines;
+constexpr int MaxMultiClassRegions = MaxOcrCharacterBoxes;
+// ROIs of one tool: one search, one tool and one exclude region (drawing one replaces the last of its kind), and the
+// character boxes or the sample regions.
+constexpr int RegionKindsOfATool = 3;
+constexpr int MaxRoisPerTool = 256;
+static_assert(RegionKindsOfATool + MaxOcrCharacterBoxes <= MaxRoisPerTool);
 // Files of the sample library (ours): above the 248 character labels of up to 4 samples each that the sample
 // dialog asks for, since the page itself does not hold a label to four.
 constexpr int MaxOcrSampleFiles = 1024;

@@ -235,6 +235,10 @@ private:
     void connectView();
     void connectStrip();
 
+    // The image page's "+" stays enabled while the view holds fewer than limit items of the kind it adds.
+    void limitAddButton(int count, int limit, const QString &refusal);
+    void refreshMultiClsAdd();
+
     // Zoom
     void selectRateEntry(double scale);
     void placeOverlays();

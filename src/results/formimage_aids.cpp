@@ -8,6 +8,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "model/listlimits.h"
 #include "model/xenum.h"
 #include "results/codedatatablewidget.h"
 #include "results/imagepageaids.h"
@@ -37,8 +38,7 @@ void FormImage::connectView()
     m_results->connectView();
     connect(view, &RoiGraphicsView::signalOcrItemCountChanged, this, [this](int count) {
         const int limit = m_aids->ocrItemLimit();
-        ui->pushButton_add->setEnabled(count < limit);
-        ui->pushButton_add->setToolTip(count < limit ? QString() : tr("最多编辑%1个字符").arg(limit));
+        limitAddButton(count, limit, tr("最多编辑%1个字符").arg(limit));
     });
     connect(view, &RoiGraphicsView::signalOcrSelectedItemChanged, this,
             [this](int count) { ui->pushButton_delete->setVisible(count > 0); });
@@ -63,8 +63,15 @@ void FormImage::slotIsSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable)
 {
     m_view->setSelectableOcr(roiIsSelectable, ocrIsSelectable);
     ui->pushButton_add->setVisible(ocrIsSelectable);
-    if (!ocrIsSelectable)
+    if (!ocrIsSelectable) {
         ui->pushButton_delete->hide();
+        return;
+    }
+    // The button is shared with the multi-class regions, which may have left it at their own limit.
+    QVector<XStruct::RoiData> boxes;
+    m_view->getOcrRoiDataList(boxes);
+    const int limit = m_aids->ocrItemLimit();
+    limitAddButton(boxes.size(), limit, tr("最多编辑%1个字符").arg(limit));
 }
 
 void FormImage::slotIsSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiIsSelectable)
@@ -73,6 +80,20 @@ void FormImage::slotIsSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiI
     ui->pushButton_add->setVisible(multiClsRoiIsSelectable);
     if (!multiClsRoiIsSelectable)
         ui->pushButton_delete->hide();
+    else
+        refreshMultiClsAdd();
+}
+
+void FormImage::limitAddButton(int count, int limit, const QString &refusal)
+{
+    ui->pushButton_add->setEnabled(count < limit);
+    ui->pushButton_add->setToolTip(count < limit ? QString() : refusal);
+}
+
+void FormImage::refreshMultiClsAdd()
+{
+    limitAddButton(int(m_view->multiClsRoiItems().size()), XStruct::MaxMultiClassRegions,
+                   tr("最多编辑%1个区域").arg(XStruct::MaxMultiClassRegions));
 }
 
 void FormImage::slotIsMovableOcr(bool b)
@@ -95,6 +116,8 @@ void FormImage::slotOcrLinesChanged(int ocrLines)
 void FormImage::on_pushButton_add_clicked()
 {
     const int toolType = m_config->viewToolType();
+    if (toolType == MultiClassification && m_view->multiClsRoiItems().size() >= XStruct::MaxMultiClassRegions)
+        return;
     XStruct::RoiData record;
     record.algType = XEnum::findName(XEnum::ToolType(toolType)).value_or(QString());
     record.isSearchArea = false;
@@ -114,10 +137,12 @@ void FormImage::on_pushButton_add_clicked()
     record.shapeParams[4] = 0;
     m_view->setRoiInformation(record);
     m_view->setSceneFlag(true);
-    if (toolType == CharIdentify)
+    if (toolType == CharIdentify) {
         Q_EMIT signalOcrCountChanged();
-    else if (toolType == MultiClassification)
+    } else if (toolType == MultiClassification) {
+        refreshMultiClsAdd();
         Q_EMIT signalMultiClsCountChanged();
+    }
 }
 
 void FormImage::on_pushButton_delete_clicked()
@@ -128,6 +153,7 @@ void FormImage::on_pushButton_delete_clicked()
         Q_EMIT signalOcrCountChanged();
     } else if (toolType == MultiClassification) {
         m_view->deleteSelectedMultiClsRoi();
+        refreshMultiClsAdd();
         Q_EMIT signalMultiClsCountChanged();
     }
 }

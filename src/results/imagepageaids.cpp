@@ -5,15 +5,12 @@
 #include "imageview/formgrayhistogram.h"
 #include "imageview/iteminfo.h"
 #include "imageview/roigraphicsview.h"
+#include "model/listlimits.h"
 #include "results/roihistogram.h"
 
 #include <QElapsedTimer>
 
-namespace {
-
-constexpr int OcrItemsPerLine = 20;
-
-} // namespace
+#include <algorithm>
 
 ImagePageAids::ImagePageAids(QWidget &page, RoiGraphicsView &view)
     : m_view(view)
@@ -73,5 +70,6 @@ void ImagePageAids::refreshGrayHistogram()
 
 int ImagePageAids::ocrItemLimit() const
 {
-    return m_ocrLines * OcrItemsPerLine;
+    // A record may name more lines than the page offers; the boxes stay within what is read back.
+    return std::clamp(m_ocrLines, 1, XStruct::MaxOcrReadLines) * XStruct::OcrBoxesPerLine;
 }

@@ -1,6 +1,10 @@
-// Editing aids of the image page: the region histogram, the OCR item limit, the colour swatches and unlocking.
+// Editing aids of the image page: the region histogram, the OCR and multi-class item limits, the colour swatches and
+// unlocking.
 #include "pagefixture.h"
 
+#include "model/listlimits.h"
+#include "model/ocrdata_json.h"
+#include "model/roidata_json.h"
 #include "results/roihistogram.h"
 
 #include <QLineEdit>
@@ -149,4 +153,60 @@ TEST_F(AidsTest, unlockingNeedsTheSensorPassword)
     lock->click();
     EXPECT_FALSE(lock->isChecked());
     EXPECT_EQ(lock->toolTip(), QStringLiteral("锁定"));
+}
+
+// The image page's "+" adds character boxes for a character-reading tool and sample regions for a multi-class tool.
+// It stops where the record's readers stop, so that every item it made is read back from the saved record.
+TEST_F(AidsTest, theAddButtonStopsEachKindOfItemWhereTheSavedRecordIsStillReadBackWhole)
+{
+    const struct
+    {
+        const char *what;
+        XEnum::ToolType tool;
+        int limit;
+        QString refusal;
+    } cases[] = {
+        { "character boxes of five read lines", XEnum::ToolType::CharIdentify, XStruct::MaxOcrCharacterBoxes,
+          QStringLiteral("最多编辑%1个字符").arg(XStruct::MaxOcrCharacterBoxes) },
+        { "sample regions of a multi-class tool", XEnum::ToolType::MultiClassification, XStruct::MaxMultiClassRegions,
+          QStringLiteral("最多编辑%1个区域").arg(XStruct::MaxMultiClassRegions) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        makePage();
+        auto *add = child<QPushButton>("pushButton_add");
+        config->setViewToolType(int(c.tool));
+        const bool ocr = c.tool == XEnum::ToolType::CharIdentify;
+        if (ocr) {
+            page->slotOcrLinesChanged(XStruct::MaxOcrReadLines);
+            page->slotIsSelectableOcr(true, true);
+        } else {
+            page->slotIsSelectableMultiCls(true, true);
+        }
+        ASSERT_TRUE(add->isVisible());
+        for (int guard = 0; add->isEnabled() && guard <= c.limit; ++guard)
+            add->click();
+        add->click();
+        EXPECT_FALSE(add->isEnabled());
+        EXPECT_EQ(add->toolTip(), c.refusal);
+
+        XStruct::RoiDataList items;
+        page->view()->getRoiDataList(items);
+        ASSERT_EQ(items.size(), c.limit);
+        XStruct::OcrData ocrData;
+        ocrData.JudgmentParamList.resize(XStruct::MaxOcrReadLines);
+        ocrData.TempleateInfoList.resize(items.size());
+        bool changed = false;
+        EXPECT_EQ(XStruct::roiDataListFromJson(XStruct::roiDataListToJson(items), changed).size(), c.limit);
+        const XStruct::OcrData read = XStruct::ocrDataFromJson(XStruct::ocrDataToJson(ocrData), changed);
+        EXPECT_EQ(read.TempleateInfoList.size(), c.limit);
+        EXPECT_EQ(read.JudgmentParamList.size(), XStruct::MaxOcrReadLines);
+
+        // A record that names more read lines than the page offers gets no more boxes than are read back.
+        if (ocr) {
+            page->slotOcrLinesChanged(XStruct::MaxOcrReadLines + 4);
+            page->slotIsSelectableOcr(true, true);
+            EXPECT_FALSE(add->isEnabled());
+        }
+    }
 }

@@ -125,6 +125,10 @@
         <translation>At most %1 characters can be edited</translation>
     </message>
     <message>
+        <source>最多编辑%1个区域</source>
+        <translation>At most %1 regions can be edited</translation>
+    </message>
+    <message>
         <source>锁定</source>
         <translation>Lock</translation>
     </message>

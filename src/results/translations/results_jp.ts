@@ -125,6 +125,10 @@
         <translation>編集できる文字は最大%1個です</translation>
     </message>
     <message>
+        <source>最多编辑%1个区域</source>
+        <translation>編集できる領域は最大%1個です</translation>
+    </message>
+    <message>
         <source>锁定</source>
         <translation>ロック</translation>
     </message>
