@@ -47,6 +47,12 @@ QString compatibleType(const QString &model, const QString &deviceType)
     return deviceType;
 }
 
+// Every heartbeat is a first one; reports do not count as signs of life.
+UpgradeLinkWatch::Rules linkRules(const FirmUpgrageBox::Timing &timing)
+{
+    return { timing.graceTicks, timing.missLimit, false, false };
+}
+
 } // namespace
 
 void FirmUpgrageBox::setTiming(const Timing &timing)
@@ -66,6 +72,7 @@ FirmUpgrageBox::FirmUpgrageBox(QString ip, QStringList info, QWidget *parent)
     , ui(new Ui::FirmUpgrageBox)
     , m_timing(timing())
     , m_ip(std::move(ip))
+    , m_linkWatch(linkRules(m_timing))
 {
     ui->setupUi(this);
     setWindowTitle(ui->label_title->text());
@@ -223,10 +230,9 @@ void FirmUpgrageBox::startUpgrade(const QString &path)
     Q_EMIT signalUpgradingState(m_ip);
     ui->progress_text->setText(tr("正在连接设备..."));
     m_progressCounter = 0;
-    m_missedHeartbeats = 0;
+    m_linkWatch = UpgradeLinkWatch(linkRules(m_timing));
     m_finished = false;
     m_disconnected = false;
-    m_firstHeartbeatHandled = false;
     ui->progressBar->setValue(0);
     if (checkSpace())
         connectUpgradeLink();

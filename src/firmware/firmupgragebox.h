@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/importlimits.h"
+#include "firmware/upgradelinkwatch.h"
 #include "widgets/qframelessdialog.h"
 
 #include <QJsonObject>
@@ -101,9 +102,7 @@ private:
     QTimer *m_watchTimer = nullptr;
     QStringList m_localAddresses;
     int m_progressCounter = 0;
-    int m_missedHeartbeats = 0;
-    int m_graceTicks = 0;
     bool m_finished = false;
     bool m_disconnected = false;
-    bool m_firstHeartbeatHandled = false;
+    UpgradeLinkWatch m_linkWatch;
 };

@@ -2,10 +2,8 @@
 // watch and the progress.
 #include "firmware/firmupgragebox.h"
 
-#include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "core/logger.h"
-#include "firmware/upgradelinkmessage.h"
 #include "firmware/upgradeprechecks.h"
 #include "firmware/upgradestatustext.h"
 #include "model/sharedconstants.h"
@@ -64,12 +62,10 @@ void FirmUpgrageBox::connectNextAddress()
 
 void FirmUpgrageBox::onLinkMessage(const QJsonObject &message)
 {
-    const UpgradeLinkMessage read = readUpgradeLinkMessage(message);
-    switch (read.kind) {
-    case UpgradeLinkMessage::ConnectRefused:
+    const UpgradeLinkWatch::Step step = m_linkWatch.read(message);
+    if (step.connectRefused)
         connectNextAddress();
-        break;
-    case UpgradeLinkMessage::Connected:
+    if (step.linkUp) {
         m_watchTimer->start();
         if (!m_progressTimer) {
             m_progressTimer = new QTimer;
@@ -77,22 +73,11 @@ void FirmUpgrageBox::onLinkMessage(const QJsonObject &message)
         }
         m_progressTimer->start(m_timing.progressIntervalMs);
         Q_EMIT signalStatusChanged(0, QString(), 0);
-        break;
-    case UpgradeLinkMessage::Report:
-        m_graceTicks = read.endCode == 0 && read.subCode == 13 ? m_timing.graceTicks : 0;
-        if (!read.text.isEmpty())
-            Q_EMIT signalStatusChanged(read.endCode, read.text, read.subCode);
-        break;
-    case UpgradeLinkMessage::Heartbeat:
-        m_missedHeartbeats = 0;
-        if (!m_firstHeartbeatHandled) {
-            m_firstHeartbeatHandled = true;
-            onFirstHeartbeat();
-        }
-        break;
-    case UpgradeLinkMessage::Other:
-        break;
     }
+    if (step.report)
+        Q_EMIT signalStatusChanged(step.endCode, step.text, step.subCode);
+    if (step.firstHeartbeat)
+        onFirstHeartbeat();
 }
 
 void FirmUpgrageBox::onFirstHeartbeat()
@@ -117,11 +102,7 @@ void FirmUpgrageBox::onFirstHeartbeat()
 
 void FirmUpgrageBox::onWatchTick()
 {
-    if (m_graceTicks > 0) {
-        --m_graceTicks;
-        return;
-    }
-    if (++m_missedHeartbeats <= m_timing.missLimit)
+    if (!m_linkWatch.tick())
         return;
     const QString text = tr("更新失败！当前设备网络断开，请重新操作！");
     ui->progress_text->setText(text);

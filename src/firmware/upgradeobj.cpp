@@ -52,11 +52,11 @@ UpgradeObj::UpgradeObj(EquipmentInfo device, QString packagePath, QJsonObject se
     , m_packagePath(std::move(packagePath))
     , m_settings(std::move(settings))
     , m_timing(timing())
+    , m_linkWatch({ m_timing.graceTicks, m_timing.missLimit, true, true })
 {
     setAutoDelete(false);
     m_deviceAddress = m_device.ip();
     m_deviceType = m_device.type();
-    m_missLimit = m_timing.missLimit;
     m_timeoutLimit = m_timing.timeoutLimit;
     // Sensors of model MXA take the packages of model MXB.
     if (m_deviceType.toLower().contains(QLatin1String("mxa")))

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "devicerecord/equipmentinfo.h"
+#include "firmware/upgradelinkwatch.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -94,15 +95,12 @@ private:
     CommuniManager *m_linkHub = nullptr; // lives in m_linkThread, deleted when it finishes
     QThread *m_linkThread = nullptr;
     QStringList m_localAddresses;
-    int m_heartbeatMisses = 0;
-    int m_missLimit = 10;
-    bool m_heartbeatHandled = false;
     QPointer<QTimer> m_watchTimer; // Qt child of the worker
-    int m_graceTicks = 0;
     QJsonObject m_settings;
     int m_timeoutLimit = 500;
     bool m_transferEndReported = false;
     QString m_sizeFilePath;
     bool m_ended = false; // the run has ended; nothing may end it again
     Timing m_timing;
+    UpgradeLinkWatch m_linkWatch;
 };

@@ -1,10 +1,8 @@
 // Upgrade of one sensor's firmware: the upgrade link, its heartbeat watch and the sensor's reports.
 #include "firmware/upgradeobj.h"
 
-#include "comm/commnames.h"
 #include "comm/communimanager.h"
 #include "core/logger.h"
-#include "firmware/upgradelinkmessage.h"
 #include "firmware/upgradeprechecks.h"
 #include "model/sharedconstants.h"
 
@@ -64,54 +62,32 @@ void UpgradeObj::onLinkMessage(const QJsonObject &message)
     QLOG_DEBUG() << "vObj" << QJsonDocument(message).toJson(QJsonDocument::Compact);
     if (m_ended)
         return;
-    const UpgradeLinkMessage read = readUpgradeLinkMessage(message);
-    switch (read.kind) {
-    case UpgradeLinkMessage::Connected:
-        if (m_watchTimer)
-            m_watchTimer->start();
-        break;
-    case UpgradeLinkMessage::ConnectRefused: {
+    const UpgradeLinkWatch::Step step = m_linkWatch.read(message);
+    if (step.linkUp && m_watchTimer)
+        m_watchTimer->start();
+    if (step.connectRefused) {
         const QString next = takeLocalAddress();
         if (next.isEmpty())
             onNetworkLost();
         else
             m_linkHub->connectToDevice(next, m_deviceAddress, 1);
-        break;
     }
-    case UpgradeLinkMessage::Report:
-        if (read.hasEndCode)
-            m_heartbeatMisses = 0;
-        if (read.endCode == 0 && read.subCode == 13) {
-            m_graceTicks = m_timing.graceTicks;
-        } else {
-            m_graceTicks = 0;
-            if (read.endCode == 0 && read.subCode == 1 && !m_transferEndReported) {
-                m_transferEndReported = true;
-                Q_EMIT signalDataSendEnd();
-            }
-        }
-        if (!read.text.isEmpty())
-            Q_EMIT signalUpgradeDevicesDoneT2(read.endCode, read.text, read.subCode);
-        break;
-    case UpgradeLinkMessage::Heartbeat:
-        onHeartbeat(read.content);
-        break;
-    case UpgradeLinkMessage::Other:
-        break;
+    if (step.transferEnded && !m_transferEndReported) {
+        m_transferEndReported = true;
+        Q_EMIT signalDataSendEnd();
     }
+    if (step.report)
+        Q_EMIT signalUpgradeDevicesDoneT2(step.endCode, step.text, step.subCode);
+    if (step.firstHeartbeat)
+        onHeartbeat(step.heartbeat);
 }
 
 void UpgradeObj::onHeartbeat(const QJsonObject &content)
 {
-    m_heartbeatMisses = 0;
-    const QString memTotalKey = QStringLiteral("memTotal");
-    if (content.contains(comm::key::heartbeatSupplement()) || !content.contains(memTotalKey) || m_heartbeatHandled)
-        return;
-    m_heartbeatHandled = true;
     QLOG_DEBUG() << "content" << QJsonDocument(content).toJson(QJsonDocument::Compact);
     if (m_packageType != UpgradeTypeNames.value(4))
         return;
-    const QString memoryTag = content.value(memTotalKey).toString().left(2);
+    const QString memoryTag = content.value(QStringLiteral("memTotal")).toString().left(2);
     const QString file = unpackT4(m_packagePath, memoryTag);
     if (m_ended)
         return;
@@ -124,13 +100,7 @@ void UpgradeObj::onHeartbeat(const QJsonObject &content)
 
 void UpgradeObj::onWatchTick()
 {
-    if (m_ended)
-        return;
-    if (m_graceTicks > 0) {
-        --m_graceTicks;
-        return;
-    }
-    if (++m_heartbeatMisses > m_missLimit)
+    if (!m_ended && m_linkWatch.tick())
         onNetworkLost();
 }
 
