@@ -1,7 +1,8 @@
 // Run monitor: twelve pages, each fed 1280×800 results with overlays at 5 results/s. Counters:
 // gui_ms_per_s (GUI-thread time spent taking in and painting one second of results on all twelve
 // pages), and vs_bare_picture, the ratio to painting the same pictures scaled into the same widgets
-// with no overlays and no page around them (the baseline, in the same process).
+// with no overlays and no page around them (the baseline, in the same process). And one viewer repainting a result
+// with an output string of megabytes, against one with a short string.
 #include "model/configdata.h"
 #include "monitor/imageviewer.h"
 #include "monitor/monitordata.h"
@@ -110,6 +111,41 @@ void BM_MonitorPainting(benchmark::State &state)
     state.counters["vs_bare_picture"] = pagesSeconds / bareSeconds;
 }
 BENCHMARK(BM_MonitorPainting)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One viewer repainted 50 times with a result whose output string is 3 MiB long. Counter: vs_short_string, the
+// ratio to the same repaints of a result whose output string is "OK" (the baseline, in the same run); a repaint
+// draws only the line's start, so the ratio stays near 1.
+void BM_MonitorRepaintOfALongOutputString(benchmark::State &state)
+{
+    QWidget area;
+    area.resize(1280, 800);
+    auto *content = new QWidget(&area);
+    content->resize(area.size());
+    auto *viewer = new Imageviewer(0.5, QSize(1280, 800), content);
+    const QPixmap pixmap = QPixmap::fromImage(picture(0));
+    const auto outputsOf = [](const QString &text) {
+        return QJsonArray { QJsonObject { { "OutputType", 0 }, { "OutputString", text } } };
+    };
+    const QJsonArray longOutputs = outputsOf(QString(3 << 20, QLatin1Char('7')));
+    const QJsonArray shortOutputs = outputsOf(QStringLiteral("OK"));
+    QImage target(viewer->size(), QImage::Format_RGB32);
+    const auto repaint = [&](const QJsonArray &outputs) {
+        viewer->setResultData(QString(), QJsonArray(), pixmap, QJsonObject(), outputs);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 50; ++i)
+            viewer->render(&target);
+        return timer.nsecsElapsed() / 1e9;
+    };
+    double longSeconds = 0;
+    double shortSeconds = 0;
+    for (auto _ : state) {
+        longSeconds += repaint(longOutputs);
+        shortSeconds += repaint(shortOutputs);
+    }
+    state.counters["vs_short_string"] = longSeconds / shortSeconds;
+}
+BENCHMARK(BM_MonitorRepaintOfALongOutputString)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "model/xenum.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMap>
 #include <QPainter>
 
@@ -53,7 +54,15 @@ void Imageviewer::setResultData(const QString &data, const QJsonArray &firstArra
     m_image = picture.toImage();
     m_content = content;
     m_outputs = outputs;
+    m_outputLine = monitorOutputLine(m_outputs);
     update();
+}
+
+void Imageviewer::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_outputLine = monitorOutputLine(m_outputs);
+    QWidget::changeEvent(event);
 }
 
 void Imageviewer::paintEvent(QPaintEvent *)
@@ -128,9 +137,8 @@ void Imageviewer::paintOutputText(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setFont(m_textFont);
-    const QString line = monitorOutputLine(m_outputs);
-    if (line.isEmpty())
+    if (m_outputLine.isEmpty())
         return;
     painter->setPen(QColor(QStringLiteral("#50BB92")));
-    painter->drawText(QPoint(20, height() - 20), line);
+    painter->drawText(QPoint(20, height() - 20), m_outputLine);
 }

@@ -26,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void paintToolResults(QPainter *painter);
@@ -44,6 +45,8 @@ private:
     QImage m_image;
     QJsonObject m_content;
     QJsonArray m_outputs;
+    // The output line, made once per result: a pushed string may be megabytes long, and a repaint draws its start.
+    QString m_outputLine;
     QFont m_textFont;
 };
 

@@ -392,8 +392,11 @@ void CompensationController::showTransformResult(const QJsonObject &reply)
 
 void CompensationController::showCoordinateOutputString(const QString &text)
 {
-    QLOG_DEBUG() << XStruct::shownText(text, XStruct::MaxPreviewTextLength);
-    const auto position = parsePhotoPosition(text);
+    // A position is read from the part of the string that the preview shows, so that a pushed string of megabytes is
+    // not searched whole on every result.
+    const QString shown = text.left(XStruct::MaxPreviewTextLength);
+    QLOG_DEBUG() << shown;
+    const auto position = parsePhotoPosition(shown);
     if (!position)
         return;
     std::array<double, 3> values = position->values;

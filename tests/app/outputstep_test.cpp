@@ -341,7 +341,8 @@ TEST_F(ProgramOutputStepTest, aMeasurementTriedOnTheStepRunsOnceAndFinishSendsIt
 // The output step at the two window sizes of the look review, in Chinese and English, with the program's style
 // sheet: no text of the step is cut.
 // A sensor whose output string is megabytes long: the output step's read-outs show it cut, the preview with the
-// string's start in its tip; a usual string is shown whole again afterwards.
+// string's start in its tip, and the coordinate read-out reads only that start; a usual string is shown whole again
+// afterwards.
 TEST_F(ProgramOutputStepTest, aPushedOutputStringOfMegabytesIsShownCutInTheStepsReadOuts)
 {
     MZOutputMidWare *output = openOutputStep();
@@ -364,6 +365,19 @@ TEST_F(ProgramOutputStepTest, aPushedOutputStringOfMegabytesIsShownCutInTheSteps
     EXPECT_EQ(preview->toolTip().size(), 32767);
     EXPECT_TRUE(huge.startsWith(preview->toolTip().left(32766)));
     EXPECT_EQ(measured->text(), QStringLiteral("运行结果: ") + QString(255, QLatin1Char('7')) + mark);
+
+    // The coordinate read-out takes its position from the start that the preview shows: one there is read, one
+    // megabytes further on is not searched for.
+    auto *templateX = content->findChild<QLabel *>("label_template_x");
+    ASSERT_NE(templateX, nullptr);
+    responder->setResultOutputString(QStringLiteral("S1_120.5_80.25_1.5 ") + huge);
+    responder->pushResult();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return templateX->text() == "X: 120.500"; }, 5000))
+        << templateX->text().toStdString();
+    responder->setResultOutputString(huge + QStringLiteral(" S1_9_9_9"));
+    responder->pushResult();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->toPlainText().startsWith(QLatin1String("S0_777")); }, 5000));
+    EXPECT_EQ(templateX->text(), "X: 120.500");
 
     responder->setResultOutputString(QStringLiteral("S0_12.500"));
     responder->pushResult();
