@@ -4,6 +4,7 @@
 #include "core/utils_drawing.h"
 #include "imageview/controlitem.h"
 #include "imageview/roiitemhost.h"
+#include "model/showntext.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -66,7 +67,10 @@ void BaseRoi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 // The characters go in a box under the bottom edge, as wide as the item, turned with it.
 void BaseRoi::paintOcrText(QPainter *painter)
 {
-    const QString text = drawParam().text.isEmpty() ? QStringLiteral("?") : drawParam().text;
+    // The item keeps the whole label, which a sample added from it takes; only what is drawn is cut.
+    const QString text = drawParam().text.isEmpty()
+        ? QStringLiteral("?")
+        : XStruct::shownText(drawParam().text, XStruct::MaxReadoutTextLength);
     QPointF anchor;
     double width = 0;
     if (m_polygon.size() == 4) {

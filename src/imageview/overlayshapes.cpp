@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "core/utils_drawing.h"
 #include "imageview/resultoverlay.h"
+#include "model/showntext.h"
 #include "model/xenum.h"
 
 #include <QPainter>
@@ -45,7 +46,7 @@ void OverlayShapes::paintShapeJson(QPainter *painter, const QJsonObject &shape, 
     using K = XEnum::RoiKey;
     const QString name = shape.value(key(K::Shape)).toString();
     const bool hasText = shape.contains(key(K::Text));
-    const QString text = shape.value(key(K::Text)).toString();
+    const QString text = XStruct::shownText(shape.value(key(K::Text)).toString(), XStruct::MaxReadoutTextLength);
     double angle = 0;
     const bool hasAngle = readAngle(shape, angle);
     if (mirror)

@@ -3,6 +3,7 @@
 #include "imageview/bevelstroke.h"
 #include "imageview/overlayshapes.h"
 #include "imageview/smoothfill.h"
+#include "model/showntext.h"
 
 #include <QMutexLocker>
 #include <QPainter>
@@ -247,7 +248,8 @@ void OverlayShapes::paintRotatedBox(QPainter *painter, double x, double y, doubl
     painter->save();
     painter->translate(rotatePoint(c, QPointF(c.x(), y + height), degrees));
     painter->rotate(degrees);
-    painter->drawText(QRectF(-width / 2, 0, width, 60), Qt::AlignCenter, label);
+    painter->drawText(QRectF(-width / 2, 0, width, 60), Qt::AlignCenter,
+                      XStruct::shownText(label, XStruct::MaxReadoutTextLength));
     painter->restore();
 }
 

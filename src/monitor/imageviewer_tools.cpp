@@ -4,6 +4,7 @@
 #include "monitor/imageviewer.h"
 
 #include "core/logger.h"
+#include "model/showntext.h"
 #include "model/tooltyperecord.h"
 
 #include <QPainter>
@@ -112,8 +113,9 @@ void Imageviewer::paintToolResults(QPainter *painter)
                                      number(character, R::RoiLeftTopY) * s + h / 2);
                 painter->translate(centre);
                 painter->rotate(number(character, R::AngleDegree));
-                painter->drawText(QPoint(truncated(-w / 2), truncated(-4 - h / 2)),
-                                  character.value(key(R::ResultStr)).toString());
+                painter->drawText(
+                    QPoint(truncated(-w / 2), truncated(-4 - h / 2)),
+                    XStruct::shownText(character.value(key(R::ResultStr)).toString(), XStruct::MaxReadoutTextLength));
                 painter->drawRect(QRectF(QPointF(truncated(-w / 2), truncated(-h / 2)), QSizeF(w, h)));
                 painter->setTransform(QTransform());
             }

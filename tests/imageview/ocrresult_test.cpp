@@ -1,11 +1,13 @@
-// Character results handed to the view as OCR items: the records sent to the scene, counts, mode and picture.
+// Character results handed to the view as OCR items: the records sent to the scene, counts, mode, picture and labels.
 #include "viewfixture.h"
 
 #include "imageview/roigraphicsscene.h"
+#include "model/showntext.h"
 #include "model/xenum.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QPainter>
 
 #include <vector>
 
@@ -135,3 +137,34 @@ TEST_F(OcrResultTest, aResultShownBeforeTheItemsOfTheLastOneArrivedLeavesOnlyIts
 }
 
 } // namespace
+
+// A character label of a megabyte: the picture shows it cut under its box, the item keeps it whole for the sample a
+// user adds from it.
+TEST_F(OcrResultTest, aLongCharacterLabelIsDrawnCutAndKeptWholeForTheSamples)
+{
+    view->setImage(filled(QSize(160, 120), QColor(20, 40, 200)));
+    ASSERT_TRUE(waitForRenders());
+    const auto resultWith = [](const QString &label) {
+        const QJsonObject chars { { "ToolType", "CharIdentify" },
+                                  { "AlgType", "CharIdentify" },
+                                  { "ResultList", QJsonArray { character(10, label) } } };
+        return QJsonObject { { "ResultList", QJsonArray { chars } } };
+    };
+    const auto drawnWith = [&](const QString &label) {
+        view->setOcrResult(resultWith(label), true);
+        QCoreApplication::processEvents(); // the view makes its items from the queued records
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        view->roiScene()->render(&painter, QRectF(0, 0, 160, 120), QRectF(0, 0, 160, 120));
+        return image;
+    };
+    const QString huge = QString(1 << 20, QLatin1Char('W'));
+    const QImage drawn = drawnWith(huge);
+    QVector<XStruct::RoiData> boxes;
+    view->getOcrRoiDataList(boxes);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, huge);
+    EXPECT_EQ(drawn, drawnWith(XStruct::shownText(huge, XStruct::MaxReadoutTextLength)));
+    EXPECT_NE(drawn, drawnWith(QStringLiteral("W"))) << "the label is drawn at all";
+}

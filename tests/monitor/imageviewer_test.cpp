@@ -1,6 +1,8 @@
 // The run monitor's picture: placement, the five drawn tool kinds, search areas, arrowheads and the output line.
 #include "monitor/imageviewer.h"
 
+#include "model/showntext.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
@@ -182,6 +184,25 @@ TEST(ImageviewerTest, searchAreaCornersAreWholePicturePixelsScaledByTheZoom)
     EXPECT_FALSE(colourAround(image, QPoint(127, 80), Accent, 0));
 }
 
+// A read character of a megabyte is drawn cut above its box, as the picture of its cut text.
+TEST(ImageviewerTest, aLongReadCharacterIsDrawnCut)
+{
+    ViewerHost host(1.0, QSize(400, 200), QSize(400, 200));
+    const auto withCharacter = [](const QString &text) {
+        return result({ QJsonObject { { "AlgType", "CharIdentify" },
+                                      { "ResultList",
+                                        QJsonArray { QJsonObject { { "RoiLeftTopX", 20 },
+                                                                   { "RoiLeftTopY", 70 },
+                                                                   { "RoiWidth", 20 },
+                                                                   { "RoiHeight", 20 },
+                                                                   { "ResultStr", text } } } } } });
+    };
+    const QString huge = QString(1 << 20, QLatin1Char('W'));
+    const QImage drawn = host.render(withCharacter(huge));
+    EXPECT_EQ(drawn, host.render(withCharacter(XStruct::shownText(huge, XStruct::MaxReadoutTextLength))));
+    EXPECT_NE(drawn, host.render(withCharacter(QStringLiteral("W"))));
+}
+
 TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
 {
     const auto item = [](const char *uuid, int type, const char *value) {
@@ -206,6 +227,10 @@ TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
     for (int x = 20; x < 200 && !drawn; ++x)
         drawn = colourAround(image, QPoint(x, 200 - 25), QColor("#50BB92"), 4);
     EXPECT_TRUE(drawn);
+    // The viewer draws the cut line of a megabyte value, made when the result came.
+    const QString cut = line.mid(3) + QLatin1Char(';');
+    EXPECT_EQ(host.render(QJsonObject(), { QJsonObject { { "OutputType", 12 }, { "OutputString", huge } } }),
+              host.render(QJsonObject(), { QJsonObject { { "OutputType", 12 }, { "OutputString", cut } } }));
 }
 
 } // namespace
