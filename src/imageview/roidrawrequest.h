@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/drawroiparam.h"
+#include "model/listlimits.h"
 #include "model/roidata.h"
 
 #include <QMap>
@@ -19,8 +20,8 @@ class RoiDrawRequest
 public:
     // Shape code meaning "nothing armed".
     static constexpr int NoShape = 9;
-    // Most vertices of a polygon drawn by mouse.
-    static constexpr int MaxPolygonVertices = 100;
+    // Most vertices of a polygon drawn by mouse: as many as a record's polygon is read back with.
+    static constexpr int MaxPolygonVertices = XStruct::MaxPolygonPoints;
 
     const XStruct::DrawRoiParam &param() const { return m_param; }
     // Armed for the record's shape: drawing, no vertices, no polygon in progress.

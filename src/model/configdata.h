@@ -3,6 +3,7 @@
 
 #include "model/communicationconfig.h"
 #include "model/deviceinfo.h"
+#include "model/listlimits.h"
 #include "model/projectconfig.h"
 #include "model/projectindex.h"
 #include "model/runstatistics.h"
@@ -287,7 +288,7 @@ private:
     QVector<ProjectIndex> m_projectIndexList; // ascending by SerialNumber
     QList<int> m_freeSerialNumbers; // ascending
     int m_curSerialNumber = -1;
-    const int m_maxProjectNumber = 200;
+    const int m_maxProjectNumber = XStruct::MaxProjectNumber;
 
     // Device description
     // Guards m_deviceInfo (read by the result parser thread). A standard mutex: ThreadSanitizer sees its

@@ -6,8 +6,10 @@
 
 namespace XStruct {
 
-// A sensor keeps at most 200 numbered projects; its default project may come on top.
-constexpr int MaxProjectEntries = 201;
+// A sensor keeps at most 200 numbered projects, as many as the project page lets a user add; its default project may
+// come on top.
+constexpr int MaxProjectNumber = 200;
+constexpr int MaxProjectEntries = MaxProjectNumber + 1;
 // The tools of a whole project, whatever templates and elements hold them: eight times the tool list's
 // own limit of 32 per element. A tool record takes about a kilobyte and an empty JSON object three bytes,
 // so this bound, not the message size, keeps a project's tools small.

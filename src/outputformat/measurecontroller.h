@@ -4,6 +4,7 @@
 
 #include "outputformat/formattabcontroller.h"
 
+#include "model/listlimits.h"
 #include "outputmodel/extensiontools.h"
 #include "outputmodel/shareditems.h"
 
@@ -59,7 +60,7 @@ private:
     MeasureData m_measureData_display;
     int m_defaultRangeHigh = 10000;
     int m_defaultRangeLow = 0;
-    int m_maxMeasures = 150;
+    int m_maxMeasures = XStruct::MaxMeasures;
 };
 
 } // namespace dravel::om

@@ -2,6 +2,7 @@
 #include "roiviewfixture.h"
 
 #include "imageview/polygonroi.h"
+#include "model/roidata_json.h"
 
 #include <algorithm>
 #include <random>
@@ -70,6 +71,11 @@ TEST_F(RoiSceneDraw, thePolygonStopsGrowingAtOneHundredVertices)
     view->getRoiDataList(records);
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0].polygon.size(), 100);
+    // The saved polygon is read back whole.
+    bool changed = false;
+    const XStruct::RoiDataList read = XStruct::roiDataListFromJson(XStruct::roiDataListToJson(records), changed);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].polygon, records[0].polygon);
 }
 
 TEST_F(RoiSceneDraw, aRightClickAfterTooFewVerticesCancelsAndRemovesNothing)
