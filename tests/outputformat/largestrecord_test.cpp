@@ -155,4 +155,28 @@ TEST_F(LargestRecord, everyListTheEditorsFillIsReadBackWhole)
     EXPECT_TRUE(m_messages.contains(refusal.arg(XStruct::MaxSortSources)));
 }
 
+// A measurement configuration: the add action of the extension list makes measurements until their numbers run out,
+// refuses one more with its box, and every measurement made is read back.
+TEST_F(LargestRecord, theMeasurementsTheAddActionMakesAreReadBackWhole)
+{
+    m_view = formatpage::makeView({});
+    m_view.data().extensionToolData.isMeasure = true;
+    installCycle();
+    QAction *add = nullptr;
+    for (QMenu *menu : m_page->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto actions = menu->actions();
+        if (actions.size() == 1 && actions.first()->text() == QStringLiteral("测量"))
+            add = actions.first();
+    }
+    ASSERT_NE(add, nullptr);
+    std::vector<om::MeasureData> &measures = m_view.data().extensionToolData.measures;
+    fillToLimitAndOneMore(
+        add, [&measures] { return measures.size(); }, XStruct::MaxMeasures);
+
+    const om::FormatViewData read = om::readStoredFormatViewData(om::formatViewDataToText(m_view.data()));
+    EXPECT_EQ(measures.size(), std::size_t(XStruct::MaxMeasures));
+    EXPECT_EQ(read.extensionToolData.measures.size(), std::size_t(XStruct::MaxMeasures));
+    EXPECT_EQ(m_messages, QStringList { QStringLiteral("超出最大可添加测量的范围") });
+}
+
 } // namespace
