@@ -36,8 +36,10 @@ public:
 
     void tick()
     {
+        const bool inGrace = m_watch.graceTicks() > 0;
         const bool lost = m_watch.tick();
-        if (lost != (m_watch.missedHeartbeats() > MissLimit))
+        // A tick of the grace counts nothing, even when the link was lost before it began.
+        if (lost != (!inGrace && m_watch.missedHeartbeats() > MissLimit))
             __builtin_trap();
         check();
     }
