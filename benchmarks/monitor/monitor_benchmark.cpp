@@ -2,7 +2,7 @@
 // gui_ms_per_s (GUI-thread time spent taking in and painting one second of results on all twelve
 // pages), and vs_bare_picture, the ratio to painting the same pictures scaled into the same widgets
 // with no overlays and no page around them (the baseline, in the same process). And one viewer repainting a result
-// with an output string of megabytes, against one with a short string.
+// with an output string and a read character of megabytes, against one with short texts.
 #include "model/configdata.h"
 #include "monitor/imageviewer.h"
 #include "monitor/monitordata.h"
@@ -112,10 +112,10 @@ void BM_MonitorPainting(benchmark::State &state)
 }
 BENCHMARK(BM_MonitorPainting)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One viewer repainted 50 times with a result whose output string is 3 MiB long. Counter: vs_short_string, the
-// ratio to the same repaints of a result whose output string is "OK" (the baseline, in the same run); a repaint
-// draws only the line's start, so the ratio stays near 1.
-void BM_MonitorRepaintOfALongOutputString(benchmark::State &state)
+// One viewer repainted 50 times with a result whose output string and read character are 3 MiB long each. Counter:
+// vs_short_texts, the ratio to the same repaints of a result with the output string "OK" and the character "A" (the
+// baseline, in the same run); a repaint draws only the texts' starts, so the ratio stays near 1.
+void BM_MonitorRepaintOfLongPushedTexts(benchmark::State &state)
 {
     QWidget area;
     area.resize(1280, 800);
@@ -126,11 +126,18 @@ void BM_MonitorRepaintOfALongOutputString(benchmark::State &state)
     const auto outputsOf = [](const QString &text) {
         return QJsonArray { QJsonObject { { "OutputType", 0 }, { "OutputString", text } } };
     };
-    const QJsonArray longOutputs = outputsOf(QString(3 << 20, QLatin1Char('7')));
-    const QJsonArray shortOutputs = outputsOf(QStringLiteral("OK"));
+    const auto characterOf = [](const QString &text) {
+        const QJsonObject character { { "RoiLeftTopX", 100 }, { "RoiLeftTopY", 100 }, { "RoiWidth", 40 },
+                                      { "RoiHeight", 60 },    { "AngleDegree", 0 },   { "ResultStr", text } };
+        return QJsonObject {
+            { "ResultList",
+              QJsonArray { QJsonObject { { "AlgType", "CharIdentify" }, { "ResultList", QJsonArray { character } } } } }
+        };
+    };
+    const QString huge(3 << 20, QLatin1Char('7'));
     QImage target(viewer->size(), QImage::Format_RGB32);
-    const auto repaint = [&](const QJsonArray &outputs) {
-        viewer->setResultData(QString(), QJsonArray(), pixmap, QJsonObject(), outputs);
+    const auto repaint = [&](const QJsonObject &result, const QJsonArray &outputs) {
+        viewer->setResultData(QString(), QJsonArray(), pixmap, result, outputs);
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < 50; ++i)
@@ -140,12 +147,12 @@ void BM_MonitorRepaintOfALongOutputString(benchmark::State &state)
     double longSeconds = 0;
     double shortSeconds = 0;
     for (auto _ : state) {
-        longSeconds += repaint(longOutputs);
-        shortSeconds += repaint(shortOutputs);
+        longSeconds += repaint(characterOf(huge), outputsOf(huge));
+        shortSeconds += repaint(characterOf(QStringLiteral("A")), outputsOf(QStringLiteral("OK")));
     }
-    state.counters["vs_short_string"] = longSeconds / shortSeconds;
+    state.counters["vs_short_texts"] = longSeconds / shortSeconds;
 }
-BENCHMARK(BM_MonitorRepaintOfALongOutputString)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MonitorRepaintOfLongPushedTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -52,7 +52,7 @@ void Imageviewer::setResultData(const QString &data, const QJsonArray &firstArra
     m_firstArray = firstArray;
     m_pixmap = picture;
     m_image = picture.toImage();
-    m_content = content;
+    m_content = withReadCharactersCut(content);
     m_outputs = outputs;
     m_outputLine = monitorOutputLine(m_outputs);
     update();

@@ -55,3 +55,7 @@ const char *outputTypeLabel(int type);
 
 // The output line of a result: the items without a tool uuid, each "label:value", three spaces apart.
 QString monitorOutputLine(const QJsonArray &outputs);
+
+// The result with the text of every read character cut to what the picture shows above its box, so that a repaint
+// copies no more of it.
+QJsonObject withReadCharactersCut(const QJsonObject &content);

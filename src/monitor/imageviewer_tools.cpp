@@ -1,4 +1,4 @@
-// The run-monitor picture's tool overlays: five tool kinds, their search areas and arrowheads.
+// The run-monitor picture's tool overlays: five tool kinds, search areas and arrowheads; read characters cut.
 #include "imageview/resultoverlay.h"
 #include "imageview/searcharea.h"
 #include "monitor/imageviewer.h"
@@ -25,6 +25,40 @@ bool hasPoint(const QJsonObject &object)
 }
 
 } // namespace
+
+QJsonObject withReadCharactersCut(const QJsonObject &content)
+{
+    const QString listKey = key(R::ResultList);
+    const QString textKey = key(R::ResultStr);
+    QJsonArray entries = content.value(listKey).toArray();
+    bool cut = false;
+    for (int i = 0; i < entries.size(); ++i) {
+        QJsonObject entry = entries.at(i).toObject();
+        if (entry.value(key(XEnum::AlgKey::AlgType)).toString() != key(XEnum::ToolType::CharIdentify))
+            continue;
+        QJsonArray characters = entry.value(listKey).toArray();
+        bool entryCut = false;
+        for (int j = 0; j < characters.size(); ++j) {
+            QJsonObject character = characters.at(j).toObject();
+            const QString text = character.value(textKey).toString();
+            if (text.size() <= XStruct::MaxReadoutTextLength)
+                continue;
+            character.insert(textKey, XStruct::shownText(text, XStruct::MaxReadoutTextLength));
+            characters.replace(j, character);
+            entryCut = true;
+        }
+        if (entryCut) {
+            entry.insert(listKey, characters);
+            entries.replace(i, entry);
+            cut = true;
+        }
+    }
+    if (!cut)
+        return content;
+    QJsonObject result = content;
+    result.insert(listKey, entries);
+    return result;
+}
 
 void Imageviewer::paintToolResults(QPainter *painter)
 {
@@ -113,9 +147,8 @@ void Imageviewer::paintToolResults(QPainter *painter)
                                      number(character, R::RoiLeftTopY) * s + h / 2);
                 painter->translate(centre);
                 painter->rotate(number(character, R::AngleDegree));
-                painter->drawText(
-                    QPoint(truncated(-w / 2), truncated(-4 - h / 2)),
-                    XStruct::shownText(character.value(key(R::ResultStr)).toString(), XStruct::MaxReadoutTextLength));
+                painter->drawText(QPoint(truncated(-w / 2), truncated(-4 - h / 2)),
+                                  character.value(key(R::ResultStr)).toString());
                 painter->drawRect(QRectF(QPointF(truncated(-w / 2), truncated(-h / 2)), QSizeF(w, h)));
                 painter->setTransform(QTransform());
             }

@@ -1,8 +1,6 @@
 // The run monitor's picture: placement, the five drawn tool kinds, search areas, arrowheads and the output line.
 #include "monitor/imageviewer.h"
 
-#include "model/showntext.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
@@ -184,23 +182,46 @@ TEST(ImageviewerTest, searchAreaCornersAreWholePicturePixelsScaledByTheZoom)
     EXPECT_FALSE(colourAround(image, QPoint(127, 80), Accent, 0));
 }
 
-// A read character of a megabyte is drawn cut above its box, as the picture of its cut text.
-TEST(ImageviewerTest, aLongReadCharacterIsDrawnCut)
+// A result's read characters are cut once, when the result comes, to what is drawn above their boxes; the other
+// entries and texts that fit are kept as they came.
+TEST(ImageviewerTest, readCharactersOfMegabytesAreCutWhenTheResultComes)
 {
-    ViewerHost host(1.0, QSize(400, 200), QSize(400, 200));
-    const auto withCharacter = [](const QString &text) {
-        return result({ QJsonObject { { "AlgType", "CharIdentify" },
-                                      { "ResultList",
-                                        QJsonArray { QJsonObject { { "RoiLeftTopX", 20 },
-                                                                   { "RoiLeftTopY", 70 },
-                                                                   { "RoiWidth", 20 },
-                                                                   { "RoiHeight", 20 },
-                                                                   { "ResultStr", text } } } } } });
+    const auto entry = [](const char *algorithm, const QString &text) {
+        return QJsonObject { { "AlgType", algorithm },
+                             { "ResultList",
+                               QJsonArray { QJsonObject { { "RoiWidth", 20 }, { "ResultStr", text } } } } };
     };
-    const QString huge = QString(1 << 20, QLatin1Char('W'));
-    const QImage drawn = host.render(withCharacter(huge));
-    EXPECT_EQ(drawn, host.render(withCharacter(XStruct::shownText(huge, XStruct::MaxReadoutTextLength))));
-    EXPECT_NE(drawn, host.render(withCharacter(QStringLiteral("W"))));
+    const auto textOf = [](const QJsonObject &content, int index) {
+        return content.value("ResultList")
+            .toArray()
+            .at(index)
+            .toObject()
+            .value("ResultList")
+            .toArray()
+            .first()
+            .toObject()
+            .value("ResultStr")
+            .toString();
+    };
+    const QString huge(1 << 20, QLatin1Char('W'));
+    const QJsonObject content = result(
+        { entry("CharIdentify", huge), entry("ScanCode", huge), entry("CharIdentify", QStringLiteral("AB12")) });
+    const QJsonObject cut = withReadCharactersCut(content);
+    EXPECT_EQ(textOf(cut, 0), QString(255, QLatin1Char('W')) + QChar(0x2026));
+    EXPECT_EQ(textOf(cut, 1), huge) << "only the read characters are drawn from the result";
+    EXPECT_EQ(textOf(cut, 2), "AB12");
+    EXPECT_EQ(cut.value("ResultList")
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value("ResultList")
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value("RoiWidth"),
+              20);
+    const QJsonObject usual = result({ entry("CharIdentify", QStringLiteral("AB12")) });
+    EXPECT_EQ(withReadCharactersCut(usual), usual);
 }
 
 TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
@@ -227,10 +248,6 @@ TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
     for (int x = 20; x < 200 && !drawn; ++x)
         drawn = colourAround(image, QPoint(x, 200 - 25), QColor("#50BB92"), 4);
     EXPECT_TRUE(drawn);
-    // The viewer draws the cut line of a megabyte value, made when the result came.
-    const QString cut = line.mid(3) + QLatin1Char(';');
-    EXPECT_EQ(host.render(QJsonObject(), { QJsonObject { { "OutputType", 12 }, { "OutputString", huge } } }),
-              host.render(QJsonObject(), { QJsonObject { { "OutputType", 12 }, { "OutputString", cut } } }));
 }
 
 } // namespace
