@@ -26,12 +26,24 @@ ToolResourceManager::ToolResourceManager()
         if (!card.name)
             continue;
         ToolResourceInfo info;
-        info.name = QCoreApplication::translate("ToolResourceManager", card.name);
+        info.name = QString::fromUtf8(card.name);
         info.icon = folder + QLatin1String(card.icon);
         info.picture = folder + QLatin1String(card.picture);
         if (card.description)
-            info.description = QCoreApplication::translate("ToolResourceManager", card.description);
+            info.description = QString::fromUtf8(card.description);
         info.category = card.category;
         m_resources.insert(int(record.type), info);
     }
+}
+
+QMap<int, ToolResourceInfo> ToolResourceManager::getToolResourceMap() const
+{
+    QMap<int, ToolResourceInfo> shown = m_resources;
+    for (ToolResourceInfo &info : shown) {
+        info.name = QCoreApplication::translate("ToolResourceManager", info.name.toUtf8().constData());
+        if (!info.description.isEmpty())
+            info.description
+                = QCoreApplication::translate("ToolResourceManager", info.description.toUtf8().constData());
+    }
+    return shown;
 }

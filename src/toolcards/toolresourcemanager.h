@@ -16,18 +16,20 @@ struct ToolResourceInfo
     int category = 0;
 };
 
-// Process-wide, created on first use and never changed afterwards; the names and descriptions
-// are translated when it is built. The first call is safe from any thread.
+// Process-wide, created on first use and never changed afterwards; the names and descriptions are translated
+// into the language of the moment whenever the catalogue is read. The first call is safe from any thread.
 class ToolResourceManager : public QObject
 {
     Q_OBJECT
 public:
     static ToolResourceManager *instance();
-    // A copy; the subscript of a type without an entry adds an empty entry to the copy only.
-    QMap<int, ToolResourceInfo> getToolResourceMap() const { return m_resources; }
+    // A copy in the current language; the subscript of a type without an entry adds an empty entry to the copy
+    // only.
+    QMap<int, ToolResourceInfo> getToolResourceMap() const;
 
 private:
     ToolResourceManager();
 
+    // Names and descriptions in their source words.
     QMap<int, ToolResourceInfo> m_resources;
 };

@@ -2,6 +2,9 @@
 // program's window, shrunk to it.
 #include "widgets/dialogplacement.h"
 
+#include "widgets/qframelesshelper.h"
+#include "widgets/qframelesswidget.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -43,7 +46,13 @@ void fitDialogInWindow(QWidget *dialog, QWidget *anchor)
         placeDialogOverParent(dialog, nullptr);
         return;
     }
-    const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+    QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+    // The window's own title bar stays in sight: its buttons are the way out of everything the window shows.
+    if (const auto *frameless = qobject_cast<const QFramelessWidget *>(window)) {
+        const QWidget *bar = frameless->framelessHelper() ? frameless->framelessHelper()->titleBar() : nullptr;
+        if (bar && bar->isVisible())
+            frame.setTop(bar->mapToGlobal(QPoint(0, bar->height())).y());
+    }
     const QRect placed = dialogGeometryInWindow(frame, dialog->size(), dialog->minimumSizeHint(), WindowMargin);
     if (placed.size() != dialog->size())
         dialog->resize(placed.size());

@@ -20,5 +20,6 @@ void placeDialogOverParent(QWidget *dialog, QWidget *parent);
 // minimum, centred over the window and kept inside it.
 QRect dialogGeometryInWindow(const QRect &window, const QSize &dialog, const QSize &minimum, int margin);
 
-// Shrinks dialog to the window that holds anchor (down to what its layout needs) and centres it there.
+// Shrinks dialog to the window that holds anchor, below the window's own title bar (down to what its layout needs),
+// and centres it there.
 void fitDialogInWindow(QWidget *dialog, QWidget *anchor);

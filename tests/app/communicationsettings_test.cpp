@@ -1,6 +1,6 @@
 // The whole program on an emulated sensor: a protocol switched on in the communication settings dialog, opened
 // from the main window's button for the sensor's tab, reaches the sensor as a "CommuniSet" request; the dialog opens
-// inside the window a 1366 x 768 screen gives the program, in every language.
+// inside the window a 1366 x 768 screen gives the program, below its title bar, in every language.
 #include "sensornetworkfixture.h"
 
 #include "app/kavrinpages.h"
@@ -101,7 +101,7 @@ TEST_F(CommunicationSettingsTest, theDialogOpensInsideASmallWindowWithItsCloseBu
         ASSERT_TRUE(window->switchLanguage(language, false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCoreApplication::processEvents();
-        const QRect frame(window->mapToGlobal(QPoint()), window->size());
+        const QRect frame = belowTitleBar();
         QRect placed;
         QRect close;
         answer = [&](const ModalRequest &request) {

@@ -222,6 +222,16 @@ protected:
 
     Equipment *workspace(int tab) const { return window->workspaceAt(tab); }
 
+    // Where a dialog of the window may lie, in global coordinates: the window below its own title bar, whose buttons
+    // must stay in sight.
+    QRect belowTitleBar() const
+    {
+        QRect area(window->mapToGlobal(QPoint()), window->size());
+        if (auto *bar = window->findChild<QWidget *>(QStringLiteral("widget_titleBar")))
+            area.setTop(bar->mapToGlobal(QPoint(0, bar->height())).y());
+        return area;
+    }
+
     // A widget of the first sensor's workspace by object name.
     template<typename T> T *inWorkspace(const char *name) const
     {

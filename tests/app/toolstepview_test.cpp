@@ -4,6 +4,7 @@
 #include "wizardstepfixture.h"
 
 #include "builttranslations.h"
+#include "languageleftovers.h"
 
 #include "imageview/roigraphicsview.h"
 #include "results/formimage.h"
@@ -126,18 +127,20 @@ INSTANTIATE_TEST_SUITE_P(GreyAndColour, AddToolDetailTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Colour" : "Grey"; });
 
 // The add-tool dialog opens inside the program's window, in the window a 1366 x 768 screen gives it and in a full
-// 1920 x 1080 one, in every language: not over the window's edges, its tiles and close button within reach
-// (grabbed to KAVRIN_GALLERY_DIR when it is set).
+// 1920 x 1080 one, in every language: below the window's title bar and not over its edges, its tiles and close
+// button within reach, its tiles named in the language (grabbed to KAVRIN_GALLERY_DIR when it is set).
 TEST_F(ToolStepViewTest, theAddToolDialogOpensInsideTheWindow)
 {
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     const BuiltTranslations translations;
     ToolSettingPage *tools = openToolStep();
     ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    const LanguageTexts texts = languageTexts();
     const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     inEverySizeAndLanguage(QStringLiteral("addtool"), [&](const QString &name) {
-        const QRect frame(window->mapToGlobal(QPoint()), window->size());
+        const QRect frame = belowTitleBar();
         QStringList outside;
+        QStringList tileNames;
         bool asked = false;
         answer = [&](const ModalRequest &request) {
             if (request.kind != QLatin1String("ToolSelectDialog"))
@@ -158,6 +161,8 @@ TEST_F(ToolStepViewTest, theAddToolDialogOpensInsideTheWindow)
                 if (button->isVisible() && !frame.contains(at))
                     outside << button->objectName();
             }
+            for (ToolItem *tile : dialog->findChildren<ToolItem *>())
+                tileNames << tile->findChild<QLabel *>("tool_item_text")->text();
             if (!gallery.isEmpty())
                 dialog->grab().save(QDir(gallery).filePath(name + ".png"));
             return 0;
@@ -165,6 +170,9 @@ TEST_F(ToolStepViewTest, theAddToolDialogOpensInsideTheWindow)
         tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << name.toStdString();
         EXPECT_EQ(outside.join('\n').toStdString(), "") << name.toStdString();
+        // The tiles name their tools in the language of the moment, whichever the program started in.
+        const int language = name.endsWith(QLatin1String("_en")) ? 1 : name.endsWith(QLatin1String("_jp")) ? 2 : 0;
+        EXPECT_EQ(leftoverTexts(tileNames, texts, 0, language).join(',').toStdString(), "") << name.toStdString();
     });
     qApp->setStyleSheet(QString());
 }

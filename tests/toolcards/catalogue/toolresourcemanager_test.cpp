@@ -1,8 +1,11 @@
-// The tool catalogue: its entries, its pictures, copies that leave it alone, and one object for racing first calls.
+// The tool catalogue: its entries, its pictures, copies that leave it alone, one object for racing first calls, and
+// names in the language of the moment.
 #include "model/xenum.h"
 #include "toolcards/toolresourcemanager.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,38 @@ TEST(ToolCatalogue, aTypeLookedUpInACopyLeavesTheCatalogueAlone)
     EXPECT_EQ(again.size(), 21);
     EXPECT_FALSE(again.contains(int(Type::FigureLocate)));
     EXPECT_EQ(again.value(int(Type::ScanCode)).name, QStringLiteral("读码"));
+}
+
+// Stands for an interface language chosen after the catalogue was first read: every text of the catalogue's context
+// comes back with a tag in front.
+class TaggingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ToolResourceManager") != 0)
+            return QString();
+        return QStringLiteral("en:") + QString::fromUtf8(source);
+    }
+};
+
+TEST(ToolCatalogue, namesAndDescriptionsFollowALanguageChosenAfterTheFirstCall)
+{
+    ASSERT_EQ(ToolResourceManager::instance()->getToolResourceMap().value(int(Type::ScanCode)).name,
+              QStringLiteral("读码"));
+    TaggingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QMap<int, ToolResourceInfo> shown = ToolResourceManager::instance()->getToolResourceMap();
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(shown.value(int(Type::ScanCode)).name, QStringLiteral("en:读码"));
+    EXPECT_EQ(shown.value(int(Type::WidthDetection)).description,
+              QStringLiteral("en:宽度检测: 通过边缘对比度设置检测目标宽度。"));
+    EXPECT_TRUE(shown.value(int(Type::PositionCorrection)).description.isEmpty());
+    EXPECT_EQ(ToolResourceManager::instance()->getToolResourceMap().value(int(Type::ScanCode)).name,
+              QStringLiteral("读码"));
 }
 
 } // namespace
