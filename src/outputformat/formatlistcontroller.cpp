@@ -6,6 +6,7 @@
 
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
+#include "outputformat/shownnames.h"
 #include "outputformat/statelistcontroller.h"
 
 #include "outputmodel/cataloguenames.h"
@@ -188,7 +189,7 @@ void FormatListController::addRow(const FormatDataItem &item, const ShowTypeInfo
     table->setRowHeight(row, formatRowHeight);
 
     const QString undefined = QCoreApplication::translate("dravel::om::FormatWidget", "未定义");
-    QTableWidgetItem *toolItem = makeCenteredItem(item.offline ? undefined : QString::fromStdString(item.toolName));
+    QTableWidgetItem *toolItem = makeCenteredItem(item.offline ? undefined : shownToolName(item.toolName));
     table->setItem(row, toolColumn, toolItem);
     table->setItem(
         row, attrColumn,

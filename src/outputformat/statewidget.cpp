@@ -5,6 +5,7 @@
 
 #include "outputformat/dialogflags.h"
 #include "outputformat/installutils.h"
+#include "outputformat/shownnames.h"
 
 #include "outputmodel/stateview.h"
 
@@ -83,13 +84,27 @@ void StateWidget::setStateView(const StateView &view)
     ui->labelCombin->setEnabled(enabled);
 }
 
+void StateWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    for (int row = 0; row < ui->toolsTable->rowCount(); ++row) {
+        if (QTableWidgetItem *name = ui->toolsTable->item(row, nameColumn))
+            name->setText(shownToolName(name->data(Qt::UserRole).toString().toStdString()));
+    }
+}
+
 void StateWidget::addRow(int index, const ToolItem &tool)
 {
     QTableWidget *table = ui->toolsTable;
     const int row = table->rowCount();
     table->insertRow(row);
     table->setRowHeight(row, m_rowHeight);
-    table->setItem(row, nameColumn, new QTableWidgetItem(QString::fromStdString(tool.name)));
+    auto *name = new QTableWidgetItem(shownToolName(tool.name));
+    name->setData(Qt::UserRole, QString::fromStdString(tool.name));
+    table->setItem(row, nameColumn, name);
 
     auto *result = new LRButton(QCoreApplication::translate("dravel::om::StateWidget", "OK"),
                                 QCoreApplication::translate("dravel::om::StateWidget", "NG"));

@@ -35,6 +35,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The form's texts and the rows' default tool names follow the interface language.
+    void changeEvent(QEvent *event) override;
 
 private:
     void addRow(int index, const ToolItem &tool);

@@ -38,6 +38,8 @@ namespace dravel::om {
 namespace {
 
 using ToolKey = QPair<QString, QString>; // uuid, type name
+// A base tool's name as the configuration stores it; the list shows it in the interface language.
+constexpr int storedNameRole = Qt::UserRole + 1;
 
 constexpr int defaultTargetLow = 1;
 constexpr int defaultTargetHigh = 100;
@@ -183,8 +185,10 @@ bool StatusToolController::showStatusToolEditor(FormatView &view, const QString 
                          << "uuid is:" << QString::fromStdString(tool.uuid)
                          << "toolType is:" << QString::fromStdString(tool.type);
             ui->cboxStatusTools->addItem(
-                QString::fromStdString(tool.name),
+                shownToolName(tool.name),
                 QVariant::fromValue(ToolKey(QString::fromStdString(tool.uuid), QString::fromStdString(tool.type))));
+            ui->cboxStatusTools->setItemData(ui->cboxStatusTools->count() - 1, QString::fromStdString(tool.name),
+                                             storedNameRole);
         }
     }
     ui->pushButton_confirm_statusTool->setEnabled(ui->cboxStatusTools->count() > 0);
@@ -326,7 +330,7 @@ void StatusToolController::confirmStatusTool(std::vector<StatusToolData> &status
         QLOG_DEBUG() << "Invalid item data type at index " << ui->cboxStatusTools->currentIndex();
     }
 
-    m_statusTool_display.toolBaseName = ui->cboxStatusTools->currentText().toStdString();
+    m_statusTool_display.toolBaseName = ui->cboxStatusTools->currentData(storedNameRole).toString().toStdString();
     m_statusTool_display.toolBasedType = toolKind(key.second);
     m_statusTool_display.toolBasedUuid = key.first.toStdString();
     m_statusTool_display.statusState

@@ -284,6 +284,53 @@ TEST_F(LanguageSwitchTest, theCustomLogicAndSortingRowsFollowEachLanguage)
     });
 }
 
+// A logic switched on in the program started in English joins the output states' tool tables: the state opened from
+// the state list names it in English, and in each language after every switch, as the logic's own rows do.
+TEST_F(LanguageSwitchTest, aSwitchedOnLogicIsNamedInTheStatesToolTableInEachLanguage)
+{
+    switchTo(1);
+    openTemplateStep();
+    nextUntil(3);
+    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
+    ASSERT_NE(output, nullptr);
+    QWidget *content = output->contentWidget();
+    content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
+    auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radButton_custom_logical"));
+    ASSERT_TRUE(enable && enable->isVisible());
+    if (!enable->isChecked())
+        enable->click();
+    auto *logics = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_custom_logic"));
+    ASSERT_TRUE(logics && logics->rowCount() > 0);
+    auto *use = logics->cellWidget(0, 2)->findChild<QAbstractButton *>();
+    ASSERT_NE(use, nullptr);
+    if (!use->isChecked())
+        use->click();
+
+    content->findChild<QPushButton *>(QStringLiteral("pushButton_basic_setting"))->click();
+    auto *states = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_format_list"));
+    ASSERT_TRUE(states && states->isVisible() && states->rowCount() > 0);
+    QPushButton *edit = dravel::om::cellButton(states, 0, 2);
+    ASSERT_TRUE(edit && edit->isVisible());
+    edit->click();
+    QTableWidget *tools = nullptr;
+    for (QTableWidget *table : content->findChildren<QTableWidget *>(QStringLiteral("toolsTable"))) {
+        if (table->isVisible())
+            tools = table;
+    }
+    ASSERT_NE(tools, nullptr) << "no state tab on show";
+    const auto names = [tools] {
+        QStringList shown;
+        for (int row = 0; row < tools->rowCount(); ++row)
+            shown << tools->item(row, 0)->text();
+        return shown;
+    };
+    ASSERT_TRUE(names().contains(in(1, "逻辑") + "1")) << names().join(',').toStdString();
+    switchThroughEveryLanguage([&](int language) {
+        EXPECT_TRUE(names().contains(in(language, "逻辑") + "1"))
+            << languageNames[language] << ": " << names().join(',').toStdString();
+    });
+}
+
 // The sensor's dialogs, created on first use and kept: open across the switches, each follows every one.
 TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLanguage)
 {
