@@ -1,6 +1,7 @@
 // The main window's bars on a 1366 screen and at 1920 × 1080 in every language, connected to the emulated sensor: the
 // title bar's menu buttons, the image tool bar and the project bar above the wizard show every text whole, with no
-// control over another and none beyond the bar. Grabs go to KAVRIN_GALLERY_DIR.
+// control over another and none beyond the bar; the title bar's icon buttons have names a screen reader can say.
+// Grabs go to KAVRIN_GALLERY_DIR.
 #include "wizardstepfixture.h"
 
 #include "app/startup.h"
@@ -68,7 +69,7 @@ protected:
             switchTo(language);
             const std::string at = stem.toStdString() + " " + languageNames[language];
             QWidget *titleBar = window->findChild<QWidget *>(QStringLiteral("widget_titleBar"));
-            EXPECT_EQ(cutInBar(titleBar).join('\n').toStdString(), "") << at;
+            EXPECT_EQ((cutInBar(titleBar) + unnamedIconButtons(titleBar)).join('\n').toStdString(), "") << at;
             int imageToolbars = 0;
             for (QWidget *bar : window->findChildren<QWidget *>(QStringLiteral("widget_image_toolbar"))) {
                 if (!bar->isVisible())

@@ -197,6 +197,18 @@ inline QStringList cutButtonsAndBrokenWords(QWidget *root)
     return faults;
 }
 
+// Every shown button inside root that shows no text and has no accessible name: an icon a screen reader cannot say.
+inline QStringList unnamedIconButtons(QWidget *root)
+{
+    QStringList unnamed;
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->text().trimmed().isEmpty() && button->accessibleName().trimmed().isEmpty())
+            unnamed.append(QStringLiteral("%1 %2: no text and no accessible name")
+                               .arg(QLatin1String(button->metaObject()->className()), button->objectName()));
+    }
+    return unnamed;
+}
+
 // Why a slider cuts a text it paints: the text's ink (its glyphs' bounding box, where a cut shows) is not inside the
 // widget, or a value's ink is not inside its box. Empty when every text shows whole.
 inline QStringList cutSliderTexts(QWidget *slider)
