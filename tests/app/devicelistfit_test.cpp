@@ -1,9 +1,10 @@
-// The device list of the main window, with the real style sheet, listing the emulated sensor: in every language, at
-// the window sizes of a 1366 × 768 and a 1920 × 1080 screen, its states and row buttons show their texts whole
-// and the columns shown fit the table without a scroll bar.
+// The device list of the main window, with the real style sheet, listing the emulated sensor and an unreachable one: in
+// every language, at the window sizes of a 1366 × 768 and a 1920 × 1080 screen, its states and row buttons show their
+// texts whole and the columns shown fit the table without a scroll bar.
 #include "sensornetworkfixture.h"
 
 #include "app/startup.h"
+#include "discovery/devicelistfixture.h"
 #include "discovery/equipmentlistwidget.h"
 #include "discovery/screenfacts.h"
 #include "programlook.h"
@@ -84,6 +85,14 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return table->rowCount() == 1 && table->cellWidget(0, FormEquipmentlist::OperationsColumn); },
             15000));
+        // A sensor of an older firmware that does not say how to reach it: listed as unreachable, the longest state.
+        devicelist::Sensor legacy;
+        legacy.ip = QStringLiteral("192.0.2.12");
+        legacy.mac = QStringLiteral("00:11:22:33:44:02");
+        legacy.serial = QStringLiteral("SN0002");
+        legacy.ipReq = QJsonValue(QJsonValue::Undefined);
+        window->deviceList()->slotRcvDataFromUdp(legacy.reply());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 2; }, 5000));
         // Chinese last: a column that keeps the width of a longer language shows no fault.
         for (const int language : { 2, 1, 0 }) {
             ASSERT_TRUE(window->switchLanguage(language, false)) << languageNames[language];
@@ -96,6 +105,7 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
                                            .arg(QLatin1String(languageNames[language]))
                                            .toStdString();
                 QWidget *operations = table->cellWidget(0, FormEquipmentlist::OperationsColumn);
+                ASSERT_NE(operations, nullptr) << at;
                 const auto fitted = [&] {
                     return cutCells(table).isEmpty() && table->horizontalScrollBar()->maximum() == 0
                         && operations->width() <= operations->sizeHint().width() + 1;
