@@ -55,8 +55,12 @@ ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWid
                        "QPushButton:checked{background:#0091E4;color:#FFFFFF;border-color:#0091E4;}"));
 
     connect(ui->pushButton_close, &QPushButton::clicked, this, [this] { done(0); });
-    for (const Tab &tab : tabs)
+    for (const Tab &tab : tabs) {
         connect(ui->*tab.button, &QPushButton::clicked, this, &ToolSelectDialog::onGroupButtonClicked);
+        // A tab is as wide as its text needs: with the form's equal minimum widths, a longer name in the row's
+        // room is cut ("カウントツール").
+        (ui->*tab.button)->setMinimumWidth(0);
+    }
 
     const QList<int> types = CommonData::getTools(modelDetail);
     m_resources = ToolResourceManager::instance()->getToolResourceMap();

@@ -9,6 +9,7 @@
 #include "imageview/roigraphicsview.h"
 #include "results/formimage.h"
 #include "support/emulator/sensorconfiguration.h"
+#include "support/textfit.h"
 #include "tooledit/toolitem.h"
 #include "tooledit/toolsettingpage.h"
 #include "widgets/appstyle.h"
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(GreyAndColour, AddToolDetailTest, ::testing::Bool(),
 
 // The add-tool dialog opens inside the program's window, in the window a 1366 x 768 screen gives it and in a full
 // 1920 x 1080 one, in every language: below the window's title bar and not over its edges, its tiles and close
-// button within reach, its tiles named in the language (grabbed to KAVRIN_GALLERY_DIR when it is set).
+// button within reach, its tiles named in the language and its tabs' names whole (grabbed to KAVRIN_GALLERY_DIR when
+// it is set).
 TEST_F(ToolStepViewTest, theAddToolDialogOpensInsideTheWindow)
 {
     ASSERT_TRUE(kittest::applyAppStyleSheet());
@@ -163,6 +165,7 @@ TEST_F(ToolStepViewTest, theAddToolDialogOpensInsideTheWindow)
             }
             for (ToolItem *tile : dialog->findChildren<ToolItem *>())
                 tileNames << tile->findChild<QLabel *>("tool_item_text")->text();
+            outside << cutButtonsAndBrokenWords(dialog);
             if (!gallery.isEmpty())
                 dialog->grab().save(QDir(gallery).filePath(name + ".png"));
             return 0;
