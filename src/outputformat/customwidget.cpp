@@ -90,7 +90,8 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
         associate->horizontalHeader()->setSectionResizeMode(column,
                                                             column == 1 ? QHeaderView::Stretch : QHeaderView::Fixed);
     }
-    fitColumnsToContents(associate);
+    // Three choices beside each name: the names wrap, so that the last choice stays in sight in a narrow page.
+    fitColumnsWrappingOne(associate, 1, cellRowHeight);
 
     QTableWidget *sources = ui->tableWidget_number_sorting_source;
     setUpTable(sources);

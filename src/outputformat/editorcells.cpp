@@ -79,4 +79,14 @@ void fitColumnsToContents(QTableWidget *table)
     table->setSizePolicy(policy);
 }
 
+void fitColumnsWrappingOne(QTableWidget *table, int wrapped, int minimumRowHeight)
+{
+    fitColumnsToContents(table);
+    table->horizontalHeader()->setSectionResizeMode(wrapped, QHeaderView::Stretch);
+    table->setWordWrap(true);
+    QHeaderView *rows = table->verticalHeader();
+    rows->setMinimumSectionSize(minimumRowHeight);
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 } // namespace dravel::om

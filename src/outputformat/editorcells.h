@@ -30,6 +30,10 @@ void popUpUnder(QPushButton *button, QMenu *menu);
 // caption and cells, no text is elided, and the table scrolls sideways when its page is narrower than its columns.
 void fitColumnsToContents(QTableWidget *table);
 
+// As fitColumnsToContents, but the table never scrolls sideways: the wrapped column takes the room the others leave
+// and breaks its texts into lines, each row as high as its lines need and at least minimumRowHeight.
+void fitColumnsWrappingOne(QTableWidget *table, int wrapped, int minimumRowHeight);
+
 // Empties a menu that is built again: its actions, and its submenus, which QMenu::clear() leaves behind as children.
 void clearMenu(QMenu *menu);
 

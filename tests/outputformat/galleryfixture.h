@@ -163,16 +163,21 @@ protected:
 
     // Saves the window's picture as <what>_<screen>.png and fails for every text the picture shows unreadable on its
     // face or a button cuts (saveReadableGrab), every text a widget of the page cuts, every table caption or cell it
-    // elides, and everything of the page that ends beyond it. A table's columns may scroll sideways inside it, so its
-    // cells are held to their columns, not to the page.
+    // elides, every table but the output string's whose columns scroll sideways, and everything of the page that ends
+    // beyond it. A table's cells are held to their columns, not to the page.
     void grab(const QString &what)
     {
         kavrin::test::runQueuedWork();
         const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
         EXPECT_TRUE(kavrin::test::saveReadableGrab(m_window.get(), QDir(m_folder).filePath(name))) << at(what);
         QStringList faults = kavrin::test::cutTexts(m_page) + kavrin::test::cutComboTexts(m_page);
-        for (QTableWidget *table : m_page->findChildren<QTableWidget *>())
+        for (QTableWidget *table : m_page->findChildren<QTableWidget *>()) {
             faults += kavrin::test::cutTableTexts(table);
+            // The output string's six columns do not fit the column yet in every language; the other tables do.
+            if (table->objectName() != QLatin1String("tableWidget_output_format_list"))
+                faults += kavrin::test::sidewaysScroll(table);
+        }
+        faults.removeAll(QString());
         faults += kavrin::test::beyondPanel(m_page);
         faults.removeDuplicates();
         EXPECT_EQ(faults.join('\n').toStdString(), "") << at(what);

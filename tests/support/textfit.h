@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -355,6 +356,19 @@ inline QStringList cutComboTexts(QWidget *root)
     return cut;
 }
 
+// Why a shown table scrolls sideways: its columns are wider together than its view, which hides its last ones.
+// Empty when they fit.
+inline QString sidewaysScroll(const QTableView *table)
+{
+    const int columns = table->horizontalHeader()->length();
+    if (!table->isVisible() || columns <= table->viewport()->width() + 1)
+        return QString();
+    return QStringLiteral("%1: %2 px of columns in a view of %3 px")
+        .arg(table->objectName())
+        .arg(columns)
+        .arg(table->viewport()->width());
+}
+
 // Every header caption of a shown table narrower than its text, every item text its column elides, and every text a
 // cell's widgets cut (labels, buttons, combo boxes).
 inline QStringList cutTableTexts(QTableWidget *table)
@@ -393,6 +407,22 @@ inline QStringList cutTableTexts(QTableWidget *table)
             const QTableWidgetItem *item = table->item(row, column);
             if (!item || item->text().isEmpty())
                 continue;
+            if (table->wordWrap() && header->sectionResizeMode(column) == QHeaderView::Stretch) {
+                // A column that wraps its texts cuts a word wider than itself (its lines then stand out of it) or
+                // lines taller than their row.
+                const int room = qMax(1, width - margin);
+                const QRect lines = table->fontMetrics().boundingRect(
+                    QRect(0, 0, room, 100000), Qt::TextWordWrap | Qt::AlignHCenter, item->text());
+                if (lines.width() > room || lines.height() > table->rowHeight(row))
+                    cut.append(QStringLiteral("%1 row %2 column %3 \"%4\": %5 x %6 px for its wrapped text")
+                                   .arg(table->objectName())
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(item->text())
+                                   .arg(width)
+                                   .arg(table->rowHeight(row)));
+                continue;
+            }
             const int needed = table->fontMetrics().horizontalAdvance(item->text()) + margin;
             if (needed > width)
                 cut.append(QStringLiteral("%1 row %2 column %3 \"%4\": %5 px wide for %6 px of text")
