@@ -18,6 +18,7 @@
 #include "support/fake_network.h"
 #include "support/programsandbox.h"
 #include "support/run_benchmarks.h"
+#include "support/threadcpu.h"
 #include "support/wait_until.h"
 #include "widgets/modalexec.h"
 
@@ -63,8 +64,11 @@ double processCpuSeconds()
 class ThreadedSensors
 {
 public:
+    static constexpr const char *ThreadName = "emulatedSensors";
+
     ThreadedSensors()
     {
+        m_thread.setObjectName(QString::fromLatin1(ThreadName));
         m_anchor.moveToThread(&m_thread);
         m_thread.start();
         run([this] {
@@ -211,8 +215,11 @@ void unchangedRepliesInTheWindow(benchmark::State &state)
     waitForEvents([&] { return sensors.answeredRequests() >= listedAt + 2; }, 10000);
     std::vector<double> perReply;
     double repliesPerSecond = 0;
+    QMap<QString, double> threadSeconds; // of every run
+    int allReplies = 0;
     for (auto _ : state) {
         const int requestsBefore = sensors.answeredRequests();
+        const QMap<QString, double> threadsBefore = kavrin::bench::threadCpuSeconds();
         const double before = processCpuSeconds() - sensors.cpuSeconds();
         QElapsedTimer clock;
         clock.start();
@@ -225,6 +232,11 @@ void unchangedRepliesInTheWindow(benchmark::State &state)
         }
         perReply.push_back(cpu / replies);
         state.SetIterationTime(perReply.back());
+        const QMap<QString, double> used
+            = kavrin::bench::threadCpuSince(threadsBefore, kavrin::bench::threadCpuSeconds());
+        for (auto it = used.cbegin(); it != used.cend(); ++it)
+            threadSeconds[it.key()] += it.value();
+        allReplies += replies;
         repliesPerSecond += replies * 1000.0 / double(clock.elapsed());
     }
     platform::setAdapterSourceForTesting({});
@@ -232,6 +244,12 @@ void unchangedRepliesInTheWindow(benchmark::State &state)
     if (!perReply.empty()) {
         state.counters["vsGoal"] = perReply[perReply.size() / 2] / ReplyGoalSeconds;
         state.counters["repliesPerSecond"] = repliesPerSecond / double(perReply.size());
+    }
+    // Where a reply's CPU goes, by thread (the GUI thread carries the program's name), in microseconds.
+    threadSeconds.remove(QString::fromLatin1(ThreadedSensors::ThreadName));
+    for (auto it = threadSeconds.cbegin(); allReplies > 0 && it != threadSeconds.cend(); ++it) {
+        if (it.value() > 0)
+            state.counters["us " + it.key().toStdString()] = it.value() * 1e6 / allReplies;
     }
 }
 BENCHMARK(unchangedRepliesInTheWindow)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -100,8 +100,6 @@ MainForm::MainForm(QWidget *parent)
     m_helpMenu = std::make_unique<MainFormHelpMenu>(*this, languageIndex);
 
     m_discovery = std::make_unique<DiscoveryHubThread>();
-    connect(m_discovery->hub(), &CommuniManager::signalCommuniManagerToControl, this,
-            &MainForm::slotRcvDataFromCommuniManager);
     m_discovery->start();
     createDeviceListPage();
     connectNavigation();

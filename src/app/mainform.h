@@ -114,7 +114,6 @@ Q_SIGNALS:
     void signalStartupStepsDone();
 
 public Q_SLOTS:
-    void slotRcvDataFromCommuniManager(QJsonObject);
     void slotConnectDevice(EquipmentInfo info, bool isConnect);
     void slotModifyDeviceIpInfo(QStringList IpList, EquipmentInfo info);
     void slotGroupMaking(EquipmentInfo info, EquipmentInfoList infoList);
@@ -152,8 +151,9 @@ private:
     void installOfflineHold();
     // The monitor keeps a reference to each sensor's workspace; null clears it.
     void setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *workspace);
-    // Discovery replies and dropped sensors reach the run monitor's record and settings.
-    void connectRunMonitor();
+    // Dropped sensors reach the run monitor's record; the discovery replies go to the returned reader,
+    // which updates its record and settings.
+    std::function<void(const QJsonObject &)> connectRunMonitor();
     void createDeviceListPage();
     void connectNavigation();
     void retranslateTexts();

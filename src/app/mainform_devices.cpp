@@ -19,9 +19,6 @@
 void MainForm::createDeviceListPage()
 {
     m_deviceList = new FormEquipmentlist(ui->deviceTabWidget);
-    if (CommuniManager *hub = m_discovery->hub())
-        connect(hub, &CommuniManager::signalCommuniManagerToControl, m_deviceList,
-                &FormEquipmentlist::slotRcvDataFromUdp);
     connect(this, &MainForm::signalConnectedItem, m_deviceList, &FormEquipmentlist::slotRcvConnectedItem);
     connect(this, &MainForm::signalDisconnectedItem, m_deviceList, &FormEquipmentlist::slotRcvDisconnectedItem);
     connect(m_deviceList, &FormEquipmentlist::signalConnectDevices, this, &MainForm::slotConnectDevice);
@@ -31,7 +28,15 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this, &MainForm::slotCloseTabIfOutOfLine,
             Qt::QueuedConnection);
     installOfflineHold();
-    connectRunMonitor();
+    const std::function<void(const QJsonObject &)> monitorReads = connectRunMonitor();
+    if (CommuniManager *hub = m_discovery->hub()) {
+        // Every sensor answers each second: one queued call per answer for both of its readers.
+        connect(hub, &CommuniManager::signalCommuniManagerToControl, m_deviceList,
+                [list = m_deviceList, monitorReads](QJsonObject reply) {
+                    list->slotRcvDataFromUdp(reply);
+                    monitorReads(reply);
+                });
+    }
     m_deviceList->setUnlockPrompt(promptSensorUnlock);
     connect(m_deviceList, &FormEquipmentlist::signalIpChanged, this, &MainForm::slotIpChanged);
     connect(m_deviceList, &FormEquipmentlist::signalOutlineIp, this, &MainForm::slotOutlineIp);
@@ -72,7 +77,3 @@ void MainForm::connectNavigation()
     connect(ui->pushButton_devices_manager, &QPushButton::clicked, this,
             [this] { ui->deviceTabWidget->setCurrentIndex(0); });
 }
-
-// The discovery hub's own messages go to the device list; this window has nothing to do with them.
-void MainForm::slotRcvDataFromCommuniManager(QJsonObject)
-{ }

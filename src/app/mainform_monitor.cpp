@@ -1,8 +1,6 @@
 // What the main window tells the run monitor: discovered sensors, dropped ones, and open workspaces.
-#include "app/discoveryhubthread.h"
 #include "app/mainform.h"
 
-#include "comm/communimanager.h"
 #include "discovery/formequipmentlist.h"
 #include "monitor/formmonitorsetting.h"
 #include "monitor/monitordata.h"
@@ -15,19 +13,17 @@ void MainForm::setMonitorWorkspace(const EquipmentInfo &info, DeviceWorkspace *w
     MonitorData::instance().setDeviceWorkspace(info, workspace);
 }
 
-void MainForm::connectRunMonitor()
+std::function<void(const QJsonObject &)> MainForm::connectRunMonitor()
 {
-    if (CommuniManager *hub = m_discovery->hub()) {
-        auto reader = std::make_shared<MonitorReplyReader>();
-        connect(hub, &CommuniManager::signalCommuniManagerToControl, this, [reader](QJsonObject reply) {
-            const MonitorReply read = reader->read(reply, {});
-            if (!read.counts)
-                return;
-            MonitorData::instance().addDevice(tileRecord(read.content));
-            if (FormMonitorSetting *settings = MonitorData::instance().getMonitorSetting())
-                settings->slotReceiveDataFromUDP(reply);
-        });
-    }
     connect(m_deviceList, &FormEquipmentlist::signalCloseTabIfOutOfLine, this,
             [](EquipmentInfo info) { MonitorData::instance().resetSlotIndex(info); });
+    auto reader = std::make_shared<MonitorReplyReader>();
+    return [reader](const QJsonObject &reply) {
+        const MonitorReply read = reader->read(reply, {});
+        if (!read.counts)
+            return;
+        MonitorData::instance().addDevice(tileRecord(read.content));
+        if (FormMonitorSetting *settings = MonitorData::instance().getMonitorSetting())
+            settings->slotReceiveDataFromUDP(reply);
+    };
 }

@@ -9,6 +9,14 @@
 
 #include <QThread>
 
+#include <mutex>
+
+struct UdpServer::ReceiveGate
+{
+    std::mutex mutex;
+    UdpServer *port = nullptr; // null once closed; guarded by mutex
+};
+
 UdpServer::UdpServer(QJsonObject param, QObject *parent)
     : CommportThread(parent)
 {
@@ -37,16 +45,28 @@ UdpServer::UdpServer(QJsonObject param, QObject *parent)
     m_UdpSocket->moveToThread(m_socketThread);
     deleteWhenFinished(m_socketThread, m_UdpSocket);
     connect(this, &UdpServer::signalSendData, m_UdpSocket, &UdpServerEx::slotSendData, Qt::QueuedConnection);
-    // Datagrams carry no binary tail.
+    // Datagrams carry no binary tail, and the port has nothing to add to them: they skip its receive worker
+    // and the hops to it, which were most of what each sensor's answer to a discovery round cost.
+    m_receiveGate = std::make_shared<ReceiveGate>();
+    m_receiveGate->port = this;
     connect(
-        m_UdpSocket, &UdpServerEx::signalSendReceiveData, this,
-        [this](QJsonObject message) { Q_EMIT CommPort::signalSendReceiveData(message); }, Qt::QueuedConnection);
+        m_UdpSocket, &UdpServerEx::signalSendReceiveData, m_UdpSocket,
+        [gate = m_receiveGate](QJsonObject message) {
+            std::lock_guard<std::mutex> lock(gate->mutex);
+            if (gate->port)
+                Q_EMIT gate->port->receive(message);
+        },
+        Qt::DirectConnection);
     m_socketThread->start();
     startWorkers();
 }
 
 UdpServer::~UdpServer()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_receiveGate->mutex);
+        m_receiveGate->port = nullptr;
+    }
     stopWorkers();
     disconnect(this, nullptr, m_UdpSocket, nullptr);
     kavrin::tsan::release(m_socketThread);

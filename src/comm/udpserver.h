@@ -3,6 +3,8 @@
 
 #include "comm/commportthread.h"
 
+#include <memory>
+
 class QThread;
 class UdpServerEx;
 
@@ -35,6 +37,11 @@ Q_SIGNALS:
     void signalSendData(QJsonObject param);
 
 private:
+    struct ReceiveGate;
+
+    // What the socket reads goes from its thread straight to the port's receivers, through this gate,
+    // which the destructor closes before the port goes.
+    std::shared_ptr<ReceiveGate> m_receiveGate;
     UdpServerEx *m_UdpSocket = nullptr;
     QThread *m_socketThread = nullptr;
     int m_csMode = 0;

@@ -110,34 +110,67 @@ void UdpServerEx::readandDealData()
         const qint64 size = readDatagram(buffer.data(), buffer.size(), &sender);
         if (size < 0)
             break;
-        dealDatagram(QByteArray(buffer.constData(), int(size)), sender);
+        // A view of the buffer: only a datagram that differs from its sender's last is copied.
+        dealDatagram(QByteArray::fromRawData(buffer.constData(), int(size)), sender);
     }
 }
 
-void UdpServerEx::dealDatagram(const QByteArray &data, const QHostAddress &sender)
+UdpServerEx::Reading UdpServerEx::read(const QByteArray &data, const QHostAddress &sender) const
 {
-    const QJsonDocument document = core::parseJson(data);
+    Reading reading;
+    reading.datagram = QByteArray(data.constData(), data.size()); // data may be a view of the read buffer
+    const QJsonDocument document = core::parseJson(reading.datagram);
     if (!document.isObject())
-        return;
+        return reading;
     QJsonObject object = document.object();
     if (object.isEmpty())
-        return;
+        return reading;
     bool ok = false;
     const QString senderIp = QHostAddress(sender.toIPv4Address(&ok)).toString();
     const QString senderText = ok ? senderIp : sender.toString();
     if (m_csMode == 0) {
         if (!object.contains(comm::key::order()) && object.contains(comm::key::commany()))
-            return;
+            return reading;
         object.insert(comm::key::ipReq(), senderText);
     } else if (!object.contains(comm::key::order())) {
-        Q_EMIT signalSendReceiveData(rewriteLegacyReply(object, senderText));
+        reading.message = rewriteLegacyReply(object, senderText);
+        reading.handedOn = true;
+        return reading;
+    }
+    if (object.contains(comm::key::ipReq()))
+        reading.ipReq = object.value(comm::key::ipReq()).toString();
+    reading.message = object;
+    reading.handedOn = true;
+    return reading;
+}
+
+void UdpServerEx::dealDatagram(const QByteArray &data, const QHostAddress &sender)
+{
+    bool ipv4 = false;
+    const quint32 senderKey = sender.toIPv4Address(&ipv4);
+    if (!ipv4) {
+        handOn(read(data, sender));
         return;
     }
-    if (object.contains(comm::key::ipReq())) {
-        const QString ipReq = object.value(comm::key::ipReq()).toString();
+    auto remembered = m_lastReadings.find(senderKey);
+    if (remembered == m_lastReadings.end()) {
+        if (m_lastReadings.size() >= MaxRememberedSenders)
+            m_lastReadings.clear();
+        remembered = m_lastReadings.insert(senderKey, read(data, sender));
+    } else if (remembered->datagram != data) {
+        *remembered = read(data, sender);
+    }
+    handOn(*remembered);
+}
+
+void UdpServerEx::handOn(const Reading &reading)
+{
+    if (!reading.handedOn)
+        return;
+    if (reading.ipReq) {
         QMutexLocker lock(&m_listMutex);
-        if (!m_localIpList.isEmpty() && !m_localIpList.contains(ipReq))
+        if (!m_localIpList.isEmpty() && !m_localIpList.contains(*reading.ipReq))
             return;
     }
-    Q_EMIT signalSendReceiveData(object);
+    Q_EMIT signalSendReceiveData(reading.message);
 }

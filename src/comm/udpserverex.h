@@ -1,10 +1,13 @@
 // Discovery socket: broadcasts queued datagrams and turns arriving datagrams into messages.
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMutex>
 #include <QStringList>
 #include <QUdpSocket>
+
+#include <optional>
 
 class UdpServerEx : public QUdpSocket
 {
@@ -12,6 +15,8 @@ class UdpServerEx : public QUdpSocket
 public:
     // Longer datagrams are cut to this size.
     static constexpr int MaxDatagramSize = 8192;
+    // The last datagram of at most this many senders is kept with what it was read as.
+    static constexpr int MaxRememberedSenders = 1024;
 
     UdpServerEx(int csMode, int sendPort, QObject *parent = nullptr);
 
@@ -40,7 +45,23 @@ private Q_SLOTS:
     void socketErr(QAbstractSocket::SocketError socketError);
 
 private:
+    // What a datagram is read as: the message to hand on, unless it was dropped (handedOn false), and the
+    // Ip_req that must be one of the PC's addresses for the message to pass, when it has one.
+    struct Reading
+    {
+        QByteArray datagram;
+        QJsonObject message;
+        bool handedOn = false;
+        std::optional<QString> ipReq;
+    };
+    Reading read(const QByteArray &data, const QHostAddress &sender) const;
+    // Emits the message of a reading that passes the address filter.
+    void handOn(const Reading &reading);
+
     const int m_csMode;
+    // Sender's IPv4 address -> its last datagram as read. Every sensor answers each discovery round,
+    // mostly with the same bytes as the round before: those are not parsed again. Socket thread only.
+    QHash<quint32, Reading> m_lastReadings;
     const int m_sendPort;
     QStringList m_localIpList;
     QMutex m_listMutex; // guards m_localIpList

@@ -78,7 +78,7 @@ protected:
 
     DiscoveryResponder responder;
     std::unique_ptr<UdpServer> port;
-    std::unique_ptr<kavrin::test::QueuedSpy> spy; // the port emits from its receive worker
+    std::unique_ptr<kavrin::test::QueuedSpy> spy; // the port emits from its socket thread
 };
 
 } // namespace
@@ -204,6 +204,68 @@ TEST_F(UdpPortTest, onePassReadsEveryPendingDatagram)
     EXPECT_EQ(emitted.at(1).value("n").toInt(), 2);
     EXPECT_EQ(emitted.at(2).value("n").toInt(), 3);
     EXPECT_FALSE(socket.hasPendingDatagrams());
+}
+
+TEST_F(UdpPortTest, aSenderRepeatingItsDatagramGetsWhatAFreshReadingGives)
+{
+    // Each sensor answers every round with the same bytes, which the socket reads only once; whatever it
+    // remembers, each datagram must come out as if it were read afresh.
+    const QByteArray legacy = compact({ { "Content", QJsonObject { { "Id", "old" }, { "Status", 0 } } } });
+    const QByteArray mine = compact({ { "Order", "DeviceSearch" }, { "Ip_req", "127.0.0.1" }, { "n", 1 } });
+    const QByteArray changed = compact({ { "Order", "DeviceSearch" }, { "Ip_req", "127.0.0.1" }, { "n", 2 } });
+    const QByteArray other = compact({ { "Order", "DeviceSearch" }, { "Ip_req", "10.1.2.3" }, { "n", 3 } });
+    const QHostAddress a("192.0.2.11");
+    const QHostAddress b("192.0.2.12");
+    const struct
+    {
+        const char *what;
+        QByteArray datagram;
+        QHostAddress sender;
+        QStringList localIps; // set before the datagram
+        QString expected; // Content.Ip of a legacy reply, "n" otherwise; empty: nothing emitted
+    } steps[] = {
+        { "legacy reply from a", legacy, a, {}, "192.0.2.11" },
+        { "the same bytes from b carry b's address", legacy, b, {}, "192.0.2.12" },
+        { "and from a again, a's", legacy, a, {}, "192.0.2.11" },
+        { "a current reply from a", mine, a, { "127.0.0.1" }, "1" },
+        { "repeated", mine, a, { "127.0.0.1" }, "1" },
+        { "repeated after the PC's address changed: filtered", mine, a, { "127.0.0.9" }, "" },
+        { "and back", mine, a, { "127.0.0.1" }, "1" },
+        { "changed bytes are read anew", changed, a, { "127.0.0.1" }, "2" },
+        { "not JSON from a", "not json", a, { "127.0.0.1" }, "" },
+        { "then the earlier reply again", changed, a, { "127.0.0.1" }, "2" },
+        { "an answer for another PC", other, b, { "127.0.0.1" }, "" },
+        { "repeated: still for another PC", other, b, { "127.0.0.1" }, "" },
+        { "an IPv6 sender is read each time", mine, QHostAddress("::1"), { "127.0.0.1" }, "1" },
+    };
+    UdpServerEx socket(1, 20005); // never bound: the test hands it the datagrams
+    QList<QJsonObject> emitted;
+    QObject::connect(&socket, &UdpServerEx::signalSendReceiveData, [&](const QJsonObject &m) { emitted.append(m); });
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        emitted.clear();
+        socket.setLocalIpList(step.localIps);
+        socket.dealDatagram(step.datagram, step.sender);
+        if (step.expected.isEmpty()) {
+            EXPECT_TRUE(emitted.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(emitted.size(), 1);
+        const QJsonObject &message = emitted.first();
+        const QJsonObject content = message.value("Content").toObject();
+        const QString shown
+            = content.contains("Ver") ? content.value("Ip").toString() : QString::number(message.value("n").toInt());
+        EXPECT_EQ(shown, step.expected);
+    }
+
+    // More senders than it remembers: each still gets its own reading.
+    for (int n = 0; n < UdpServerEx::MaxRememberedSenders + 10; ++n) {
+        emitted.clear();
+        socket.dealDatagram(legacy, QHostAddress(quint32(0xc0000200 + n)));
+        ASSERT_EQ(emitted.size(), 1);
+        ASSERT_EQ(emitted.first().value("Content").toObject().value("Ip").toString(),
+                  QHostAddress(quint32(0xc0000200 + n)).toString());
+    }
 }
 
 TEST_F(UdpPortTest, eachEmulatedSensorAnswersOnlyTheDiscoveryFormOfItsFirmware)
