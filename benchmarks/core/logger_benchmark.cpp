@@ -71,27 +71,45 @@ double loggerSeconds(const QString &path, int perThread)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Counter "vsFprintf": logger time over fprintf time for the same lines, medians of alternating runs.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Counter "vsFprintf": logger time over fprintf time for the same lines: the median of the ratios of each logger
+// run to the fprintf run beside it (either first in turn), so that both sides of a ratio met the same load of a
+// busy machine. "vsFprintfMedians" is the ratio of the two sides' medians, for comparison.
 void loggerFourThreadsToFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const int perThread = int(state.range(0));
     const QString path = dir.filePath(QStringLiteral("log.txt"));
+    const QString plainPath = dir.filePath(QStringLiteral("plain.txt"));
     std::vector<double> logger;
     std::vector<double> baseline;
+    std::vector<double> ratios;
     for (auto _ : state) {
+        const bool loggerFirst = logger.size() % 2 == 0;
+        const double before = loggerFirst ? 0 : fprintfSeconds(plainPath, perThread);
         const double seconds = loggerSeconds(path, perThread);
+        const double plain = loggerFirst ? fprintfSeconds(plainPath, perThread) : before;
         state.SetIterationTime(seconds);
         logger.push_back(seconds);
-        baseline.push_back(fprintfSeconds(dir.filePath(QStringLiteral("plain.txt")), perThread));
+        baseline.push_back(plain);
+        if (plain > 0)
+            ratios.push_back(seconds / plain);
     }
-    std::sort(logger.begin(), logger.end());
-    std::sort(baseline.begin(), baseline.end());
-    const double loggerMedian = logger[logger.size() / 2];
-    state.counters["vsFprintf"] = loggerMedian / baseline[baseline.size() / 2];
+    if (ratios.empty()) {
+        state.SkipWithError("the plain file could not be written");
+        return;
+    }
+    const double loggerMedian = median(logger);
+    state.counters["vsFprintf"] = median(ratios);
+    state.counters["vsFprintfMedians"] = loggerMedian / median(baseline);
     state.counters["lines/s"] = loggingThreads * perThread / loggerMedian;
 }
-BENCHMARK(loggerFourThreadsToFile)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(loggerFourThreadsToFile)->Arg(5000)->Iterations(21)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void loggerFilteredStatement(benchmark::State &state)
 {

@@ -81,6 +81,15 @@ CommuniManager::~CommuniManager()
     QLOG_DEBUG() << "CommuniManager close";
     QLOG_DEBUG() << "CommuniManager::~CommuniManager() module end!!!!!!!!!!!!!!!";
     kavrin::tsan::acquire(this); // after the hub's thread, when it has one, has finished
+    // UDP ports hand their messages to the hub from their own threads: they go while the hub is whole.
+    const QList<UdpServer *> udpPorts = findChildren<UdpServer *>(QString(), Qt::FindDirectChildrenOnly);
+    {
+        std::lock_guard<std::mutex> lock(m_portsMutex);
+        m_udpPort = nullptr;
+        for (UdpServer *udp : udpPorts)
+            m_portTable.remove(m_portTable.key(udp, -1));
+    }
+    qDeleteAll(udpPorts);
     // No worker may be inside a routing or receive override while the hub is torn down.
     stopWorkers();
     disconnect(m_threadFinished);
@@ -134,7 +143,7 @@ QList<int> CommuniManager::portNumbers() const
     return m_portTable.keys();
 }
 
-int CommuniManager::addPort(CommPort *port)
+int CommuniManager::addPort(CommPort *port, Qt::ConnectionType receiving)
 {
     int number;
     {
@@ -146,7 +155,7 @@ int CommuniManager::addPort(CommPort *port)
         [this, number](QJsonObject message, QByteArray cameraImage) {
             slotReceiveDataFromPort(message, number, cameraImage);
         },
-        Qt::QueuedConnection);
+        receiving);
     std::lock_guard<std::mutex> lock(m_portsMutex);
     m_portTable.insert(number, port);
     return number;
@@ -168,7 +177,10 @@ void CommuniManager::initUdpHandle(QJsonObject param)
     if (!m_hasUdp)
         return;
     auto *udp = new UdpServer(param, this);
-    addPort(udp);
+    // The port hands on what its socket reads from the socket's thread, and the hub takes it there, into its
+    // receive list, without a hop through the hub's thread: every sensor answers each discovery round.
+    // slotReceiveDataFromPort touches the hub only under m_portsMutex.
+    addPort(udp, Qt::DirectConnection);
     std::lock_guard<std::mutex> lock(m_portsMutex);
     m_udpPort = udp;
 }

@@ -110,7 +110,7 @@ protected:
     bool event(QEvent *event) override;
 
 private Q_SLOTS:
-    // All run in the hub's thread.
+    // All run in the hub's thread, but slotReceiveDataFromPort also in a UDP port's socket thread.
     void slotReceiveDataFromPort(QJsonObject list, int portNumber, QByteArray cameraImage = QByteArray());
     void initUdpHandle(QJsonObject param);
     void initTcpClientHandle(QJsonObject param);
@@ -121,7 +121,8 @@ private Q_SLOTS:
 
 private:
     void initCommuniInfo(const QJsonObject &param);
-    int addPort(CommPort *port);
+    // receiving: how the port's messages reach the hub; a direct connection takes them in the port's thread.
+    int addPort(CommPort *port, Qt::ConnectionType receiving = Qt::QueuedConnection);
     // Broadcasts what other threads handed over (broadcastUdp), in the hub's thread.
     void sendPendingBroadcasts();
     // Queues {"Order": "HeartBeat"} on the links; takes m_portsMutex.

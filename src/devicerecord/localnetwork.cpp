@@ -4,26 +4,51 @@
 #include "platform/net/adapters.h"
 
 #include <QHostAddress>
-#include <QStringList>
+#include <QStringRef>
 #include <QVector>
 
 namespace {
 
 const quint32 loopback = 0x7F000001u;
 
-QString dotted(quint32 address)
+// The address of text when it is an address exactly as QHostAddress writes one ("10.0.0.1": four numbers
+// 0..255 without leading zeros), so that comparing the numbers compares the texts.
+bool canonicalDotted(const QString &text, quint32 &out)
 {
-    return QHostAddress(address).toString();
+    quint32 value = 0;
+    int index = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) {
+            if (index >= text.size() || text.at(index) != QLatin1Char('.'))
+                return false;
+            ++index;
+        }
+        const int start = index;
+        uint octet = 0;
+        while (index < text.size() && index - start < 3 && text.at(index) >= QLatin1Char('0')
+               && text.at(index) <= QLatin1Char('9')) {
+            octet = octet * 10 + uint(text.at(index).unicode() - '0');
+            ++index;
+        }
+        const int digits = index - start;
+        if (digits == 0 || octet > 255 || (digits > 1 && text.at(start) == QLatin1Char('0')))
+            return false;
+        value = (value << 8) | octet;
+    }
+    if (index != text.size())
+        return false;
+    out = value;
+    return true;
 }
 
 // The four octets of a dotted quad; false unless it has exactly four numbers 0..255.
 bool octets(const QString &text, quint32 &out)
 {
-    const QStringList parts = text.split(QLatin1Char('.'));
+    const QVector<QStringRef> parts = text.splitRef(QLatin1Char('.'));
     if (parts.size() != 4)
         return false;
     quint32 value = 0;
-    for (const QString &part : parts) {
+    for (const QStringRef &part : parts) {
         bool ok = false;
         const uint octet = part.toUInt(&ok);
         if (!ok || octet > 255)
@@ -41,8 +66,11 @@ quint32 maskOfPrefix(int prefix)
 
 bool hasAddress(const platform::AdapterFacts &adapter, const QString &ip)
 {
+    quint32 address = 0;
+    if (!canonicalDotted(ip, address) || address == 0 || address == loopback)
+        return false;
     for (const platform::Ipv4Entry &entry : adapter.ipv4) {
-        if (entry.address != 0 && entry.address != loopback && dotted(entry.address) == ip)
+        if (entry.address == address)
             return true;
     }
     return false;
