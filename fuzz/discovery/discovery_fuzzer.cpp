@@ -14,10 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     UdpServerEx port((mode & 1) ? 1 : 0, 20001); // never bound: no socket is opened
     if (mode & 2)
         port.setLocalIpList({ QStringLiteral("192.0.2.1") });
-    QObject::connect(&port, &UdpServerEx::signalSendReceiveData, [](const QJsonObject &message) {
+    QList<QJsonObject> emitted;
+    QObject::connect(&port, &UdpServerEx::signalSendReceiveData, [&emitted](const QJsonObject &message) {
         const EquipmentInfo info = EquipmentInfo::fromDiscoveryReply(message);
         (void)(info == info);
+        emitted.append(message);
     });
-    port.dealDatagram(datagram, QHostAddress(QStringLiteral("192.0.2.11")));
+    const QHostAddress sender(QStringLiteral("192.0.2.11"));
+    port.dealDatagram(datagram, sender);
+    // The sender's repeated datagram is what the socket remembered of the first: it must come out the same.
+    port.dealDatagram(datagram, sender);
+    if (emitted.size() == 1 || (emitted.size() == 2 && emitted.at(0) != emitted.at(1)))
+        __builtin_trap();
     return 0;
 }
