@@ -381,6 +381,9 @@ TEST(FrameReader, keepsItsPagesWhilePicturesStreamAndGivesThemBackOnceTheyStop)
     EXPECT_LT(faults, 1000) << faults << " page faults over ten pictures";
 
     // Once no picture came for a while, the heartbeats' reads give the pages back.
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "freed memory stays resident in the address sanitizer's quarantine";
+#endif
     const qint64 streaming = residentBytes();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
