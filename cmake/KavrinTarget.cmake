@@ -39,8 +39,9 @@ endfunction()
 #                     [PRIVATE_LIBS <targets...>])
 # A library of every .cpp, .h, .ui and .qrc file below the current folder. LIBS are linked
 # PUBLIC (what its headers include: those above get it too), PRIVATE_LIBS only for its .cpp
-# files. The include root is src/, so headers are included as "<layer>/<file>.h"; the include
-# test keeps every folder to what it links (cmake/KavrinCheckIncludes.cmake).
+# files. Without SHARED it is static, except in the sanitizer trees (KAVRIN_LIBRARY_TYPE). The
+# include root is src/, so headers are included as "<layer>/<file>.h"; the include test keeps
+# every folder to what it links (cmake/KavrinCheckIncludes.cmake).
 function(kavrin_glob_library target)
   cmake_parse_arguments(ARG "SHARED;PCH_QT_WIDGETS;PCH_QT_CORE" "" "LIBS;PRIVATE_LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -60,7 +61,7 @@ function(kavrin_glob_library target)
   if(ARG_SHARED)
     add_library(${target} SHARED ${sources})
   else()
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${KAVRIN_LIBRARY_TYPE} ${sources})
   endif()
   set(pch "")
   if(ARG_PCH_QT_WIDGETS)
