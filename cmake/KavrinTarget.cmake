@@ -73,4 +73,11 @@ function(kavrin_glob_library target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # A static library's private links reach the programs that link it; a shared one's must be named for the
+  # tests, which use classes from below the library they link.
+  if(KAVRIN_LIBRARY_TYPE STREQUAL "SHARED")
+    foreach(lib ${ARG_PRIVATE_LIBS})
+      target_link_libraries(${target} INTERFACE "$<LINK_ONLY:${lib}>")
+    endforeach()
+  endif()
 endfunction()
