@@ -52,6 +52,19 @@ protected:
         }
     }
 
+    // The output step's page, reached from the template step with "下一步"; nullptr after a failure on the way.
+    QWidget *openOutputStep()
+    {
+        openTemplateStep();
+        nextUntil(3);
+        auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
+        if (HasFatalFailure() || !output) {
+            ADD_FAILURE() << "the output step did not open";
+            return nullptr;
+        }
+        return output->contentWidget();
+    }
+
     QPushButton *button(const char *name) const { return wizard->findChild<QPushButton *>(QLatin1String(name)); }
     QString tip() const { return wizard->findChild<QLabel *>(QStringLiteral("label_tip"))->text(); }
 
@@ -154,11 +167,8 @@ TEST_F(LanguageSwitchTest, aToolPageOpenOnTheToolStepFollowsEachLanguage)
 // buttons as "取消" and "确定"; back on the main page the next button reads "完成" in the language of the moment.
 TEST_F(LanguageSwitchTest, theOutputStepItsMenusAndBorrowedButtonsFollowEachLanguage)
 {
-    openTemplateStep();
-    nextUntil(3);
-    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
-    ASSERT_NE(output, nullptr);
-    QWidget *content = output->contentWidget();
+    QWidget *content = openOutputStep();
+    ASSERT_NE(content, nullptr);
     const auto check = [&](int language) {
         EXPECT_EQ(tip(), in(language, "第4步：配置方案内模板和工具的输出相关参数。")) << languageNames[language];
         EXPECT_EQ(button("pushButton_previous")->isVisible(), true);
@@ -210,11 +220,8 @@ TEST_F(LanguageSwitchTest, theOutputStepItsMenusAndBorrowedButtonsFollowEachLang
 // The image naming page of the output step with a part added through its insert menu, as the user does it.
 TEST_F(LanguageSwitchTest, theImageNamingPageItsMenuAndRowsFollowEachLanguage)
 {
-    openTemplateStep();
-    nextUntil(3);
-    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
-    ASSERT_NE(output, nullptr);
-    QWidget *content = output->contentWidget();
+    QWidget *content = openOutputStep();
+    ASSERT_NE(content, nullptr);
     content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_2"))->click();
     auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radioButton_imageRenameEnable"));
     ASSERT_NE(enable, nullptr);
@@ -243,11 +250,8 @@ TEST_F(LanguageSwitchTest, theImageNamingPageItsMenuAndRowsFollowEachLanguage)
 // editor: the rows' names and the editors' captions follow every switch.
 TEST_F(LanguageSwitchTest, theCustomLogicAndSortingRowsFollowEachLanguage)
 {
-    openTemplateStep();
-    nextUntil(3);
-    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
-    ASSERT_NE(output, nullptr);
-    QWidget *content = output->contentWidget();
+    QWidget *content = openOutputStep();
+    ASSERT_NE(content, nullptr);
     content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
     QTableWidget *logics = nullptr;
     QTableWidget *sortings = nullptr;
@@ -289,11 +293,8 @@ TEST_F(LanguageSwitchTest, theCustomLogicAndSortingRowsFollowEachLanguage)
 TEST_F(LanguageSwitchTest, aSwitchedOnLogicIsNamedInTheStatesToolTableInEachLanguage)
 {
     switchTo(1);
-    openTemplateStep();
-    nextUntil(3);
-    auto *output = dynamic_cast<MZOutputMidWare *>(wizard->outputStep()->page());
-    ASSERT_NE(output, nullptr);
-    QWidget *content = output->contentWidget();
+    QWidget *content = openOutputStep();
+    ASSERT_NE(content, nullptr);
     content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
     auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radButton_custom_logical"));
     ASSERT_TRUE(enable && enable->isVisible());
