@@ -44,10 +44,19 @@ ToolEditPage::ToolEditPage(std::shared_ptr<ConfigData> config, std::shared_ptr<C
           this, m_config, m_link, [this] { return m_testWait.waiting; },
           [this](const QJsonObject &content) { getTemplateSourceResultAndCheck(content); },
           [this] { return m_testWait.testRequestMs; }))
-    , m_testButton(std::make_unique<ToolEditTestButton>(*this))
 {
     initToolEditResources();
     ui->setupUi(this);
+    IToolEditTestHost::Widgets testWidgets;
+    testWidgets.test = ui->pushButton_test;
+    testWidgets.singleRun = ui->curImageTestRunPushButton;
+    testWidgets.display = ui->pushButton_display;
+    testWidgets.displayBar = ui->widget_display;
+    testWidgets.testingLabel = ui->widget_testing;
+    testWidgets.cancel = ui->pushButton_cancel;
+    testWidgets.confirm = ui->pushButton_confirm;
+    m_testButton = std::make_unique<ToolEditTestButton>(static_cast<IToolEditTestHost &>(*this), *this, testWidgets,
+                                                        m_config, m_link);
     createPages();
     connectSignals();
     ui->pushButton_offlineTest->hide();

@@ -4,6 +4,7 @@
 #include "model/offlineimageinfo.h"
 #include "model/tooldata.h"
 #include "tooledit/algorithmtestresult.h"
+#include "tooledit/tooledittesthost.h"
 #include "tooledit/tooledittestwait.h"
 #include "tooledit/toolpagefactory.h"
 #include "workspace/isettingpage.h"
@@ -41,7 +42,7 @@ class ToolEditPage;
 // tooleditpage_results.cpp (retests, training requests, results, online test panel); the parts it owns hold the
 // test button's runs (ToolEditTestButton), the waits of its blocking tests (ToolEditTestWait) and the training
 // answers that come after their wait (ToolEditTrainingWatch).
-class ToolEditPage : public ISettingPage
+class ToolEditPage : public ISettingPage, private IToolEditTestHost
 {
     Q_OBJECT
 
@@ -59,7 +60,7 @@ public:
     bool updateWindows(int toolType, const XStruct::ToolData &tool);
     void setRoiInfo(XStruct::RoiData roi);
     void resetTestState();
-    void stopOfflineTestRun();
+    void stopOfflineTestRun() override;
     void updateTestResult(const XStruct::AlgorithmTestResult &result);
     // A loss of the link while a tool is open: its edit session holds the tool's edited record, and puts it back
     // into the working project once the link is back if it is no longer there as it was.
@@ -68,14 +69,14 @@ public:
     // 0, or -1 when a training result carries an empty MD5.
     int getTemplateSourceResultAndCheck(const QJsonObject &content);
     // The first selected offline image, or an empty entry.
-    OfflineImageInfo selectedOfflineImage() const;
+    OfflineImageInfo selectedOfflineImage() const override;
 
     // The page of a tool type, made when first asked for; null when the type has none.
     ToolWidget *toolPage(int toolType);
     const XStruct::ToolData &editedToolData() const { return m_toolData; }
     bool isTestStopped() const { return m_testStopped; }
     bool isOnlineRunStopped() const { return m_onlineRunStopped; }
-    bool isOfflineMode() const { return m_isOfflineMode; }
+    bool isOfflineMode() const override { return m_isOfflineMode; }
     // Waits of the host's requests; tests shorten them. The long one is the stop at the end of an edit; a tool test
     // (a parameter test, a training, the start of a cycle, a single offline run) waits for the test time-out.
     void setLongRequestTimeoutMs(int ms) { m_longRequestTimeoutMs = ms; }
@@ -121,14 +122,21 @@ private:
     void connectSignals();
     // A page made later gets what the host gave the pages before: workspace, offline mode and pictures.
     void preparePage(ToolWidget *page);
-    ToolWidget *currentPage() const { return m_toolPages.value(m_toolType).get(); }
-    IToolRoiView *view() const;
+    ToolWidget *currentPage() const override { return m_toolPages.value(m_toolType).get(); }
+    IToolRoiView *view() const override;
+    // The rest of what the test button needs of the host.
+    IToolImagePage *imagePage() const override { return m_imagePage; }
+    IToolEditWorkspace *workspace() const override { return m_workspace; }
+    void setTestStopped(bool stopped) override { m_testStopped = stopped; }
+    int testRequestMs() const override { return m_testWait.testRequestMs; }
+    void showOpenTemplatePicture() override { showTemplatePicture(m_templateUuid); }
+    void watchSingleRun(ToolWidget *page) override;
     void switchDefaultRoi(int roiType);
     bool checkTrainState();
     void onEditFinished(bool bOk);
     void returnToWizard();
     void setCancelConfirmVisible(bool visible);
-    void showMessage(const QString &text, const QString &title = QString());
+    void showMessage(const QString &text, const QString &title = QString()) override;
     void showTemplatePicture(const QString &templateUuid);
     void setOcrInteractionOff();
     // Ends a blocking test's wait and runs the test of an edit that came meanwhile; nothing once the host is gone.
@@ -158,7 +166,5 @@ private:
     QMap<int, std::shared_ptr<ToolWidget>> m_toolPages;
     // The pictures last given, for the pages made later; none until the first are given.
     std::optional<QVector<OfflineImageInfo>> m_offlineImages;
-    std::unique_ptr<ToolEditTestButton> m_testButton;
-
-    friend class ToolEditTestButton;
+    std::unique_ptr<ToolEditTestButton> m_testButton; // made once the form is set up
 };

@@ -98,6 +98,12 @@ void ToolEditPage::onSingleRunFinished()
     m_testButton->singleRunFinished();
 }
 
+void ToolEditPage::watchSingleRun(ToolWidget *page)
+{
+    connect(page, &ToolWidget::signalOfflineOnceTestRunFinished, this, &ToolEditPage::onSingleRunFinished,
+            Qt::UniqueConnection);
+}
+
 void ToolEditPage::onOfflineImageSelectedInEditMode()
 {
     ToolWidget *page = currentPage();

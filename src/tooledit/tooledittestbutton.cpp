@@ -1,20 +1,21 @@
 // Tool edit host: the test button's runs, the pause view's widgets and the single offline run.
 #include "tooledit/tooledittestbutton.h"
 
-#include "ui_tooleditpage.h"
-
 #include "comm/networkaccess.h"
 #include "core/logger.h"
 #include "model/configdata.h"
+#include "model/offlineimageinfo.h"
 #include "model/xenum.h"
-#include "tooledit/tooleditpage.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpageofflinecycle.h"
 #include "tooledit/toolwidget.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -24,27 +25,33 @@ const QString stopIcon = QStringLiteral(":/image/resources/image/icon_stop_defau
 
 } // namespace
 
-ToolEditTestButton::ToolEditTestButton(ToolEditPage &host)
+ToolEditTestButton::ToolEditTestButton(IToolEditTestHost &host, QWidget &hostWidget,
+                                       const IToolEditTestHost::Widgets &widgets, std::shared_ptr<ConfigData> config,
+                                       std::shared_ptr<CommuniManager> link)
     : m_host(host)
+    , m_hostWidget(hostWidget)
+    , m_widgets(widgets)
+    , m_config(std::move(config))
+    , m_link(std::move(link))
 { }
 
 void ToolEditTestButton::setRunning(bool running)
 {
-    m_host.ui->pushButton_test->setText(running ? QCoreApplication::translate("ToolEditPage", "停止运行")
-                                                : QCoreApplication::translate("ToolEditPage", "测试运行"));
-    m_host.ui->pushButton_test->setIcon(QIcon(running ? stopIcon : runIcon));
+    m_widgets.test->setText(running ? QCoreApplication::translate("ToolEditPage", "停止运行")
+                                    : QCoreApplication::translate("ToolEditPage", "测试运行"));
+    m_widgets.test->setIcon(QIcon(running ? stopIcon : runIcon));
 }
 
 void ToolEditTestButton::showRunningWidgets()
 {
-    if (m_host.m_workspace && m_host.m_workspace->deviceModel() == DeviceModelMza) {
-        m_host.ui->widget_display->show();
-        m_host.ui->widget_testing->hide();
-        m_host.ui->pushButton_display->setText(QCoreApplication::translate("ToolEditPage", "暂停查看"));
-        m_host.ui->pushButton_display->setIcon(QIcon(runIcon));
+    if (m_host.workspace() && m_host.workspace()->deviceModel() == DeviceModelMza) {
+        m_widgets.displayBar->show();
+        m_widgets.testingLabel->hide();
+        m_widgets.display->setText(QCoreApplication::translate("ToolEditPage", "暂停查看"));
+        m_widgets.display->setIcon(QIcon(runIcon));
     } else {
-        m_host.ui->widget_testing->show();
-        m_host.ui->widget_display->hide();
+        m_widgets.testingLabel->show();
+        m_widgets.displayBar->hide();
     }
 }
 
@@ -52,46 +59,46 @@ void ToolEditTestButton::start()
 {
     ToolWidget *page = m_host.currentPage();
     QLOG_DEBUG() << "is test running";
-    m_host.m_testStopped = false;
+    m_host.setTestStopped(false);
     if (IToolRoiView *roiView = m_host.view()) {
         roiView->showRoi(false, false, false);
         roiView->setResultShowStatus(true);
-        m_host.m_imagePage->setShowItemInfo(false);
+        m_host.imagePage()->setShowItemInfo(false);
         roiView->cancelDrawRoi();
         roiView->clearResult(false);
     }
     setRunning(true);
     page->setEditEnabled(false);
-    m_host.m_config->setIsCycleRunning(true);
+    m_config->setIsCycleRunning(true);
     showRunningWidgets();
 
-    if (m_host.m_isOfflineMode) {
-        m_host.ui->pushButton_cancel->setEnabled(false);
-        m_host.ui->pushButton_confirm->setEnabled(false);
-        m_host.m_workspace->setMenuBarEnabled(false);
+    if (m_host.isOfflineMode()) {
+        m_widgets.cancel->setEnabled(false);
+        m_widgets.confirm->setEnabled(false);
+        m_host.workspace()->setMenuBarEnabled(false);
         QLOG_INFO() << "Start offline test run";
         page->current_image_only = false;
         page->setEditEnabled(false);
         page->setRunControlsEnabled(false);
-        m_host.ui->widget_testing->show();
-        m_host.ui->curImageTestRunPushButton->setEnabled(false);
-        if (m_host.m_imagePage)
-            m_host.m_imagePage->setThumbnailWidgetEnable(false);
+        m_widgets.testingLabel->show();
+        m_widgets.singleRun->setEnabled(false);
+        if (m_host.imagePage())
+            m_host.imagePage()->setThumbnailWidgetEnable(false);
         page->setOnceTestRunning(false);
         // Starts the cycle and returns; the page's results carry it on.
         page->startCycleTest();
         return;
     }
 
-    const QPointer<ToolEditPage> self(&m_host);
+    const QPointer<QWidget> self(&m_hostWidget);
     const int result = NetworkAccess::instance()->syncRequest(
-        m_host.m_link,
+        m_link,
         NetworkAccess::Awaited { XEnum::toQString(XEnum::TestResultKey::ResultList),
                                  { XEnum::toQString(XEnum::OrderKey::AlgorithmTestResultUpdate) },
                                  true },
-        m_host.m_testWait.testRequestMs,
+        m_host.testRequestMs(),
         [&] {
-            m_host.m_workspace->showWaitingSpin(QCoreApplication::translate("ToolEditPage", "启动中"), true);
+            m_host.workspace()->showWaitingSpin(QCoreApplication::translate("ToolEditPage", "启动中"), true);
             page->setOnceTestRunning(false);
             page->startCycleTest();
             page->setEditEnabled(false);
@@ -102,45 +109,46 @@ void ToolEditTestButton::start()
         },
         [](const QJsonObject &) {},
         [&] {
-            if (!self || !self->m_workspace)
+            if (!self || !m_host.workspace())
                 return;
-            m_host.m_workspace->stopRun(true);
-            if (self && m_host.isVisible())
-                m_host.showMessage(QCoreApplication::translate("ToolEditPage", "启动测试失败，接收结果超时"));
+            m_host.workspace()->stopRun(true);
+            if (self && m_hostWidget.isVisible())
+                m_host.showMessage(QCoreApplication::translate("ToolEditPage", "启动测试失败，接收结果超时"),
+                                   QString());
         },
         [&] {
-            if (self && m_host.m_workspace)
-                m_host.m_workspace->showWaitingSpin(QString(), false);
+            if (self && m_host.workspace())
+                m_host.workspace()->showWaitingSpin(QString(), false);
         });
     if (!self || result == 0)
         return;
-    m_host.m_testStopped = true;
+    m_host.setTestStopped(true);
     if (ToolWidget *current = m_host.currentPage()) {
         current->setEditEnabled(true);
         current->setRunControlsEnabled(true);
     }
     setRunning(false);
-    m_host.ui->widget_testing->hide();
+    m_widgets.testingLabel->hide();
 }
 
 void ToolEditTestButton::stop()
 {
     ToolWidget *page = m_host.currentPage();
-    const QPointer<ToolEditPage> self(&m_host);
-    m_host.m_testStopped = true;
-    m_host.m_workspace->setLightValue(false);
+    const QPointer<QWidget> self(&m_hostWidget);
+    m_host.setTestStopped(true);
+    m_host.workspace()->setLightValue(false);
     if (!self)
         return;
-    m_host.ui->widget_testing->hide();
-    m_host.ui->widget_display->hide();
-    m_host.m_config->setIsCycleRunning(false);
+    m_widgets.testingLabel->hide();
+    m_widgets.displayBar->hide();
+    m_config->setIsCycleRunning(false);
     const bool stopAlways = page && page->traits().stopsSensorAlways;
     const bool shownPicture = page && page->traits().testsShownPicture;
 
-    if (m_host.m_isOfflineMode) {
+    if (m_host.isOfflineMode()) {
         // In offline mode every stop ends the offline cycle, whatever the device answers.
-        if (stopAlways || m_host.m_config->getRunningState() != 0) {
-            m_host.m_workspace->stopRun(false);
+        if (stopAlways || m_config->getRunningState() != 0) {
+            m_host.workspace()->stopRun(false);
             if (!self)
                 return;
         }
@@ -152,24 +160,24 @@ void ToolEditTestButton::stop()
         if (IToolRoiView *roiView = m_host.view())
             roiView->showRoi(true, true, true);
         setRunning(false);
-        m_host.ui->pushButton_test->setEnabled(true);
+        m_widgets.test->setEnabled(true);
         return;
     }
 
-    if (!stopAlways && m_host.m_config->getRunningState() == 0) {
+    if (!stopAlways && m_config->getRunningState() == 0) {
         page->setEditEnabled(true);
         setRunning(false);
-        m_host.ui->pushButton_test->setEnabled(true);
+        m_widgets.test->setEnabled(true);
         return;
     }
 
-    const int stopped = m_host.m_workspace->stopRun(false);
+    const int stopped = m_host.workspace()->stopRun(false);
     if (!self)
         return;
     if (stopped != 0) {
         // The sensor may still run: stay running, so that the next click retries the stop.
-        m_host.m_testStopped = false;
-        m_host.m_config->setIsCycleRunning(true);
+        m_host.setTestStopped(false);
+        m_config->setIsCycleRunning(true);
         showRunningWidgets();
         if (stopAlways && m_host.currentPage())
             m_host.currentPage()->setRunControlsEnabled(true);
@@ -180,13 +188,13 @@ void ToolEditTestButton::stop()
         if (roiView) {
             roiView->setResultShowStatus(false);
             roiView->showRoi(true, true, true);
-            m_host.m_imagePage->setShowItemInfo(true);
-            m_host.showTemplatePicture(m_host.m_templateUuid);
+            m_host.imagePage()->setShowItemInfo(true);
+            m_host.showOpenTemplatePicture();
         }
         if (ToolWidget *current = m_host.currentPage())
             current->setOnceTestMode(2);
         setRunning(false);
-        m_host.ui->pushButton_test->setEnabled(true);
+        m_widgets.test->setEnabled(true);
         if (ToolWidget *current = m_host.currentPage())
             current->setRunControlsEnabled(true);
         return;
@@ -194,26 +202,26 @@ void ToolEditTestButton::stop()
     if (roiView) {
         roiView->showRoi(true, true, true);
         roiView->setResultShowStatus(false);
-        m_host.m_imagePage->setShowItemInfo(true);
+        m_host.imagePage()->setShowItemInfo(true);
         roiView->showTemplateImage();
     }
     setRunning(false);
-    m_host.ui->pushButton_test->setEnabled(true);
+    m_widgets.test->setEnabled(true);
     if (ToolWidget *current = m_host.currentPage()) {
         current->setEditEnabled(true);
-        m_host.m_config->setRunningState(0);
+        m_config->setRunningState(0);
         current->requestTrainOnce();
     }
-    if (self && m_host.m_workspace)
-        m_host.m_workspace->showWaitingSpin(QString(), false);
+    if (self && m_host.workspace())
+        m_host.workspace()->showWaitingSpin(QString(), false);
 }
 
 void ToolEditTestButton::stopOffline()
 {
     m_host.stopOfflineTestRun();
-    m_host.ui->curImageTestRunPushButton->setEnabled(true);
-    if (m_host.m_imagePage)
-        m_host.m_imagePage->setThumbnailWidgetEnable(true);
+    m_widgets.singleRun->setEnabled(true);
+    if (m_host.imagePage())
+        m_host.imagePage()->setThumbnailWidgetEnable(true);
     if (IToolRoiView *roiView = m_host.view())
         roiView->setResultShowStatus(true);
 }
@@ -231,23 +239,22 @@ void ToolEditTestButton::runSingleOffline()
     ToolWidget *page = m_host.currentPage();
     if (!page)
         return;
-    if (m_host.m_workspace)
-        m_host.m_workspace->showWaitingSpin(QCoreApplication::translate("ToolEditPage", "运行中"), true);
-    QObject::connect(page, &ToolWidget::signalOfflineOnceTestRunFinished, &m_host, &ToolEditPage::onSingleRunFinished,
-                     Qt::UniqueConnection);
+    if (m_host.workspace())
+        m_host.workspace()->showWaitingSpin(QCoreApplication::translate("ToolEditPage", "运行中"), true);
+    m_host.watchSingleRun(page);
     // Without a result the spinner would stay for good: the run ends after the test time-out.
     delete m_singleRunTimer;
-    m_singleRunTimer = new QTimer(&m_host);
+    m_singleRunTimer = new QTimer(&m_hostWidget);
     m_singleRunTimer->setSingleShot(true);
-    QObject::connect(m_singleRunTimer, &QTimer::timeout, &m_host, [this] {
-        if (m_host.m_workspace)
-            m_host.m_workspace->showWaitingSpin(QString(), false);
+    QObject::connect(m_singleRunTimer, &QTimer::timeout, &m_hostWidget, [this] {
+        if (m_host.workspace())
+            m_host.workspace()->showWaitingSpin(QString(), false);
         if (ToolWidget *current = m_host.currentPage())
             current->offline_ready = true;
         m_singleRunTimer->deleteLater();
-        m_host.showMessage(QCoreApplication::translate("ToolEditPage", "离线图片测试超时"));
+        m_host.showMessage(QCoreApplication::translate("ToolEditPage", "离线图片测试超时"), QString());
     });
-    m_singleRunTimer->start(m_host.m_testWait.testRequestMs);
+    m_singleRunTimer->start(m_host.testRequestMs());
     page->current_image_only = true;
     page->setOnceTestRunning(false);
     page->offlineCycle().runOnce(image);
@@ -259,6 +266,6 @@ void ToolEditTestButton::singleRunFinished()
         m_singleRunTimer->stop();
         m_singleRunTimer->deleteLater();
     }
-    if (m_host.m_workspace)
-        m_host.m_workspace->showWaitingSpin(QString(), false);
+    if (m_host.workspace())
+        m_host.workspace()->showWaitingSpin(QString(), false);
 }

@@ -1,10 +1,15 @@
 // Tool edit host: the test button's runs, the pause view's widgets and the single offline run.
 #pragma once
 
+#include "tooledit/tooledittesthost.h"
+
 #include <QPointer>
 
+#include <memory>
+
+class CommuniManager;
+class ConfigData;
 class QTimer;
-class ToolEditPage;
 
 // The host's part for its test button: starting and stopping a continuous test, online or offline, and the single
 // offline run with its time limit. Owned by the host and run in the GUI thread; after a blocking request it looks the
@@ -12,7 +17,10 @@ class ToolEditPage;
 class ToolEditTestButton
 {
 public:
-    explicit ToolEditTestButton(ToolEditPage &host);
+    // hostWidget is the host's own widget: the button looks it up again after a blocking request, parents its timer
+    // to it and shows messages only while it is visible.
+    ToolEditTestButton(IToolEditTestHost &host, QWidget &hostWidget, const IToolEditTestHost::Widgets &widgets,
+                       std::shared_ptr<ConfigData> config, std::shared_ptr<CommuniManager> link);
 
     void start();
     void stop();
@@ -28,6 +36,10 @@ public:
     void singleRunFinished();
 
 private:
-    ToolEditPage &m_host;
+    IToolEditTestHost &m_host;
+    QWidget &m_hostWidget;
+    IToolEditTestHost::Widgets m_widgets;
+    std::shared_ptr<ConfigData> m_config;
+    std::shared_ptr<CommuniManager> m_link;
     QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, a child of the host
 };
