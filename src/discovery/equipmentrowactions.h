@@ -1,6 +1,7 @@
 // What the buttons of a discovered-device list row do when clicked.
 #pragma once
 
+#include "discovery/equipmentrowhost.h"
 #include "discovery/formequipmentlist.h"
 
 class EquipmentButton;
@@ -8,7 +9,7 @@ class EquipmentButton;
 class EquipmentRowActions
 {
 public:
-    explicit EquipmentRowActions(FormEquipmentlist &list);
+    explicit EquipmentRowActions(IEquipmentRowHost &list);
 
     void connectClicked(EquipmentButton *button);
     void enterClicked(EquipmentButton *button);
@@ -25,6 +26,6 @@ public:
     }
 
 private:
-    FormEquipmentlist &m_list;
+    IEquipmentRowHost &m_list;
     FormEquipmentlist::UpgradeDialogFactory m_upgradeDialogFactory;
 };

@@ -32,7 +32,7 @@ FormEquipmentlist::FormEquipmentlist(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::FormEquipmentlist)
     , m_accessCheck(std::make_unique<EquipmentAccessCheck>())
-    , m_rowActions(std::make_unique<EquipmentRowActions>(*this))
+    , m_rowActions(std::make_unique<EquipmentRowActions>(static_cast<IEquipmentRowHost &>(*this)))
 {
     registerEquipmentInfoMetaTypes();
     initDeviceRecordResources();

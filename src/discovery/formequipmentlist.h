@@ -3,6 +3,7 @@
 
 #include "devicerecord/equipmentinfo.h"
 #include "discovery/equipmentlistwords.h"
+#include "discovery/equipmentrowhost.h"
 #include "model/deviceinfo.h"
 #include "platform/net/adapters.h"
 
@@ -29,7 +30,7 @@ namespace Ui {
 class FormEquipmentlist;
 }
 
-class FormEquipmentlist : public QWidget
+class FormEquipmentlist : public QWidget, private IEquipmentRowHost
 {
     Q_OBJECT
 public:
@@ -54,7 +55,7 @@ public:
     ~FormEquipmentlist() override;
 
     // A copy of the listed devices, in order of first discovery.
-    QList<EquipmentInfo> equipmentList() const { return m_devices; }
+    QList<EquipmentInfo> equipmentList() const override { return m_devices; }
     QStringList connectedIps() const { return m_connectedIps; }
     QVector<QVector<QString>> rowTexts() const { return m_rowTexts; }
     QVector<bool> operableFlags() const { return m_operableFlags; }
@@ -62,7 +63,7 @@ public:
 
     // The sensor an open firmware upgrade dialog works on; empty otherwise.
     QString upgradingIp() const { return m_upgradingIp; }
-    void setUpgradingIp(const QString &ip) { m_upgradingIp = ip; }
+    void setUpgradingIp(const QString &ip) override { m_upgradingIp = ip; }
     // Makes the firmware upgrade dialog of one sensor; the dialog calls upgradingState with the
     // address it upgrades, and with an empty text when the upgrade has ended. The firmware
     // library lies above this one, so the main window installs the factory.
@@ -76,7 +77,7 @@ public:
     void setAccessCheckWaitMs(int ms);
 
     // The access check before a protected action (GUI thread): true when the action may go on.
-    bool checkParams(const EquipmentInfo &info);
+    bool checkParams(const EquipmentInfo &info) override;
     // The check itself: reads the sensor's lock settings in the global thread pool, then asks for
     // the password of a locked sensor. GUI thread.
     ParamsCheckResult checkConnection(const EquipmentInfo &info);
@@ -140,8 +141,25 @@ private:
     EquipmentButton *rowButton(int row, int column, const QString &name) const;
     QWidget *makeButtonCell(const QList<EquipmentButton *> &buttons);
 
-    // The row buttons' handlers share the devices and the words.
-    friend class EquipmentRowActions;
+    // The row buttons' handlers reach the list through its row host side.
+    QWidget *dialogParent() override { return this; }
+    const EquipmentListWords &words() const override { return m_words; }
+    void markUpgrading(const EquipmentInfo &device) override;
+    void takeConnectText(const EquipmentInfo &device, const QString &text) override;
+    void requestConnect(const EquipmentInfo &device, bool connect) override
+    {
+        Q_EMIT signalConnectDevices(device, connect);
+    }
+    void requestEnter(const QString &ip) override { Q_EMIT signalEnterEquipment(ip); }
+    void requestIpSetting(const QStringList &listedIps, const EquipmentInfo &device) override
+    {
+        Q_EMIT signalModifyDevicesIpInfo(listedIps, device);
+    }
+    void requestProjectReset(const EquipmentInfo &device) override { Q_EMIT signalDeleteAbnormalProject(device); }
+    void requestGroupMaking(const EquipmentInfo &device, const EquipmentInfoList &listed) override
+    {
+        Q_EMIT signalGroupMaking(device, listed);
+    }
 
     Ui::FormEquipmentlist *ui;
     QList<EquipmentInfo> m_devices;

@@ -267,3 +267,19 @@ void FormEquipmentlist::refreshDevices(int row)
     if (selectedRow >= 0 && selectedRow < ui->twDev->rowCount())
         ui->twDev->selectRow(selectedRow);
 }
+
+void FormEquipmentlist::markUpgrading(const EquipmentInfo &device)
+{
+    const int index = indexOfDevice(device);
+    if (index < 0)
+        return;
+    m_devices[index].setStatusText(m_words.upgrading);
+    refreshDevices(index);
+}
+
+void FormEquipmentlist::takeConnectText(const EquipmentInfo &device, const QString &text)
+{
+    const int index = indexOfDevice(device);
+    if (index >= 0)
+        m_devices[index].setConnectText(text);
+}
