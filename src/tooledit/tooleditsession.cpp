@@ -56,11 +56,6 @@ const XStruct::ToolDataList *ToolEditSession::tools() const
     return project.toolsOf(m_templateUuid);
 }
 
-XStruct::ToolData *ToolEditSession::edited()
-{
-    return m_config ? m_config->currentProjectConfig().findTool(m_templateUuid, m_toolUuid) : nullptr;
-}
-
 const XStruct::ToolData *ToolEditSession::edited() const
 {
     if (!m_config)
@@ -69,16 +64,18 @@ const XStruct::ToolData *ToolEditSession::edited() const
     return project.findTool(m_templateUuid, m_toolUuid);
 }
 
-QVector<XStruct::ToolData *> ToolEditSession::editedRecords()
+QVector<XStruct::ToolData> ToolEditSession::writeRecords(const std::function<void(XStruct::ToolData &record)> &write)
 {
-    QVector<XStruct::ToolData *> records;
+    QVector<XStruct::ToolData> written;
     if (XStruct::ToolDataList *list = tools()) {
         for (XStruct::ToolData &tool : *list) {
-            if (tool.Uuid == m_toolUuid)
-                records.append(&tool);
+            if (tool.Uuid != m_toolUuid)
+                continue;
+            write(tool);
+            written.append(tool);
         }
     }
-    return records;
+    return written;
 }
 
 void ToolEditSession::apply(const XStruct::ToolData &record)

@@ -4,7 +4,9 @@
 #include "model/tooldata.h"
 
 #include <QString>
+#include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,11 +33,11 @@ public:
     const QString &toolUuid() const { return m_toolUuid; }
     bool isNew() const { return m_opening.Uuid.isEmpty(); }
 
-    // The tool's record in the working project, edited in place; null while it is not stored there.
-    XStruct::ToolData *edited();
+    // The tool's record in the working project, until the project next changes; null while it is not stored there.
     const XStruct::ToolData *edited() const;
-    // Every record of the tool's uuid among the template's tools, in their order: a run goes over each copy.
-    QVector<XStruct::ToolData *> editedRecords();
+    // Writes into every record of the tool's uuid among the template's tools, in their order (a run goes over each
+    // copy), and returns them as written; none while the template holds no element.
+    QVector<XStruct::ToolData> writeRecords(const std::function<void(XStruct::ToolData &record)> &write);
     // The record the tool opened with (a default record for a new tool): what cancel puts back.
     const XStruct::ToolData &opening() const { return m_opening; }
     // The record of this tool last stored by apply; the opening record before the first.

@@ -46,13 +46,18 @@ bool ToolPageTestRun::run(TestKind kind, const OfflineImageInfo *image)
     const RecordWriteBack write = [this, kind](XStruct::ToolData &record, const XStruct::RoiDataList &rois) {
         m_page.writeTestRecord(record, rois, kind);
     };
+    // The edited record is the page's own, which keeps the request's flags; the project's records are sent as
+    // written, the flags going with the request only.
+    QVector<XStruct::ToolData> written;
     QVector<XStruct::ToolData *> records;
     if (how.records == TestRecords::Edited) {
         if (!prepareSingleRecord(rois, write))
             return false;
         records.append(&m_page.current_tool_data);
     } else {
-        records = prepareRunRecords(rois, how.stamp, write);
+        written = prepareRunRecords(rois, how.stamp, write);
+        for (XStruct::ToolData &record : written)
+            records.append(&record);
     }
     if (kind == TestKind::Repeat && m_page.offlineCycle().sensorCycleRunning())
         return false;
@@ -70,7 +75,7 @@ bool ToolPageTestRun::run(TestKind kind, const OfflineImageInfo *image)
 
 bool ToolPageTestRun::prepareSingleRecord(const XStruct::RoiDataList &rois, const RecordWriteBack &write)
 {
-    m_page.runToolRecords();
+    m_page.makeTemplateCurrent();
     if (!m_page.templateInProject())
         return false;
     XStruct::ToolData &record = m_page.current_tool_data;
@@ -82,18 +87,16 @@ bool ToolPageTestRun::prepareSingleRecord(const XStruct::RoiDataList &rois, cons
     return true;
 }
 
-QVector<XStruct::ToolData *> ToolPageTestRun::prepareRunRecords(const XStruct::RoiDataList &rois, bool stamp,
-                                                                const RecordWriteBack &write)
+QVector<XStruct::ToolData> ToolPageTestRun::prepareRunRecords(const XStruct::RoiDataList &rois, bool stamp,
+                                                              const RecordWriteBack &write)
 {
     if (rois.isEmpty())
         return {};
-    const QVector<XStruct::ToolData *> records = m_page.runToolRecords();
-    for (XStruct::ToolData *record : records) {
+    return m_page.writeRunRecords([this, stamp, &rois, &write](XStruct::ToolData &record) {
         if (stamp)
-            m_page.stampRecord(*record);
-        write(*record, rois);
-    }
-    return records;
+            m_page.stampRecord(record);
+        write(record, rois);
+    });
 }
 
 QJsonObject ToolPageTestRun::testContent(const XStruct::ToolData &record, const QJsonObject &extra)

@@ -26,8 +26,8 @@ public:
     void send(const XStruct::ToolData &record, const QString &order, const QJsonObject &extra = {});
     // The records of the page's tool in the working project, stamped when asked and written back; none, and the
     // project untouched, when rois is empty.
-    QVector<XStruct::ToolData *> prepareRunRecords(const XStruct::RoiDataList &rois, bool stamp,
-                                                   const RecordWriteBack &write);
+    QVector<XStruct::ToolData> prepareRunRecords(const XStruct::RoiDataList &rois, bool stamp,
+                                                 const RecordWriteBack &write);
 
 private:
     // The single test's record: current_tool_data stamped, written back with rois (an empty list too) and stored in

@@ -21,6 +21,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <functional>
 #include <memory>
 
 class CommuniManager;
@@ -258,10 +259,13 @@ public:
     XStruct::RoiDataList readRoiList() const;
     // Type and Level of this page, Time := now in whole UTC seconds.
     void stampRecord(XStruct::ToolData &record) const;
-    // Sets the working project's CurrentTemplateId to the page's template and returns the records with
-    // the page's tool uuid in the first element of that template (templates without elements hold none).
-    QVector<XStruct::ToolData *> runToolRecords();
-    // Replaces the record of the same uuid in the page template's first element, or appends it there.
+    // Makes the page's template the working project's current one.
+    void makeTemplateCurrent();
+    // Makes the page's template current and writes into each record with the page's tool uuid in the first element
+    // of that template (templates without elements hold none); returns them as written.
+    QVector<XStruct::ToolData> writeRunRecords(const std::function<void(XStruct::ToolData &record)> &write);
+    // Makes the page's template current and replaces the record of the same uuid in its first element, or appends
+    // it there.
     void storeToolRecord(const XStruct::ToolData &record);
     // --- The edit session: the one place the edited tool's value lives -------------------------------
     // The page's session as its host began it for the tool it opens (or as the page began it for its own
@@ -278,8 +282,8 @@ public:
     // test run's).
     void sendTest(const XStruct::ToolData &record, const QString &order, const QJsonObject &extra = {});
     // The records of the page's tool in the working project, stamped when asked and written back with the view's
-    // ROIs; none, and the project untouched, when the view holds no ROI.
-    QVector<XStruct::ToolData *> prepareRunRecords(bool stamp, const RecordWriteBack &write);
+    // ROIs, as written; none, and the project untouched, when the view holds no ROI.
+    QVector<XStruct::ToolData> prepareRunRecords(bool stamp, const RecordWriteBack &write);
     // True when updateOnceTestHandler would send: the page's template in the working project holds a
     // record with the page's tool uuid, and the view holds a ROI.
     bool canRepeatTest();

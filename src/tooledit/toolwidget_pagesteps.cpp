@@ -62,19 +62,25 @@ const XStruct::ToolData &ToolWidget::subEditStart()
     return pageSession().subEditStart();
 }
 
-QVector<XStruct::ToolData *> ToolWidget::runToolRecords()
+void ToolWidget::makeTemplateCurrent()
+{
+    if (m_context.config)
+        m_context.config->currentProjectConfig().CurrentTemplateId = template_uuid;
+}
+
+QVector<XStruct::ToolData> ToolWidget::writeRunRecords(const std::function<void(XStruct::ToolData &record)> &write)
 {
     if (!m_context.config)
         return {};
-    m_context.config->currentProjectConfig().CurrentTemplateId = template_uuid;
-    return pageSession().editedRecords();
+    makeTemplateCurrent();
+    return pageSession().writeRecords(write);
 }
 
 void ToolWidget::storeToolRecord(const XStruct::ToolData &record)
 {
     if (!m_context.config)
         return;
-    m_context.config->currentProjectConfig().CurrentTemplateId = template_uuid;
+    makeTemplateCurrent();
     pageSession().apply(record);
 }
 

@@ -61,8 +61,7 @@ void ToolWidget::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
+    writeRunRecords([this, &rois](XStruct::ToolData &record) { writeBack(record, rois); });
 }
 
 XStruct::RoiDataList ToolWidget::runRois(TestKind kind) const
@@ -77,7 +76,7 @@ void ToolWidget::writeTestRecord(XStruct::ToolData &record, const XStruct::RoiDa
     writeBack(record, rois);
 }
 
-QVector<XStruct::ToolData *> ToolWidget::prepareRunRecords(bool stamp, const RecordWriteBack &write)
+QVector<XStruct::ToolData> ToolWidget::prepareRunRecords(bool stamp, const RecordWriteBack &write)
 {
     return m_testRun->prepareRunRecords(readRoiList(), stamp, write);
 }

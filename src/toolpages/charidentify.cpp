@@ -187,8 +187,8 @@ void CharIdentify::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    for (XStruct::ToolData *record : runToolRecords())
-        m_runRecord->write(*record, CharRunRecord::Write::Confirm, rois);
+    writeRunRecords(
+        [this, &rois](XStruct::ToolData &record) { m_runRecord->write(record, CharRunRecord::Write::Confirm, rois); });
 }
 
 void CharIdentify::updateToolData(const XStruct::ToolData &record)

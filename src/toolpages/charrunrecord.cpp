@@ -78,11 +78,11 @@ void CharRunRecord::sendTraining(bool isAddSample, bool keepParams)
     const XStruct::RoiDataList rois = m_page.readRoiList();
     if (rois.isEmpty())
         return;
-    const QVector<XStruct::ToolData *> records = m_page.runToolRecords();
-    for (XStruct::ToolData *record : records)
-        write(*record, keepParams ? Write::TrainKeepParams : Write::Train, rois, isAddSample);
+    const Write how = keepParams ? Write::TrainKeepParams : Write::Train;
+    const QVector<XStruct::ToolData> records = m_page.writeRunRecords(
+        [this, how, &rois, isAddSample](XStruct::ToolData &record) { write(record, how, rois, isAddSample); });
     // The sensor holds the trained files from now on; the next tests send none.
     m_fileList.clear();
-    for (XStruct::ToolData *record : records)
-        m_page.sendTest(*record, XEnum::toQString(XEnum::OrderKey::AlgorCharIdentifyTrain));
+    for (const XStruct::ToolData &record : records)
+        m_page.sendTest(record, XEnum::toQString(XEnum::OrderKey::AlgorCharIdentifyTrain));
 }

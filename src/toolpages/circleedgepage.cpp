@@ -224,12 +224,12 @@ void CircleEdgePage::confirm()
     QLOG_DEBUG() << "confirm: center:" << m_toolCentre.x() << m_toolCentre.y();
     if (rois.isEmpty())
         return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        record->PatternPath = current_tool_data.PatternPath;
-        record->PatternMd5 = current_tool_data.PatternMd5;
-        writeSearch(*record, rois);
-        writeJudgement(*record);
-    }
+    writeRunRecords([this, &rois](XStruct::ToolData &record) {
+        record.PatternPath = current_tool_data.PatternPath;
+        record.PatternMd5 = current_tool_data.PatternMd5;
+        writeSearch(record, rois);
+        writeJudgement(record);
+    });
 }
 
 void CircleEdgePage::syncPositionCorrection(const XStruct::ToolData &record)

@@ -190,11 +190,11 @@ void CircleLocate::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        record->PatternPath = current_tool_data.PatternPath;
-        record->PatternMd5 = current_tool_data.PatternMd5;
-        writeParams(*record, rois);
-    }
+    writeRunRecords([this, &rois](XStruct::ToolData &record) {
+        record.PatternPath = current_tool_data.PatternPath;
+        record.PatternMd5 = current_tool_data.PatternMd5;
+        writeParams(record, rois);
+    });
 }
 
 void CircleLocate::syncWithRoiList()

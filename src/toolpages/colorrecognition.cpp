@@ -190,10 +190,10 @@ void ColorRecognition::confirm()
     QLOG_DEBUG() << "ColorRecognition::confirm";
     const XStruct::RoiDataList rois = readRoiList();
     if (!rois.isEmpty()) {
-        for (XStruct::ToolData *record : runToolRecords()) {
-            stampRecord(*record);
-            writeParams(*record, rois);
-        }
+        writeRunRecords([this, &rois](XStruct::ToolData &record) {
+            stampRecord(record);
+            writeParams(record, rois);
+        });
     }
     if (imagePage())
         imagePage()->showRefRgbLabel(-1, -1, -1);

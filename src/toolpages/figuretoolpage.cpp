@@ -323,11 +323,11 @@ void FigureToolPage::confirm()
     if (rois.isEmpty())
         return;
     const int level = confirmLevel();
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeRunRecord(*record, rois, false);
+    writeRunRecords([this, &rois, level](XStruct::ToolData &record) {
+        writeRunRecord(record, rois, false);
         if (level != KeepLevel)
-            record->Level = level;
-    }
+            record.Level = level;
+    });
 }
 
 void FigureToolPage::setEditEnabled(bool enabled)

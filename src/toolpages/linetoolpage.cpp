@@ -213,8 +213,7 @@ void LineToolPage::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeRecord(*record, rois, true);
+    writeRunRecords([this, &rois](XStruct::ToolData &record) { writeRecord(record, rois, true); });
 }
 
 bool LineToolPage::getDefaultToolRoi(XStruct::RoiData &out, int roiType)

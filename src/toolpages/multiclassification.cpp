@@ -176,16 +176,16 @@ void MultiClassification::confirm()
         return;
     std::stable_sort(rois.begin(), rois.end(),
                      [](const XStruct::RoiData &a, const XStruct::RoiData &b) { return roiArea(a) < roiArea(b); });
-    for (XStruct::ToolData *record : runToolRecords()) {
-        record->ConfidenceThreshold = m_confidenceSlider->value();
-        record->FilterResult = filterResult(record->FilterResult);
-        writeOcrRecord(*record, m_regionResult, false);
+    writeRunRecords([this, &rois](XStruct::ToolData &record) {
+        record.ConfidenceThreshold = m_confidenceSlider->value();
+        record.FilterResult = filterResult(record.FilterResult);
+        writeOcrRecord(record, m_regionResult, false);
         // The library and the regions go with confirm too, so that a deletion without a test run is kept.
-        record->ResigteredSamples = samplesToJson(m_samples);
-        record->SampleRois = sampleRoisJson();
-        record->Timeout = ui->widget_algorithm_timeout->value();
-        record->RoiDataList = rois;
-    }
+        record.ResigteredSamples = samplesToJson(m_samples);
+        record.SampleRois = sampleRoisJson();
+        record.Timeout = ui->widget_algorithm_timeout->value();
+        record.RoiDataList = rois;
+    });
 }
 
 void MultiClassification::setEditEnabled(bool enabled)

@@ -117,10 +117,11 @@ void MultiClassification::sendAddSampleRequest(bool isAddSample)
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    for (XStruct::ToolData *record : runToolRecords()) {
-        writeOcrRequest(*record, m_regionResult, isAddSample, rois);
-        sendTest(*record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
-    }
+    const QVector<XStruct::ToolData> written = writeRunRecords([this, isAddSample, &rois](XStruct::ToolData &record) {
+        writeOcrRequest(record, m_regionResult, isAddSample, rois);
+    });
+    for (const XStruct::ToolData &record : written)
+        sendTest(record, order(XEnum::OrderKey::AlgorTemplateSourceOnce));
 }
 
 void MultiClassification::liveRetest()

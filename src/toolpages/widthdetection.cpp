@@ -149,8 +149,7 @@ void WidthDetection::confirm()
     const XStruct::RoiDataList rois = readRoiList();
     if (rois.isEmpty())
         return;
-    for (XStruct::ToolData *record : runToolRecords())
-        writeBack(*record, rois);
+    writeRunRecords([this, &rois](XStruct::ToolData &record) { writeBack(record, rois); });
     QLOG_DEBUG() << "m_edgeWidth" << m_edgeWidth;
 }
 

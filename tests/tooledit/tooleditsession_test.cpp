@@ -54,11 +54,13 @@ TEST(ToolEditSession, anExistingToolIsEditedInPlaceAndCancelPutsBackWhatItOpened
     EXPECT_FALSE(session.isNew());
     EXPECT_FALSE(session.isDirty());
 
-    XStruct::ToolData *edited = session.edited();
+    const XStruct::ToolData *edited = session.edited();
     ASSERT_NE(edited, nullptr);
     EXPECT_EQ(edited, data->currentProjectConfig().findTool("T1", "b")) << "the record in the working project";
-    edited->Similarity = 90;
-    edited->RoiDataList.clear();
+    session.writeRecords([](XStruct::ToolData &record) {
+        record.Similarity = 90;
+        record.RoiDataList.clear();
+    });
     EXPECT_TRUE(session.isDirty());
 
     EXPECT_TRUE(session.cancel());
@@ -68,9 +70,33 @@ TEST(ToolEditSession, anExistingToolIsEditedInPlaceAndCancelPutsBackWhatItOpened
     EXPECT_EQ(toolsOfT1(*data).at(0).Name, "a1") << "the other tool is untouched";
 
     // A cancel that could not end the edit is repeated: it restores the same again.
-    session.edited()->Name = QStringLiteral("changed again");
+    session.writeRecords([](XStruct::ToolData &record) { record.Name = QStringLiteral("changed again"); });
     EXPECT_TRUE(session.cancel());
     EXPECT_EQ(json(session.edited()), before);
+}
+
+TEST(ToolEditSession, writeRecordsWritesEveryCopyOfTheToolInOrderAndNothingElse)
+{
+    auto data = config();
+    XStruct::ElementData &element = data->currentProjectConfig().TemplateList[0].ElementList[0];
+    element.ToolDataList.append(tool("b", "second copy"));
+    ToolEditSession session(data);
+    session.begin("T1", "b");
+    int calls = 0;
+    const QVector<XStruct::ToolData> written
+        = session.writeRecords([&calls](XStruct::ToolData &record) { record.Similarity = 10 + calls++; });
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written.at(0).Name, "b1");
+    EXPECT_EQ(written.at(1).Name, "second copy");
+    EXPECT_EQ(written.at(1).Similarity, 11) << "returned as written";
+    EXPECT_EQ(toolsOfT1(*data).at(0).Similarity, 60) << "another tool is untouched";
+    EXPECT_EQ(toolsOfT1(*data).at(1).Similarity, 10) << "written in the working project";
+    EXPECT_EQ(toolsOfT1(*data).at(2).Similarity, 11);
+
+    // A template without an element holds no record to write.
+    session.begin("T2", "b");
+    EXPECT_TRUE(session.writeRecords([&calls](XStruct::ToolData &) { ++calls; }).isEmpty());
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(ToolEditSession, cancelRestoresTheOpeningRecordGivenAtBeginNotTheOneInTheProject)
@@ -150,7 +176,7 @@ TEST(ToolEditSession, anEndedSessionWritesNothingAndANewBeginForgetsTheSubEditor
     session.begin("T1", "a");
     session.keepSubEditStart(tool("a", "at sub-edit start"));
     EXPECT_EQ(session.subEditStart().Name, "at sub-edit start");
-    session.edited()->Name = QStringLiteral("edited");
+    session.writeRecords([](XStruct::ToolData &record) { record.Name = QStringLiteral("edited"); });
     session.end();
     EXPECT_FALSE(session.isActive());
     EXPECT_FALSE(session.cancel());
@@ -167,7 +193,7 @@ TEST(ToolEditSession, theEditHeldThroughALinkLossIsPutBackOnlyWhenTheProjectLost
     auto data = config();
     ToolEditSession session(data);
     session.begin("T1", "b");
-    session.edited()->Similarity = 77;
+    session.writeRecords([](XStruct::ToolData &record) { record.Similarity = 77; });
     EXPECT_FALSE(session.resumeAfterLinkLoss()) << "nothing held";
 
     // Kept as it was: nothing to write.

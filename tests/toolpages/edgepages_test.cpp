@@ -35,10 +35,10 @@ TEST_F(EdgePagesTest, sharedStepsFindStampAndStoreTheRunsRecords)
     empty.Uuid = QStringLiteral("T2");
     side->config->currentProjectConfig().TemplateList.append(empty);
     side->config->currentProjectConfig().CurrentTemplateId = QStringLiteral("T1");
-    const QVector<XStruct::ToolData *> records = page->runToolRecords();
+    const QVector<XStruct::ToolData> records = page->writeRunRecords([](XStruct::ToolData &) {});
     EXPECT_EQ(side->config->currentProjectConfig().CurrentTemplateId, "T2");
     ASSERT_EQ(records.size(), 1);
-    EXPECT_EQ(records.first()->Uuid, "tool-22");
+    EXPECT_EQ(records.first().Uuid, "tool-22");
 
     XStruct::ToolData record;
     const quint32 before = quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
