@@ -285,9 +285,9 @@ bool FormatWidget::isTeachingPositionMissing(const FormatView &view) const
     return m_compensation->isTeachingPositionMissing(view);
 }
 
-std::vector<FormatDataItem> *FormatWidget::formatListData() const
+bool FormatWidget::showsFormatListOf(const FormatView &view) const
 {
-    return m_formatList->formatList();
+    return m_formatList->formatList() == &view.data().outputFormatDataMzList_display;
 }
 
 void FormatWidget::setExtensionToolVisible(bool visible)

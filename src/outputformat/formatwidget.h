@@ -81,8 +81,8 @@ public:
     bool isRunUpdatePending() const;
     bool isCoordinateSourceMissing() const;
     bool isTeachingPositionMissing(const FormatView &view) const;
-    // The installed view's output format list, or null while no view is installed.
-    std::vector<FormatDataItem> *formatListData() const;
+    // True when the format list tab shows and edits this view's output format list.
+    bool showsFormatListOf(const FormatView &view) const;
     DeviceTools *currentDevice() const { return m_context.currentDevice; }
 
     // Messages of the page are centred on this widget (the device workspace) when it is set.

@@ -294,7 +294,7 @@ TEST_F(FormatPage, subPagesBorrowTheStepsButtonsAndResetGivesThemBack)
 TEST_F(FormatPage, formatListIsSetEvenWhenTheStateRowsDisagree)
 {
     ASSERT_EQ(m_view.data().stateItems.size(), 2u);
-    ASSERT_EQ(m_page->formatListData(), nullptr);
+    ASSERT_FALSE(m_page->showsFormatListOf(m_view));
     // A state joins the view between filling the page and connecting it: two rows, three states.
     m_page->resetNavigation();
     m_page->clearWidgets();
@@ -302,7 +302,7 @@ TEST_F(FormatPage, formatListIsSetEvenWhenTheStateRowsDisagree)
     m_view.addState(om::StateView(), "third");
     m_page->installFormatView(m_view);
     EXPECT_EQ(child<QTableWidget>("tableWidget_format_list")->rowCount(), 2);
-    EXPECT_EQ(m_page->formatListData(), &m_view.data().outputFormatDataMzList_display);
+    EXPECT_TRUE(m_page->showsFormatListOf(m_view));
     EXPECT_EQ(m_page->currentDevice(), nullptr);
 }
 
