@@ -125,9 +125,10 @@ void CommunicationSettingPage::initForm()
 
     // Framing texts are printable ASCII only.
     auto *printable = new QRegExpValidator(QRegExp(QStringLiteral("[ -~]+"), Qt::CaseSensitive), this);
-    for (QLineEdit *edit :
-         { ui->lineedit_start_input, ui->lineedit_end_output, ui->lineedit_serial_start_input,
-           ui->lineedit_serial_end_output, ui->lineedit_modbustcp_start_input, ui->lineedit_modbustcp_end_output })
+    QLineEdit *const framed[] = { ui->lineedit_start_input,           ui->lineedit_end_output,
+                                  ui->lineedit_serial_start_input,    ui->lineedit_serial_end_output,
+                                  ui->lineedit_modbustcp_start_input, ui->lineedit_modbustcp_end_output };
+    for (QLineEdit *edit : framed)
         edit->setValidator(printable);
 
     for (QWidget *hidden : std::initializer_list<QWidget *> {

@@ -34,7 +34,7 @@ class MainPage;
 }
 
 // GUI thread. Blocking requests wait in nested event loops, so every handler looks its objects up again.
-class MainPage : public ISettingPage, public IHomePage
+class MainPage final : public ISettingPage, public IHomePage
 {
     Q_OBJECT
 public:

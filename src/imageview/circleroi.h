@@ -3,7 +3,7 @@
 
 #include "imageview/baseroi.h"
 
-class CircleRoi : public BaseRoi
+class CircleRoi final : public BaseRoi
 {
     Q_OBJECT
 

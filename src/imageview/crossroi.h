@@ -3,7 +3,7 @@
 
 #include "imageview/baseroi.h"
 
-class CrossRoi : public BaseRoi
+class CrossRoi final : public BaseRoi
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 
 #include "imageview/baseroi.h"
 
-class RectangleRoi : public BaseRoi
+class RectangleRoi final : public BaseRoi
 {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 
 namespace XStruct {
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): in the order of the keys; one record a template
 struct ElementData
 {
     quint32 Time = 0; // seconds since 1970-01-01 UTC at which the picture was registered

@@ -5,6 +5,7 @@
 
 namespace XStruct {
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): in the order of the keys; one record a tool
 struct ScanCodeData
 {
     // Symbologies and how many codes to read

@@ -12,6 +12,7 @@ namespace XStruct {
 
 // Each keyed member bears the name of its key in the tool object. The spare*
 // members have no key: conversions never touch them.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): in the order of the keys; one record a tool
 struct ToolData
 {
     // Identity, pattern and matching

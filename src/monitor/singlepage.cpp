@@ -110,6 +110,7 @@ void SinglePage::initView()
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->comboBox_rate->setView(list);
     int index = 0;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the bound lies a step past the last zoom
     for (double factor = MinZoom; factor < MinZoom + MaxZoom; factor += ZoomStep, ++index) {
         m_zoomTable.insert(index, factor);
         ui->comboBox_rate->addItem(QString::number(factor * 100, 'g', 3) + QLatin1Char('%'));

@@ -192,6 +192,7 @@ void FormImage::setupRateList()
 {
     QStringList rates;
     int index = 0;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the tolerance takes the rounding of the additions
     for (double value = m_zoomMin; value < m_zoomMax + m_zoomStep - ListTolerance; value += m_zoomStep) {
         rates << QString::number(value * 100, 'g', 3) + QLatin1Char('%');
         m_rateTable.insert(index++, value);

@@ -54,7 +54,7 @@ class ThumbnailWidget;
 // the calibration worker may call from its own thread.
 //
 // The home page reaches some operations by name (QMetaObject): those are declared as slots.
-class FormImage : public QWidget, public IImagePage, public RoiFormHooks
+class FormImage final : public QWidget, public IImagePage, public RoiFormHooks
 {
     Q_OBJECT
 public:

@@ -348,6 +348,7 @@ void ImagePageResults::rebuildMeasureList(const QVector<MeaRes> &results)
         row->addWidget(verdict);
         rows->addLayout(row);
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): rows is column's layout, which column deletes
     scroll->setWidget(column);
     outer->addWidget(scroll);
     m_measureResult->setStyleSheet(QStringLiteral("background-color: grey"));

@@ -42,7 +42,7 @@ class ToolEditPage;
 // tooleditpage_results.cpp (retests, training requests, results, online test panel); the parts it owns hold the
 // test button's runs (ToolEditTestButton), the waits of its blocking tests (ToolEditTestWait) and the training
 // answers that come after their wait (ToolEditTrainingWatch).
-class ToolEditPage : public ISettingPage, private IToolEditTestHost
+class ToolEditPage final : public ISettingPage, private IToolEditTestHost
 {
     Q_OBJECT
 

@@ -105,6 +105,7 @@ void FigureToolPage::setForm(const Form &form)
     for (int mode = 0; mode < m_form.modeButtons.size(); ++mode) {
         connect(m_form.modeButtons.at(mode), &QPushButton::clicked, this, [this, mode] {
             const QPointer<FigureToolPage> self(this);
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): this is never null; QPointer's null test misleads
             setModeType(mode);
             Q_EMIT signalRequestTrainOnce();
             if (self) // the training waits for the sensor in a nested event loop, which may delete the page

@@ -54,7 +54,7 @@ class Equipment;
 
 // Belongs to the GUI thread. The hub, the heartbeat watcher and the parser's worker run in threads of their
 // own and reach the workspace only through queued connections.
-class Equipment : public DeviceWorkspace, public MessageWorkspace
+class Equipment final : public DeviceWorkspace, public MessageWorkspace
 {
     Q_OBJECT
 public:
