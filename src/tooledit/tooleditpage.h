@@ -122,9 +122,11 @@ private:
     void connectSignals();
     // A page made later gets what the host gave the pages before: workspace, offline mode and pictures.
     void preparePage(ToolWidget *page);
-    ToolWidget *currentPage() const override { return m_toolPages.value(m_toolType).get(); }
-    IToolRoiView *view() const override;
-    // The rest of what the test button needs of the host.
+    ToolWidget *currentPage() const { return m_toolPages.value(m_toolType).get(); }
+    IToolRoiView *view() const;
+    // What the test button needs of the host.
+    ToolWidget *openPage() const override { return currentPage(); }
+    IToolRoiView *roiView() const override { return view(); }
     IToolImagePage *imagePage() const override { return m_imagePage; }
     IToolEditWorkspace *workspace() const override { return m_workspace; }
     void setTestStopped(bool stopped) override { m_testStopped = stopped; }

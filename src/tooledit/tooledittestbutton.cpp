@@ -57,10 +57,10 @@ void ToolEditTestButton::showRunningWidgets()
 
 void ToolEditTestButton::start()
 {
-    ToolWidget *page = m_host.currentPage();
+    ToolWidget *page = m_host.openPage();
     QLOG_DEBUG() << "is test running";
     m_host.setTestStopped(false);
-    if (IToolRoiView *roiView = m_host.view()) {
+    if (IToolRoiView *roiView = m_host.roiView()) {
         roiView->showRoi(false, false, false);
         roiView->setResultShowStatus(true);
         m_host.imagePage()->setShowItemInfo(false);
@@ -123,7 +123,7 @@ void ToolEditTestButton::start()
     if (!self || result == 0)
         return;
     m_host.setTestStopped(true);
-    if (ToolWidget *current = m_host.currentPage()) {
+    if (ToolWidget *current = m_host.openPage()) {
         current->setEditEnabled(true);
         current->setRunControlsEnabled(true);
     }
@@ -133,7 +133,7 @@ void ToolEditTestButton::start()
 
 void ToolEditTestButton::stop()
 {
-    ToolWidget *page = m_host.currentPage();
+    ToolWidget *page = m_host.openPage();
     const QPointer<QWidget> self(&m_hostWidget);
     m_host.setTestStopped(true);
     m_host.workspace()->setLightValue(false);
@@ -153,11 +153,11 @@ void ToolEditTestButton::stop()
                 return;
         }
         stopOffline();
-        if (ToolWidget *current = m_host.currentPage()) {
+        if (ToolWidget *current = m_host.openPage()) {
             current->setEditEnabled(true);
             current->setRunControlsEnabled(true);
         }
-        if (IToolRoiView *roiView = m_host.view())
+        if (IToolRoiView *roiView = m_host.roiView())
             roiView->showRoi(true, true, true);
         setRunning(false);
         m_widgets.test->setEnabled(true);
@@ -165,7 +165,8 @@ void ToolEditTestButton::stop()
     }
 
     if (!stopAlways && m_config->getRunningState() == 0) {
-        page->setEditEnabled(true);
+        if (page)
+            page->setEditEnabled(true);
         setRunning(false);
         m_widgets.test->setEnabled(true);
         return;
@@ -179,11 +180,11 @@ void ToolEditTestButton::stop()
         m_host.setTestStopped(false);
         m_config->setIsCycleRunning(true);
         showRunningWidgets();
-        if (stopAlways && m_host.currentPage())
-            m_host.currentPage()->setRunControlsEnabled(true);
+        if (stopAlways && m_host.openPage())
+            m_host.openPage()->setRunControlsEnabled(true);
         return;
     }
-    IToolRoiView *roiView = m_host.view();
+    IToolRoiView *roiView = m_host.roiView();
     if (shownPicture) {
         if (roiView) {
             roiView->setResultShowStatus(false);
@@ -191,11 +192,11 @@ void ToolEditTestButton::stop()
             m_host.imagePage()->setShowItemInfo(true);
             m_host.showOpenTemplatePicture();
         }
-        if (ToolWidget *current = m_host.currentPage())
+        if (ToolWidget *current = m_host.openPage())
             current->setOnceTestMode(2);
         setRunning(false);
         m_widgets.test->setEnabled(true);
-        if (ToolWidget *current = m_host.currentPage())
+        if (ToolWidget *current = m_host.openPage())
             current->setRunControlsEnabled(true);
         return;
     }
@@ -207,7 +208,7 @@ void ToolEditTestButton::stop()
     }
     setRunning(false);
     m_widgets.test->setEnabled(true);
-    if (ToolWidget *current = m_host.currentPage()) {
+    if (ToolWidget *current = m_host.openPage()) {
         current->setEditEnabled(true);
         m_config->setRunningState(0);
         current->requestTrainOnce();
@@ -222,7 +223,7 @@ void ToolEditTestButton::stopOffline()
     m_widgets.singleRun->setEnabled(true);
     if (m_host.imagePage())
         m_host.imagePage()->setThumbnailWidgetEnable(true);
-    if (IToolRoiView *roiView = m_host.view())
+    if (IToolRoiView *roiView = m_host.roiView())
         roiView->setResultShowStatus(true);
 }
 
@@ -236,7 +237,7 @@ void ToolEditTestButton::runSingleOffline()
         return;
     }
     QLOG_INFO() << "Current image test run";
-    ToolWidget *page = m_host.currentPage();
+    ToolWidget *page = m_host.openPage();
     if (!page)
         return;
     if (m_host.workspace())
@@ -249,7 +250,7 @@ void ToolEditTestButton::runSingleOffline()
     QObject::connect(m_singleRunTimer, &QTimer::timeout, &m_hostWidget, [this] {
         if (m_host.workspace())
             m_host.workspace()->showWaitingSpin(QString(), false);
-        if (ToolWidget *current = m_host.currentPage())
+        if (ToolWidget *current = m_host.openPage())
             current->offline_ready = true;
         m_singleRunTimer->deleteLater();
         m_host.showMessage(QCoreApplication::translate("ToolEditPage", "离线图片测试超时"), QString());

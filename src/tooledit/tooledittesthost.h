@@ -10,7 +10,8 @@ class QWidget;
 class ToolWidget;
 struct OfflineImageInfo;
 
-// The host's side of the test button's runs. GUI thread only; the button reaches the host through nothing else.
+// The host's side of the test button's runs: with the host's widget and the widgets below, all the button sees of the
+// host. GUI thread only.
 class IToolEditTestHost
 {
 public:
@@ -29,9 +30,9 @@ public:
     };
 
     // The page of the open tool; null while none is open.
-    virtual ToolWidget *currentPage() const = 0;
+    virtual ToolWidget *openPage() const = 0;
     // The image page's view; null without one.
-    virtual IToolRoiView *view() const = 0;
+    virtual IToolRoiView *roiView() const = 0;
     // Borrowed; may be null.
     virtual IToolImagePage *imagePage() const = 0;
     virtual IToolEditWorkspace *workspace() const = 0;
