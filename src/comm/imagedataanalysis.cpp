@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 // The library is static: its pictures are registered by hand.
 static void initCommResources()
 {
@@ -38,6 +40,14 @@ const ResultKeys &keys()
 {
     static const ResultKeys names;
     return names;
+}
+
+// A grey picture shares the received bytes (which travel on beside it anyway); a colour one is converted.
+QImage pictureOf(const QByteArray &bytes, QSize size, double factor)
+{
+    if (std::abs(factor - 1.0) < 0.0001)
+        return Utils::greyImageSharing(bytes, size.height(), size.width());
+    return Utils::rawImageToQImage(bytes, size.height(), size.width(), factor);
 }
 
 // Whether the push carries a picture, in either of its forms.
@@ -189,8 +199,7 @@ void ImageDataAnalysis::parseResult(const QJsonObject &message, const QByteArray
         dropWrongSize(bytes.size(), qint64(expected));
         return;
     }
-    emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), factor), bytes, content,
-               calibration);
+    emitParsed(pictureOf(bytes, m_imageSize, factor), bytes, content, calibration);
 }
 
 void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteArray &cameraImage)
@@ -227,7 +236,7 @@ void ImageDataAnalysis::parseResultMza(const QJsonObject &message, const QByteAr
     } else {
         bytes = fitted(placeholderBytes(), pixels);
     }
-    emitParsed(Utils::rawImageToQImage(bytes, m_imageSize.height(), m_imageSize.width(), 1.0), picture, content, false);
+    emitParsed(pictureOf(bytes, m_imageSize, 1.0), picture, content, false);
 }
 
 QByteArray ImageDataAnalysis::placeholderBytes() const

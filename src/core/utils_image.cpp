@@ -67,6 +67,7 @@ cv::Mat Utils::qImageToMat(const QImage &image)
         return cv::Mat();
     switch (image.format()) {
     case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
         return cv::Mat(image.height(), image.width(), CV_8UC1, const_cast<uchar *>(image.constBits()),
                        size_t(image.bytesPerLine()));
     case QImage::Format_RGB32:
@@ -139,6 +140,20 @@ QImage Utils::rawImageToQImage(const QByteArray &raw, int height, int width, dou
         return image;
     }
     return QImage();
+}
+
+QImage Utils::greyImageSharing(const QByteArray &raw, int height, int width)
+{
+    if (height <= 0 || width <= 0 || qint64(raw.size()) != qint64(height) * qint64(width))
+        return QImage();
+    // The image's own reference to the bytes, dropped with the image's last copy, in whatever thread that goes.
+    auto *held = new QByteArray(raw);
+    const auto release = [](void *bytes) { delete static_cast<QByteArray *>(bytes); };
+    QImage image(reinterpret_cast<const uchar *>(held->constData()), width, height, width, QImage::Format_Grayscale8,
+                 release, held);
+    if (image.isNull())
+        delete held;
+    return image;
 }
 
 cv::Mat Utils::resizeYuyvMat(const cv::Mat &yuyv, int width, int height)

@@ -57,6 +57,17 @@ TEST(UtilsRawImage, acceptsOnlyExactSizesAndKnownFactors)
     EXPECT_TRUE(Utils::rawImageToQImage(grey, -2, -3, 1.0).isNull());
     EXPECT_TRUE(Utils::rawImageToQImage(grey, 1, 3, 2.0).isNull()); // odd width
 
+    // Over the bytes themselves: the same pixels, no row padding, and the same size rules.
+    const QImage shared = Utils::greyImageSharing(grey, 2, 3);
+    ASSERT_EQ(shared.size(), QSize(3, 2));
+    EXPECT_EQ(shared.constBits(), reinterpret_cast<const uchar *>(grey.constData()));
+    EXPECT_EQ(shared.pixel(2, 0), qRgb(0x7f, 0x7f, 0x7f));
+    EXPECT_EQ(shared.pixel(0, 1), qRgb(0xff, 0xff, 0xff));
+    EXPECT_EQ(shared.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+    for (const QByteArray &wrong : { grey + 'x', grey.left(5), QByteArray() })
+        EXPECT_TRUE(Utils::greyImageSharing(wrong, 2, 3).isNull()) << wrong.size();
+    EXPECT_TRUE(Utils::greyImageSharing(grey, -2, -3).isNull());
+
     // A white YUYV pair decodes to white.
     const QImage colour = Utils::rawImageToQImage(QByteArray::fromHex("eb80eb80eb80eb80"), 2, 2, 2.00001);
     ASSERT_FALSE(colour.isNull());
@@ -106,6 +117,10 @@ TEST(UtilsMatImage, convertsEachSupportedTypeBothWays)
     const cv::Mat greyBack = Utils::qImageToMat(greyImage);
     ASSERT_EQ(greyBack.type(), CV_8UC1);
     EXPECT_EQ(greyBack.at<uchar>(0, 1), 100);
+    const QImage sensorGrey = greyImage.convertToFormat(QImage::Format_Grayscale8);
+    const cv::Mat sensorGreyBack = Utils::qImageToMat(sensorGrey);
+    ASSERT_EQ(sensorGreyBack.type(), CV_8UC1);
+    EXPECT_EQ(sensorGreyBack.at<uchar>(0, 1), 100);
 
     QImage argb(2, 1, QImage::Format_ARGB32);
     argb.fill(qRgba(10, 20, 30, 40));

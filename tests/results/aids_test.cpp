@@ -2,6 +2,7 @@
 // unlocking.
 #include "pagefixture.h"
 
+#include "core/utils_image.h"
 #include "model/listlimits.h"
 #include "model/ocrdata_json.h"
 #include "model/roidata_json.h"
@@ -47,6 +48,11 @@ TEST(RoiHistogram, countsGreyInsideTheToolRegion)
             picture.setPixelColor(x, y, QColor(100, 100, 100));
     QImage red(100, 80, QImage::Format_RGB32);
     red.fill(QColor(255, 0, 0));
+    // The same picture as a grey sensor's result shows it: over the received bytes.
+    QByteArray received(100 * 80, char(30));
+    for (int y = 10; y < 50; ++y)
+        received.replace(y * 100 + 20, 50, QByteArray(50, char(100)));
+    const QImage sensorGrey = Utils::greyImageSharing(received, 80, 100);
 
     const struct
     {
@@ -60,6 +66,8 @@ TEST(RoiHistogram, countsGreyInsideTheToolRegion)
         { "only an exclude region: the whole picture", picture, { rectRoi(4, 25, 15, 30, 20, true) }, { 30, 100 } },
         { "no regions: the whole picture", picture, {}, { 30, 100 } },
         { "a pure red picture is grey 76", red, {}, { 76 } },
+        { "a grey sensor's picture, rotated rectangle", sensorGrey, { rectRoi(0, 25, 15, 30, 20) }, { 100 } },
+        { "a grey sensor's picture, no regions", sensorGrey, {}, { 30, 100 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,6 +76,34 @@ TEST_F(ParserTest, greyImageOfExactSizeIsShownAndAWrongSizeIsDropped)
     EXPECT_EQ(calib->count(), 0);
 }
 
+TEST_F(ParserTest, greyPictureHandedAsBytesIsShownOverThoseBytesUntilItIsChanged)
+{
+    for (const char *model : { "MXA", "MZA" }) {
+        SCOPED_TRACE(model);
+        make(model, 1.0);
+        // Handed on as the socket hands a picture: the bytes of a buffer it takes again once nobody holds them.
+        QByteArray received = ramp(Width * Height);
+        parser->pushData(push({}, { { "HasImage", "Yes" } }), received);
+        QTRY_COMPARE(parsed->count(), 1);
+        QImage image = parsedImage(0);
+        const auto *bytes = reinterpret_cast<const uchar *>(received.constData());
+        EXPECT_EQ(image.constBits(), bytes);
+        EXPECT_EQ(image.bytesPerLine(), Width);
+        EXPECT_EQ(qGray(image.pixel(5, 3)), quint8(received.at(3 * Width + 5)));
+        EXPECT_EQ(parsed->at(0).at(1).toByteArray().constData(), received.constData());
+
+        // The picture alone keeps the buffer taken, so it is not filled with a later message under it.
+        parsed->clear();
+        parser.reset();
+        EXPECT_FALSE(received.isDetached());
+        // Drawn on or changed, it becomes a copy: the received bytes stay as the sensor sent them.
+        image.setPixelColor(0, 0, Qt::white);
+        EXPECT_NE(image.constBits(), bytes);
+        EXPECT_EQ(received, ramp(Width * Height));
+        EXPECT_TRUE(received.isDetached());
+    }
+}
+
 TEST_F(ParserTest, yuyvImageIsConvertedToColour)
 {
     make("MXC", 2.0);
