@@ -21,7 +21,6 @@ using namespace OverlayKeys;
 void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const
 {
     const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
-    ResultSignals *self = &m_output.resultSignals();
     const bool sendSignals = edited && !state.forSave;
 
     if (toolType == key(T::BlobCounter) || toolType == key(T::GrayClassification)) {
@@ -138,11 +137,11 @@ void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, R
         m_output.storeResultPaintItem(name, item, state);
         if (sendSignals && has(info, R::UseMainImage)) {
             if (info.value(key(R::UseMainImage)).toInt() != 0)
-                Q_EMIT self->signalShowArea(area, -1);
+                state.readouts.setArea(area, -1);
             else
-                Q_EMIT self->signalShowArea(-1, area);
+                state.readouts.setArea(-1, area);
         }
     }
     if (findBlob && sendSignals)
-        Q_EMIT self->signalShowResultNumber(count);
+        state.readouts.setResultNumber(count);
 }

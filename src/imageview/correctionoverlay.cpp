@@ -46,7 +46,7 @@ void CorrectionOverlay::paintCorrectionResult(QPainter *painter, const QJsonObje
         }
         const QJsonObject info = entry.value(key(R::ResultInfo)).toObject();
         if (edited && !state.forSave && has(info, R::TotalNum))
-            Q_EMIT m_output.resultSignals().signalShowResultNumber(info.value(key(R::TotalNum)).toInt());
+            state.readouts.setResultNumber(info.value(key(R::TotalNum)).toInt());
         return;
     }
 

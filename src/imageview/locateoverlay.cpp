@@ -55,11 +55,10 @@ void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entr
         const QJsonObject info = entry.value(key(R::ResultInfo)).toObject();
         if (!edited || state.forSave || !has(entry, R::ResultInfo))
             return;
-        ResultSignals *self = &m_output.resultSignals();
         if (has(info, R::ActualNum))
-            Q_EMIT self->signalShowResultNumber(info.value(key(R::ActualNum)).toInt());
+            state.readouts.setResultNumber(info.value(key(R::ActualNum)).toInt());
         else if (has(info, R::SuccessNum))
-            Q_EMIT self->signalShowResultNumber(info.value(key(R::SuccessNum)).toInt());
+            state.readouts.setResultNumber(info.value(key(R::SuccessNum)).toInt());
         return;
     }
 

@@ -39,6 +39,34 @@ struct RenderSettings
     QColor templColor { 0, 255, 51 };
 };
 
+// What the entries of one result show beside the picture. Each entry's read-outs replace the entry's before it, so
+// a job sends only the last ones, once (ResultSignals::emitReadouts).
+struct EntryReadouts
+{
+    bool okNg = false; // an entry shows the OK/NG label
+    bool counted = false; // an entry gave its result number
+    int resultNumber = -1;
+    bool areaGiven = false;
+    double relativeArea = -1;
+    double area = -1;
+    bool rgbGiven = false;
+    int rgb[3] = { -1, -1, -1 };
+    bool referenceRgbGiven = false;
+    int referenceRgb[3] = { -1, -1, -1 };
+
+    void setResultNumber(int number)
+    {
+        counted = true;
+        resultNumber = number;
+    }
+    void setArea(double relative, double absolute)
+    {
+        areaGiven = true;
+        relativeArea = relative;
+        area = absolute;
+    }
+};
+
 // Taken on the GUI thread (RoiGraphicsView::takeRenderState), then owned by one job: nothing in
 // it is shared with the GUI thread except through Qt's implicitly shared, thread-safe copies.
 // The overlay painters may change the per-job fields at the end while they draw.
@@ -74,5 +102,6 @@ struct RenderState : RenderSettings
     double resultPenWidth = 1.0;
     bool searchRoiArrows = false;
     bool forSave = false; // a save render emits no signal
+    EntryReadouts readouts;
     int onceSignals = -1; // -1 not yet claimed, 0 another job sends them, 1 this job sends them
 };

@@ -1,4 +1,4 @@
-// The per-entry signals of a tool result: result number, area and colour values.
+// The read-outs of a tool result: result number, area and colour values, sent once per result.
 #include "imageview/resultsignals.h"
 
 #include "imageview/resultoverlay.h"
@@ -7,28 +7,35 @@
 
 using namespace ResultOverlay;
 
-void ResultSignals::emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
-                                     double relativeArea)
+void ResultSignals::noteEntry(EntryReadouts &readouts, const QJsonObject &entry, const QString &toolType, int resultNum,
+                              double area, double relativeArea)
 {
     using T = XEnum::ToolType;
 
-    Q_EMIT signalShowResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive) ? resultNum : -1);
-
+    readouts.setResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive) ? resultNum : -1);
+    const auto setArea = [&readouts](double relative, double absolute) { readouts.setArea(relative, absolute); };
     if (toolType == key(T::BlobGrayArea) || toolType == key(T::ColorShapeAreaBlob)) {
+        // Without the key the entry gives no area: the one before it stands.
         if (has(entry, XEnum::ToolDataKey::UseMainImage)) {
             if (entry.value(key(XEnum::ToolDataKey::UseMainImage)).toBool())
-                Q_EMIT signalShowArea(relativeArea, -1);
+                setArea(relativeArea, -1);
             else
-                Q_EMIT signalShowArea(-1, area);
+                setArea(-1, area);
         }
     } else if (toolType == key(T::BlobHasOrNot)) {
-        Q_EMIT signalShowArea(-1, area);
+        setArea(-1, area);
     } else {
-        Q_EMIT signalShowArea(-1, -1);
+        setArea(-1, -1);
     }
 
+    const auto setRgb = [](int *to, int r, int g, int b) {
+        to[0] = r;
+        to[1] = g;
+        to[2] = b;
+    };
     if (toolType != key(T::ColorRecognition)) {
-        Q_EMIT signalShowRGBLabel(-1, -1, -1);
+        readouts.rgbGiven = true;
+        setRgb(readouts.rgb, -1, -1, -1);
         return;
     }
     if (!has(entry, XEnum::ToolResultKey::ResultList))
@@ -41,7 +48,23 @@ void ResultSignals::emitEntrySignals(const QJsonObject &entry, const QString &to
         const bool ref = has(item, K::RefR);
         const int r = channel(K::R, rgb), g = channel(K::G, rgb), b = channel(K::B, rgb);
         QLOG_DEBUG() << r << g << b;
-        Q_EMIT signalShowRGBLabel(r, g, b);
-        Q_EMIT signalShowRefRGBLabel(channel(K::RefR, ref), channel(K::RefG, ref), channel(K::RefB, ref));
+        readouts.rgbGiven = true;
+        setRgb(readouts.rgb, r, g, b);
+        readouts.referenceRgbGiven = true;
+        setRgb(readouts.referenceRgb, channel(K::RefR, ref), channel(K::RefG, ref), channel(K::RefB, ref));
     }
+}
+
+void ResultSignals::emitReadouts(const EntryReadouts &readouts)
+{
+    if (readouts.okNg)
+        Q_EMIT signalShowOkNgLable();
+    if (readouts.counted)
+        Q_EMIT signalShowResultNumber(readouts.resultNumber);
+    if (readouts.areaGiven)
+        Q_EMIT signalShowArea(readouts.relativeArea, readouts.area);
+    if (readouts.rgbGiven)
+        Q_EMIT signalShowRGBLabel(readouts.rgb[0], readouts.rgb[1], readouts.rgb[2]);
+    if (readouts.referenceRgbGiven)
+        Q_EMIT signalShowRefRGBLabel(readouts.referenceRgb[0], readouts.referenceRgb[1], readouts.referenceRgb[2]);
 }

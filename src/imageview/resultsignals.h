@@ -1,6 +1,7 @@
 // The signals a render job's result overlays send; the image view passes each on as its own signal of the same name.
 #pragma once
 
+#include "imageview/renderstate.h"
 #include "model/codedatainfo.h"
 #include "model/roidata.h"
 
@@ -14,9 +15,11 @@ class ResultSignals : public QObject
 public:
     using QObject::QObject;
 
-    // The result number, area and colour signals of one entry.
-    void emitEntrySignals(const QJsonObject &entry, const QString &toolType, int resultNum, double area,
-                          double relativeArea);
+    // Takes the result number, area and colour read-outs of one entry into those of its result.
+    static void noteEntry(EntryReadouts &readouts, const QJsonObject &entry, const QString &toolType, int resultNum,
+                          double area, double relativeArea);
+    // Sends the read-outs of a result, each signal once, as the last entry that gave it left it.
+    void emitReadouts(const EntryReadouts &readouts);
 
 Q_SIGNALS:
     void signalShowResultNumber(int result_number);

@@ -50,8 +50,12 @@ void ToolResultPainter::paintDeviceResult(QPainter *painter, RenderState &state)
         return;
     // The whole result is not logged: at a few hundred entries its text alone outweighs the drawing.
     QLOG_TRACE() << "result entries drawn:" << list.toArray().size();
+    // The read-outs go once per result, not once per entry: a result of many tools queued them for every one.
+    state.readouts = EntryReadouts();
     for (const QJsonObject &entry : resultEntriesInDrawingOrder(list.toArray(), state.curUuid))
         paintToolResult(painter, entry, state);
+    if (!state.forSave)
+        m_output.resultSignals().emitReadouts(state.readouts);
 }
 
 void ToolResultPainter::paintToolResult(QPainter *painter, const QJsonObject &entry, RenderState &state) const
@@ -93,9 +97,9 @@ void ToolResultPainter::paintToolResult(QPainter *painter, const QJsonObject &en
                 Q_EMIT m_output.resultSignals().signalCropImage(entry.value(cropKey).toObject());
             }
         } else if (!extend && !autoParam) {
-            Q_EMIT m_output.resultSignals().signalShowOkNgLable();
+            state.readouts.okNg = true;
         }
-        m_output.resultSignals().emitEntrySignals(entry, toolType, resultNum, area, relativeArea);
+        ResultSignals::noteEntry(state.readouts, entry, toolType, resultNum, area, relativeArea);
     }
 
     // Tool types this view has no overlay for draw only their search area.

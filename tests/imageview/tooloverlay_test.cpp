@@ -1,6 +1,7 @@
 // Tool result overlays: per-entry style, the dispatch's search areas, signals, correction and code tools.
 #include "imageview/baseroi.h"
 #include "imageview/overlayshapes.h"
+#include "imageview/resultsignals.h"
 #include "imageview/roigraphicsscene.h"
 #include "imageview/toolresultpainter.h"
 #include "viewfixture.h"
@@ -95,7 +96,8 @@ protected:
         return view->paintResult(state);
     }
 
-    // Draws one entry straight with paintToolResult and hands back the job state it left.
+    // Draws one entry straight with paintToolResult, sends its read-outs as a job does at the end of its result and
+    // hands back the job state it left.
     RenderState paintOne(const QJsonObject &e, QImage *image = nullptr)
     {
         RenderState state = view->takeRenderState();
@@ -104,6 +106,7 @@ protected:
         QPainter painter(&canvas);
         view->toolResults().paintToolResult(&painter, e, state);
         painter.end();
+        view->resultSignals().emitReadouts(state.readouts);
         if (image)
             *image = canvas;
         return state;
@@ -411,13 +414,13 @@ TEST_F(ToolOverlayTest, perEntrySignals)
           { { "ToolType", "ColorRecognition" },
             { "ResultList",
               QJsonArray {
-                  QJsonObject { { "R", 1 }, { "G", 2 }, { "B", 3 }, { "RefR", 4 }, { "RefG", 5 }, { "RefB", 6 } },
-                  QJsonObject {} } } },
+                  QJsonObject {},
+                  QJsonObject { { "R", 1 }, { "G", 2 }, { "B", 3 }, { "RefR", 4 }, { "RefG", 5 }, { "RefB", 6 } } } } },
           1,
           -1,
           noArea,
-          { { 1, 2, 3 }, noRgb },
-          { { 4, 5, 6 }, noRgb } },
+          { { 1, 2, 3 } },
+          { { 4, 5, 6 } } },
     };
     for (const SignalCase &c : cases) {
         QueuedSpy labels(view.get(), &RoiGraphicsView::signalShowOkNgLable);
@@ -443,6 +446,46 @@ TEST_F(ToolOverlayTest, perEntrySignals)
         for (int i = 0; i < refRgb.count(); ++i)
             EXPECT_EQ(refRgb.at(i), c.refRgb.at(i)) << c.name;
     }
+}
+
+TEST_F(ToolOverlayTest, aResultOfManyEntriesSendsEachReadoutOnceAsItsLastEntriesLeftIt)
+{
+    QJsonArray list;
+    for (int i = 0; i < 18; ++i) {
+        QJsonObject counter = entry("FigureCounter", QStringLiteral("c%1").arg(i));
+        counter["ResultNum"] = i;
+        list.append(counter);
+    }
+    QJsonObject presence = entry("BlobHasOrNot", "p");
+    presence["Area"] = 7.0;
+    list.append(presence);
+    // The last entry gives no area of its own: the one before it stands.
+    QJsonObject grey = entry("BlobGrayArea", "g");
+    grey["Area"] = 120.5;
+    list.append(grey);
+
+    QueuedSpy labels(view.get(), &RoiGraphicsView::signalShowOkNgLable);
+    QueuedSpy numbers(view.get(), &RoiGraphicsView::signalShowResultNumber);
+    QueuedSpy areas(view.get(), &RoiGraphicsView::signalShowArea);
+    QueuedSpy rgb(view.get(), &RoiGraphicsView::signalShowRGBLabel);
+    push(list);
+    ASSERT_TRUE(waitForRenders());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(numbers.count(), 1);
+    EXPECT_EQ(numbers.first().at(0).toInt(), -1) << "the last entry counts nothing";
+    ASSERT_EQ(areas.count(), 1);
+    EXPECT_EQ(areas.first(), (QVariantList { -1.0, 7.0 }));
+    EXPECT_EQ(labels.count(), 1);
+    ASSERT_EQ(rgb.count(), 1);
+    EXPECT_EQ(rgb.first(), (QVariantList { -1, -1, -1 }));
+
+    // A save render of the same result sends none of them.
+    numbers.clear();
+    RenderState save = view->takeRenderState();
+    save.forSave = true;
+    view->paintResult(save);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(numbers.count(), 0);
 }
 
 TEST_F(ToolOverlayTest, cropSignalOncePerResultAndToolNoneFromSaves)
@@ -549,7 +592,7 @@ TEST_F(ToolOverlayTest, positionCorrectionLeavesScoredResultItems)
     e["ToolUuid"] = "e1";
     paintOne(e);
     QCoreApplication::processEvents();
-    ASSERT_EQ(numbers.count(), 3);
+    ASSERT_EQ(numbers.count(), 2) << "one number per result";
     EXPECT_EQ(numbers.last().at(0).toInt(), 4) << "the edited tool's total";
 
     // Without a uuid nothing of the entry is drawn and the items stay; the search area still is.
@@ -926,7 +969,7 @@ TEST_F(ToolOverlayTest, shapeFindBlobCountsAndLeavesTooltips)
     paintOne(e, &image);
     grab(image, "blobs-find");
     QCoreApplication::processEvents();
-    ASSERT_EQ(numbers.count(), 2);
+    ASSERT_EQ(numbers.count(), 1) << "one number per result";
     EXPECT_EQ(numbers.last().at(0).toInt(), 2);
     const PaintItemMap items = view->paintItemStore().live();
     ASSERT_TRUE(items.contains("e1-result-1"));
@@ -941,7 +984,8 @@ TEST_F(ToolOverlayTest, shapeFindBlobCountsAndLeavesTooltips)
     e["ResultList"] = QJsonObject {};
     paintOne(e, &image);
     QCoreApplication::processEvents();
-    EXPECT_EQ(numbers.count(), 3) << "a list that is no array: no count";
+    ASSERT_EQ(numbers.count(), 2);
+    EXPECT_EQ(numbers.last().at(0).toInt(), -1) << "a list that is no array: no count";
     EXPECT_TRUE(view->paintItemStore().live().isEmpty());
 }
 
@@ -961,7 +1005,7 @@ TEST_F(ToolOverlayTest, classificationAndCounterTools)
     QueuedSpy areas(view.get(), &RoiGraphicsView::signalShowArea);
     paintOne(e);
     QCoreApplication::processEvents();
-    ASSERT_EQ(areas.count(), 2);
+    ASSERT_EQ(areas.count(), 1) << "one area per result";
     EXPECT_EQ(areas.last(), (QVariantList { -1.0, 88.125 }));
     EXPECT_EQ(view->paintItemStore().live().value("e1-result-0").text, "面积: 88.13");
     EXPECT_FALSE(view->paintItemStore().live().contains("e1-result-1"));
@@ -1040,7 +1084,7 @@ TEST_F(ToolOverlayTest, figureLocateLeavesAreaOrScoreTooltips)
     EXPECT_EQ(items.value("e1-result-0").text, "面积: 10.0") << "area wins over score";
     EXPECT_EQ(items.value("e1-result-1").text, "得分: 0.9");
     EXPECT_EQ(items.value("e1-result-1").pen.color(), EditedNg);
-    ASSERT_EQ(numbers.count(), 2);
+    ASSERT_EQ(numbers.count(), 1) << "one number per result";
     EXPECT_EQ(numbers.last().at(0).toInt(), 3);
     EXPECT_TRUE(colourNear(image, 100, 45)) << "drawn thin at once";
 }
