@@ -6,10 +6,12 @@
 // Input: one byte picks a new project (bit 0, else an edit), whether a template picture is registered (bit 1), how
 // many times 下一步 is clicked (bits 2-3) and whether the project is saved (bit 4); the rest is a JSON array: the
 // opening reply's project, then the answers to the wizard's requests in the order it sends them.
+#include "app/formimagepageadapter.h"
 #include "model/configdata.h"
 #include "support/answeringhub.h"
 #include "support/fuzz_support.h"
 #include "tooledit/templatesettingpage.h"
+#include "tooledit/wizardimagepage.h"
 #include "widgets/modalexec.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/equipment.h"
@@ -46,7 +48,8 @@ struct Wizard
         // The wizard shares the workspace's model, as in the program.
         config = workspace->config();
         config->setDeviceInfo(info);
-        wizard = new SettingManagePage(config, answers.hub(), nullptr);
+        // The program's image page without a view, as the wizard gets it where no picture is shown.
+        wizard = new SettingManagePage(config, answers.hub(), makeWizardImagePage(nullptr));
         wizard->setEquipment(workspace);
         wizard->setRequestTimeoutsForTesting(5, 5);
         wizard->templatePage()->setRequestTimeoutsForTesting(5, 5);
