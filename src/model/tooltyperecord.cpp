@@ -128,6 +128,8 @@ std::vector<ToolTypeRecord> buildRecords()
         r.overlay = OverlayFamily::Patterns;
         r.hasCorrectionMask = true;
         r.needsPattern = true;
+        r.card.leadsCategory = true;
+        r.roiApartFromSearchArea = true;
     }
     {
         ToolTypeRecord &r = add(Type::FigureCounter);
@@ -148,6 +150,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.hasCorrectionMask = true;
         r.needsPattern = true;
         r.rowRange = RowRange::Counter;
+        r.cardPage = CardPage::RangeSlider;
+        r.cardPassRange = RowRange::Counter;
+        r.card.leadsCategory = true;
     }
     {
         ToolTypeRecord &r = add(Type::FigureLocate);
@@ -202,6 +207,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Locate;
         r.cardHidesScore = true;
         r.needsPattern = true;
+        r.card.leadsCategory = true;
     }
     {
         ToolTypeRecord &r = add(Type::ShapeFindLine);
@@ -259,6 +265,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Blobs;
         r.needsPattern = true;
         r.rowRange = RowRange::TargetCount;
+        r.cardPage = CardPage::RangeSlider;
     }
     {
         ToolTypeRecord &r = add(Type::MeasureTool);
@@ -269,6 +276,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.upperThreshold = Key::KeyRightCounter;
         r.result = ResultFamily::Measure;
         r.rowRange = RowRange::Counter;
+        r.cardPage = CardPage::Form;
     }
     {
         ToolTypeRecord &r = add(Type::StatusTool);
@@ -278,6 +286,7 @@ std::vector<ToolTypeRecord> buildRecords()
                                           Item::ResultNum } };
         r.upperThreshold = Key::KeyRightCounter;
         r.rowRange = RowRange::Counter;
+        r.cardPage = CardPage::Form;
     }
     {
         ToolTypeRecord &r = add(Type::GrayClassification);
@@ -308,6 +317,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.autoLocClassifier = true;
         r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
         r.rowRange = RowRange::Grey;
+        r.cardPage = CardPage::RangeSlider;
     }
     {
         ToolTypeRecord &r = add(Type::CircleCorrect);
@@ -323,6 +333,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Correction;
         r.cardHidesScore = true;
         r.needsPattern = true;
+        r.card.leadsCategory = true;
     }
     {
         ToolTypeRecord &r = add(Type::LineCorrect);
@@ -364,6 +375,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.earlierTypes = { Old::AutoParam };
         r.upperThreshold = Key::KeyRightCounter;
         r.rowRange = RowRange::Counter;
+        r.cardPage = CardPage::Form;
     }
     {
         ToolTypeRecord &r = add(Type::EdgeHasOrNot);
@@ -418,6 +430,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::LargestBlob;
         r.rowRange = RowRange::Area;
+        r.cardPage = CardPage::AreaEditors;
     }
     {
         ToolTypeRecord &r = add(Type::BlobCounter);
@@ -435,6 +448,8 @@ std::vector<ToolTypeRecord> buildRecords()
         r.upperThreshold = Key::KeyTargetNumHigh;
         r.result = ResultFamily::Blobs;
         r.rowRange = RowRange::TargetCount;
+        r.cardPage = CardPage::RangeSlider;
+        r.cardPassRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::BlobGrayArea);
@@ -451,6 +466,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::AreaBox;
         r.rowRange = RowRange::AreaOrAbsolute;
+        r.cardPage = CardPage::RangeSlider;
     }
     {
         ToolTypeRecord &r = add(Type::WidthDetection);
@@ -470,6 +486,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.overlay = OverlayFamily::Widths;
         r.defaultRoiTag = Type::EdgeHasOrNot;
         r.rowRange = RowRange::Width;
+        r.cardPage = CardPage::RangeSlider;
+        r.cardPassRange = RowRange::Width;
+        r.card.leadsCategory = true;
     }
     {
         ToolTypeRecord &r = add(Type::EdgeCounter);
@@ -490,6 +509,8 @@ std::vector<ToolTypeRecord> buildRecords()
         r.roiArrows = RoiArrows::Always;
         r.defaultRoiTag = Type::EdgeHasOrNot;
         r.rowRange = RowRange::Counter;
+        r.cardPage = CardPage::RangeSlider;
+        r.cardPassRange = RowRange::Counter;
     }
     {
         ToolTypeRecord &r = add(Type::CircleHasOrNot);
@@ -511,6 +532,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::Circles;
         r.rowRange = RowRange::Diameter;
+        r.cardPage = CardPage::RangeSlider;
     }
     {
         ToolTypeRecord &r = add(Type::CharIdentify);
@@ -531,6 +553,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.roiArrows = RoiArrows::ExceptReadResults;
         r.stored.countLimit = StoredToolTraits::CountLimit::CharReaders;
         r.stored.copiedOnSensor = true;
+        r.cardPage = CardPage::Characters;
+        r.card.leadsCategory = true;
+        r.samples = SampleKind::Characters;
     }
     {
         ToolTypeRecord &r = add(Type::ScanCode);
@@ -558,11 +583,13 @@ std::vector<ToolTypeRecord> buildRecords()
         r.rowHasCopyButton = false;
         r.stored.countLimit = StoredToolTraits::CountLimit::CodeReaders;
         r.stored.showsCodeData = true;
+        r.cardPage = CardPage::Codes;
     }
     {
         ToolTypeRecord &r = add(Type::CustomLogicTool);
         r.outputConditions = true;
         r.outputItems = resultItems();
+        r.cardPage = CardPage::Form;
     }
     {
         ToolTypeRecord &r = add(Type::NumberSortingTool);
@@ -570,6 +597,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems = resultItems()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "排名结果"),
                                           Item::RankResult } };
+        r.cardPage = CardPage::Form;
     }
     {
         ToolTypeRecord &r = add(Type::ColorShapeAreaBlob);
@@ -587,6 +615,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Presence;
         r.overlay = OverlayFamily::AreaBox;
         r.rowRange = RowRange::AreaOrAbsolute;
+        r.cardPage = CardPage::RangeSlider;
     }
     {
         ToolTypeRecord &r = add(Type::ColorRecognition);
@@ -603,6 +632,7 @@ std::vector<ToolTypeRecord> buildRecords()
                                      "相似度。"),
                    3);
         r.lowerThreshold = Key::KeySimilarity;
+        r.resultHasColour = true;
     }
     {
         ToolTypeRecord &r = add(Type::MultiClassification);
@@ -616,10 +646,13 @@ std::vector<ToolTypeRecord> buildRecords()
         r.lowerThreshold = Key::KeyMultiClsThreshold;
         r.result = ResultFamily::Classes;
         r.roiArrows = RoiArrows::Always;
+        r.cardPage = CardPage::Classes;
+        r.samples = SampleKind::Classes;
     }
     {
         ToolTypeRecord &r = add(Type::None);
         r.earlierTypes = { Old::None };
+        r.cardPage = CardPage::Form;
     }
     return list;
 }
@@ -649,6 +682,15 @@ const ToolTypeRecord &record(const QString &storedName)
 }
 
 } // namespace ToolTypes
+
+XEnum::ToolType ToolTypes::categoryLead(int category)
+{
+    for (const ToolTypeRecord &entry : allRecords()) {
+        if (entry.card.name && entry.card.category == category && entry.card.leadsCategory)
+            return entry.type;
+    }
+    return XEnum::ToolType::None;
+}
 
 StoredToolTraits StoredToolTraits::of(int toolType)
 {

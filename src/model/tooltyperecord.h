@@ -68,6 +68,20 @@ enum class RowRange {
     AreaOrAbsolute, // AreaLow and AreaHigh on the main image, else AbsAreaLow and AbsAreaHigh in number editors
 };
 
+// The threshold control a type's card on the home page shows.
+enum class CardPage {
+    Form, // the number editor page with the form's pass text, and nothing to adjust
+    Slider, // the single slider for the lower threshold; held still for a type without one
+    Characters, // the single slider without the pass text and the score line; a result shows no score
+    Classes, // the single slider without the pass text and the score line
+    Codes, // the code pass text alone
+    RangeSlider, // the double slider for the row's range; an area measured on other than the main image: editors
+    AreaEditors, // the number editors for the area
+};
+
+// The samples a tool of the type registers on the editing view, drawn and moved apart from its rectangles.
+enum class SampleKind { None, Characters, Classes };
+
 // Which of a type's rectangles show the direction of their edges.
 enum class RoiArrows { None, Always, ExceptReadResults };
 
@@ -79,7 +93,12 @@ struct ToolCard
     const char *picture = nullptr;
     const char *description = nullptr; // null: none
     int category = 0; // 0 presence, 1 detection, 2 counting, 3 recognition, 4 geometry, 5 correction
+    // The type the add-tool dialog describes when its category's tab is opened, if the model offers it.
+    bool leadsCategory = false;
 };
+
+// The type that leads the category in the add-tool dialog; None when no type does.
+XEnum::ToolType categoryLead(int category);
 
 // One item an output string can carry from a tool: the menu name's source text in context
 // "dravel::om::OriginalToolOutputField", and the item.
@@ -109,9 +128,17 @@ struct ToolTypeRecord
     ResultFamily result = ResultFamily::None;
     OverlayFamily overlay = OverlayFamily::None;
     RoiArrows roiArrows = RoiArrows::None;
+    SampleKind samples = SampleKind::None;
+    // A result of the type carries the measured and the reference colour.
+    bool resultHasColour = false;
+    // The tool's rectangle is not carried along by its search area.
+    bool roiApartFromSearchArea = false;
     // The tool kind a new default rectangle of this type is tagged with (stored projects carry the tag); none: its own.
     std::optional<XEnum::ToolType> defaultRoiTag;
     RowRange rowRange = RowRange::None;
+    CardPage cardPage = CardPage::Slider;
+    // The range the card's pass text names (Counter or Width); None: the page's own text.
+    RowRange cardPassRange = RowRange::None;
     // The card clears its measured value instead of showing the score.
     bool cardHidesScore = false;
     // The tool list's row offers a copy button.

@@ -25,7 +25,8 @@
 
 namespace {
 
-using Type = XEnum::ToolType;
+using ToolTypes::CardPage;
+using ToolTypes::RowRange;
 
 int g_sliderDelayMs = 200;
 constexpr int MaximumArea = 10000000;
@@ -53,26 +54,17 @@ void showScore(QLabel *label, const QString &score, bool ok)
     label->setText(score);
 }
 
-bool is(int type, std::initializer_list<Type> types)
-{
-    for (Type t : types) {
-        if (type == int(t))
-            return true;
-    }
-    return false;
-}
-
 // value within low … high; low when the range is empty.
 int clamped(int value, int low, int high)
 {
     return value > high ? qMax(low, high) : qMax(low, value);
 }
 
-// BlobHasOrNot always, and the area tools measured on absolute areas, use number editors.
+// The area tools use number editors, except those measured on the main image, which have a slider.
 bool usesNumberEditors(const XStruct::ToolData &tool)
 {
-    return tool.Type == int(Type::BlobHasOrNot)
-        || (is(tool.Type, { Type::BlobGrayArea, Type::ColorShapeAreaBlob }) && !tool.UseMainImage);
+    const RowRange range = ToolTypes::record(tool.Type).rowRange;
+    return range == RowRange::Area || (range == RowRange::AreaOrAbsolute && !tool.UseMainImage);
 }
 
 } // namespace
@@ -155,35 +147,37 @@ QTimer *ToolShowItems::makeTimer()
 
 void ToolShowItems::setPassTexts()
 {
-    const int type = m_tool.Type;
+    const ToolTypes::ToolTypeRecord &record = ToolTypes::record(m_tool.Type);
     const QString range = tr("OK描述：%1~%2");
-    if (is(type, { Type::FigureCounter, Type::BlobCounter, Type::EdgeCounter })) {
+    switch (record.cardPage) {
+    case CardPage::RangeSlider:
         ui->stackedWidget->setCurrentIndex(DoubleSliderPage);
-        ui->label_tips->setText(range.arg(m_tool.CounterConditionLeft).arg(m_tool.CounterConditionRight));
-    } else if (type == int(Type::WidthDetection)) {
-        ui->stackedWidget->setCurrentIndex(DoubleSliderPage);
-        ui->label_tips->setText(range.arg(m_tool.WidthThresholdLeft).arg(m_tool.WidthThresholdRight));
-    } else if (is(type,
-                  { Type::ShapeFindBlob, Type::BlobClassification, Type::BlobGrayArea, Type::CircleHasOrNot,
-                    Type::ColorShapeAreaBlob })) {
-        ui->stackedWidget->setCurrentIndex(DoubleSliderPage);
-    } else if (is(type,
-                  { Type::MeasureTool, Type::StatusTool, Type::AutoParam, Type::CustomLogicTool,
-                    Type::NumberSortingTool })) {
+        if (record.cardPassRange == RowRange::Counter)
+            ui->label_tips->setText(range.arg(m_tool.CounterConditionLeft).arg(m_tool.CounterConditionRight));
+        else if (record.cardPassRange == RowRange::Width)
+            ui->label_tips->setText(range.arg(m_tool.WidthThresholdLeft).arg(m_tool.WidthThresholdRight));
+        break;
+    case CardPage::Form:
         // keeps the number editor page and the form's pass text
-    } else if (type == int(Type::BlobHasOrNot)) {
+        break;
+    case CardPage::AreaEditors:
         ui->stackedWidget->setCurrentIndex(NumberEditorPage);
-    } else if (is(type, { Type::CharIdentify, Type::MultiClassification })) {
+        break;
+    case CardPage::Characters:
+    case CardPage::Classes:
         ui->stackedWidget->setCurrentIndex(SingleSliderPage);
         ui->label_tips->hide();
         ui->label_runtime->hide();
-    } else if (type == int(Type::ScanCode)) {
+        break;
+    case CardPage::Codes:
         ui->stackedWidget->setCurrentIndex(SingleSliderPage);
         ui->label_tips->setText(m_codeText.isEmpty() ? tr("码存在OK") : m_codeText);
         ui->label_runtime->hide();
         ui->stackedWidget->hide();
-    } else if (type >= 1 && type <= 31) {
+        break;
+    case CardPage::Slider:
         ui->stackedWidget->setCurrentIndex(SingleSliderPage);
+        break;
     }
 }
 
@@ -192,7 +186,7 @@ void ToolShowItems::buildNumberEditors()
     ui->label_runtime->hide();
     const DeviceInfo info = m_config ? m_config->deviceInfo() : DeviceInfo();
     const int area = qMax(0, info.img_width) * qMax(0, info.img_height);
-    const bool blobPresence = m_tool.Type == int(Type::BlobHasOrNot);
+    const bool blobPresence = ToolTypes::record(m_tool.Type).rowRange == RowRange::Area;
     m_lowEditor = new EditableNumberWidget(ui->page_numEdit);
     m_highEditor = new EditableNumberWidget(ui->page_numEdit);
     m_lowEditor->setMinimum(0);
@@ -242,31 +236,41 @@ void ToolShowItems::buildDoubleSlider()
     m_doubleSlider->setBarHeight(5);
     m_doubleSlider->resize(200, 50);
 
-    const int type = m_tool.Type;
     int low = m_tool.CounterConditionLeft;
     int high = m_tool.CounterConditionRight;
-    if (is(type, { Type::ShapeFindBlob, Type::BlobCounter })) {
+    switch (ToolTypes::record(m_tool.Type).rowRange) {
+    case RowRange::TargetCount:
         m_doubleSlider->setRange(0, 100);
         low = m_tool.TargetNumLow;
         high = m_tool.TargetNumHigh;
-    } else if (is(type, { Type::BlobGrayArea, Type::ColorShapeAreaBlob }) && m_tool.UseMainImage) {
+        break;
+    case RowRange::AreaOrAbsolute:
+        if (!m_tool.UseMainImage) {
+            m_doubleSlider->setRange(1, m_tool.CounterSearchMax);
+            break;
+        }
         m_doubleSlider->setRange(0, 200);
         low = m_tool.AreaLow;
         high = m_tool.AreaHigh;
-    } else if (type == int(Type::BlobClassification)) {
+        break;
+    case RowRange::Grey:
         m_doubleSlider->setRange(0, 255);
         low = m_tool.GrayLow;
         high = m_tool.GrayHigh;
-    } else if (type == int(Type::WidthDetection)) {
+        break;
+    case RowRange::Width:
         m_doubleSlider->setRange(0, 200);
         low = m_tool.WidthThresholdLeft;
         high = m_tool.WidthThresholdRight;
-    } else if (type == int(Type::CircleHasOrNot)) {
+        break;
+    case RowRange::Diameter:
         m_doubleSlider->setRange(0, 200);
         low = qMin(m_tool.RadiusThresholdLow, m_tool.RadiusThresholdHigh);
         high = qMax(m_tool.RadiusThresholdLow, m_tool.RadiusThresholdHigh);
-    } else {
+        break;
+    default:
         m_doubleSlider->setRange(1, m_tool.CounterSearchMax);
+        break;
     }
     // A record's limit outside the slider's range is shown at the range's end; the record keeps it.
     m_doubleSlider->setMinValue(clamped(low, m_doubleSlider->minimum(), m_doubleSlider->maximum()));
@@ -288,13 +292,13 @@ void ToolShowItems::buildSingleSlider()
     m_singleSlider->setSingleStep(1);
     m_singleSlider->setBarHeight(5);
 
-    const int type = m_tool.Type;
+    const ToolTypes::ToolTypeRecord &record = ToolTypes::record(m_tool.Type);
     bool reversed = false;
     int value = m_tool.Similarity;
     m_singleSlider->setRange(0, 100);
     // Types without a single threshold show the similarity, not reversed.
     using Key = XEnum::ThresholdKey;
-    const std::optional<Key> key = ToolTypes::record(type).lowerThreshold;
+    const std::optional<Key> key = record.lowerThreshold;
     if (key == Key::KeySimilarity) {
         reversed = true;
     } else if (key == Key::KeyEdgeThreshold) {
@@ -313,10 +317,10 @@ void ToolShowItems::buildSingleSlider()
         value = m_tool.ConfidenceThreshold;
     }
     m_singleSlider->setReversed(reversed);
-    if (type != int(Type::ScanCode))
+    if (record.cardPage != CardPage::Codes)
         m_singleSlider->setValue(clamped(value, m_singleSlider->minimum(), m_singleSlider->maximum()));
     connect(m_singleSlider, &SingleSlider::valueChanged, m_singleTimer, qOverload<>(&QTimer::start));
-    if (type == int(Type::OffsetCompensation))
+    if (record.cardPage == CardPage::Slider && !key)
         ui->pageSingle->setEnabled(false);
     m_singleSlider->setEnabled(false);
 }
@@ -357,14 +361,16 @@ void ToolShowItems::updateResult(const ToolRes &result)
             showScore(m_resultLabel, score, result.ok);
         }
         break;
-    default:
-        if (ToolTypes::record(m_tool.Type).cardHidesScore) {
+    default: {
+        const ToolTypes::ToolTypeRecord &record = ToolTypes::record(m_tool.Type);
+        if (record.cardHidesScore) {
             ui->label_runtime->clear();
-        } else if (!is(m_tool.Type, { Type::ScanCode, Type::CharIdentify })) {
+        } else if (record.cardPage != CardPage::Codes && record.cardPage != CardPage::Characters) {
             showScore(ui->label_runtime, score, result.ok);
             m_singleSlider->setMeasuredValue(result.currentScoreTimes.score);
         }
         break;
+    }
     }
 }
 

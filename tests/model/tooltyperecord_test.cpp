@@ -37,6 +37,17 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
             EXPECT_LE(record.card.category, 5);
             EXPECT_TRUE(record.lowerThreshold || record.type == XEnum::ToolType::ScanCode);
         }
+        // A card's range control and its editors adjust the row's range; only a range names its limits in the pass
+        // text, and a type the add-tool dialog offers has something to adjust on its card.
+        if (record.cardPage == ToolTypes::CardPage::RangeSlider || record.cardPage == ToolTypes::CardPage::AreaEditors)
+            EXPECT_NE(record.rowRange, ToolTypes::RowRange::None);
+        if (record.cardPassRange != ToolTypes::RowRange::None) {
+            EXPECT_EQ(record.cardPage, ToolTypes::CardPage::RangeSlider);
+            EXPECT_EQ(record.cardPassRange,
+                      record.rowRange == ToolTypes::RowRange::Width ? ToolTypes::RowRange::Width
+                                                                    : ToolTypes::RowRange::Counter);
+        }
+        EXPECT_TRUE(!record.card.name || record.cardPage != ToolTypes::CardPage::Form);
         // Output sources are the types an output state can hold a condition on.
         EXPECT_TRUE(!record.outputSourceName || record.outputConditions);
         // An output state can hold a condition on exactly the types an output string can carry items from.
@@ -50,6 +61,22 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
             earlierSeen.insert(int(earlier));
         }
     }
+}
+
+TEST(ToolTypeRecords, leadEveryCategoryOfTheAddToolDialogWithOneOfItsTypes)
+{
+    for (int category = 0; category <= 5; ++category) {
+        const XEnum::ToolType lead = ToolTypes::categoryLead(category);
+        SCOPED_TRACE(category);
+        ASSERT_NE(lead, XEnum::ToolType::None);
+        EXPECT_EQ(ToolTypes::record(lead).card.category, category);
+        int leads = 0;
+        for (const ToolTypeRecord &record : ToolTypes::allRecords())
+            leads += record.card.name && record.card.category == category && record.card.leadsCategory ? 1 : 0;
+        EXPECT_EQ(leads, 1);
+    }
+    for (const int category : { -1, 6 })
+        EXPECT_EQ(ToolTypes::categoryLead(category), XEnum::ToolType::None) << category;
 }
 
 TEST(ToolTypeRecords, answerUndeclaredValuesAndNamesWithTheRecordOfNone)

@@ -258,6 +258,10 @@ TEST_F(ToolCardTest, everyKindOfToolShowsItsOwnPageAndLimits)
     base.Sensitivity = 30;
     base.TargetNumLow = 4;
     base.AreaLow = 6;
+    base.GrayLow = 7;
+    base.RadiusThresholdLow = 12;
+    base.RadiusThresholdHigh = 8;
+    base.ConfidenceThreshold = 65;
     const int area = 1280 * 1024;
     const Case cases[] = {
         { Type::FigureCounter, 1, "OK描述：2~9", true, 1, 40, 2 },
@@ -274,6 +278,12 @@ TEST_F(ToolCardTest, everyKindOfToolShowsItsOwnPageAndLimits)
         { Type::EdgeHasOrNot, 0, nullptr, true, 0, 100, 30 },
         { Type::CharIdentify, 0, nullptr, false, 0, 100, -1 },
         { Type::MeasureTool, 3, nullptr, true, 0, 0, -1 },
+        { Type::StatusTool, 3, nullptr, true, 0, 0, -1 },
+        { Type::BlobCounter, 1, "OK描述：2~9", true, 0, 100, 4 },
+        { Type::BlobClassification, 1, nullptr, true, 0, 255, 7 },
+        { Type::CircleHasOrNot, 1, nullptr, true, 0, 200, 8 },
+        { Type::FigureLocate, 0, nullptr, true, 0, 100, 70 },
+        { Type::MultiClassification, 0, nullptr, false, 0, 100, 65 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.type));
