@@ -8,8 +8,8 @@
 #include "core/logger.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum_project.h"
-#include "model/xenum_tools.h"
 #include "tooledit/toolitem.h"
 #include "widgets/qframelesshelper.h"
 
@@ -19,24 +19,34 @@
 
 namespace {
 
-// A tab: its button, its stacked page index and the type its detail shows when clicked (0: none).
+// A tab: its button, its stacked page index and the tool category it shows (-1: none).
 struct Tab
 {
     QPushButton *Ui::ToolSelectDialog::*button;
     int page;
-    int detailType;
+    int category;
 };
 
 const Tab tabs[] = {
-    { &Ui::ToolSelectDialog::pushButton_ExistTool, 0, int(XEnum::ToolType::FigureHasOrNot) },
-    { &Ui::ToolSelectDialog::pushButton_CountTool, 1, int(XEnum::ToolType::FigureCounter) },
-    { &Ui::ToolSelectDialog::pushButton_IdentifyTool, 2, int(XEnum::ToolType::CharIdentify) },
-    { &Ui::ToolSelectDialog::pushButton_PicTool, 3, 0 },
-    { &Ui::ToolSelectDialog::pushButton_GeoTool, 4, int(XEnum::ToolType::ShapeFindCircle) },
-    { &Ui::ToolSelectDialog::pushButton_DetecTool, 5, int(XEnum::ToolType::WidthDetection) },
-    { &Ui::ToolSelectDialog::pushButton_CorrectTool, 6, int(XEnum::ToolType::CircleCorrect) },
-    { &Ui::ToolSelectDialog::pushButton_LogicTool, 7, 0 },
+    { &Ui::ToolSelectDialog::pushButton_ExistTool, 0, 0 }, // presence
+    { &Ui::ToolSelectDialog::pushButton_CountTool, 1, 2 }, // counting
+    { &Ui::ToolSelectDialog::pushButton_IdentifyTool, 2, 3 }, // recognition
+    { &Ui::ToolSelectDialog::pushButton_PicTool, 3, -1 },
+    { &Ui::ToolSelectDialog::pushButton_GeoTool, 4, 4 }, // geometry
+    { &Ui::ToolSelectDialog::pushButton_DetecTool, 5, 1 }, // detection
+    { &Ui::ToolSelectDialog::pushButton_CorrectTool, 6, 5 }, // correction
+    { &Ui::ToolSelectDialog::pushButton_LogicTool, 7, 6 },
 };
+
+constexpr int PresenceCategory = 0;
+constexpr int CorrectionCategory = 5;
+
+// The type a tab's detail shows when it is opened (0: none).
+int detailTypeOf(int category)
+{
+    const XEnum::ToolType lead = ToolTypes::categoryLead(category);
+    return lead == XEnum::ToolType::None ? 0 : int(lead);
+}
 
 } // namespace
 
@@ -67,7 +77,7 @@ ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWid
     const QMap<int, ToolPageFactory::Creator> pages = ToolPageFactory::creators();
     for (int type : types) {
         // The position correction tool is added in the template step, never here.
-        if (type == int(XEnum::ToolType::PositionCorrection))
+        if (ToolTypes::record(type).correctsPosition)
             continue;
         // A type without a page could not be edited once added.
         if (!pages.contains(type))
@@ -158,14 +168,14 @@ void ToolSelectDialog::initGroupTabs()
         ui->pushButton_LogicTool->setVisible(false);
         ui->pushButton_ExistTool->setChecked(true);
         ui->stackedWidget->setCurrentWidget(ui->page_exist);
-        showToolDetail(detailTypeOn(ui->stackedWidget->currentIndex(), int(XEnum::ToolType::FigureHasOrNot)));
+        showToolDetail(detailTypeOn(ui->stackedWidget->currentIndex(), detailTypeOf(PresenceCategory)));
     } else if (projectType == int(XEnum::ProjectType::AutoLoc)) {
         for (const Tab &tab : tabs)
             (ui->*tab.button)->setVisible(false);
         ui->pushButton_CorrectTool->setVisible(true);
         ui->pushButton_CorrectTool->setChecked(true);
         ui->stackedWidget->setCurrentWidget(ui->page_correct);
-        showToolDetail(detailTypeOn(ui->stackedWidget->currentIndex(), int(XEnum::ToolType::CircleCorrect)));
+        showToolDetail(detailTypeOn(ui->stackedWidget->currentIndex(), detailTypeOf(CorrectionCategory)));
     }
 }
 
@@ -200,7 +210,7 @@ void ToolSelectDialog::onGroupButtonClicked()
     for (const Tab &tab : tabs) {
         if (sender() == ui->*tab.button) {
             ui->stackedWidget->setCurrentIndex(tab.page);
-            showToolDetail(detailTypeOn(tab.page, tab.detailType));
+            showToolDetail(detailTypeOn(tab.page, detailTypeOf(tab.category)));
             return;
         }
     }
