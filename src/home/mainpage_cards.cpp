@@ -4,6 +4,7 @@
 #include "home/mainpage.h"
 #include "home/mainpagetoolcards.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "toolcards/toolshowitems.h"
 #include "ui_mainpage.h"
 #include "widgets/drvtooltip.h"
@@ -14,22 +15,6 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QResizeEvent>
-
-namespace {
-
-const QString &charIdentify()
-{
-    static const QString name = XEnum::toQString(XEnum::ToolType::CharIdentify);
-    return name;
-}
-
-const QString &scanCode()
-{
-    static const QString name = XEnum::toQString(XEnum::ToolType::ScanCode);
-    return name;
-}
-
-} // namespace
 
 QList<ToolShowItems *> MainPage::toolCards() const
 {
@@ -135,8 +120,9 @@ void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonA
     const QHash<QString, ToolShowItems *> cards = m_cards->byUuid();
     for (const QJsonValue &value : results) {
         const QJsonObject entry = value.toObject();
-        const QString algType = entry.value(QStringLiteral("AlgType")).toString();
-        if (algType != charIdentify() && algType != scanCode())
+        // The character and code cards take their verdict, and the code card its pass text, from the result list.
+        const ToolTypes::CardPage page = ToolTypes::record(entry.value(QStringLiteral("AlgType")).toString()).cardPage;
+        if (page != ToolTypes::CardPage::Characters && page != ToolTypes::CardPage::Codes)
             continue;
         const QString success = entry.value(QStringLiteral("Success")).toString();
         const QString toolUuid = entry.value(QStringLiteral("ToolUuid")).toString();
@@ -144,7 +130,7 @@ void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonA
         if (!card)
             continue;
         card->setOkNgStyle(success);
-        if (algType == scanCode())
+        if (page == ToolTypes::CardPage::Codes)
             card->setCodeResultText(entry.value(QStringLiteral("JudgmentCondition")).toInt(),
                                     entry.value(QStringLiteral("CodeCountRangeMin")).toInt(),
                                     entry.value(QStringLiteral("CodeCountRangeMax")).toInt());
