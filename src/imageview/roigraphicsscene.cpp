@@ -6,6 +6,7 @@
 #include "imageview/polygonroi.h"
 #include "imageview/roiformhooks.h"
 #include "imageview/roigraphicsview.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 
 #include <QDebug>
@@ -22,9 +23,14 @@ constexpr double SearchMargin = 200;
 constexpr double MinExcludeRadius = 10;
 const QColor ExcludeFill(0, 100, 250, 70);
 
-bool isTool(const XStruct::DrawRoiParam &p, const char *name)
+const ToolTypes::ToolTypeRecord &toolOf(const XStruct::DrawRoiParam &p)
 {
-    return p.algType == QLatin1String(name);
+    return ToolTypes::record(p.algType);
+}
+
+bool takesSamples(const XStruct::DrawRoiParam &p, ToolTypes::SampleKind kind)
+{
+    return toolOf(p).samples == kind;
 }
 
 } // namespace
@@ -191,7 +197,7 @@ void RoiGraphicsScene::addRoiItem(int shapeCode, const XStruct::RoiData &record,
     } else {
         m_request.stopDrawing();
         registerItem(item);
-        const bool quietSearch = drawn.isSearchArea && isTool(drawn, "MultiClassification");
+        const bool quietSearch = drawn.isSearchArea && takesSamples(drawn, ToolTypes::SampleKind::Classes);
         if (announce && !quietSearch)
             Q_EMIT signalRoiChanged();
         relateSearchToolExclude();
@@ -231,7 +237,7 @@ void RoiGraphicsScene::relateSearchToolExclude()
         m_excludeRoi->setFocus(Qt::OtherFocusReason);
     }
     if (m_searchRoi && m_currentRoiGraph) {
-        if (isTool(m_request.param(), "FigureHasOrNot")) {
+        if (toolOf(m_request.param()).roiApartFromSearchArea) {
             if (m_currentRoiGraph->parentItem() == m_searchRoi) {
                 const QPointF at = m_currentRoiGraph->scenePos();
                 m_currentRoiGraph->setParentItem(nullptr);
@@ -571,25 +577,25 @@ void setSamplesSelectable(const QList<BaseRoi *> &samples, bool samplesSelectabl
 
 void RoiGraphicsScene::setOcrRoiMovable(bool movable)
 {
-    if (isTool(m_request.param(), "CharIdentify"))
+    if (takesSamples(m_request.param(), ToolTypes::SampleKind::Characters))
         setSamplesMovable(m_samples.ocrItems(), m_currentRoiGraph, movable);
 }
 
 void RoiGraphicsScene::setMultiClsRoiMovable(bool movable)
 {
-    if (isTool(m_request.param(), "MultiClassification"))
+    if (takesSamples(m_request.param(), ToolTypes::SampleKind::Classes))
         setSamplesMovable(m_samples.multiClsItems(), m_currentRoiGraph, movable);
 }
 
 void RoiGraphicsScene::setSelectableOcr(bool roiIsSelectable, bool ocrIsSelectable)
 {
-    if (isTool(m_request.param(), "CharIdentify"))
+    if (takesSamples(m_request.param(), ToolTypes::SampleKind::Characters))
         setSamplesSelectable(m_samples.ocrItems(), ocrIsSelectable, m_currentRoiGraph, roiIsSelectable);
 }
 
 void RoiGraphicsScene::setSelectableMultiCls(bool roiIsSelectable, bool multiClsRoiIsSelectable)
 {
-    if (isTool(m_request.param(), "MultiClassification"))
+    if (takesSamples(m_request.param(), ToolTypes::SampleKind::Classes))
         setSamplesSelectable(m_samples.multiClsItems(), multiClsRoiIsSelectable, m_currentRoiGraph, roiIsSelectable);
 }
 
