@@ -4,17 +4,18 @@
 #include "imageview/resultoverlay.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 using namespace ResultOverlay;
 
 void ResultSignals::noteEntry(EntryReadouts &readouts, const QJsonObject &entry, const QString &toolType, int resultNum,
                               double area, double relativeArea)
 {
-    using T = XEnum::ToolType;
-
+    const ToolTypes::ToolTypeRecord &record = ToolTypes::record(toolType);
     readouts.setResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive) ? resultNum : -1);
     const auto setArea = [&readouts](double relative, double absolute) { readouts.setArea(relative, absolute); };
-    if (toolType == key(T::BlobGrayArea) || toolType == key(T::ColorShapeAreaBlob)) {
+    // The area tools' results carry the area their limits are set on: relative on the main image, else absolute.
+    if (record.rowRange == ToolTypes::RowRange::AreaOrAbsolute) {
         // Without the key the entry gives no area: the one before it stands.
         if (has(entry, XEnum::ToolDataKey::UseMainImage)) {
             if (entry.value(key(XEnum::ToolDataKey::UseMainImage)).toBool())
@@ -22,7 +23,7 @@ void ResultSignals::noteEntry(EntryReadouts &readouts, const QJsonObject &entry,
             else
                 setArea(-1, area);
         }
-    } else if (toolType == key(T::BlobHasOrNot)) {
+    } else if (record.rowRange == ToolTypes::RowRange::Area) {
         setArea(-1, area);
     } else {
         setArea(-1, -1);
@@ -33,7 +34,7 @@ void ResultSignals::noteEntry(EntryReadouts &readouts, const QJsonObject &entry,
         to[1] = g;
         to[2] = b;
     };
-    if (toolType != key(T::ColorRecognition)) {
+    if (!record.resultHasColour) {
         readouts.rgbGiven = true;
         setRgb(readouts.rgb, -1, -1, -1);
         return;
