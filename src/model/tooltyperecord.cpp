@@ -98,6 +98,16 @@ std::vector<ToolTypeRecord> buildRecords()
         r.stored.templateStepProject = int(XEnum::ProjectType::General);
         r.stored.copyable = false;
         r.needsPattern = true;
+        r.templateStep = TemplateStepTool {
+            QT_TRANSLATE_NOOP("TemplateSettingPage", "位置修正"),
+            ":/image/resources/image/SettingPages/image_position_correction.png",
+            QT_TRANSLATE_NOOP("TemplateSettingPage",
+                              "位置修正：在使用位置修正工具时，处理时间会变长。在轮廓工具中，会对搜索范围进行位置修正。"
+                              "在修正后的搜索范围内，搜索对象物品的轮廓并进行判断处理。如果位置修正失败，则位置修正工具"
+                              "的判断结果为NG。"
+                              "此外，各判断工具不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。"
+                              "请重新设定位置修正，或重新决定对象物品的位置精度。")
+        };
     }
     {
         ToolTypeRecord &r = add(Type::FigureDetect);
@@ -174,6 +184,10 @@ std::vector<ToolTypeRecord> buildRecords()
         r.stored.copyKeepsTypeName = true;
         r.stored.deletesAllTools = true;
         r.needsPattern = true;
+        r.templateStep = TemplateStepTool { QT_TRANSLATE_NOOP("TemplateSettingPage", "图案定位"),
+                                            ":/image/resources/image/SettingPages/image_figure_locate.png",
+                                            QT_TRANSLATE_NOOP("TemplateSettingPage",
+                                                              "图案定位：通过图案匹配定位多个目标的位置、角度。") };
     }
     {
         ToolTypeRecord &r = add(Type::CircleLocate);
@@ -304,6 +318,10 @@ std::vector<ToolTypeRecord> buildRecords()
         r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
         r.stored.copyKeepsTypeName = true;
         r.needsPattern = true;
+        r.templateStep = TemplateStepTool { QT_TRANSLATE_NOOP("TemplateSettingPage", "灰度分类"),
+                                            ":/image/resources/image/SettingPages/image_gray_classification.png",
+                                            QT_TRANSLATE_NOOP("TemplateSettingPage",
+                                                              "灰度分类: 通过分析检测区域的灰度特征进行分类识别。") };
     }
     {
         ToolTypeRecord &r = add(Type::BlobClassification);
@@ -318,6 +336,10 @@ std::vector<ToolTypeRecord> buildRecords()
         r.stored.templateStepProject = int(XEnum::ProjectType::AutoLoc);
         r.rowRange = RowRange::Grey;
         r.cardPage = CardPage::RangeSlider;
+        r.templateStep = TemplateStepTool { QT_TRANSLATE_NOOP("TemplateSettingPage", "灰度面积"),
+                                            ":/image/resources/image/SettingPages/image_blob_classification.png",
+                                            QT_TRANSLATE_NOOP("TemplateSettingPage",
+                                                              "灰度面积: 通过统计检测区域的灰度面积进行分类识别。") };
     }
     {
         ToolTypeRecord &r = add(Type::CircleCorrect);

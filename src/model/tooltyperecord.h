@@ -100,6 +100,15 @@ struct ToolCard
 // The type that leads the category in the add-tool dialog; None when no type does.
 XEnum::ToolType categoryLead(int category);
 
+// A type's entry in the template step's tool lists: source texts in context "TemplateSettingPage" and the
+// picture's resource path. A null name: the template step does not offer the type.
+struct TemplateStepTool
+{
+    const char *name = nullptr;
+    const char *picture = nullptr;
+    const char *description = nullptr;
+};
+
 // One item an output string can carry from a tool: the menu name's source text in context
 // "dravel::om::OriginalToolOutputField", and the item.
 struct OutputItemText
@@ -122,6 +131,9 @@ struct ToolTypeRecord
     // The numbers of earlier projects' tool types that load as this type.
     QVector<XEnum::OldToolType> earlierTypes;
     ToolCard card;
+    // Offered in the template step's list of position correction (correctsPosition), classifying
+    // (autoLocClassifier) or else locating (stored.templateStepProject) tools.
+    TemplateStepTool templateStep;
     // What a card's lower (or single) and upper control adjusts; none when the change is ignored.
     std::optional<XEnum::ThresholdKey> lowerThreshold;
     std::optional<XEnum::ThresholdKey> upperThreshold;

@@ -15,6 +15,7 @@
 #include "widgets/drvmessagebox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -105,32 +106,23 @@ void TemplateSettingPage::slotSwitchTemplateImage(QPixmap picture)
 
 void TemplateSettingPage::buildTables()
 {
-    m_correctionTools = {
-        { int(XEnum::ToolType::PositionCorrection),
-          { tr("位置修正"), QStringLiteral(":/image/resources/image/SettingPages/image_position_correction.png"),
-            tr("位置修正：在使用位置修正工具时，处理时间会变长。在轮廓工具中，会对搜索范围进行位置修正。在修正后的搜索"
-               "范"
-               "围内，搜索对象物品的轮廓并进行判断处理。如果位置修正失败，则位置修正工具的判断结果为NG。此外，各判断工"
-               "具"
-               "不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。请重新设定位置修正，或重新决定对"
-               "象物"
-               "品的位置精度。") } },
-    };
-    m_locateTools = {
-        { noneTool(), { tr("[请选择目标定位工具]"), QString(), QString() } },
-        { int(XEnum::ToolType::FigureLocate),
-          { tr("图案定位"), QStringLiteral(":/image/resources/image/SettingPages/image_figure_locate.png"),
-            tr("图案定位：通过图案匹配定位多个目标的位置、角度。") } },
-    };
-    m_classifyTools = {
-        { noneTool(), { tr("[请选择检测分类工具]"), QString(), QString() } },
-        { int(XEnum::ToolType::GrayClassification),
-          { tr("灰度分类"), QStringLiteral(":/image/resources/image/SettingPages/image_gray_classification.png"),
-            tr("灰度分类: 通过分析检测区域的灰度特征进行分类识别。") } },
-        { int(XEnum::ToolType::BlobClassification),
-          { tr("灰度面积"), QStringLiteral(":/image/resources/image/SettingPages/image_blob_classification.png"),
-            tr("灰度面积: 通过统计检测区域的灰度面积进行分类识别。") } },
-    };
+    m_correctionTools.clear();
+    m_locateTools = { { noneTool(), { tr("[请选择目标定位工具]"), QString(), QString() } } };
+    m_classifyTools = { { noneTool(), { tr("[请选择检测分类工具]"), QString(), QString() } } };
+    for (const ToolTypes::ToolTypeRecord &record : ToolTypes::allRecords()) {
+        const ToolTypes::TemplateStepTool &offered = record.templateStep;
+        if (!offered.name)
+            continue;
+        const ToolEntry entry { QCoreApplication::translate("TemplateSettingPage", offered.name),
+                                QString::fromLatin1(offered.picture),
+                                QCoreApplication::translate("TemplateSettingPage", offered.description) };
+        if (record.correctsPosition)
+            m_correctionTools.emplace(int(record.type), entry);
+        else if (record.autoLocClassifier)
+            m_classifyTools.emplace(int(record.type), entry);
+        else if (record.stored.templateStepProject == int(XEnum::ProjectType::AutoLoc))
+            m_locateTools.emplace(int(record.type), entry);
+    }
     m_projectDescriptions = {
         { int(XEnum::ProjectType::General), QString() },
         { int(XEnum::ProjectType::AutoLoc), tr("方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。") },

@@ -195,7 +195,7 @@ TEST(TranslationFiles, knownMisleadingRenderingsStayOut)
         { "widgets", "jp", "DialogSaveN", "确认", "確認", "an OK button reads OK" },
         { "home", "jp", "", "停止运行", "運転停止", "one verb for running: 実行" },
         { "home", "jp", "", "开始运行", "運転開始", "one verb for running: 実行" },
-        { "tooledit", "jp", "", "灰度分类", "濃淡分類", "gray is グレー in every tool name" },
+        { "model", "jp", "", "灰度分类", "濃淡分類", "gray is グレー in every tool name" },
         { "model", "jp", "", "颜色识别", "色認識", "color is カラー in every tool name" },
         { "home", "en", "", "导入方案", "Import project", "the dialog imports several projects" },
         { "app", "en", "", "存图设置", "Image saving", "pictures are saved, one word" },

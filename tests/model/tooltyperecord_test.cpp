@@ -1,5 +1,6 @@
 // The tool type records: one complete record for every declared tool type.
 #include "model/tooltyperecord.h"
+#include "model/xenum_project.h"
 
 #include <QSet>
 
@@ -48,6 +49,14 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
                                                                     : ToolTypes::RowRange::Counter);
         }
         EXPECT_TRUE(!record.card.name || record.cardPage != ToolTypes::CardPage::Form);
+        // A type the template step offers belongs to exactly one of its lists, and is pictured and described there.
+        if (record.templateStep.name) {
+            const bool autoLocating = record.stored.templateStepProject == int(XEnum::ProjectType::AutoLoc);
+            EXPECT_TRUE(record.correctsPosition || autoLocating || record.autoLocClassifier);
+            EXPECT_FALSE(record.correctsPosition && record.autoLocClassifier);
+            EXPECT_NE(record.templateStep.picture, nullptr);
+            EXPECT_NE(record.templateStep.description, nullptr);
+        }
         // Output sources are the types an output state can hold a condition on.
         EXPECT_TRUE(!record.outputSourceName || record.outputConditions);
         // An output state can hold a condition on exactly the types an output string can carry items from.

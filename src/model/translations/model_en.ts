@@ -225,6 +225,41 @@
     </message>
 </context>
 <context>
+    <name>TemplateSettingPage</name>
+    <message>
+        <source>位置修正</source>
+        <translation>Position correction</translation>
+    </message>
+    <message>
+        <source>位置修正：在使用位置修正工具时，处理时间会变长。在轮廓工具中，会对搜索范围进行位置修正。在修正后的搜索范围内，搜索对象物品的轮廓并进行判断处理。如果位置修正失败，则位置修正工具的判断结果为NG。此外，各判断工具不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。请重新设定位置修正，或重新决定对象物品的位置精度。</source>
+        <translation>Position correction: using the position correction tool makes processing take longer. Contour tools have their search range corrected for position; within the corrected search range the contour of the target is searched and judged. If position correction fails, the judgment of the position correction tool is NG, and the judgment tools do not judge on their own. The cause of the failure can be checked in the position correction judgment output. Set up position correction again, or decide the positioning accuracy of the target again.</translation>
+    </message>
+    <message>
+        <source>图案定位</source>
+        <translation>Pattern location</translation>
+    </message>
+    <message>
+        <source>图案定位：通过图案匹配定位多个目标的位置、角度。</source>
+        <translation>Pattern location: finds the position and angle of several targets by pattern matching.</translation>
+    </message>
+    <message>
+        <source>灰度分类</source>
+        <translation>Gray classification</translation>
+    </message>
+    <message>
+        <source>灰度分类: 通过分析检测区域的灰度特征进行分类识别。</source>
+        <translation>Gray classification: classifies by analyzing the gray-level features of the detection region.</translation>
+    </message>
+    <message>
+        <source>灰度面积</source>
+        <translation>Gray area</translation>
+    </message>
+    <message>
+        <source>灰度面积: 通过统计检测区域的灰度面积进行分类识别。</source>
+        <translation>Gray area: classifies by counting the gray area of the detection region.</translation>
+    </message>
+</context>
+<context>
     <name>ToolResourceManager</name>
     <message>
         <source>图案有无</source>

@@ -225,6 +225,41 @@
     </message>
 </context>
 <context>
+    <name>TemplateSettingPage</name>
+    <message>
+        <source>位置修正</source>
+        <translation>位置補正</translation>
+    </message>
+    <message>
+        <source>位置修正：在使用位置修正工具时，处理时间会变长。在轮廓工具中，会对搜索范围进行位置修正。在修正后的搜索范围内，搜索对象物品的轮廓并进行判断处理。如果位置修正失败，则位置修正工具的判断结果为NG。此外，各判断工具不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。请重新设定位置修正，或重新决定对象物品的位置精度。</source>
+        <translation>位置補正：位置補正ツールを使用すると処理時間が長くなります。輪郭ツールでは検索範囲が位置補正されます。補正後の検索範囲内で対象物の輪郭を検索して判定します。位置補正に失敗した場合、位置補正ツールの判定結果はNGになり、各判定ツールは単独で判定を行いません。失敗の内容は位置補正の判定出力で確認できます。位置補正を設定し直すか、対象物の位置精度を見直してください。</translation>
+    </message>
+    <message>
+        <source>图案定位</source>
+        <translation>パターン位置決め</translation>
+    </message>
+    <message>
+        <source>图案定位：通过图案匹配定位多个目标的位置、角度。</source>
+        <translation>パターン位置決め：パターンマッチングで複数の対象の位置と角度を求めます。</translation>
+    </message>
+    <message>
+        <source>灰度分类</source>
+        <translation>グレー分類</translation>
+    </message>
+    <message>
+        <source>灰度分类: 通过分析检测区域的灰度特征进行分类识别。</source>
+        <translation>グレー分類：検出領域のグレー特徴を解析して分類します。</translation>
+    </message>
+    <message>
+        <source>灰度面积</source>
+        <translation>グレー面積</translation>
+    </message>
+    <message>
+        <source>灰度面积: 通过统计检测区域的灰度面积进行分类识别。</source>
+        <translation>グレー面積：検出領域のグレー面積を集計して分類します。</translation>
+    </message>
+</context>
+<context>
     <name>ToolResourceManager</name>
     <message>
         <source>图案有无</source>
