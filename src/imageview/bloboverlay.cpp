@@ -7,6 +7,7 @@
 #include "imageview/resultsignals.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 #include <QPainter>
 
@@ -20,13 +21,13 @@ using namespace OverlayKeys;
 
 void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, RenderState &state, bool edited) const
 {
-    const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
+    const ToolTypes::ToolTypeRecord &tool = ToolTypes::record(entry.value(key(XEnum::AlgKey::ToolType)).toString());
     const bool sendSignals = edited && !state.forSave;
 
-    if (toolType == key(T::BlobCounter) || toolType == key(T::GrayClassification)) {
+    if (tool.blobFigure == ToolTypes::BlobFigure::Boxes || tool.blobFigure == ToolTypes::BlobFigure::StatusRegions) {
         if (!has(entry, R::ResultList))
             return;
-        if (toolType == key(T::GrayClassification)) {
+        if (tool.blobFigure == ToolTypes::BlobFigure::StatusRegions) {
             paintStatusRois(painter, list(entry, R::ResultList), state);
             return;
         }
@@ -56,7 +57,7 @@ void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, R
         return;
     }
 
-    if (toolType == key(T::MultiClassification)) {
+    if (tool.result == ToolTypes::ResultFamily::Classes) {
         SearchRoiPaint(painter, entry, state);
         if (!edited || !has(entry, R::ResultList))
             return;
@@ -76,11 +77,11 @@ void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, R
         return;
     }
 
-    // ShapeFindBlob and BlobClassification leave their found regions as result paint items.
+    // The blob finders and the grey area classifiers leave their found regions as result paint items.
     if (!has(entry, XEnum::RequestParamKey::ToolUuid))
         return;
     const QString uuid = entry.value(key(XEnum::RequestParamKey::ToolUuid)).toString();
-    const bool findBlob = toolType == key(T::ShapeFindBlob);
+    const bool findBlob = tool.blobFigure == ToolTypes::BlobFigure::FoundBlobs;
     if (findBlob) {
         QLOG_DEBUG() << "============================";
     }

@@ -4,6 +4,7 @@
 #include "imageview/controlitem.h"
 #include "imageview/roiitemhost.h"
 #include "imageview/roirecord.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 
 #include <cmath>
@@ -20,8 +21,7 @@ QPainterPath circlePath(const QPointF &centre, double radius)
 // The tools that search the ring between their tool circle and its exclude circle.
 bool searchesARing(const QString &toolType)
 {
-    return toolType == XEnum::toQString(XEnum::ToolType::ShapeFindCircle)
-        || toolType == XEnum::toQString(XEnum::ToolType::CircleCorrect);
+    return ToolTypes::record(toolType).searchesRing;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "imageview/resultsignals.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 #include <QPainter>
 
@@ -75,11 +76,12 @@ void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entr
         return;
     }
 
-    if (toolType == key(T::ShapeFindLine)) {
+    const bool findsLines = ToolTypes::record(toolType).foundShape == ToolTypes::FoundShape::Lines;
+    if (findsLines) {
         QLOG_DEBUG() << "singleResult is" << entry;
         state.searchRoiArrows = true;
     }
-    // ShapeFindCircle and ShapeFindLine: the found shapes, and the edge points of found lines.
+    // The shape finders: the found shapes, and the edge points of found lines.
     if (!has(entry, R::ResultList))
         return;
     for (const QJsonValue &value : list(entry, R::ResultList)) {
@@ -91,7 +93,7 @@ void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entr
             painter->setPen(pen(statusColour(state, status), wide(state)));
             paintShapeJson(painter, shape.toObject(), false);
         }
-        if (toolType != key(T::ShapeFindLine) || !has(record, R::RenderPoint))
+        if (!findsLines || !has(record, R::RenderPoint))
             continue;
         for (const QJsonValue &point : record.value(key(R::RenderPoint)).toArray()) {
             const QJsonObject object = point.toObject();

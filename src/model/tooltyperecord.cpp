@@ -122,6 +122,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Correction;
         r.hasCorrectionMask = true;
         r.needsPattern = true;
+        r.firstMeasurePoint = 5;
     }
     {
         ToolTypeRecord &r = add(Type::FigureHasOrNot);
@@ -222,6 +223,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardHidesScore = true;
         r.needsPattern = true;
         r.card.leadsCategory = true;
+        r.searchesRing = true;
+        r.foundShape = FoundShape::Circles;
+        r.firstMeasurePoint = 0;
     }
     {
         ToolTypeRecord &r = add(Type::ShapeFindLine);
@@ -259,6 +263,8 @@ std::vector<ToolTypeRecord> buildRecords()
         r.roiArrows = RoiArrows::Always;
         r.cardHidesScore = true;
         r.needsPattern = true;
+        r.foundShape = FoundShape::Lines;
+        r.firstMeasurePoint = 1;
     }
     {
         ToolTypeRecord &r = add(Type::ShapeFindBlob);
@@ -280,6 +286,8 @@ std::vector<ToolTypeRecord> buildRecords()
         r.needsPattern = true;
         r.rowRange = RowRange::TargetCount;
         r.cardPage = CardPage::RangeSlider;
+        r.blobFigure = BlobFigure::FoundBlobs;
+        r.firstMeasurePoint = 4;
     }
     {
         ToolTypeRecord &r = add(Type::MeasureTool);
@@ -322,6 +330,7 @@ std::vector<ToolTypeRecord> buildRecords()
                                             ":/image/resources/image/SettingPages/image_gray_classification.png",
                                             QT_TRANSLATE_NOOP("TemplateSettingPage",
                                                               "灰度分类: 通过分析检测区域的灰度特征进行分类识别。") };
+        r.blobFigure = BlobFigure::StatusRegions;
     }
     {
         ToolTypeRecord &r = add(Type::BlobClassification);
@@ -356,6 +365,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardHidesScore = true;
         r.needsPattern = true;
         r.card.leadsCategory = true;
+        r.searchesRing = true;
     }
     {
         ToolTypeRecord &r = add(Type::LineCorrect);
@@ -472,6 +482,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.rowRange = RowRange::TargetCount;
         r.cardPage = CardPage::RangeSlider;
         r.cardPassRange = RowRange::Counter;
+        r.blobFigure = BlobFigure::Boxes;
     }
     {
         ToolTypeRecord &r = add(Type::BlobGrayArea);
@@ -511,6 +522,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardPage = CardPage::RangeSlider;
         r.cardPassRange = RowRange::Width;
         r.card.leadsCategory = true;
+        r.lengthItem = Item::Width;
     }
     {
         ToolTypeRecord &r = add(Type::EdgeCounter);
@@ -555,6 +567,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.overlay = OverlayFamily::Circles;
         r.rowRange = RowRange::Diameter;
         r.cardPage = CardPage::RangeSlider;
+        r.lengthItem = Item::Diameter;
     }
     {
         ToolTypeRecord &r = add(Type::CharIdentify);
@@ -709,6 +722,28 @@ XEnum::ToolType ToolTypes::categoryLead(int category)
 {
     for (const ToolTypeRecord &entry : allRecords()) {
         if (entry.card.name && entry.card.category == category && entry.card.leadsCategory)
+            return entry.type;
+    }
+    return XEnum::ToolType::None;
+}
+
+XEnum::ToolType ToolTypes::sampleOwner(SampleKind kind)
+{
+    if (kind == SampleKind::None)
+        return XEnum::ToolType::None;
+    for (const ToolTypeRecord &entry : allRecords()) {
+        if (entry.samples == kind)
+            return entry.type;
+    }
+    return XEnum::ToolType::None;
+}
+
+XEnum::ToolType ToolTypes::shapeFinder(FoundShape shape)
+{
+    if (shape == FoundShape::None)
+        return XEnum::ToolType::None;
+    for (const ToolTypeRecord &entry : allRecords()) {
+        if (entry.foundShape == shape)
             return entry.type;
     }
     return XEnum::ToolType::None;

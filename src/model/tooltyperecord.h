@@ -82,6 +82,17 @@ enum class CardPage {
 // The samples a tool of the type registers on the editing view, drawn and moved apart from its rectangles.
 enum class SampleKind { None, Characters, Classes };
 
+// The shapes a geometry finder reports, drawn in the editing and the monitor view.
+enum class FoundShape { None, Circles, Lines };
+
+// How the blob painter draws a type's results.
+enum class BlobFigure {
+    Regions, // the found regions with their areas, kept as result items
+    FoundBlobs, // the found blobs' boxes, centres, areas and angles, kept as result items
+    Boxes, // each found blob's box in its verdict's colour
+    StatusRegions, // the regions of the result list in their verdicts' colours
+};
+
 // Which of a type's rectangles show the direction of their edges.
 enum class RoiArrows { None, Always, ExceptReadResults };
 
@@ -124,6 +135,10 @@ struct ToolTypeRecord
     const char *shownName = nullptr;
     // The name an output source of this type is stored and compared with, in UTF-8; null: no output source.
     const char *outputSourceName = nullptr;
+    // A measurement between tools can take this type's points: the number of the first of its point kinds.
+    std::optional<int> firstMeasurePoint;
+    // The output item that is a length measured in pixels or physical units, without hand-eye coordinates.
+    std::optional<XEnum::OutputItem> lengthItem;
     // Whether an output state can hold a condition on a tool of this type.
     bool outputConditions = false;
     // What an output string can carry from a tool of this type, in menu order; none: the type is no output source.
@@ -141,6 +156,10 @@ struct ToolTypeRecord
     OverlayFamily overlay = OverlayFamily::None;
     RoiArrows roiArrows = RoiArrows::None;
     SampleKind samples = SampleKind::None;
+    BlobFigure blobFigure = BlobFigure::Regions;
+    FoundShape foundShape = FoundShape::None;
+    // The tool searches the ring between its tool circle and its exclude circle.
+    bool searchesRing = false;
     // A result of the type carries the measured and the reference colour.
     bool resultHasColour = false;
     // The tool's rectangle is not carried along by its search area.
@@ -167,6 +186,12 @@ struct ToolTypeRecord
     // The tool that corrects the position of the project's other tools.
     bool correctsPosition = false;
 };
+
+// The type whose tools register samples of that kind; None for no samples.
+XEnum::ToolType sampleOwner(SampleKind kind);
+
+// The type that finds shapes of that kind; None for no shapes.
+XEnum::ToolType shapeFinder(FoundShape shape);
 
 // Every declared tool type's record, in declaration order.
 const std::vector<ToolTypeRecord> &allRecords();

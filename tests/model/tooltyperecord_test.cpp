@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,12 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
             EXPECT_NE(record.templateStep.picture, nullptr);
             EXPECT_NE(record.templateStep.description, nullptr);
         }
+        // A length an output string carries is one of the type's items.
+        if (record.lengthItem) {
+            EXPECT_TRUE(
+                std::any_of(record.outputItems.begin(), record.outputItems.end(),
+                            [&](const ToolTypes::OutputItemText &item) { return item.item == *record.lengthItem; }));
+        }
         // Output sources are the types an output state can hold a condition on.
         EXPECT_TRUE(!record.outputSourceName || record.outputConditions);
         // An output state can hold a condition on exactly the types an output string can carry items from.
@@ -86,6 +94,28 @@ TEST(ToolTypeRecords, leadEveryCategoryOfTheAddToolDialogWithOneOfItsTypes)
     }
     for (const int category : { -1, 6 })
         EXPECT_EQ(ToolTypes::categoryLead(category), XEnum::ToolType::None) << category;
+}
+
+TEST(ToolTypeRecords, nameOneTypePerSampleKindAndFoundShape)
+{
+    using ToolTypes::FoundShape;
+    using ToolTypes::SampleKind;
+    for (const SampleKind kind : { SampleKind::Characters, SampleKind::Classes }) {
+        int owners = 0;
+        for (const ToolTypeRecord &record : ToolTypes::allRecords())
+            owners += record.samples == kind ? 1 : 0;
+        EXPECT_EQ(owners, 1) << int(kind);
+        EXPECT_EQ(ToolTypes::record(ToolTypes::sampleOwner(kind)).samples, kind);
+    }
+    for (const FoundShape shape : { FoundShape::Circles, FoundShape::Lines }) {
+        int finders = 0;
+        for (const ToolTypeRecord &record : ToolTypes::allRecords())
+            finders += record.foundShape == shape ? 1 : 0;
+        EXPECT_EQ(finders, 1) << int(shape);
+        EXPECT_EQ(ToolTypes::record(ToolTypes::shapeFinder(shape)).foundShape, shape);
+    }
+    EXPECT_EQ(ToolTypes::sampleOwner(SampleKind::None), XEnum::ToolType::None);
+    EXPECT_EQ(ToolTypes::shapeFinder(FoundShape::None), XEnum::ToolType::None);
 }
 
 TEST(ToolTypeRecords, answerUndeclaredValuesAndNamesWithTheRecordOfNone)
