@@ -7,6 +7,7 @@
 
 #include "core/logger.h"
 #include "model/showntext.h"
+#include "model/tooltyperecord.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -67,7 +68,7 @@ void CodeOverlay::paintCharIdentifyResult(QPainter *painter, const QJsonObject &
             if (!sendItems)
                 continue;
             XStruct::RoiData roi;
-            roi.algType = key(XEnum::ToolType::CharIdentify);
+            roi.algType = key(ToolTypes::sampleOwner(ToolTypes::SampleKind::Characters));
             roi.isOcrResult = true;
             roi.text.clear();
             roi.showText = state.ocrResultMode;

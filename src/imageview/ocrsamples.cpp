@@ -4,6 +4,7 @@
 #include "imageview/resultoverlay.h"
 #include "imageview/resultsignals.h"
 #include "imageview/roigraphicsscene.h"
+#include "model/tooltyperecord.h"
 
 #include <QPainter>
 
@@ -48,8 +49,9 @@ void OcrSamples::paintResult(QPainter *painter, const QFont &font, ResultSignals
         Q_EMIT relay.signalShowResultNumber(toolType.contains(QLatin1String("Counter"), Qt::CaseInsensitive)
                                                 ? entry.value(key(R::ResultNum)).toInt()
                                                 : -1);
-        if (entry.value(key(XEnum::AlgKey::AlgType)).toString() != key(XEnum::ToolType::CharIdentify)
-            || !has(entry, R::ResultList))
+        const ToolTypes::SampleKind samples
+            = ToolTypes::record(entry.value(key(XEnum::AlgKey::AlgType)).toString()).samples;
+        if (samples != ToolTypes::SampleKind::Characters || !has(entry, R::ResultList))
             continue;
         for (const QJsonValue &character : list(entry, R::ResultList)) {
             const QJsonObject c = character.toObject();
@@ -57,7 +59,7 @@ void OcrSamples::paintResult(QPainter *painter, const QFont &font, ResultSignals
                 || !has(c, R::AngleDegree))
                 continue;
             XStruct::RoiData roi;
-            roi.algType = key(XEnum::ToolType::CharIdentify);
+            roi.algType = key(ToolTypes::sampleOwner(ToolTypes::SampleKind::Characters));
             roi.isOcrResult = true;
             roi.text = c.value(key(R::Label)).toString();
             roi.showText = m_resultMode;

@@ -9,6 +9,7 @@
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/listlimits.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 #include "results/codedatatablewidget.h"
 #include "results/imagepageaids.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int CharIdentify = 25;
-constexpr int MultiClassification = 31;
+using ToolTypes::SampleKind;
+
 constexpr double ItemInset = 10;
 constexpr double MultiClsItemSize = 100;
 
@@ -116,19 +117,20 @@ void FormImage::slotOcrLinesChanged(int ocrLines)
 void FormImage::on_pushButton_add_clicked()
 {
     const int toolType = m_config->viewToolType();
-    if (toolType == MultiClassification && m_view->multiClsRoiItems().size() >= XStruct::MaxMultiClassRegions)
+    const SampleKind samples = ToolTypes::record(toolType).samples;
+    if (samples == SampleKind::Classes && m_view->multiClsRoiItems().size() >= XStruct::MaxMultiClassRegions)
         return;
     XStruct::RoiData record;
     record.algType = XEnum::findName(XEnum::ToolType(toolType)).value_or(QString());
     record.isSearchArea = false;
     record.isExclude = false;
-    record.isOcrResult = toolType == CharIdentify;
-    record.isMultiClsRoi = toolType == MultiClassification;
+    record.isOcrResult = samples == SampleKind::Characters;
+    record.isMultiClsRoi = samples == SampleKind::Classes;
     record.text.clear();
     record.showText = m_view->ocrResultMode();
     record.shape = 0;
-    const QSizeF size = toolType == MultiClassification ? QSizeF(MultiClsItemSize, MultiClsItemSize)
-                                                        : m_view->ocrSamples().itemSize();
+    const QSizeF size
+        = samples == SampleKind::Classes ? QSizeF(MultiClsItemSize, MultiClsItemSize) : m_view->ocrSamples().itemSize();
     const QRectF tool = m_view->toolRoiBoundingRect();
     record.shapeParams[0] = tool.right() - size.width() - ItemInset;
     record.shapeParams[1] = tool.top() + ItemInset;
@@ -137,9 +139,9 @@ void FormImage::on_pushButton_add_clicked()
     record.shapeParams[4] = 0;
     m_view->setRoiInformation(record);
     m_view->setSceneFlag(true);
-    if (toolType == CharIdentify) {
+    if (samples == SampleKind::Characters) {
         Q_EMIT signalOcrCountChanged();
-    } else if (toolType == MultiClassification) {
+    } else if (samples == SampleKind::Classes) {
         refreshMultiClsAdd();
         Q_EMIT signalMultiClsCountChanged();
     }
@@ -147,11 +149,11 @@ void FormImage::on_pushButton_add_clicked()
 
 void FormImage::on_pushButton_delete_clicked()
 {
-    const int toolType = m_config->viewToolType();
-    if (toolType == CharIdentify) {
+    const SampleKind samples = ToolTypes::record(m_config->viewToolType()).samples;
+    if (samples == SampleKind::Characters) {
         m_view->deleteSelectedOcrRoi();
         Q_EMIT signalOcrCountChanged();
-    } else if (toolType == MultiClassification) {
+    } else if (samples == SampleKind::Classes) {
         m_view->deleteSelectedMultiClsRoi();
         refreshMultiClsAdd();
         Q_EMIT signalMultiClsCountChanged();
