@@ -34,7 +34,8 @@ QJsonObject withReadCharactersCut(const QJsonObject &content)
     bool cut = false;
     for (int i = 0; i < entries.size(); ++i) {
         QJsonObject entry = entries.at(i).toObject();
-        if (entry.value(key(XEnum::AlgKey::AlgType)).toString() != key(XEnum::ToolType::CharIdentify))
+        if (ToolTypes::record(entry.value(key(XEnum::AlgKey::AlgType)).toString()).result
+            != ToolTypes::ResultFamily::Characters)
             continue;
         QJsonArray characters = entry.value(listKey).toArray();
         bool entryCut = false;
@@ -82,8 +83,8 @@ void Imageviewer::paintToolResults(QPainter *painter)
         // Every entry starts without arrowheads: only a line tool's own search area gets them.
         m_searchRoiArrows = false;
         const QString kind = entry.value(key(XEnum::AlgKey::AlgType)).toString();
-        using T = XEnum::ToolType;
-        if (kind == key(T::PositionCorrection)) {
+        const ToolTypes::ToolTypeRecord &tool = ToolTypes::record(kind);
+        if (tool.correctsPosition) {
             if (has(entry, R::PatternInfo)) {
                 const QJsonObject patternInfo = entry.value(key(R::PatternInfo)).toObject();
                 for (const QJsonValue &patternValue : list(patternInfo, R::ResultList)) {
@@ -106,7 +107,7 @@ void Imageviewer::paintToolResults(QPainter *painter)
                 for (const QJsonValue &point : list(entry, R::ResultList))
                     painter->drawPoint(scaledPoint(point.toObject()));
             }
-        } else if (kind == key(T::ShapeFindCircle)) {
+        } else if (tool.foundShape == ToolTypes::FoundShape::Circles) {
             for (const QJsonValue &circleValue : list(entry, R::ResultList)) {
                 const QJsonObject circle = circleValue.toObject();
                 if (!hasPoint(circle) || !has(circle, R::radius))
@@ -118,7 +119,7 @@ void Imageviewer::paintToolResults(QPainter *painter)
                 painter->drawEllipse(QRect(truncated(x * s - r * s), truncated(y * s - r * s), truncated(2 * r * s),
                                            truncated(2 * r * s)));
             }
-        } else if (kind == key(T::ShapeFindLine)) {
+        } else if (tool.foundShape == ToolTypes::FoundShape::Lines) {
             for (const QJsonValue &lineValue : list(entry, R::ResultList)) {
                 const QJsonObject line = lineValue.toObject();
                 if (!has(line, R::StartX) || !has(line, R::StartY) || !has(line, R::EndX) || !has(line, R::EndY))
@@ -127,7 +128,7 @@ void Imageviewer::paintToolResults(QPainter *painter)
                 painter->drawLine(scaledLine(line));
             }
             m_searchRoiArrows = true;
-        } else if (ToolTypes::record(kind).overlay == ToolTypes::OverlayFamily::Edges) {
+        } else if (tool.overlay == ToolTypes::OverlayFamily::Edges) {
             painter->setPen(pen(m_okColor, 2));
             for (const QJsonValue &edgeValue : list(entry, R::EdgeList)) {
                 const QJsonObject edge = edgeValue.toObject();
@@ -137,7 +138,7 @@ void Imageviewer::paintToolResults(QPainter *painter)
                 }
                 painter->drawLine(scaledLine(edge));
             }
-        } else if (kind == key(T::CharIdentify)) {
+        } else if (tool.result == ToolTypes::ResultFamily::Characters) {
             for (const QJsonValue &characterValue : list(entry, R::ResultList)) {
                 const QJsonObject character = characterValue.toObject();
                 painter->setPen(pen(Qt::green, 2));
