@@ -22,6 +22,7 @@
 #include "widgets/editabledoublewidget.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,24 +43,12 @@ namespace {
 // Position of a point kind in its tool type's list of measurable points.
 int pointPosition(const MeasurePoint &point)
 {
-    switch (static_cast<XEnum::ToolType>(point.toolBaseType)) {
-    case XEnum::ToolType::ShapeFindLine:
-        return point.attrType - 1;
-    case XEnum::ToolType::ShapeFindBlob:
-        return point.attrType - 4;
-    case XEnum::ToolType::FigureDetect:
-        return point.attrType - 5;
-    default:
-        return point.attrType;
-    }
+    return point.attrType - ToolTypes::record(point.toolBaseType).firstMeasurePoint.value_or(0);
 }
 
 bool isMeasurableTool(const ToolItem &tool)
 {
-    const auto type = XEnum::findValue<XEnum::ToolType>(tool.type);
-    return type
-        && (*type == XEnum::ToolType::ShapeFindCircle || *type == XEnum::ToolType::ShapeFindBlob
-            || *type == XEnum::ToolType::ShapeFindLine || *type == XEnum::ToolType::FigureDetect);
+    return ToolTypes::record(QString::fromStdString(tool.type)).firstMeasurePoint.has_value();
 }
 
 } // namespace

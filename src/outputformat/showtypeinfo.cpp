@@ -4,6 +4,7 @@
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
+#include "model/tooltyperecord.h"
 #include "model/xenum_output.h"
 #include "model/xenum_tools.h"
 
@@ -24,8 +25,8 @@ bool isRunResult(int type)
 // A length of a tool that measures in pixels or physical units, but has no hand-eye coordinates.
 bool isLength(int type, const QString &toolType)
 {
-    return (type == static_cast<int>(Item::Diameter) && toolType == XEnum::toQString(XEnum::ToolType::CircleHasOrNot))
-        || (type == static_cast<int>(Item::Width) && toolType == XEnum::toQString(XEnum::ToolType::WidthDetection));
+    const std::optional<Item> length = ToolTypes::record(toolType).lengthItem;
+    return length && type == static_cast<int>(*length);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Measurement operations between two tools.
 #include "outputmodel/measop.h"
 
+#include "model/tooltyperecord.h"
 #include "model/xenum_tools.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ CircleCircle::CircleCircle()
 
 std::string CircleCircle::getTypeKey() const
 {
-    return pairKey(XEnum::ToolType::ShapeFindCircle);
+    return pairKey(ToolTypes::shapeFinder(ToolTypes::FoundShape::Circles));
 }
 
 int CircleCircle::getMeasureIndex(const std::string &) const
@@ -40,7 +41,7 @@ LineLine::LineLine()
 
 std::string LineLine::getTypeKey() const
 {
-    return pairKey(XEnum::ToolType::ShapeFindLine);
+    return pairKey(ToolTypes::shapeFinder(ToolTypes::FoundShape::Lines));
 }
 
 int LineLine::getMeasureIndex(const std::string &name) const
@@ -53,7 +54,7 @@ std::shared_ptr<BaseMeasOp> getMeasOp(const std::string &typeKey, int findMode1,
 {
     if (findMode1 != findMode2)
         return nullptr;
-    if (typeKey == pairKey(XEnum::ToolType::ShapeFindLine) && findMode1 == 1)
+    if (typeKey == pairKey(ToolTypes::shapeFinder(ToolTypes::FoundShape::Lines)) && findMode1 == 1)
         return nullptr;
     static const std::unordered_map<std::string, std::shared_ptr<BaseMeasOp>> g_measOpMap = [] {
         std::unordered_map<std::string, std::shared_ptr<BaseMeasOp>> map;
