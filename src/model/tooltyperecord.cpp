@@ -164,6 +164,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardPage = CardPage::RangeSlider;
         r.cardPassRange = RowRange::Counter;
         r.card.leadsCategory = true;
+        r.outputTargets = OutputTargets::CounterUpper;
     }
     {
         ToolTypeRecord &r = add(Type::FigureLocate);
@@ -189,6 +190,7 @@ std::vector<ToolTypeRecord> buildRecords()
                                             ":/image/resources/image/SettingPages/image_figure_locate.png",
                                             QT_TRANSLATE_NOOP("TemplateSettingPage",
                                                               "图案定位：通过图案匹配定位多个目标的位置、角度。") };
+        r.outputTargets = OutputTargets::Locating;
     }
     {
         ToolTypeRecord &r = add(Type::CircleLocate);
@@ -288,6 +290,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardPage = CardPage::RangeSlider;
         r.blobFigure = BlobFigure::FoundBlobs;
         r.firstMeasurePoint = 4;
+        r.outputTargets = OutputTargets::TargetNumUpper;
     }
     {
         ToolTypeRecord &r = add(Type::MeasureTool);
@@ -483,6 +486,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardPage = CardPage::RangeSlider;
         r.cardPassRange = RowRange::Counter;
         r.blobFigure = BlobFigure::Boxes;
+        r.outputTargets = OutputTargets::TargetNumUpper;
     }
     {
         ToolTypeRecord &r = add(Type::BlobGrayArea);

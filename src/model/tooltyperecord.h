@@ -85,6 +85,14 @@ enum class SampleKind { None, Characters, Classes };
 // The shapes a geometry finder reports, drawn in the editing and the monitor view.
 enum class FoundShape { None, Circles, Lines };
 
+// Where the output step takes a tool's upper number of targets from.
+enum class OutputTargets {
+    Located, // the project's locating tool's TargetNumHigh
+    Locating, // the tool is the locating one: its TargetNumLow … TargetNumHigh is its range, and counts for all
+    CounterUpper, // the tool's own CounterConditionRight
+    TargetNumUpper, // the tool's own TargetNumHigh
+};
+
 // How the blob painter draws a type's results.
 enum class BlobFigure {
     Regions, // the found regions with their areas, kept as result items
@@ -135,6 +143,7 @@ struct ToolTypeRecord
     const char *shownName = nullptr;
     // The name an output source of this type is stored and compared with, in UTF-8; null: no output source.
     const char *outputSourceName = nullptr;
+    OutputTargets outputTargets = OutputTargets::Located;
     // A measurement between tools can take this type's points: the number of the first of its point kinds.
     std::optional<int> firstMeasurePoint;
     // The output item that is a length measured in pixels or physical units, without hand-eye coordinates.

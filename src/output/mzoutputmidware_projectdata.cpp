@@ -5,6 +5,7 @@
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 #include "outputmodel/algop.h"
 #include "outputmodel/measureindex.h"
@@ -29,13 +30,13 @@ om::FormatViewData MZOutputMidWare::loadProjectFormatViewData()
 std::vector<om::ToolItem> MZOutputMidWare::getRealTimeToolItems(bool left)
 {
     const QVector<XStruct::TemplateData> &templates = m_configData->currentProjectConfig().TemplateList;
-    const int figureLocate = static_cast<int>(XEnum::ToolType::FigureLocate);
+    using ToolTypes::OutputTargets;
     figureLocateTargetCount = 1;
     for (const XStruct::TemplateData &templ : templates) {
         if (templ.ElementList.isEmpty())
             continue;
         for (const XStruct::ToolData &tool : templ.ElementList.front().ToolDataList) {
-            if (tool.Type == figureLocate)
+            if (ToolTypes::record(tool.Type).outputTargets == OutputTargets::Locating)
                 figureLocateTargetCount = tool.TargetNumHigh;
         }
     }
@@ -64,19 +65,19 @@ std::vector<om::ToolItem> MZOutputMidWare::getRealTimeToolItems(bool left)
             item.meaIndex = om::makeMeasureIndex(localDeviceId, item.uuid, localDeviceId, item.uuid);
             item.useAttr = true;
             item.measure = false;
-            if (item.type == "FigureLocate") {
+            const OutputTargets targets = ToolTypes::record(tool.Type).outputTargets;
+            if (targets == OutputTargets::Locating) {
                 QLOG_DEBUG() << "toolData.targetNumLow is:" << tool.TargetNumLow;
                 item.range = { static_cast<double>(tool.TargetNumLow), static_cast<double>(tool.TargetNumHigh) };
             }
             item.mode = tool.FindMode;
             item.isMultiCircle = tool.TargetNumHigh > 1 || tool.TargetNumLow > 1;
             item.isStatusTool = false;
-            switch (static_cast<XEnum::ToolType>(tool.Type)) {
-            case XEnum::ToolType::FigureCounter:
+            switch (targets) {
+            case OutputTargets::CounterUpper:
                 item.targetNumHigh = tool.CounterConditionRight;
                 break;
-            case XEnum::ToolType::ShapeFindBlob:
-            case XEnum::ToolType::BlobCounter:
+            case OutputTargets::TargetNumUpper:
                 item.targetNumHigh = tool.TargetNumHigh;
                 break;
             default:
