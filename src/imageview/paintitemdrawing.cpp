@@ -3,6 +3,7 @@
 
 #include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 
 #include <QPainter>
@@ -18,7 +19,6 @@ using ResultOverlay::truncatedToInt;
 
 namespace {
 
-constexpr int BlobHasOrNot = int(XEnum::ToolType::BlobHasOrNot);
 constexpr int CycleRunning = int(XEnum::RunState::Cycle);
 
 // An opaque pen of one pixel or less draws each point as exactly its own pixel at integer positions, antialiased
@@ -36,7 +36,7 @@ bool drawsPointsAsPixels(const QPainter *painter)
 
 void PaintItemDrawing::paintItems(QPainter *painter, const RenderState &state)
 {
-    const bool editMap = state.editingToolType == BlobHasOrNot && state.runningState != CycleRunning;
+    const bool editMap = ToolTypes::record(state.editingToolType).editsBlobMap && state.runningState != CycleRunning;
     if (editMap) {
         for (const PaintItem &item : qAsConst(state.editItems)) {
             if (!item.visible)

@@ -9,6 +9,7 @@
 #include "core/utils_drawing.h"
 #include "imageview/paintitemdrawing.h"
 #include "imageview/resultoverlay.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 
 #include <QImage>
@@ -29,8 +30,6 @@
 using ResultOverlay::truncatedToInt;
 
 namespace {
-
-constexpr int BlobHasOrNot = int(XEnum::ToolType::BlobHasOrNot);
 
 // One row of grey levels as opaque 32-bit pixels of that grey.
 void greyRowToRgb32(const uchar *from, QRgb *to, int width)
@@ -142,7 +141,7 @@ QImage RoiGraphicsView::paintResult(RenderState state) const
         return QImage();
     QImage image = paintableCopy(state.source.scaled(state.imageSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     QPainter painter(&image);
-    if (state.editingToolType == BlobHasOrNot) {
+    if (ToolTypes::record(state.editingToolType).editsBlobMap) {
         PaintItemDrawing::paintItems(&painter, state);
         m_toolResults->paintDeviceResult(&painter, state);
     } else {

@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "core/utils_image.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum.h"
 #include "platform/render/render_pelqo.h"
 #include "platform/ztblob/blob_count.h"
@@ -216,7 +217,7 @@ bool TemplatePreviews::renderCurrentTemplBlobPoints(zt_tools::blob_exist::TrainP
             mask))
         return false;
     clearTemplPaintItems();
-    const bool repaint = m_config->editingToolType() != int(XEnum::ToolType::BlobHasOrNot) || forceRepaint;
+    const bool repaint = !ToolTypes::record(m_config->editingToolType()).editsBlobMap || forceRepaint;
     return setTemplBlobPoints(mask, repaint) > 0;
 }
 
@@ -231,7 +232,7 @@ bool TemplatePreviews::renderCurrentTemplBlobPoints(zt_tools::color_render::Trai
             mask))
         return false;
     clearTemplPaintItems();
-    const bool repaint = m_config->editingToolType() != int(XEnum::ToolType::BlobHasOrNot) || forceRepaint;
+    const bool repaint = !ToolTypes::record(m_config->editingToolType()).editsBlobMap || forceRepaint;
     return setTemplBlobPoints(mask, repaint) > 0;
 }
 

@@ -466,6 +466,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.overlay = OverlayFamily::LargestBlob;
         r.rowRange = RowRange::Area;
         r.cardPage = CardPage::AreaEditors;
+        r.editsBlobMap = true;
     }
     {
         ToolTypeRecord &r = add(Type::BlobCounter);

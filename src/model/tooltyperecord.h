@@ -169,6 +169,9 @@ struct ToolTypeRecord
     FoundShape foundShape = FoundShape::None;
     // The tool searches the ring between its tool circle and its exclude circle.
     bool searchesRing = false;
+    // While a tool of the type is edited the view shows its blob map: the edited items are drawn under the results,
+    // and a template's blob preview is redrawn only when asked to.
+    bool editsBlobMap = false;
     // A result of the type carries the measured and the reference colour.
     bool resultHasColour = false;
     // The tool's rectangle is not carried along by its search area.

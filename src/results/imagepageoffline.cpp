@@ -6,6 +6,7 @@
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
 #include "model/projectconfig.h"
+#include "model/tooltyperecord.h"
 #include "results/formimage.h"
 #include "results/imagepageresults.h"
 #include "results/imagewidget.h"
@@ -24,13 +25,12 @@
 
 namespace {
 
-constexpr int BlobGrayArea = 21;
-constexpr int ColorShapeAreaBlob = 29;
 constexpr int UnitedProjectType = 2;
 
+// The area tools that measure either on the main image or on their own.
 bool isAreaBlobTool(int toolType)
 {
-    return toolType == BlobGrayArea || toolType == ColorShapeAreaBlob;
+    return ToolTypes::record(toolType).rowRange == ToolTypes::RowRange::AreaOrAbsolute;
 }
 
 QString templateSelectedText()

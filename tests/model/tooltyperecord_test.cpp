@@ -42,8 +42,10 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
         }
         // A card's range control and its editors adjust the row's range; only a range names its limits in the pass
         // text, and a type the add-tool dialog offers has something to adjust on its card.
-        if (record.cardPage == ToolTypes::CardPage::RangeSlider || record.cardPage == ToolTypes::CardPage::AreaEditors)
+        if (record.cardPage == ToolTypes::CardPage::RangeSlider
+            || record.cardPage == ToolTypes::CardPage::AreaEditors) {
             EXPECT_NE(record.rowRange, ToolTypes::RowRange::None);
+        }
         if (record.cardPassRange != ToolTypes::RowRange::None) {
             EXPECT_EQ(record.cardPage, ToolTypes::CardPage::RangeSlider);
             EXPECT_EQ(record.cardPassRange,
