@@ -5,6 +5,8 @@
 #include "imageview/resultoverlay.h"
 #include "imageview/resultsignals.h"
 
+#include "model/tooltyperecord.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,14 +16,14 @@ using namespace OverlayShapes;
 void CorrectionOverlay::paintCorrectionResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
                                               bool edited) const
 {
-    using T = XEnum::ToolType;
     using B = XEnum::BlobResultKey;
     using R = XEnum::ToolResultKey;
-    const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
+    using Figure = ToolTypes::CorrectionFigure;
+    const ToolTypes::ToolTypeRecord &tool = ToolTypes::record(entry.value(key(XEnum::AlgKey::ToolType)).toString());
     const bool hasList = has(entry, R::ResultList);
     const QJsonArray items = list(entry, R::ResultList);
 
-    if (toolType == key(T::PositionCorrection) || toolType == key(T::FigureDetect)) {
+    if (tool.correctionFigure == Figure::ScoredPatterns) {
         if (!has(entry, XEnum::RequestParamKey::ToolUuid))
             return;
         const QString uuid = entry.value(key(XEnum::RequestParamKey::ToolUuid)).toString();
@@ -50,11 +52,11 @@ void CorrectionOverlay::paintCorrectionResult(QPainter *painter, const QJsonObje
         return;
     }
 
-    if (toolType == key(T::LineCorrect))
+    if (tool.searchAreaArrows)
         state.searchRoiArrows = true;
     if (!hasList)
         return;
-    if (toolType == key(T::OffsetCompensation)) {
+    if (tool.correctionFigure == Figure::PassShapes) {
         for (const QJsonValue &value : items) {
             painter->setPen(pen(state.okColor, wide(state)));
             paintShapeJson(painter, value.toObject(), false);

@@ -20,9 +20,10 @@ using namespace OverlayKeys;
 void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entry, RenderState &state,
                                       bool edited) const
 {
-    const QString toolType = entry.value(key(XEnum::AlgKey::ToolType)).toString();
+    using Figure = ToolTypes::LocateFigure;
+    const ToolTypes::ToolTypeRecord &tool = ToolTypes::record(entry.value(key(XEnum::AlgKey::ToolType)).toString());
 
-    if (toolType == key(T::FigureLocate)) {
+    if (tool.locateFigure == Figure::Patterns) {
         if (!has(entry, XEnum::RequestParamKey::ToolUuid))
             return;
         const QString uuid = entry.value(key(XEnum::RequestParamKey::ToolUuid)).toString();
@@ -63,7 +64,7 @@ void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entr
         return;
     }
 
-    if (toolType == key(T::CircleLocate)) {
+    if (tool.locateFigure == Figure::ScoredShapes) {
         if (!has(entry, R::ResultList))
             return;
         for (const QJsonValue &value : list(entry, R::ResultList)) {
@@ -76,8 +77,8 @@ void LocateOverlay::paintLocateResult(QPainter *painter, const QJsonObject &entr
         return;
     }
 
-    const bool findsLines = ToolTypes::record(toolType).foundShape == ToolTypes::FoundShape::Lines;
-    if (findsLines) {
+    const bool findsLines = tool.foundShape == ToolTypes::FoundShape::Lines;
+    if (tool.searchAreaArrows) {
         QLOG_DEBUG() << "singleResult is" << entry;
         state.searchRoiArrows = true;
     }

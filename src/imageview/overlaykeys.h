@@ -5,7 +5,6 @@
 
 namespace OverlayKeys {
 
-using T = XEnum::ToolType;
 using R = XEnum::ToolResultKey;
 using B = XEnum::BlobResultKey;
 using K = XEnum::RoiKey;

@@ -108,6 +108,7 @@ std::vector<ToolTypeRecord> buildRecords()
                               "此外，各判断工具不会单独执行判断处理。可在位置修正判断输出中，确认位置修正的失败内容。"
                               "请重新设定位置修正，或重新决定对象物品的位置精度。")
         };
+        r.correctionFigure = CorrectionFigure::ScoredPatterns;
     }
     {
         ToolTypeRecord &r = add(Type::FigureDetect);
@@ -123,6 +124,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.hasCorrectionMask = true;
         r.needsPattern = true;
         r.firstMeasurePoint = 5;
+        r.correctionFigure = CorrectionFigure::ScoredPatterns;
     }
     {
         ToolTypeRecord &r = add(Type::FigureHasOrNot);
@@ -191,6 +193,7 @@ std::vector<ToolTypeRecord> buildRecords()
                                             QT_TRANSLATE_NOOP("TemplateSettingPage",
                                                               "图案定位：通过图案匹配定位多个目标的位置、角度。") };
         r.outputTargets = OutputTargets::Locating;
+        r.locateFigure = LocateFigure::Patterns;
     }
     {
         ToolTypeRecord &r = add(Type::CircleLocate);
@@ -204,6 +207,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.stored.copyKeepsTypeName = true;
         r.stored.deletesAllTools = true;
         r.needsPattern = true;
+        r.locateFigure = LocateFigure::ScoredShapes;
     }
     {
         // The geometry and line cards show and keep the score threshold, so that is what their control adjusts.
@@ -267,6 +271,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.needsPattern = true;
         r.foundShape = FoundShape::Lines;
         r.firstMeasurePoint = 1;
+        r.searchAreaArrows = true;
     }
     {
         ToolTypeRecord &r = add(Type::ShapeFindBlob);
@@ -385,6 +390,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.roiArrows = RoiArrows::Always;
         r.cardHidesScore = true;
         r.needsPattern = true;
+        r.searchAreaArrows = true;
     }
     {
         ToolTypeRecord &r = add(Type::OffsetCompensation);
@@ -404,6 +410,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardHidesScore = true;
         r.needsPattern = true;
         r.rowRange = RowRange::Counter;
+        r.correctionFigure = CorrectionFigure::PassShapes;
     }
     {
         ToolTypeRecord &r = add(Type::AutoParam);

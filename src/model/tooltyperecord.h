@@ -104,6 +104,20 @@ enum class BlobFigure {
 // Which of a type's rectangles show the direction of their edges.
 enum class RoiArrows { None, Always, ExceptReadResults };
 
+// How the correction painter draws a type's results.
+enum class CorrectionFigure {
+    StatusRois, // the shapes of the result list in their verdicts' colours
+    ScoredPatterns, // the found patterns with their benchmarks and scores, kept as result items, and the number found
+    PassShapes, // the shapes of the result list in the pass colour
+};
+
+// How the locate painter draws a type's results.
+enum class LocateFigure {
+    FoundShapes, // the shape finders' shapes in their verdicts' colours, and the edge points of found lines
+    Patterns, // the located patterns with their areas or scores, kept as result items, and the number located
+    ScoredShapes, // the shapes of the result list in the pass colour, each labelled with its score
+};
+
 // The add-tool dialog's and the card's view of a type: "ToolResourceManager" source texts and resource file names.
 struct ToolCard
 {
@@ -197,6 +211,11 @@ struct ToolTypeRecord
     bool hasCorrectionMask = false;
     // The tool that corrects the position of the project's other tools.
     bool correctsPosition = false;
+    // Editing view and projects
+    CorrectionFigure correctionFigure = CorrectionFigure::StatusRois;
+    LocateFigure locateFigure = LocateFigure::FoundShapes;
+    // The editing view draws the tool's search area with the direction of its edges.
+    bool searchAreaArrows = false;
 };
 
 // The type whose tools register samples of that kind; None for no samples.

@@ -73,6 +73,22 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
         EXPECT_EQ(record.outputConditions, !record.outputItems.isEmpty());
         // The presence overlay draws exactly the types that name one of its figures.
         EXPECT_EQ(drawnByPresenceOverlay(record.result), record.overlay != OverlayFamily::None);
+        // The correction and the locate painter draw their own families only; the locate painter draws exactly the
+        // shape finders as found shapes, and only those two painters draw a search area's direction.
+        if (record.result != ResultFamily::Correction) {
+            EXPECT_EQ(record.correctionFigure, ToolTypes::CorrectionFigure::StatusRois);
+        }
+        if (record.result != ResultFamily::Locate) {
+            EXPECT_EQ(record.locateFigure, ToolTypes::LocateFigure::FoundShapes);
+        }
+        EXPECT_EQ(record.foundShape != ToolTypes::FoundShape::None,
+                  record.result == ResultFamily::Locate && record.locateFigure == ToolTypes::LocateFigure::FoundShapes);
+        if (record.searchAreaArrows) {
+            EXPECT_TRUE(record.result == ResultFamily::Correction || record.result == ResultFamily::Locate);
+            EXPECT_EQ(record.roiArrows, ToolTypes::RoiArrows::Always);
+        }
+        // A correction mask masks the tool's pattern.
+        EXPECT_TRUE(!record.hasCorrectionMask || record.needsPattern);
         // Only one type corrects the others' positions, and an earlier type loads as one type only.
         EXPECT_FALSE(record.correctsPosition && record.type != XEnum::ToolType::PositionCorrection);
         for (const XEnum::OldToolType earlier : record.earlierTypes) {
