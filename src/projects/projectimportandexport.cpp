@@ -10,6 +10,7 @@
 #include "core/utils_files.h"
 #include "core/utils_text.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "projects/projectarchive.h"
 
 #include <QDir>
@@ -46,11 +47,6 @@ bool writeBase64File(const QString &folder, const QString &devicePath, const QSt
     if (name.isEmpty())
         return false;
     return Utils::saveBase64File(QDir(folder).filePath(name), base64) == 0;
-}
-
-bool isFigureTool(int type)
-{
-    return type >= int(XEnum::ToolType::PositionCorrection) && type <= int(XEnum::ToolType::FigureLocate);
 }
 
 bool sameUuid(const QString &a, const QString &b)
@@ -184,8 +180,8 @@ bool ProjectImportAndExport::writeElementFiles(ProjectConfig &project, const QSt
                     && !writeBase64File(folder, tool.PatternPath, tool.PatternRawData))
                     return false;
                 tool.PatternRawData.clear();
-                if (isFigureTool(tool.Type) && !tool.CorrMaskPath.isEmpty() && !tool.CorrMaskData.isEmpty()
-                    && !writeBase64File(folder, tool.CorrMaskPath, tool.CorrMaskData))
+                if (ToolTypes::record(tool.Type).hasCorrectionMask && !tool.CorrMaskPath.isEmpty()
+                    && !tool.CorrMaskData.isEmpty() && !writeBase64File(folder, tool.CorrMaskPath, tool.CorrMaskData))
                     return false;
             }
             if (handEyeAfterTools && !writeHandEyeFile(project, projectFolder))
@@ -333,7 +329,7 @@ IProjectExporter::Result ProjectImportAndExport::exportOne(const ProjectConfig &
                                          tool.PatternMd5, Pull::Pattern)) {
                         pulled = false;
                         failure = tr("导出失败, 文件拉取出错4");
-                    } else if (isFigureTool(tool.Type) && !tool.CorrMaskPath.isEmpty()
+                    } else if (ToolTypes::record(tool.Type).hasCorrectionMask && !tool.CorrMaskPath.isEmpty()
                                && !pullToolFile(project, templ, tool, temporary + Utils::getFileName(tool.CorrMaskPath),
                                                 tool.CorrMaskMd5, Pull::MaskSaveAs)) {
                         pulled = false;

@@ -9,6 +9,7 @@
 #include "core/utils_files.h"
 #include "core/utils_text.h"
 #include "model/configdata.h"
+#include "model/tooltyperecord.h"
 #include "projects/projectarchive.h"
 #include "projects/projectmigration.h"
 
@@ -28,11 +29,6 @@ QString key(XEnum::RequestParamKey k)
 QString base64File(const QString &path)
 {
     return QString::fromLatin1(Utils::readFile(path).toBase64());
-}
-
-bool isFigureTool(int type)
-{
-    return type >= int(XEnum::ToolType::PositionCorrection) && type <= int(XEnum::ToolType::FigureLocate);
 }
 
 } // namespace
@@ -174,7 +170,8 @@ bool ProjectImportAndExport::uploadFiles(ProjectConfig &project, const QString &
                                 order, tr("导入工具配置文件超时")))
                         return false;
                 }
-                if (isFigureTool(tool.Type) && !tool.CorrMaskPath.isEmpty() && listed(tool.CorrMaskPath)) {
+                if (ToolTypes::record(tool.Type).hasCorrectionMask && !tool.CorrMaskPath.isEmpty()
+                    && listed(tool.CorrMaskPath)) {
                     tool.CorrMaskData = base64File(QDir(folder).filePath(Utils::getFileName(tool.CorrMaskPath)));
                     if (!upload({ { projectUuidKey, project.Uuid },
                                   { templateUuidKey, templ.Uuid },
