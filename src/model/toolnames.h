@@ -8,7 +8,7 @@
 namespace XEnum {
 
 // The translated display name of a tool type (translation context "ConfigData");
-// empty for MeasureTool, StatusTool, AutoParam, CustomLogicTool, NumberSortingTool,
+// empty for a type whose record names none (the measuring, status, automatic parameter, logic and sorting tools),
 // None and any value outside the declared tool types.
 QString toolTypeName(ToolType type);
 

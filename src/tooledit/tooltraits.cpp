@@ -2,13 +2,15 @@
 #include "tooledit/tooltraits.h"
 
 #include "model/toolnames.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum_tools.h"
 
 namespace ToolTypes {
 
 bool isValid(int toolType)
 {
-    return toolType >= int(XEnum::ToolType::PositionCorrection) && toolType <= int(XEnum::ToolType::None);
+    // An undeclared value gets the record of None.
+    return int(record(toolType).type) == toolType;
 }
 
 std::optional<int> fromName(const QString &name)
