@@ -67,6 +67,26 @@ bool usesNumberEditors(const XStruct::ToolData &tool)
     return range == RowRange::Area || (range == RowRange::AreaOrAbsolute && !tool.UseMainImage);
 }
 
+// The threshold control's page a card of the tool shows.
+ToolShowItems::Page thresholdPage(const XStruct::ToolData &tool)
+{
+    if (usesNumberEditors(tool))
+        return ToolShowItems::NumberEditorPage;
+    switch (ToolTypes::record(tool.Type).cardPage) {
+    case CardPage::RangeSlider:
+        return ToolShowItems::DoubleSliderPage;
+    case CardPage::Form:
+    case CardPage::AreaEditors:
+        return ToolShowItems::NumberEditorPage;
+    case CardPage::Characters:
+    case CardPage::Classes:
+    case CardPage::Codes:
+    case CardPage::Slider:
+        break;
+    }
+    return ToolShowItems::SingleSliderPage;
+}
+
 } // namespace
 
 void ToolShowItems::setSliderDelayForTesting(int ms)
@@ -85,7 +105,6 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     initToolCardsResources();
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground, true);
-    ui->stackedWidget->setCurrentIndex(NumberEditorPage);
     ui->label_name->setStyleSheet(QStringLiteral("QLabel{font:normal normal 14px;color:#979BA2;}"));
     ui->label_tips->setStyleSheet(QStringLiteral("QLabel{color:#9AA3AD;}"));
 
@@ -121,6 +140,7 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     buildDoubleSlider();
     buildSingleSlider();
     buildSingleSliderEx();
+    ui->stackedWidget->setCurrentIndex(thresholdPage(m_tool));
     connect(m_lowTimer, &QTimer::timeout, this,
             [this] { Q_EMIT signalSliderMinValueChanged(m_doubleSlider->minValue()); });
     connect(m_highTimer, &QTimer::timeout, this,
@@ -151,32 +171,24 @@ void ToolShowItems::setPassTexts()
     const QString range = tr("OK描述：%1~%2");
     switch (record.cardPage) {
     case CardPage::RangeSlider:
-        ui->stackedWidget->setCurrentIndex(DoubleSliderPage);
         if (record.cardPassRange == RowRange::Counter)
             ui->label_tips->setText(range.arg(m_tool.CounterConditionLeft).arg(m_tool.CounterConditionRight));
         else if (record.cardPassRange == RowRange::Width)
             ui->label_tips->setText(range.arg(m_tool.WidthThresholdLeft).arg(m_tool.WidthThresholdRight));
         break;
-    case CardPage::Form:
-        // keeps the number editor page and the form's pass text
-        break;
-    case CardPage::AreaEditors:
-        ui->stackedWidget->setCurrentIndex(NumberEditorPage);
-        break;
     case CardPage::Characters:
     case CardPage::Classes:
-        ui->stackedWidget->setCurrentIndex(SingleSliderPage);
         ui->label_tips->hide();
         ui->label_runtime->hide();
         break;
     case CardPage::Codes:
-        ui->stackedWidget->setCurrentIndex(SingleSliderPage);
         ui->label_tips->setText(m_codeText.isEmpty() ? tr("码存在OK") : m_codeText);
         ui->label_runtime->hide();
         ui->stackedWidget->hide();
         break;
+    case CardPage::Form: // the form's pass text
+    case CardPage::AreaEditors:
     case CardPage::Slider:
-        ui->stackedWidget->setCurrentIndex(SingleSliderPage);
         break;
     }
 }
@@ -213,7 +225,6 @@ void ToolShowItems::buildNumberEditors()
     column->setSpacing(3);
     column->addLayout(row);
     column->addWidget(m_resultLabel);
-    ui->stackedWidget->setCurrentIndex(NumberEditorPage);
 
     connect(m_lowEditor, &EditableNumberWidget::signalValueChanged, this,
             [this](int value) { Q_EMIT signalSliderMinValueChanged(value); });

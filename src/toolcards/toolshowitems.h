@@ -62,6 +62,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The pass text and which labels show; a language change sets them again, the threshold page stays.
     void setPassTexts();
     void buildNumberEditors();
     void buildDoubleSlider();

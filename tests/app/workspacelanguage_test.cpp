@@ -10,12 +10,17 @@
 #include "model/commondata.h"
 #include "projects/importdetaildialog.h"
 #include "sensornetworkfixture.h"
+#include "support/emulator/sensorconfiguration.h"
 #include "support/textfit.h"
+#include "toolcards/toolshowitems.h"
 #include "widgets/dialogsaven.h"
+#include "widgets/doubleslider.h"
+#include "widgets/editablenumberwidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -47,6 +52,7 @@ protected:
         // A sensor with the picture size of the small models, pushing results with a picture.
         responder.reset();
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(1280, 1024));
+        prepareConfiguration(responder->configuration());
         installKavrinPages();
         initAppResources();
         QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
@@ -78,6 +84,9 @@ protected:
         translations.reset();
         CommonData::instance().setLanguageIndex(0);
     }
+
+    // What the sensor reports before the window connects to it.
+    virtual void prepareConfiguration(QJsonObject &) { }
 
     void switchTo(int language)
     {
@@ -295,6 +304,77 @@ TEST_F(WorkspaceLanguageTest, aLanguageSwitchLeavesNoTextOfThePreviousLanguage)
                 << languageNames[previous] << " -> " << languageNames[language] << ": device state \""
                 << state->text().toStdString() << "\"";
         previous = language;
+    }
+}
+
+// The demo project, its area tool measuring on its own picture rather than the main one: its card has number editors
+// for the absolute area, beside a counting card with the double slider and a presence card with the single one.
+class AreaCardLanguageTest : public WorkspaceLanguageTest
+{
+protected:
+    static constexpr int AreaLow = 1200;
+    static constexpr int AreaHigh = 48000;
+
+    void prepareConfiguration(QJsonObject &configuration) override
+    {
+        configuration = emulator::demoConfiguration(identity, responder->imageSize());
+        emulator::editFirstTemplateTools(configuration, [](QJsonArray &tools) {
+            for (int i = 0; i < tools.size(); ++i) {
+                QJsonObject tool = tools.at(i).toObject();
+                if (tool.value("Uuid").toString() != QLatin1String(emulator::DefaultProject::AreaToolUuid))
+                    continue;
+                tool.insert("UseMainImage", false);
+                tool.insert("AbsAreaLow", AreaLow);
+                tool.insert("AbsAreaHigh", AreaHigh);
+                tool.insert("CounterSearchMax", 10);
+                tools.replace(i, tool);
+            }
+        });
+    }
+
+    ToolShowItems *card(const char *toolUuid) const
+    {
+        for (ToolShowItems *one : home->findChildren<ToolShowItems *>()) {
+            if (one->toolData().Uuid == QLatin1String(toolUuid))
+                return one;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AreaCardLanguageTest, aLanguageChosenInTheMenuKeepsTheThresholdControlEachCardShows)
+{
+    const struct
+    {
+        const char *uuid;
+        ToolShowItems::Page page;
+    } cards[] = { { emulator::DefaultProject::AreaToolUuid, ToolShowItems::NumberEditorPage },
+                  { emulator::DefaultProject::SecondToolUuid, ToolShowItems::DoubleSliderPage },
+                  { emulator::DefaultProject::FirstToolUuid, ToolShowItems::SingleSliderPage } };
+    const auto expectShown = [&](const char *when) {
+        for (const auto &c : cards) {
+            ToolShowItems *shown = card(c.uuid);
+            ASSERT_NE(shown, nullptr) << when << ": " << c.uuid;
+            EXPECT_EQ(shown->currentPage(), c.page) << when << ": " << c.uuid;
+        }
+        ToolShowItems *area = card(emulator::DefaultProject::AreaToolUuid);
+        const QList<EditableNumberWidget *> editors = area->findChildren<EditableNumberWidget *>();
+        ASSERT_EQ(editors.size(), 2) << when;
+        EXPECT_TRUE(editors[0]->isVisible() && editors[1]->isVisible()) << when;
+        EXPECT_EQ(editors[0]->value(), AreaLow) << when;
+        EXPECT_EQ(editors[1]->value(), AreaHigh) << when;
+        EXPECT_FALSE(area->findChild<DoubleSlider *>()->isVisible()) << when;
+    };
+    expectShown("connected");
+    for (const auto &[action, index] : { std::pair { "language_setting_en", 1 }, std::pair { "language_setting_jp", 2 },
+                                         std::pair { "language_setting_cn", 0 } }) {
+        auto *choice = window->findChild<QAction *>(QLatin1String(action));
+        ASSERT_NE(choice, nullptr) << action;
+        choice->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(CommonData::instance().getLanguageIndex(), index) << action;
+        expectShown(action);
     }
 }
 

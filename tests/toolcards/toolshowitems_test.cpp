@@ -5,6 +5,7 @@
 #include "widgets/editablenumberwidget.h"
 #include "widgets/singleslider.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -295,6 +296,13 @@ TEST_F(ToolCardTest, everyKindOfToolShowsItsOwnPageAndLimits)
         EXPECT_EQ(item->currentPage(), c.page);
         EXPECT_EQ(tips(*item), c.tips ? QString::fromUtf8(c.tips) : QStringLiteral("存在即为OK"));
         EXPECT_EQ(item->findChild<QLabel *>("label_tips")->isVisible(), c.tipsShown);
+        // A language change sets the texts again and keeps the page and the pass text.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(item.get(), &change);
+        EXPECT_EQ(item->currentPage(), c.page) << "after a language change";
+        EXPECT_EQ(tips(*item), c.tips ? QString::fromUtf8(c.tips) : QStringLiteral("存在即为OK"))
+            << "after a language change";
+        EXPECT_EQ(item->findChild<QLabel *>("label_tips")->isVisible(), c.tipsShown) << "after a language change";
         if (c.page == ToolShowItems::DoubleSliderPage) {
             auto *range = item->findChild<DoubleSlider *>();
             EXPECT_EQ(range->minimum(), c.low);
