@@ -2,13 +2,16 @@
 #include "model/configdata.h"
 
 #include "core/logger.h"
+#include "model/tooltyperecord.h"
 
 ConfigData::ConfigData(const QString &deviceIp)
     : QObject(nullptr)
     , m_deviceIp(deviceIp)
 {
-    for (int type = 1; type <= 31; ++type)
-        m_toolTypeNames.append(XEnum::toQString(static_cast<XEnum::ToolType>(type)));
+    for (const ToolTypes::ToolTypeRecord &record : ToolTypes::allRecords()) {
+        if (record.type != XEnum::ToolType::None)
+            m_toolTypeNames.append(XEnum::toQString(record.type));
+    }
     for (int number = 0; number < m_maxProjectNumber; ++number)
         m_freeSerialNumbers.append(number);
 
