@@ -375,6 +375,11 @@ TEST_F(AreaCardLanguageTest, aLanguageChosenInTheMenuKeepsTheThresholdControlEac
         QCoreApplication::processEvents();
         ASSERT_EQ(CommonData::instance().getLanguageIndex(), index) << action;
         expectShown(action);
+        const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+        if (!gallery.isEmpty()) {
+            const QString path = QDir(gallery).filePath(QStringLiteral("toolcards_%1.png").arg(QLatin1String(action)));
+            EXPECT_TRUE(home->grab().save(path)) << path.toStdString();
+        }
     }
 }
 
