@@ -53,7 +53,7 @@ public:
     void updateStatistics(const QVector<ProjectRes> &results) override;
     void syncRunningState() override;
     void showStoppedState() override;
-    void setToolOkTips(const QString &toolUuid, const QString &tips) override;
+    void setCodePass(const QString &toolUuid, const CodePassCondition &codePass) override;
     void requestRunOnce(QWidget *view) override;
     void requestRunCycle(QWidget *view) override;
     void requestStopRun(QWidget *view) override;

@@ -106,9 +106,9 @@ void MainPage::showTemplateResult(const TemplateRes &result)
     }
 }
 
-void MainPage::setToolOkTips(const QString &toolUuid, const QString &tips)
+void MainPage::setCodePass(const QString &toolUuid, const CodePassCondition &codePass)
 {
-    m_cards->setOkTips(toolUuid, tips);
+    m_cards->setCodePass(toolUuid, codePass);
 }
 
 void MainPage::slotGetParsedData(QImage, QByteArray, QJsonObject content, QJsonArray, bool)

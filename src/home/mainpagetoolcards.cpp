@@ -40,7 +40,7 @@ void MainPageToolCards::clear()
 
 void MainPageToolCards::add(const XStruct::ToolData &tool, bool locked)
 {
-    auto *card = new ToolShowItems(m_config, tool, m_okTips.value(tool.Uuid), &m_page);
+    auto *card = new ToolShowItems(m_config, tool, m_codePass.value(tool.Uuid), &m_page);
     card->setThresholdWidgetEnabled(false);
     if (locked)
         card->setSlidersEnabled(false);

@@ -1,6 +1,7 @@
 // The home page's tool cards: one per tool of the current template, in the tool list.
 #pragma once
 
+#include "model/codepasscondition.h"
 #include "model/projectconfig.h"
 
 #include <QHash>
@@ -28,10 +29,13 @@ public:
     QList<ToolShowItems *> cards() const;
     // By their tool's uuid: a result names its tools by uuid, and a project may hold hundreds.
     QHash<QString, ToolShowItems *> byUuid() const;
-    // A card for tool with the OK tips given for it; a locked page's card has its sliders disabled.
+    // A card for tool with the code pass condition given for it; a locked page's card has its sliders disabled.
     void add(const XStruct::ToolData &tool, bool locked);
     void clear();
-    void setOkTips(const QString &toolUuid, const QString &tips) { m_okTips.insert(toolUuid, tips); }
+    void setCodePass(const QString &toolUuid, const CodePassCondition &codePass)
+    {
+        m_codePass.insert(toolUuid, codePass);
+    }
     // The rows follow the list's width.
     void fitRows();
 
@@ -42,5 +46,5 @@ private:
     QListWidget &m_list;
     std::shared_ptr<ConfigData> m_config;
     std::function<void(ToolShowItems *)> m_connectCard;
-    QMap<QString, QString> m_okTips;
+    QMap<QString, CodePassCondition> m_codePass;
 };

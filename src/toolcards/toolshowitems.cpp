@@ -94,13 +94,13 @@ void ToolShowItems::setSliderDelayForTesting(int ms)
     g_sliderDelayMs = ms > 0 ? ms : 200;
 }
 
-ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::ToolData &tool, const QString &codeText,
-                             QWidget *parent)
+ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::ToolData &tool,
+                             const CodePassCondition &codePass, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ToolShowItems)
     , m_tool(tool)
     , m_config(std::move(config))
-    , m_codeText(codeText)
+    , m_codePass(codePass)
 {
     initToolCardsResources();
     ui->setupUi(this);
@@ -182,7 +182,7 @@ void ToolShowItems::setPassTexts()
         ui->label_runtime->hide();
         break;
     case CardPage::Codes:
-        ui->label_tips->setText(m_codeText.isEmpty() ? tr("码存在OK") : m_codeText);
+        ui->label_tips->setText(codePassText());
         ui->label_runtime->hide();
         ui->stackedWidget->hide();
         break;
@@ -398,11 +398,16 @@ void ToolShowItems::setOkNgStyle(const QString &result)
 
 void ToolShowItems::setCodeResultText(int mode, int low, int high)
 {
-    if (mode == 0)
-        m_codeText = tr("码存在OK");
-    else if (mode == 1)
-        m_codeText = tr("码数量在%1-%2个范围内OK").arg(low).arg(high);
-    ui->label_tips->setText(m_codeText);
+    if (CodePassCondition::isKnownMode(mode))
+        m_codePass = CodePassCondition { mode, low, high };
+    ui->label_tips->setText(codePassText());
+}
+
+QString ToolShowItems::codePassText() const
+{
+    if (m_codePass.mode == CodePassCondition::CountInRange)
+        return tr("码数量在%1-%2个范围内OK").arg(m_codePass.low).arg(m_codePass.high);
+    return tr("码存在OK");
 }
 
 void ToolShowItems::setSelected(bool selected)

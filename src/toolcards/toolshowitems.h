@@ -1,6 +1,7 @@
 // One tool result card of the home page's tool list: icon, name, pass text, last result, time and threshold control.
 #pragma once
 
+#include "model/codepasscondition.h"
 #include "model/runstatistics.h"
 #include "model/tooldata.h"
 
@@ -30,8 +31,9 @@ public:
     // Pages of the threshold control.
     enum Page { SingleSliderPage = 0, DoubleSliderPage = 1, SingleSliderExPage = 2, NumberEditorPage = 3 };
 
-    ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::ToolData &tool, const QString &codeText,
-                  QWidget *parent = nullptr);
+    // codePass: what a code reading tool's card says it passes on.
+    ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::ToolData &tool,
+                  const CodePassCondition &codePass = {}, QWidget *parent = nullptr);
     ~ToolShowItems() override;
 
     const XStruct::ToolData &toolData() const { return m_tool; }
@@ -39,6 +41,7 @@ public:
     void setTimeCost(const ToolCost &cost);
     ToolCost timeCost() const { return m_timeCost; }
     void setOkNgStyle(const QString &result);
+    // A mode the card does not know leaves the text as it is.
     void setCodeResultText(int mode, int low, int high);
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
@@ -64,6 +67,7 @@ protected:
 private:
     // The pass text and which labels show; a language change sets them again, the threshold page stays.
     void setPassTexts();
+    QString codePassText() const;
     void buildNumberEditors();
     void buildDoubleSlider();
     void buildSingleSlider();
@@ -86,5 +90,5 @@ private:
     QTimer *m_highTimer = nullptr;
     QTimer *m_singleTimer = nullptr;
     QTimer *m_exTimer = nullptr;
-    QString m_codeText;
+    CodePassCondition m_codePass;
 };

@@ -25,10 +25,10 @@ void EquipmentToolEditWorkspace::showWarningToast(const QString &text, int timeo
         m_workspace->showToast(ToastLevels::Warning, text, timeoutMs);
 }
 
-void EquipmentToolEditWorkspace::updateMainPageText(const QString &toolUuid, const QString &text)
+void EquipmentToolEditWorkspace::updateCodePass(const QString &toolUuid, const CodePassCondition &codePass)
 {
     if (m_workspace)
-        m_workspace->updateMainPageText(toolUuid, text);
+        m_workspace->updateCodePass(toolUuid, codePass);
 }
 
 void EquipmentToolEditWorkspace::showWaitingSpin(const QString &text, bool show)

@@ -1,6 +1,8 @@
 // What the tool edit host needs of its device workspace, and the adapter that takes it from a DeviceWorkspace.
 #pragma once
 
+#include "model/codepasscondition.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -17,8 +19,8 @@ public:
     virtual void showToast(const QString &text) = 0;
     // A warning toast shown for timeoutMs.
     virtual void showWarningToast(const QString &text, int timeoutMs) = 0;
-    // Files a tool's OK tip in the main page's table, under the tool's uuid.
-    virtual void updateMainPageText(const QString &toolUuid, const QString &text) = 0;
+    // Files what a code reading tool's card on the main page says it passes on, under the tool's uuid.
+    virtual void updateCodePass(const QString &toolUuid, const CodePassCondition &codePass) = 0;
     virtual void showWaitingSpin(const QString &text, bool show) = 0;
     // "StopRun" for the current project: 0 answered, -1 timed out (quiet shows no spinner and no box).
     virtual int stopRun(bool quiet) = 0;
@@ -41,7 +43,7 @@ public:
     QWidget *messageParent() override;
     void showToast(const QString &text) override;
     void showWarningToast(const QString &text, int timeoutMs) override;
-    void updateMainPageText(const QString &toolUuid, const QString &text) override;
+    void updateCodePass(const QString &toolUuid, const CodePassCondition &codePass) override;
     void showWaitingSpin(const QString &text, bool show) override;
     int stopRun(bool quiet) override;
     void setMenuBarEnabled(bool enabled) override;

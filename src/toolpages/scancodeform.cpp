@@ -39,11 +39,6 @@ void acceptRange(EditableNumberWidget *low, EditableNumberWidget *high, bool low
     acceptedHigh = high->value();
 }
 
-QString countRangeTip(int low, int high)
-{
-    return QCoreApplication::translate("ScanCode", "码数量在%1-%2个范围内OK").arg(low).arg(high);
-}
-
 } // namespace
 
 ScanCodeForm::ScanCodeForm(ScanCode &page, Ui::ScanCode &ui)
@@ -265,10 +260,9 @@ void ScanCodeForm::fileOkTip()
 {
     if (!m_page.workspace())
         return;
-    const QString tip = m_ui.comboBox_judgmentCondition->currentIndex() == 1
-        ? countRangeTip(m_acceptedLow, m_acceptedHigh)
-        : QCoreApplication::translate("ScanCode", "码存在OK");
-    m_page.workspace()->updateMainPageText(m_page.tool_uuid, tip);
+    const int mode = m_ui.comboBox_judgmentCondition->currentIndex() == 1 ? CodePassCondition::CountInRange
+                                                                          : CodePassCondition::CodeFound;
+    m_page.workspace()->updateCodePass(m_page.tool_uuid, CodePassCondition { mode, m_acceptedLow, m_acceptedHigh });
 }
 
 void ScanCodeForm::retranslateSwitches()
@@ -314,7 +308,8 @@ void ScanCodeForm::judgementRangeChanged(bool lowEdited)
 {
     acceptRange(m_ui.widget_countRange1, m_ui.widget_countRange2, lowEdited, m_acceptedLow, m_acceptedHigh);
     if (m_page.workspace())
-        m_page.workspace()->updateMainPageText(m_page.tool_uuid, countRangeTip(m_acceptedLow, m_acceptedHigh));
+        m_page.workspace()->updateCodePass(
+            m_page.tool_uuid, CodePassCondition { CodePassCondition::CountInRange, m_acceptedLow, m_acceptedHigh });
     m_page.restartLiveTest();
 }
 

@@ -2,6 +2,7 @@
 // between its pages and the forwarding between them, and the run requests of editing.
 #pragma once
 
+#include "model/codepasscondition.h"
 #include "model/offlineimageinfo.h"
 #include "model/roidata.h"
 #include "model/tooldata.h"
@@ -91,7 +92,7 @@ public:
     virtual void refreshWizard() = 0;
     virtual void refreshMainPage() = 0;
     virtual void setRunStopped() = 0;
-    virtual void updateMainPageText(QString key, QString text) = 0;
+    virtual void updateCodePass(const QString &toolUuid, const CodePassCondition &codePass) = 0;
     virtual void refreshProjectList() = 0;
     virtual void importProjects() = 0;
     virtual void newProject() = 0;

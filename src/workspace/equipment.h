@@ -124,7 +124,7 @@ public:
     void refreshWizard() override;
     void refreshMainPage() override;
     void setRunStopped() override;
-    void updateMainPageText(QString key, QString text) override;
+    void updateCodePass(const QString &toolUuid, const CodePassCondition &codePass) override;
     void refreshProjectList() override;
     void importProjects() override;
     void newProject() override;

@@ -446,10 +446,10 @@ void Equipment::setRunStopped()
         m_homePage->showStoppedState();
 }
 
-void Equipment::updateMainPageText(QString key, QString text)
+void Equipment::updateCodePass(const QString &toolUuid, const CodePassCondition &codePass)
 {
     if (m_homePage)
-        m_homePage->setToolOkTips(key, text);
+        m_homePage->setCodePass(toolUuid, codePass);
 }
 
 void Equipment::refreshProjectList()

@@ -1,6 +1,7 @@
 // What the workspace needs of the home page (run, stop, single run and statistics).
 #pragma once
 
+#include "model/codepasscondition.h"
 #include "model/runstatistics.h"
 
 #include <QImage>
@@ -31,7 +32,8 @@ public:
     virtual void syncRunningState() = 0;
     // Puts the run button back to the stopped state and enables the controls.
     virtual void showStoppedState() = 0;
-    virtual void setToolOkTips(const QString &key, const QString &text) = 0;
+    // What a code reading tool's card, made from now on, says it passes on.
+    virtual void setCodePass(const QString &toolUuid, const CodePassCondition &codePass) = 0;
     // Send MainRunOnce, MainRunCycle, StopRun and StatisticsClear; parent is that of their messages.
     virtual void requestRunOnce(QWidget *parent) = 0;
     virtual void requestRunCycle(QWidget *parent) = 0;

@@ -56,7 +56,7 @@ public:
     void updateStatistics(const QVector<ProjectRes> &) override { }
     void syncRunningState() override { }
     void showStoppedState() override { }
-    void setToolOkTips(const QString &, const QString &) override { }
+    void setCodePass(const QString &, const CodePassCondition &) override { }
     void requestRunOnce(QWidget *) override { }
     void requestRunCycle(QWidget *) override { }
     void requestStopRun(QWidget *) override { }

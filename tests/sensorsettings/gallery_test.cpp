@@ -81,7 +81,7 @@ TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
             tool.Similarity = 70;
             tool.AreaHigh = 5000;
             tool.AbsAreaHigh = 5000;
-            auto *card = new ToolShowItems(config, tool, QString(), &list);
+            auto *card = new ToolShowItems(config, tool, CodePassCondition(), &list);
             card->setFixedSize(390, 106);
             card->setThresholdWidgetEnabled(true);
             ToolRes result;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -34,11 +35,11 @@ protected:
         config->setDeviceInfo(info);
     }
 
-    std::unique_ptr<ToolShowItems> card(XStruct::ToolData tool, const QString &codeText = QString())
+    std::unique_ptr<ToolShowItems> card(XStruct::ToolData tool, const CodePassCondition &codePass = {})
     {
         if (tool.Uuid.isEmpty())
             tool.Uuid = QStringLiteral("t1");
-        return std::make_unique<ToolShowItems>(config, tool, codeText);
+        return std::make_unique<ToolShowItems>(config, tool, codePass);
     }
 
     static QString tips(ToolShowItems &item) { return item.findChild<QLabel *>("label_tips")->text(); }
@@ -98,6 +99,52 @@ TEST_F(ToolCardTest, kindChoosesPageLimitsAndPassText)
     EXPECT_EQ(tips(*codeCard), "码数量在2-5个范围内OK");
     codeCard->setCodeResultText(0, 0, 0);
     EXPECT_EQ(tips(*codeCard), "码存在OK");
+}
+
+// Stands for an interface language chosen while the card is shown: every text of the card's context comes back with
+// a tag in front.
+class CardTaggingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ToolShowItems") != 0)
+            return QString();
+        return QStringLiteral("en:") + QString::fromUtf8(source);
+    }
+};
+
+TEST_F(ToolCardTest, aCodeCardsPassTextFollowsALanguageChosenAfterItWasShown)
+{
+    XStruct::ToolData code;
+    code.Type = int(Type::ScanCode);
+    struct Case
+    {
+        const char *what;
+        CodePassCondition filed; // by the tool's page before the card was made
+        int resultMode; // -1: no result yet
+        const char *shown; // after the switch
+    };
+    const Case cases[] = {
+        { "no condition filed", {}, -1, "en:码存在OK" },
+        { "a range filed by the page", { CodePassCondition::CountInRange, 3, 9 }, -1, "en:码数量在3-9个范围内OK" },
+        { "a range from a result", {}, CodePassCondition::CountInRange, "en:码数量在2-5个范围内OK" },
+        { "a result's unknown mode", { CodePassCondition::CountInRange, 3, 9 }, 7, "en:码数量在3-9个范围内OK" },
+    };
+    for (const Case &c : cases) {
+        auto item = card(code, c.filed);
+        if (c.resultMode >= 0)
+            item->setCodeResultText(c.resultMode, 2, 5);
+        CardTaggingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(item.get(), QEvent::LanguageChange);
+        const QString shown = tips(*item);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(item.get(), QEvent::LanguageChange);
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.what;
+    }
 }
 
 TEST_F(ToolCardTest, limitsOutsideTheSliderRangeShowAtItsEndsAndStayInTheRecord)

@@ -245,16 +245,14 @@ TEST_F(ScanCodeTest, handlersRefuseTheLastTypeClampCountsAndGuardTheRange)
     low->setValue(5);
     Q_EMIT low->signalValueChanged(5);
     EXPECT_EQ(low->value(), 5);
-    EXPECT_EQ(tips(),
-              (QStringList { QString::fromUtf8("tip(tool-22,码数量在2-5个范围内OK)"),
-                             QString::fromUtf8("tip(tool-22,码数量在5-5个范围内OK)") }));
+    EXPECT_EQ(tips(), (QStringList { QStringLiteral("tip(tool-22,2-5)"), QStringLiteral("tip(tool-22,5-5)") }));
 
-    // Presence judged: "码存在OK" whatever button is checked.
+    // Presence judged: a code found passes, whatever button is checked.
     child<QComboBox>(page, "comboBox_judgmentCondition")->setCurrentIndex(1);
     child<QPushButton>(page, "pushButton_codeExistNG")->click();
     workspace->calls.clear();
     child<QComboBox>(page, "comboBox_judgmentCondition")->setCurrentIndex(0);
-    EXPECT_EQ(tips(), QStringList { QString::fromUtf8("tip(tool-22,码存在OK)") });
+    EXPECT_EQ(tips(), QStringList { QStringLiteral("tip(tool-22,found)") });
 }
 
 TEST_F(ScanCodeTest, loadingFilesTheLoadedConditionsTipOnce)
@@ -266,7 +264,7 @@ TEST_F(ScanCodeTest, loadingFilesTheLoadedConditionsTipOnce)
     counted.CodeCountRangeMax = 8;
     workspace->calls.clear();
     ToolWidget *page = openScan(counted);
-    EXPECT_EQ(tips(), QStringList { QString::fromUtf8("tip(tool-22,码数量在2-8个范围内OK)") });
+    EXPECT_EQ(tips(), QStringList { QStringLiteral("tip(tool-22,2-8)") });
     EXPECT_EQ(child<QStackedWidget>(page, "stackedWidget_codeExistsOrCount")->currentIndex(), 1);
 }
 

@@ -126,7 +126,7 @@ TEST_F(PagesTest, forwardingDoesNothingWithoutItsPages)
     workspace->refreshWizard();
     workspace->refreshMainPage();
     workspace->setRunStopped();
-    workspace->updateMainPageText("k", "t");
+    workspace->updateCodePass("k", CodePassCondition { CodePassCondition::CountInRange, 2, 5 });
     workspace->refreshProjectList();
     workspace->importProjects();
     workspace->newProject();
@@ -148,11 +148,11 @@ TEST_F(PagesTest, forwardingReachesItsPage)
     EXPECT_EQ(workspace->setLightValue(true), 0);
     workspace->setLightValue(false);
     workspace->setRunStopped();
-    workspace->updateMainPageText("k", "t");
+    workspace->updateCodePass("k", CodePassCondition { CodePassCondition::CountInRange, 2, 5 });
     workspace->newProject();
     workspace->clearOutputString();
-    const QStringList expected { "wizard.setLightValue(1)", "wizard.setLightValue(0)", "home.showStoppedState()",
-                                 "home.setToolOkTips(k,t)", "projects.newProject()",   "view.clearOutputString()" };
+    const QStringList expected { "wizard.setLightValue(1)",   "wizard.setLightValue(0)", "home.showStoppedState()",
+                                 "home.setCodePass(k,1,2-5)", "projects.newProject()",   "view.clearOutputString()" };
     EXPECT_EQ(factory->log.calls, expected);
 }
 

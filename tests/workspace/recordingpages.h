@@ -142,9 +142,9 @@ public:
     }
     void syncRunningState() override { m_log.add("home.syncRunningState()"); }
     void showStoppedState() override { m_log.add("home.showStoppedState()"); }
-    void setToolOkTips(const QString &key, const QString &text) override
+    void setCodePass(const QString &toolUuid, const CodePassCondition &pass) override
     {
-        m_log.add("home.setToolOkTips(" + key + "," + text + ")");
+        m_log.add(QString("home.setCodePass(%1,%2,%3-%4)").arg(toolUuid).arg(pass.mode).arg(pass.low).arg(pass.high));
     }
     void requestRunOnce(QWidget *) override { m_log.add("home.requestRunOnce()"); }
     void requestRunCycle(QWidget *) override { m_log.add("home.requestRunCycle()"); }

@@ -3696,10 +3696,6 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <translation>ISO29158</translation>
     </message>
     <message>
-        <source>码数量在%1-%2个范围内OK</source>
-        <translation>Code count within %1-%2 OK</translation>
-    </message>
-    <message>
         <source>读码类型必须至少选择一种！</source>
         <translation>Select at least one code type!</translation>
     </message>

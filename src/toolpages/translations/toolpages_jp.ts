@@ -3696,10 +3696,6 @@
         <translation>ISO29158</translation>
     </message>
     <message>
-        <source>码数量在%1-%2个范围内OK</source>
-        <translation>コード数%1-%2個の範囲内OK</translation>
-    </message>
-    <message>
         <source>读码类型必须至少选择一种！</source>
         <translation>コードタイプを1つ以上選択してください！</translation>
     </message>

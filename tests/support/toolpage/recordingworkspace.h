@@ -27,9 +27,12 @@ public:
     {
         calls << QStringLiteral("warning(%1,%2)").arg(text).arg(timeoutMs);
     }
-    void updateMainPageText(const QString &toolUuid, const QString &text) override
+    // A code reading tool's pass condition as "tip(uuid,found)" or "tip(uuid,low-high)".
+    void updateCodePass(const QString &toolUuid, const CodePassCondition &pass) override
     {
-        calls << QStringLiteral("tip(%1,%2)").arg(toolUuid, text);
+        calls << (pass.mode == CodePassCondition::CountInRange
+                      ? QStringLiteral("tip(%1,%2-%3)").arg(toolUuid).arg(pass.low).arg(pass.high)
+                      : QStringLiteral("tip(%1,found)").arg(toolUuid));
     }
     void showWaitingSpin(const QString &text, bool show) override
     {
