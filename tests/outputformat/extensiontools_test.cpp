@@ -4,10 +4,13 @@
 
 #include "outputmodel/toolitems.h"
 
+#include "model/xenum_tools.h"
+
 #include "widgets/editabledoublewidget.h"
 #include "widgets/editablenumberwidget.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -419,6 +422,37 @@ TEST_F(ExtensionToolTest, StatusToolEditorOffersChoicesByBaseKind)
     child<QPushButton>("pushButton_confirm_statusTool")->click();
     EXPECT_EQ(statusTools().back().toolBasedType, -1);
     EXPECT_EQ(statusTools().back().statusState, -1);
+}
+
+// The states a status tool offers for a base tool of every type: the locating tool has none of its own, the
+// classifying and correcting tools filter by verdict, every other type offers no state.
+TEST_F(ExtensionToolTest, StatusToolStatesFollowEveryBaseType)
+{
+    std::vector<om::ToolItem> everyType;
+    for (const int32_t value : XEnum::valueList<XEnum::ToolType>()) {
+        const std::string name = XEnum::toQString(XEnum::ToolType(value)).toStdString();
+        everyType.push_back(tool(name, name, "{" + name + "}"));
+    }
+    installKind(false, everyType);
+    addFromMenu();
+    rowButton(0, 1)->click();
+    auto *tools = child<QComboBox>("cboxStatusTools");
+    auto *state = child<QComboBox>("cboxStatusToolState");
+    ASSERT_EQ(tools->count(), static_cast<int>(everyType.size()));
+    const QStringList verdicts { QStringLiteral("仅OK"), QStringLiteral("仅NG"), QStringLiteral("全部") };
+    const QMap<QString, QStringList> expected {
+        { "FigureLocate", { QStringLiteral("无") } },
+        { "GrayClassification", verdicts },
+        { "BlobClassification", verdicts },
+        { "CircleCorrect", verdicts },
+        { "LineCorrect", verdicts },
+        { "OffsetCompensation", verdicts },
+    };
+    for (int i = 0; i < tools->count(); ++i) {
+        SCOPED_TRACE(tools->itemText(i).toStdString());
+        tools->setCurrentIndex(i);
+        EXPECT_EQ(items(state), expected.value(tools->itemText(i)));
+    }
 }
 
 TEST_F(ExtensionToolTest, StatusToolWithoutBaseToolsCannotBeConfirmedButCancels)

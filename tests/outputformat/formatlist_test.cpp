@@ -2,7 +2,10 @@
 // moves and deletion, and the rebuild that marks items whose tool has gone.
 #include "formatpagefixture.h"
 
+#include "model/xenum_tools.h"
+
 #include <QLineEdit>
+#include <QMap>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -149,6 +152,48 @@ TEST_F(FormatList, menuPathsAddRowsAndRecords)
     EXPECT_EQ(menuAction({ "Sort", "名次校验", "第0项校验结果" })->property("subitem_index").toInt(), 0);
     EXPECT_NE(menuAction({ "Empty", "名次校验" }), nullptr);
     EXPECT_TRUE(menuAction({ "Empty", "名次校验" })->menu()->actions().isEmpty());
+}
+
+// Every tool type's own submenus in the insert menu: the first target's items, "item>" where an item offers its
+// coordinate types, and the rank checks of a number sorting.
+TEST_F(FormatList, eachToolTypeOffersItsTargetsAndRankChecks)
+{
+    std::vector<om::ToolItem> everyType;
+    for (const int32_t value : XEnum::valueList<XEnum::ToolType>()) {
+        const std::string name = XEnum::toQString(XEnum::ToolType(value)).toStdString();
+        everyType.push_back(tool(name, name, "u" + name));
+    }
+    install(everyType);
+    const QString pose = QStringLiteral("[运行结果,坐标X>,坐标Y>,角度>]");
+    const QMap<QString, QString> expected {
+        { "FigureLocate", "图案1" + pose },
+        { "CircleCorrect", QStringLiteral("圆1[运行结果,坐标X>,坐标Y>]") },
+        { "LineCorrect", QStringLiteral("直线1[运行结果,起点X>,起点Y>,终点X>,终点Y>,中点X>,中点Y>,角度>,角度偏移>]") },
+        { "StatusTool", "目标1" + pose },
+        { "OffsetCompensation", "目标1" + pose },
+        { "GrayClassification", "结果1" + pose },
+        { "BlobClassification", "结果1" + pose },
+        { "ShapeFindBlob", QStringLiteral("斑点1[斑点中心X>,斑点中心Y>,斑点宽度>,斑点高度>,斑点面积>,斑点角度>]") },
+        { "BlobCounter", QStringLiteral("斑点1[斑点中心X,斑点中心Y,斑点宽度,斑点高度,斑点面积]") },
+        { "FigureCounter", QStringLiteral("图案1[图案中心X,图案中心Y,图案角度]") },
+        { "NumberSortingTool", QStringLiteral("名次校验[]") },
+    };
+    for (const om::ToolItem &item : everyType) {
+        const QString type = QString::fromStdString(item.type);
+        SCOPED_TRACE(item.type);
+        QAction *toolEntry = menuAction({ type });
+        ASSERT_NE(toolEntry, nullptr);
+        QStringList submenus;
+        for (QAction *entry : toolEntry->menu()->actions()) {
+            if (!entry->menu())
+                continue;
+            QStringList texts;
+            for (QAction *inner : entry->menu()->actions())
+                texts << inner->text() + (inner->menu() ? QStringLiteral(">") : QString());
+            submenus << QStringLiteral("%1[%2]").arg(entry->text(), texts.join(','));
+        }
+        EXPECT_EQ(submenus.join(' '), expected.value(type));
+    }
 }
 
 TEST_F(FormatList, fixedElementsAndCustomStrings)
