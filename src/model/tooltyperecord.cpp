@@ -13,6 +13,8 @@ using Type = XEnum::ToolType;
 using Old = XEnum::OldToolType;
 using Key = XEnum::ThresholdKey;
 using Item = XEnum::OutputItem;
+using Point = XEnum::MeasurePointType;
+using Label = TargetLabel;
 
 // Item groups that several types' output lists share.
 const QVector<OutputItemText> &resultItems()
@@ -56,6 +58,42 @@ const QVector<OutputItemText> &areaItems()
     return items;
 }
 
+// The items of each target of a multi-target tool that share one list.
+const QVector<OutputItemText> &targetPoseItems()
+{
+    static const QVector<OutputItemText> items {
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "运行结果"), Item::SubStatus },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "坐标X"), Item::CenterX },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "坐标Y"), Item::CenterY },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "角度"), Item::AngleDegree }
+    };
+    return items;
+}
+
+const QVector<OutputItemText> &foundBlobItems()
+{
+    static const QVector<OutputItemText> items {
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "斑点中心X"), Item::CenterX },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "斑点中心Y"), Item::CenterY },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "斑点宽度"), Item::Width },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "斑点高度"), Item::Height },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "斑点面积"), Item::Area },
+        { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "斑点角度"), Item::AngleDegree }
+    };
+    return items;
+}
+
+// The pose of a locating tool's first target, as robot teaching takes it.
+const QVector<OutputItemText> &locatedTeachingItems()
+{
+    static const QVector<OutputItemText> items {
+        { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "目标1坐标X"), Item::CenterX },
+        { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "目标1坐标Y"), Item::CenterY },
+        { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "角度"), Item::AngleDegree }
+    };
+    return items;
+}
+
 ToolCard card(const char *name, const char *icon, const char *picture, const char *description, int category)
 {
     return ToolCard { name, icon, picture, description, category };
@@ -87,6 +125,9 @@ std::vector<ToolTypeRecord> buildRecords()
             { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "基准偏移X"), Item::BenchmarkOffsetX },
             { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "基准偏移Y"), Item::BenchmarkOffsetY }
         };
+        r.teachingItems = { { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "中心点X"), Item::CenterX },
+                            { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "中心点Y"), Item::CenterY },
+                            { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "角度"), Item::AngleDegree } };
         r.earlierTypes = { Old::PositionCorrection };
         r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "位置修正"), "tool_position_correction.png",
                       "image_position_correction.png", nullptr, 5);
@@ -116,6 +157,7 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputSourceName = "图案检测";
         r.outputConditions = true;
         r.outputItems = resultItems() + patternItems();
+        r.measurePoints = { { QT_TRANSLATE_NOOP("dravel::om::MeasureOutputField", "图案中心"), Point::FigureCenter } };
         r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "图案检测"), "tool_figure_detect.png",
                       "image_figure_detect.png",
                       QT_TRANSLATE_NOOP("ToolResourceManager", "图案检测：通过图案匹配检测目标位置、角度。"), 1);
@@ -152,6 +194,14 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems = resultItems()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "图案个数"),
                                           Item::ResultNum } };
+        r.targetGroup = OutputTargetGroup {
+            Label::Patterns,
+            { { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "图案中心X"), Item::CenterX },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "图案中心Y"), Item::CenterY },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "图案角度"), Item::AngleDegree } }
+        };
+        r.targetGroup->coordinates = false;
+        r.targetGroup->named = false;
         r.earlierTypes = { Old::FigureCounter };
         r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "图案计数"), "icon_pic_count.png",
                       "image_figure_counter.png",
@@ -178,6 +228,9 @@ std::vector<ToolTypeRecord> buildRecords()
                   { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "目标个数(全部)"), Item::TotalNum },
                   { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "目标个数(叠料过滤)"), Item::SuccessNum }
               };
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup { Label::Patterns, targetPoseItems() };
+        r.teachingItems = locatedTeachingItems();
         r.earlierTypes = { Old::FigureLocate };
         r.lowerThreshold = Key::KeySimilarity;
         r.upperThreshold = Key::KeyRightCounter;
@@ -197,6 +250,7 @@ std::vector<ToolTypeRecord> buildRecords()
     }
     {
         ToolTypeRecord &r = add(Type::CircleLocate);
+        r.teachingItems = locatedTeachingItems();
         r.shownName = QT_TRANSLATE_NOOP("ConfigData", "圆定位");
         r.earlierTypes = { Old::CircleLocate };
         r.lowerThreshold = Key::KeyEdgeThreshold;
@@ -220,6 +274,10 @@ std::vector<ToolTypeRecord> buildRecords()
             { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "圆心Y"), Item::CenterY },
             { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "直径"), Item::Diameter }
         } + resultItems();
+        r.outputCoordinates = true;
+        r.measurePoints = { { QT_TRANSLATE_NOOP("dravel::om::MeasureOutputField", "圆心"), Point::CenterPoint } };
+        r.teachingItems = { { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "圆心X"), Item::CenterX },
+                            { QT_TRANSLATE_NOOP("dravel::om::TeachingOutputField", "圆心Y"), Item::CenterY } };
         r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "圆查找"), "tool_shape_find_circle.png",
                       "image_shape_find_circle.png",
                       QT_TRANSLATE_NOOP("ToolResourceManager", "圆查找：通过边缘卡尺定位圆心，并输出直径等参数。"), 4);
@@ -258,6 +316,11 @@ std::vector<ToolTypeRecord> buildRecords()
             + resultItems()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "个数"),
                                           Item::ResultNum } };
+        r.outputCoordinates = true;
+        r.measurePoints = { { QT_TRANSLATE_NOOP("dravel::om::MeasureOutputField", "起点"), Point::LineStartPoint },
+                            { QT_TRANSLATE_NOOP("dravel::om::MeasureOutputField", "中点"), Point::LineMidPoint },
+                            { QT_TRANSLATE_NOOP("dravel::om::MeasureOutputField", "终点"), Point::LineEndPoint } };
+        r.namingItemsInFirstMode = 10;
         r.earlierTypes = { Old::LineHasOrNot };
         r.card = card(
             QT_TRANSLATE_NOOP("ToolResourceManager", "直线查找"), "tool_shape_find_line.png",
@@ -281,6 +344,10 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems = resultItems() + detectAreaItems()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点个数"),
                                           Item::ResultNum } };
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup { Label::Blobs, foundBlobItems() };
+        r.targetGroup->named = false;
+        r.measurePoints = { { QT_TRANSLATE_NOOP("dravel::om::MeasureOutputField", "质心"), Point::BlobPoint } };
         r.earlierTypes = { Old::ShapeFindBlob };
         r.card = card(
             QT_TRANSLATE_NOOP("ToolResourceManager", "斑点检测"), "tool_shape_find_blob.png",
@@ -303,6 +370,8 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems
             = QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "测量结果"),
                                           Item::MeasureDistance } };
+        r.outputTool = XEnum::OutputToolType::MeasureTool;
+        r.outputCoordinates = true;
         r.upperThreshold = Key::KeyRightCounter;
         r.result = ResultFamily::Measure;
         r.rowRange = RowRange::Counter;
@@ -314,6 +383,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems = resultItems()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "个数"),
                                           Item::ResultNum } };
+        r.outputTool = XEnum::OutputToolType::StatusTool;
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup { Label::Targets, targetPoseItems() };
         r.upperThreshold = Key::KeyRightCounter;
         r.rowRange = RowRange::Counter;
         r.cardPage = CardPage::Form;
@@ -326,6 +398,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems
             = QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "结果总数"),
                                           Item::ResultNum } };
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup { Label::Results, targetPoseItems() };
+        r.statusFiltersVerdicts = true;
         r.lowerThreshold = Key::KeyClsThreshold;
         r.upperThreshold = Key::KeyRightCounter;
         r.result = ResultFamily::Blobs;
@@ -346,6 +421,11 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputSourceName = "斑点有无";
         r.outputConditions = true;
         r.outputItems = resultItems();
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup { Label::Results, targetPoseItems() };
+        r.targetGroup->sorted = false;
+        r.targetGroup->named = false;
+        r.statusFiltersVerdicts = true;
         r.lowerThreshold = Key::KeyLeftGrey;
         r.upperThreshold = Key::KeyRightGrey;
         r.result = ResultFamily::Blobs;
@@ -364,6 +444,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputSourceName = "圆修正";
         r.outputConditions = true;
         r.outputItems = resultItems();
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup { Label::Circles, targetPoseItems().mid(0, 3) };
+        r.statusFiltersVerdicts = true;
         r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "圆修正"), "tool_circle_correct.png",
                       "image_circle_correct.png",
                       QT_TRANSLATE_NOOP("ToolResourceManager", "圆修正: 通过圆心位置对目标定位进行修正。"), 5);
@@ -381,6 +464,20 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputSourceName = "直线定位";
         r.outputConditions = true;
         r.outputItems = resultItems();
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup {
+            Label::Lines,
+            { { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "运行结果"), Item::SubStatus },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "起点X"), Item::StartPointX },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "起点Y"), Item::StartPointY },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "终点X"), Item::EndPointX },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "终点Y"), Item::EndPointY },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "中点X"), Item::MidPointX },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "中点Y"), Item::MidPointY },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "角度"), Item::AngleDegree },
+              { QT_TRANSLATE_NOOP("dravel::om::CoordinateOutputField", "角度偏移"), Item::AngleDegreeOffset } }
+        };
+        r.statusFiltersVerdicts = true;
         r.card = card(QT_TRANSLATE_NOOP("ToolResourceManager", "直线修正"), "tool_line_correct.png",
                       "image_line_correct.png",
                       QT_TRANSLATE_NOOP("ToolResourceManager", "直线修正:通过直线角度对目标定位进行修正。"), 5);
@@ -405,6 +502,9 @@ std::vector<ToolTypeRecord> buildRecords()
                   { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "定位点X"), Item::FixBenchmarkPointX },
                   { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "定位点Y"), Item::FixBenchmarkPointY }
               };
+        r.outputCoordinates = true;
+        r.targetGroup = OutputTargetGroup { Label::Targets, targetPoseItems() };
+        r.statusFiltersVerdicts = true;
         r.upperThreshold = Key::KeyRightCounter;
         r.result = ResultFamily::Correction;
         r.cardHidesScore = true;
@@ -483,6 +583,9 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems = resultItems() + detectAreaItems()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "斑点个数"),
                                           Item::ResultNum } };
+        r.targetGroup = OutputTargetGroup { Label::Blobs, foundBlobItems().mid(0, 5) };
+        r.targetGroup->coordinates = false;
+        r.targetGroup->named = false;
         r.earlierTypes = { Old::BlobCounter, Old::ShapeCountBlob };
         r.card
             = card(QT_TRANSLATE_NOOP("ToolResourceManager", "斑点计数"), "icon_dot_count.png", "image_blob_counter.png",
@@ -636,6 +739,7 @@ std::vector<ToolTypeRecord> buildRecords()
         ToolTypeRecord &r = add(Type::CustomLogicTool);
         r.outputConditions = true;
         r.outputItems = resultItems();
+        r.outputTool = XEnum::OutputToolType::CustomLogicTool;
         r.cardPage = CardPage::Form;
     }
     {
@@ -644,6 +748,8 @@ std::vector<ToolTypeRecord> buildRecords()
         r.outputItems = resultItems()
             + QVector<OutputItemText> { { QT_TRANSLATE_NOOP("dravel::om::OriginalToolOutputField", "排名结果"),
                                           Item::RankResult } };
+        r.outputTool = XEnum::OutputToolType::NumberSortingTool;
+        r.outputRankChecks = true;
         r.cardPage = CardPage::Form;
     }
     {
@@ -756,6 +862,15 @@ XEnum::ToolType ToolTypes::shapeFinder(FoundShape shape)
         return XEnum::ToolType::None;
     for (const ToolTypeRecord &entry : allRecords()) {
         if (entry.foundShape == shape)
+            return entry.type;
+    }
+    return XEnum::ToolType::None;
+}
+
+XEnum::ToolType ToolTypes::typeOfOutputTool(XEnum::OutputToolType kind)
+{
+    for (const ToolTypeRecord &entry : allRecords()) {
+        if (entry.outputTool == kind)
             return entry.type;
     }
     return XEnum::ToolType::None;

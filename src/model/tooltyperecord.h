@@ -150,6 +150,32 @@ struct OutputItemText
     XEnum::OutputItem item;
 };
 
+// Output step
+// The word a multi-target tool's target submenus are titled with, before the target's number.
+enum class TargetLabel { Patterns, Circles, Lines, Targets, Results, Blobs };
+
+// The targets a multi-target tool reports to the output step's menus, each a submenu of the same items.
+struct OutputTargetGroup
+{
+    TargetLabel label = TargetLabel::Targets;
+    // Each target's items: source texts in context "dravel::om::CoordinateOutputField".
+    QVector<OutputItemText> items;
+    // The output string offers each item but the sub-status in every coordinate type.
+    bool coordinates = true;
+    // The number sorting offers the targets.
+    bool sorted = true;
+    // The image naming offers the targets.
+    bool named = true;
+};
+
+// A point of a tool a measurement between tools can take: the source text in context "dravel::om::MeasureOutputField",
+// and the point kind.
+struct MeasurePointText
+{
+    const char *name;
+    XEnum::MeasurePointType point;
+};
+
 struct ToolTypeRecord
 {
     XEnum::ToolType type = XEnum::ToolType::None;
@@ -216,7 +242,29 @@ struct ToolTypeRecord
     LocateFigure locateFigure = LocateFigure::FoundShapes;
     // The editing view draws the tool's search area with the direction of its edges.
     bool searchAreaArrows = false;
+    // Output step
+    // The edit-only output tool stored under this type's name; none: a tool of the sensor's project.
+    std::optional<XEnum::OutputToolType> outputTool;
+    // An output string can give the tool's items in a coordinate type.
+    bool outputCoordinates = false;
+    // The targets the tool reports; none: a single one.
+    std::optional<OutputTargetGroup> targetGroup;
+    // The points a measurement between tools can take, in ascending point kinds.
+    QVector<MeasurePointText> measurePoints;
+    // The results robot teaching can take as a pose's X, Y or angle: source texts in context
+    // "dravel::om::TeachingOutputField".
+    QVector<OutputItemText> teachingItems;
+    // The output string and the image naming offer the checks of the tool's ranks, one per sorted source.
+    bool outputRankChecks = false;
+    // The image naming offers a tool in mode 0 only the first that many of its output items, in another mode the
+    // rest; none: every mode all of them.
+    std::optional<int> namingItemsInFirstMode;
+    // A status tool on a tool of this type counts the targets of the verdict it is set to.
+    bool statusFiltersVerdicts = false;
 };
+
+// The type whose records are the edit-only output tool of that kind; None for the sensor's own tools.
+XEnum::ToolType typeOfOutputTool(XEnum::OutputToolType kind);
 
 // The type whose tools register samples of that kind; None for no samples.
 XEnum::ToolType sampleOwner(SampleKind kind);

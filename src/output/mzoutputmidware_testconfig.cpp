@@ -2,7 +2,7 @@
 #include "output/mzoutputmidware.h"
 
 #include "model/configdata.h"
-#include "model/xenum_tools.h"
+#include "model/tooltyperecord.h"
 #include "outputmodel/deviceconversion.h"
 #include "outputmodel/elementoutput.h"
 #include "outputmodel/outputstates.h"
@@ -58,7 +58,8 @@ om::FormatDataItem numberSortingItem(const om::NumberSortingData &sorting)
 {
     om::FormatDataItem item;
     item.toolUuid = item.formatUuid = sorting.uuid;
-    item.tool_type = XEnum::toQString(XEnum::ToolType::NumberSortingTool).toStdString();
+    item.tool_type
+        = XEnum::toQString(ToolTypes::typeOfOutputTool(XEnum::OutputToolType::NumberSortingTool)).toStdString();
     item.formatItemType = numberSortingItemType;
     item.formatItemShowTypeIndex = 1;
     return item;

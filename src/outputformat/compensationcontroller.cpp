@@ -209,8 +209,6 @@ void CompensationController::buildCompensationMenu(int axis)
         toolMenu->setProperty("tool_type", QString::fromStdString(tool.type));
         toolMenu->setProperty("tool_ip", QString::fromStdString(currentDevice()->devIP));
         toolMenu->setProperty("tool_mode", tool.mode);
-        if (tool.type == "MeasureTool")
-            continue;
         for (const auto &entry : kept) {
             QAction *action = toolMenu->addAction(entry.first);
             const auto item = XEnum::findValue<XEnum::OutputItem>(entry.second);

@@ -10,8 +10,8 @@
 #include "outputmodel/outputitemcatalogue.h"
 
 #include "model/listlimits.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum_output.h"
-#include "model/xenum_tools.h"
 
 #include "core/logger.h"
 
@@ -27,7 +27,6 @@ namespace dravel::om {
 namespace {
 
 using Item = XEnum::OutputItem;
-using Tool = XEnum::ToolType;
 
 // The targets a multi-target tool reports, each a submenu titled label + number.
 struct TargetKind
@@ -37,42 +36,33 @@ struct TargetKind
     OutputItemList items;
 };
 
+QString targetLabel(ToolTypes::TargetLabel label)
+{
+    using Label = ToolTypes::TargetLabel;
+    switch (label) {
+    case Label::Patterns:
+        return QCoreApplication::translate("dravel::om::FormatWidget", "图案");
+    case Label::Circles:
+        return QCoreApplication::translate("dravel::om::FormatWidget", "圆");
+    case Label::Lines:
+        return QCoreApplication::translate("dravel::om::FormatWidget", "直线");
+    case Label::Targets:
+        return QCoreApplication::translate("dravel::om::FormatWidget", "目标");
+    case Label::Results:
+        return QCoreApplication::translate("dravel::om::FormatWidget", "结果");
+    case Label::Blobs:
+        return QCoreApplication::translate("dravel::om::FormatWidget", "斑点");
+    }
+    return QString();
+}
+
 std::optional<TargetKind> targetKind(const QString &toolType)
 {
-    const CoordinateOutputField *field = CoordinateOutputField::instance();
-    const auto kind = XEnum::findValue<Tool>(toolType);
-    if (!kind)
+    const std::optional<ToolTypes::OutputTargetGroup> &group = ToolTypes::record(toolType).targetGroup;
+    if (!group)
         return std::nullopt;
-    const QString figure = QCoreApplication::translate("dravel::om::FormatWidget", "图案");
-    const QString target = QCoreApplication::translate("dravel::om::FormatWidget", "目标");
-    const QString result = QCoreApplication::translate("dravel::om::FormatWidget", "结果");
-    const QString blob = QCoreApplication::translate("dravel::om::FormatWidget", "斑点");
-    switch (*kind) {
-    case Tool::FigureLocate:
-        return TargetKind { figure, true, field->figureLocateItems };
-    case Tool::CircleCorrect:
-        return TargetKind { QCoreApplication::translate("dravel::om::FormatWidget", "圆"), true,
-                            field->circleCorrectItems };
-    case Tool::LineCorrect:
-        return TargetKind { QCoreApplication::translate("dravel::om::FormatWidget", "直线"), true,
-                            field->lineCorrectItems };
-    case Tool::StatusTool:
-        return TargetKind { target, true, field->statusToolItems };
-    case Tool::OffsetCompensation:
-        return TargetKind { target, true, field->offsetCompensationItems };
-    case Tool::GrayClassification:
-        return TargetKind { result, true, field->grayClassificationItems };
-    case Tool::BlobClassification:
-        return TargetKind { result, true, field->blobClassificationItems };
-    case Tool::ShapeFindBlob:
-        return TargetKind { blob, true, field->shapeFindBlobItems };
-    case Tool::BlobCounter:
-        return TargetKind { blob, false, field->blobCounterItems };
-    case Tool::FigureCounter:
-        return TargetKind { figure, false, field->figureCounterItems };
-    default:
-        return std::nullopt;
-    }
+    return TargetKind { targetLabel(group->label), group->coordinates,
+                        CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
 }
 
 int itemValue(const QString &name)
@@ -162,7 +152,7 @@ void FormatListController::updateFormatOutputMenuData()
             }
         }
 
-        if (type == XEnum::toQString(Tool::NumberSortingTool)) {
+        if (ToolTypes::record(type).outputRankChecks) {
             const QString title = QCoreApplication::translate("dravel::om::FormatWidget", "名次校验");
             QMenu *rankMenu = toolMenu->addMenu(title);
             setToolProperties(rankMenu, QStringLiteral("%1(%2)").arg(name, title), tool, address);

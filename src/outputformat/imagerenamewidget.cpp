@@ -16,8 +16,8 @@
 #include "outputmodel/outputitemcatalogue.h"
 
 #include "model/listlimits.h"
+#include "model/tooltyperecord.h"
 #include "model/xenum_output.h"
-#include "model/xenum_tools.h"
 
 #include "core/logger.h"
 
@@ -42,9 +42,7 @@ namespace dravel::om {
 namespace {
 
 using Item = XEnum::OutputItem;
-using Tool = XEnum::ToolType;
 
-constexpr int lineListLength = 10;
 // Room between the page's edges and its rows, as on the basic page.
 constexpr int PageSideMargin = 10;
 
@@ -228,9 +226,10 @@ void ImageRenameWidget::fillToolMenu(QMenu *toolMenu, const ToolItem &tool, QLis
     const QString name = QString::fromStdString(tool.name);
     const QString type = QString::fromStdString(tool.type);
     const OriginalToolOutputField *original = OriginalToolOutputField::instance();
+    const ToolTypes::ToolTypeRecord &record = ToolTypes::record(type);
     OutputItemList attributes = original->itemsByToolType.value(type);
-    if (type == XEnum::toQString(Tool::ShapeFindLine))
-        attributes = tool.mode == 0 ? attributes.mid(0, lineListLength) : attributes.mid(lineListLength);
+    if (const std::optional<int> firstMode = record.namingItemsInFirstMode)
+        attributes = tool.mode == 0 ? attributes.mid(0, *firstMode) : attributes.mid(*firstMode);
     for (const auto &[display, key] : qAsConst(attributes))
         toolActions.append(addItemAction(toolMenu, display, itemValue(key), display));
 
@@ -262,7 +261,7 @@ void ImageRenameWidget::fillToolMenu(QMenu *toolMenu, const ToolItem &tool, QLis
         }
     }
 
-    if (type == XEnum::toQString(Tool::NumberSortingTool)) {
+    if (record.outputRankChecks) {
         const QString title = QCoreApplication::translate("dravel::om::ImageRenameWidget", "名次校验");
         QMenu *rankMenu = toolMenu->addMenu(title);
         setToolProperties(rankMenu, QStringLiteral("%1(%2)").arg(name, title), tool);

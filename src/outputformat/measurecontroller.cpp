@@ -77,7 +77,8 @@ void MeasureController::addMeasure(FormatView &view)
     measure.measureName = (QStringLiteral("测量") + QString::number(*number)).toStdString();
     measure.measureUuid = QUuid::createUuid().toString().toStdString();
     measure.meaIndex = makeMeasureIndex(measure.measureUuid, measure.measureUuid);
-    measure.measureType = XEnum::toQString(XEnum::ToolType::MeasureTool).toStdString();
+    measure.measureType
+        = XEnum::toQString(ToolTypes::typeOfOutputTool(XEnum::OutputToolType::MeasureTool)).toStdString();
     measure.meaIp = currentDevice() ? currentDevice()->devIP : std::string();
     data.measures.push_back(measure);
 

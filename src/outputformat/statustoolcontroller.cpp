@@ -15,7 +15,7 @@
 #include "outputmodel/measureindex.h"
 #include "outputmodel/toolitems.h"
 
-#include "model/xenum_tools.h"
+#include "model/tooltyperecord.h"
 
 #include "widgets/editablenumberwidget.h"
 
@@ -101,7 +101,8 @@ void StatusToolController::addStatusTool(FormatView &view)
     StatusToolData tool;
     tool.statusToolUuid = QUuid::createUuid().toString().toStdString();
     tool.statusToolIp = currentDevice() ? currentDevice()->devIP : std::string();
-    tool.statusToolType = XEnum::toQString(XEnum::ToolType::StatusTool).toStdString();
+    tool.statusToolType
+        = XEnum::toQString(ToolTypes::typeOfOutputTool(XEnum::OutputToolType::StatusTool)).toStdString();
     tool.statusToolName = (prefix + QString::number(*number)).toStdString();
     tool.meaIndex = makeMeasureIndex(tool.statusToolUuid, tool.statusToolUuid);
     tool.outputType = -1;
@@ -264,7 +265,8 @@ void StatusToolController::selectStatusTool(int index, int state)
     QLOG_DEBUG() << "currentToolType is:" << kind;
     EditableNumberWidget *low = ui->widget_target_number_low;
     EditableNumberWidget *high = ui->widget_target_number_high;
-    if (kind == static_cast<int>(XEnum::ToolType::FigureLocate)) {
+    const ToolTypes::ToolTypeRecord &base = ToolTypes::record(kind);
+    if (base.outputTargets == ToolTypes::OutputTargets::Locating) {
         {
             const QSignalBlocker blocker(ui->cboxStatusToolState);
             ui->cboxStatusToolState->addItem(QCoreApplication::translate("dravel::om::FormatWidget", "无"));
@@ -287,8 +289,7 @@ void StatusToolController::selectStatusTool(int index, int state)
         high->setEnabled(false);
         return;
     }
-    if (kind >= static_cast<int>(XEnum::ToolType::GrayClassification)
-        && kind <= static_cast<int>(XEnum::ToolType::OffsetCompensation)) {
+    if (base.statusFiltersVerdicts) {
         {
             const QSignalBlocker blocker(ui->cboxStatusToolState);
             ui->cboxStatusToolState->addItems(m_resultFilterNames);

@@ -3,54 +3,53 @@
 
 #include "outputmodel/catalogues.h"
 
-#include "model/xenum_tools.h"
+#include "model/tooltyperecord.h"
 
 #include <QCoreApplication>
 
 namespace dravel::om {
 
+namespace {
+
+QString labelText(ToolTypes::TargetLabel label)
+{
+    using Label = ToolTypes::TargetLabel;
+    switch (label) {
+    case Label::Patterns:
+        return QCoreApplication::translate("dravel::om::TargetGroup", "图案");
+    case Label::Circles:
+        return QCoreApplication::translate("dravel::om::TargetGroup", "圆");
+    case Label::Lines:
+        return QCoreApplication::translate("dravel::om::TargetGroup", "直线");
+    case Label::Targets:
+        return QCoreApplication::translate("dravel::om::TargetGroup", "目标");
+    case Label::Results:
+        return QCoreApplication::translate("dravel::om::TargetGroup", "结果");
+    case Label::Blobs:
+        return QCoreApplication::translate("dravel::om::TargetGroup", "斑点");
+    }
+    return QString();
+}
+
+std::optional<TargetGroup> offeredGroup(const QString &toolType, bool ToolTypes::OutputTargetGroup::*offered)
+{
+    const std::optional<ToolTypes::OutputTargetGroup> &group = ToolTypes::record(toolType).targetGroup;
+    if (!group || !((*group).*offered))
+        return std::nullopt;
+    return TargetGroup { labelText(group->label),
+                         CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
+}
+
+} // namespace
+
 std::optional<TargetGroup> sortingTargetGroup(const QString &toolType)
 {
-    using Tool = XEnum::ToolType;
-    const CoordinateOutputField *field = CoordinateOutputField::instance();
-    const auto kind = XEnum::findValue<Tool>(toolType);
-    if (!kind)
-        return std::nullopt;
-    switch (*kind) {
-    case Tool::FigureLocate:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "图案"), field->figureLocateItems };
-    case Tool::CircleCorrect:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "圆"), field->circleCorrectItems };
-    case Tool::LineCorrect:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "直线"), field->lineCorrectItems };
-    case Tool::StatusTool:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "目标"), field->statusToolItems };
-    case Tool::OffsetCompensation:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "目标"),
-                             field->offsetCompensationItems };
-    case Tool::GrayClassification:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "结果"),
-                             field->grayClassificationItems };
-    case Tool::ShapeFindBlob:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "斑点"),
-                             field->shapeFindBlobItems };
-    case Tool::BlobCounter:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "斑点"), field->blobCounterItems };
-    case Tool::FigureCounter:
-        return TargetGroup { QCoreApplication::translate("dravel::om::TargetGroup", "图案"),
-                             field->figureCounterItems };
-    default:
-        return std::nullopt;
-    }
+    return offeredGroup(toolType, &ToolTypes::OutputTargetGroup::sorted);
 }
 
 std::optional<TargetGroup> renameTargetGroup(const QString &toolType)
 {
-    using Tool = XEnum::ToolType;
-    const auto kind = XEnum::findValue<Tool>(toolType);
-    if (kind && (*kind == Tool::ShapeFindBlob || *kind == Tool::BlobCounter || *kind == Tool::FigureCounter))
-        return std::nullopt;
-    return sortingTargetGroup(toolType);
+    return offeredGroup(toolType, &ToolTypes::OutputTargetGroup::named);
 }
 
 } // namespace dravel::om

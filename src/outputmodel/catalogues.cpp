@@ -3,19 +3,38 @@
 
 #include "outputmodel/languagefollower.h"
 
-#include "model/xenum_tools.h"
+#include "model/tooltyperecord.h"
 
 namespace dravel::om {
 
 namespace {
 
 using Item = XEnum::OutputItem;
-using Point = XEnum::MeasurePointType;
-using Tool = XEnum::ToolType;
+using ToolTypes::ToolTypeRecord;
 
-QString toolName(Tool type)
+XEnum::OutputItem valueOf(const ToolTypes::OutputItemText &text)
 {
-    return XEnum::toQString(type);
+    return text.item;
+}
+
+XEnum::MeasurePointType valueOf(const ToolTypes::MeasurePointText &text)
+{
+    return text.point;
+}
+
+// Tool type name -> the texts textsOf takes from its record, translated; types without them have no key.
+template<class TextsOf, class Translate>
+QMap<QString, OutputItemList> listsByToolType(TextsOf textsOf, Translate translate)
+{
+    QMap<QString, OutputItemList> lists;
+    for (const ToolTypeRecord &record : ToolTypes::allRecords()) {
+        OutputItemList items;
+        for (const auto &entry : textsOf(record))
+            items << outputItem(translate(entry.name), valueOf(entry));
+        if (!items.isEmpty())
+            lists.insert(XEnum::toQString(record.type), items);
+    }
+    return lists;
 }
 
 } // namespace
@@ -61,30 +80,17 @@ void CoordinateOutputField::translateTexts()
                              Item::ScanCodeCenterY,
                              Item::ScanCodeAngle })
         nonCoordinateItems.insert(XEnum::toQString(item));
-    for (const Tool tool : { Tool::FigureLocate, Tool::GrayClassification, Tool::BlobClassification,
-                             Tool::CircleCorrect, Tool::LineCorrect, Tool::OffsetCompensation, Tool::ShapeFindLine,
-                             Tool::ShapeFindCircle, Tool::StatusTool, Tool::ShapeFindBlob, Tool::MeasureTool })
-        coordinateToolTypes.insert(toolName(tool));
-
-    grayClassificationItems = { outputItem(tr("运行结果"), Item::SubStatus), outputItem(tr("坐标X"), Item::CenterX),
-                                outputItem(tr("坐标Y"), Item::CenterY), outputItem(tr("角度"), Item::AngleDegree) };
-    blobClassificationItems = grayClassificationItems;
-    circleCorrectItems = { outputItem(tr("运行结果"), Item::SubStatus), outputItem(tr("坐标X"), Item::CenterX),
-                           outputItem(tr("坐标Y"), Item::CenterY) };
-    lineCorrectItems = { outputItem(tr("运行结果"), Item::SubStatus),        outputItem(tr("起点X"), Item::StartPointX),
-                         outputItem(tr("起点Y"), Item::StartPointY),         outputItem(tr("终点X"), Item::EndPointX),
-                         outputItem(tr("终点Y"), Item::EndPointY),           outputItem(tr("中点X"), Item::MidPointX),
-                         outputItem(tr("中点Y"), Item::MidPointY),           outputItem(tr("角度"), Item::AngleDegree),
-                         outputItem(tr("角度偏移"), Item::AngleDegreeOffset) };
-    figureLocateItems = grayClassificationItems;
-    offsetCompensationItems = grayClassificationItems;
-    statusToolItems = grayClassificationItems;
-    shapeFindBlobItems = { outputItem(tr("斑点中心X"), Item::CenterX), outputItem(tr("斑点中心Y"), Item::CenterY),
-                           outputItem(tr("斑点宽度"), Item::Width),    outputItem(tr("斑点高度"), Item::Height),
-                           outputItem(tr("斑点面积"), Item::Area),     outputItem(tr("斑点角度"), Item::AngleDegree) };
-    blobCounterItems = shapeFindBlobItems.mid(0, 5);
-    figureCounterItems = { outputItem(tr("图案中心X"), Item::CenterX), outputItem(tr("图案中心Y"), Item::CenterY),
-                           outputItem(tr("图案角度"), Item::AngleDegree) };
+    coordinateToolTypes.clear();
+    for (const ToolTypeRecord &record : ToolTypes::allRecords()) {
+        if (record.outputCoordinates)
+            coordinateToolTypes.insert(XEnum::toQString(record.type));
+    }
+    targetItemsByToolType = listsByToolType(
+        [](const ToolTypeRecord &record) -> const QVector<ToolTypes::OutputItemText> & {
+            static const QVector<ToolTypes::OutputItemText> single;
+            return record.targetGroup ? record.targetGroup->items : single;
+        },
+        [](const char *name) { return tr(name); });
 
     const QString typeNames[] = { tr("图像坐标"), tr("手眼坐标"), tr("物理坐标") };
     coordinateTypeIndex.clear();
@@ -98,11 +104,8 @@ void CoordinateOutputField::translateTexts()
 QStringList CoordinateOutputField::allNames() const
 {
     QStringList names;
-    for (const OutputItemList *items :
-         { &grayClassificationItems, &blobClassificationItems, &circleCorrectItems, &lineCorrectItems,
-           &figureLocateItems, &offsetCompensationItems, &statusToolItems, &shapeFindBlobItems, &blobCounterItems,
-           &figureCounterItems })
-        appendNames(*items, names);
+    for (const OutputItemList &items : targetItemsByToolType)
+        appendNames(items, names);
     names += coordinateTypeNames.values();
     return names;
 }
@@ -122,15 +125,9 @@ MeasureOutputField::MeasureOutputField()
 
 void MeasureOutputField::translateTexts()
 {
-    circlePoints = { outputItem(tr("圆心"), Point::CenterPoint) };
-    linePoints = { outputItem(tr("起点"), Point::LineStartPoint), outputItem(tr("中点"), Point::LineMidPoint),
-                   outputItem(tr("终点"), Point::LineEndPoint) };
-    blobPoints = { outputItem(tr("质心"), Point::BlobPoint) };
-    figurePoints = { outputItem(tr("图案中心"), Point::FigureCenter) };
-    itemsByToolType.insert(toolName(Tool::ShapeFindCircle), circlePoints);
-    itemsByToolType.insert(toolName(Tool::ShapeFindLine), linePoints);
-    itemsByToolType.insert(toolName(Tool::ShapeFindBlob), blobPoints);
-    itemsByToolType.insert(toolName(Tool::FigureDetect), figurePoints);
+    itemsByToolType = listsByToolType(
+        [](const ToolTypeRecord &record) -> const auto & { return record.measurePoints; },
+        [](const char *name) { return tr(name); });
     m_names.remember(allNames());
 }
 
@@ -157,16 +154,9 @@ TeachingOutputField::TeachingOutputField()
 
 void TeachingOutputField::translateTexts()
 {
-    circleLocateItems = { outputItem(tr("目标1坐标X"), Item::CenterX), outputItem(tr("目标1坐标Y"), Item::CenterY),
-                          outputItem(tr("角度"), Item::AngleDegree) };
-    figureLocateItems = circleLocateItems;
-    positionCorrectionItems = { outputItem(tr("中心点X"), Item::CenterX), outputItem(tr("中心点Y"), Item::CenterY),
-                                outputItem(tr("角度"), Item::AngleDegree) };
-    shapeFindCircleItems = { outputItem(tr("圆心X"), Item::CenterX), outputItem(tr("圆心Y"), Item::CenterY) };
-    itemsByToolType.insert(toolName(Tool::ShapeFindCircle), shapeFindCircleItems);
-    itemsByToolType.insert(toolName(Tool::PositionCorrection), positionCorrectionItems);
-    itemsByToolType.insert(toolName(Tool::FigureLocate), figureLocateItems);
-    itemsByToolType.insert(toolName(Tool::CircleLocate), circleLocateItems);
+    itemsByToolType = listsByToolType(
+        [](const ToolTypeRecord &record) -> const auto & { return record.teachingItems; },
+        [](const char *name) { return tr(name); });
     m_names.remember(allNames());
 }
 

@@ -26,16 +26,8 @@ public:
     QStringList lengthCoordinateTypes;
     std::set<QString> nonCoordinateItems;
     std::set<QString> coordinateToolTypes;
-    OutputItemList grayClassificationItems;
-    OutputItemList blobClassificationItems;
-    OutputItemList circleCorrectItems;
-    OutputItemList lineCorrectItems;
-    OutputItemList figureLocateItems;
-    OutputItemList offsetCompensationItems;
-    OutputItemList statusToolItems;
-    OutputItemList shapeFindBlobItems;
-    OutputItemList blobCounterItems;
-    OutputItemList figureCounterItems;
+    // Tool type name -> the items of each of its targets; types without targets have no key.
+    QMap<QString, OutputItemList> targetItemsByToolType;
     QMap<QString, int> coordinateTypeIndex;
     QMap<int, QString> coordinateTypeNames;
 
@@ -56,10 +48,7 @@ public:
     // A name this catalogue gave in any language of this session, in the current language.
     QString currentName(const QString &name) const { return m_names.current(name); }
 
-    OutputItemList circlePoints;
-    OutputItemList linePoints;
-    OutputItemList blobPoints;
-    OutputItemList figurePoints;
+    // Tool type name -> its points; types without points have no key.
     QMap<QString, OutputItemList> itemsByToolType;
 
 private:
@@ -80,10 +69,7 @@ public:
     // A name this catalogue gave in any language of this session, in the current language.
     QString currentName(const QString &name) const { return m_names.current(name); }
 
-    OutputItemList circleLocateItems;
-    OutputItemList figureLocateItems;
-    OutputItemList positionCorrectionItems;
-    OutputItemList shapeFindCircleItems;
+    // Tool type name -> its results; types without them have no key.
     QMap<QString, OutputItemList> itemsByToolType;
 
 private:

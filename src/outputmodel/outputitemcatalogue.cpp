@@ -4,14 +4,12 @@
 #include "outputmodel/languagefollower.h"
 
 #include "model/tooltyperecord.h"
-#include "model/xenum_tools.h"
 
 namespace dravel::om {
 
 namespace {
 
 using Item = XEnum::OutputItem;
-using Tool = XEnum::ToolType;
 
 } // namespace
 
@@ -49,10 +47,6 @@ void OriginalToolOutputField::translateTexts()
             items << outputItem(tr(entry.name), entry.item);
         itemsByToolType.insert(XEnum::toQString(record.type), items);
     }
-    // The lists the target groups of the output format offer.
-    statusToolItems = itemsByToolType.value(XEnum::toQString(Tool::StatusTool));
-    blobCounterItems = itemsByToolType.value(XEnum::toQString(Tool::BlobCounter));
-    figureCounterItems = itemsByToolType.value(XEnum::toQString(Tool::FigureCounter));
     m_names.remember(allNames());
 }
 

@@ -23,9 +23,6 @@ public:
     OutputItemList lineEndItems;
     QStringList formatNames; // number forms by stored position
     QStringList separators; // two spaces and the separator character, by stored position
-    OutputItemList statusToolItems;
-    OutputItemList blobCounterItems;
-    OutputItemList figureCounterItems;
     // Tool type name -> a copy of that type's list; types without items have no key.
     QMap<QString, OutputItemList> itemsByToolType;
 

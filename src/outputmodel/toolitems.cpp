@@ -3,8 +3,8 @@
 
 #include "outputmodel/measureindex.h"
 
+#include "model/tooltyperecord.h"
 #include "model/xenum_output.h"
-#include "model/xenum_tools.h"
 
 #include <cmath>
 #include <limits>
@@ -39,9 +39,10 @@ int truncatedBound(double value)
     return static_cast<int>(value);
 }
 
-std::string toolTypeName(XEnum::ToolType type)
+// The type name an edit-only output tool of that kind is stored with.
+std::string storedTypeName(XEnum::OutputToolType kind)
 {
-    return XEnum::toQString(type).toStdString();
+    return XEnum::toQString(ToolTypes::typeOfOutputTool(kind)).toStdString();
 }
 
 } // namespace
@@ -69,14 +70,15 @@ ToolItem toolItemFromStatusTool(const StatusToolData &statusTool, bool left)
 
 ToolItem toolItemFromCustomLogic(const CustomLogicalData &logic)
 {
-    return usedItem(logic.customLogicName, toolTypeName(XEnum::ToolType::CustomLogicTool), logic.uuid,
+    return usedItem(logic.customLogicName, storedTypeName(XEnum::OutputToolType::CustomLogicTool), logic.uuid,
                     makeMeasureIndex(logic.uuid, logic.uuid), XEnum::OutputToolType::CustomLogicTool);
 }
 
 ToolItem toolItemFromNumberSorting(const NumberSortingData &sorting)
 {
-    ToolItem item = usedItem(sorting.numberSortingName, toolTypeName(XEnum::ToolType::NumberSortingTool), sorting.uuid,
-                             makeMeasureIndex(sorting.uuid, sorting.uuid), XEnum::OutputToolType::NumberSortingTool);
+    ToolItem item
+        = usedItem(sorting.numberSortingName, storedTypeName(XEnum::OutputToolType::NumberSortingTool), sorting.uuid,
+                   makeMeasureIndex(sorting.uuid, sorting.uuid), XEnum::OutputToolType::NumberSortingTool);
     item.sortingSourceNum = static_cast<int>(sorting.sourceList.size());
     return item;
 }

@@ -24,6 +24,7 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
     const std::vector<int32_t> &declared = XEnum::valueList<XEnum::ToolType>();
     ASSERT_EQ(ToolTypes::allRecords().size(), declared.size());
     QSet<int> earlierSeen;
+    QSet<int> pointKindsSeen;
     for (const int32_t value : declared) {
         const ToolTypeRecord &record = ToolTypes::record(value);
         const std::string name = XEnum::toQString(XEnum::ToolType(value)).toStdString();
@@ -95,6 +96,55 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
             EXPECT_FALSE(earlierSeen.contains(int(earlier))) << int(earlier);
             earlierSeen.insert(int(earlier));
         }
+        // A tool's targets have items; the output string offers them in coordinate types only for a type it gives
+        // coordinates of, and the image naming only with their coordinate types. A status tool filters by verdict
+        // the targets that carry one.
+        if (const std::optional<ToolTypes::OutputTargetGroup> &targets = record.targetGroup) {
+            EXPECT_FALSE(targets->items.isEmpty());
+            EXPECT_TRUE(!targets->coordinates || record.outputCoordinates);
+            EXPECT_TRUE(!targets->named || (targets->sorted && targets->coordinates));
+        }
+        if (record.statusFiltersVerdicts) {
+            ASSERT_TRUE(record.targetGroup.has_value());
+            EXPECT_EQ(record.targetGroup->items.front().item, XEnum::OutputItem::SubStatus);
+        }
+        // A measurement's point is told by its kind less the type's first: the kinds follow each other and no two
+        // types share one.
+        EXPECT_EQ(record.firstMeasurePoint.has_value(), !record.measurePoints.isEmpty());
+        for (int i = 0; i < record.measurePoints.size(); ++i) {
+            const int kind = int(record.measurePoints[i].point);
+            EXPECT_EQ(kind, record.firstMeasurePoint.value_or(-1) + i);
+            EXPECT_FALSE(pointKindsSeen.contains(kind)) << kind;
+            pointKindsSeen.insert(kind);
+        }
+        if (record.namingItemsInFirstMode) {
+            EXPECT_GT(*record.namingItemsInFirstMode, 0);
+            EXPECT_LE(*record.namingItemsInFirstMode, record.outputItems.size());
+        }
+    }
+}
+
+// Measurements, status tools, custom logics and number sortings are stored under a type of their own, which the
+// sensor's projects never hold.
+TEST(ToolTypeRecords, nameOneTypePerEditOnlyOutputTool)
+{
+    for (const int32_t value : XEnum::valueList<XEnum::OutputToolType>()) {
+        const auto kind = XEnum::OutputToolType(value);
+        SCOPED_TRACE(value);
+        int named = 0;
+        for (const ToolTypeRecord &record : ToolTypes::allRecords())
+            named += record.outputTool == kind ? 1 : 0;
+        const ToolTypeRecord &record = ToolTypes::record(ToolTypes::typeOfOutputTool(kind));
+        if (kind == XEnum::OutputToolType::OriginalTool) {
+            EXPECT_EQ(named, 0);
+            EXPECT_EQ(record.type, XEnum::ToolType::None);
+            continue;
+        }
+        EXPECT_EQ(named, 1);
+        EXPECT_EQ(record.outputTool, kind);
+        EXPECT_EQ(record.card.name, nullptr);
+        EXPECT_EQ(record.outputSourceName, nullptr);
+        EXPECT_TRUE(record.earlierTypes.isEmpty());
     }
 }
 

@@ -83,7 +83,6 @@ TEST(OutputItemCatalogue, offersEachToolTypesItemsInOrder)
     for (const char *type : { "CircleLocate", "AutoParam", "MultiClassification", "None", "scanCode", "" })
         EXPECT_FALSE(field.itemsByToolType.contains(type)) << type;
 
-    EXPECT_EQ(field.itemsByToolType["StatusTool"], field.statusToolItems);
     EXPECT_EQ(itemNames(field.itemsByToolType["ShapeFindLine"]),
               (QStringList { "StartPointX", "StartPointY", "EndPointX", "EndPointY", "MidPointX", "MidPointY",
                              "AngleDegree", "AngleDegreeOffset", "Status", "ResultNum" }));
@@ -140,22 +139,23 @@ TEST(CoordinateCatalogue, coordinateTypesAndPerToolLists)
     EXPECT_EQ(field.coordinateToolTypes.count("CircleHasOrNot"), 0u);
     EXPECT_EQ(field.coordinateToolTypes.count("MeasureTool"), 1u);
 
+    const auto targets = [&field](const char *type) { return field.targetItemsByToolType.value(type); };
     struct Case
     {
-        const om::OutputItemList &list;
+        om::OutputItemList list;
         int count;
     };
-    for (const Case &c : { Case { field.grayClassificationItems, 4 }, Case { field.blobClassificationItems, 4 },
-                           Case { field.circleCorrectItems, 3 }, Case { field.lineCorrectItems, 9 },
-                           Case { field.figureLocateItems, 4 }, Case { field.offsetCompensationItems, 4 },
-                           Case { field.statusToolItems, 4 } }) {
+    for (const Case &c : { Case { targets("GrayClassification"), 4 }, Case { targets("BlobClassification"), 4 },
+                           Case { targets("CircleCorrect"), 3 }, Case { targets("LineCorrect"), 9 },
+                           Case { targets("FigureLocate"), 4 }, Case { targets("OffsetCompensation"), 4 },
+                           Case { targets("StatusTool"), 4 } }) {
         ASSERT_EQ(c.list.size(), c.count);
         EXPECT_EQ(c.list[0], qMakePair(QString("运行结果"), QString("SubStatus")));
     }
-    EXPECT_EQ(itemNames(field.figureLocateItems), (QStringList { "SubStatus", "CenterX", "CenterY", "AngleDegree" }));
-    EXPECT_EQ(field.blobCounterItems, field.shapeFindBlobItems.mid(0, 5));
-    EXPECT_EQ(field.shapeFindBlobItems.last(), qMakePair(QString("斑点角度"), QString("AngleDegree")));
-    EXPECT_EQ(itemNames(field.figureCounterItems), (QStringList { "CenterX", "CenterY", "AngleDegree" }));
+    EXPECT_EQ(itemNames(targets("FigureLocate")), (QStringList { "SubStatus", "CenterX", "CenterY", "AngleDegree" }));
+    EXPECT_EQ(targets("BlobCounter"), targets("ShapeFindBlob").mid(0, 5));
+    EXPECT_EQ(targets("ShapeFindBlob").last(), qMakePair(QString("斑点角度"), QString("AngleDegree")));
+    EXPECT_EQ(itemNames(targets("FigureCounter")), (QStringList { "CenterX", "CenterY", "AngleDegree" }));
 }
 
 TEST(MeasureCatalogue, pointsByToolTypeWithAscendingPointTypes)
@@ -174,7 +174,8 @@ TEST(MeasureCatalogue, pointsByToolTypeWithAscendingPointTypes)
     const om::OutputItemList &lines = field.itemsByToolType["ShapeFindLine"];
     EXPECT_EQ(lines[XEnum::MeasurePointType::LineEndPoint - XEnum::MeasurePointType::LineStartPoint],
               qMakePair(QString("终点"), QString("LineEndPoint")));
-    EXPECT_EQ(displayNames(field.blobPoints) + displayNames(field.figurePoints) + displayNames(field.circlePoints),
+    EXPECT_EQ(displayNames(field.itemsByToolType["ShapeFindBlob"]) + displayNames(field.itemsByToolType["FigureDetect"])
+                  + displayNames(field.itemsByToolType["ShapeFindCircle"]),
               "质心图案中心圆心");
 }
 
@@ -194,6 +195,6 @@ TEST(TeachingCatalogue, submenusByTheDisplayNamesEnding)
         }
     const om::OutputItemList &circle = field.itemsByToolType["ShapeFindCircle"];
     EXPECT_TRUE(std::none_of(circle.begin(), circle.end(), [](const auto &e) { return e.first.endsWith("角度"); }));
-    EXPECT_EQ(displayNames(field.circleLocateItems), "目标1坐标X|目标1坐标Y|角度");
-    EXPECT_EQ(field.figureLocateItems, field.circleLocateItems);
+    EXPECT_EQ(displayNames(field.itemsByToolType["CircleLocate"]), "目标1坐标X|目标1坐标Y|角度");
+    EXPECT_EQ(field.itemsByToolType["FigureLocate"], field.itemsByToolType["CircleLocate"]);
 }

@@ -427,6 +427,116 @@
     </message>
 </context>
 <context>
+    <name>dravel::om::CoordinateOutputField</name>
+    <message>
+        <source>运行结果</source>
+        <translation>実行結果</translation>
+    </message>
+    <message>
+        <source>坐标X</source>
+        <translation>座標X</translation>
+    </message>
+    <message>
+        <source>坐标Y</source>
+        <translation>座標Y</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>起点X</source>
+        <translation>始点X</translation>
+    </message>
+    <message>
+        <source>起点Y</source>
+        <translation>始点Y</translation>
+    </message>
+    <message>
+        <source>终点X</source>
+        <translation>終点X</translation>
+    </message>
+    <message>
+        <source>终点Y</source>
+        <translation>終点Y</translation>
+    </message>
+    <message>
+        <source>中点X</source>
+        <translation>中点X</translation>
+    </message>
+    <message>
+        <source>中点Y</source>
+        <translation>中点Y</translation>
+    </message>
+    <message>
+        <source>角度偏移</source>
+        <translation>角度オフセット</translation>
+    </message>
+    <message>
+        <source>斑点中心X</source>
+        <translation>ブロブ中心X</translation>
+    </message>
+    <message>
+        <source>斑点中心Y</source>
+        <translation>ブロブ中心Y</translation>
+    </message>
+    <message>
+        <source>斑点宽度</source>
+        <translation>ブロブ幅</translation>
+    </message>
+    <message>
+        <source>斑点高度</source>
+        <translation>ブロブ高さ</translation>
+    </message>
+    <message>
+        <source>斑点面积</source>
+        <translation>ブロブ面積</translation>
+    </message>
+    <message>
+        <source>斑点角度</source>
+        <translation>ブロブ角度</translation>
+    </message>
+    <message>
+        <source>图案中心X</source>
+        <translation>パターン中心X</translation>
+    </message>
+    <message>
+        <source>图案中心Y</source>
+        <translation>パターン中心Y</translation>
+    </message>
+    <message>
+        <source>图案角度</source>
+        <translation>パターン角度</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::MeasureOutputField</name>
+    <message>
+        <source>圆心</source>
+        <translation>円中心</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>始点</translation>
+    </message>
+    <message>
+        <source>中点</source>
+        <translation>中点</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>終点</translation>
+    </message>
+    <message>
+        <source>质心</source>
+        <translation>重心</translation>
+    </message>
+    <message>
+        <source>图案中心</source>
+        <translation>パターン中心</translation>
+    </message>
+</context>
+<context>
     <name>dravel::om::OriginalToolOutputField</name>
     <message>
         <source>运行结果</source>
@@ -679,6 +789,37 @@
     <message>
         <source>边缘个数</source>
         <translation>エッジ数</translation>
+    </message>
+</context>
+<context>
+    <name>dravel::om::TeachingOutputField</name>
+    <message>
+        <source>目标1坐标X</source>
+        <translation>ターゲット1座標X</translation>
+    </message>
+    <message>
+        <source>目标1坐标Y</source>
+        <translation>ターゲット1座標Y</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>中心点X</source>
+        <translation>中心点X</translation>
+    </message>
+    <message>
+        <source>中心点Y</source>
+        <translation>中心点Y</translation>
+    </message>
+    <message>
+        <source>圆心X</source>
+        <translation>円中心X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>円中心Y</translation>
     </message>
 </context>
 </TS>
