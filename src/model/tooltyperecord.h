@@ -259,11 +259,11 @@ struct ToolTypeRecord
     // The image naming offers a tool in mode 0 only the first that many of its output items, in another mode the
     // rest; none: every mode all of them.
     std::optional<int> namingItemsInFirstMode;
-    // A status tool on a tool of this type counts the targets of the verdict it is set to.
+    // A status tool on a tool of this type counts its OK, its NG or all of its targets, as it is set.
     bool statusFiltersVerdicts = false;
 };
 
-// The type whose records are the edit-only output tool of that kind; None for the sensor's own tools.
+// The type an edit-only output tool of that kind is stored under; None for the sensor's own tools.
 XEnum::ToolType typeOfOutputTool(XEnum::OutputToolType kind);
 
 // The type whose tools register samples of that kind; None for no samples.
