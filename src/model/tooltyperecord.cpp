@@ -165,7 +165,6 @@ std::vector<ToolTypeRecord> buildRecords()
         r.result = ResultFamily::Correction;
         r.hasCorrectionMask = true;
         r.needsPattern = true;
-        r.firstMeasurePoint = 5;
         r.correctionFigure = CorrectionFigure::ScoredPatterns;
     }
     {
@@ -289,7 +288,6 @@ std::vector<ToolTypeRecord> buildRecords()
         r.card.leadsCategory = true;
         r.searchesRing = true;
         r.foundShape = FoundShape::Circles;
-        r.firstMeasurePoint = 0;
     }
     {
         ToolTypeRecord &r = add(Type::ShapeFindLine);
@@ -333,7 +331,6 @@ std::vector<ToolTypeRecord> buildRecords()
         r.cardHidesScore = true;
         r.needsPattern = true;
         r.foundShape = FoundShape::Lines;
-        r.firstMeasurePoint = 1;
         r.searchAreaArrows = true;
     }
     {
@@ -361,7 +358,6 @@ std::vector<ToolTypeRecord> buildRecords()
         r.rowRange = RowRange::TargetCount;
         r.cardPage = CardPage::RangeSlider;
         r.blobFigure = BlobFigure::FoundBlobs;
-        r.firstMeasurePoint = 4;
         r.outputTargets = OutputTargets::TargetNumUpper;
     }
     {

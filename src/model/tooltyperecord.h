@@ -184,8 +184,6 @@ struct ToolTypeRecord
     // The name an output source of this type is stored and compared with, in UTF-8; null: no output source.
     const char *outputSourceName = nullptr;
     OutputTargets outputTargets = OutputTargets::Located;
-    // A measurement between tools can take this type's points: the number of the first of its point kinds.
-    std::optional<int> firstMeasurePoint;
     // The output item that is a length measured in pixels or physical units, without hand-eye coordinates.
     std::optional<XEnum::OutputItem> lengthItem;
     // Whether an output state can hold a condition on a tool of this type.
@@ -251,6 +249,11 @@ struct ToolTypeRecord
     std::optional<OutputTargetGroup> targetGroup;
     // The points a measurement between tools can take, in ascending point kinds.
     QVector<MeasurePointText> measurePoints;
+    // The number of the first of the measurement point kinds; none: a measurement cannot take the type's points.
+    std::optional<int> firstMeasurePoint() const
+    {
+        return measurePoints.isEmpty() ? std::nullopt : std::optional<int>(int(measurePoints.first().point));
+    }
     // The results robot teaching can take as a pose's X, Y or angle: source texts in context
     // "dravel::om::TeachingOutputField".
     QVector<OutputItemText> teachingItems;

@@ -43,12 +43,12 @@ namespace {
 // Position of a point kind in its tool type's list of measurable points.
 int pointPosition(const MeasurePoint &point)
 {
-    return point.attrType - ToolTypes::record(point.toolBaseType).firstMeasurePoint.value_or(0);
+    return point.attrType - ToolTypes::record(point.toolBaseType).firstMeasurePoint().value_or(0);
 }
 
 bool isMeasurableTool(const ToolItem &tool)
 {
-    return ToolTypes::record(QString::fromStdString(tool.type)).firstMeasurePoint.has_value();
+    return ToolTypes::record(QString::fromStdString(tool.type)).firstMeasurePoint().has_value();
 }
 
 } // namespace

@@ -110,10 +110,9 @@ TEST(ToolTypeRecords, giveEveryDeclaredTypeOneCompleteRecord)
         }
         // A measurement's point is told by its kind less the type's first: the kinds follow each other and no two
         // types share one.
-        EXPECT_EQ(record.firstMeasurePoint.has_value(), !record.measurePoints.isEmpty());
         for (int i = 0; i < record.measurePoints.size(); ++i) {
             const int kind = int(record.measurePoints[i].point);
-            EXPECT_EQ(kind, record.firstMeasurePoint.value_or(-1) + i);
+            EXPECT_EQ(kind, record.firstMeasurePoint().value_or(-1) + i);
             EXPECT_FALSE(pointKindsSeen.contains(kind)) << kind;
             pointKindsSeen.insert(kind);
         }
