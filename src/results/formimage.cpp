@@ -77,6 +77,7 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
 {
     initResultsResources();
     ui->setupUi(this);
+    nameIconButtons();
     setupToolbarRows();
     QFile style(QStringLiteral(":/results/formimage.qss"));
     if (style.open(QIODevice::ReadOnly))
@@ -219,6 +220,21 @@ void FormImage::changeEvent(QEvent *event)
     m_lock->retranslate();
     m_saving->retranslate();
     m_results->retranslate();
+    nameIconButtons();
+}
+
+void FormImage::nameIconButtons()
+{
+    // The tool bar's buttons show only an icon: a screen reader says these words.
+    ui->pushButton_Grid->setAccessibleName(tr("中心十字"));
+    ui->pushButton_add->setAccessibleName(tr("添加"));
+    ui->pushButton_delete->setAccessibleName(tr("删除"));
+    ui->loadOfflineImagePushButton->setAccessibleName(tr("打开图像"));
+    ui->pushButton_save_n->setAccessibleName(tr("连续存图"));
+    ui->pushButton_save->setAccessibleName(tr("保存图像"));
+    ui->pushButton_zoomout->setAccessibleName(tr("缩小"));
+    ui->pushButton_zoomin->setAccessibleName(tr("放大"));
+    ui->pushButton_zoom->setAccessibleName(tr("原始大小"));
 }
 
 IRoiView *FormImage::imageView()

@@ -230,6 +230,7 @@ private:
 
     // Construction steps
     void setupToolbarRows();
+    void nameIconButtons();
     void setupRoiWidthCombos();
     void setupRateList();
     void connectView();

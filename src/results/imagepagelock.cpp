@@ -10,6 +10,17 @@
 
 #include <QPushButton>
 
+namespace {
+
+// The lock button's word on its tool tip, and for a screen reader as its name.
+void showLockWord(QPushButton *button, const QString &word)
+{
+    button->setToolTip(word);
+    button->setAccessibleName(word);
+}
+
+} // namespace
+
 ImagePageLock::ImagePageLock(FormImage &page, Ui::FormImage &ui, std::shared_ptr<ConfigData> config,
                              const QPointer<DeviceWorkspace> &workspace)
     : m_page(page)
@@ -20,7 +31,7 @@ ImagePageLock::ImagePageLock(FormImage &page, Ui::FormImage &ui, std::shared_ptr
 
 void ImagePageLock::createBanner()
 {
-    ui.pushButton_lock->setToolTip(FormImage::tr("锁定"));
+    showLockWord(ui.pushButton_lock, FormImage::tr("锁定"));
     ui.pushButton_lock->hide();
     m_banner = new QPushButton(&m_page);
     m_banner->setObjectName(QStringLiteral("lockBanner"));
@@ -59,7 +70,7 @@ void ImagePageLock::placeBanner(const QRect &viewGeometry, int viewHeight)
 void ImagePageLock::retranslate()
 {
     m_banner->setText(FormImage::tr("密码锁定中"));
-    ui.pushButton_lock->setToolTip(ui.pushButton_lock->isChecked() ? FormImage::tr("解锁") : FormImage::tr("锁定"));
+    showLockWord(ui.pushButton_lock, ui.pushButton_lock->isChecked() ? FormImage::tr("解锁") : FormImage::tr("锁定"));
 }
 
 void ImagePageLock::showWorkspaceToast(ToastLevel level, const QString &text, int timeoutMs)
@@ -85,7 +96,7 @@ void ImagePageLock::askUnlock()
         m_unlockDialog = new FormUnlock(m_config, &m_page);
         QObject::connect(m_unlockDialog, &FormUnlock::sigUnlock, &m_page, [this] {
             ui.pushButton_lock->setChecked(false);
-            ui.pushButton_lock->setToolTip(FormImage::tr("锁定"));
+            showLockWord(ui.pushButton_lock, FormImage::tr("锁定"));
             if (!m_workspace)
                 return;
             Q_EMIT m_page.signalLock(false);
@@ -94,7 +105,7 @@ void ImagePageLock::askUnlock()
         });
         QObject::connect(m_unlockDialog, &FormUnlock::sigClosed, &m_page, [this] {
             ui.pushButton_lock->setChecked(true);
-            ui.pushButton_lock->setToolTip(FormImage::tr("解锁"));
+            showLockWord(ui.pushButton_lock, FormImage::tr("解锁"));
         });
     }
     m_unlockDialog->clearInput();

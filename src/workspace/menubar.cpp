@@ -45,6 +45,7 @@ MenuBar::MenuBar(std::shared_ptr<ConfigData> config, IImagePage *imagePage, std:
     ui->pushButton_title_icon->setFixedSize(16, 16);
     ui->pushButton_title_icon->setCheckable(true);
     ui->pushButton_title_icon->setChecked(false);
+    nameTitleButton();
     ui->lineEdit_title_text->setFixedSize(100, 26);
     ui->lineEdit_title_text->setMaxLength(20);
     ui->lineEdit_title_text->setValidator(new QRegularExpressionValidator(
@@ -248,9 +249,17 @@ void MenuBar::onMonitorRunClicked()
 
 void MenuBar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        nameTitleButton();
+    }
     QWidget::changeEvent(event);
+}
+
+void MenuBar::nameTitleButton()
+{
+    // The pencil beside the project's name shows only its icon: a screen reader says this word.
+    ui->pushButton_title_icon->setAccessibleName(tr("重命名"));
 }
 
 void MenuBar::paintEvent(QPaintEvent *event)

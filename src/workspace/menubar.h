@@ -55,6 +55,7 @@ private:
     void onSaveAsClicked();
     void onTitleButtonClicked();
     void commitTitle();
+    void nameTitleButton();
     // Shows a warning box over the workspace and returns true.
     bool refuse(const QString &text);
 

@@ -1,6 +1,6 @@
 // The main window's bars on a 1366 screen and at 1920 × 1080 in every language, connected to the emulated sensor: the
 // title bar's menu buttons, the image tool bar and the project bar above the wizard show every text whole, with no
-// control over another and none beyond the bar; the title bar's icon buttons have names a screen reader can say.
+// control over another and none beyond the bar; the icon buttons of all three bars have names a screen reader can say.
 // Grabs go to KAVRIN_GALLERY_DIR.
 #include "wizardstepfixture.h"
 
@@ -75,7 +75,7 @@ protected:
                 if (!bar->isVisible())
                     continue;
                 ++imageToolbars;
-                EXPECT_EQ(cutInBar(bar).join('\n').toStdString(), "") << at;
+                EXPECT_EQ((cutInBar(bar) + unnamedIconButtons(bar)).join('\n').toStdString(), "") << at;
                 if (oneImageToolbarRow) {
                     EXPECT_EQ(bar->height(), 40) << at;
                 }
@@ -86,7 +86,7 @@ protected:
             EXPECT_EQ(imageToolbars, 1) << at;
             for (QWidget *saveBar : window->findChildren<QWidget *>(QStringLiteral("MenuBar"))) {
                 if (saveBar->isVisible()) {
-                    EXPECT_EQ(cutInBar(saveBar).join('\n').toStdString(), "") << at;
+                    EXPECT_EQ((cutInBar(saveBar) + unnamedIconButtons(saveBar)).join('\n').toStdString(), "") << at;
                 }
             }
             const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");

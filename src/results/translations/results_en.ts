@@ -244,6 +244,38 @@
         <source>图像文件无法读取或不完整: %1</source>
         <translation>The picture file cannot be read or is incomplete: %1</translation>
     </message>
+    <message>
+        <source>中心十字</source>
+        <translation>Center cross</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>连续存图</source>
+        <translation>Save continuously</translation>
+    </message>
+    <message>
+        <source>保存图像</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>Actual size</translation>
+    </message>
 </context>
 <context>
     <name>FormImageSave</name>

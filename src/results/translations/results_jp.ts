@@ -244,6 +244,38 @@
         <source>图像文件无法读取或不完整: %1</source>
         <translation>画像ファイルを読み込めないか、不完全です: %1</translation>
     </message>
+    <message>
+        <source>中心十字</source>
+        <translation>中心十字</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>连续存图</source>
+        <translation>連続保存</translation>
+    </message>
+    <message>
+        <source>保存图像</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>等倍表示</translation>
+    </message>
 </context>
 <context>
     <name>FormImageSave</name>

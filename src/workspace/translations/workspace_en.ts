@@ -160,6 +160,10 @@
         <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
         <translation>No template image is set, so the project cannot be saved. Register a template first.</translation>
     </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
 </context>
 <context>
     <name>SensorReply</name>

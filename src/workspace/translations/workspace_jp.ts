@@ -160,6 +160,10 @@
         <source>没有设置模板图，无法保存方案，请先完成模板注册</source>
         <translation>テンプレート画像が設定されていないため、プロジェクトを保存できません。先にテンプレートを登録してください。</translation>
     </message>
+    <message>
+        <source>重命名</source>
+        <translation>名前を変更</translation>
+    </message>
 </context>
 <context>
     <name>SensorReply</name>
