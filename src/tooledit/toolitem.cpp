@@ -16,7 +16,8 @@ ToolItem::ToolItem(const QString &imagePath, const QString &text, int toolType, 
 {
     QLOG_DEBUG() << "strText:" << text;
     setObjectName(QStringLiteral("tool_item_"));
-    setFixedSize(80, 80);
+    // Wide enough for the longest name's longest word ("パターンカウント"), tall enough for two lines of it.
+    setFixedSize(TileWidth, 88);
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("tool_item_image"));
@@ -30,7 +31,7 @@ ToolItem::ToolItem(const QString &imagePath, const QString &text, int toolType, 
     label->setObjectName(QStringLiteral("tool_item_text"));
     label->setTextFormat(Qt::PlainText);
     label->setText(m_text);
-    label->setFixedWidth(80);
+    label->setFixedWidth(TileWidth);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
 

@@ -8,6 +8,8 @@ class ToolItem : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int TileWidth = 112;
+
     ToolItem(const QString &imagePath, const QString &text, int toolType, QWidget *parent = nullptr);
 
     int toolType() const { return m_toolType; }

@@ -40,6 +40,7 @@ const Tab tabs[] = {
 
 constexpr int PresenceCategory = 0;
 constexpr int CorrectionCategory = 5;
+constexpr int TilesPerRow = 4;
 
 // The type a tab's detail shows when it is opened (0: none).
 int detailTypeOf(int category)
@@ -62,7 +63,7 @@ ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWid
     ui->widget_tool_option->setStyleSheet(
         QStringLiteral("QPushButton{background:#18202D;color:#979BA2;border:1px solid #2e3d52;}"
                        "QPushButton:hover{background:#2e3d52;}"
-                       "QPushButton:checked{background:#0091E4;color:#FFFFFF;border-color:#0091E4;}"));
+                       "QPushButton:checked{background:#1F6FD6;color:#FFFFFF;border-color:#1F6FD6;}"));
 
     connect(ui->pushButton_close, &QPushButton::clicked, this, [this] { done(0); });
     for (const Tab &tab : tabs) {
@@ -91,8 +92,11 @@ ToolSelectDialog::ToolSelectDialog(ModelDetailInfo modelDetail, int unused, QWid
     }
 
     for (QGridLayout *grid : { ui->gridLayout_exist, ui->gridLayout_count, ui->gridLayout_identify, ui->gridLayout_geo,
-                               ui->gridLayout_detec, ui->gridLayout_correct, ui->gridLayout_logic })
+                               ui->gridLayout_detec, ui->gridLayout_correct, ui->gridLayout_logic }) {
         grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(12);
+    }
 
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->setExclusive(true);
@@ -148,8 +152,9 @@ void ToolSelectDialog::placeToolItem(int toolType, ToolItem *item)
         item->hide();
         return;
     }
-    // One row per group, left to right in the model's order.
-    grid->addWidget(item, 0, grid->count(), 1, 1);
+    // Left to right in the model's order, four to a row: a fifth tile of a group would leave the dialog's half.
+    const int placed = grid->count();
+    grid->addWidget(item, placed / TilesPerRow, placed % TilesPerRow, 1, 1);
 }
 
 void ToolSelectDialog::initGroupTabs()

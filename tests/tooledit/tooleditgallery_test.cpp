@@ -1,10 +1,13 @@
 // Gallery: the template edit panel and the tool edit host with the program's style sheet, in every language and two
 // screens.
+#include "support/facecontrast.h"
+#include "support/textfit.h"
 #include "support/toolpage/pagetraitstable.h"
 #include "support/toolpage/recordingimagepage.h"
 #include "support/toolpage/testtoolpage.h"
 #include "widgets/appstyle.h"
 
+#include "app/kavrinpages.h"
 #include "model/configdata.h"
 #include "model/toolnames.h"
 #include "tooledit/defaulttoolpage.h"
@@ -144,6 +147,8 @@ TEST(ToolListGallery, rendersTheListWithSeveralRowKindsAndTheAddToolDialog)
     ModelDetailInfo model;
     model.model = QStringLiteral("MXC");
     model.modelNumber = 3;
+    // The dialog offers only the types with a page.
+    installKavrinPages();
 
     for (const char *language : { "zh", "en", "jp" }) {
         ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
@@ -174,9 +179,25 @@ TEST(ToolListGallery, rendersTheListWithSeveralRowKindsAndTheAddToolDialog)
             dialog.initGroupTabs();
             dialog.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            const QString dialogStem = QStringLiteral("add_tool_%1x%2").arg(size.width()).arg(size.height());
-            EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath(dialogStem + QStringLiteral(".png"))));
+            // Every tab the user can choose, with its tiles' names whole and the chosen tab readable.
+            QWidget *tabs = dialog.findChild<QWidget *>(QStringLiteral("widget_tool_option"));
+            ASSERT_NE(tabs, nullptr);
+            int shown = 0;
+            for (QPushButton *tab : tabs->findChildren<QPushButton *>()) {
+                if (!tab->isVisible())
+                    continue;
+                tab->click();
+                const QString dialogStem
+                    = QStringLiteral("add_tool_%1x%2_tab%3").arg(size.width()).arg(size.height()).arg(shown++);
+                const std::string at = (QLatin1String(language) + QLatin1Char(' ') + dialogStem).toStdString();
+                EXPECT_TRUE(saveReadableGrab(&dialog, QDir(folder).filePath(dialogStem + QStringLiteral(".png"))))
+                    << at;
+                EXPECT_EQ(cutTexts(&dialog).join('\n').toStdString(), "") << at;
+            }
+            EXPECT_EQ(shown, 5) << language;
         }
     }
     qApp->setStyleSheet(QString());
+    for (int type = 0; type <= int(XEnum::ToolType::None); ++type)
+        ToolPageFactory::registerPage(type, {});
 }
