@@ -32,7 +32,8 @@ FormTemplateItem::FormTemplateItem(QSize imageSize, bool deletable, double byteF
     // The border style sheets select this object name.
     setObjectName(QStringLiteral("templeteItem"));
     ui->label_image->setStyleSheet(QStringLiteral("QLabel{font-size:12px;color:#BFBFBF;}"));
-    ui->label_title->setStyleSheet(QStringLiteral("QLabel{font-size:12px;padding:0px;}"));
+    // 11 px: "Template 1 image" and "テンプレート1画像" fit the tile whole.
+    ui->label_title->setStyleSheet(QStringLiteral("QLabel{font-size:11px;padding:0px;}"));
     ui->label_title->setAlignment(Qt::AlignCenter);
     ui->pushbutton_delete->setIcon(QIcon(QStringLiteral(":/image/resources/image/icon_delete_default.png")));
     ui->pushbutton_delete->setStyleSheet(

@@ -139,10 +139,13 @@ void TemplateSettingPage::initTemplateArea()
     m_addPlaceholder->setFixedSize(TileSize, TileSize);
     m_addPlaceholder->setStyleSheet(QStringLiteral("QWidget{background-color:#262C33;border-radius:6px;}"));
     auto *layout = new QVBoxLayout(m_addPlaceholder);
-    layout->setAlignment(Qt::AlignCenter);
+    // Narrow margins leave the caption room for its two lines in every language.
+    layout->setContentsMargins(4, 6, 4, 6);
+    layout->setSpacing(2);
     m_addPicture = new ClickableLabel(m_addPlaceholder);
     m_addPicture->setPixmap(QPixmap(QStringLiteral(":/image/resources/image/add_templete@2x.png")));
     m_addPicture->setAlignment(Qt::AlignCenter);
+    m_addPicture->setFixedHeight(40);
     m_addCaption = new QLabel(m_addPlaceholder);
     m_addCaption->setStyleSheet(QStringLiteral("QLabel{font-size:12px;font-family:PingFang SC;color:#979BA2;}"));
     m_addCaption->setText(tr("模板基准图像"));

@@ -1,6 +1,9 @@
 // Gallery: the template step with and without its tile, with the program's style sheet, in every language and two
-// screens.
+// screens, every text whole and readable.
 #include "everytoolpage.h"
+#include "support/elidedlabels.h"
+#include "support/facecontrast.h"
+#include "support/textfit.h"
 #include "templatestepfixture.h"
 #include "widgets/appstyle.h"
 
@@ -70,7 +73,10 @@ TEST(TemplateStepGallery, rendersTheStepBesideAnImageArea)
                           .arg(type == 0 ? QStringLiteral("general_tile") : QStringLiteral("autoloc_empty"))
                           .arg(size.width())
                           .arg(size.height());
-                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                const std::string at = (QLatin1String(language) + QLatin1Char(' ') + stem).toStdString();
+                EXPECT_TRUE(saveReadableGrab(&window, QDir(folder).filePath(stem + QStringLiteral(".png")))) << at;
+                // The tile's title shows whole.
+                EXPECT_EQ((cutTexts(page) + elidedLabels(page)).join('\n').toStdString(), "") << at;
             }
         }
     }

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>[请选择检测分类工具]</source>
-        <translation>[Choose a detection and classification tool]</translation>
+        <translation>[Choose a classification tool]</translation>
     </message>
     <message>
         <source>方案描述: 视野存在多个目标时，选择同一个目标进行方案配置。</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>添加检测分类工具前必须添加目标定位工具</source>
-        <translation>Add a target locating tool before adding a detection and classification tool</translation>
+        <translation>Add a target locating tool before adding a classification tool</translation>
     </message>
     <message>
         <source>有且仅可存在一个检测分类工具</source>
-        <translation>There can be only one detection and classification tool</translation>
+        <translation>There can be only one classification tool</translation>
     </message>
     <message>
         <source>当前一个方案只支持添加一个模板</source>
