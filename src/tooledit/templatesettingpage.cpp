@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,6 +62,7 @@ TemplateSettingPage::TemplateSettingPage(std::shared_ptr<ConfigData> config, std
     initTemplateStepResources();
     buildTables();
     ui->setupUi(this);
+    scrollStandardArea();
     initTemplateArea();
 
     const auto editWith = [this](QComboBox *combo) { openTool(combo->currentData().toInt()); };
@@ -130,6 +133,35 @@ void TemplateSettingPage::buildTables()
     dropToolsWithoutPage(m_correctionTools);
     dropToolsWithoutPage(m_locateTools);
     dropToolsWithoutPage(m_classifyTools);
+}
+
+void TemplateSettingPage::scrollStandardArea()
+{
+    // The tool's picture and description below the tiles keep their whole height and scroll where the window
+    // leaves the step less room than they need.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollArea_standard"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_standard{background:transparent;}"));
+    scroll->viewport()->setAutoFillBackground(false);
+    const int at = ui->verticalLayout_12->indexOf(ui->widget_standard);
+    ui->verticalLayout_12->removeWidget(ui->widget_standard);
+    scroll->setWidget(ui->widget_standard);
+    ui->widget_standard->setAutoFillBackground(false);
+    ui->verticalLayout_12->insertWidget(at, scroll, 1);
+    // The scroll area takes the room below the tiles; its contents keep their own heights at its top.
+    ui->verticalLayout_12->removeItem(ui->verticalSpacer);
+    delete ui->verticalSpacer;
+    ui->verticalSpacer = nullptr;
+    ui->verticalLayout_4->addStretch(1);
+    // Inside the scroll area a row is as wide as the step: its combo takes the row's free room, so that its text
+    // shows whole, before the spaces around the edit button.
+    for (QHBoxLayout *row : { ui->horizontalLayout_4, ui->horizontalLayout_5, ui->horizontalLayout_7 }) {
+        row->setStretch(0, 1);
+        row->setStretch(1, 0);
+    }
 }
 
 void TemplateSettingPage::initTemplateArea()

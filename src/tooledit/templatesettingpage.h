@@ -92,6 +92,7 @@ protected:
 
 private:
     void buildTables();
+    void scrollStandardArea();
     void initTemplateArea();
     void fillCombo(QComboBox *combo, const ToolTable &table);
     void retitleCombo(QComboBox *combo, const ToolTable &table);

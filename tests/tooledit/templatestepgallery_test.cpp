@@ -32,7 +32,16 @@ TEST(TemplateStepGallery, rendersTheStepBesideAnImageArea)
         ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
         const QString folder = QDir(root).filePath(QStringLiteral("tooledit/%1").arg(QLatin1String(language)));
         QDir().mkpath(folder);
-        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        // The room the program's own window gives the step on a 1366 screen (1024 x 640: the page is 399 x 392
+        // there), and a column 380 wide on two full screens.
+        const struct
+        {
+            QSize size;
+            QSize page;
+        } rooms[] = { { QSize(1024, 640), QSize(399, 392) },
+                      { QSize(1366, 768), QSize(380, 0) },
+                      { QSize(1920, 1080), QSize(380, 0) } };
+        for (const auto &[size, room] : rooms) {
             for (int type : { 0, 2 }) {
                 ProjectConfig project;
                 project.Uuid = QStringLiteral("P");
@@ -61,7 +70,9 @@ TEST(TemplateStepGallery, rendersTheStepBesideAnImageArea)
                 layout->addWidget(image, 1);
                 auto *page = new TemplateSettingPage(config, nullptr, &imagePage, &window);
                 page->setEquipment(workspace);
-                page->setFixedWidth(380);
+                page->setFixedWidth(room.width());
+                if (room.height() > 0)
+                    page->setFixedHeight(room.height());
                 layout->addWidget(page);
                 window.show();
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
