@@ -65,6 +65,7 @@ ProjectManagePage::ProjectManagePage(std::shared_ptr<ConfigData> config, std::sh
         button->setAttribute(Qt::WA_Hover);
         button->installEventFilter(this);
     }
+    nameIconButtons();
 
     ui->cb_project_sort->addItem(tr("按序号显示"), int(CustomListWidgetItem::SerialRole));
     ui->cb_project_sort->addItem(tr("按创建时间显示"), int(CustomListWidgetItem::TimeRole));
@@ -140,7 +141,17 @@ void ProjectManagePage::retranslate()
     ui->cb_project_sort->setItemText(0, tr("按序号显示"));
     ui->cb_project_sort->setItemText(1, tr("按创建时间显示"));
     showBatchText(ui->pb_batch->isChecked());
+    nameIconButtons();
     updateData();
+}
+
+void ProjectManagePage::nameIconButtons()
+{
+    // The buttons above the list show only their icons: a screen reader says these words.
+    ui->pb_project_export->setAccessibleName(tr("导出方案"));
+    ui->pb_project_copy->setAccessibleName(tr("复制方案"));
+    ui->pb_project_delete->setAccessibleName(tr("删除方案"));
+    ui->pb_project_edit->setAccessibleName(tr("编辑方案"));
 }
 
 bool ProjectManagePage::eventFilter(QObject *watched, QEvent *event)

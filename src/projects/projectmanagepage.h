@@ -127,6 +127,7 @@ private:
     bool waitForIdleWorker();
     bool waitForWorker(QEventLoop &loop);
     void retranslate();
+    void nameIconButtons();
     void showBatchText(bool on);
 
     Ui::ProjectManagePage *ui;

@@ -53,6 +53,8 @@ void SchemeItems::updateView()
 
     const QString title = projectTitle(m_project);
     ui->lb_project_name->setText(title);
+    // The batch mode's check box beside the name is read out by the row's project.
+    ui->checkBox->setAccessibleName(title);
     ui->lb_project_name->setToolTip(title);
     ui->lb_project_last_modify_time->setText(
         hasUuid ? QDateTime::fromSecsSinceEpoch(m_project.Time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))

@@ -1,4 +1,5 @@
-// Marks every radio button as a choice or an on/off for the style sheet, and names the unnamed switches.
+// Marks every radio button as a choice or an on/off for the style sheet, and names the unnamed switches and close
+// crosses.
 #include "widgets/controllook.h"
 
 #include "widgets/repolish.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -88,6 +90,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::LanguageChange) {
+            // A dialog's close cross shows only its icon: a screen reader says its word.
+            auto *close = qobject_cast<QAbstractButton *>(watched);
+            if (close && close->text().isEmpty() && close->property("menu_type").toString() == QLatin1String("close")
+                && (close->accessibleName().isEmpty() || close->property("closeNamed").toBool())) {
+                close->setAccessibleName(QCoreApplication::translate("ControlLook", "关闭"));
+                close->setProperty("closeNamed", true);
+            }
+        }
         if (type == QEvent::Polish || type == QEvent::Show || type == QEvent::LanguageChange) {
             if (auto *button = qobject_cast<QRadioButton *>(watched)) {
                 if (type != QEvent::LanguageChange)

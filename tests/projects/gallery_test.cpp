@@ -1,5 +1,6 @@
 // Grabs the project management page and its dialogs to PNG files for a look by eye (in KAVRIN_GALLERY_DIR when it
-// is set), with the program's style sheet, once per language; every grab fails for a text cut or hard to read.
+// is set), with the program's style sheet, once per language; every grab fails for a text cut or hard to read, or
+// for an icon button a screen reader cannot name.
 #include "appstyle.h"
 #include "projectfixtures.h"
 
@@ -29,6 +30,7 @@ void save(QWidget *widget, const QString &folder, const QString &name)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     EXPECT_TRUE(saveReadableGrab(widget, path)) << path.toStdString();
+    EXPECT_EQ(unnamedIconButtons(widget).join('\n').toStdString(), "") << path.toStdString();
 }
 
 std::shared_ptr<ConfigData> sampleModel()

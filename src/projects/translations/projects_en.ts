@@ -576,6 +576,22 @@ Failed: %3</translation>
 That is %1
 Rename the imported project and import it?</translation>
     </message>
+    <message>
+        <source>导出方案</source>
+        <translation>Export projects</translation>
+    </message>
+    <message>
+        <source>复制方案</source>
+        <translation>Copy project</translation>
+    </message>
+    <message>
+        <source>删除方案</source>
+        <translation>Delete projects</translation>
+    </message>
+    <message>
+        <source>编辑方案</source>
+        <translation>Edit project</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>

@@ -576,6 +576,22 @@
 %1
 名前を変更してインポートしますか？</translation>
     </message>
+    <message>
+        <source>导出方案</source>
+        <translation>プロジェクトのエクスポート</translation>
+    </message>
+    <message>
+        <source>复制方案</source>
+        <translation>プロジェクトのコピー</translation>
+    </message>
+    <message>
+        <source>删除方案</source>
+        <translation>プロジェクトを削除</translation>
+    </message>
+    <message>
+        <source>编辑方案</source>
+        <translation>プロジェクトを編集</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
