@@ -9,6 +9,7 @@
 #include "widgets/sensortextlabel.h"
 #include "widgets/singleslider.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -115,8 +116,30 @@ ToolItemData::ToolItemData(std::shared_ptr<ConfigData> config, const XStruct::To
     connect(edit, &QPushButton::clicked, this, [this] { Q_EMIT signalEditItem(this); });
     connect(remove, &QPushButton::clicked, this, [this] { Q_EMIT signalDeleteItem(this); });
     mainLayout->addLayout(top);
+    nameIconButtons();
 
     buildControl();
+}
+
+void ToolItemData::nameIconButtons()
+{
+    // The row's buttons show only their icons: a screen reader says these words.
+    const struct
+    {
+        const char *name;
+        QString word;
+    } buttons[] = { { "CopyToolBtn", tr("复制") }, { "EditToolBtn", tr("编辑") }, { "DeleteToolBtn", tr("删除") } };
+    for (const auto &entry : buttons) {
+        if (auto *button = findChild<QPushButton *>(QLatin1String(entry.name), Qt::FindDirectChildrenOnly))
+            button->setAccessibleName(entry.word);
+    }
+}
+
+void ToolItemData::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameIconButtons();
+    QWidget::changeEvent(event);
 }
 
 QPushButton *ToolItemData::makeButton(const QString &name, const QString &icon)

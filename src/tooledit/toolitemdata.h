@@ -54,12 +54,14 @@ Q_SIGNALS:
     void signalDoubleSliderMaxValueChanged(QWidget *pWidget, int value);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     enum class RangeSignals { Counter, DoubleSlider };
 
     QPushButton *makeButton(const QString &name, const QString &icon);
+    void nameIconButtons();
     void addSingleSlider(int minimum, int maximum, int value, bool reversed);
     void addRangeSlider(int maximum, int low, int high, RangeSignals signalKind);
     void addEditors(int minimum, int maximum, int low, int high);

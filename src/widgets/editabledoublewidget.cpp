@@ -3,6 +3,7 @@
 
 #include "widgets/numbereditorframe.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -91,6 +92,13 @@ void EditableDoubleWidget::slotEditFinished()
 {
     setValue(m_pEdit->text().toDouble());
     Q_EMIT signalValueFinished(m_value);
+}
+
+void EditableDoubleWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameNumberEditorButtons(this);
+    QWidget::changeEvent(event);
 }
 
 void EditableDoubleWidget::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 
 #include "widgets/numbereditorframe.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -104,6 +105,13 @@ void EditableNumberWidget::slotEditFinished()
     setValue(ok ? typed : m_value);
     Q_EMIT signalValueChanged(m_value);
     Q_EMIT signalValueFinished(m_value);
+}
+
+void EditableNumberWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameNumberEditorButtons(this);
+    QWidget::changeEvent(event);
 }
 
 void EditableNumberWidget::paintEvent(QPaintEvent *event)

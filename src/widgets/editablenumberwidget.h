@@ -31,6 +31,7 @@ Q_SIGNALS:
     void signalOutRange();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

@@ -4,6 +4,7 @@
 #include "widgets/kiteditorsresources.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -43,6 +44,7 @@ NumberEditorParts buildNumberEditor(QWidget *editor)
     row->setSpacing(0);
     row->addWidget(parts.edit);
     row->addLayout(buttons);
+    nameNumberEditorButtons(editor);
     return parts;
 }
 
@@ -66,4 +68,12 @@ void paintNumberEditor(QWidget *editor)
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(editor->rect(), QColor(QStringLiteral("#121820")));
+}
+
+void nameNumberEditorButtons(QWidget *editor)
+{
+    if (auto *add = editor->findChild<QPushButton *>(QStringLiteral("pBtnAdd"), Qt::FindDirectChildrenOnly))
+        add->setAccessibleName(QCoreApplication::translate("NumberEditor", "增大"));
+    if (auto *subtract = editor->findChild<QPushButton *>(QStringLiteral("pBtnSubtract"), Qt::FindDirectChildrenOnly))
+        subtract->setAccessibleName(QCoreApplication::translate("NumberEditor", "减小"));
 }

@@ -14,5 +14,7 @@ struct NumberEditorParts
 
 // Builds the editor's children and layout into editor (fixed size 120x26).
 NumberEditorParts buildNumberEditor(QWidget *editor);
+// Names the arrow buttons for a screen reader in the interface language; call again on a language change.
+void nameNumberEditorButtons(QWidget *editor);
 // Paints the editor's rounded dark background and masks it to its corners; call from paintEvent.
 void paintNumberEditor(QWidget *editor);

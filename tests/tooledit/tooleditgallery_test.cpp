@@ -173,6 +173,8 @@ TEST(ToolListGallery, rendersTheListWithSeveralRowKindsAndTheAddToolDialog)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             const QString stem = QStringLiteral("tool_list_%1x%2").arg(size.width()).arg(size.height());
             EXPECT_TRUE(window.grab().save(QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            // The rows' icon buttons have names a screen reader says.
+            EXPECT_EQ(unnamedIconButtons(list).join('\n').toStdString(), "") << language << " " << stem.toStdString();
 
             ToolSelectDialog dialog(model, 0);
             dialog.setWorkspaceConfig(config);

@@ -396,6 +396,21 @@
     </message>
 </context>
 <context>
+    <name>ToolItemData</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>ToolSelectDialog</name>
     <message>
         <source>Dialog</source>

@@ -396,6 +396,21 @@
     </message>
 </context>
 <context>
+    <name>ToolItemData</name>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>ToolSelectDialog</name>
     <message>
         <source>Dialog</source>

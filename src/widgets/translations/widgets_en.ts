@@ -121,6 +121,17 @@
     </message>
 </context>
 <context>
+    <name>NumberEditor</name>
+    <message>
+        <source>增大</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>减小</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
+<context>
     <name>PageControl</name>
     <message>
         <source> 前往</source>

@@ -121,6 +121,17 @@
     </message>
 </context>
 <context>
+    <name>NumberEditor</name>
+    <message>
+        <source>增大</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>减小</source>
+        <translation>減らす</translation>
+    </message>
+</context>
+<context>
     <name>PageControl</name>
     <message>
         <source> 前往</source>
