@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -63,6 +64,7 @@ TemplateSettingPage::TemplateSettingPage(std::shared_ptr<ConfigData> config, std
     buildTables();
     ui->setupUi(this);
     scrollStandardArea();
+    nameEditButtons();
     initTemplateArea();
 
     const auto editWith = [this](QComboBox *combo) { openTool(combo->currentData().toInt()); };
@@ -162,6 +164,13 @@ void TemplateSettingPage::scrollStandardArea()
         row->setStretch(0, 1);
         row->setStretch(1, 0);
     }
+}
+
+void TemplateSettingPage::nameEditButtons()
+{
+    // The pencils beside the combos show only their icons: a screen reader says this word.
+    for (QPushButton *button : { ui->pb_position_correction_edit, ui->pb_locate_edit, ui->pb_classtify_edit })
+        button->setAccessibleName(tr("编辑工具"));
 }
 
 void TemplateSettingPage::initTemplateArea()
@@ -500,6 +509,7 @@ void TemplateSettingPage::changeEvent(QEvent *event)
     ISettingPage::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        nameEditButtons();
         // The tool names and descriptions were built in the previous language.
         buildTables();
         retitleCombo(ui->comboBox_correction, m_correctionTools);

@@ -37,6 +37,8 @@ GraphicalOption::GraphicalOption(QString text, QString iconPath, QString imagePa
     m_textLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_textLabel->setStyleSheet(QStringLiteral("color:white;background-color:transparent;"));
     m_textLabel->setProperty("myFont", QStringLiteral("supportText"));
+    // The caption is a label inside the button: a screen reader says it as the button's name.
+    setAccessibleName(text);
 
     auto *column = new QVBoxLayout(this);
     column->setMargin(0);
@@ -48,6 +50,7 @@ GraphicalOption::GraphicalOption(QString text, QString iconPath, QString imagePa
 void GraphicalOption::setCaption(const QString &text)
 {
     m_textLabel->setText(text);
+    setAccessibleName(text);
     updateGeometry();
 }
 

@@ -53,6 +53,8 @@ TEST_F(WizardGalleryTest, galleryShowsEveryStep)
                 const std::string at
                     = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), name).arg(step).toStdString();
                 EXPECT_EQ(cutTexts(workspace).join('\n').toStdString(), "") << at;
+                // The step buttons above the page have names a screen reader says.
+                EXPECT_EQ(unnamedIconButtons(wizard).join('\n').toStdString(), "") << at;
                 // The tool page galleries give their pages the width the workspace gives its page column.
                 auto *column = workspace->findChild<QWidget *>(QStringLiteral("frame_pageColumn"));
                 ASSERT_NE(column, nullptr);

@@ -267,6 +267,10 @@
         <source>删除模板超时</source>
         <translation>Deleting the template timed out</translation>
     </message>
+    <message>
+        <source>编辑工具</source>
+        <translation>Edit tool</translation>
+    </message>
 </context>
 <context>
     <name>ToolEditPage</name>

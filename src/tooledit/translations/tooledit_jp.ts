@@ -267,6 +267,10 @@
         <source>删除模板超时</source>
         <translation>テンプレートの削除がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>编辑工具</source>
+        <translation>ツールを編集</translation>
+    </message>
 </context>
 <context>
     <name>ToolEditPage</name>
