@@ -1,6 +1,8 @@
 // The sensor lock password fields: what may be typed, masking, and the eye button that shows the text.
 #include "widgets/passwordfield.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,32 @@ QIcon eyeIcon()
     return icon;
 }
 
+// The eye shows only its icon: a screen reader says its word, again after a language change.
+class EyeName : public QObject
+{
+public:
+    explicit EyeName(QPushButton *eye)
+        : QObject(eye)
+    {
+        name(eye);
+        eye->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            name(static_cast<QPushButton *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void name(QPushButton *eye)
+    {
+        eye->setAccessibleName(QCoreApplication::translate("PasswordField", "显示密码"));
+    }
+};
+
 } // namespace
 
 void setupPasswordField(QLineEdit *field)
@@ -37,6 +65,7 @@ void setupPasswordEye(QPushButton *eye, QLineEdit *field)
     eye->setCheckable(true);
     eye->setIcon(eyeIcon());
     eye->setIconSize(QSize(24, 24));
+    new EyeName(eye);
     QObject::connect(eye, &QPushButton::clicked, field,
                      [field](bool checked) { field->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password); });
 }

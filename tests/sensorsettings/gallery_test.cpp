@@ -22,6 +22,13 @@ void save(QWidget *widget, const QString &folder, const QString &name)
     EXPECT_TRUE(kittest::saveGrab(widget, folder, name)) << QDir(folder).filePath(name).toStdString();
 }
 
+// A dialog's grab, whose icon buttons must also have names a screen reader says.
+void saveDialog(QWidget *dialog, const QString &folder, const QString &name)
+{
+    save(dialog, folder, name);
+    EXPECT_EQ(kavrin::test::unnamedIconButtons(dialog).join('\n').toStdString(), "") << name.toStdString();
+}
+
 } // namespace
 
 TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
@@ -44,17 +51,17 @@ TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
         lock.IsOpenLock = true;
         config->setAuthorityInfo(lock);
         SensorSetting settings(config, nullptr);
-        save(&settings, folder, QStringLiteral("sensorsetting_no_password"));
+        saveDialog(&settings, folder, QStringLiteral("sensorsetting_no_password"));
         settings.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abc"));
         settings.findChild<QLineEdit *>("lineEdit_ConfirmPassword")->setText(QStringLiteral("abcdef"));
-        save(&settings, folder, QStringLiteral("sensorsetting_notes"));
+        saveDialog(&settings, folder, QStringLiteral("sensorsetting_notes"));
         settings.close();
 
         lock.Password = QStringLiteral("abcdef");
         FormUnlock unlock(lock);
         unlock.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abcdeg"));
         unlock.slotCheckPassword();
-        save(&unlock, folder, QStringLiteral("formunlock_wrong"));
+        saveDialog(&unlock, folder, QStringLiteral("formunlock_wrong"));
         unlock.close();
 
         QWidget list;

@@ -147,6 +147,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordField</name>
+    <message>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+</context>
+<context>
     <name>QCheckboxCombo</name>
     <message>
         <source>属性输出 </source>

@@ -147,6 +147,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordField</name>
+    <message>
+        <source>显示密码</source>
+        <translation>パスワードを表示</translation>
+    </message>
+</context>
+<context>
     <name>QCheckboxCombo</name>
     <message>
         <source>属性输出 </source>
