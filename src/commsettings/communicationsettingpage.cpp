@@ -150,6 +150,7 @@ void CommunicationSettingPage::initForm()
         m_addMenu->addAction(action);
     }
     ui->pushbutton_add_protocol->setMenu(m_addMenu);
+    retranslateProtocols();
     connect(m_addMenu, &QMenu::triggered, this, &CommunicationSettingPage::slot_action_triggered);
 
     for (QRadioButton *&radio : m_switches)
@@ -517,6 +518,9 @@ void CommunicationSettingPage::retranslateProtocols()
     }
     for (const ProtocolInfo &p : protocols())
         m_actions[size_t(indexOf(p.protocol))]->setText(QCoreApplication::translate(PageContext, p.menuText));
+    // The list's add and delete buttons show only their icons: a screen reader says these words.
+    ui->pushbutton_add_protocol->setAccessibleName(tr("添加协议"));
+    ui->pushbutton_delete_protocol->setAccessibleName(tr("删除协议"));
 }
 
 void CommunicationSettingPage::changeEvent(QEvent *event)

@@ -43,8 +43,10 @@ TEST_F(CommSettingsTest, grabsEveryProtocolPage)
                 EXPECT_TRUE(kittest::saveGrab(
                     page.get(), folder,
                     QStringLiteral("commsettings_%1_%2x%3").arg(name).arg(room.width()).arg(room.height())));
-                // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog.
-                QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get());
+                // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog, every
+                // icon button named for a screen reader.
+                QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get())
+                    + unnamedIconButtons(page.get());
                 for (QTableWidget *table : page->findChildren<QTableWidget *>())
                     faults += cutTableTexts(table);
                 EXPECT_EQ(faults.join('\n').toStdString(), "") << language << " " << name;

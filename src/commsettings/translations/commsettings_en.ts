@@ -347,5 +347,13 @@
         <source>ModbusTcp通信</source>
         <translation>Modbus TCP</translation>
     </message>
+    <message>
+        <source>添加协议</source>
+        <translation>Add protocol</translation>
+    </message>
+    <message>
+        <source>删除协议</source>
+        <translation>Delete protocol</translation>
+    </message>
 </context>
 </TS>

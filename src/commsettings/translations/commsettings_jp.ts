@@ -347,5 +347,13 @@
         <source>ModbusTcp通信</source>
         <translation>Modbus TCP通信</translation>
     </message>
+    <message>
+        <source>添加协议</source>
+        <translation>プロトコルを追加</translation>
+    </message>
+    <message>
+        <source>删除协议</source>
+        <translation>プロトコルを削除</translation>
+    </message>
 </context>
 </TS>
