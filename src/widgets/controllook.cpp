@@ -1,5 +1,5 @@
-// Marks every radio button as a choice or an on/off for the style sheet, and names the unnamed switches and close
-// crosses.
+// Marks every radio button as a choice or an on/off for the style sheet, and names the unnamed switches, close
+// crosses and icon buttons beside a caption.
 #include "widgets/controllook.h"
 
 #include "widgets/repolish.h"
@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -100,6 +101,17 @@ protected:
             }
         }
         if (type == QEvent::Polish || type == QEvent::Show || type == QEvent::LanguageChange) {
+            if (auto *icon = qobject_cast<QPushButton *>(watched)) {
+                // Once the label beside it has its new text.
+                QPointer<QPushButton> later(icon);
+                QMetaObject::invokeMethod(
+                    this,
+                    [later] {
+                        if (later)
+                            nameByRow(later);
+                    },
+                    Qt::QueuedConnection);
+            }
             if (auto *button = qobject_cast<QRadioButton *>(watched)) {
                 if (type != QEvent::LanguageChange)
                     mark(button);
@@ -119,6 +131,19 @@ protected:
     }
 
 private:
+    // An icon button beside a caption in its row, such as a pencil after "高级参数调节", is read out by that caption.
+    static void nameByRow(QPushButton *button)
+    {
+        if (!button->text().isEmpty() || button->property("menu_type").toString() == QLatin1String("close"))
+            return;
+        if (!button->accessibleName().isEmpty() && !button->property("rowNamed").toBool())
+            return;
+        if (QLabel *label = rowLabel(button, 0)) {
+            button->setAccessibleName(label->text());
+            button->setProperty("rowNamed", true);
+        }
+    }
+
     static void mark(QRadioButton *button)
     {
         const bool choice = isChoice(button);

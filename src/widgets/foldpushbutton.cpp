@@ -44,4 +44,6 @@ void FoldPushButton::setFolded(bool folded)
 void FoldPushButton::setTitle(const QString &title)
 {
     m_titleLabel->setText(title);
+    // The title is a label inside the bar: a screen reader says it as the bar's name.
+    setAccessibleName(title);
 }

@@ -110,6 +110,8 @@ TEST(CircleFindPagesGallery, rendersBothLayoutsAndTheHighLevelPanel)
                                              .arg(size.height());
                     EXPECT_TRUE(
                         saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+                    // The fold bars and the icon buttons of the page have names a screen reader says.
+                    EXPECT_EQ(unnamedIconButtons(page).join('\n').toStdString(), "") << stem.toStdString();
                 }
                 // The high-level panel over the circle layout.
                 auto *open = gallery.host->toolPage(type)->findChild<QPushButton *>("pushButton_highLevel_para_circle");
