@@ -93,6 +93,7 @@ FormImportCoordinateFile::FormImportCoordinateFile(std::shared_ptr<ConfigData> c
     });
     connect(ui->btn_import, &QPushButton::clicked, this, &FormImportCoordinateFile::importCalibrationFile);
     connect(ui->btn_delete, &QPushButton::clicked, this, &FormImportCoordinateFile::deleteCalibrationFile);
+    nameFileButtons();
     if (m_config) {
         connect(m_config.get(), &ConfigData::signalProjectModelChanged, this,
                 [this](XEnum::ProjectModel model) { loadFromProject(int(model)); });
@@ -425,11 +426,19 @@ void FormImportCoordinateFile::showEvent(QShowEvent *event)
     Q_EMIT signalShowCompensationIcon();
 }
 
+void FormImportCoordinateFile::nameFileButtons()
+{
+    // The file row's buttons show only their icons: a screen reader says these words.
+    ui->btn_import->setAccessibleName(tr("导入标定文件"));
+    ui->btn_delete->setAccessibleName(tr("删除标定文件"));
+}
+
 void FormImportCoordinateFile::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        nameFileButtons();
         const QSignalBlocker blocker(this);
         const QString importPath = m_importPath;
         setCalibMode(m_mode);

@@ -70,6 +70,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void nameFileButtons();
     // Uploads data (Base64) under a fresh sensor-side name; true when the sensor took it.
     bool uploadCalibrationFile(const QString &data);
     // Sends content with the order and waits for the reply holding replyKey; false after the time-out.

@@ -32,6 +32,8 @@ TEST(CalibrationGallery, grabsThePanelInEachArrangement)
             panel.hide();
             panel.show();
             EXPECT_TRUE(kittest::saveGrab(&host, folder, QStringLiteral("handeye_mode_%1").arg(mode + 1)));
+            // The file row's icon buttons have names a screen reader says.
+            EXPECT_EQ(kavrin::test::unnamedIconButtons(&panel).join('\n').toStdString(), "") << language << " " << mode;
         }
         panel.showWaitingSpin(QCoreApplication::translate("FormImportCoordinateFile", "导入中"), true);
         EXPECT_TRUE(kittest::saveGrab(&host, folder, QStringLiteral("handeye_busy")));

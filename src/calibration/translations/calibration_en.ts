@@ -114,5 +114,9 @@
         <source>自动标定失败</source>
         <translation>Automatic calibration failed</translation>
     </message>
+    <message>
+        <source>删除标定文件</source>
+        <translation>Delete calibration file</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,9 @@
         <source>自动标定失败</source>
         <translation>自動キャリブレーションに失敗しました</translation>
     </message>
+    <message>
+        <source>删除标定文件</source>
+        <translation>キャリブレーションファイルを削除</translation>
+    </message>
 </context>
 </TS>
