@@ -109,6 +109,7 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     ui->label_tips->setStyleSheet(QStringLiteral("QLabel{color:#9AA3AD;}"));
 
     setPassTexts();
+    ui->pb_item_show_edit->setAccessibleName(tr("编辑工具"));
 
     // A copy: a type without an entry gets an empty one there, and no picture.
     QMap<int, ToolResourceInfo> catalogue = ToolResourceManager::instance()->getToolResourceMap();
@@ -465,6 +466,7 @@ void ToolShowItems::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         ui->label_name->setText(name);
         setPassTexts();
+        ui->pb_item_show_edit->setAccessibleName(tr("编辑工具"));
     }
     QWidget::changeEvent(event);
 }

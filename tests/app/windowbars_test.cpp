@@ -8,6 +8,7 @@
 #include "programlook.h"
 #include "support/settle.h"
 #include "support/textfit.h"
+#include "toolcards/toolshowitems.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -84,6 +85,11 @@ protected:
                 EXPECT_GT(badge->y(), bar->geometry().bottom()) << at << ": the result badge lies over the tool bar";
             }
             EXPECT_EQ(imageToolbars, 1) << at;
+            for (ToolShowItems *card : window->findChildren<ToolShowItems *>()) {
+                if (card->isVisible()) {
+                    EXPECT_EQ(unnamedIconButtons(card).join('\n').toStdString(), "") << at << ": tool card";
+                }
+            }
             for (QWidget *saveBar : window->findChildren<QWidget *>(QStringLiteral("MenuBar"))) {
                 if (saveBar->isVisible()) {
                     EXPECT_EQ((cutInBar(saveBar) + unnamedIconButtons(saveBar)).join('\n').toStdString(), "") << at;

@@ -4,6 +4,10 @@
 <context>
     <name>ToolShowItems</name>
     <message>
+        <source>编辑工具</source>
+        <translation>ツールを編集</translation>
+    </message>
+    <message>
         <source>存在即为OK</source>
         <translation>存在すればOK</translation>
     </message>
