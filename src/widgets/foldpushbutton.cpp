@@ -17,7 +17,7 @@ FoldPushButton::FoldPushButton(QWidget *parent)
     initKitEditorsResources();
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
-    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setContentsMargins(16, 0, 12, 0);
     layout->setAlignment(Qt::AlignVCenter);
 
     m_titleLabel = new QLabel(this);
@@ -29,8 +29,11 @@ FoldPushButton::FoldPushButton(QWidget *parent)
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_arrowLabel);
 
-    // The same bar as the sections that do not fold (the style sheet's "sub_title_bar" labels), with its arrow.
-    setStyleSheet(QStringLiteral("padding-left:10px;background-color:#152131;color:#F2F6FA;font:bold 16px;"));
+    // The same bar as the sections that do not fold (the style sheet's "sub_title_bar" labels), with its arrow: no
+    // button frame, the same height, ground and title.
+    setStyleSheet(QStringLiteral("FoldPushButton{min-height:32px;padding:0px;border:none;border-radius:0px;"
+                                 "background-color:#152131;}"
+                                 "QLabel{padding:0px;background:transparent;color:#F2F6FA;font:bold 16px;}"));
 }
 
 void FoldPushButton::setFolded(bool folded)

@@ -3,7 +3,9 @@
 // that no rule names.
 #include "appstyle.h"
 
+#include "support/settle.h"
 #include "widgets/editablenumberwidget.h"
+#include "widgets/foldpushbutton.h"
 #include "widgets/messagebox.h"
 #include "widgets/qcheckboxcombo.h"
 #include "widgets/qprogress.h"
@@ -233,4 +235,50 @@ TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
     const QPoint on = propertySwitch->mapTo(&page, QPoint(0, (propertySwitch->height() - 20) / 2) + knob);
     const QPoint off = plainSwitch->mapTo(&page, QPoint(0, (plainSwitch->height() - 20) / 2) + knob);
     EXPECT_GT(kavrin::test::contrastRatio(grab.pixel(on), grab.pixel(off)), 3.0);
+}
+
+// A tool page's sections are headed by one kind of bar, folding or not: the same height, ground and edges, the title
+// starting where the other's does; the fold arrow is the only difference.
+TEST_F(AppStyleSheetTest, sectionHeadersFoldingOrNotAreTheSameBar)
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("MainForm"));
+    page.setAttribute(Qt::WA_StyledBackground);
+    page.resize(400, 200);
+    auto *layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+    auto *band = new QLabel(QStringLiteral("参数设置"), &page);
+    band->setProperty("myFont", QStringLiteral("title"));
+    band->setProperty("type", QStringLiteral("sub_title_bar"));
+    auto *fold = new FoldPushButton(&page);
+    fold->setTitle(QStringLiteral("参数设置"));
+    layout->addWidget(band);
+    layout->addWidget(fold);
+    layout->addStretch();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    kavrin::test::runQueuedWork();
+
+    EXPECT_EQ(fold->height(), band->height());
+    const QImage grab = page.grab().toImage();
+    const auto at = [&](QWidget *bar, int x, int y) { return QColor(grab.pixel(bar->mapTo(&page, QPoint(x, y)))); };
+    const auto titleStart = [&](QWidget *bar) {
+        const QColor ground = at(bar, 2, bar->height() / 2);
+        for (int x = 0; x < bar->width() / 2; ++x) {
+            for (int y = 0; y < bar->height(); ++y) {
+                if (kavrin::test::contrastRatio(at(bar, x, y).rgb(), ground.rgb()) > 3.0)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    const int last = band->width() - 1;
+    for (const QPoint p : { QPoint(2, band->height() / 2), QPoint(0, 0), QPoint(last, 0), QPoint(0, band->height() - 1),
+                            QPoint(last / 2, 0), QPoint(last / 2, band->height() - 1) }) {
+        EXPECT_EQ(at(fold, p.x(), p.y()).name().toStdString(), at(band, p.x(), p.y()).name().toStdString())
+            << p.x() << "," << p.y();
+    }
+    EXPECT_NEAR(titleStart(fold), titleStart(band), 1);
+    EXPECT_GT(titleStart(band), 0);
 }
