@@ -81,8 +81,14 @@ void fitColumnsToContents(QTableWidget *table)
 
 void fitColumnsWrappingOne(QTableWidget *table, int wrapped, int minimumRowHeight)
 {
+    fitColumnsWrapping(table, { wrapped }, minimumRowHeight);
+}
+
+void fitColumnsWrapping(QTableWidget *table, const QList<int> &wrapped, int minimumRowHeight)
+{
     fitColumnsToContents(table);
-    table->horizontalHeader()->setSectionResizeMode(wrapped, QHeaderView::Stretch);
+    for (const int column : wrapped)
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
     table->setWordWrap(true);
     QHeaderView *rows = table->verticalHeader();
     rows->setMinimumSectionSize(minimumRowHeight);

@@ -1,6 +1,7 @@
 // Cells, style hooks and menu pop-ups shared by the custom logic, number sorting and image naming editors.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QMenu;
@@ -33,6 +34,10 @@ void fitColumnsToContents(QTableWidget *table);
 // As fitColumnsToContents, but the table never scrolls sideways: the wrapped column takes the room the others leave
 // and breaks its texts into lines, each row as high as its lines need and at least minimumRowHeight.
 void fitColumnsWrappingOne(QTableWidget *table, int wrapped, int minimumRowHeight);
+
+// As fitColumnsWrappingOne for several wrapped columns, which share the room the others leave; with a header that
+// wraps its captions (WrappingHeader) the other columns are only as wide as their cells and two-line captions need.
+void fitColumnsWrapping(QTableWidget *table, const QList<int> &wrapped, int minimumRowHeight);
 
 // Empties a menu that is built again: its actions, and its submenus, which QMenu::clear() leaves behind as children.
 void clearMenu(QMenu *menu);

@@ -3,6 +3,7 @@
 
 #include "outputformat/editorcells.h"
 #include "outputformat/formattabcontroller.h"
+#include "outputformat/wrappingheader.h"
 
 #include "ui_formatwidget.h"
 
@@ -15,6 +16,9 @@ namespace dravel::om {
 namespace {
 
 constexpr int headerHeight = 32;
+// The output string's columns of tool and item names.
+constexpr int outputToolColumn = 0;
+constexpr int outputItemColumn = 1;
 
 struct Column
 {
@@ -74,12 +78,17 @@ void setupToolTable(Ui::FormatWidget &form)
 
 void setupOutputFormatTable(Ui::FormatWidget &form)
 {
+    QTableWidget *table = form.tableWidget_output_format_list;
+    table->setHorizontalHeader(new WrappingHeader(headerHeight, table));
     const std::vector<Column> columns { { 65, QHeaderView::Stretch }, { 65, QHeaderView::Stretch },
                                         { 65, QHeaderView::Stretch }, { 50, QHeaderView::Stretch },
                                         { 65, QHeaderView::Stretch }, { 30, QHeaderView::Stretch } };
-    setupTable(form.tableWidget_output_format_list, {}, columns);
-    setupListTable(form.tableWidget_output_format_list);
-    fitColumnsToContents(form.tableWidget_output_format_list);
+    setupTable(table, {}, columns);
+    setupListTable(table);
+    // The header grows for captions on two lines; the tool and item names wrap, the choices keep one line.
+    table->horizontalHeader()->setMinimumHeight(headerHeight);
+    table->horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
+    fitColumnsWrapping(table, { outputToolColumn, outputItemColumn }, formatRowHeight);
 }
 
 void setupExtensionToolTable(Ui::FormatWidget &form)

@@ -115,6 +115,7 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
                                           FormEquipmentlist::OperationsColumn })
                     EXPECT_FALSE(table->isColumnHidden(column)) << at << ": column " << column;
                 EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << at;
+                EXPECT_EQ(hiddenColumnsAndCaptions(table).join('\n').toStdString(), "") << at;
                 // The operations are no wider than their buttons need: the text columns keep the room.
                 EXPECT_LE(operations->width(), operations->sizeHint().width() + 1) << at;
                 const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");

@@ -46,7 +46,7 @@ TEST_F(CommSettingsTest, grabsEveryProtocolPage)
                 // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog, every
                 // icon button named for a screen reader.
                 QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get())
-                    + unnamedIconButtons(page.get());
+                    + unnamedIconButtons(page.get()) + hiddenColumnsAndCaptions(page.get());
                 for (QTableWidget *table : page->findChildren<QTableWidget *>())
                     faults += cutTableTexts(table);
                 EXPECT_EQ(faults.join('\n').toStdString(), "") << language << " " << name;

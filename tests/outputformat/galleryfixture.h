@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSize>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -162,21 +163,24 @@ protected:
     }
 
     // Saves the window's picture as <what>_<screen>.png and fails for every text the picture shows unreadable on its
-    // face or a button cuts (saveReadableGrab), every text a widget of the page cuts, every table caption or cell it
-    // elides, every table but the output string's whose columns scroll sideways, and everything of the page that ends
-    // beyond it. A table's cells are held to their columns, not to the page.
+    // face or a button cuts (saveReadableGrab), every text a widget of the page cuts, every table that scrolls
+    // sideways or cuts a caption or cell, and everything of the page that ends beyond it. A table's cells are held to
+    // their columns, not to the page.
     void grab(const QString &what)
     {
         kavrin::test::runQueuedWork();
         const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
         EXPECT_TRUE(kavrin::test::saveReadableGrab(m_window.get(), QDir(m_folder).filePath(name))) << at(what);
         QStringList faults = kavrin::test::cutTexts(m_page) + kavrin::test::cutComboTexts(m_page);
-        for (QTableWidget *table : m_page->findChildren<QTableWidget *>()) {
+        for (QTableWidget *table : m_page->findChildren<QTableWidget *>())
             faults += kavrin::test::cutTableTexts(table);
-            // The output string's six columns do not fit the column yet in every language; the other tables do.
-            if (table->objectName() != QLatin1String("tableWidget_output_format_list"))
-                faults += kavrin::test::sidewaysScroll(table);
-        }
+        QStringList hidden = kavrin::test::hiddenColumnsAndCaptions(m_page);
+        // In English the output string's choices alone (digits, separator, coordinates and delete, 432 px) are wider
+        // than the page column at both sizes: that table still scrolls sideways there, its captions and cells whole.
+        if (language() == std::string("en"))
+            hidden = hidden.filter(
+                QRegularExpression(QStringLiteral("^(?!.*tableWidget_output_format_list: .*sideways)")));
+        faults += hidden;
         faults.removeAll(QString());
         faults += kavrin::test::beyondPanel(m_page);
         faults.removeDuplicates();

@@ -21,11 +21,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTreeView>
 
 namespace kavrin::test {
 
@@ -369,6 +371,71 @@ inline QString sidewaysScroll(const QTableView *table)
         .arg(table->viewport()->width());
 }
 
+// Every shown table or tree view inside root (root included) that hides part of itself: its columns are wider
+// together than its view, so that it scrolls sideways, or a column's caption does not fit its section. A caption fits
+// when its text, on one line or wrapped at word ends where the header wraps, lies inside the room the style leaves for
+// it; a header that elides or clips it, or a word wider than its column, fails.
+inline QStringList hiddenColumnsAndCaptions(QWidget *root)
+{
+    QStringList hidden;
+    QList<QAbstractItemView *> views = root->findChildren<QAbstractItemView *>();
+    if (auto *self = qobject_cast<QAbstractItemView *>(root))
+        views.prepend(self);
+    for (QAbstractItemView *view : views) {
+        QHeaderView *header = nullptr;
+        if (auto *table = qobject_cast<QTableView *>(view))
+            header = table->horizontalHeader();
+        else if (auto *tree = qobject_cast<QTreeView *>(view))
+            header = tree->header();
+        if (!header || !view->isVisible() || !view->model())
+            continue;
+        const QString name
+            = QStringLiteral("%1 %2").arg(QLatin1String(view->metaObject()->className()), view->objectName());
+        if (header->length() > view->viewport()->width() + 1)
+            hidden.append(QStringLiteral("%1: %2 px of columns in a view of %3 px, it scrolls sideways")
+                              .arg(name)
+                              .arg(header->length())
+                              .arg(view->viewport()->width()));
+        if (!header->isVisible())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+                continue;
+            QAbstractItemModel *model = view->model();
+            const QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant alignment = model->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
+            const QVariant font = model->headerData(section, Qt::Horizontal, Qt::FontRole);
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.rect
+                = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+            option.section = section;
+            option.orientation = Qt::Horizontal;
+            option.text = text;
+            option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
+            // Measured bold: the program's style paints captions bold, and so does a highlighted section.
+            QFont captionFont = font.isValid() ? font.value<QFont>() : header->font();
+            captionFont.setBold(true);
+            option.fontMetrics = QFontMetrics(captionFont);
+            const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            const int wrap = option.textAlignment & Qt::TextWordWrap ? int(Qt::TextWordWrap) : 0;
+            const QRect lines = option.fontMetrics.boundingRect(QRect(0, 0, qMax(1, room.width()), 100000), wrap, text);
+            if (lines.width() > room.width() + 1 || lines.height() > room.height() + 1)
+                hidden.append(QStringLiteral("%1 caption %2 \"%3\": %4 x %5 px of room for %6 x %7 px of text")
+                                  .arg(name)
+                                  .arg(section)
+                                  .arg(text)
+                                  .arg(room.width())
+                                  .arg(room.height())
+                                  .arg(lines.width())
+                                  .arg(lines.height()));
+        }
+    }
+    return hidden;
+}
+
 // Every header caption of a shown table narrower than its text, every item text its column elides, and every text a
 // cell's widgets cut (labels, buttons, combo boxes).
 inline QStringList cutTableTexts(QTableWidget *table)
@@ -385,7 +452,9 @@ inline QStringList cutTableTexts(QTableWidget *table)
         const int width = header->sectionSize(column);
         if (QTableWidgetItem *caption = table->horizontalHeaderItem(column)) {
             const int needed = header->fontMetrics().horizontalAdvance(caption->text()) + margin;
-            if (header->isVisible() && needed > width)
+            // A header that wraps its captions is held to its sections by hiddenColumnsAndCaptions.
+            const bool wraps = header->defaultAlignment() & Qt::TextWordWrap;
+            if (header->isVisible() && !wraps && needed > width)
                 cut.append(QStringLiteral("%1 header %2 \"%3\": %4 px wide for %5 px of text")
                                .arg(table->objectName())
                                .arg(column)

@@ -1,0 +1,134 @@
+// A table's column header whose captions wrap onto a second line, the header growing taller, instead of being elided.
+#include "outputformat/wrappingheader.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QMetaObject>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+namespace dravel::om {
+
+namespace {
+
+constexpr int unbounded = 1000000;
+constexpr int captionLines = 2;
+
+QRect wrappedLines(const QFontMetrics &metrics, const QString &text, int width)
+{
+    return metrics.boundingRect(QRect(0, 0, qMax(1, width), unbounded), Qt::TextWordWrap | Qt::AlignLeft, text);
+}
+
+} // namespace
+
+int widthForLines(const QFontMetrics &metrics, const QString &text, int lines)
+{
+    int narrow = 1;
+    int wide = metrics.horizontalAdvance(text) + 1;
+    QStringList stacked;
+    for (int line = 0; line < lines; ++line)
+        stacked.append(QStringLiteral("X"));
+    const int allowed = wrappedLines(metrics, stacked.join(QLatin1Char('\n')), unbounded).height();
+    // The narrowest width whose wrapped text is no wider than itself and no taller than the lines allowed.
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        const QRect wrapped = wrappedLines(metrics, text, middle);
+        if (wrapped.width() <= middle && wrapped.height() <= allowed)
+            wide = middle;
+        else
+            narrow = middle + 1;
+    }
+    return wide;
+}
+
+WrappingHeader::WrappingHeader(int minimumHeight, QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+    , m_minimumHeight(minimumHeight)
+{
+    setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    setTextElideMode(Qt::ElideNone);
+    setSectionsClickable(true);
+    setHighlightSections(true);
+    // A column of small buttons needs no more than its two-line caption.
+    setMinimumSectionSize(minimumHeight);
+    connect(this, &QHeaderView::sectionResized, this, &WrappingHeader::refitHeightLater);
+}
+
+void WrappingHeader::setModel(QAbstractItemModel *model)
+{
+    if (this->model())
+        disconnect(this->model(), &QAbstractItemModel::headerDataChanged, this, nullptr);
+    QHeaderView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &WrappingHeader::refitHeightLater);
+}
+
+QString WrappingHeader::caption(int logicalIndex) const
+{
+    return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+}
+
+QFontMetrics WrappingHeader::captionMetrics(int logicalIndex) const
+{
+    const QVariant font = model() ? model()->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
+    QFont bold = font.isValid() ? font.value<QFont>() : this->font();
+    bold.setBold(true);
+    return QFontMetrics(bold);
+}
+
+QSize WrappingHeader::frameAround(int logicalIndex) const
+{
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, qMax(sectionSize(logicalIndex), 100), qMax(height(), m_minimumHeight));
+    option.section = logicalIndex;
+    option.text = caption(logicalIndex);
+    const QRect room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    return option.rect.size() - room.size();
+}
+
+QSize WrappingHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    const QString text = caption(logicalIndex);
+    if (text.isEmpty())
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QFontMetrics metrics = captionMetrics(logicalIndex);
+    const QSize frame = frameAround(logicalIndex);
+    const int width = widthForLines(metrics, text, captionLines) + frame.width();
+    // Before the first layout a section has no size yet: it will get at least its width.
+    const int room = (sectionSize(logicalIndex) > 0 ? sectionSize(logicalIndex) : width) - frame.width();
+    const int height = wrappedLines(metrics, text, room).height() + frame.height();
+    return { width, qMax(height, m_minimumHeight) };
+}
+
+QSize WrappingHeader::sizeHint() const
+{
+    QSize hint = QHeaderView::sizeHint();
+    int height = m_minimumHeight;
+    for (int section = 0; section < count(); ++section) {
+        if (!isSectionHidden(section))
+            height = qMax(height, sectionSizeFromContents(section).height());
+    }
+    hint.setHeight(height);
+    return hint;
+}
+
+void WrappingHeader::refitHeightLater()
+{
+    if (m_refitQueued)
+        return;
+    m_refitQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refitQueued = false;
+            if (sizeHint().height() == height())
+                return;
+            updateGeometry();
+            emit geometriesChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace dravel::om

@@ -1,0 +1,40 @@
+// A table's column header whose captions wrap onto a second line, the header growing taller, instead of being elided.
+#pragma once
+
+#include <QHeaderView>
+
+namespace dravel::om {
+
+class WrappingHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    // Never lower than minimumHeight, however short its captions.
+    WrappingHeader(int minimumHeight, QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    QSize sizeHint() const override;
+
+protected:
+    // As wide as the caption needs on at most two lines, as high as it needs at the section's present width.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+
+private:
+    QString caption(int logicalIndex) const;
+    // The captions are painted bold (the program's style, and a highlighted section).
+    QFontMetrics captionMetrics(int logicalIndex) const;
+    // The room the style takes around a caption: its margins and padding.
+    QSize frameAround(int logicalIndex) const;
+    // Asks the table to lay the header out again once its height no longer matches its captions.
+    void refitHeightLater();
+
+    int m_minimumHeight;
+    bool m_refitQueued = false;
+};
+
+// The narrowest width at which the text, wrapped at word ends (or between ideographs), takes at most the given number
+// of lines; never narrower than its widest word.
+int widthForLines(const QFontMetrics &metrics, const QString &text, int lines);
+
+} // namespace dravel::om
