@@ -1,6 +1,7 @@
 // The output format page's table set-ups and number editor limits, made once by the page's constructor.
 #include "outputformat/formatform.h"
 
+#include "outputformat/columnroom.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/formattabcontroller.h"
 #include "outputformat/wrappingheader.h"
@@ -76,7 +77,7 @@ void setupToolTable(Ui::FormatWidget &form)
     form.toolPage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-void setupOutputFormatTable(Ui::FormatWidget &form)
+void setupOutputFormatTable(Ui::FormatWidget &form, QWidget *page)
 {
     QTableWidget *table = form.tableWidget_output_format_list;
     table->setHorizontalHeader(new WrappingHeader(headerHeight, table));
@@ -89,6 +90,7 @@ void setupOutputFormatTable(Ui::FormatWidget &form)
     table->horizontalHeader()->setMinimumHeight(headerHeight);
     table->horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
     fitColumnsWrapping(table, { outputToolColumn, outputItemColumn }, formatRowHeight);
+    new ColumnRoom(table, { outputToolColumn, outputItemColumn }, page);
 }
 
 void setupExtensionToolTable(Ui::FormatWidget &form)

@@ -3,6 +3,8 @@
 
 #include <QRegExp>
 
+class QWidget;
+
 namespace Ui {
 class FormatWidget;
 }
@@ -13,7 +15,8 @@ namespace dravel::om {
 void setupStateTable(Ui::FormatWidget &form);
 // The tool pair's table, on a tab that is never shown.
 void setupToolTable(Ui::FormatWidget &form);
-void setupOutputFormatTable(Ui::FormatWidget &form);
+// The output string's table: its captions and names wrap, and the page keeps the room its choices need (ColumnRoom).
+void setupOutputFormatTable(Ui::FormatWidget &form, QWidget *page);
 void setupExtensionToolTable(Ui::FormatWidget &form);
 // The three tables' captions in the current language.
 void setTableHeaders(Ui::FormatWidget &form);

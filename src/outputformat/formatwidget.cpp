@@ -125,7 +125,7 @@ FormatWidget::FormatWidget(bool asDialog, QWidget *parent)
     ui->tabWidgetOutStatus->setCurrentIndex(MainTab);
     ui->stackedWidget->setCurrentWidget(ui->page_basic_setting);
 
-    setupOutputFormatTable(*ui);
+    setupOutputFormatTable(*ui, this);
     setupExtensionToolTable(*ui);
     setTableHeaders(*ui);
     setupNumberEditors(*ui);
@@ -377,7 +377,8 @@ void FormatWidget::paintEvent(QPaintEvent *event)
 
 void FormatWidget::resizeEvent(QResizeEvent *event)
 {
-    ui->tabScrollArea->resize(width(), height());
+    // The first tab's scroll area keeps the size its tab's layout gives it: the page's own width would put its right
+    // edge and scroll bar past the tab once the page widens while shown.
     ui->toolwidget->setFixedSize(width() - 10, ui->toolwidget->height());
     QWidget::resizeEvent(event);
 }

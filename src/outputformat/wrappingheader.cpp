@@ -14,6 +14,7 @@ namespace {
 
 constexpr int unbounded = 1000000;
 constexpr int captionLines = 2;
+constexpr int fewestIdeographs = 3;
 
 QRect wrappedLines(const QFontMetrics &metrics, const QString &text, int width)
 {
@@ -40,6 +41,13 @@ int widthForLines(const QFontMetrics &metrics, const QString &text, int lines)
             narrow = middle + 1;
     }
     return wide;
+}
+
+int readableWidthForLines(const QFontMetrics &metrics, const QString &text, int lines)
+{
+    // Widths as the wrapping lays the text out: a rounded advance can be a fraction short of one line.
+    const int ideographs = widthForLines(metrics, QString(fewestIdeographs, QChar(0x5B57)), 1);
+    return qMax(widthForLines(metrics, text, lines), qMin(ideographs, widthForLines(metrics, text, 1)));
 }
 
 WrappingHeader::WrappingHeader(int minimumHeight, QWidget *parent)
@@ -95,7 +103,7 @@ QSize WrappingHeader::sectionSizeFromContents(int logicalIndex) const
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     const QFontMetrics metrics = captionMetrics(logicalIndex);
     const QSize frame = frameAround(logicalIndex);
-    const int width = widthForLines(metrics, text, captionLines) + frame.width();
+    const int width = readableWidthForLines(metrics, text, captionLines) + frame.width();
     // Before the first layout a section has no size yet: it will get at least its width.
     const int room = (sectionSize(logicalIndex) > 0 ? sectionSize(logicalIndex) : width) - frame.width();
     const int height = wrappedLines(metrics, text, room).height() + frame.height();

@@ -37,4 +37,8 @@ private:
 // of lines; never narrower than its widest word.
 int widthForLines(const QFontMetrics &metrics, const QString &text, int lines);
 
+// As widthForLines, but a line keeps at least three ideographs (or the whole text when it is shorter): a column of
+// one or two characters reads as debris.
+int readableWidthForLines(const QFontMetrics &metrics, const QString &text, int lines);
+
 } // namespace dravel::om

@@ -3,12 +3,15 @@
 
 #include "workspace/pagecolumn.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -26,6 +29,30 @@ QSplitter *bareSplitter(Qt::Orientation orientation, QWidget *parent)
     splitter->setContentsMargins(0, 0, 0, 0);
     return splitter;
 }
+
+// Calls back whenever the watched widget's layout is asked to work again: the room its contents need may have
+// changed.
+class LayoutRequestWatch : public QObject
+{
+public:
+    LayoutRequestWatch(QWidget *watched, std::function<void()> changed)
+        : QObject(watched)
+        , m_changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            m_changed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_changed;
+};
 
 } // namespace
 
@@ -61,6 +88,8 @@ void WorkspaceLayout::addColumns(QWidget *imagePage)
     m_pageColumn = rightFrame;
     m_pageStack = new QStackedWidget(rightFrame);
     bareVerticalLayout(rightFrame)->addWidget(m_pageStack);
+    // A page shown later may need more room than the column had (the output step in a long language).
+    new LayoutRequestWatch(rightFrame, [this] { fitPageColumn(); });
 }
 
 void WorkspaceLayout::finish(QWidget *homePage, QWidget *menuBar)
@@ -88,7 +117,9 @@ void WorkspaceLayout::placeWizard(QWidget *wizard)
 
 void WorkspaceLayout::fitPageColumn()
 {
-    const int needed = m_pageStack->minimumSizeHint().width();
+    // The column's own frame lies around the stack.
+    const int frame = std::max(0, m_pageColumn->width() - m_pageStack->width());
+    const int needed = m_pageStack->minimumSizeHint().width() + frame;
     m_pageColumn->setMaximumWidth(std::max(pagecolumn::Widest, needed));
     m_pageColumn->setMinimumWidth(std::max(pagecolumn::Narrowest, needed));
 }

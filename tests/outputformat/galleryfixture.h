@@ -22,12 +22,12 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSize>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -124,6 +124,7 @@ protected:
         layout->addStretch(1);
         auto *column = new QWidget(m_window.get());
         column->setFixedWidth(pagecolumn::widthFor(screen().width()) - 1);
+        m_column = column;
         auto *inside = new QHBoxLayout(column);
         inside->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(column);
@@ -169,18 +170,18 @@ protected:
     void grab(const QString &what)
     {
         kavrin::test::runQueuedWork();
+        // As the workspace does it, the column widens for a page that asks for more than the column's share.
+        if (m_column && m_page) {
+            m_column->setFixedWidth(std::max({ pagecolumn::widthFor(screen().width()) - 1,
+                                               m_page->minimumSizeHint().width(), m_page->minimumWidth() }));
+            kavrin::test::runQueuedWork();
+        }
         const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
         EXPECT_TRUE(kavrin::test::saveReadableGrab(m_window.get(), QDir(m_folder).filePath(name))) << at(what);
         QStringList faults = kavrin::test::cutTexts(m_page) + kavrin::test::cutComboTexts(m_page);
         for (QTableWidget *table : m_page->findChildren<QTableWidget *>())
             faults += kavrin::test::cutTableTexts(table);
-        QStringList hidden = kavrin::test::hiddenColumnsAndCaptions(m_page);
-        // In English the output string's choices alone (digits, separator, coordinates and delete, 432 px) are wider
-        // than the page column at both sizes: that table still scrolls sideways there, its captions and cells whole.
-        if (language() == std::string("en"))
-            hidden = hidden.filter(
-                QRegularExpression(QStringLiteral("^(?!.*tableWidget_output_format_list: .*sideways)")));
-        faults += hidden;
+        faults += kavrin::test::hiddenColumnsAndCaptions(m_page);
         faults.removeAll(QString());
         faults += kavrin::test::beyondPanel(m_page);
         faults.removeDuplicates();
@@ -202,6 +203,7 @@ private:
     QString m_folder;
     std::unique_ptr<QWidget> m_window;
     QWidget *m_page = nullptr;
+    QWidget *m_column = nullptr;
 };
 
 } // namespace outputgallery

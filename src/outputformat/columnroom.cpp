@@ -1,0 +1,120 @@
+// Keeps a page as wide as one of its tables needs to show its columns whole, while the page is shown, so that the
+// column the page lies in widens for it.
+#include "outputformat/columnroom.h"
+
+#include "outputformat/wrappingheader.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLayout>
+#include <QMetaObject>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace dravel::om {
+
+namespace {
+
+constexpr int manyLines = 1000;
+
+} // namespace
+
+int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    // The room an item view cell leaves around its text.
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const QFontMetrics metrics = table->fontMetrics();
+    int width = 2 * table->frameWidth();
+    int widestWrapped = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        const bool wraps = wrapped.contains(column);
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (const QWidget *cell = table->cellWidget(row, column)) {
+                needed = std::max(needed, wraps ? cell->minimumSizeHint().width() : cell->sizeHint().width());
+            } else if (const QTableWidgetItem *item = table->item(row, column); item && !item->text().isEmpty()) {
+                const int text = wraps ? readableWidthForLines(metrics, item->text(), manyLines)
+                                       : metrics.horizontalAdvance(item->text());
+                needed = std::max(needed, text + margin);
+            }
+        }
+        if (wraps)
+            widestWrapped = std::max(widestWrapped, needed);
+        else
+            width += needed;
+    }
+    // The wrapped columns stretch alike: each gets the room the widest of them needs.
+    return width + widestWrapped * static_cast<int>(wrapped.size());
+}
+
+ColumnRoom::ColumnRoom(QTableWidget *table, const QList<int> &wrapped, QWidget *page)
+    : QObject(page)
+    , m_table(table)
+    , m_wrapped(wrapped)
+    , m_page(page)
+{
+    page->installEventFilter(this);
+    QAbstractItemModel *model = table->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnRoom::refitLater);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnRoom::refitLater);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnRoom::refitLater);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnRoom::refitLater);
+}
+
+bool ColumnRoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::LanguageChange)
+            refitLater();
+        else if (event->type() == QEvent::Hide)
+            m_page->setMinimumWidth(0);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnRoom::refitLater()
+{
+    if (m_refitQueued)
+        return;
+    m_refitQueued = true;
+    QMetaObject::invokeMethod(this, &ColumnRoom::refit, Qt::QueuedConnection);
+}
+
+int ColumnRoom::roomAroundTable()
+{
+    if (m_table->isVisible() && m_table->width() > 0) {
+        m_roomAround = m_page->width() - m_table->width();
+        return m_roomAround;
+    }
+    if (m_roomAround >= 0)
+        return m_roomAround;
+    // The table's tab is not the one shown and has never been: every tab of a tab widget gets the width of the one
+    // shown, and the table spans its tab inside the tab's margins.
+    for (QWidget *tab = m_table; tab && tab != m_page; tab = tab->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(tab->parentWidget());
+        if (!stack || !stack->currentWidget() || stack->currentWidget()->width() <= 0)
+            continue;
+        const QMargins margins = tab->layout() ? tab->layout()->contentsMargins() : QMargins();
+        return m_page->width() - stack->currentWidget()->width() + margins.left() + margins.right();
+    }
+    return -1;
+}
+
+void ColumnRoom::refit()
+{
+    m_refitQueued = false;
+    if (!m_page->isVisible())
+        return;
+    const int around = roomAroundTable();
+    if (around < 0)
+        return;
+    m_page->setMinimumWidth(tableWidthForColumns(m_table, m_wrapped) + around);
+}
+
+} // namespace dravel::om
