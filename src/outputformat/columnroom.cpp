@@ -1,8 +1,9 @@
-// Keeps a page as wide as one of its tables needs to show its columns whole, while the page is shown, so that the
-// column the page lies in widens for it.
+// Asks the page column, while a page is shown, for the width one of the page's tables needs to show its columns whole.
 #include "outputformat/columnroom.h"
 
 #include "outputformat/wrappingheader.h"
+
+#include "workspace/pagecolumn.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -24,6 +25,11 @@ constexpr int manyLines = 1000;
 
 int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped)
 {
+    return tableWidthForColumns(table, wrapped, nullptr);
+}
+
+int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped, int *wrappedWidth)
+{
     const QHeaderView *header = table->horizontalHeader();
     // The room an item view cell leaves around its text.
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
@@ -41,7 +47,8 @@ int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped)
             } else if (const QTableWidgetItem *item = table->item(row, column); item && !item->text().isEmpty()) {
                 const int text = wraps ? readableWidthForLines(metrics, item->text(), manyLines)
                                        : metrics.horizontalAdvance(item->text());
-                needed = std::max(needed, text + margin);
+                // One pixel more: the stretched columns share the room to whole pixels.
+                needed = std::max(needed, text + margin + (wraps ? 1 : 0));
             }
         }
         if (wraps)
@@ -50,6 +57,8 @@ int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped)
             width += needed;
     }
     // The wrapped columns stretch alike: each gets the room the widest of them needs.
+    if (wrappedWidth)
+        *wrappedWidth = widestWrapped;
     return width + widestWrapped * static_cast<int>(wrapped.size());
 }
 
@@ -60,6 +69,7 @@ ColumnRoom::ColumnRoom(QTableWidget *table, const QList<int> &wrapped, QWidget *
     , m_page(page)
 {
     page->installEventFilter(this);
+    table->installEventFilter(this);
     QAbstractItemModel *model = table->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnRoom::refitLater);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnRoom::refitLater);
@@ -69,11 +79,13 @@ ColumnRoom::ColumnRoom(QTableWidget *table, const QList<int> &wrapped, QWidget *
 
 bool ColumnRoom::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_table && event->type() == QEvent::Resize)
+        refitLater();
     if (watched == m_page) {
         if (event->type() == QEvent::Show || event->type() == QEvent::LanguageChange)
             refitLater();
         else if (event->type() == QEvent::Hide)
-            m_page->setMinimumWidth(0);
+            askForWidth(0);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -114,7 +126,26 @@ void ColumnRoom::refit()
     const int around = roomAroundTable();
     if (around < 0)
         return;
-    m_page->setMinimumWidth(tableWidthForColumns(m_table, m_wrapped) + around);
+    int wrappedWidth = 0;
+    const int needed = tableWidthForColumns(m_table, m_wrapped, &wrappedWidth);
+    askForWidth(needed + around);
+    // A column that cannot give the table all it asks for leaves the wrapped columns as wide as their words and
+    // lets the table scroll sideways, rather than squeezing them into slivers.
+    const bool roomy = m_table->width() >= needed;
+    QHeaderView *header = m_table->horizontalHeader();
+    for (const int column : qAsConst(m_wrapped)) {
+        header->setSectionResizeMode(column, roomy ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (!roomy)
+            header->resizeSection(column, wrappedWidth);
+    }
+}
+
+void ColumnRoom::askForWidth(int width)
+{
+    if (m_page->property(pagecolumn::WantedWidthProperty).toInt() == width)
+        return;
+    m_page->setProperty(pagecolumn::WantedWidthProperty, width);
+    m_page->updateGeometry();
 }
 
 } // namespace dravel::om

@@ -1,5 +1,4 @@
-// Keeps a page as wide as one of its tables needs to show its columns whole, while the page is shown, so that the
-// column the page lies in widens for it.
+// Asks the page column, while a page is shown, for the width one of the page's tables needs to show its columns whole.
 #pragma once
 
 #include <QList>
@@ -14,13 +13,16 @@ namespace dravel::om {
 // each cell on one line, except in the wrapped columns, which need no more than their widest word
 // (readableWidthForLines) and their widgets' minimum.
 int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped);
+// As above, and gives the width each wrapped column needs.
+int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped, int *wrappedWidth);
 
 class ColumnRoom : public QObject
 {
     Q_OBJECT
 
 public:
-    // Watches the page's showing and hiding and the table's rows, cells and captions; owned by the page.
+    // Watches the page's showing and hiding and the table's size, rows, cells and captions; owned by the page. When
+    // the column cannot give the room, the wrapped columns keep their width and the table scrolls sideways.
     ColumnRoom(QTableWidget *table, const QList<int> &wrapped, QWidget *page);
 
 protected:
@@ -29,6 +31,8 @@ protected:
 private:
     void refitLater();
     void refit();
+    // Sets the page's wish for the column's width (0 for none) and lets the column know.
+    void askForWidth(int width);
     // What lies between the page's edges and the table's (margins, frames, scroll bars), or -1 before the page has
     // been laid out.
     int roomAroundTable();

@@ -18,4 +18,14 @@ constexpr int widthFor(int workspaceWidth)
     return std::clamp(workspaceWidth / (ImageShare + 1), Narrowest, Widest);
 }
 
+// A page shown in the column may ask for more room than its share through this property (an int, 0 or absent for
+// none): the column widens for it, up to half the workspace, the picture beside keeping the other half.
+constexpr const char *WantedWidthProperty = "pageColumnWantedWidth";
+
+// The column's width for a shown page that asks for the given width, in a workspace of the given width.
+constexpr int widthFor(int workspaceWidth, int wantedWidth)
+{
+    return std::max(widthFor(workspaceWidth), std::min(wantedWidth, workspaceWidth / 2));
+}
+
 } // namespace pagecolumn

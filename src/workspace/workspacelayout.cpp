@@ -30,8 +30,8 @@ QSplitter *bareSplitter(Qt::Orientation orientation, QWidget *parent)
     return splitter;
 }
 
-// Calls back whenever the watched widget's layout is asked to work again: the room its contents need may have
-// changed.
+// Calls back whenever the watched widget is resized or its layout is asked to work again: the room its contents
+// need, or the room it has, may have changed.
 class LayoutRequestWatch : public QObject
 {
 public:
@@ -45,7 +45,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::LayoutRequest)
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
             m_changed();
         return QObject::eventFilter(watched, event);
     }
@@ -88,8 +88,10 @@ void WorkspaceLayout::addColumns(QWidget *imagePage)
     m_pageColumn = rightFrame;
     m_pageStack = new QStackedWidget(rightFrame);
     bareVerticalLayout(rightFrame)->addWidget(m_pageStack);
-    // A page shown later may need more room than the column had (the output step in a long language).
+    // A page shown later may need more room than the column had (the output step in a long language), and the
+    // room a page asks for depends on the workspace's width.
     new LayoutRequestWatch(rightFrame, [this] { fitPageColumn(); });
+    new LayoutRequestWatch(m_horizontalSplitter, [this] { fitPageColumn(); });
 }
 
 void WorkspaceLayout::finish(QWidget *homePage, QWidget *menuBar)
@@ -120,6 +122,14 @@ void WorkspaceLayout::fitPageColumn()
     // The column's own frame lies around the stack.
     const int frame = std::max(0, m_pageColumn->width() - m_pageStack->width());
     const int needed = m_pageStack->minimumSizeHint().width() + frame;
-    m_pageColumn->setMaximumWidth(std::max(pagecolumn::Widest, needed));
-    m_pageColumn->setMinimumWidth(std::max(pagecolumn::Narrowest, needed));
+    int wanted = 0;
+    for (const QWidget *page : m_pageStack->findChildren<QWidget *>()) {
+        if (page->isVisible())
+            wanted = std::max(wanted, page->property(pagecolumn::WantedWidthProperty).toInt());
+    }
+    const int width = wanted > 0 && m_horizontalSplitter
+        ? pagecolumn::widthFor(m_horizontalSplitter->width(), wanted + frame)
+        : pagecolumn::Widest;
+    m_pageColumn->setMaximumWidth(std::max(width, needed));
+    m_pageColumn->setMinimumWidth(std::max(wanted > 0 ? width : pagecolumn::Narrowest, needed));
 }

@@ -172,8 +172,9 @@ protected:
         kavrin::test::runQueuedWork();
         // As the workspace does it, the column widens for a page that asks for more than the column's share.
         if (m_column && m_page) {
-            m_column->setFixedWidth(std::max({ pagecolumn::widthFor(screen().width()) - 1,
-                                               m_page->minimumSizeHint().width(), m_page->minimumWidth() }));
+            const int wanted = m_page->property(pagecolumn::WantedWidthProperty).toInt();
+            m_column->setFixedWidth(
+                std::max(pagecolumn::widthFor(screen().width(), wanted + 1) - 1, m_page->minimumSizeHint().width()));
             kavrin::test::runQueuedWork();
         }
         const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());

@@ -476,9 +476,9 @@ inline QStringList cutTableTexts(QTableWidget *table)
             const QTableWidgetItem *item = table->item(row, column);
             if (!item || item->text().isEmpty())
                 continue;
-            if (table->wordWrap() && header->sectionResizeMode(column) == QHeaderView::Stretch) {
-                // A column that wraps its texts cuts a word wider than itself (its lines then stand out of it) or
-                // lines taller than their row.
+            if (table->wordWrap() && header->sectionResizeMode(column) != QHeaderView::ResizeToContents) {
+                // A column that wraps its texts (one not sized to them) cuts a word wider than itself (its lines
+                // then stand out of it) or lines taller than their row.
                 const int room = qMax(1, width - margin);
                 const QRect lines = table->fontMetrics().boundingRect(
                     QRect(0, 0, room, 100000), Qt::TextWordWrap | Qt::AlignHCenter, item->text());
