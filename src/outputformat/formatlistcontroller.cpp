@@ -10,7 +10,6 @@
 #include "outputformat/statelistcontroller.h"
 
 #include "outputmodel/cataloguenames.h"
-#include "outputmodel/catalogues.h"
 #include "outputmodel/formatview.h"
 #include "outputmodel/outputitemcatalogue.h"
 
@@ -51,6 +50,16 @@ const char *const showTypeProperty = "show_type";
 QString noValue()
 {
     return QStringLiteral("--");
+}
+
+// A coordinate type as a row's choice shows it: the column's caption already names the coordinates, so the choice
+// may leave the word out where a language repeats it (the insert menu keeps the whole name).
+QString coordinateChoice(int type)
+{
+    static const char *const names[] = { QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "图像坐标"),
+                                         QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "手眼坐标"),
+                                         QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "物理坐标") };
+    return QCoreApplication::translate("dravel::om::FormatWidget", names[type]);
 }
 
 QTableWidgetItem *rowItemOf(const QObject *button)
@@ -221,13 +230,12 @@ void FormatListController::addRow(const FormatDataItem &item, const ShowTypeInfo
                      [](FormatDataItem &record, QComboBox *box) { record.seperatorIndex = box->currentIndex(); });
 
     if (info.hasCoordinate) {
-        const CoordinateOutputField *coordinates = CoordinateOutputField::instance();
         auto *coordinate = new FilteredComboBox;
         coordinate->setObjectName(QStringLiteral("coordinateBox"));
         const std::vector<int> offered
             = info.shortCoordinates ? std::vector<int> { 0, 2 } : std::vector<int> { 0, 1, 2 };
         for (int type : offered)
-            coordinate->addItem(coordinates->coordinateTypeNames.value(type), type);
+            coordinate->addItem(coordinateChoice(type), type);
         coordinate->setProperty(rowUuidProperty, uuid);
         const int shownIndex = coordinate->findData(item.coordinateIndex);
         if (shownIndex < 0) {

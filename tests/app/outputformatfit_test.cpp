@@ -92,16 +92,8 @@ TEST_F(OutputFormatFitTest, theStepMakesRoomForTheOutputStringInEveryLanguageAnd
     const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     inEverySizeAndLanguage(QStringLiteral("outputformat"), [&](const QString &name) {
         ASSERT_TRUE(rows->isVisible()) << name.toStdString();
-        // The column's width follows the table on a later turn of the event loop. In English in the 1024 px window
-        // the choices alone (digits, separator, coordinates, delete: 432 px) and the names beside them need more
-        // than the half the picture leaves: there the table still scrolls sideways, its captions whole.
-        const bool tooNarrow = name.endsWith(QLatin1String("1024x640_en"));
-        const auto faults = [&] {
-            QStringList found = hiddenColumnsAndCaptions(window.get());
-            if (tooNarrow)
-                found = found.filter(QStringLiteral(" caption "));
-            return found;
-        };
+        // The column's width follows the table on a later turn of the event loop.
+        const auto faults = [&] { return hiddenColumnsAndCaptions(window.get()); };
         EXPECT_TRUE(QTest::qWaitFor([&] { return faults().isEmpty(); }, 2000)) << name.toStdString() << "\n"
                                                                                << faults().join('\n').toStdString();
         EXPECT_EQ((cutTableTexts(rows) + beyondPanel(content)).join('\n').toStdString(), "") << name.toStdString();

@@ -679,6 +679,18 @@
         <translation>Coordinates</translation>
     </message>
     <message>
+        <source>图像坐标</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>手眼坐标</source>
+        <translation>Hand-eye</translation>
+    </message>
+    <message>
+        <source>物理坐标</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
         <source>图案</source>
         <translation>Pattern</translation>
     </message>

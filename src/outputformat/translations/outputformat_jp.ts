@@ -679,6 +679,18 @@
         <translation>座標系</translation>
     </message>
     <message>
+        <source>图像坐标</source>
+        <translation>画像座標</translation>
+    </message>
+    <message>
+        <source>手眼坐标</source>
+        <translation>ハンドアイ座標</translation>
+    </message>
+    <message>
+        <source>物理坐标</source>
+        <translation>物理座標</translation>
+    </message>
+    <message>
         <source>图案</source>
         <translation>パターン</translation>
     </message>

@@ -60,19 +60,19 @@
     </message>
     <message>
         <source>1位小数</source>
-        <translation>1 decimal place</translation>
+        <translation>1 decimal</translation>
     </message>
     <message>
         <source>2位小数</source>
-        <translation>2 decimal places</translation>
+        <translation>2 decimals</translation>
     </message>
     <message>
         <source>3位小数</source>
-        <translation>3 decimal places</translation>
+        <translation>3 decimals</translation>
     </message>
     <message>
         <source>4位小数</source>
-        <translation>4 decimal places</translation>
+        <translation>4 decimals</translation>
     </message>
 </context>
 <context>
