@@ -124,8 +124,10 @@ void WorkspaceLayout::fitPageColumn()
     const int needed = m_pageStack->minimumSizeHint().width() + frame;
     int wanted = 0;
     for (const QWidget *page : m_pageStack->findChildren<QWidget *>()) {
-        if (page->isVisible())
-            wanted = std::max(wanted, page->property(pagecolumn::WantedWidthProperty).toInt());
+        const int pageWanted = page->property(pagecolumn::WantedWidthProperty).toInt();
+        // A page lies inside the stack's pages, their margins and frames around it.
+        if (page->isVisible() && pageWanted > 0)
+            wanted = std::max(wanted, pageWanted + std::max(0, m_pageStack->width() - page->width()));
     }
     const int width = wanted > 0 && m_horizontalSplitter
         ? pagecolumn::widthFor(m_horizontalSplitter->width(), wanted + frame)

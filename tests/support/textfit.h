@@ -391,7 +391,7 @@ inline QStringList hiddenColumnsAndCaptions(QWidget *root)
             continue;
         const QString name
             = QStringLiteral("%1 %2").arg(QLatin1String(view->metaObject()->className()), view->objectName());
-        if (header->length() > view->viewport()->width() + 1)
+        if (header->length() > view->viewport()->width())
             hidden.append(QStringLiteral("%1: %2 px of columns in a view of %3 px, it scrolls sideways")
                               .arg(name)
                               .arg(header->length())
