@@ -117,6 +117,21 @@ inline QString buttonCutSideways(QAbstractButton *button)
 }
 
 // Why the widget cuts its text, or an empty string when it shows it whole (or shows no plain text).
+// The text a label shows: with a buddy, a single "&" marks the shortcut and is not drawn, "&&" is drawn as "&".
+inline QString shownLabelText(const QLabel *label)
+{
+    const QString text = label->text();
+    if (!label->buddy())
+        return text;
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown.append(text.at(i));
+    }
+    return shown;
+}
+
 inline QString cutText(QWidget *widget)
 {
     if (!widget->isVisible() || widget->width() <= 0)
@@ -140,7 +155,7 @@ inline QString cutText(QWidget *widget)
         }
         const QRect room = label->contentsRect();
         const int indent = label->indent() > 0 ? label->indent() : 0;
-        const int needed = textWidth(label, text) + indent + 2 * label->margin();
+        const int needed = textWidth(label, shownLabelText(label)) + indent + 2 * label->margin();
         if (needed > room.width() + 1)
             return describe(text, QStringLiteral("%1 px wide for %2 px of text").arg(room.width()).arg(needed));
         if (room.height() + 2 < lineHeight * (text.count(QLatin1Char('\n')) + 1))

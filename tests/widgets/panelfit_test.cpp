@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -128,6 +129,32 @@ TEST(LookChecks, aWrappedLabelBrokenInsideAKatakanaOrLatinWordIsFound)
         const QStringList broken = wordsBrokenIn(&label);
         EXPECT_EQ(!broken.isEmpty(), c.brokenInsideAWord) << c.text << ": " << broken.join(", ").toStdString();
         EXPECT_EQ(cutButtonsAndBrokenWords(&label).isEmpty(), !c.brokenInsideAWord) << c.text;
+    }
+}
+
+// A label with a buddy draws its shortcut mark as an underline, not as "&": a label as wide as what it shows is whole,
+// and one narrower than that is cut.
+TEST(LookChecks, aShortcutMarkOfALabelWithABuddyIsNotMeasuredAsText)
+{
+    QWidget form;
+    auto *layout = new QHBoxLayout(&form);
+    auto *label = new QLabel(QString::fromUtf8("文件名称(&N)："), &form);
+    auto *edit = new QLineEdit(&form);
+    label->setBuddy(edit);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int shown = label->fontMetrics().horizontalAdvance(QString::fromUtf8("文件名称(N)："));
+    struct Case
+    {
+        int width;
+        bool cut;
+    };
+    for (const Case c : { Case { shown, false }, Case { shown - 6, true } }) {
+        label->setFixedWidth(c.width + label->contentsMargins().left() + label->contentsMargins().right());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(!cutText(label).isEmpty(), c.cut) << c.width << ": " << cutText(label).toStdString();
     }
 }
 
