@@ -242,8 +242,11 @@ void CustomWidget::buildSourceMenu(int index)
                 attrMenu->setProperty("tool_name", QStringLiteral("%1(%2)").arg(name, title));
                 attrMenu->setProperty("tool_uuid", QString::fromStdString(tool.uuid));
                 for (int coordinate = 0; coordinate < coordinates->coordinateTypes.size(); ++coordinate) {
+                    // The stored name keeps the coordinate type as stored; the menu shows it in the interface's
+                    // language.
                     const QString system = coordinates->coordinateTypes.at(coordinate);
-                    QAction *action = addSourceAction(attrMenu, system, itemValue(key));
+                    QAction *action = addSourceAction(
+                        attrMenu, coordinates->coordinateTypeNames.value(coordinate, system), itemValue(key));
                     action->setProperty("attrName", display + system);
                     action->setProperty("subitem_index", target - 1);
                     action->setProperty("coordinate_type", coordinate);

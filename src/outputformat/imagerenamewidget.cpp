@@ -251,8 +251,12 @@ void ImageRenameWidget::fillToolMenu(QMenu *toolMenu, const ToolItem &tool, QLis
                 QMenu *attrMenu = targetMenu->addMenu(literalMenuTitle(display));
                 setToolProperties(attrMenu, targetName, tool);
                 for (int coordinate = 0; coordinate < coordinates->coordinateTypes.size(); ++coordinate) {
+                    // The stored name keeps the coordinate type as stored; the menu shows it in the interface's
+                    // language.
                     const QString system = coordinates->coordinateTypes.at(coordinate);
-                    QAction *action = addItemAction(attrMenu, system, itemValue(key), display + system);
+                    QAction *action
+                        = addItemAction(attrMenu, coordinates->coordinateTypeNames.value(coordinate, system),
+                                        itemValue(key), display + system);
                     action->setProperty("subitem_index", target - 1);
                     action->setProperty("coordinate_type", coordinate);
                     toolActions.append(action);

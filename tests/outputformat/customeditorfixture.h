@@ -17,11 +17,26 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
 
 namespace customeditor {
+
+// Stands for an interface language: the coordinate types' names come back with a tag in front.
+class CoordinateNamesTagger : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "dravel::om::CoordinateOutputField") != 0)
+            return QString();
+        return QStringLiteral("en:") + QString::fromUtf8(source);
+    }
+};
 
 namespace om = dravel::om;
 

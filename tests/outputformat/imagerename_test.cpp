@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -174,6 +175,21 @@ TEST_F(ImageRenameTest, TargetCoordinatePartIsRecordedAndShown)
     EXPECT_EQ(rowTexts(), expected);
     m_widget->refreshTable();
     EXPECT_EQ(rowTexts(), expected);
+}
+
+TEST_F(ImageRenameTest, CoordinateTypesAreOfferedInTheInterfaceLanguageAndStoredAsBefore)
+{
+    customeditor::CoordinateNamesTagger tagger;
+    QCoreApplication::installTranslator(&tagger);
+    m_device.tools = { tool("T", "FigureLocate", "f", 2) };
+    install();
+    QAction *shown = menuAction(addMenu(), { "T", "图案1", "坐标X", "en:手眼坐标" });
+    QCoreApplication::removeTranslator(&tagger);
+    ASSERT_NE(shown, nullptr);
+    shown->trigger();
+    const om::ImageRenameFormatData &part = m_data.listImageRenameFormatData.back();
+    EXPECT_EQ(part.formatItemName, "坐标X手眼坐标");
+    EXPECT_EQ(part.coordinateIndex, 1);
 }
 
 TEST_F(ImageRenameTest, RankCheckAndStoredIndexesFollowTheTextRule)

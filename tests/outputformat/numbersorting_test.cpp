@@ -3,6 +3,7 @@
 #include "customeditorfixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -153,6 +154,18 @@ TEST_F(NumberSortingTest, SourcesFromTheMenuAreRecordedAndShown)
     openDetail("tableWidget_number_sort", 0);
     EXPECT_EQ(sources()->rowCount(), 3);
     EXPECT_EQ(qobject_cast<QLineEdit *>(sources()->cellWidget(2, 1))->text(), "-1.5");
+}
+
+TEST_F(NumberSortingTest, CoordinateTypesAreOfferedInTheInterfaceLanguageAndStoredAsBefore)
+{
+    CoordinateNamesTagger tagger;
+    QCoreApplication::installTranslator(&tagger);
+    openFirstEntry();
+    QAction *shown = menuAction(sourceMenu(), { "计数", "图案2", "图案中心Y", "en:物理坐标" });
+    QCoreApplication::removeTranslator(&tagger);
+    ASSERT_NE(shown, nullptr);
+    shown->trigger();
+    EXPECT_EQ(sources()->item(0, 1)->text(), "<计数(图案2)>图案中心Y物理坐标");
 }
 
 TEST_F(NumberSortingTest, FixedValuesTakeOnlySignedDecimals)
