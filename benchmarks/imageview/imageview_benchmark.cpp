@@ -6,7 +6,8 @@
 // for the decode. The device result rows also give vsGoal (four times line rate / renders per second,
 // at most 1 meets it) and overlay_ms_per_entry (time above the bare picture per entry); the 500-entry
 // row sets its time per entry against the 20-entry result rendered in the same process
-// (per_entry_vs_20, 1 is linear).
+// (per_entry_vs_20, 1 is linear). BM_PaintAtShownScale: the live render at the scale the view shows the grey picture
+// against the full-size render (vs_full_size).
 #include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
@@ -268,6 +269,29 @@ BENCHMARK(BM_PaintToolResults)
     ->ArgNames({ "picture", "entries" })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The live render of the 1.3 MP grey picture with the twenty entries at the scale the view shows it (percent),
+// against the full-size render of the same state in the same process (counter vs_full_size).
+void BM_PaintAtShownScale(benchmark::State &state)
+{
+    const Picture &picture = Pictures[1];
+    std::shared_ptr<ConfigData> config;
+    auto view = makeView(picture, config);
+    view->setRawImageData(rawBytes(picture));
+    view->setCurUuid("tool7");
+    RenderState rendered = resultState(*view, mixedResult(picture));
+    const double fullSize = secondsPerRender(*view, rendered, 10);
+    rendered.shownScale = double(state.range(0)) / 100.0;
+
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view->paintResult(rendered));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double perRender = seconds / double(state.iterations());
+    state.counters["full_size_ms"] = fullSize * 1e3;
+    state.counters["vs_full_size"] = perRender / fullSize;
+}
+BENCHMARK(BM_PaintAtShownScale)->Arg(50)->Arg(70)->ArgName("percent")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SetRawImageData(benchmark::State &state)
 {

@@ -58,12 +58,13 @@ void OverlayShapes::paintShapeJson(QPainter *painter, const QJsonObject &shape, 
         const QRectF rect(number(shape, K::RoiLeftTopX), number(shape, K::RoiLeftTopY), number(shape, K::RoiWidth),
                           number(shape, K::RoiHeight));
         const QPointF centre = rect.center();
+        const QTransform base = painter->transform();
         painter->translate(centre);
         painter->rotate(angle);
         const QRectF drawn(QPointF(truncatedToInt(-rect.width() / 2), truncatedToInt(-rect.height() / 2)), rect.size());
         if (drawn.isValid())
             painter->drawRect(drawn);
-        painter->setTransform(QTransform());
+        painter->setTransform(base);
         if (hasText) {
             const QLineF line(Utils::rotatePoint(rect.topLeft(), centre, angle),
                               Utils::rotatePoint(rect.topRight(), centre, angle));
@@ -104,11 +105,12 @@ void OverlayShapes::paintShapeJson(QPainter *painter, const QJsonObject &shape, 
         const QPointF centre(number(shape, K::CenterX), number(shape, K::CenterY));
         const double length = shape.contains(key(K::CrossLen)) ? number(shape, K::CrossLen) : DefaultCrossLen;
         const double turn = rotated ? angle : 0.0;
+        const QTransform base = painter->transform();
         painter->translate(centre);
         painter->rotate(turn);
         painter->drawLine(QLineF(-length / 2, 0, length / 2, 0));
         painter->drawLine(QLineF(0, -length / 2, 0, length / 2));
-        painter->setTransform(QTransform());
+        painter->setTransform(base);
         if (rotated && hasText) {
             const QPointF left(centre.x() - length / 2, centre.y() - length / 2);
             const QPointF right(centre.x() + length / 2, centre.y() - length / 2);

@@ -85,6 +85,9 @@ struct RenderState : RenderSettings
     // View geometry
     QSizeF sceneSize;
     float renderFactor = 1.0f;
+    // Below 1: the view shows the picture smaller than its pixels, and the job draws it at the size shown.
+    double shownScale = 1.0;
+    bool forDisplay = false; // a render job of the view's: it draws into the render shown before the last if it can
 
     // Device and settings
     QString deviceModel;

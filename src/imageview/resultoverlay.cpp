@@ -83,16 +83,27 @@ bool fillBevelledStroke(QPainter *painter, const QPolygonF &polygon)
 {
     const QPen &pen = painter->pen();
     const QTransform &transform = painter->worldTransform();
+    // A render drawn at the size the view shows the picture scales the same way along both axes: the stroke of
+    // the scaled corners with the scaled width is the scaled stroke.
+    const bool uniform = transform.type() <= QTransform::TxTranslate
+        || (transform.type() == QTransform::TxScale && transform.m11() == transform.m22() && transform.m11() > 0);
+    const double scale = transform.type() == QTransform::TxScale ? transform.m11() : 1.0;
+    // At a pixel or less on the device the painter draws the stroke as a hairline instead.
+    const double width = pen.widthF() * scale;
     if (!painter->testRenderHint(QPainter::Antialiasing) || painter->brush().style() != Qt::NoBrush
         || pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::BevelJoin || pen.brush().style() != Qt::SolidPattern
-        || pen.isCosmetic() || !(pen.widthF() > 1.0) || !std::isfinite(pen.widthF())
-        || transform.type() > QTransform::TxTranslate || !painter->device()
+        || pen.isCosmetic() || !(width > 1.0) || !std::isfinite(width) || !uniform || !painter->device()
         || painter->device()->devicePixelRatioF() != 1.0)
         return false;
     QImage *image = SmoothFill::writableTarget(painter, pen.color(), true);
     if (!image)
         return false;
-    QVector<QPolygonF> rings = BevelStroke::closedOutline(polygon, pen.widthF());
+    QPolygonF corners = polygon;
+    if (scale != 1.0) {
+        for (QPointF &corner : corners)
+            corner *= scale;
+    }
+    QVector<QPolygonF> rings = BevelStroke::closedOutline(corners, width);
     if (rings.isEmpty())
         return false;
     // The painter moves the outline it strokes, not the corners.

@@ -71,7 +71,13 @@ RoiGraphicsView::RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr
     // The pool is shared by the whole program: render jobs, save jobs and the loading tasks.
     QThreadPool::globalInstance()->setMaxThreadCount(MaxPoolThreads);
     m_renderScheduler = std::make_unique<RenderScheduler>(
-        [this] { return takeRenderState(); }, [this](const RenderState &state) { return paintResult(state); });
+        [this] {
+            RenderState state = takeRenderState();
+            state.shownScale = shownScale();
+            state.forDisplay = true;
+            return state;
+        },
+        [this](const RenderState &state) { return paintResult(state); });
     connect(m_renderScheduler.get(), &RenderScheduler::signalRendered, this, &RoiGraphicsView::showRendered);
     m_saves = std::make_unique<SaveRequests>(m_imageSize, [this](const QImage &picture, const QJsonObject &result) {
         RenderState state = takeRenderState();
@@ -244,6 +250,16 @@ void RoiGraphicsView::setZoomFactor(double scale)
 float RoiGraphicsView::renderBaseScale() const
 {
     return m_picture->renderBaseScale();
+}
+
+double RoiGraphicsView::shownScale() const
+{
+    // In screen pixels: a screen of two pixels a point shows a picture at half zoom pixel for pixel.
+    const QTransform shown = transform();
+    const double scale = shown.m11() * viewport()->devicePixelRatioF();
+    if (shown.type() > QTransform::TxScale || shown.m11() != shown.m22() || !(scale > 0))
+        return 1.0;
+    return std::min(1.0, scale);
 }
 
 float RoiGraphicsView::getRenderFactor() const

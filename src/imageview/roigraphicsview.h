@@ -83,6 +83,8 @@ public:
     // What render jobs draw with: zoom, text scale, fonts, the communication text, the marked targets.
     const RenderSettings &renderSettings() const { return m_settings; }
     float renderBaseScale() const;
+    // The scale the view shows the picture at in screen pixels, at most 1: the live renders are drawn at it.
+    double shownScale() const;
     void setFontSize(int size);
     int fontSize() const override { return m_settings.fontSize; }
 
@@ -278,6 +280,8 @@ protected:
 private:
     // The picture of the newest render job finished; from the scheduler.
     void showRendered(const QImage &image);
+    // The last render over the picture's place in the scene, pixel for pixel when it was drawn at the scale shown.
+    void drawRendered(QPainter *painter, const QImage &rendered) const;
     void connectScene();
     void connectResultSignals();
 

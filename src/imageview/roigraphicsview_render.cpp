@@ -5,6 +5,7 @@
 #include "imageview/resultsignals.h"
 
 #include "core/logger.h"
+#include "imageview/renderpicture.h"
 #include "imageview/renderscheduler.h"
 #include "imageview/resultintake.h"
 #include "imageview/roigraphicsscene.h"
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -107,7 +110,7 @@ void RoiGraphicsView::paintEvent(QPaintEvent *event)
     QRegion around = event->region();
     const QImage rendered = m_picture->rendered();
     if (!rendered.isNull() && !rendered.hasAlphaChannel()) {
-        const QRectF pictureRect(0, 0, rendered.width(), rendered.height());
+        const QRectF pictureRect(QPointF(0, 0), QSizeF(m_imageSize));
         // Whole pixels only: a pixel the picture covers in part keeps the tile below it.
         const QPolygon covered = viewportTransform().map(pictureRect).toPolygon();
         const QRect bounds = covered.boundingRect();
@@ -125,7 +128,7 @@ void RoiGraphicsView::paintEvent(QPaintEvent *event)
 void RoiGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     Q_UNUSED(rect)
-    painter->drawImage(0, 0, m_picture->rendered());
+    drawRendered(painter, m_picture->rendered());
 
     double radius = 0;
     bool restoring = false;
@@ -146,6 +149,29 @@ void RoiGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
         painter->drawLine(0, height / 2, width, height / 2);
         painter->restore();
     }
+}
+
+void RoiGraphicsView::drawRendered(QPainter *painter, const QImage &rendered) const
+{
+    if (rendered.isNull() || rendered.size() == m_imageSize) {
+        painter->drawImage(0, 0, rendered);
+        return;
+    }
+    // A render of the size the picture takes on screen now is copied as it is; one of another zoom, until the
+    // render of this one comes, is stretched over the picture's place.
+    const QTransform &world = painter->worldTransform();
+    const bool onePixelEach = world.type() <= QTransform::TxScale && world.m11() == world.m22() && painter->device()
+        && painter->device()->devicePixelRatioF() == 1.0
+        && RenderPicture::shownSize(m_imageSize, world.m11()) == rendered.size();
+    if (!onePixelEach) {
+        painter->drawImage(QRectF(QPointF(0, 0), QSizeF(m_imageSize)), rendered);
+        return;
+    }
+    const QPointF origin = world.map(QPointF(0, 0));
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), rendered);
+    painter->restore();
 }
 
 void RoiGraphicsView::resizeEvent(QResizeEvent *event)

@@ -65,6 +65,7 @@ void paintTurnedRect(QPainter *painter, const QJsonObject &roi, const SearchArea
     }
     const double w = box.w * s;
     const double h = box.h * s;
+    const QTransform base = painter->transform();
     painter->translate(centre);
     painter->rotate(angleOf(roi));
     painter->drawRect(QRectF(QPointF(truncated(-w / 2), truncated(-h / 2)), QSizeF(w, h)));
@@ -72,7 +73,7 @@ void paintTurnedRect(QPainter *painter, const QJsonObject &roi, const SearchArea
         frame.arrowHead(QPointF(truncated(-w / 2), truncated(h / 2)), QPointF(truncated(-w / 2), truncated(-h / 2)));
         frame.arrowHead(QPointF(truncated(w / 2), truncated(h / 2)), QPointF(truncated(w / 2), truncated(-h / 2)));
     }
-    painter->setTransform(QTransform());
+    painter->setTransform(base);
 }
 
 void paintLineBand(QPainter *painter, const QJsonObject &roi, const SearchAreaFrame &frame)
@@ -94,10 +95,11 @@ void paintLineBand(QPainter *painter, const QJsonObject &roi, const SearchAreaFr
     }
     const double angle
         = std::abs(line.x1() - line.x2()) < 0.01 * s ? 0.0 : std::atan2(line.dy(), line.dx()) * 180.0 / M_PI - 90.0;
+    const QTransform base = painter->transform();
     painter->translate(line.center());
     painter->rotate(angle);
     painter->drawRect(QRectF(QPointF(truncated(-w / 2), truncated(-h / 2)), QSizeF(w, h)));
-    painter->setTransform(QTransform());
+    painter->setTransform(base);
 }
 
 void paintPolygon(QPainter *painter, const QJsonObject &roi, const SearchAreaFrame &frame)

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 ViewPicture::ViewPicture(QSize imageSize)
     : m_backgroundTile(QStringLiteral(":/image/resources/image/default-image.png"))
@@ -41,7 +42,13 @@ void ViewPicture::showRender(const QImage &image)
 void ViewPicture::setRendered(const QImage &image)
 {
     QMutexLocker locker(&m_renderedMutex);
-    m_rendered = image;
+    m_spareRender = std::exchange(m_rendered, image);
+}
+
+QImage ViewPicture::takeSpareRender()
+{
+    QMutexLocker locker(&m_renderedMutex);
+    return std::exchange(m_spareRender, QImage());
 }
 
 QImage ViewPicture::rendered() const

@@ -22,6 +22,9 @@ public:
     void setRendered(const QImage &image);
     QImage rendered() const;
     QPixmap renderedPixmap() const;
+    // The render shown before the last one, for the next render to draw into when nothing else holds it: a new
+    // picture's pages cost more to fault in than to draw. Any thread.
+    QImage takeSpareRender();
 
     // The scale that the render factor follows the zoom from: the picture against a 1024 × 768 screen.
     float renderBaseScale() const { return m_renderBaseScale; }
@@ -32,8 +35,9 @@ private:
     mutable QMutex m_sourceMutex; // guards m_source
     QImage m_source;
     bool m_busy = false;
-    mutable QMutex m_renderedMutex; // guards m_rendered
+    mutable QMutex m_renderedMutex; // guards m_rendered and m_spareRender
     QImage m_rendered;
+    QImage m_spareRender;
     QPixmap m_backgroundTile;
     float m_renderBaseScale = 1.0f;
 };
