@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,46 @@ void blendRows(const uchar *top, const uchar *bottom, int weight, uchar *to, int
         to[i] = uchar((top[i] * (256 - weight) + bottom[i] * weight + 128) >> 8);
 }
 
+#if defined(__SSE2__)
+// Eight output pixels at a time of one row of grey levels blended at the taps, as opaque 32-bit pixels; the number
+// of pixels done. Each tap's two neighbouring levels are read as one 16-bit word.
+int greyRowAt(const uchar *levels, const int *first, const int *weight, QRgb *to, int width)
+{
+    const __m128i low = _mm_set1_epi16(0x00ff);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    const auto pair = [levels, first](int x) {
+        quint16 word;
+        std::memcpy(&word, levels + first[x], sizeof word);
+        return int(word);
+    };
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m128i pairs = _mm_cvtsi32_si128(pair(x));
+        pairs = _mm_insert_epi16(pairs, pair(x + 1), 1);
+        pairs = _mm_insert_epi16(pairs, pair(x + 2), 2);
+        pairs = _mm_insert_epi16(pairs, pair(x + 3), 3);
+        pairs = _mm_insert_epi16(pairs, pair(x + 4), 4);
+        pairs = _mm_insert_epi16(pairs, pair(x + 5), 5);
+        pairs = _mm_insert_epi16(pairs, pair(x + 6), 6);
+        pairs = _mm_insert_epi16(pairs, pair(x + 7), 7);
+        const __m128i weights = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(weight + x)),
+                                                _mm_loadu_si128(reinterpret_cast<const __m128i *>(weight + x + 4)));
+        const __m128i left = _mm_and_si128(pairs, low);
+        const __m128i right = _mm_srli_epi16(pairs, 8);
+        const __m128i sum
+            = _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, weights)), _mm_mullo_epi16(right, weights));
+        const __m128i grey = _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(sum, half), 8), _mm_setzero_si128());
+        const __m128i doubled = _mm_unpacklo_epi8(grey, grey);
+        auto *out = reinterpret_cast<__m128i *>(to + x);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(doubled, doubled), alpha));
+        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(doubled, doubled), alpha));
+    }
+    return x;
+}
+#endif
+
 // A grey or a 32-bit picture bilinearly at size, in 32 bits: each output row blends its two picture rows, then
 // the pairs of pixels along that row.
 QImage bilinearAt(const QImage &image, QSize size, bool grey, QImage spare)
@@ -179,7 +220,11 @@ QImage bilinearAt(const QImage &image, QSize size, bool grey, QImage spare)
         auto *to = reinterpret_cast<QRgb *>(scaled.scanLine(y));
         if (grey) {
             const uchar *levels = blended.data();
-            for (int x = 0; x < width; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            x = greyRowAt(levels, first, weight, to, width);
+#endif
+            for (; x < width; ++x) {
                 const int a = levels[first[x]];
                 const int b = levels[first[x] + 1];
                 const int level = a + (((b - a) * weight[x] + 128) >> 8);

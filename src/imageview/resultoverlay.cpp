@@ -2,6 +2,7 @@
 #include "imageview/resultoverlay.h"
 #include "imageview/bevelstroke.h"
 #include "imageview/overlayshapes.h"
+#include "imageview/shownboxpaint.h"
 #include "imageview/smoothfill.h"
 #include "model/showntext.h"
 
@@ -131,6 +132,8 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
         && whole(rect.width()) && whole(rect.height());
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     const bool wide = !pen.isCosmetic() && pen.widthF() >= 2.0;
+    if (!shifted && plain && ShownBoxPaint::strokeUprightBox(painter, rect))
+        return;
     if (!aligned && smooth && fillBevelledStroke(painter, rect))
         return;
     if (!aligned || !wide) {

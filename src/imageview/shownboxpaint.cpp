@@ -1,0 +1,100 @@
+// Smoothed strokes of upright boxes in a render drawn smaller than the picture, laid straight into its pixels.
+#include "imageview/shownboxpaint.h"
+
+#include "imageview/smoothfill.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// How much of the pixel [i, i + 1) the span [from, to] covers, 0 to 1.
+double overlap(int i, double from, double to)
+{
+    return std::clamp(std::min(to, i + 1.0) - std::max(from, double(i)), 0.0, 1.0);
+}
+
+// The colour laid over a pixel by the part covered, in 256ths.
+inline QRgb laid(QRgb below, QRgb colour, int covered)
+{
+    const quint32 keep = quint32(256 - covered);
+    const quint32 put = quint32(covered);
+    const quint32 evenChannels = ((below & 0x00ff00ffu) * keep + (colour & 0x00ff00ffu) * put) >> 8;
+    const quint32 oddChannels = (((below >> 8) & 0x00ff00ffu) * keep + ((colour >> 8) & 0x00ff00ffu) * put) >> 8;
+    return (evenChannels & 0x00ff00ffu) | ((oddChannels & 0x00ff00ffu) << 8);
+}
+
+} // namespace
+
+bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect)
+{
+    const QTransform &transform = painter->worldTransform();
+    const QPen &pen = painter->pen();
+    const double scale = transform.m11();
+    if (transform.type() != QTransform::TxScale || transform.m22() != scale || !(scale > 0 && scale < 1)
+        || !painter->testRenderHint(QPainter::Antialiasing) || pen.style() != Qt::SolidLine || pen.isCosmetic()
+        || pen.brush().style() != Qt::SolidPattern || painter->brush().style() != Qt::NoBrush || !painter->device()
+        || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const double half = pen.widthF() * scale / 2;
+    // At a pixel or less the painter draws a hairline instead.
+    if (!(half > 0.5) || !std::isfinite(half) || !rect.isValid())
+        return false;
+    QImage *image = SmoothFill::writableTarget(painter, pen.color(), true);
+    if (!image)
+        return false;
+    const QRectF box = transform.mapRect(rect.normalized());
+    constexpr double Limit = 1 << 14;
+    if (!(std::abs(box.left()) < Limit && std::abs(box.top()) < Limit && std::abs(box.right()) < Limit
+          && std::abs(box.bottom()) < Limit))
+        return false;
+    const QRectF outer = box.adjusted(-half, -half, half, half);
+    const bool hole = box.width() > 2 * half && box.height() > 2 * half;
+    const QRectF inner = hole ? box.adjusted(half, half, -half, -half) : QRectF();
+
+    const int left = std::max(0, int(std::floor(outer.left())));
+    const int right = std::min(image->width(), int(std::ceil(outer.right())));
+    const int top = std::max(0, int(std::floor(outer.top())));
+    const int bottom = std::min(image->height(), int(std::ceil(outer.bottom())));
+    if (left >= right || top >= bottom)
+        return true;
+    // Coverage in 256ths: the band's part of a pixel is the outer box's part less the inner box's.
+    const auto part = [](int i, double from, double to) { return int(overlap(i, from, to) * 256 + 0.5); };
+    std::vector<int> outerColumns(size_t(right - left));
+    std::vector<int> innerColumns(size_t(right - left), 0);
+    for (int x = left; x < right; ++x) {
+        outerColumns[size_t(x - left)] = part(x, outer.left(), outer.right());
+        if (hole)
+            innerColumns[size_t(x - left)] = part(x, inner.left(), inner.right());
+    }
+    // Columns the band covers in rows the hole spans whole: those at its sides.
+    const int holeLeft = hole ? std::clamp(int(std::ceil(inner.left())), left, right) : right;
+    const int holeRight = hole ? std::clamp(int(std::floor(inner.right())), holeLeft, right) : right;
+    const QRgb colour = pen.color().rgba();
+    for (int y = top; y < bottom; ++y) {
+        const int outerRow = part(y, outer.top(), outer.bottom());
+        const int innerRow = hole ? part(y, inner.top(), inner.bottom()) : 0;
+        auto *pixels = reinterpret_cast<QRgb *>(image->scanLine(y));
+        const auto lay = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const size_t i = size_t(x - left);
+                const int covered = (outerColumns[i] * outerRow - innerColumns[i] * innerRow + 128) >> 8;
+                if (covered >= 256)
+                    pixels[x] = colour;
+                else if (covered > 0)
+                    pixels[x] = laid(pixels[x], colour, covered);
+            }
+        };
+        if (innerRow == 256 && outerRow == 256) {
+            lay(left, holeLeft);
+            lay(holeRight, right);
+        } else {
+            lay(left, right);
+        }
+    }
+    return true;
+}
