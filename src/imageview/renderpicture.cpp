@@ -111,12 +111,11 @@ struct Taps
     std::vector<int> weight;
 };
 
-Taps tapsFor(int from, int to)
+Taps tapsFor(int from, int to, double step)
 {
     Taps taps;
     taps.first.resize(size_t(to));
     taps.weight.resize(size_t(to));
-    const double step = double(from) / double(to);
     for (int i = 0; i < to; ++i) {
         const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, double(from - 1));
         const int first = std::min(int(at), from - 1);
@@ -197,14 +196,16 @@ int greyRowAt(const uchar *levels, const int *first, const int *weight, QRgb *to
 
 // A grey or a 32-bit picture bilinearly at size, in 32 bits: each output row blends its two picture rows, then
 // the pairs of pixels along that row.
-QImage bilinearAt(const QImage &image, QSize size, bool grey, QImage spare)
+QImage bilinearAt(const QImage &image, double scale, bool grey, QImage spare)
 {
+    const QSize size = RenderPicture::shownSize(image.size(), scale);
     QImage scaled
         = grey && reusable(spare, size) ? std::move(spare) : QImage(size, grey ? QImage::Format_RGB32 : image.format());
     if (scaled.isNull())
         return QImage();
-    const Taps columns = tapsFor(image.width(), size.width());
-    const Taps rows = tapsFor(image.height(), size.height());
+    // The scale itself, not the whole pixels it comes to: the overlays drawn over the picture are scaled by it.
+    const Taps columns = tapsFor(image.width(), size.width(), 1.0 / scale);
+    const Taps rows = tapsFor(image.height(), size.height(), 1.0 / scale);
     const int pixelBytes = grey ? 1 : 4;
     const int rowBytes = image.width() * pixelBytes;
     std::vector<uchar> blended(size_t(rowBytes + pixelBytes));
@@ -272,19 +273,19 @@ QImage RenderPicture::paintableCopy(const QImage &image, QImage spare)
     }
 }
 
-QImage RenderPicture::paintableAt(const QImage &image, QSize size, QImage spare)
+QImage RenderPicture::paintableAt(const QImage &image, double scale, QImage spare)
 {
-    if (image.isNull() || size == image.size() || size.isEmpty())
+    if (image.isNull() || !(scale > 0 && scale < 1))
         return paintableCopy(image, std::move(spare));
     const bool eightBit = image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Grayscale8;
     if (eightBit && isGreyRamp(image))
-        return bilinearAt(image, size, true, std::move(spare));
+        return bilinearAt(image, scale, true, std::move(spare));
     // Translucent pixels blend premultiplied, as the painter blends them.
     const QImage paintable = paintableCopy(image);
     const QImage::Format format = paintable.format();
     if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied)
-        return bilinearAt(paintable, size, false, QImage());
+        return bilinearAt(paintable, scale, false, QImage());
     return bilinearAt(paintable.convertToFormat(paintable.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                             : QImage::Format_RGB32),
-                      size, false, QImage());
+                      scale, false, QImage());
 }

@@ -11,9 +11,9 @@ QSize shownSize(QSize imageSize, double scale);
 // The picture in a format the painter draws into: 8-bit and 1-bit pictures in opaque 32 bits, others as they are.
 // A grey picture is written into spare when that is an opaque 32-bit picture of its size that nothing else holds.
 QImage paintableCopy(const QImage &image, QImage spare = QImage());
-// The picture made paintable at size, smoothed as the view smooths a full-size picture it shows smaller: each pixel
-// the blend of the four picture pixels around the point it shows; written into spare as paintableCopy does. A size
-// of the picture's own is paintableCopy.
-QImage paintableAt(const QImage &image, QSize size, QImage spare = QImage());
+// The picture made paintable at a scale below 1, in shownSize's pixels, smoothed as the view smooths a full-size
+// picture it shows smaller: each pixel the blend of the four picture pixels around the point it shows; written into
+// spare as paintableCopy does. Any other scale is paintableCopy.
+QImage paintableAt(const QImage &image, double scale, QImage spare = QImage());
 
 } // namespace RenderPicture

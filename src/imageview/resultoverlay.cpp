@@ -132,7 +132,9 @@ void ResultOverlay::strokeRect(QPainter *painter, const QRectF &rect)
         && whole(rect.width()) && whole(rect.height());
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     const bool wide = !pen.isCosmetic() && pen.widthF() >= 2.0;
-    if (!shifted && plain && ShownBoxPaint::strokeUprightBox(painter, rect))
+    // Drawn smaller than the picture, a box of whole picture pixels takes those a full-size render lays.
+    const bool wholeBox = whole(rect.x()) && whole(rect.y()) && whole(rect.width()) && whole(rect.height());
+    if (!shifted && plain && ShownBoxPaint::strokeUprightBox(painter, rect, wholeBox && wide))
         return;
     if (!aligned && smooth && fillBevelledStroke(painter, rect))
         return;

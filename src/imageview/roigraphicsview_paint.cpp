@@ -46,8 +46,7 @@ QImage RoiGraphicsView::paintResult(RenderState state) const
     // Shown smaller than its pixels, the picture is drawn at the size shown, the overlays over it at that scale.
     const bool smaller = state.shownScale < 1.0;
     QImage spare = state.forDisplay ? m_picture->takeSpareRender() : QImage();
-    QImage image = smaller ? RenderPicture::paintableAt(
-                       picture, RenderPicture::shownSize(state.imageSize, state.shownScale), std::move(spare))
+    QImage image = smaller ? RenderPicture::paintableAt(picture, state.shownScale, std::move(spare))
                            : RenderPicture::paintableCopy(picture, std::move(spare));
     QPainter painter(&image);
     if (smaller)

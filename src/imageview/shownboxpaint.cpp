@@ -30,7 +30,7 @@ inline QRgb laid(QRgb below, QRgb colour, int covered)
 
 } // namespace
 
-bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect)
+bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect, bool picturePixels)
 {
     const QTransform &transform = painter->worldTransform();
     const QPen &pen = painter->pen();
@@ -52,9 +52,23 @@ bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect)
     if (!(std::abs(box.left()) < Limit && std::abs(box.top()) < Limit && std::abs(box.right()) < Limit
           && std::abs(box.bottom()) < Limit))
         return false;
-    const QRectF outer = box.adjusted(-half, -half, half, half);
-    const bool hole = box.width() > 2 * half && box.height() > 2 * half;
-    const QRectF inner = hole ? box.adjusted(half, half, -half, -half) : QRectF();
+    QRectF outer = box.adjusted(-half, -half, half, half);
+    bool hole = box.width() > 2 * half && box.height() > 2 * half;
+    QRectF inner = hole ? box.adjusted(half, half, -half, -half) : QRectF();
+    if (picturePixels) {
+        // The pixels of the picture whose centres the band holds, as a full-size render lays them unsmoothed.
+        const double band = pen.widthF() / 2;
+        const auto outward = [band](double edge) { return std::ceil(edge - band - 0.5); };
+        const auto inward = [band](double edge) { return std::floor(edge + band - 0.5) + 1; };
+        const QRectF r = rect.normalized();
+        const QRectF snappedOuter(QPointF(outward(r.left()), outward(r.top())),
+                                  QPointF(-outward(-r.right()), -outward(-r.bottom())));
+        const QRectF snappedInner(QPointF(inward(r.left()), inward(r.top())),
+                                  QPointF(-inward(-r.right()), -inward(-r.bottom())));
+        outer = transform.mapRect(snappedOuter);
+        hole = snappedInner.isValid() && !snappedInner.isEmpty();
+        inner = hole ? transform.mapRect(snappedInner) : QRectF();
+    }
 
     const int left = std::max(0, int(std::floor(outer.left())));
     const int right = std::min(image->width(), int(std::ceil(outer.right())));

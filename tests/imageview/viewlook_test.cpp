@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 using kavrin::test::ViewFixture;
@@ -77,7 +79,8 @@ TEST_P(ViewLookTest, showsPictureItemsCrossAndText)
                   QColor(255, 0, 0), 2),
         false);
     view->setCenterCrossVisible(true);
-    view->setZoomFactor(double(screen.height() - 40) / picture.height());
+    const double zoom = double(screen.height() - 40) / picture.height();
+    view->setZoomFactor(zoom);
     const QString longText = QStringLiteral("LineA;OK;0001;X=384.02;Y=410.55;R=125.30;Score=0.98;"
                                             "Area=49321;Count=2;Time=12ms;Code=ABCDEF0123456789;")
                                  .repeated(3);
@@ -85,12 +88,15 @@ TEST_P(ViewLookTest, showsPictureItemsCrossAndText)
                         { { "HasImage", "Yes" }, { "OutputString", longText } }, {});
     ASSERT_TRUE(waitForRenders());
 
+    // Shown smaller than its pixels, the picture is rendered at the size shown.
+    const double shown = std::min(1.0, zoom);
     const QImage rendered = view->renderedPixmap().toImage();
-    ASSERT_EQ(rendered.size(), picture);
+    ASSERT_EQ(rendered.size(), QSize(qRound(picture.width() * shown), qRound(picture.height() * shown)));
     // The tool ROI's orange (widened pen) and the wrapped text block at the bottom left.
     bool orange = false;
-    for (int x = 690; x < 1020 && !orange; ++x)
-        orange = rendered.pixelColor(x, 470).red() > 200 && rendered.pixelColor(x, 470).blue() < 80;
+    const int row = qRound(470 * shown);
+    for (int x = qRound(690 * shown); x < qRound(1020 * shown) && !orange; ++x)
+        orange = rendered.pixelColor(x, row).red() > 200 && rendered.pixelColor(x, row).blue() < 80;
     EXPECT_TRUE(orange);
 
     const QImage grab = window.grab().toImage();
