@@ -89,25 +89,27 @@ bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect, bool
     const int holeLeft = hole ? std::clamp(int(std::ceil(inner.left())), left, right) : right;
     const int holeRight = hole ? std::clamp(int(std::floor(inner.right())), holeLeft, right) : right;
     const QRgb colour = pen.color().rgba();
+    uchar *bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const auto lay = [&](QRgb *pixels, int from, int to, int outerRow, int innerRow) {
+        for (int x = from; x < to; ++x) {
+            const size_t i = size_t(x - left);
+            const int covered = (outerColumns[i] * outerRow - innerColumns[i] * innerRow + 128) >> 8;
+            if (covered >= 256)
+                pixels[x] = colour;
+            else if (covered > 0)
+                pixels[x] = laid(pixels[x], colour, covered);
+        }
+    };
     for (int y = top; y < bottom; ++y) {
         const int outerRow = part(y, outer.top(), outer.bottom());
         const int innerRow = hole ? part(y, inner.top(), inner.bottom()) : 0;
-        auto *pixels = reinterpret_cast<QRgb *>(image->scanLine(y));
-        const auto lay = [&](int from, int to) {
-            for (int x = from; x < to; ++x) {
-                const size_t i = size_t(x - left);
-                const int covered = (outerColumns[i] * outerRow - innerColumns[i] * innerRow + 128) >> 8;
-                if (covered >= 256)
-                    pixels[x] = colour;
-                else if (covered > 0)
-                    pixels[x] = laid(pixels[x], colour, covered);
-            }
-        };
+        auto *pixels = reinterpret_cast<QRgb *>(bits + y * stride);
         if (innerRow == 256 && outerRow == 256) {
-            lay(left, holeLeft);
-            lay(holeRight, right);
+            lay(pixels, left, holeLeft, 256, 256);
+            lay(pixels, holeRight, right, 256, 256);
         } else {
-            lay(left, right);
+            lay(pixels, left, right, outerRow, innerRow);
         }
     }
     return true;
