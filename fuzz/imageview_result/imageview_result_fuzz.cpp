@@ -1,7 +1,8 @@
 // Fuzz target: a device result (JSON content of a pushed result) and raw picture bytes into the image view.
 // The input is split at the first NUL byte: the part before it is the result's JSON, the part after it
-// the raw bytes handed to setRawImageData. Every shape object found in the result is also drawn and
-// turned into a hover band on its own.
+// the raw bytes handed to setRawImageData. The result is rendered at full size and at half of it, as a view
+// showing the picture smaller renders it. Every shape object found in the result is also drawn and turned into
+// a hover band on its own.
 #include "core/jsonparse.h"
 #include "imageview/overlayshapes.h"
 #include "imageview/renderscheduler.h"
@@ -80,6 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonObject content = core::parseJson(json).object();
     fixture.view->setParsedData(QString(), QJsonArray(), fixture.picture, content, QJsonArray());
     (void)fixture.view->paintResult();
+    // As the view renders it shown at half its size.
+    RenderState shownSmaller = fixture.view->takeRenderState();
+    shownSmaller.shownScale = 0.5;
+    (void)fixture.view->paintResult(shownSmaller);
 
     QImage canvas(Width, Height, QImage::Format_RGB32);
     QPainter painter(&canvas);
