@@ -21,15 +21,38 @@ namespace {
 
 constexpr int CycleRunning = int(XEnum::RunState::Cycle);
 
+// Whether the painter draws a render smaller than the picture: scaled below 1 alike along both axes.
+bool drawsSmaller(const QPainter *painter)
+{
+    const QTransform &transform = painter->transform();
+    return transform.type() == QTransform::TxScale && transform.m11() == transform.m22() && transform.m11() > 0
+        && transform.m11() < 1;
+}
+
 // An opaque pen of one pixel or less draws each point as exactly its own pixel at integer positions, antialiased
 // or not: one layer of those pixels, drawn once, looks the same and costs a pass over the points instead of a paint
-// call each. Wider, patterned or translucent pens (where a repeated point darkens), and a scaled or rotated painter,
+// call each. In a render drawn smaller than the picture the layer is drawn scaled, as the full-size render's pixels
+// were shown scaled. Wider, patterned or translucent pens (where a repeated point darkens), and a rotated painter,
 // draw point by point.
 bool drawsPointsAsPixels(const QPainter *painter)
 {
     const QPen pen = painter->pen();
     return pen.widthF() <= 1 && pen.brush().style() == Qt::SolidPattern && pen.style() != Qt::NoPen
-        && pen.color().alpha() == 255 && painter->transform().type() <= QTransform::TxTranslate && painter->device();
+        && pen.color().alpha() == 255
+        && (painter->transform().type() <= QTransform::TxTranslate || drawsSmaller(painter)) && painter->device();
+}
+
+// The layer of a point item's pixels, smoothed when it is drawn smaller.
+void drawLayer(QPainter *painter, QPoint offset, const QImage &layer)
+{
+    if (!drawsSmaller(painter)) {
+        painter->drawImage(offset, layer);
+        return;
+    }
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(offset, layer);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 } // namespace
@@ -69,7 +92,7 @@ void PaintItemDrawing::paintItems(QPainter *painter, const RenderState &state)
 void PaintItemDrawing::paintPointItem(QPainter *painter, const PaintItem &item)
 {
     if (!item.layer.isNull() && item.layerColour == painter->pen().color().rgba() && drawsPointsAsPixels(painter)) {
-        painter->drawImage(item.layerOffset, item.layer);
+        drawLayer(painter, item.layerOffset, item.layer);
         return;
     }
     paintPoints(painter, item.points);
@@ -110,7 +133,9 @@ void PaintItemDrawing::paintPoints(QPainter *painter, const std::vector<cv::Poin
     const QPointF shift = painter->transform().map(QPointF(0, 0));
     const QRect device(0, 0, painter->device()->width(), painter->device()->height());
     // The points' bounds, within what the device shows (points outside it draw nothing).
-    const QRect target = device.translated(-truncatedToInt(shift.x()), -truncatedToInt(shift.y()));
+    const QRect target = drawsSmaller(painter)
+        ? painter->transform().inverted().mapRect(QRectF(device)).toAlignedRect()
+        : device.translated(-truncatedToInt(shift.x()), -truncatedToInt(shift.y()));
     int left = std::numeric_limits<int>::max();
     int top = left;
     int right = std::numeric_limits<int>::min();
@@ -138,5 +163,5 @@ void PaintItemDrawing::paintPoints(QPainter *painter, const std::vector<cv::Poin
         if (x >= left && x <= right && y >= top && y <= bottom)
             bits[qsizetype(y - top) * stride + (x - left)] = colour;
     }
-    painter->drawImage(QPoint(left, top), layer);
+    drawLayer(painter, QPoint(left, top), layer);
 }

@@ -2,6 +2,7 @@
 // full-size render showed scaled, a zoom in brings the full detail back, and read-outs keep the picture's pixels.
 #include "viewfixture.h"
 
+#include "imageview/paintitemdrawing.h"
 #include "imageview/renderpicture.h"
 
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -148,6 +150,41 @@ TEST_F(ShownScaleTest, aSmallerRenderLooksAsTheFullSizeRenderScaled)
 
         EXPECT_LT(differences.mean, 2.0);
         EXPECT_LT(differences.overThirtyTwo, 0.01);
+    }
+}
+
+TEST_F(ShownScaleTest, aPointItemLooksAsItsFullSizePixelsScaled)
+{
+    // Every other pixel of a block, as a preview marks the pixels it extracted: drawn from its layer, and from its
+    // points alone.
+    cv::Mat mask(Picture.height(), Picture.width(), CV_8UC1, cv::Scalar(0));
+    std::vector<cv::Point2f> points;
+    for (int y = 200; y < 700; ++y) {
+        for (int x = 300 + y % 2; x < 1100; x += 2) {
+            mask.at<uchar>(y, x) = 1;
+            points.push_back(cv::Point2f(float(x), float(y)));
+        }
+    }
+    for (const bool withLayer : { true, false }) {
+        SCOPED_TRACE(withLayer ? "layer" : "points");
+        PaintItem item;
+        item.pen = QPen(QColor(255, 0, 0), 1);
+        item.points = points;
+        if (withLayer) {
+            item.layer = PaintItemDrawing::maskLayer(mask, item.pen.color().rgba(), item.layerOffset);
+            item.layerColour = item.pen.color().rgba();
+            ASSERT_FALSE(item.layer.isNull());
+        }
+        view->setPaintItem("points", item, false);
+        for (const double zoom : { 0.5, 0.7 }) {
+            SCOPED_TRACE(zoom);
+            view->setZoomFactor(zoom);
+            view->setImage(picture);
+            ASSERT_TRUE(waitForRenders());
+            const Differences differences = compare(shownRender(), fullSizeShownAt(fullSizeRender(), zoom));
+            EXPECT_LT(differences.mean, 2.0);
+            EXPECT_LT(differences.overThirtyTwo, 0.01);
+        }
     }
 }
 
