@@ -194,6 +194,34 @@ int greyRowAt(const uchar *levels, const int *first, const int *weight, QRgb *to
 }
 #endif
 
+#if defined(__SSE2__)
+// Sixteen output pixels at a time of a row of grey levels at half its width, each the rounded mean of a pair, as
+// opaque 32-bit pixels; the number of pixels done.
+int greyRowHalved(const uchar *levels, QRgb *to, int width)
+{
+    const __m128i low = _mm_set1_epi16(0x00ff);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    const auto means = [&](const uchar *from) {
+        const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i sum = _mm_add_epi16(_mm_and_si128(pairs, low), _mm_srli_epi16(pairs, 8));
+        return _mm_srli_epi16(_mm_add_epi16(sum, one), 1);
+    };
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m128i grey = _mm_packus_epi16(means(levels + 2 * x), means(levels + 2 * x + 16));
+        const __m128i lowHalf = _mm_unpacklo_epi8(grey, grey);
+        const __m128i highHalf = _mm_unpackhi_epi8(grey, grey);
+        auto *out = reinterpret_cast<__m128i *>(to + x);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(lowHalf, lowHalf), alpha));
+        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(lowHalf, lowHalf), alpha));
+        _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(highHalf, highHalf), alpha));
+        _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(highHalf, highHalf), alpha));
+    }
+    return x;
+}
+#endif
+
 // A grey or a 32-bit picture bilinearly at size, in 32 bits: each output row blends its two picture rows, then
 // the pairs of pixels along that row.
 QImage bilinearAt(const QImage &image, double scale, bool grey, QImage spare)
@@ -209,6 +237,8 @@ QImage bilinearAt(const QImage &image, double scale, bool grey, QImage spare)
     const int pixelBytes = grey ? 1 : 4;
     const int rowBytes = image.width() * pixelBytes;
     std::vector<uchar> blended(size_t(rowBytes + pixelBytes));
+    // At half size each output pixel is the mean of two picture pixels side by side: no tap to look up.
+    const bool halved = scale == 0.5 && grey;
     const int *first = columns.first.data();
     const int *weight = columns.weight.data();
     const int width = size.width();
@@ -223,7 +253,7 @@ QImage bilinearAt(const QImage &image, double scale, bool grey, QImage spare)
             const uchar *levels = blended.data();
             int x = 0;
 #if defined(__SSE2__)
-            x = greyRowAt(levels, first, weight, to, width);
+            x = halved ? greyRowHalved(levels, to, width) : greyRowAt(levels, first, weight, to, width);
 #endif
             for (; x < width; ++x) {
                 const int a = levels[first[x]];
