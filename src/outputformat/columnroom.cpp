@@ -142,10 +142,7 @@ void ColumnRoom::refit()
 
 void ColumnRoom::askForWidth(int width)
 {
-    if (m_page->property(pagecolumn::WantedWidthProperty).toInt() == width)
-        return;
-    m_page->setProperty(pagecolumn::WantedWidthProperty, width);
-    m_page->updateGeometry();
+    pagecolumn::askForWidth(m_page, width);
 }
 
 } // namespace dravel::om

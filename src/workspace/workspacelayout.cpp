@@ -123,7 +123,11 @@ void WorkspaceLayout::fitPageColumn()
     const int frame = std::max(0, m_pageColumn->width() - m_pageStack->width());
     const int needed = m_pageStack->minimumSizeHint().width() + frame;
     int wanted = 0;
-    for (const QWidget *page : m_pageStack->findChildren<QWidget *>()) {
+    // Only the pages that asked: searching every page of the stack on each of its layout passes would cost the live
+    // picture a search of thousands of widgets per result.
+    for (const QWidget *page : pagecolumn::pagesAskingForWidth()) {
+        if (!m_pageStack->isAncestorOf(page))
+            continue;
         const int pageWanted = page->property(pagecolumn::WantedWidthProperty).toInt();
         // A page lies inside the stack's pages, their margins and frames around it.
         if (page->isVisible() && pageWanted > 0)
