@@ -24,7 +24,7 @@
 
 namespace customeditor {
 
-// Stands for an interface language: the coordinate types' names come back with a tag in front.
+// Stands for an interface language: the coordinate types' names, and only they, come back with a tag in front.
 class CoordinateNamesTagger : public QTranslator
 {
 public:
@@ -32,9 +32,11 @@ public:
 
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "dravel::om::CoordinateOutputField") != 0)
+        const QString text = QString::fromUtf8(source);
+        if (qstrcmp(context, "dravel::om::CoordinateOutputField") != 0
+            || !QStringList { "图像坐标", "手眼坐标", "物理坐标" }.contains(text))
             return QString();
-        return QStringLiteral("en:") + QString::fromUtf8(source);
+        return QStringLiteral("en:") + text;
     }
 };
 
