@@ -77,7 +77,7 @@ bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect, bool
     if (left >= right || top >= bottom)
         return true;
     // Coverage in 256ths: the band's part of a pixel is the outer box's part less the inner box's.
-    const auto part = [](int i, double from, double to) { return int(overlap(i, from, to) * 256 + 0.5); };
+    const auto part = [](int i, double from, double to) { return int(std::lround(overlap(i, from, to) * 256)); };
     std::vector<int> outerColumns(size_t(right - left));
     std::vector<int> innerColumns(size_t(right - left), 0);
     for (int x = left; x < right; ++x) {

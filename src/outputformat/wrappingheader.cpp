@@ -18,7 +18,8 @@ constexpr int fewestIdeographs = 3;
 
 QRect wrappedLines(const QFontMetrics &metrics, const QString &text, int width)
 {
-    return metrics.boundingRect(QRect(0, 0, qMax(1, width), unbounded), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return metrics.boundingRect(QRect(0, 0, qMax(1, width), unbounded), int(Qt::TextWordWrap) | int(Qt::AlignLeft),
+                                text);
 }
 
 } // namespace

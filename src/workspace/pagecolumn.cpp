@@ -2,6 +2,7 @@
 #include "workspace/pagecolumn.h"
 
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace pagecolumn {
