@@ -16,24 +16,29 @@
 
 namespace {
 
+#if defined(__SSE2__)
+// Sixteen grey levels as sixteen opaque 32-bit pixels of those greys: each byte doubled, then each pair doubled
+// again, gives a pixel's three colour bytes and one more that the alpha mask sets.
+void storeGreysAsRgb32(__m128i grey, QRgb *to)
+{
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    const __m128i low = _mm_unpacklo_epi8(grey, grey);
+    const __m128i high = _mm_unpackhi_epi8(grey, grey);
+    auto *out = reinterpret_cast<__m128i *>(to);
+    _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(low, low), alpha));
+    _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(low, low), alpha));
+    _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(high, high), alpha));
+    _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(high, high), alpha));
+}
+#endif
+
 // One row of grey levels as opaque 32-bit pixels of that grey.
 void greyRowToRgb32(const uchar *from, QRgb *to, int width)
 {
     int x = 0;
 #if defined(__SSE2__)
-    // Each byte doubled, then each pair doubled again, gives a pixel's three colour bytes and one more
-    // that the alpha mask sets.
-    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
-    for (; x + 16 <= width; x += 16) {
-        const __m128i grey = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
-        const __m128i low = _mm_unpacklo_epi8(grey, grey);
-        const __m128i high = _mm_unpackhi_epi8(grey, grey);
-        auto *out = reinterpret_cast<__m128i *>(to + x);
-        _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(low, low), alpha));
-        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(low, low), alpha));
-        _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(high, high), alpha));
-        _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(high, high), alpha));
-    }
+    for (; x + 16 <= width; x += 16)
+        storeGreysAsRgb32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x)), to + x);
 #endif
     for (; x < width; ++x)
         to[x] = qRgb(from[x], from[x], from[x]);
@@ -201,7 +206,6 @@ int greyRowHalved(const uchar *levels, QRgb *to, int width)
 {
     const __m128i low = _mm_set1_epi16(0x00ff);
     const __m128i one = _mm_set1_epi16(1);
-    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
     const auto means = [&](const uchar *from) {
         const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
         const __m128i sum = _mm_add_epi16(_mm_and_si128(pairs, low), _mm_srli_epi16(pairs, 8));
@@ -209,14 +213,7 @@ int greyRowHalved(const uchar *levels, QRgb *to, int width)
     };
     int x = 0;
     for (; x + 16 <= width; x += 16) {
-        const __m128i grey = _mm_packus_epi16(means(levels + 2 * x), means(levels + 2 * x + 16));
-        const __m128i lowHalf = _mm_unpacklo_epi8(grey, grey);
-        const __m128i highHalf = _mm_unpackhi_epi8(grey, grey);
-        auto *out = reinterpret_cast<__m128i *>(to + x);
-        _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(lowHalf, lowHalf), alpha));
-        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(lowHalf, lowHalf), alpha));
-        _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(highHalf, highHalf), alpha));
-        _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(highHalf, highHalf), alpha));
+        storeGreysAsRgb32(_mm_packus_epi16(means(levels + 2 * x), means(levels + 2 * x + 16)), to + x);
     }
     return x;
 }
