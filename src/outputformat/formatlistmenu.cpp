@@ -5,6 +5,7 @@
 #include "outputformat/addlimit.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/shownnames.h"
+#include "outputformat/targetgroups.h"
 
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
@@ -36,32 +37,12 @@ struct TargetKind
     OutputItemList items;
 };
 
-QString targetLabel(ToolTypes::TargetLabel label)
-{
-    using Label = ToolTypes::TargetLabel;
-    switch (label) {
-    case Label::Patterns:
-        return QCoreApplication::translate("dravel::om::FormatWidget", "图案");
-    case Label::Circles:
-        return QCoreApplication::translate("dravel::om::FormatWidget", "圆");
-    case Label::Lines:
-        return QCoreApplication::translate("dravel::om::FormatWidget", "直线");
-    case Label::Targets:
-        return QCoreApplication::translate("dravel::om::FormatWidget", "目标");
-    case Label::Results:
-        return QCoreApplication::translate("dravel::om::FormatWidget", "结果");
-    case Label::Blobs:
-        return QCoreApplication::translate("dravel::om::FormatWidget", "斑点");
-    }
-    return QString();
-}
-
 std::optional<TargetKind> targetKind(const QString &toolType)
 {
     const std::optional<ToolTypes::OutputTargetGroup> &group = ToolTypes::record(toolType).targetGroup;
     if (!group)
         return std::nullopt;
-    return TargetKind { targetLabel(group->label), group->coordinates,
+    return TargetKind { targetLabelText(group->label), group->coordinates,
                         CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
 }
 

@@ -11,7 +11,18 @@ namespace dravel::om {
 
 namespace {
 
-QString labelText(ToolTypes::TargetLabel label)
+std::optional<TargetGroup> offeredGroup(const QString &toolType, bool ToolTypes::OutputTargetGroup::*offered)
+{
+    const std::optional<ToolTypes::OutputTargetGroup> &group = ToolTypes::record(toolType).targetGroup;
+    if (!group || !((*group).*offered))
+        return std::nullopt;
+    return TargetGroup { targetLabelText(group->label),
+                         CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
+}
+
+} // namespace
+
+QString targetLabelText(ToolTypes::TargetLabel label)
 {
     using Label = ToolTypes::TargetLabel;
     switch (label) {
@@ -30,17 +41,6 @@ QString labelText(ToolTypes::TargetLabel label)
     }
     return QString();
 }
-
-std::optional<TargetGroup> offeredGroup(const QString &toolType, bool ToolTypes::OutputTargetGroup::*offered)
-{
-    const std::optional<ToolTypes::OutputTargetGroup> &group = ToolTypes::record(toolType).targetGroup;
-    if (!group || !((*group).*offered))
-        return std::nullopt;
-    return TargetGroup { labelText(group->label),
-                         CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
-}
-
-} // namespace
 
 std::optional<TargetGroup> sortingTargetGroup(const QString &toolType)
 {

@@ -1,6 +1,7 @@
 // The targets a multi-target tool offers in the number sorting and image naming menus.
 #pragma once
 
+#include "model/tooltyperecord.h"
 #include "outputmodel/outputitemlist.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ struct TargetGroup
     QString label;
     OutputItemList items;
 };
+
+// A target's name in the menus that offer it, translated: "图案", "圆" and so on, before its number.
+QString targetLabelText(ToolTypes::TargetLabel label);
 
 // The number sorting's targets: those of the locating, correcting, status and classifying tools, blobs and
 // pattern counts; none for a single-target tool.

@@ -691,30 +691,6 @@
         <translation>Physical</translation>
     </message>
     <message>
-        <source>图案</source>
-        <translation>Pattern</translation>
-    </message>
-    <message>
-        <source>目标</source>
-        <translation>Target</translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>斑点</source>
-        <translation>Blob</translation>
-    </message>
-    <message>
-        <source>圆</source>
-        <translation>Circle</translation>
-    </message>
-    <message>
-        <source>直线</source>
-        <translation>Line</translation>
-    </message>
-    <message>
         <source>状态定义</source>
         <translation>State definition</translation>
     </message>

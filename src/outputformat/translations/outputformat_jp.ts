@@ -691,30 +691,6 @@
         <translation>物理座標</translation>
     </message>
     <message>
-        <source>图案</source>
-        <translation>パターン</translation>
-    </message>
-    <message>
-        <source>目标</source>
-        <translation>ターゲット</translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation>結果</translation>
-    </message>
-    <message>
-        <source>斑点</source>
-        <translation>ブロブ</translation>
-    </message>
-    <message>
-        <source>圆</source>
-        <translation>円</translation>
-    </message>
-    <message>
-        <source>直线</source>
-        <translation>直線</translation>
-    </message>
-    <message>
         <source>状态定义</source>
         <translation>状態定義</translation>
     </message>
