@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 void putLe16(char *at, quint16 value)
@@ -43,7 +47,16 @@ namespace frame {
 int calcCheckSum(const char *data, int len)
 {
     unsigned sum = 0;
-    for (int i = 0; i < len; ++i)
+    int i = 0;
+#if defined(__SSE2__)
+    // Every packet of a picture is summed as it arrives: sixteen bytes at a time, into two 64-bit sums.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero;
+    for (; i + 16 <= len; i += 16)
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)), zero));
+    sum = unsigned(_mm_cvtsi128_si32(sums)) + unsigned(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+#endif
+    for (; i < len; ++i)
         sum += quint8(data[i]);
     return int(sum & 0xFF);
 }

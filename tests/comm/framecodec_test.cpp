@@ -101,6 +101,28 @@ TEST(FrameWriter, writesOnePacketMessageByteForByte)
     EXPECT_EQ(FrameWriter::encodeJson(QJsonObject { { "Order", "Get" } }), expected);
 }
 
+TEST(FrameCheckSum, isTheLowByteOfTheByteSumAtEveryLengthAndAlignment)
+{
+    // Lengths around the sixteen-byte steps the sum is taken in, up to a full packet; high bytes, so that a sum
+    // taken as signed characters or cut at a lane's width would show.
+    const int lengths[] = { 0, 1, 15, 16, 17, 31, 32, 33, 255, 256, 257, frame::HeaderSize + frame::MaxPayload };
+    for (const char byte : { char(0xFF), char(0x80), char(0x01) }) {
+        for (const int length : lengths) {
+            for (const int misalignment : { 0, 1, 7 }) {
+                const QByteArray data = QByteArray(misalignment, '\0') + QByteArray(length, byte);
+                const int expected = int((unsigned(quint8(byte)) * unsigned(length)) & 0xFF);
+                EXPECT_EQ(frame::calcCheckSum(data.constData() + misalignment, length), expected)
+                    << "byte " << int(quint8(byte)) << ", length " << length << ", offset " << misalignment;
+            }
+        }
+    }
+    QByteArray ramp(frame::HeaderSize + frame::MaxPayload, '\0');
+    for (int i = 0; i < ramp.size(); ++i)
+        ramp[i] = char(i);
+    // Five whole runs of 0…255, 32640 each, and 0…69 after them, 2415.
+    EXPECT_EQ(frame::calcCheckSum(ramp.constData(), ramp.size()), (5 * 32640 + 2415) & 0xFF);
+}
+
 TEST(FrameWriter, spreadsPayloadEvenlyOverPackets)
 {
     const struct
