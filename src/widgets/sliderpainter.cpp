@@ -2,11 +2,15 @@
 #include "widgets/sliderpainter.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace SliderPainter {
 
@@ -49,6 +53,33 @@ qint64 valueAt(int x, qint64 minimum, qint64 maximum, int w)
     return minimum + qint64(x) * (maximum - minimum) / w;
 }
 
+namespace {
+
+// The handle's drawing at a size in device pixels, read and drawn once per size: a card's slider is painted on every
+// result, and reading the drawing's file each time cost more than the rest of the slider.
+QImage handleImageAt(QSize pixels)
+{
+    static std::vector<std::pair<QSize, QImage>> drawn;
+    for (const auto &entry : drawn) {
+        if (entry.first == pixels)
+            return entry.second;
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer handle(QStringLiteral(":/image/resources/image/sliderHandle.svg"));
+    handle.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QPainter painter(&image);
+    handle.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    constexpr size_t KeptSizes = 8;
+    if (drawn.size() >= KeptSizes)
+        drawn.erase(drawn.begin());
+    drawn.emplace_back(pixels, image);
+    return image;
+}
+
+} // namespace
+
 void drawHandle(QPainter &painter, const QRectF &rect, bool focused)
 {
     if (focused) {
@@ -56,9 +87,11 @@ void drawHandle(QPainter &painter, const QRectF &rect, bool focused)
         painter.drawPixmap(rect, focusImage, QRectF(focusImage.rect()));
         return;
     }
-    QSvgRenderer handleImage(QStringLiteral(":/image/resources/image/sliderHandle.svg"));
-    handleImage.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    handleImage.render(&painter, rect);
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
+    if (pixels.isEmpty())
+        return;
+    painter.drawImage(rect, handleImageAt(pixels));
 }
 
 void drawRoundedBar(QPainter &painter, const QRectF &rect, const QColor &color, double radius)

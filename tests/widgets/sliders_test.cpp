@@ -4,14 +4,20 @@
 #include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
+#include "widgets/sliderpainter.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -353,4 +359,41 @@ TEST(Sliders, aValuePastTheRangeIsPaintedWholeAtTheRightEnd)
     ASSERT_GE(right, 0);
     EXPECT_LT(right, image.width() - 1) << "the text reaches the right edge";
     EXPECT_GE(right - left + 1, advance - 4) << "the text is cut";
+}
+
+TEST(Sliders, theHandleIsItsDrawingAtTheSizeItIsDrawnEachTime)
+{
+    // Drawn twice at each size, and at two sizes in turn, against the drawing rendered straight into the picture.
+    for (const QSizeF size : { QSizeF(8, 12), QSizeF(16, 24), QSizeF(8, 12) }) {
+        const QRectF rect(QPointF(3, 2), size);
+        QImage straight(40, 40, QImage::Format_ARGB32_Premultiplied);
+        straight.fill(Qt::black);
+        {
+            QPainter painter(&straight);
+            QSvgRenderer drawing(QStringLiteral(":/image/resources/image/sliderHandle.svg"));
+            ASSERT_TRUE(drawing.isValid());
+            drawing.setAspectRatioMode(Qt::IgnoreAspectRatio);
+            drawing.render(&painter, rect);
+        }
+        for (int time = 0; time < 2; ++time) {
+            QImage drawn(40, 40, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::black);
+            {
+                QPainter painter(&drawn);
+                SliderPainter::drawHandle(painter, rect);
+            }
+            int worst = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb a = drawn.pixel(x, y);
+                    const QRgb b = straight.pixel(x, y);
+                    worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b)) });
+                }
+            }
+            // Edge pixels may round apart by a step or two when laid over the black through the kept picture.
+            EXPECT_LE(worst, 3) << size.width() << "x" << size.height() << ", time " << time;
+            EXPECT_NE(drawn, QImage(40, 40, QImage::Format_ARGB32_Premultiplied)) << "nothing drawn";
+        }
+    }
 }
