@@ -9,6 +9,7 @@
 #include "results/imagepagesaving.h"
 #include "results/offlinetestresultmanager.h"
 #include "results/thumbnailwidget.h"
+#include "results/verdictbadge.h"
 #include "ui_formimage.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/repolish.h"
@@ -43,7 +44,7 @@ ImagePageResults::ImagePageResults(FormImage &page, Ui::FormImage &ui, RoiGraphi
 
 void ImagePageResults::createLabels(QVector<QPair<QWidget *, QPoint>> &overlays)
 {
-    m_okNgLabel = new QLabel(&m_page);
+    m_okNgLabel = new VerdictBadge(&m_page);
     m_okNgLabel->setObjectName(QStringLiteral("ImageView_OK_NG"));
     // Inside the picture view's one-pixel frame, as the other read-outs: over the frame, each new face of the badge
     // would repaint the window below that column.
@@ -186,7 +187,7 @@ void ImagePageResults::switchNgKeep(bool checked)
 void ImagePageResults::setBadgeStatus(const QString &status)
 {
     keepResultLabel(m_okNgLabel);
-    setStyleState(m_okNgLabel, "status", status);
+    m_okNgLabel->setStatus(status);
     m_okNgLabel->show();
 }
 

@@ -27,6 +27,7 @@ class FormImage;
 class ImagePageSaving;
 class QLabel;
 class QWidget;
+class VerdictBadge;
 class RoiGraphicsView;
 
 // The page's result slots forward here. GUI thread only.
@@ -99,7 +100,7 @@ private:
     QColor m_pixelColor;
     bool m_pixelValid = false;
 
-    QLabel *m_okNgLabel = nullptr;
+    VerdictBadge *m_okNgLabel = nullptr;
     QWidget *m_measureResult = nullptr;
     QLabel *m_resultNumberLabel = nullptr;
     QLabel *m_areaLabel = nullptr;

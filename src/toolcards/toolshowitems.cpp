@@ -9,10 +9,10 @@
 #include "widgets/doubleslider.h"
 #include "widgets/editablenumberwidget.h"
 #include "widgets/opaquestrip.h"
-#include "widgets/repolish.h"
 #include "widgets/sensortextlabel.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
+#include "widgets/verdictlook.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,20 +37,9 @@ const char *const SelectedStyle
     = "QWidget#ToolShowItems{border:3px solid green;border-radius:10px;background-color:#262C33;}";
 const char *const UnselectedStyle
     = "QWidget#ToolShowItems{border:3px solid transparent;border-radius:10px;background-color:#262C33;}";
-// The verdict badge and the score follow the "ok" property; the sheets are set once, so a
-// result restyles a card only when its verdict changes. A card without a result of its own has
-// no "ok" and shows no badge. The badge is drawn whole at the widget's size.
-const char *const VerdictStyle
-    = "QWidget#widget_ok_ng[ok=\"true\"] { background-color: #0E8B69; border: 2px solid #12B387; "
-      "border-radius: 12px; }"
-      "QWidget#widget_ok_ng[ok=\"false\"] { background-color: #B32424; border: 2px solid "
-      "#FF3333; border-radius: 12px; }";
-const char *const ScoreStyle = "QLabel[ok=\"true\"] { color: #00ff00; } QLabel[ok=\"false\"] { color: #FF5A5F; }";
-
-void showScore(QLabel *label, const QString &score, bool ok)
+void showScore(VerdictText *label, const QString &score, bool ok)
 {
-    setStyleSheetIfChanged(label, QString::fromLatin1(ScoreStyle));
-    setStyleState(label, "ok", ok);
+    label->setVerdict(ok);
     label->setText(score);
 }
 
@@ -121,8 +110,6 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     // The score and its bar change with every result; they lie over the card's plain middle.
     makeOpaqueStrip(ui->label_runtime, CardBackground);
     makeOpaqueStrip(ui->stackedWidget, CardBackground);
-    ui->widget_ok_ng->setAttribute(Qt::WA_StyledBackground, true);
-    ui->widget_ok_ng->setStyleSheet(VerdictStyle);
     // The name comes from the sensor or an imported archive: shown literally, never as markup.
     ui->label_name->setTextFormat(Qt::PlainText);
     setSensorText(ui->label_name, m_tool.Name);
@@ -219,7 +206,7 @@ void ToolShowItems::buildNumberEditors()
     dash->setAlignment(Qt::AlignCenter);
     row->addWidget(dash);
     row->addWidget(m_highEditor);
-    m_resultLabel = new QLabel(QStringLiteral("--"), ui->page_numEdit);
+    m_resultLabel = new VerdictText(QStringLiteral("--"), ui->page_numEdit);
     m_resultLabel->setAlignment(Qt::AlignCenter);
     auto *column = new QVBoxLayout(ui->page_numEdit);
     column->setContentsMargins(0, 0, 0, 0);
@@ -359,7 +346,7 @@ int ToolShowItems::currentPage() const
 
 void ToolShowItems::updateResult(const ToolRes &result)
 {
-    setStyleState(ui->widget_ok_ng, "ok", result.ok);
+    ui->widget_ok_ng->setVerdict(result.ok);
     const QString score = QString::number(result.currentScoreTimes.score);
     switch (currentPage()) {
     case DoubleSliderPage:
@@ -394,7 +381,7 @@ void ToolShowItems::setTimeCost(const ToolCost &cost)
 
 void ToolShowItems::setOkNgStyle(const QString &result)
 {
-    setStyleState(ui->widget_ok_ng, "ok", result == QLatin1String("OK"));
+    ui->widget_ok_ng->setVerdict(result == QLatin1String("OK"));
 }
 
 void ToolShowItems::setCodeResultText(int mode, int low, int high)

@@ -17,6 +17,7 @@ class QLabel;
 class QTimer;
 class SingleSlider;
 class SingleSliderEx;
+class VerdictText;
 
 namespace Ui {
 class ToolShowItems;
@@ -85,7 +86,7 @@ private:
     SingleSliderEx *m_singleSliderEx = nullptr;
     EditableNumberWidget *m_lowEditor = nullptr;
     EditableNumberWidget *m_highEditor = nullptr;
-    QLabel *m_resultLabel = nullptr;
+    VerdictText *m_resultLabel = nullptr;
     QTimer *m_lowTimer = nullptr;
     QTimer *m_highTimer = nullptr;
     QTimer *m_singleTimer = nullptr;

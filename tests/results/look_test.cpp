@@ -5,6 +5,8 @@
 #include "results/codedatatablewidget.h"
 #include "results/formimagesave.h"
 #include "results/formsaveimagesetting.h"
+#include "results/resultsresources.h"
+#include "results/verdictbadge.h"
 #include "support/settle.h"
 
 #include <QTemporaryDir>
@@ -12,9 +14,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 using kavrin::test::PageFixture;
 
@@ -135,3 +139,55 @@ TEST_F(LookTest, savingSettingsDialogWithItsPreview)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LookTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)));
+
+// The badge paints the face the page's style sheet gave it: the same edge and picture for each verdict, and nothing
+// for a status it does not know.
+TEST(VerdictBadgeLook, eachStatusShowsTheFaceItsStyleSheetRuleDrew)
+{
+    initResultsResources();
+    const struct
+    {
+        const char *status;
+        const char *rule;
+    } faces[] = {
+        { "ok", "border: 1px solid #00B43C; image: url(:/image/resources/image/SettingPages/result_ok.png);" },
+        { "ng", "border: 1px solid #E62828; image: url(:/image/resources/image/SettingPages/result_ng.png);" },
+        { "ngKeep", "border: 1px solid #E62828; image: url(:/image/resources/image/SettingPages/ng_keep.png);" },
+    };
+    const auto grabOver = [](QWidget &widget) {
+        QWidget back;
+        back.setStyleSheet(QStringLiteral("background: #101820;"));
+        back.resize(109, 40);
+        widget.setParent(&back);
+        widget.setGeometry(0, 0, 109, 40);
+        const QImage grabbed = back.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        widget.setParent(nullptr); // the caller's, not the backdrop's to delete
+        return grabbed;
+    };
+    VerdictBadge badge;
+    for (const auto &face : faces) {
+        SCOPED_TRACE(face.status);
+        QLabel styled;
+        styled.setStyleSheet(QStringLiteral("QLabel { %1 }").arg(QLatin1String(face.rule)));
+        const QImage expected = grabOver(styled);
+        EXPECT_TRUE(badge.setStatus(QLatin1String(face.status)));
+        EXPECT_FALSE(badge.setStatus(QLatin1String(face.status)));
+        const QImage shown = grabOver(badge);
+        int worst = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        // The picture is scaled down by two pixels; the two smoothings round apart by a few steps.
+        EXPECT_LE(worst, 12);
+        EXPECT_EQ(badge.property("status").toString(), QLatin1String(face.status));
+    }
+    badge.setStatus(QStringLiteral("other"));
+    const QImage blank = grabOver(badge);
+    EXPECT_EQ(blank.pixel(0, 0), blank.pixel(54, 20));
+    EXPECT_EQ(blank.pixel(0, 0), QColor(0x10, 0x18, 0x20).rgb());
+}

@@ -16,6 +16,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -424,7 +425,22 @@ TEST_F(ToolCardTest, resultsColourTheScoreWhereThePageShowsIt)
         auto *runtime = item->findChild<QLabel *>("label_runtime");
         EXPECT_EQ(runtime->text(), QString::fromUtf8(c.runtime));
         if (c.colour) {
-            EXPECT_TRUE(runtime->styleSheet().contains(QLatin1String(c.colour)));
+            // The digits are painted in the verdict's colour, and nowhere in the other one.
+            runtime->resize(runtime->maximumWidth(), 20);
+            const QImage face = runtime->grab().toImage();
+            const auto shows = [&face](const QColor &colour) {
+                for (int y = 0; y < face.height(); ++y) {
+                    for (int x = 0; x < face.width(); ++x) {
+                        const QColor p = face.pixelColor(x, y);
+                        if (std::abs(p.red() - colour.red()) < 40 && std::abs(p.green() - colour.green()) < 40
+                            && std::abs(p.blue() - colour.blue()) < 40)
+                            return true;
+                    }
+                }
+                return false;
+            };
+            EXPECT_TRUE(shows(QColor(QLatin1String(c.colour))));
+            EXPECT_FALSE(shows(QColor(QLatin1String(c.ok ? "#FF5A5F" : "#00ff00"))));
             EXPECT_EQ(runtime->property("ok").toBool(), c.ok);
         }
         EXPECT_EQ(item->findChild<QWidget *>("widget_ok_ng")->property("ok").toBool(), c.ok);

@@ -1,0 +1,66 @@
+// The picture's OK/NG badge, painted by itself. Restyling it through the style sheet on every flip of the verdict
+// cost more than drawing the result's read-outs.
+#include "results/verdictbadge.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QVariant>
+
+namespace {
+
+constexpr char StatusKey[] = "status";
+
+struct Face
+{
+    const char *picture;
+    QColor edge;
+};
+
+Face faceOf(const QString &status)
+{
+    if (status == QLatin1String("ok"))
+        return { ":/image/resources/image/SettingPages/result_ok.png", QColor(0x00, 0xB4, 0x3C) };
+    if (status == QLatin1String("ng"))
+        return { ":/image/resources/image/SettingPages/result_ng.png", QColor(0xE6, 0x28, 0x28) };
+    if (status == QLatin1String("ngKeep"))
+        return { ":/image/resources/image/SettingPages/ng_keep.png", QColor(0xE6, 0x28, 0x28) };
+    return { nullptr, QColor() };
+}
+
+} // namespace
+
+VerdictBadge::VerdictBadge(QWidget *parent)
+    : QLabel(parent)
+{ }
+
+bool VerdictBadge::setStatus(const QString &status)
+{
+    if (property(StatusKey).toString() == status && property(StatusKey).isValid())
+        return false;
+    setProperty(StatusKey, status);
+    update();
+    return true;
+}
+
+void VerdictBadge::paintEvent(QPaintEvent *)
+{
+    const Face face = faceOf(property(StatusKey).toString());
+    if (!face.picture)
+        return;
+    QPainter painter(this);
+    // A one-pixel edge, and the picture inside it scaled down to fit whole, centred.
+    painter.setPen(face.edge);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QPixmap picture(QString::fromLatin1(face.picture));
+    if (picture.isNull())
+        return;
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QSize shown = picture.size().width() > inside.width() || picture.size().height() > inside.height()
+        ? picture.size().scaled(inside.size(), Qt::KeepAspectRatio)
+        : picture.size();
+    QRect target(QPoint(0, 0), shown);
+    target.moveCenter(inside.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, picture);
+}
