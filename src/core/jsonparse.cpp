@@ -1,6 +1,8 @@
 // The one reader of JSON text that comes from outside: the streaming check, then Qt's parser.
 #include "core/jsonparse.h"
 
+#include "core/jsonquickcheck.h"
+
 #include <QJsonParseError>
 
 #include <nlohmann/json.hpp>
@@ -95,7 +97,7 @@ QJsonDocument parseJson(const QByteArray &text, QString *errorText)
 {
     StructureCheck check(true);
     const char *begin = text.constData();
-    if (!Json::sax_parse(begin, begin + text.size(), &check)) {
+    if (!isPlainJson(begin, std::size_t(text.size())) && !Json::sax_parse(begin, begin + text.size(), &check)) {
         if (errorText)
             *errorText = check.error.isEmpty() ? QStringLiteral("not JSON") : check.error;
         return {};
