@@ -44,23 +44,44 @@ bool VerdictBadge::setStatus(const QString &status)
 
 void VerdictBadge::paintEvent(QPaintEvent *)
 {
-    const Face face = faceOf(property(StatusKey).toString());
-    if (!face.picture)
+    const QPixmap shown = face();
+    if (shown.isNull())
         return;
     QPainter painter(this);
+    painter.drawPixmap(0, 0, shown);
+}
+
+QPixmap VerdictBadge::face() const
+{
+    const QString status = property(StatusKey).toString();
+    const qreal ratio = devicePixelRatioF();
+    if (m_faceStatus == status && m_face.size() == size() * ratio)
+        return m_face;
+    m_faceStatus = status;
+    m_face = QPixmap();
+    const Face look = faceOf(status);
+    if (!look.picture || size().isEmpty())
+        return m_face;
+    QPixmap drawn(size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
     // A one-pixel edge, and the picture inside it scaled down to fit whole, centred.
-    painter.setPen(face.edge);
+    painter.setPen(look.edge);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QPixmap picture(QString::fromLatin1(face.picture));
-    if (picture.isNull())
-        return;
-    const QRect inside = rect().adjusted(1, 1, -1, -1);
-    const QSize shown = picture.size().width() > inside.width() || picture.size().height() > inside.height()
-        ? picture.size().scaled(inside.size(), Qt::KeepAspectRatio)
-        : picture.size();
-    QRect target(QPoint(0, 0), shown);
-    target.moveCenter(inside.center());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, picture);
+    const QPixmap picture(QString::fromLatin1(look.picture));
+    if (!picture.isNull()) {
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        const QSize shown = picture.width() > inside.width() || picture.height() > inside.height()
+            ? picture.size().scaled(inside.size(), Qt::KeepAspectRatio)
+            : picture.size();
+        QRect target(QPoint(0, 0), shown);
+        target.moveCenter(inside.center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, picture);
+    }
+    painter.end();
+    m_face = drawn;
+    return m_face;
 }

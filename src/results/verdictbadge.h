@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 
 class VerdictBadge : public QLabel
@@ -16,4 +17,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The face at the badge's size, drawn when the status or the size changes: the badge lies over the picture and
+    // is painted again with every picture.
+    QPixmap face() const;
+
+    mutable QPixmap m_face;
+    mutable QString m_faceStatus;
 };
