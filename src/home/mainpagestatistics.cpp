@@ -3,6 +3,7 @@
 
 #include "home/statisticstext.h"
 #include "ui_mainpage.h"
+#include "widgets/steadytext.h"
 
 MainPageStatistics::MainPageStatistics(Ui::MainPage &ui)
     : ui(ui)
@@ -21,7 +22,7 @@ void MainPageStatistics::show()
                           ui.label_total_ng_ratio_project,      ui.label_run_total_count_template,
                           ui.label_run_total_ng_count_template, ui.label_run_total_ng_ratio_template };
     for (int i = 0; i < 6; ++i)
-        labels[i]->setText(m_texts[i]);
+        setSteadyText(labels[i], m_texts[i]);
 }
 
 void MainPageStatistics::setProject(const ProjectRes &result)

@@ -12,6 +12,7 @@
 #include "widgets/sensortextlabel.h"
 #include "widgets/singleslider.h"
 #include "widgets/singlesliderex.h"
+#include "widgets/steadytext.h"
 #include "widgets/verdictlook.h"
 
 #include <QEvent>
@@ -109,6 +110,12 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     ui->label_runtime->setText(QStringLiteral("--"));
     // The score and its bar change with every result; they lie over the card's plain middle.
     makeOpaqueStrip(ui->label_runtime, CardBackground);
+    // Of a fixed size, a new score repaints only its digits: a label that may grow makes the card, the list and the
+    // page above it lay themselves out again.
+    ui->label_runtime->ensurePolished();
+    ui->label_runtime->setFixedHeight(ui->label_runtime->sizeHint().height());
+    // The time read-out keeps a steady size too, centred under the pencil.
+    ui->verticalLayout_3->setAlignment(ui->lb_algorCost, Qt::AlignHCenter);
     makeOpaqueStrip(ui->stackedWidget, CardBackground);
     // The name comes from the sensor or an imported archive: shown literally, never as markup.
     ui->label_name->setTextFormat(Qt::PlainText);
@@ -376,7 +383,7 @@ void ToolShowItems::updateResult(const ToolRes &result)
 void ToolShowItems::setTimeCost(const ToolCost &cost)
 {
     m_timeCost = cost;
-    ui->lb_algorCost->setText(QStringLiteral("%1 ms").arg(QString::number(cost.algorCost)));
+    setSteadyText(ui->lb_algorCost, QStringLiteral("%1 ms").arg(QString::number(cost.algorCost)));
 }
 
 void ToolShowItems::setOkNgStyle(const QString &result)
