@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -20,6 +21,17 @@ namespace dravel::om {
 namespace {
 
 constexpr int manyLines = 1000;
+
+// The cell's text as its delegate draws it: one that keeps words whole marks where its lines may break.
+QString drawnText(const QTableWidget *table, int row, int column)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    const QVariant value = index.data(Qt::DisplayRole);
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegateForColumn(column));
+    if (!delegate)
+        delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegate());
+    return delegate ? delegate->displayText(value, table->locale()) : value.toString();
+}
 
 } // namespace
 
@@ -45,8 +57,9 @@ int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped, i
             if (const QWidget *cell = table->cellWidget(row, column)) {
                 needed = std::max(needed, wraps ? cell->minimumSizeHint().width() : cell->sizeHint().width());
             } else if (const QTableWidgetItem *item = table->item(row, column); item && !item->text().isEmpty()) {
-                const int text = wraps ? readableWidthForLines(metrics, item->text(), manyLines)
-                                       : metrics.horizontalAdvance(item->text());
+                const QString shown = drawnText(table, row, column);
+                const int text
+                    = wraps ? readableWidthForLines(metrics, shown, manyLines) : metrics.horizontalAdvance(shown);
                 // One pixel more: the stretched columns share the room to whole pixels.
                 needed = std::max(needed, text + margin + (wraps ? 1 : 0));
             }

@@ -1,9 +1,13 @@
 // A table's column header whose captions wrap onto a second line, the header growing taller, instead of being elided.
 #include "outputformat/wrappingheader.h"
 
+#include "widgets/wholewordsdelegate.h"
+
 #include <QAbstractItemModel>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QMetaObject>
+#include <QPainter>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -75,7 +79,67 @@ void WrappingHeader::setModel(QAbstractItemModel *model)
 
 QString WrappingHeader::caption(int logicalIndex) const
 {
-    return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    return model() ? withWordsKeptWhole(model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString())
+                   : QString();
+}
+
+QStyleOptionHeader::SectionPosition WrappingHeader::position(int section) const
+{
+    int first = -1;
+    int last = -1;
+    for (int visual = 0; visual < count(); ++visual) {
+        if (isSectionHidden(logicalIndex(visual)))
+            continue;
+        if (first < 0)
+            first = visual;
+        last = visual;
+    }
+    const int visual = visualIndex(section);
+    if (first == last)
+        return QStyleOptionHeader::OnlyOneSection;
+    if (visual == first)
+        return QStyleOptionHeader::Beginning;
+    return visual == last ? QStyleOptionHeader::End : QStyleOptionHeader::Middle;
+}
+
+void WrappingHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (!rect.isValid() || !model())
+        return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.position = position(logicalIndex);
+    if (isEnabled())
+        option.state |= QStyle::State_Enabled;
+    if (window()->isActiveWindow())
+        option.state |= QStyle::State_Active;
+    // A section of a selected row or column is highlighted, as the plain header does it.
+    if (highlightSections() && selectionModel()) {
+        const bool horizontal = orientation() == Qt::Horizontal;
+        if (horizontal ? selectionModel()->columnIntersectsSelection(logicalIndex, rootIndex())
+                       : selectionModel()->rowIntersectsSelection(logicalIndex, rootIndex()))
+            option.state |= QStyle::State_On;
+        if (horizontal ? selectionModel()->isColumnSelected(logicalIndex, rootIndex())
+                       : selectionModel()->isRowSelected(logicalIndex, rootIndex()))
+            option.state |= QStyle::State_Sunken;
+    }
+    const QVariant alignment = model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole);
+    option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : defaultAlignment();
+    option.iconAlignment = Qt::AlignVCenter;
+    option.text = caption(logicalIndex);
+    const QVariant font = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
+    const QFont oldFont = painter->font();
+    if (font.isValid()) {
+        painter->setFont(font.value<QFont>());
+        option.fontMetrics = QFontMetrics(font.value<QFont>());
+    }
+    const QVariant foreground = model()->headerData(logicalIndex, orientation(), Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>())
+        option.palette.setBrush(QPalette::ButtonText, foreground.value<QBrush>());
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->setFont(oldFont);
 }
 
 QFontMetrics WrappingHeader::captionMetrics(int logicalIndex) const

@@ -1,7 +1,9 @@
-// A table's column header whose captions wrap onto a second line, the header growing taller, instead of being elided.
+// A table's column header whose captions wrap onto a second line between words, the header growing taller, instead of
+// being elided.
 #pragma once
 
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 
 namespace dravel::om {
 
@@ -19,9 +21,14 @@ public:
 protected:
     // As wide as the caption needs on at most two lines, as high as it needs at the section's present width.
     QSize sectionSizeFromContents(int logicalIndex) const override;
+    // Paints the caption with its words kept whole (withWordsKeptWhole), the lines breaking only between them.
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private:
+    // The caption as painted: its words kept whole.
     QString caption(int logicalIndex) const;
+    // Where the section stands among the shown ones, for the style.
+    QStyleOptionHeader::SectionPosition position(int section) const;
     // The captions are painted bold (the program's style, and a highlighted section).
     QFontMetrics captionMetrics(int logicalIndex) const;
     // The room the style takes around a caption: its margins and padding.

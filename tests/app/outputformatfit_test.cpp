@@ -8,6 +8,7 @@
 #include "builttranslations.h"
 #include "output/mzoutputmidware.h"
 #include "outputformat/formatwidget.h"
+#include "support/cellwords.h"
 #include "support/textfit.h"
 #include "widgets/appstyle.h"
 #include "workspace/pagecolumn.h"
@@ -96,7 +97,8 @@ TEST_F(OutputFormatFitTest, theStepMakesRoomForTheOutputStringInEveryLanguageAnd
         const auto faults = [&] { return hiddenColumnsAndCaptions(window.get()); };
         EXPECT_TRUE(QTest::qWaitFor([&] { return faults().isEmpty(); }, 2000)) << name.toStdString() << "\n"
                                                                                << faults().join('\n').toStdString();
-        EXPECT_EQ((cutTableTexts(rows) + beyondPanel(content)).join('\n').toStdString(), "") << name.toStdString();
+        EXPECT_EQ((cutTableTexts(rows) + beyondPanel(content) + wordsBrokenInCells(rows)).join('\n').toStdString(), "")
+            << name.toStdString();
         // The picture gives way, but keeps half the window.
         EXPECT_GE(window->width() - pageColumn()->width(), window->width() / 2) << name.toStdString();
         EXPECT_EQ(beyondPanel(window.get()).join('\n').toStdString(), "") << name.toStdString();

@@ -2,6 +2,7 @@
 // the text's ink against the face, measured on a grab of the window as the user sees it.
 #pragma once
 
+#include "support/cellwords.h"
 #include "support/textfit.h"
 #include "support/togglelook.h"
 
@@ -277,16 +278,17 @@ inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
 
 // Saves the window's picture to path, and fails the running test for every text of a control that the picture
 // shows unreadable on its face, every label or slider text unreadable on what lies under it, every button that cuts
-// its text, every wrapped label broken inside a word, every radio button drawn as the wrong kind of control, every
-// glaring scroll bar, every combo box that elides its text, every table or tree that scrolls sideways or cuts a
-// caption, and every control that ends beyond the window's or its scroll area's right edge. False when the file
-// cannot be written.
+// its text, every wrapped label, table or tree cell and header caption broken inside a word, every radio button
+// drawn as the wrong kind of control, every glaring scroll bar, every combo box that elides its text, every table or
+// tree that scrolls sideways or cuts a caption, and every control that ends beyond the window's or its scroll area's
+// right edge. False when the file cannot be written.
 inline bool saveReadableGrab(QWidget *window, const QString &path)
 {
     const QImage picture = window->grab().toImage();
     for (const QString &fault : lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture)
-             + cutButtonsAndBrokenWords(window) + misdrawnToggles(window) + glaringScrollBars(window, picture)
-             + cutComboTexts(window) + hiddenColumnsAndCaptions(window) + beyondPanel(window))
+             + cutButtonsAndBrokenWords(window) + wordsBrokenInCells(window) + misdrawnToggles(window)
+             + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
+             + beyondPanel(window))
         ADD_FAILURE() << path.toStdString() << ": " << fault.toStdString();
     return picture.save(path);
 }
