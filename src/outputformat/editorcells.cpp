@@ -1,8 +1,6 @@
 // Cells, style hooks and menu pop-ups shared by the custom logic, number sorting and image naming editors.
 #include "outputformat/editorcells.h"
 
-#include "widgets/wholewordsdelegate.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -92,7 +90,6 @@ void fitColumnsWrapping(QTableWidget *table, const QList<int> &wrapped, int mini
     for (const int column : wrapped)
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
     table->setWordWrap(true);
-    table->setItemDelegate(new WholeWordsDelegate(table));
     QHeaderView *rows = table->verticalHeader();
     rows->setMinimumSectionSize(minimumRowHeight);
     rows->setSectionResizeMode(QHeaderView::ResizeToContents);

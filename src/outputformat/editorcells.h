@@ -32,8 +32,7 @@ void popUpUnder(QPushButton *button, QMenu *menu);
 void fitColumnsToContents(QTableWidget *table);
 
 // As fitColumnsToContents, but the table never scrolls sideways: the wrapped column takes the room the others leave
-// and breaks its texts into lines between words (WholeWordsDelegate), each row as high as its lines need and at least
-// minimumRowHeight.
+// and breaks its texts into lines, each row as high as its lines need and at least minimumRowHeight.
 void fitColumnsWrappingOne(QTableWidget *table, int wrapped, int minimumRowHeight);
 
 // As fitColumnsWrappingOne for several wrapped columns, which share the room the others leave; with a header that

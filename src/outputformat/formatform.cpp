@@ -6,6 +6,8 @@
 #include "outputformat/formattabcontroller.h"
 #include "outputformat/wrappingheader.h"
 
+#include "widgets/wholewordsdelegate.h"
+
 #include "ui_formatwidget.h"
 
 #include <QCoreApplication>
@@ -90,6 +92,8 @@ void setupOutputFormatTable(Ui::FormatWidget &form, QWidget *page)
     table->horizontalHeader()->setMinimumHeight(headerHeight);
     table->horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
     fitColumnsWrapping(table, { outputToolColumn, outputItemColumn }, formatRowHeight);
+    // The names wrap between words only; the column's room (ColumnRoom) is at least their widest word.
+    table->setItemDelegate(new WholeWordsDelegate(table));
     new ColumnRoom(table, { outputToolColumn, outputItemColumn }, page);
 }
 

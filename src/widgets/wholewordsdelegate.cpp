@@ -5,6 +5,8 @@ namespace {
 
 constexpr QChar wordJoiner(0x2060);
 constexpr QChar zeroWidthSpace(0x200B);
+// A compound of ideographs is rarely longer than five; a longer run keeps at least three on each line.
+constexpr int fewestIdeographsOnALine = 3;
 
 bool latinLetterOrNumber(QChar c)
 {
@@ -32,7 +34,7 @@ bool cjkLetter(QChar c)
 // keeps whole already: a mark between their letters would only spoil their kerning.
 bool oneWord(QChar before, QChar after)
 {
-    if ((katakana(before) && katakana(after)) || (han(before) && han(after)))
+    if (katakana(before) && katakana(after))
         return true;
     if ((latinLetterOrNumber(before) && cjkLetter(after)) || (cjkLetter(before) && latinLetterOrNumber(after)))
         return true;
@@ -45,6 +47,20 @@ bool openingBracket(QChar c)
     return c.category() == QChar::Punctuation_Open;
 }
 
+// Whether a line may break before text[at] inside a run of ideographs: only a run longer than a compound may, every
+// third ideograph, where three of them at least stay on each side (a line never holds one or two of the run).
+bool breakInsideIdeographs(const QString &text, int at)
+{
+    int before = 0;
+    while (at - before - 1 >= 0 && han(text.at(at - before - 1)))
+        ++before;
+    int after = 0;
+    while (at + after < text.size() && han(text.at(at + after)))
+        ++after;
+    return before % fewestIdeographsOnALine == 0 && before >= fewestIdeographsOnALine
+        && after >= fewestIdeographsOnALine;
+}
+
 } // namespace
 
 QString withWordsKeptWhole(const QString &text)
@@ -54,7 +70,8 @@ QString withWordsKeptWhole(const QString &text)
     for (int i = 0; i < text.size(); ++i) {
         if (i > 0) {
             const QChar before = text.at(i - 1);
-            if (oneWord(before, text.at(i)))
+            const bool ideographs = han(before) && han(text.at(i));
+            if (ideographs ? !breakInsideIdeographs(text, i) : oneWord(before, text.at(i)))
                 kept.append(wordJoiner);
             else if (openingBracket(text.at(i)) && !before.isSpace() && !openingBracket(before))
                 kept.append(zeroWidthSpace);

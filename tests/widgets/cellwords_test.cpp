@@ -65,8 +65,9 @@ TEST(LookChecks, aTableCellWrappedInsideAWordIsFound)
         const QStringList found = wordsBrokenInCells(&fixture.table);
         const QString expected = QString::fromUtf8(c.broken);
         EXPECT_EQ(found.size(), expected.isEmpty() ? 0 : 1) << c.text << ": " << found.join('\n').toStdString();
-        if (!expected.isEmpty() && !found.isEmpty())
+        if (!expected.isEmpty() && !found.isEmpty()) {
             EXPECT_TRUE(found.first().endsWith(expected)) << found.first().toStdString();
+        }
     }
 }
 

@@ -50,6 +50,9 @@ TEST(WholeWordsDelegate, aWrappedTextBreaksOnlyBetweenWords)
         { "教示位置のロボット座標", { "教示位置の", "ロボット", "座標" } },
         { "パターン・マッチ", { "パターン・", "マッチ" } },
         { "ROI幅", { "ROI幅" } },
+        { "方案运行结果(OK&NG)", { "方案运", "行结果", "(OK&NG)" } },
+        { "画像座標系統計", { "画像座", "標系統計" } },
+        { "左侧螺丝有无检测1", { "左侧螺", "丝有无检测1" } },
         { "Locate1(Pattern1) Run result", { "Locate1", "(Pattern1)", "Run", "result" } },
         { "", { "" } },
     };
