@@ -140,7 +140,8 @@ QString MainForm::versionDate() const
 bool MainForm::switchLanguage(int index, bool save)
 {
     if (!m_language->available(index)) {
-        m_toast->showToast(this, ToastLevels::Error, tr("配置文件不存在，切换语言失败！"), LanguageToastMs);
+        m_toast->showToast(
+            this, ToastLevels::Error, [] { return tr("配置文件不存在，切换语言失败！"); }, LanguageToastMs);
         return false;
     }
     if (save) {
@@ -212,22 +213,22 @@ void MainForm::showWaitingSpin(const QString &text, bool show)
     m_waitMask->show(text, show);
 }
 
-void MainForm::slotShowToast(ToastLevel level, QString text, int timeout)
+void MainForm::slotShowToast(ToastLevel level, const ToastText &text, int timeout)
 {
     m_toast->showToast(this, level, text, timeout);
 }
 
-void MainForm::slotShowToastWithClose(ToastLevel level, QString text)
+void MainForm::slotShowToastWithClose(ToastLevel level, const ToastText &text)
 {
     m_closableToast->showToast(this, level, text, 0);
 }
 
-void MainForm::showToast(ToastLevel level, const QString &text, int timeoutMs)
+void MainForm::showToast(ToastLevel level, const ToastText &text, int timeoutMs)
 {
     slotShowToast(level, text, timeoutMs);
 }
 
-void MainForm::showToastWithClose(ToastLevel level, const QString &text)
+void MainForm::showToastWithClose(ToastLevel level, const ToastText &text)
 {
     slotShowToastWithClose(level, text);
 }

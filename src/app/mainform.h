@@ -6,6 +6,7 @@
 #include "model/deviceinfo.h"
 #include "widgets/qframelesswidget.h"
 #include "widgets/toastlevel.h"
+#include "widgets/toasttext.h"
 #include "workspace/workspacehost.h"
 
 #include <QHash>
@@ -61,8 +62,8 @@ public:
 
     // The waiting mask over the whole window; "VGR连接中" adds the VGR cancel button.
     void showWaitingSpin(const QString &text, bool show) override;
-    void showToast(ToastLevel level, const QString &text, int timeoutMs) override;
-    void showToastWithClose(ToastLevel level, const QString &text) override;
+    void showToast(ToastLevel level, const ToastText &text, int timeoutMs) override;
+    void showToastWithClose(ToastLevel level, const ToastText &text) override;
     void lockUI(bool lock) override;
 
     // Asks about unsaved project edits of the sensor at ip (every sensor when ip is empty):
@@ -123,8 +124,8 @@ public Q_SLOTS:
     void slotOutlineIp(QString ip);
     void slotIpChanged(QString last_ip, EquipmentInfo info);
     void slotDeleteAbnormalProject(EquipmentInfo info);
-    void slotShowToast(ToastLevel level, QString text, int timeout);
-    void slotShowToastWithClose(ToastLevel level, QString text);
+    void slotShowToast(ToastLevel level, const ToastText &text, int timeout);
+    void slotShowToastWithClose(ToastLevel level, const ToastText &text);
     void slotLockUI(bool lock);
 
 protected:

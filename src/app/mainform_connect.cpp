@@ -139,7 +139,8 @@ void MainForm::connectSensor(const EquipmentInfo &info)
     showWaitingSpin(tr("连接中"), true);
 
     if (pingInPool(ip) != 0) {
-        showToast(ToastLevels::Info, tr("连接失败，请重新连接!(ping err)"), 3000);
+        showToast(
+            ToastLevels::Info, [] { return tr("连接失败，请重新连接!(ping err)"); }, 3000);
         showWaitingSpin(QString(), false);
         return;
     }
@@ -171,7 +172,8 @@ void MainForm::connectSensor(const EquipmentInfo &info)
         if (checked) {
             QLOG_ERROR() << "unknown device model" << device.model;
         }
-        showToast(ToastLevels::Error, tr("连接失败，请重新连接!(param error)"), 5000);
+        showToast(
+            ToastLevels::Error, [] { return tr("连接失败，请重新连接!(param error)"); }, 5000);
         showWaitingSpin(QString(), false);
         return;
     }
@@ -238,7 +240,8 @@ void MainForm::connectSensor(const EquipmentInfo &info)
     m_tabRecords.insert(ip, info);
     Q_EMIT signalConnectedItem(info);
     QLOG_DEBUG() << "connect finished...";
-    showToast(ToastLevels::Success, tr("连接成功!"), 2000);
+    showToast(
+        ToastLevels::Success, [] { return tr("连接成功!"); }, 2000);
     setMonitorWorkspace(info, workspace);
     QLOG_DEBUG() << "end connect...";
 }

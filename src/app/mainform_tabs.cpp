@@ -153,8 +153,9 @@ void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo info)
         if (!m_offlineKept.contains(info.ip())) {
             m_offlineKept.insert(info.ip());
             QLOG_WARN() << "sensor" << info.ip() << "left the device list; its workspace has unsaved edits and stays";
-            showToast(ToastLevels::Warning, tr("设备 %1 已离线，其未保存的编辑仍保留在工作区中").arg(title),
-                      OfflineToastMs);
+            showToast(
+                ToastLevels::Warning,
+                [title] { return tr("设备 %1 已离线，其未保存的编辑仍保留在工作区中").arg(title); }, OfflineToastMs);
         }
         return;
     }
@@ -165,7 +166,8 @@ void MainForm::slotCloseTabIfOutOfLine(EquipmentInfo info)
     QLOG_WARN() << "sensor" << info.ip() << "left the device list: its workspace is closed";
     removeDeviceTab(m_deviceTabKeys.indexOf(info.ip()), false);
     ui->deviceTabWidget->setCurrentIndex(0);
-    showToast(ToastLevels::Warning, tr("设备 %1 已离线，其工作区已关闭").arg(title), OfflineToastMs);
+    showToast(
+        ToastLevels::Warning, [title] { return tr("设备 %1 已离线，其工作区已关闭").arg(title); }, OfflineToastMs);
 }
 
 void MainForm::slotOutlineIp(QString ip)

@@ -11,6 +11,7 @@
 #include "model/roidata.h"
 #include "model/runstatistics.h"
 #include "widgets/toastlevel.h"
+#include "widgets/toasttext.h"
 #include "workspace/imagepage.h"
 #include "workspace/roiview.h"
 
@@ -183,7 +184,7 @@ Q_SIGNALS:
     void signalSendAlgRoi(QRectF, bool);
     void signalUpdateImageSavingState();
     void signalShowToast(ToastLevel level, QString text, int timeout);
-    void signalShowToastWithClose(ToastLevel level, QString text);
+    void signalShowToastWithClose(ToastLevel level, ToastText text);
     void signalLock(bool lock);
     void signalImagePreview(bool isPreview);
     void signalOcrCountChanged();

@@ -269,7 +269,8 @@ void ImagePageSaving::fileWritten(int index, bool success)
         endSaveMessage(false);
         if (freeSpaceGiB() == 0) {
             m_saveFolder = CommonData::instance().getSavePath();
-            Q_EMIT m_page.signalShowToastWithClose(3, FormImage::tr("存储图像的硬盘已满:") + m_saveFolder);
+            Q_EMIT m_page.signalShowToastWithClose(
+                3, [folder = m_saveFolder] { return FormImage::tr("存储图像的硬盘已满:") + folder; });
         }
         return;
     }

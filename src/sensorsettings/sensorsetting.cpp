@@ -112,7 +112,8 @@ void SensorSetting::on_pushButton_syncTime_clicked()
     syncTime();
     // No answer is awaited: the toast says only that the request left.
     if (m_equipment)
-        m_equipment->showToast(ToastLevels::Info, tr("同步请求已发送"), 3000);
+        m_equipment->showToast(
+            ToastLevels::Info, [] { return tr("同步请求已发送"); }, 3000);
 }
 
 void SensorSetting::onImageRotateToggled(bool rotate)

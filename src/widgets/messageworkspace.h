@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/toastlevel.h"
+#include "widgets/toasttext.h"
 
 #include <QString>
 
@@ -12,5 +13,5 @@ public:
     // Whether the workspace's device link is up.
     virtual bool isConnected() const = 0;
     // Shows a notice on the main window's toast.
-    virtual void showToast(ToastLevel level, const QString &text, int timeoutMs) = 0;
+    virtual void showToast(ToastLevel level, const ToastText &text, int timeoutMs) = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "widgets/kitdialogsresources.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -55,8 +56,9 @@ QString Toast::styleSheetForLevel(ToastLevel level)
     }
 }
 
-void Toast::showToast(QWidget *parent, ToastLevel level, const QString &text, int timeoutMs)
+void Toast::showToast(QWidget *parent, ToastLevel level, const ToastText &text, int timeoutMs)
 {
+    m_text = text;
     setStyleSheet(styleSheetForLevel(level));
     switch (level) {
     case ToastLevels::Info:
@@ -75,26 +77,35 @@ void Toast::showToast(QWidget *parent, ToastLevel level, const QString &text, in
 
     m_textLabel->setStyleSheet(QStringLiteral("QLabel{color: #E9EEF2; background:transparent; border: none;}"));
     m_textLabel->setAlignment(Qt::AlignCenter);
-    m_textLabel->setText(text);
-    m_textLabel->adjustSize();
-    adjustSize();
-
-    setParent(parent);
-    show();
-
-    if (parent) {
-        QTimer::singleShot(10, this, [this]() {
-            if (QWidget *owner = parentWidget())
-                move((owner->width() - width()) / 2, 82);
-        });
-    }
-
     if (timeoutMs != 0) {
         m_hideTimer->start(timeoutMs + 10);
         m_closeButton->hide();
     } else {
         m_closeButton->show();
     }
+    setParent(parent);
+    showText();
+    show();
+}
+
+void Toast::showText()
+{
+    m_textLabel->setText(m_text.text());
+    m_textLabel->adjustSize();
+    adjustSize();
+    if (parentWidget()) {
+        QTimer::singleShot(10, this, [this]() {
+            if (QWidget *owner = parentWidget())
+                move((owner->width() - width()) / 2, 82);
+        });
+    }
+}
+
+void Toast::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && isVisible())
+        showText();
+    QWidget::changeEvent(event);
 }
 
 void Toast::paintEvent(QPaintEvent *event)

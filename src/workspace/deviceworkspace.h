@@ -7,6 +7,7 @@
 #include "model/roidata.h"
 #include "model/tooldata.h"
 #include "widgets/toastlevel.h"
+#include "widgets/toasttext.h"
 
 #include <QImage>
 #include <QSize>
@@ -56,8 +57,8 @@ public:
 
     // --- Messages --------------------------------------------------------------------------------------
     virtual void showWaitingSpin(const QString &text, bool show) = 0;
-    virtual void showToast(ToastLevel level, const QString &text, int timeoutMs) = 0;
-    virtual void showToastWithClose(ToastLevel level, const QString &text) = 0;
+    virtual void showToast(ToastLevel level, const ToastText &text, int timeoutMs) = 0;
+    virtual void showToastWithClose(ToastLevel level, const ToastText &text) = 0;
 
     // --- Pages ------------------------------------------------------------------------------------------
     virtual void showMainPage() = 0;

@@ -223,13 +223,13 @@ void Equipment::slotShowWaittingSpin(QString text, bool show)
     showWaitingSpin(text, show);
 }
 
-void Equipment::showToast(ToastLevel level, const QString &text, int timeoutMs)
+void Equipment::showToast(ToastLevel level, const ToastText &text, int timeoutMs)
 {
     if (IWorkspaceHost *window = workspaceHostOf(this))
         window->showToast(level, text, timeoutMs);
 }
 
-void Equipment::showToastWithClose(ToastLevel level, const QString &text)
+void Equipment::showToastWithClose(ToastLevel level, const ToastText &text)
 {
     if (IWorkspaceHost *window = workspaceHostOf(this))
         window->showToastWithClose(level, text);

@@ -78,8 +78,8 @@ public:
     std::shared_ptr<CommuniManager> hub() const { return m_hub; }
 
     void showWaitingSpin(const QString &text, bool show) override;
-    void showToast(ToastLevel level, const QString &text, int timeoutMs) override;
-    void showToastWithClose(ToastLevel level, const QString &text) override;
+    void showToast(ToastLevel level, const ToastText &text, int timeoutMs) override;
+    void showToastWithClose(ToastLevel level, const ToastText &text) override;
     void showMaskBoard(bool show);
 
     // --- Routing of the request handler's reports ----------------------------------------------------

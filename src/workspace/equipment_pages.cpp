@@ -152,11 +152,14 @@ void Equipment::connectPages()
     connect(
         parser, &ImageDataAnalysis::signalPictureSizeMismatch, this,
         [this](qint64 received, qint64 expected) {
-            showToast(ToastLevels::Warning,
-                      tr("传感器发来的结果图片大小不符（%1 字节，按分辨率应为 %2 字节），这些结果不显示")
-                          .arg(received)
-                          .arg(expected),
-                      PictureSizeToastMs);
+            showToast(
+                ToastLevels::Warning,
+                [received, expected] {
+                    return tr("传感器发来的结果图片大小不符（%1 字节，按分辨率应为 %2 字节），这些结果不显示")
+                        .arg(received)
+                        .arg(expected);
+                },
+                PictureSizeToastMs);
         },
         Qt::QueuedConnection);
     connect(this, &Equipment::signalHideImagePreviewBtn, this, [this](bool hide) {
@@ -265,7 +268,8 @@ void Equipment::showImageSaveSettings()
     fitAndPlaceDialog(m_saveImageSettings->dialog(), this);
     if (m_imagePage && m_imagePage->isSaving()) {
         m_saveImageSettings->setSettingsEnabled(false);
-        showToast(ToastLevels::Info, tr("连续存图当前进行中，存图设置不可更改"), 5000);
+        showToast(
+            ToastLevels::Info, [] { return tr("连续存图当前进行中，存图设置不可更改"); }, 5000);
     } else {
         m_saveImageSettings->setSettingsEnabled(true);
     }

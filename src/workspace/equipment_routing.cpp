@@ -238,7 +238,8 @@ void Equipment::resumeEditAfterReconnect(const QJsonObject &reply)
     showWaitingSpin(QString(), false);
     if (m_settingWizard)
         m_settingWizard->resumeEditAfterLinkLoss();
-    showToast(ToastLevels::Success, tr("与传感器的连接已恢复，未保存的编辑仍在"), 3000);
+    showToast(
+        ToastLevels::Success, [] { return tr("与传感器的连接已恢复，未保存的编辑仍在"); }, 3000);
     if (m_config->getProjectModel() == XEnum::ProjectModel::EditProject) {
         // From the event loop: the sensor's answer is awaited in a wait of its own.
         QTimer::singleShot(0, this, &Equipment::reenterEditMode);
@@ -311,9 +312,11 @@ void Equipment::handleStatistics(const QVector<ProjectRes> &statistics)
 void Equipment::slotImagePreview(bool isPreview)
 {
     if (isPreview)
-        showToast(ToastLevels::Success, tr("预览已开启，系统会根据网络带宽为你配置对应的预览帧率"), 3000);
+        showToast(
+            ToastLevels::Success, [] { return tr("预览已开启，系统会根据网络带宽为你配置对应的预览帧率"); }, 3000);
     else
-        showToast(ToastLevels::Info, tr("预览已关闭"), 3000);
+        showToast(
+            ToastLevels::Info, [] { return tr("预览已关闭"); }, 3000);
     m_config->setImagePreview(isPreview);
     m_runRequests.queue(
         QJsonObject { { XEnum::toQString(XEnum::DeviceConfigKey::ImagePreviewInfo),

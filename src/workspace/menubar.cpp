@@ -164,7 +164,8 @@ void MenuBar::onSaveClicked()
     if (!m_workspace)
         return;
     if (!m_workspace->hasTemplateImage()) {
-        m_workspace->showToast(ToastLevels::Warning, tr("没有设置模板图，无法保存方案，请先完成模板注册"), 3000);
+        m_workspace->showToast(
+            ToastLevels::Warning, [] { return tr("没有设置模板图，无法保存方案，请先完成模板注册"); }, 3000);
         return;
     }
     if (m_config->getIsToolEditing() && refuse(tr("请先完成工具配置后再保存您的方案！")))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/toastlevel.h"
+#include "widgets/toasttext.h"
 
 #include <QString>
 
@@ -14,8 +15,8 @@ class IWorkspaceHost
 public:
     virtual ~IWorkspaceHost() = default;
     virtual void showWaitingSpin(const QString &text, bool show) = 0;
-    virtual void showToast(ToastLevel level, const QString &text, int timeoutMs) = 0;
-    virtual void showToastWithClose(ToastLevel level, const QString &text) = 0;
+    virtual void showToast(ToastLevel level, const ToastText &text, int timeoutMs) = 0;
+    virtual void showToastWithClose(ToastLevel level, const ToastText &text) = 0;
     // Locks or unlocks the main window's own controls.
     virtual void lockUI(bool lock) = 0;
 };

@@ -4,14 +4,18 @@
 // one large configuration reply costs.
 #include "sensornetworkfixture.h"
 
+#include "builttranslations.h"
+
 #include "app/kavrinpages.h"
 #include "comm/networkaccess.h"
+#include "model/commondata.h"
 #include "model/configdata.h"
 #include "model/secretredaction.h"
 #include "support/collecting_destination.h"
 #include "support/emulator/sensorframes.h"
 #include "support/processmemory.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -30,6 +34,35 @@ using DeviceTabsTest = SensorNetworkTest;
 
 constexpr int Escape = -1; // what a message box ends with on Esc or when its window is closed
 constexpr int ThirdButton = 0;
+
+// The connect toast, still showing when the user chooses another language in the menu, speaks the new language.
+TEST_F(DeviceTabsTest, theConnectToastFollowsALanguageChosenWhileItShows)
+{
+    BuiltTranslations translations;
+    ASSERT_TRUE(clickConnectOnFirstRow());
+    ASSERT_EQ(window->deviceTabKeys().size(), 2);
+    ASSERT_EQ(toasts(), QStringList { "连接成功!" });
+    // The toast hides itself two seconds on; three switches of a loaded machine may take longer, so it is held.
+    for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("Toast"))) {
+        if (toast->isVisible())
+            toast->findChild<QTimer *>()->stop();
+    }
+    const struct
+    {
+        const char *action;
+        const char *toast;
+    } cases[] = { { "language_setting_en", "Connected!" },
+                  { "language_setting_jp", "接続しました!" },
+                  { "language_setting_cn", "连接成功!" } };
+    for (const auto &c : cases) {
+        QAction *language = window->findChild<QAction *>(QLatin1String(c.action));
+        ASSERT_NE(language, nullptr) << c.action;
+        language->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(toasts(), QStringList { QString::fromUtf8(c.toast) }) << c.action;
+    }
+    CommonData::instance().setLanguageIndex(0);
+}
 
 TEST_F(DeviceTabsTest, connectingOpensATabAndDisconnectingAsksFirst)
 {

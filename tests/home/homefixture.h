@@ -151,8 +151,8 @@ public:
     {
         spinner.append(show ? "show:" + text : QString("hide"));
     }
-    void showToast(ToastLevel, const QString &, int) override { }
-    void showToastWithClose(ToastLevel, const QString &) override { }
+    void showToast(ToastLevel, const ToastText &, int) override { }
+    void showToastWithClose(ToastLevel, const ToastText &) override { }
     void lockUI(bool) override { }
 };
 

@@ -7,7 +7,9 @@
 #include "monitor/formmonitorsetting.h"
 #include "monitor/monitorwindow.h"
 #include "monitor/singlepage.h"
+#include "support/facecontrast.h"
 #include "support/settle.h"
+#include "widgets/appstyle.h"
 #include "widgets/waitingspinnerwidget.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace kavrin::test {
 namespace {
@@ -153,17 +156,15 @@ TEST_F(MonitorWindowTest, maskBoardIsMadeOnceAndFollowsTheWindow)
 namespace kavrin::test {
 namespace {
 
-// Grabs a 4-view monitor with two bound workspaces and a result each, for a look by eye
-// (set KAVRIN_GALLERY_DIR; the application style sheet is read from the source tree).
-TEST_F(MonitorWindowTest, grabsAFourViewWindow)
+// A 4-view monitor with two bound workspaces and a result each, and the settings dialog that placed them, with the
+// program's style sheet in each language at both screen sizes: every text readable and whole, nothing beyond the
+// window (set KAVRIN_GALLERY_DIR to keep the pictures).
+TEST_F(MonitorWindowTest, grabsAFourViewWindowReadableInEveryLanguage)
 {
-    const QString folder = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
+    QTemporaryDir fallback;
+    const QString folder = kittest::galleryRoot(fallback);
     QDir().mkpath(folder);
-    QFile sheet(kavrin::test::sourceDir() + QStringLiteral("/src/app/style/stylesheet.qss"));
-    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
 
     Equipment *first = open();
     auto second = std::make_unique<Equipment>(QStringLiteral("127.0.0.2"), 0, deviceInfo(), false, host.get());
@@ -229,23 +230,31 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindow)
     }
     settings.restoreViewLayout();
     settings.show();
-    kavrin::test::runQueuedWork();
-    const QString dialogPath = QStringLiteral("%1/monitor_settings.png").arg(folder);
-    EXPECT_TRUE(settings.grab().save(dialogPath)) << dialogPath.toStdString();
-
-    for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
-        window->resize(screen);
-        window->hide();
-        window->show();
-        for (int index : { 0, 3 }) {
-            window->page(index)->slotGetParsedData(picture, QByteArray(), content, outputs, true);
-            window->page(index)->updateStatistics({ statistics });
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        kavrin::test::runQueuedWork();
+        const QString dialogPath = QStringLiteral("%1/monitor_settings_%2.png").arg(folder, QLatin1String(language));
+        EXPECT_TRUE(saveReadableGrab(&settings, dialogPath)) << dialogPath.toStdString();
+        for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+            window->resize(screen);
+            window->hide();
+            window->show();
+            for (int index : { 0, 3 }) {
+                window->page(index)->slotGetParsedData(picture, QByteArray(), content, outputs, true);
+                window->page(index)->updateStatistics({ statistics });
+            }
+            EXPECT_TRUE(kavrin::test::settleAfterTimer(window.get(), "fitTimer")); // the pages fit their pictures
+            const QString path = QStringLiteral("%1/monitor_4views_%2x%3_%4.png")
+                                     .arg(folder)
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(QLatin1String(language));
+            EXPECT_TRUE(saveReadableGrab(window.get(), path)) << path.toStdString();
         }
-        EXPECT_TRUE(kavrin::test::settleAfterTimer(window.get(), "fitTimer")); // the pages fit their pictures
-        const QString path
-            = QStringLiteral("%1/monitor_4views_%2x%3.png").arg(folder).arg(screen.width()).arg(screen.height());
-        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
     }
+    kittest::installTranslation(QStringLiteral("zh"));
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -35,12 +35,12 @@ public:
     {
         m_log << (show ? "spin(" + text + ")" : QStringLiteral("spin off"));
     }
-    void showToast(ToastLevel level, const QString &text, int) override
+    void showToast(ToastLevel level, const ToastText &text, int) override
     {
         levels << level;
-        m_log << "toast(" + text + ")";
+        m_log << "toast(" + text.text() + ")";
     }
-    void showToastWithClose(ToastLevel, const QString &text) override { m_log << "toast(" + text + ")"; }
+    void showToastWithClose(ToastLevel, const ToastText &text) override { m_log << "toast(" + text.text() + ")"; }
     void lockUI(bool) override { }
 
     QList<ToastLevel> levels; // of the toasts, in order

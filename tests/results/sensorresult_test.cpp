@@ -104,8 +104,8 @@ class LockRecordingHost : public QWidget, public IWorkspaceHost
 {
 public:
     void showWaitingSpin(const QString &, bool) override { }
-    void showToast(ToastLevel, const QString &text, int) override { toasts << text; }
-    void showToastWithClose(ToastLevel, const QString &) override { }
+    void showToast(ToastLevel, const ToastText &text, int) override { toasts << text.text(); }
+    void showToastWithClose(ToastLevel, const ToastText &) override { }
     void lockUI(bool lock) override { locks << lock; }
     QStringList toasts;
     QList<bool> locks;

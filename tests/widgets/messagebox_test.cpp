@@ -44,9 +44,9 @@ class FakeWorkspace : public QWidget, public MessageWorkspace
 {
 public:
     bool isConnected() const override { return connected; }
-    void showToast(ToastLevel level, const QString &text, int timeoutMs) override
+    void showToast(ToastLevel level, const ToastText &text, int timeoutMs) override
     {
-        toasts.append({ level, text, timeoutMs });
+        toasts.append({ level, text.text(), timeoutMs });
     }
     struct ToastCall
     {

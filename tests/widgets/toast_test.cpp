@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,6 +66,39 @@ TEST(Toast, aNewNoticeReplacesTextAndLook)
     EXPECT_TRUE(texts.contains("second"));
     EXPECT_FALSE(texts.contains("first"));
     toast.hide();
+}
+
+// A notice whose text is made in the language of the moment is made again when the language changes while it shows,
+// and centred again for its new width; a fixed text, such as one a sensor sent, stays as it came.
+TEST(Toast, aShownNoticeFollowsALanguageChangeUnlessItsTextIsFixed)
+{
+    QWidget window;
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QString word = QStringLiteral("连接成功!");
+    Toast made;
+    made.showToast(
+        &window, ToastLevels::Success, [&word] { return word; }, 0);
+    Toast fixed;
+    fixed.showToast(&window, ToastLevels::Error, word, 0);
+    const auto shownText = [](Toast &toast) {
+        for (QLabel *label : toast.findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                return label->text();
+        }
+        return QString();
+    };
+    ASSERT_EQ(shownText(made), word);
+    const int chineseWidth = made.width();
+
+    word = QStringLiteral("Connected to the sensor at last!");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    EXPECT_EQ(shownText(made), word);
+    EXPECT_GT(made.width(), chineseWidth);
+    QTRY_COMPARE(made.pos(), QPoint((1000 - made.width()) / 2, 82));
+    EXPECT_EQ(shownText(fixed), QStringLiteral("连接成功!"));
 }
 
 TEST(Toast, levelsAboveWarningShowTheErrorLook)

@@ -46,8 +46,8 @@ public:
     {
         m_log << QStringLiteral("spin(%1,%2)").arg(text).arg(show);
     }
-    void showToast(ToastLevel, const QString &text, int) override { m_log << "toast(" + text + ")"; }
-    void showToastWithClose(ToastLevel, const QString &text) override { m_log << "toast(" + text + ")"; }
+    void showToast(ToastLevel, const ToastText &text, int) override { m_log << "toast(" + text.text() + ")"; }
+    void showToastWithClose(ToastLevel, const ToastText &text) override { m_log << "toast(" + text.text() + ")"; }
     void lockUI(bool) override { }
 
 private:

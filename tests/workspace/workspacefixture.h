@@ -36,13 +36,13 @@ public:
     {
         m_log.add(QString("host.showWaitingSpin(%1,%2)").arg(text).arg(show));
     }
-    void showToast(ToastLevel level, const QString &text, int timeoutMs) override
+    void showToast(ToastLevel level, const ToastText &text, int timeoutMs) override
     {
-        m_log.add(QString("host.showToast(%1,%2,%3)").arg(level).arg(text).arg(timeoutMs));
+        m_log.add(QString("host.showToast(%1,%2,%3)").arg(level).arg(text.text()).arg(timeoutMs));
     }
-    void showToastWithClose(ToastLevel level, const QString &text) override
+    void showToastWithClose(ToastLevel level, const ToastText &text) override
     {
-        m_log.add(QString("host.showToastWithClose(%1,%2)").arg(level).arg(text));
+        m_log.add(QString("host.showToastWithClose(%1,%2)").arg(level).arg(text.text()));
     }
     void lockUI(bool lock) override { m_log.add(QString("host.lockUI(%1)").arg(lock)); }
 
