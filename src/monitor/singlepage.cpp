@@ -274,7 +274,10 @@ void SinglePage::updateStatistics(const QVector<ProjectRes> &statistics)
         }
         ui->label_check_sum->setText(QString::number(project.totalCount));
         ui->label_NG_number->setText(QString::number(project.ngCount));
-        ui->label_ok_num->setText(QString::number(monitorOkRate(project.totalCount, project.ngCount)));
+        // Before its first check a project has no OK rate to show.
+        ui->label_ok_num->setText(project.totalCount == 0
+                                      ? QStringLiteral("--")
+                                      : QString::number(monitorOkRate(project.totalCount, project.ngCount)));
     }
 }
 

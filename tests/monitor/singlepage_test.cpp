@@ -66,12 +66,20 @@ TEST(SinglePageTest, statisticsOfTheCurrentProjectFillTheLabels)
     page.setConfigData(deviceConfig("MZB"));
     EXPECT_EQ(label(page, "label_entry_name"), "方案A");
     EXPECT_EQ(label(page, "label_device_name"), "Line 3");
+    // No rate before any statistics came, nor while the project has not been checked once.
+    EXPECT_EQ(label(page, "label_ok_num"), "--");
 
     ProjectRes other;
     other.uuid = "{other}";
     other.totalCount = 5;
     page.updateStatistics({ other });
     EXPECT_EQ(label(page, "label_check_sum"), "0");
+    EXPECT_EQ(label(page, "label_ok_num"), "--");
+    ProjectRes unchecked;
+    unchecked.uuid = "{p}";
+    page.updateStatistics({ unchecked });
+    EXPECT_EQ(label(page, "label_check_sum"), "0");
+    EXPECT_EQ(label(page, "label_ok_num"), "--");
 
     ProjectRes current;
     current.uuid = "{p}";
