@@ -129,13 +129,23 @@ void SinglePage::initView()
         m_fitTimer->setSingleShot(true);
         connect(m_fitTimer, &QTimer::timeout, this, &SinglePage::readjustPlayWin);
     }
-    QTimer::singleShot(100, this, [this] {
-        const QSize room = ui->frame_ok_bg->size();
-        const QPixmap background(QStringLiteral(":/image/resources/image/monitor/icon_OK_rate_bg.png"));
-        if (!background.isNull() && room.isValid() && !room.isEmpty())
-            ui->frame_ok_bg->setPixmap(background.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        ui->label_ok_rate->setMargin(ui->frame_ok_bg->height() / 6);
-    });
+    m_okRing = QPixmap(QStringLiteral(":/image/resources/image/monitor/icon_OK_rate_bg.png"));
+    // The ring takes the room the layout gives it; its picture never holds the page larger than its cell of the grid.
+    ui->frame_ok_bg->setMinimumSize(1, 1);
+    QTimer::singleShot(100, this, &SinglePage::fitOkRing);
+}
+
+void SinglePage::fitOkRing()
+{
+    const QSize room = ui->frame_ok_bg->size();
+    if (m_okRing.isNull() || room.isEmpty())
+        return;
+    const QSize fitting = m_okRing.size().scaled(room, Qt::KeepAspectRatio);
+    const QPixmap *shown = ui->frame_ok_bg->pixmap();
+    if (shown && shown->size() == fitting)
+        return;
+    ui->frame_ok_bg->setPixmap(m_okRing.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->label_ok_rate->setMargin(room.height() / 6);
 }
 
 void SinglePage::applyZoom()
@@ -240,6 +250,7 @@ void SinglePage::wheelEvent(QWheelEvent *event)
 void SinglePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitOkRing();
     if (m_autoFit && m_fitTimer)
         m_fitTimer->start();
     applyZoom();

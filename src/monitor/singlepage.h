@@ -4,6 +4,7 @@
 #include "workspace/monitorpage.h"
 
 #include <QMap>
+#include <QPixmap>
 #include <QSize>
 #include <QWidget>
 
@@ -66,6 +67,8 @@ protected:
 
 private:
     void initView();
+    // Scales the OK rate's ring to the room it has now, smaller as well as larger.
+    void fitOkRing();
     void applyZoom();
     void selectZoomEntry();
     void openMonitorSettings();
@@ -79,6 +82,7 @@ private:
     QSize m_pictureSize { 1280, 800 };
     QMap<int, double> m_zoomTable;
     QTimer *m_fitTimer = nullptr;
+    QPixmap m_okRing; // the OK rate's ring as drawn, before scaling
 };
 
 // The OK rate in whole per cent, truncated; an NG count above the total counts as the total.
