@@ -172,6 +172,7 @@ void FormatWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateForm();
+    m_ioLines->retranslateChoices();
     // The insert menu and the rows' choice lists hold the catalogues' names of the previous language.
     if (FormatView *view = m_context.installedView) {
         m_formatList->clearFormatRows();

@@ -15,7 +15,8 @@
 
 namespace dravel::om {
 
-void installCheckedCombo(QComboBox *combo, const CheckedList &list)
+void installCheckedCombo(QComboBox *combo, const CheckedList &list,
+                         const std::function<QString(const QString &)> &shown)
 {
     QLOG_DEBUG() << "cbx:" << static_cast<const void *>(combo);
     bool anyChecked = false;
@@ -24,15 +25,33 @@ void installCheckedCombo(QComboBox *combo, const CheckedList &list)
         const QString text = QString::fromStdString(entry.text);
         {
             const QSignalBlocker blocker(combo);
-            combo->addItem(text);
+            if (shown)
+                combo->addItem(shown(text), text);
+            else
+                combo->addItem(text);
         }
         if (entry.checked) {
-            combo->setCurrentText(text);
+            if (shown)
+                combo->setCurrentIndex(combo->findData(text));
+            else
+                combo->setCurrentText(text);
             anyChecked = true;
         }
     }
     if (!anyChecked && !list.empty())
         combo->setCurrentIndex(0);
+}
+
+QString storedChoice(const QComboBox *combo, int index)
+{
+    const QVariant stored = combo->itemData(index);
+    return stored.isValid() ? stored.toString() : combo->itemText(index);
+}
+
+void renameChoices(QComboBox *combo, const std::function<QString(const QString &)> &shown)
+{
+    for (int index = 0; index < combo->count(); ++index)
+        combo->setItemText(index, shown(storedChoice(combo, index)));
 }
 
 namespace {

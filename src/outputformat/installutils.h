@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QPushButton;
 class QTableWidget;
@@ -14,8 +16,16 @@ class QWidget;
 namespace dravel::om {
 
 // Appends the entries' texts (signals blocked) and makes the checked entry current (signals not blocked; the last
-// checked entry wins), else entry 0. Never clears the box first.
-void installCheckedCombo(QComboBox *combo, const CheckedList &list);
+// checked entry wins), else entry 0. Never clears the box first. With shown, an entry shows shown(its stored name)
+// and keeps the stored name as its item data (storedChoice).
+void installCheckedCombo(QComboBox *combo, const CheckedList &list,
+                         const std::function<QString(const QString &)> &shown = {});
+
+// The stored name of the combo's entry at index: its item data when it has one, else its text.
+QString storedChoice(const QComboBox *combo, int index);
+
+// Shows every entry of the combo as shown(its stored name) again, as after a change of language.
+void renameChoices(QComboBox *combo, const std::function<QString(const QString &)> &shown);
 
 // The push button a cell widget holds as the first item of its layout; null when it holds none.
 QPushButton *cellButton(const QTableWidget *table, int row, int column);

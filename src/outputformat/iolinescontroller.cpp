@@ -31,6 +31,21 @@ QString communicationTrigger()
     return QStringLiteral("通讯触发");
 }
 
+// A line's condition or level in the interface language. The configuration stores these words, and the sensor reads
+// them; "OFF" and the state ids show as they are stored.
+QString shownIoChoice(const QString &stored)
+{
+    if (stored == communicationTrigger())
+        return IoLinesController::tr("通讯触发");
+    if (stored == QStringLiteral("方案运行"))
+        return IoLinesController::tr("方案运行");
+    if (stored == QStringLiteral("高电平"))
+        return IoLinesController::tr("高电平");
+    if (stored == QStringLiteral("低电平"))
+        return IoLinesController::tr("低电平");
+    return stored;
+}
+
 bool isLine(int index)
 {
     return index >= 0 && index < ioLineCount;
@@ -89,18 +104,24 @@ void IoLinesController::installIoView(const IOItem &item)
     ui->widget_io->setVisible(item.used);
 
     installCheckedCombo(ui->comboBox_io_index, item.outputIndex);
-    installCheckedCombo(ui->comboBox_io_condition, line.outputCond);
+    installCheckedCombo(ui->comboBox_io_condition, line.outputCond, shownIoChoice);
     showTriggerFieldFor(line.outputCond);
 
     ui->widget_delay_time->setValue(line.delay);
     ui->widget_lasts_interval->setValue(line.duration);
-    installCheckedCombo(ui->comboBox_io_actual_level, line.validVolt);
+    installCheckedCombo(ui->comboBox_io_actual_level, line.validVolt, shownIoChoice);
     QLOG_DEBUG() << QString::fromStdString(line.outputTriggerString);
     ui->lineEdit_trigger_string->setText(QString::fromStdString(line.outputTriggerString));
     ui->radioButton_delay_enable->setChecked(line.delayDurationEnable);
     ui->widget_delay_time->setEnabled(line.delayDurationEnable);
     ui->radioButton_last_enable->setChecked(line.durationEnable);
     ui->widget_lasts_interval->setEnabled(line.durationEnable);
+}
+
+void IoLinesController::retranslateChoices()
+{
+    renameChoices(ui->comboBox_io_condition, shownIoChoice);
+    renameChoices(ui->comboBox_io_actual_level, shownIoChoice);
 }
 
 void IoLinesController::showIoLine(const IOItem &item)
@@ -143,18 +164,19 @@ void IoLinesController::installIoConnections(FormatView &view)
         if (isOnScreen())
             Q_EMIT ioIndexChanged();
     }));
-    track(
-        connect(ui->comboBox_io_condition, &QComboBox::currentTextChanged, page(), [this, shown](const QString &text) {
-            shown->setIoCondition(text.toStdString());
-            const bool trigger = text == communicationTrigger();
-            ui->lb_io_trigger_string->setVisible(trigger);
-            ui->lineEdit_trigger_string->setVisible(trigger);
-            QLOG_DEBUG() << text;
-            emitIoValueIfOnScreen(*shown);
-        }));
-    track(connect(ui->comboBox_io_actual_level, &QComboBox::currentTextChanged, page(),
-                  [this, shown](const QString &text) {
-                      shown->setIoLevel(text.toStdString());
+    track(connect(ui->comboBox_io_condition, qOverload<int>(&QComboBox::currentIndexChanged), page(),
+                  [this, shown](int index) {
+                      const QString condition = storedChoice(ui->comboBox_io_condition, index);
+                      shown->setIoCondition(condition.toStdString());
+                      const bool trigger = condition == communicationTrigger();
+                      ui->lb_io_trigger_string->setVisible(trigger);
+                      ui->lineEdit_trigger_string->setVisible(trigger);
+                      QLOG_DEBUG() << condition;
+                      emitIoValueIfOnScreen(*shown);
+                  }));
+    track(connect(ui->comboBox_io_actual_level, qOverload<int>(&QComboBox::currentIndexChanged), page(),
+                  [this, shown](int index) {
+                      shown->setIoLevel(storedChoice(ui->comboBox_io_actual_level, index).toStdString());
                       emitIoValueIfOnScreen(*shown);
                   }));
     track(connect(ui->lineEdit_trigger_string, &QLineEdit::editingFinished, page(), [this, shown] {

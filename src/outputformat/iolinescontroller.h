@@ -21,6 +21,8 @@ public:
 
     void installIoView(const IOItem &item);
     void installIoConnections(FormatView &view);
+    // Names the lines' conditions and levels in the new language.
+    void retranslateChoices();
     // Makes the removed state's id vanish from the IO lines; true when a line was switched on that state.
     bool removeStateCondition(FormatView &view, const std::string &id);
 

@@ -5,7 +5,11 @@
 #include "outputformat/shownnames.h"
 #include "outputmodel/toolitems.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTranslator>
 
 using namespace customeditor;
@@ -145,3 +149,35 @@ TEST_F(StoredNames, newLogicsSortingsAndStatusToolsAreStoredAlikeInEveryLanguage
 }
 
 } // namespace
+
+// The IO lines' conditions and levels show in the language of the moment, also after a switch while the page shows,
+// and are stored in the words the sensor reads, whichever language they were chosen in.
+TEST_F(StoredNames, ioConditionsAndLevelsShowInTheLanguageAndStoreTheSensorsWords)
+{
+    const Language english(QStringLiteral("en:"));
+    install();
+    m_page->show();
+    child<QRadioButton>("radioButton_io_enable")->click();
+    auto *condition = child<QComboBox>("comboBox_io_condition");
+    auto *level = child<QComboBox>("comboBox_io_actual_level");
+    auto *trigger = child<QLineEdit>("lineEdit_trigger_string");
+    const om::IOLineData &line = m_view.data().ioItem.data[2];
+    EXPECT_EQ(items(condition), (QStringList { "OFF", "en:通讯触发", "en:方案运行", "S0", "S1" }));
+    EXPECT_EQ(items(level), (QStringList { "en:高电平", "en:低电平" }));
+    condition->setCurrentIndex(1);
+    EXPECT_TRUE(trigger->isVisible());
+    EXPECT_EQ(om::firstCheckedName(line.outputCond), "通讯触发");
+
+    const Language japanese(QStringLiteral("jp:")); // the translator installed last answers first
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page.get(), &change);
+    EXPECT_EQ(condition->currentText(), QStringLiteral("jp:通讯触发"));
+    EXPECT_EQ(items(level), (QStringList { "jp:高电平", "jp:低电平" }));
+    EXPECT_TRUE(trigger->isVisible());
+    EXPECT_EQ(om::firstCheckedName(line.outputCond), "通讯触发");
+    level->setCurrentIndex(1);
+    EXPECT_EQ(om::firstCheckedName(line.validVolt), "低电平");
+    condition->setCurrentIndex(2);
+    EXPECT_FALSE(trigger->isVisible());
+    EXPECT_EQ(om::firstCheckedName(line.outputCond), "方案运行");
+}

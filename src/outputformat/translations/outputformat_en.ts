@@ -831,6 +831,25 @@
     </message>
 </context>
 <context>
+    <name>dravel::om::IoLinesController</name>
+    <message>
+        <source>通讯触发</source>
+        <translation>Communication trigger</translation>
+    </message>
+    <message>
+        <source>方案运行</source>
+        <translation>Project run</translation>
+    </message>
+    <message>
+        <source>高电平</source>
+        <translation>High level</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>Low level</translation>
+    </message>
+</context>
+<context>
     <name>dravel::om::StateWidget</name>
     <message>
         <source>OK</source>

@@ -831,6 +831,25 @@
     </message>
 </context>
 <context>
+    <name>dravel::om::IoLinesController</name>
+    <message>
+        <source>通讯触发</source>
+        <translation>通信トリガー</translation>
+    </message>
+    <message>
+        <source>方案运行</source>
+        <translation>プロジェクト実行</translation>
+    </message>
+    <message>
+        <source>高电平</source>
+        <translation>Hレベル</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>Lレベル</translation>
+    </message>
+</context>
+<context>
     <name>dravel::om::StateWidget</name>
     <message>
         <source>OK</source>
