@@ -7,6 +7,7 @@
 #include "firmware/upgradeprechecks.h"
 #include "model/sharedconstants.h"
 #include "widgets/drvmessagebox.h"
+#include "widgets/filedialogcolumns.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 
@@ -131,6 +132,7 @@ void FirmUpgrageBox::chooseFile()
 {
     QFileDialog picker(nullptr, tr("请选择固件升级文件"), QDir::homePath(), tr("固件升级文件 (*.gta)"));
     picker.setFileMode(QFileDialog::ExistingFile);
+    filedialogs::fitDetailColumns(picker);
     ModalRequest request;
     request.kind = QStringLiteral("QFileDialog");
     request.title = picker.windowTitle();

@@ -8,6 +8,7 @@
 #include "firmware/upgradeobj.h"
 #include "widgets/dialogplacement.h"
 #include "widgets/drvmessagebox.h"
+#include "widgets/filedialogcolumns.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 
@@ -182,6 +183,7 @@ void FormBatchUpgradingBase::on_pushButton_browse_more_clicked()
     QFileDialog picker(this, tr("请选择固件升级文件"), m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder,
                        tr("所有文件 (*.*)"));
     picker.setFileMode(QFileDialog::ExistingFile);
+    filedialogs::fitDetailColumns(picker);
     ModalRequest request;
     request.parent = this;
     request.kind = QStringLiteral("QFileDialog");

@@ -4,6 +4,7 @@
 #include "core/utils_files.h"
 #include "model/configdata.h"
 #include "widgets/drvmessagebox.h"
+#include "widgets/filedialogcolumns.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 
@@ -41,6 +42,7 @@ void ImportProjectDialog::browse()
     QFileDialog picker(nullptr, tr("选择文件"), QDir::homePath(), tr("方案 (*.projs)"));
     picker.setFileMode(QFileDialog::ExistingFiles);
     picker.setOption(QFileDialog::DontUseNativeDialog);
+    filedialogs::fitDetailColumns(picker);
     if (ModalExec::exec(&picker) != QDialog::Accepted)
         return;
     chooseFiles(picker.selectedFiles());

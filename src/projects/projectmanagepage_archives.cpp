@@ -11,6 +11,7 @@
 #include "projects/projectimportandexport.h"
 #include "projects/projectnamedialog.h"
 #include "widgets/dialogplacement.h"
+#include "widgets/filedialogcolumns.h"
 #include "widgets/modalexec.h"
 #include "widgets/qprogress.h"
 #include "workspace/deviceworkspace.h"
@@ -167,6 +168,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         picker.setFileMode(QFileDialog::Directory);
         picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks
                           | QFileDialog::DontUseNativeDialog);
+        filedialogs::fitDetailColumns(picker);
         if (ModalExec::exec(&picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())
             return;
         const QString folder = picker.selectedFiles().first();
@@ -177,6 +179,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
                            QDir::homePath(), tr("方案 (*.projs)"));
         picker.setAcceptMode(QFileDialog::AcceptSave);
         picker.setOption(QFileDialog::DontUseNativeDialog);
+        filedialogs::fitDetailColumns(picker);
         if (ModalExec::exec(&picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())
             return;
         QString path = picker.selectedFiles().first();

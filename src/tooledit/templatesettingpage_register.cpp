@@ -12,6 +12,7 @@
 #include "tooledit/templatestepworkspace.h"
 #include "ui_templatesettingpage.h"
 #include "widgets/drvmessagebox.h"
+#include "widgets/filedialogcolumns.h"
 #include "widgets/modalexec.h"
 
 #include <QDateTime>
@@ -86,6 +87,7 @@ void TemplateSettingPage::importTemplateFile()
     QFileDialog dialog(this, tr("打开图像"), QDir::homePath(), tr("图像文件(*.png *.jpg *.bmp)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    filedialogs::fitDetailColumns(dialog);
     ModalRequest request;
     request.dialog = &dialog;
     request.parent = this;

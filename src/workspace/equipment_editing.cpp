@@ -6,6 +6,7 @@
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "widgets/drvmessagebox.h"
+#include "widgets/filedialogcolumns.h"
 #include "widgets/modalexec.h"
 #include "workspace/homepage.h"
 #include "workspace/imagepage.h"
@@ -143,6 +144,7 @@ void Equipment::slotProjectConfigSaveAs()
     QFileDialog fileDialog(this, tr("保存文件"), QDir::homePath(), tr("方案 (*.projs)"));
     fileDialog.setAcceptMode(QFileDialog::AcceptSave);
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+    filedialogs::fitDetailColumns(fileDialog);
     QString path;
     if (ModalExec::exec(&fileDialog) == QDialog::Accepted && !fileDialog.selectedFiles().isEmpty())
         path = fileDialog.selectedFiles().first();

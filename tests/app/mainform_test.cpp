@@ -323,6 +323,8 @@ TEST(MainFormTest, theImportFileDialogSpeaksTheLanguageAndWearsTheDarkLook)
         for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
             SCOPED_TRACE(
                 QStringLiteral("%1 %2x%3").arg(names[c.index]).arg(screen.width()).arg(screen.height()).toStdString());
+            // The window as the program sizes it on that screen; the dialog opens at its own size over it.
+            window.resize(screen.width() > 1366 ? QSize(1440, 900) : QSize(1024, 640));
             QString title;
             QStringList filters;
             QString lookIn;
@@ -332,8 +334,7 @@ TEST(MainFormTest, theImportFileDialogSpeaksTheLanguageAndWearsTheDarkLook)
                 if (!picker)
                     return 0;
                 picker->setDirectory(folder.path());
-                picker->resize(screen * 2 / 3);
-                picker->show();
+                picker->show(); // at the size the program opens it with
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(picker));
                 title = picker->windowTitle();
                 filters = picker->nameFilters();
