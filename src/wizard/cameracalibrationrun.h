@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/calibrationconfig.h"
+#include "widgets/toasttext.h"
 
 #include <QImage>
 #include <QMetaObject>
@@ -35,7 +36,7 @@ public:
     virtual int calibrationWaitMs() const = 0;
     // Null while the page has no workspace.
     virtual DeviceWorkspace *workspace() const = 0;
-    virtual void showToast(const QString &text, int timeoutMs) = 0;
+    virtual void showToast(const ToastText &text, int timeoutMs) = 0;
     // A run's answer: the page keeps the correction of a run that succeeded, and forgets its correction after one
     // that failed.
     virtual void keepCalibration(const XStruct::CalibrationConfig &info) = 0;

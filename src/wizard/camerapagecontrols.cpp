@@ -294,5 +294,7 @@ void CameraPageControls::fillAvailableIoLines(ICameraControlsHost &host)
     ui->comboBox_trig_channel->clear();
     ui->comboBox_trig_channel->addItems(lines);
     if (lines.isEmpty())
-        host.showToast(CameraSettingPage::tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 10000);
+        host.showToast(
+            [] { return CameraSettingPage::tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"); },
+            10000);
 }

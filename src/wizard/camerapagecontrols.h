@@ -2,6 +2,8 @@
 // parameter, light and trigger controls.
 #pragma once
 
+#include "widgets/toasttext.h"
+
 #include <QString>
 
 class CameraRequests;
@@ -45,7 +47,7 @@ public:
     virtual int sendDelay() const = 0;
     // Null while the page has no workspace.
     virtual DeviceWorkspace *workspace() const = 0;
-    virtual void showToast(const QString &text, int timeoutMs) = 0;
+    virtual void showToast(const ToastText &text, int timeoutMs) = 0;
     // A light edit or switch changed: the page sends the lights.
     virtual void onLightsChanged() = 0;
     // The type of the page's trigger record: 0 inner, else 1 + the outer mode.

@@ -111,7 +111,7 @@ private:
     CameraSendTimers &sendTimers() override { return m_sendTimers; }
     int sendDelay() const override { return m_sendDelay; }
     DeviceWorkspace *workspace() const override;
-    void showToast(const QString &text, int timeoutMs) override;
+    void showToast(const ToastText &text, int timeoutMs) override;
     void onLightsChanged() override;
     int triggerType() const override { return m_triggerConfig.Type; }
     void setTriggerType(int type) override { m_triggerConfig.Type = type; }

@@ -9,7 +9,7 @@
 #include "widgets/toastlevel.h"
 #include "workspace/deviceworkspace.h"
 
-void CameraSettingPage::showToast(const QString &text, int timeoutMs)
+void CameraSettingPage::showToast(const ToastText &text, int timeoutMs)
 {
     if (m_equipment)
         m_equipment->showToast(ToastLevels::Error, text, timeoutMs);
@@ -92,15 +92,21 @@ bool CameraSettingPage::calibrationBoardAccepted()
     const int cols = ui->lineEdit_calibration_width->text().toInt();
     const int cell = ui->lineEdit_actual_size->text().toInt();
     if (rows < m_boardRowsMin || rows > m_boardRowsMax) {
-        showToast(tr("标定板规格有效值：行[%1-%2]").arg(m_boardRowsMin).arg(m_boardRowsMax), 3000);
+        showToast([min = m_boardRowsMin,
+                   max = m_boardRowsMax] { return tr("标定板规格有效值：行[%1-%2]").arg(min).arg(max); },
+                  3000);
         return false;
     }
     if (cols < m_boardColsMin || cols > m_boardColsMax) {
-        showToast(tr("标定板规格有效值：列[%1-%2]").arg(m_boardColsMin).arg(m_boardColsMax), 3000);
+        showToast([min = m_boardColsMin,
+                   max = m_boardColsMax] { return tr("标定板规格有效值：列[%1-%2]").arg(min).arg(max); },
+                  3000);
         return false;
     }
     if (cell < m_cellSizeMin || cell > m_cellSizeMax) {
-        showToast(tr("单元格大小有效值：[%1-%2]").arg(m_cellSizeMin).arg(m_cellSizeMax), 3000);
+        showToast(
+            [min = m_cellSizeMin, max = m_cellSizeMax] { return tr("单元格大小有效值：[%1-%2]").arg(min).arg(max); },
+            3000);
         return false;
     }
     ui->pushButton_preview_calibration->setText(tr("预览矫正"));
@@ -118,13 +124,13 @@ bool CameraSettingPage::checkSettings()
     QString error;
     if (trigger.Type == 1) {
         if (ui->comboBox_trig_channel->currentText().isEmpty()) {
-            showToast(tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"), 3000);
+            showToast([] { return tr("IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式"); }, 3000);
             return false;
         }
     } else if (trigger.Type == 2) {
         const QString text = trigger.UseHex ? trigger.HexStringText : trigger.StringText;
         if (text.isEmpty()) {
-            showToast(tr("触发字符串不可为空"), 3000);
+            showToast([] { return tr("触发字符串不可为空"); }, 3000);
             return false;
         }
         if (m_config->checkTriggerString(text, QString(), error) != 0) {
