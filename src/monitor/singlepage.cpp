@@ -141,8 +141,7 @@ void SinglePage::fitOkRing()
     if (m_okRing.isNull() || room.isEmpty())
         return;
     const QSize fitting = m_okRing.size().scaled(room, Qt::KeepAspectRatio);
-    const QPixmap *shown = ui->frame_ok_bg->pixmap();
-    if (shown && shown->size() == fitting)
+    if (ui->frame_ok_bg->pixmap(Qt::ReturnByValue).size() == fitting)
         return;
     ui->frame_ok_bg->setPixmap(m_okRing.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ui->label_ok_rate->setMargin(room.height() / 6);

@@ -247,8 +247,9 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindowReadableInEveryLanguage)
             EXPECT_TRUE(kavrin::test::settleAfterTimer(window.get(), "fitTimer")); // the pages fit their pictures
             // The pages' icon buttons show their square icons square, not stretched to a text button's width.
             for (QPushButton *button : window->page(0)->findChildren<QPushButton *>()) {
-                if (button->isVisible() && button->text().isEmpty())
+                if (button->isVisible() && button->text().isEmpty()) {
                     EXPECT_EQ(button->width(), button->height()) << button->objectName().toStdString();
+                }
             }
             // A screen that was larger before leaves no page held at its size: the window is the screen's.
             EXPECT_EQ(window->size(), screen) << language << ": " << window->width() << "x" << window->height();
