@@ -76,15 +76,29 @@ bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect, bool
     const int bottom = std::min(image->height(), int(std::ceil(outer.bottom())));
     if (left >= right || top >= bottom)
         return true;
-    // Coverage in 256ths: the band's part of a pixel is the outer box's part less the inner box's.
-    const auto part = [](int i, double from, double to) { return int(std::lround(overlap(i, from, to) * 256)); };
+    // Coverage in 256ths: the band's part of a pixel is the outer box's part less the inner box's. Only the pixels
+    // at an edge are covered in part; those between are whole, and those beyond are not covered.
+    const auto part = [](int i, double from, double to) {
+        const double covered = overlap(i, from, to);
+        return covered >= 1 ? 256 : covered <= 0 ? 0 : int(std::lround(covered * 256));
+    };
+    const auto partsAlong = [&part](std::vector<int> &parts, int first, double from, double to) {
+        const int count = int(parts.size());
+        const int whole = std::clamp(int(std::ceil(from)) - first, 0, count);
+        const int wholeEnd = std::clamp(int(std::floor(to)) - first, whole, count);
+        std::fill(parts.begin(), parts.begin() + whole, 0);
+        std::fill(parts.begin() + whole, parts.begin() + wholeEnd, 256);
+        std::fill(parts.begin() + wholeEnd, parts.end(), 0);
+        for (const int i : { whole - 1, wholeEnd }) {
+            if (i >= 0 && i < count)
+                parts[size_t(i)] = part(first + i, from, to);
+        }
+    };
     std::vector<int> outerColumns(size_t(right - left));
     std::vector<int> innerColumns(size_t(right - left), 0);
-    for (int x = left; x < right; ++x) {
-        outerColumns[size_t(x - left)] = part(x, outer.left(), outer.right());
-        if (hole)
-            innerColumns[size_t(x - left)] = part(x, inner.left(), inner.right());
-    }
+    partsAlong(outerColumns, left, outer.left(), outer.right());
+    if (hole)
+        partsAlong(innerColumns, left, inner.left(), inner.right());
     // Columns the band covers in rows the hole spans whole: those at its sides.
     const int holeLeft = hole ? std::clamp(int(std::ceil(inner.left())), left, right) : right;
     const int holeRight = hole ? std::clamp(int(std::floor(inner.right())), holeLeft, right) : right;
@@ -101,16 +115,23 @@ bool ShownBoxPaint::strokeUprightBox(QPainter *painter, const QRectF &rect, bool
                 pixels[x] = laid(pixels[x], colour, covered);
         }
     };
+    // Over the hole's whole columns both boxes cover each pixel whole along x: one coverage for the run.
+    const auto layRun = [&](QRgb *pixels, int from, int to, int covered) {
+        if (covered >= 256) {
+            std::fill(pixels + from, pixels + to, colour);
+        } else if (covered > 0) {
+            for (int x = from; x < to; ++x)
+                pixels[x] = laid(pixels[x], colour, covered);
+        }
+    };
     for (int y = top; y < bottom; ++y) {
         const int outerRow = part(y, outer.top(), outer.bottom());
         const int innerRow = hole ? part(y, inner.top(), inner.bottom()) : 0;
         auto *pixels = reinterpret_cast<QRgb *>(bits + y * stride);
-        if (innerRow == 256 && outerRow == 256) {
-            lay(pixels, left, holeLeft, 256, 256);
-            lay(pixels, holeRight, right, 256, 256);
-        } else {
-            lay(pixels, left, right, outerRow, innerRow);
-        }
+        lay(pixels, left, holeLeft, outerRow, innerRow);
+        if (holeLeft < holeRight)
+            layRun(pixels, holeLeft, holeRight, (256 * outerRow - 256 * innerRow + 128) >> 8);
+        lay(pixels, holeRight, right, outerRow, innerRow);
     }
     return true;
 }
