@@ -55,14 +55,17 @@ QPixmap VerdictBadge::face() const
 {
     const QString status = property(StatusKey).toString();
     const qreal ratio = devicePixelRatioF();
-    if (m_faceStatus == status && m_face.size() == size() * ratio)
-        return m_face;
-    m_faceStatus = status;
-    m_face = QPixmap();
+    const QSize pixels = size() * ratio;
+    if (m_facesSize != pixels) {
+        m_faces.clear();
+        m_facesSize = pixels;
+    }
+    if (const auto kept = m_faces.constFind(status); kept != m_faces.constEnd())
+        return kept.value();
     const Face look = faceOf(status);
     if (!look.picture || size().isEmpty())
-        return m_face;
-    QPixmap drawn(size() * ratio);
+        return QPixmap();
+    QPixmap drawn(pixels);
     drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
@@ -82,6 +85,6 @@ QPixmap VerdictBadge::face() const
         painter.drawPixmap(target, picture);
     }
     painter.end();
-    m_face = drawn;
-    return m_face;
+    m_faces.insert(status, drawn);
+    return drawn;
 }

@@ -1,8 +1,10 @@
 // The picture's OK/NG badge, painted by itself: its face changes with the verdict of every result.
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class VerdictBadge : public QLabel
@@ -19,10 +21,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The face at the badge's size, drawn when the status or the size changes: the badge lies over the picture and
-    // is painted again with every picture.
+    // The face of the badge's status at its size, each drawn once for that size: the badge lies over the picture and
+    // is painted again with every picture, and a verdict may flip with every result.
     QPixmap face() const;
 
-    mutable QPixmap m_face;
-    mutable QString m_faceStatus;
+    mutable QHash<QString, QPixmap> m_faces;
+    mutable QSize m_facesSize;
 };
