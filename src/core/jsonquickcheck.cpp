@@ -77,18 +77,19 @@ public:
             if (m_at == m_end)
                 return false;
             const unsigned char c = *m_at;
+            const bool closing = (expect == Expect::KeyOrEnd && c == '}') || (expect == Expect::ValueOrEnd && c == ']')
+                || (expect == Expect::CommaOrEnd && c == (inObject() ? '}' : ']'));
+            if (closing) {
+                if (!close())
+                    return false;
+                if (m_depth == 0)
+                    return finished();
+                expect = Expect::CommaOrEnd;
+                continue;
+            }
             switch (expect) {
-            case Expect::ValueOrEnd:
-                if (c == ']') {
-                    if (!close())
-                        return false;
-                    if (m_depth == 0)
-                        return finished();
-                    expect = Expect::CommaOrEnd;
-                    continue;
-                }
-                [[fallthrough]];
             case Expect::Value:
+            case Expect::ValueOrEnd:
                 if (c == '{' || c == '[') {
                     if (!open(c))
                         return false;
@@ -99,17 +100,8 @@ public:
                     return false;
                 expect = Expect::CommaOrEnd;
                 continue;
-            case Expect::KeyOrEnd:
-                if (c == '}') {
-                    if (!close())
-                        return false;
-                    if (m_depth == 0)
-                        return finished();
-                    expect = Expect::CommaOrEnd;
-                    continue;
-                }
-                [[fallthrough]];
             case Expect::Key:
+            case Expect::KeyOrEnd:
                 if (c != '"' || !key())
                     return false;
                 expect = Expect::Colon;
@@ -121,19 +113,11 @@ public:
                 expect = Expect::Value;
                 continue;
             case Expect::CommaOrEnd:
-                if (c == ',') {
-                    ++m_at;
-                    expect = inObject() ? Expect::Key : Expect::Value;
-                    continue;
-                }
-                if ((c == '}' && inObject()) || (c == ']' && !inObject())) {
-                    if (!close())
-                        return false;
-                    if (m_depth == 0)
-                        return finished();
-                    continue;
-                }
-                return false;
+                if (c != ',')
+                    return false;
+                ++m_at;
+                expect = inObject() ? Expect::Key : Expect::Value;
+                continue;
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "viewfixture.h"
 
 #include "imageview/resultoverlay.h"
+#include "support/picturedifference.h"
 
 #include <QPainter>
 
@@ -28,20 +29,7 @@ QImage drawn(const std::function<void(QPainter &)> &draw, bool smooth = true,
     return image;
 }
 
-// The largest difference of one colour channel between the two pictures.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                 std::abs(qBlue(p) - qBlue(q)) });
-        }
-    }
-    return largest;
-}
+using kavrin::test::largestDifference;
 
 // jagged pulls every third corner in: sharp turns, where a join drawn wrongly shows.
 QPolygonF ring(int corners, double radius, bool jagged = true, bool repeatFirst = false)

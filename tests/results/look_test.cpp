@@ -7,6 +7,7 @@
 #include "results/formsaveimagesetting.h"
 #include "results/resultsresources.h"
 #include "results/verdictbadge.h"
+#include "support/picturedifference.h"
 #include "support/settle.h"
 
 #include <QTemporaryDir>
@@ -18,7 +19,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
 
 using kavrin::test::PageFixture;
 
@@ -173,17 +173,8 @@ TEST(VerdictBadgeLook, eachStatusShowsTheFaceItsStyleSheetRuleDrew)
         EXPECT_TRUE(badge.setStatus(QLatin1String(face.status)));
         EXPECT_FALSE(badge.setStatus(QLatin1String(face.status)));
         const QImage shown = grabOver(badge);
-        int worst = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = shown.pixel(x, y);
-                const QRgb b = expected.pixel(x, y);
-                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                   std::abs(qBlue(a) - qBlue(b)) });
-            }
-        }
         // The picture is scaled down by two pixels; the two smoothings round apart by a few steps.
-        EXPECT_LE(worst, 12);
+        EXPECT_LE(kavrin::test::largestDifference(shown, expected), 12);
         EXPECT_EQ(badge.property("status").toString(), QLatin1String(face.status));
     }
     badge.setStatus(QStringLiteral("other"));

@@ -1,5 +1,6 @@
 // Sliders: value mapping under the mouse, handle overlap, range setters, painting of odd ranges and values whose text
 // is wider than the value box or lies past the range.
+#include "support/picturedifference.h"
 #include "support/textfit.h"
 #include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
@@ -15,9 +16,6 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -382,17 +380,9 @@ TEST(Sliders, theHandleIsItsDrawingAtTheSizeItIsDrawnEachTime)
                 QPainter painter(&drawn);
                 SliderPainter::drawHandle(painter, rect);
             }
-            int worst = 0;
-            for (int y = 0; y < drawn.height(); ++y) {
-                for (int x = 0; x < drawn.width(); ++x) {
-                    const QRgb a = drawn.pixel(x, y);
-                    const QRgb b = straight.pixel(x, y);
-                    worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b)) });
-                }
-            }
             // Edge pixels may round apart by a step or two when laid over the black through the kept picture.
-            EXPECT_LE(worst, 3) << size.width() << "x" << size.height() << ", time " << time;
+            EXPECT_LE(kavrin::test::largestDifference(drawn, straight), 3)
+                << size.width() << "x" << size.height() << ", time " << time;
             EXPECT_NE(drawn, QImage(40, 40, QImage::Format_ARGB32_Premultiplied)) << "nothing drawn";
         }
     }
