@@ -160,12 +160,32 @@ private:
         return m_at == m_end;
     }
 
+public:
+    // The keys seen so far in each open object, innermost last; kept from one text to the next, so that a result's
+    // objects take no allocation.
+    static std::vector<std::vector<std::string_view>> &keysByDepth()
+    {
+        thread_local std::vector<std::vector<std::string_view>> keys;
+        return keys;
+    }
+
+    // An object of very many keys leaves no large scratch behind it in the thread.
+    static void dropLargeScratch()
+    {
+        constexpr std::size_t LargestKept = 4096;
+        for (std::vector<std::string_view> &keys : keysByDepth()) {
+            if (keys.capacity() > LargestKept)
+                std::vector<std::string_view>().swap(keys);
+        }
+    }
+
+private:
     std::vector<std::string_view> &keysOfTop()
     {
-        thread_local std::vector<std::vector<std::string_view>> keysByDepth;
-        if (keysByDepth.size() < std::size_t(m_depth))
-            keysByDepth.resize(std::size_t(m_depth));
-        return keysByDepth[std::size_t(m_depth - 1)];
+        std::vector<std::vector<std::string_view>> &keys = keysByDepth();
+        if (keys.size() < std::size_t(m_depth))
+            keys.resize(std::size_t(m_depth));
+        return keys[std::size_t(m_depth - 1)];
     }
 
     static bool keysDiffer(std::vector<std::string_view> &keys)
@@ -270,7 +290,9 @@ private:
 
 bool isPlainJson(const char *text, std::size_t size)
 {
-    return QuickCheck(text, size).run();
+    const bool plain = QuickCheck(text, size).run();
+    QuickCheck::dropLargeScratch();
+    return plain;
 }
 
 } // namespace core
