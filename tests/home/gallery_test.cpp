@@ -1,44 +1,50 @@
-// Grabs a connected sensor's workspace with its home page to PNG files for a look by eye (set KAVRIN_GALLERY_DIR),
-// with the program's style sheet, at two screen sizes: project view with statistics, adjusting, offline test.
+// Grabs a connected sensor's workspace with its home page to PNG files, through the readability checks, with the
+// program's style sheet, in every language at two screen sizes: project view with statistics and verdicts,
+// adjusting, offline test. The pictures go to KAVRIN_GALLERY_DIR for a look by eye when it is set.
 #include "homefixture.h"
 #include "support/facecontrast.h"
 
-#include "app/appresources.h"
 #include "support/settle.h"
-#include "widgets/controllook.h"
+#include "widgets/appstyle.h"
+#include "widgets/gallerylanguages.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QTemporaryDir>
 
 namespace kavrin::test {
 namespace {
 
-class HomeGallery : public HomeTest
+class HomeGallery : public HomeTest, public ::testing::WithParamInterface<const char *>
 {
 protected:
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        kittest::installTranslation(QStringLiteral("zh"));
+        HomeTest::TearDown();
+    }
+
     void save(const QString &name)
     {
         host->resize(workspace->size());
         host->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
         kavrin::test::runQueuedWork();
-        const QDir folder(qEnvironmentVariable("KAVRIN_GALLERY_DIR"));
+        const QDir folder(QDir(kittest::galleryRoot(m_fallback)).filePath(QStringLiteral("home")));
         ASSERT_TRUE(folder.mkpath(QStringLiteral("."))) << folder.path().toStdString();
         const QString path = folder.filePath(name + ".png");
         EXPECT_TRUE(saveReadableGrab(workspace, path)) << path.toStdString();
     }
+
+    QTemporaryDir m_fallback;
 };
 
-TEST_F(HomeGallery, grabsTheHomePage)
+TEST_P(HomeGallery, grabsTheHomePage)
 {
-    if (qEnvironmentVariable("KAVRIN_GALLERY_DIR").isEmpty())
-        GTEST_SKIP() << "KAVRIN_GALLERY_DIR not set";
-    initAppResources();
-    QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
-    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-    controllook::install(*qApp);
+    const QString language = QLatin1String(GetParam());
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    ASSERT_TRUE(kittest::installTranslation(language)) << GetParam();
     openConnected();
     page()->refreshPage();
 
@@ -61,7 +67,7 @@ TEST_F(HomeGallery, grabsTheHomePage)
     projectRes.templateResList = { templateRes };
 
     for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-        const QString suffix = QString("_%1x%2").arg(size.width()).arg(size.height());
+        const QString suffix = QString("_%1x%2_%3").arg(size.width()).arg(size.height()).arg(language);
         workspace->resize(size);
         page()->updateStatistics({ projectRes });
         save("home_project" + suffix);
@@ -73,6 +79,8 @@ TEST_F(HomeGallery, grabsTheHomePage)
         button("ReturnBtnOfflineTest")->click();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeGallery, kittest::everyLanguage(), kittest::languageName);
 
 } // namespace
 } // namespace kavrin::test
