@@ -44,7 +44,7 @@ void MainForm::createDeviceListPage()
     connect(m_deviceList, &FormEquipmentlist::signalWaitingSpinner, this,
             [this](QString msg, bool show) { showWaitingSpin(msg, show); });
     connect(m_deviceList, &FormEquipmentlist::signalToast, this,
-            [this](QString msg) { slotShowToast(ToastLevels::Error, msg, 3000); });
+            [this](const ToastText &msg) { slotShowToast(ToastLevels::Error, msg, 3000); });
     connect(m_deviceList, &FormEquipmentlist::signalDeleteAbnormalProject, this, &MainForm::slotDeleteAbnormalProject);
     m_deviceList->setUpgradeDialogFactory([](const EquipmentInfo &info, QWidget *parent,
                                              std::function<void(QString)> upgradingState) {

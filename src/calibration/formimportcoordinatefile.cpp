@@ -296,7 +296,7 @@ bool FormImportCoordinateFile::uploadCalibrationFile(const QString &data)
         }
     }
     if (uploaded)
-        Q_EMIT signalMsg(tr("导入标定完成"), 0, m_calibration);
+        Q_EMIT signalMsg([] { return tr("导入标定完成"); }, 0, m_calibration);
     else
         Q_EMIT signalMsg(failure, -1, m_calibration);
     Q_EMIT signalEnableHandEyeTransform();
@@ -342,7 +342,7 @@ void FormImportCoordinateFile::deleteCalibrationFile()
     }
     clearRegistration(m_config->currentProjectConfig().Calibration);
     clearRegistration(m_calibration);
-    Q_EMIT signalMsg(tr("标定文件已删除"), 0, m_calibration);
+    Q_EMIT signalMsg([] { return tr("标定文件已删除"); }, 0, m_calibration);
     setCalibMode(-1);
 }
 
@@ -359,7 +359,7 @@ void FormImportCoordinateFile::handleDeviceMessage(const QJsonObject &message)
         return;
     case calibration::VgrMessage::AutoFailed:
         QLOG_DEBUG() << "VGR message:" << message;
-        Q_EMIT signalMsg(tr("自动标定失败"), -1, m_calibration);
+        Q_EMIT signalMsg([] { return tr("自动标定失败"); }, -1, m_calibration);
         return;
     case calibration::VgrMessage::AutoResult:
         break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/calibrationconfig.h"
+#include "widgets/toasttext.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -55,7 +56,7 @@ public:
 
 Q_SIGNALS:
     void signalClose();
-    void signalMsg(QString msg, int state, XStruct::CalibrationConfig calibri);
+    void signalMsg(ToastText msg, int state, XStruct::CalibrationConfig calibri);
     void signalEnableHandEyeTransform();
     void signalSetCurrentParam();
     void signalEditCompensation(int type, bool edit);

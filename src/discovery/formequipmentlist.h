@@ -6,6 +6,7 @@
 #include "discovery/equipmentrowhost.h"
 #include "model/deviceinfo.h"
 #include "platform/net/adapters.h"
+#include "widgets/toasttext.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -113,7 +114,7 @@ Q_SIGNALS:
     void signalOutlineIp(QString ip);
     void signalEnterEquipment(QString ip);
     void signalWaitingSpinner(QString msg, bool show);
-    void signalToast(QString msg);
+    void signalToast(ToastText msg);
     void signalDeleteAbnormalProject(EquipmentInfo info);
 
 public Q_SLOTS:

@@ -21,11 +21,11 @@ bool FormEquipmentlist::checkParams(const EquipmentInfo &info)
     m_checkBusy = false;
     Q_EMIT signalWaitingSpinner(QString(), false);
     if (result == ParamsCheckDenied) {
-        Q_EMIT signalToast(tr("当前用户没有权限执行以下操作！"));
+        Q_EMIT signalToast([] { return tr("当前用户没有权限执行以下操作！"); });
         return false;
     }
     if (result == ParamsCheckTimeout) {
-        Q_EMIT signalToast(tr("获取参数超时！"));
+        Q_EMIT signalToast([] { return tr("获取参数超时！"); });
         return false;
     }
     return true;

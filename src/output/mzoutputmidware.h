@@ -10,6 +10,7 @@
 #include "model/templatedata.h"
 #include "outputmodel/formatviewdata.h"
 #include "outputmodel/outputstates.h"
+#include "widgets/toasttext.h"
 #include "workspace/isettingpage.h"
 
 #include <QJsonObject>
@@ -111,7 +112,7 @@ public Q_SLOTS:
 
     // The hand-eye calibration panel's compensation icons and messages.
     void onShowCompensationIcon();
-    void onCalibrationMessage(QString msg, int state, XStruct::CalibrationConfig calibri);
+    void onCalibrationMessage(const ToastText &msg, int state, XStruct::CalibrationConfig calibri);
 
 private:
     void connectCoordinateFilePanel();

@@ -138,7 +138,7 @@ void MZOutputMidWare::onShowCompensationIcon()
         complete && (inputs.endTeachingData.endTeachingEnable || stored.endTeachingData.endTeachingEnable));
 }
 
-void MZOutputMidWare::onCalibrationMessage(QString msg, int state, XStruct::CalibrationConfig calibri)
+void MZOutputMidWare::onCalibrationMessage(const ToastText &msg, int state, XStruct::CalibrationConfig calibri)
 {
     if (!m_equipment)
         return;

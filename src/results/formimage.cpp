@@ -93,7 +93,7 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     m_view = std::make_shared<RoiGraphicsView>(this, m_imageSize, m_config, ui->viewWidget);
     m_saving = std::make_unique<ImagePageSaving>(
         *this, *ui, *m_view, *m_config,
-        [this](ToastLevel level, const QString &text, int timeoutMs) {
+        [this](ToastLevel level, const ToastText &text, int timeoutMs) {
             m_lock->showWorkspaceToast(level, text, timeoutMs);
         },
         [this] { placeOverlays(); });

@@ -183,7 +183,7 @@ Q_SIGNALS:
     void signalSaveImageForOrbeam(QString vSavePath, QString vName);
     void signalSendAlgRoi(QRectF, bool);
     void signalUpdateImageSavingState();
-    void signalShowToast(ToastLevel level, QString text, int timeout);
+    void signalShowToast(ToastLevel level, ToastText text, int timeout);
     void signalShowToastWithClose(ToastLevel level, ToastText text);
     void signalLock(bool lock);
     void signalImagePreview(bool isPreview);

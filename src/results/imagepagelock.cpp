@@ -73,7 +73,7 @@ void ImagePageLock::retranslate()
     showLockWord(ui.pushButton_lock, ui.pushButton_lock->isChecked() ? FormImage::tr("解锁") : FormImage::tr("锁定"));
 }
 
-void ImagePageLock::showWorkspaceToast(ToastLevel level, const QString &text, int timeoutMs)
+void ImagePageLock::showWorkspaceToast(ToastLevel level, const ToastText &text, int timeoutMs)
 {
     if (m_workspace)
         m_workspace->showToast(level, text, timeoutMs);
@@ -86,7 +86,8 @@ void ImagePageLock::lock()
     Q_EMIT m_page.signalLock(true);
     m_banner->show();
     m_banner->raise();
-    showWorkspaceToast(1, FormImage::tr("锁定成功"), 3000);
+    showWorkspaceToast(
+        1, [] { return FormImage::tr("锁定成功"); }, 3000);
 }
 
 void ImagePageLock::askUnlock()
@@ -101,7 +102,8 @@ void ImagePageLock::askUnlock()
                 return;
             Q_EMIT m_page.signalLock(false);
             m_banner->hide();
-            showWorkspaceToast(1, FormImage::tr("解锁成功"), 3000);
+            showWorkspaceToast(
+                1, [] { return FormImage::tr("解锁成功"); }, 3000);
         });
         QObject::connect(m_unlockDialog, &FormUnlock::sigClosed, &m_page, [this] {
             ui.pushButton_lock->setChecked(true);

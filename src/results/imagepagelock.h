@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/toastlevel.h"
+#include "widgets/toasttext.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,7 +35,7 @@ public:
     void placeBanner(const QRect &viewGeometry, int viewHeight);
     void retranslate();
     // A message through the workspace, once one is set.
-    void showWorkspaceToast(ToastLevel level, const QString &text, int timeoutMs);
+    void showWorkspaceToast(ToastLevel level, const ToastText &text, int timeoutMs);
 
 private:
     void lock();

@@ -110,14 +110,19 @@ void ImagePageSaving::checkDiskSpace()
     // A drive whose size cannot be read warns of nothing.
     if (space.total == 0 || space.free * 10 > space.total)
         return;
+    const quint64 percent = space.free * 100 / space.total;
     Q_EMIT m_page.signalShowToast(
-        2, FormImage::tr("存储图像的硬盘，仅剩余%1%容量可用:").arg(space.free * 100 / space.total) + m_saveFolder,
+        2,
+        [percent, folder = m_saveFolder] {
+            return FormImage::tr("存储图像的硬盘，仅剩余%1%容量可用:").arg(percent) + folder;
+        },
         2000);
 }
 
 void ImagePageSaving::showDiskFull()
 {
-    Q_EMIT m_page.signalShowToast(3, FormImage::tr("存储图像的硬盘已满:") + m_saveFolder, 2000);
+    Q_EMIT m_page.signalShowToast(
+        3, [folder = m_saveFolder] { return FormImage::tr("存储图像的硬盘已满:") + folder; }, 2000);
 }
 
 bool ImagePageSaving::isSaving() const
@@ -143,7 +148,8 @@ void ImagePageSaving::endSaveMessage(bool success)
 {
     m_labelHideTimer->start();
     setSavingProperty(false);
-    Q_EMIT m_page.signalShowToast(0, success ? FormImage::tr("图片已保存") : FormImage::tr("保存图片失败"), 2000);
+    Q_EMIT m_page.signalShowToast(
+        0, [success] { return success ? FormImage::tr("图片已保存") : FormImage::tr("保存图片失败"); }, 2000);
 }
 
 void ImagePageSaving::saveOnce()
@@ -181,7 +187,8 @@ void ImagePageSaving::toggleContinuousSave()
         return;
     }
     if ((m_timeEnable && m_interval < 1) || (m_countEnable && m_countSetting < 1)) {
-        m_toast(2, FormImage::tr("存图参数为0, 无法进行连续存图"), 3000);
+        m_toast(
+            2, [] { return FormImage::tr("存图参数为0, 无法进行连续存图"); }, 3000);
         return;
     }
     if (freeSpaceGiB() == 0) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/toastlevel.h"
+#include "widgets/toasttext.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -25,7 +26,7 @@ class RoiGraphicsView;
 class ImagePageSaving
 {
 public:
-    using Toast = std::function<void(ToastLevel, const QString &, int)>;
+    using Toast = std::function<void(ToastLevel, const ToastText &, int)>;
 
     // toast: a message through the workspace; placeOverlays: lays the page's read-outs out again.
     ImagePageSaving(FormImage &page, Ui::FormImage &ui, RoiGraphicsView &view, ConfigData &config, Toast toast,

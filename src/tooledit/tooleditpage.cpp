@@ -168,7 +168,7 @@ void ToolEditPage::preparePage(ToolWidget *page)
             &ToolEditPage::slotFuncTestAlgorithmParameterChanged);
     connect(page, &ToolWidget::signalButtonsVisible, this,
             [this](bool visible, bool) { slotShowCancleConfirmButton(visible); });
-    connect(page, &ToolWidget::signalToast, this, [this](QString msg) {
+    connect(page, &ToolWidget::signalToast, this, [this](const ToastText &msg) {
         if (m_workspace)
             m_workspace->showToast(msg);
     });

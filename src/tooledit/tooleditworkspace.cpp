@@ -13,13 +13,13 @@ QWidget *EquipmentToolEditWorkspace::messageParent()
     return m_workspace;
 }
 
-void EquipmentToolEditWorkspace::showToast(const QString &text)
+void EquipmentToolEditWorkspace::showToast(const ToastText &text)
 {
     if (m_workspace)
         m_workspace->showToast(ToastLevel(0), text, 3000);
 }
 
-void EquipmentToolEditWorkspace::showWarningToast(const QString &text, int timeoutMs)
+void EquipmentToolEditWorkspace::showWarningToast(const ToastText &text, int timeoutMs)
 {
     if (m_workspace)
         m_workspace->showToast(ToastLevels::Warning, text, timeoutMs);

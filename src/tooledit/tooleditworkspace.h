@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/codepasscondition.h"
+#include "widgets/toasttext.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,9 +17,9 @@ public:
     virtual ~IToolEditWorkspace() = default;
     // The parent of the host's message boxes.
     virtual QWidget *messageParent() = 0;
-    virtual void showToast(const QString &text) = 0;
+    virtual void showToast(const ToastText &text) = 0;
     // A warning toast shown for timeoutMs.
-    virtual void showWarningToast(const QString &text, int timeoutMs) = 0;
+    virtual void showWarningToast(const ToastText &text, int timeoutMs) = 0;
     // Files what a code reading tool's card on the main page says it passes on, under the tool's uuid.
     virtual void updateCodePass(const QString &toolUuid, const CodePassCondition &codePass) = 0;
     virtual void showWaitingSpin(const QString &text, bool show) = 0;
@@ -41,8 +42,8 @@ public:
     explicit EquipmentToolEditWorkspace(DeviceWorkspace *workspace);
 
     QWidget *messageParent() override;
-    void showToast(const QString &text) override;
-    void showWarningToast(const QString &text, int timeoutMs) override;
+    void showToast(const ToastText &text) override;
+    void showWarningToast(const ToastText &text, int timeoutMs) override;
     void updateCodePass(const QString &toolUuid, const CodePassCondition &codePass) override;
     void showWaitingSpin(const QString &text, bool show) override;
     int stopRun(bool quiet) override;

@@ -10,6 +10,7 @@
 #include "tooledit/toolpagelabels.h"
 #include "tooledit/tooltestrun.h"
 #include "tooledit/tooltraits.h"
+#include "widgets/toasttext.h"
 
 #include <QJsonObject>
 #include <QMutex>
@@ -300,7 +301,7 @@ public:
 
 Q_SIGNALS:
     void signalTestAlgorithmParameterChanged();
-    void signalToast(QString msg);
+    void signalToast(ToastText msg);
     void signalButtonsVisible(bool visible, bool testVisible = true);
     void signalSwitchDefaultRoiType(int roiType);
     void signalRequestTrainOnce();

@@ -45,7 +45,7 @@ void ColorRecognition::leaveSubPage(QWidget *subPage)
 void ColorRecognition::openColorRangePage()
 {
     if (config() && config()->getRunningState() == int(XEnum::RunState::Cycle)) {
-        Q_EMIT signalToast(tr("需要停止运行才能设置颜色范围。"));
+        Q_EMIT signalToast([] { return tr("需要停止运行才能设置颜色范围。"); });
         return;
     }
     showSubPage(ui->scrollArea_colorrange_setting);
@@ -85,7 +85,7 @@ ci::hsv ColorRecognition::typedColour() const
 void ColorRecognition::openReferenceColorPage()
 {
     if (config() && config()->getRunningState() == int(XEnum::RunState::Cycle)) {
-        Q_EMIT signalToast(tr("需要停止运行才能设置参考色。"));
+        Q_EMIT signalToast([] { return tr("需要停止运行才能设置参考色。"); });
         return;
     }
     showSubPage(ui->scrollArea_refrencecolor_setting);

@@ -290,8 +290,8 @@ void ScanCodeForm::codeTypeClicked(QCheckBox *box)
     }
     box->setChecked(true);
     if (m_page.workspace())
-        m_page.workspace()->showWarningToast(QCoreApplication::translate("ScanCode", "读码类型必须至少选择一种！"),
-                                             WarningToastMs);
+        m_page.workspace()->showWarningToast(
+            [] { return QCoreApplication::translate("ScanCode", "读码类型必须至少选择一种！"); }, WarningToastMs);
 }
 
 void ScanCodeForm::clampCountText(QLineEdit *edit)

@@ -247,7 +247,7 @@ bool WidthDetection::pairValid() const
 void WidthDetection::moveEdge(bool wider)
 {
     if (ui->comboBox_identific_strategy->currentIndex() != 0) {
-        Q_EMIT signalToast(tr("识别策略需设置为宽度相似才能使用此功能。"));
+        Q_EMIT signalToast([] { return tr("识别策略需设置为宽度相似才能使用此功能。"); });
         return;
     }
     const int last = m_edgeList.size() - 3; // the last found edge
@@ -273,7 +273,7 @@ void WidthDetection::moveEdge(bool wider)
         }
     }
     if (!moved) {
-        Q_EMIT signalToast(tr("已到达最后的边缘"));
+        Q_EMIT signalToast([] { return tr("已到达最后的边缘"); });
         return;
     }
     if (IToolRoiView *view = imageView())

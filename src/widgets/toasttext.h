@@ -1,6 +1,7 @@
 // The text of a toast, made again in the new language when the language changes while the toast shows.
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,10 @@
 class ToastText
 {
 public:
+    ToastText()
+        : ToastText(QString())
+    { }
+
     // A text that stays as it is in every language, such as one a sensor sent or one already put together.
     ToastText(const QString &fixed)
         : m_make([fixed] { return fixed; })
@@ -26,3 +31,6 @@ public:
 private:
     std::function<QString()> m_make;
 };
+
+// Toasts travel in signals, queued ones and those a test records included.
+Q_DECLARE_METATYPE(ToastText)

@@ -42,25 +42,7 @@ TEST_F(DeviceTabsTest, theConnectToastFollowsALanguageChosenWhileItShows)
     ASSERT_TRUE(clickConnectOnFirstRow());
     ASSERT_EQ(window->deviceTabKeys().size(), 2);
     ASSERT_EQ(toasts(), QStringList { "连接成功!" });
-    // The toast hides itself two seconds on; three switches of a loaded machine may take longer, so it is held.
-    for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("Toast"))) {
-        if (toast->isVisible())
-            toast->findChild<QTimer *>()->stop();
-    }
-    const struct
-    {
-        const char *action;
-        const char *toast;
-    } cases[] = { { "language_setting_en", "Connected!" },
-                  { "language_setting_jp", "接続しました!" },
-                  { "language_setting_cn", "连接成功!" } };
-    for (const auto &c : cases) {
-        QAction *language = window->findChild<QAction *>(QLatin1String(c.action));
-        ASSERT_NE(language, nullptr) << c.action;
-        language->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        EXPECT_EQ(toasts(), QStringList { QString::fromUtf8(c.toast) }) << c.action;
-    }
+    expectTheShownToastFollowsEachLanguage("Connected!", "接続しました!", "连接成功!");
     CommonData::instance().setLanguageIndex(0);
 }
 

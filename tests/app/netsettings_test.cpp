@@ -2,8 +2,11 @@
 // the sensor's reply codes, the access check of a locked sensor, and the group set-up datagrams.
 #include "sensornetworkfixture.h"
 
+#include "builttranslations.h"
+
 #include "discovery/equipmentbutton.h"
 #include "discovery/formsetnetworking.h"
+#include "model/commondata.h"
 #include "widgets/ipaddress.h"
 
 #include <QCheckBox>
@@ -188,7 +191,7 @@ TEST_P(AccessCheckTest, decidesWhetherTheIpSettingOpens)
         EXPECT_EQ(asked.first().at(0).toStringList(), QStringList { SensorIp });
     } else {
         ASSERT_EQ(toast.count(), 1);
-        EXPECT_EQ(toast.first().at(0).toString(), c.toast);
+        EXPECT_EQ(toast.first().at(0).value<ToastText>().text(), c.toast);
     }
 }
 
@@ -201,6 +204,18 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessCheckTest,
                                            AccessCase { "passwordDialogLeft", true, false, QString(), denied },
                                            AccessCase { "noAnswer", false, true, QString(), "获取参数超时！" }),
                          [](const ::testing::TestParamInfo<AccessCase> &info) { return std::string(info.param.name); });
+
+// The refusal toast of a row's button, still showing when the user chooses another language, speaks the new one.
+TEST_F(RowActionTest, anAccessCheckToastFollowsALanguageChosenWhileItShows)
+{
+    BuiltTranslations translations;
+    responder->setSilent("Get");
+    button("ipSetBtn")->click();
+    ASSERT_EQ(toasts(), QStringList { "获取参数超时！" });
+    expectTheShownToastFollowsEachLanguage("Reading the parameters timed out!",
+                                           "パラメータの取得がタイムアウトしました！", "获取参数超时！");
+    CommonData::instance().setLanguageIndex(0);
+}
 
 TEST_F(RowActionTest, aSecondActionDuringACheckIsRefusedAndTheFirstGoesOn)
 {

@@ -26,10 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -193,6 +195,27 @@ protected:
             }
         }
         return texts;
+    }
+
+    // Holds the toasts shown now and chooses English, Japanese and Chinese in the menu: after each choice the window
+    // shows the toast in that language. The translations must be loaded (BuiltTranslations).
+    void expectTheShownToastFollowsEachLanguage(const char *english, const char *japanese, const char *chinese)
+    {
+        // A toast hides itself two seconds on; three switches of a loaded machine may take longer.
+        for (QWidget *toast : window->findChildren<QWidget *>(QStringLiteral("Toast"))) {
+            if (toast->isVisible())
+                toast->findChild<QTimer *>()->stop();
+        }
+        const std::pair<const char *, const char *> languages[] = { { "language_setting_en", english },
+                                                                    { "language_setting_jp", japanese },
+                                                                    { "language_setting_cn", chinese } };
+        for (const auto &[action, text] : languages) {
+            QAction *language = window->findChild<QAction *>(QLatin1String(action));
+            ASSERT_NE(language, nullptr) << action;
+            language->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            EXPECT_EQ(toasts(), QStringList { QString::fromUtf8(text) }) << action;
+        }
     }
 
     QString tip() const

@@ -79,7 +79,10 @@ protected:
     }
 
     QString shownMode() const { return panel->findChild<QLabel *>("labelTransformMode")->text(); }
-    QString lastMessage() const { return messages->isEmpty() ? QString() : messages->last().at(0).toString(); }
+    QString lastMessage() const
+    {
+        return messages->isEmpty() ? QString() : messages->last().at(0).value<ToastText>().text();
+    }
     int lastState() const { return messages->isEmpty() ? 99 : messages->last().at(1).toInt(); }
     QList<QJsonObject> uploads() const { return sensor->receivedWithOrder("NewTemplateImage"); }
     void clickImport() { panel->findChild<QPushButton *>("btn_import")->click(); }

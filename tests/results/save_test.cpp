@@ -61,7 +61,7 @@ protected:
     {
         QStringList texts;
         for (const QList<QVariant> &toast : *toasts)
-            texts << toast.at(1).toString();
+            texts << toast.at(1).value<ToastText>().text();
         return texts;
     }
 

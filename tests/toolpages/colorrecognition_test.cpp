@@ -350,8 +350,8 @@ TEST_F(ColorRecognitionTest, requestsScoresAndTheCycleGuard)
     child<QPushButton>(page, "pushButton_reference_color")->click();
     EXPECT_FALSE(child<QScrollArea>(page, "scrollArea")->isHidden());
     ASSERT_EQ(toasts.count(), 2);
-    EXPECT_EQ(toasts.at(0).at(0).toString(), "需要停止运行才能设置颜色范围。");
-    EXPECT_EQ(toasts.at(1).at(0).toString(), "需要停止运行才能设置参考色。");
+    EXPECT_EQ(toasts.at(0).at(0).value<ToastText>().text(), "需要停止运行才能设置颜色范围。");
+    EXPECT_EQ(toasts.at(1).at(0).value<ToastText>().text(), "需要停止运行才能设置参考色。");
     side->config->setRunningState(int(XEnum::RunState::Stop));
 }
 

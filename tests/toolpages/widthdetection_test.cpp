@@ -61,7 +61,7 @@ protected:
         child<QRadioButton>(page(), firstEdge ? "radioButton_edge1" : "radioButton_edge2")->setChecked(true);
         QSignalSpy toast(page(), &ToolWidget::signalToast);
         pageButton(button)->click();
-        return toast.isEmpty() ? QString() : toast.first().first().toString();
+        return toast.isEmpty() ? QString() : toast.first().first().value<ToastText>().text();
     }
     QPair<int, int> pair() { return { page()->targetIndex1(), page()->targetIndex2() }; }
 };

@@ -22,10 +22,10 @@ public:
         , m_link(std::move(link))
     { }
     QWidget *messageParent() override { return nullptr; }
-    void showToast(const QString &text) override { calls << "toast:" + text; }
-    void showWarningToast(const QString &text, int timeoutMs) override
+    void showToast(const ToastText &text) override { calls << "toast:" + text.text(); }
+    void showWarningToast(const ToastText &text, int timeoutMs) override
     {
-        calls << QStringLiteral("warning(%1,%2)").arg(text).arg(timeoutMs);
+        calls << QStringLiteral("warning(%1,%2)").arg(text.text()).arg(timeoutMs);
     }
     // A code reading tool's pass condition as "tip(uuid,found)" or "tip(uuid,low-high)".
     void updateCodePass(const QString &toolUuid, const CodePassCondition &pass) override
