@@ -8,7 +8,7 @@
 
 namespace {
 
-// Builds: return button (no text, 32 x 32), title label (70 x 24), stretch.
+// Builds: return button (no text, 32 x 32), title label (24 high, 70 wide or as wide as its text), stretch.
 QPushButton *buildBar(QWidget *bar, const QString &buttonName, QLabel *label, const QString &labelName)
 {
     auto *layout = new QHBoxLayout(bar);
@@ -17,7 +17,8 @@ QPushButton *buildBar(QWidget *bar, const QString &buttonName, QLabel *label, co
     button->setObjectName(buttonName);
     button->setFixedSize(32, 32);
     label->setObjectName(labelName);
-    label->setFixedSize(70, 24);
+    label->setMinimumWidth(70);
+    label->setFixedHeight(24);
     layout->addWidget(button);
     layout->addWidget(label);
     layout->addStretch(1);

@@ -277,16 +277,16 @@ inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
 }
 
 // Saves the window's picture to path, and fails the running test for every text of a control that the picture
-// shows unreadable on its face, every label or slider text unreadable on what lies under it, every button that cuts
-// its text, every wrapped label, table or tree cell and header caption broken inside a word, every radio button
-// drawn as the wrong kind of control, every glaring scroll bar, every combo box that elides its text, every table or
-// tree that scrolls sideways or cuts a caption, and every control that ends beyond the window's or its scroll area's
-// right edge. False when the file cannot be written.
+// shows unreadable on its face, every label or slider text unreadable on what lies under it, every label or button
+// that cuts its text, every wrapped label, table or tree cell and header caption broken inside a word, every radio
+// button drawn as the wrong kind of control, every glaring scroll bar, every combo box that elides its text, every
+// table or tree that scrolls sideways or cuts a caption, and every control that ends beyond the window's or its scroll
+// area's right edge. False when the file cannot be written.
 inline bool saveReadableGrab(QWidget *window, const QString &path)
 {
     const QImage picture = window->grab().toImage();
     for (const QString &fault : lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture)
-             + cutButtonsAndBrokenWords(window) + wordsBrokenInCells(window) + misdrawnToggles(window)
+             + cutTexts(window) + wordsBrokenInCells(window) + misdrawnToggles(window)
              + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
              + beyondPanel(window))
         ADD_FAILURE() << path.toStdString() << ": " << fault.toStdString();

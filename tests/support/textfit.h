@@ -146,8 +146,9 @@ inline QString cutText(QWidget *widget)
         if (text.isEmpty() || Qt::mightBeRichText(text))
             return QString();
         if (label->wordWrap()) {
+            // As for one line below: a line box two pixels short of the font's height still shows its glyphs whole.
             const int needed = label->heightForWidth(label->width());
-            if (needed > label->height() + 1)
+            if (needed > label->height() + 2)
                 return describe(text, QStringLiteral("%1 px tall for %2 px of lines").arg(label->height()).arg(needed));
             const QStringList broken = wordsBrokenIn(label);
             return broken.isEmpty() ? QString()
@@ -190,8 +191,8 @@ inline QStringList cutTexts(QWidget *root)
     return cut;
 }
 
-// Every button shown inside root that cuts its text sideways and every word-wrapped label that breaks a word: the
-// faults every gallery looks for on every picture, whatever else it checks.
+// Every button shown inside root that cuts its text sideways and every word-wrapped label that breaks a word, for a
+// look at a panel whose labels are checked for their room elsewhere.
 inline QStringList cutButtonsAndBrokenWords(QWidget *root)
 {
     QStringList faults;
