@@ -4,9 +4,8 @@
 class QLabel;
 class QString;
 
-// Shows text in label, which keeps a fixed size that grows only when a longer text needs more room and never shrinks
-// (meant for numbers: a text of no more characters than one shown before is taken to fit). A
-// label that may change its size asks its parents, up to the page, to lay themselves out again on every new text;
-// one of a fixed size repaints only itself. The label should have room beside it (a spacer or a stretch) for the
-// size it grows to. GUI thread.
+// Shows text in label, which keeps a fixed size that grows only when a wider text needs more room and never shrinks
+// while its font stays; a new font measures it again. A label that may change its size asks its parents, up to the
+// page, to lay themselves out again on every new text; one of a fixed size repaints only itself. The label should
+// have room beside it (a spacer or a stretch) for the size it grows to. GUI thread.
 void setSteadyText(QLabel *label, const QString &text);

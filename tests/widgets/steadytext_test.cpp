@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -58,6 +59,37 @@ TEST(SteadyText, aTextThatFitsAsksNoParentForALayoutAndAWiderOneGrowsTheLabel)
     QApplication::processEvents();
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("123456789012")));
     EXPECT_GT(requests.count, 0) << "a text that needs more room is given it";
+}
+
+// Whether the label shows its whole text in the font it has now.
+bool showsItWhole(const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    return label->contentsRect().width() >= metrics.horizontalAdvance(label->text())
+        && label->contentsRect().height() >= metrics.height();
+}
+
+// A placeholder of narrow characters measured first, or a font the label is given after its size was fixed, leaves
+// no later read-out cut.
+TEST(SteadyText, aReadOutAsLongAsANarrowerPlaceholderOrInALargerFontLaterIsShownWhole)
+{
+    QWidget page;
+    auto *row = new QHBoxLayout(&page);
+    auto *label = new QLabel(&page);
+    row->addWidget(label);
+    row->addStretch();
+    page.resize(400, 100);
+    page.show();
+
+    setSteadyText(label, QStringLiteral("--"));
+    setSteadyText(label, QStringLiteral("10"));
+    EXPECT_TRUE(showsItWhole(label)) << label->width() << " px for \"10\"";
+
+    label->setStyleSheet(QStringLiteral("QLabel { font-size: 40px; }"));
+    QApplication::processEvents();
+    EXPECT_TRUE(showsItWhole(label)) << label->height() << " px high in a font of " << label->fontMetrics().height();
+    setSteadyText(label, QStringLiteral("99"));
+    EXPECT_TRUE(showsItWhole(label));
 }
 
 } // namespace
