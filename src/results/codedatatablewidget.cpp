@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int MaxContentWidth = 480;
+constexpr int DecodabilityColumn = 7;
 
 } // namespace
 
@@ -29,6 +30,12 @@ CodeDataTableWidget::CodeDataTableWidget(QWidget *parent)
     // grades share the rest; with equal columns a 13-digit code was cut on a 1366 pixel wide screen.
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     horizontalHeader()->setMaximumSectionSize(MaxContentWidth);
+    // The longest caption, "1D-decodability", is wider than an equal share of a 1366 pixel wide screen's picture
+    // column.
+    horizontalHeader()->setSectionResizeMode(DecodabilityColumn, QHeaderView::ResizeToContents);
+    // Every caption is two lines, the grade over its name in the standard: the style's section height is one line's.
+    horizontalHeader()->ensurePolished();
+    horizontalHeader()->setMinimumHeight(2 * horizontalHeader()->fontMetrics().lineSpacing() + 6);
     setFocusPolicy(Qt::NoFocus);
     verticalHeader()->setDefaultSectionSize(30);
     selectRow(0);

@@ -115,6 +115,8 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     connect(m_fitTimer, &QTimer::timeout, this, &FormImage::readjustPlayWin);
 
     ui->label_status->setObjectName(QStringLiteral("Label_FormImage"));
+    // A picture column narrower than the read-out line (the output step's, a small screen) shows it on two lines.
+    ui->label_status->setWordWrap(true);
     ui->label_status->hide();
     ui->label_deviceNameAndIp->setTextFormat(Qt::PlainText);
     ui->selectedOfflineImageNameLabel->setTextFormat(Qt::PlainText);

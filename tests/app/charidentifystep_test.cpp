@@ -1,6 +1,7 @@
 // A character identification tool added on the setting wizard's tool step of the program, over the emulated sensor:
 // the sensor finds the characters of the template, one it cannot read is cut out, labelled in the sample dialog and
 // trained, and the online test then shows the sensor reading every character, its boxes drawn in the image view.
+#include "support/facecontrast.h"
 #include "wizardstepfixture.h"
 
 #include "imageview/roigraphicsview.h"
@@ -160,19 +161,14 @@ TEST_F(ProgramCharIdentifyStepTest, aCharacterTrainedOnASampleLabelledOnThePcIsR
         5000))
         << boxTexts(view).join(',').toStdString();
 
-    const QString folder = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (!folder.isEmpty()) {
-        ASSERT_TRUE(kittest::applyAppStyleSheet());
-        QDir().mkpath(QDir(folder).filePath("charidentify"));
-        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            window->resize(size);
-            EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
-            const QString name
-                = QStringLiteral("charidentify/program_reading_%1x%2.png").arg(size.width()).arg(size.height());
-            EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
-        }
-        qApp->setStyleSheet(QString());
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        window->resize(size);
+        EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
+        expectReadableWindow(
+            &*window, QStringLiteral("charidentify/program_reading_%1x%2.png").arg(size.width()).arg(size.height()));
     }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

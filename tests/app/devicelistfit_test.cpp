@@ -2,6 +2,7 @@
 // every language, at the window sizes of a 1366 × 768 and a 1920 × 1080 screen, its states and row buttons show their
 // texts whole and the columns shown fit the table without a scroll bar.
 #include "sensornetworkfixture.h"
+#include "support/facecontrast.h"
 
 #include "app/startup.h"
 #include "discovery/devicelistfixture.h"
@@ -118,14 +119,11 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
                 EXPECT_EQ(hiddenColumnsAndCaptions(table).join('\n').toStdString(), "") << at;
                 // The operations are no wider than their buttons need: the text columns keep the room.
                 EXPECT_LE(operations->width(), operations->sizeHint().width() + 1) << at;
-                const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-                if (!gallery.isEmpty()) {
-                    const QString path = QDir(gallery).filePath(QStringLiteral("devicelist_%1x%2_%3.png")
-                                                                    .arg(size.width())
-                                                                    .arg(size.height())
-                                                                    .arg(QLatin1String(languageNames[language])));
-                    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
-                }
+                expectReadableWindow(&*window,
+                                     QStringLiteral("devicelist_%1x%2_%3.png")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(QLatin1String(languageNames[language])));
             }
         }
     }

@@ -3,6 +3,7 @@
 // language at the window sizes of a 1366 x 768 and a 1920 x 1080 screen the step's column makes room for the table,
 // whose captions and cells show whole with no sideways scroll, while the picture keeps room beside it; the other
 // steps keep their column.
+#include "support/facecontrast.h"
 #include "wizardstepfixture.h"
 
 #include "builttranslations.h"
@@ -90,7 +91,6 @@ TEST_F(OutputFormatFitTest, theStepMakesRoomForTheOutputStringInEveryLanguageAnd
     auto *rows = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_output_format_list"));
     ASSERT_EQ(rows->rowCount(), 4);
 
-    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     inEverySizeAndLanguage(QStringLiteral("outputformat"), [&](const QString &name) {
         ASSERT_TRUE(rows->isVisible()) << name.toStdString();
         // The column's width follows the table on a later turn of the event loop.
@@ -102,9 +102,7 @@ TEST_F(OutputFormatFitTest, theStepMakesRoomForTheOutputStringInEveryLanguageAnd
         // The picture gives way, but keeps half the window.
         EXPECT_GE(window->width() - pageColumn()->width(), window->width() / 2) << name.toStdString();
         EXPECT_EQ(beyondPanel(window.get()).join('\n').toStdString(), "") << name.toStdString();
-        if (!gallery.isEmpty()) {
-            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + ".png"))) << name.toStdString();
-        }
+        expectReadableWindow(&*window, name + ".png");
     });
 
     // The step's other tabs fit the wider column too, and the tool step gets its own column back.

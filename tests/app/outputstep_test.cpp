@@ -3,6 +3,7 @@
 // on the sensor while the project on the PC stays as it was, shows the sensor's result, and "完成" sends it with an
 // edited state; a visual compensation is run and transformed through the page's buttons; and the step fits the window
 // in Chinese and English with the page's texts in the language chosen (grabbed to KAVRIN_GALLERY_DIR when it is set).
+#include "support/facecontrast.h"
 #include "wizardstepfixture.h"
 
 #include "app/appresources.h"
@@ -395,7 +396,6 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
 
-    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
         window->resize(screen);
         for (const int language : { 0, 1 }) {
@@ -425,9 +425,7 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
                 }
                 EXPECT_LT(light * 2, cell.width() * cell.height()) << name.toStdString() << " row " << row;
             }
-            if (!gallery.isEmpty()) {
-                EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + ".png"))) << name.toStdString();
-            }
+            expectReadableWindow(&*window, name + ".png");
         }
     }
     window->switchLanguage(0, false);
@@ -468,7 +466,6 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
     }
     EXPECT_EQ(label("label_tool_angle"), LocatorName + "-角度");
 
-    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     auto *mask = window->findChild<BusyMask *>(QStringLiteral("maskBoard"));
     for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
         window->resize(screen);
@@ -478,9 +475,8 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
         for (const char *order : { "MainRunOnce", "CompensationTransform" }) {
             sensor->setOrderResponder(order, [&, order](int, const QJsonObject &) {
                 spinnerAtRun << (mask && mask->isVisible() ? mask->spinner()->text() : QStringLiteral("(none)"));
-                if (!gallery.isEmpty() && QLatin1String(order) == QLatin1String("CompensationTransform")) {
-                    EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + "_running.png")));
-                }
+                if (QLatin1String(order) == QLatin1String("CompensationTransform"))
+                    expectReadableWindow(&*window, name + "_running.png");
                 return QList<emulator::Reply>();
             });
         }
@@ -508,9 +504,7 @@ TEST_F(ProgramOutputStepTest, aTransformSpinsWhileTheSensorWorksAndShowsItsPoseA
         const QLabel *pose = content->findChild<QLabel *>("label_tranform_teach_rz");
         EXPECT_EQ(pose->visibleRegion().boundingRect(), pose->rect()) << "the pose shows whole: " << name.toStdString();
         EXPECT_EQ(cutTexts(content).join('\n').toStdString(), "") << name.toStdString();
-        if (!gallery.isEmpty()) {
-            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + "_done.png"))) << name.toStdString();
-        }
+        expectReadableWindow(&*window, name + "_done.png");
     }
     qApp->setStyleSheet(QString());
 }
@@ -605,7 +599,6 @@ TEST_F(ProgramOutputStepTest, theHandEyePanelFitsTheWindowWithItsButtonsInReach)
     const BuiltTranslations translations;
     MZOutputMidWare *output = openOutputStep();
     ASSERT_NE(output, nullptr) << boxes.join('|').toStdString();
-    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     FormImportCoordinateFile *panel = output->coordinateFilePanel();
     inEverySizeAndLanguage(QStringLiteral("handeye"), [&](const QString &name) {
         auto *edit = output->contentWidget()->findChild<QPushButton *>("pushButton_edit_transform_file");
@@ -613,9 +606,7 @@ TEST_F(ProgramOutputStepTest, theHandEyePanelFitsTheWindowWithItsButtonsInReach)
         QTest::mouseClick(edit, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }, 2000)) << name.toStdString();
         runQueuedWork();
-        if (!gallery.isEmpty()) {
-            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(name + ".png"))) << name.toStdString();
-        }
+        expectReadableWindow(&*window, name + ".png");
         const QRect inWindow(panel->mapTo(window.get(), QPoint()), panel->size());
         EXPECT_TRUE(window->rect().contains(inWindow)) << name.toStdString() << " panel at " << inWindow.y() << "+"
                                                        << inWindow.height() << " in " << window->height();

@@ -1,5 +1,6 @@
 // A code reading tool added on the setting wizard's tool step of the program, over the emulated sensor: its first test
 // reaches the sensor, and the codes the sensor decodes, with their grades, are listed in the table under the picture.
+#include "support/facecontrast.h"
 #include "wizardstepfixture.h"
 
 #include "imageview/roigraphicsview.h"
@@ -76,19 +77,14 @@ TEST_F(ProgramScanCodeStepTest, aToolAddedOnTheToolStepListsTheDecodedCodesAndTh
         << table->mapToGlobal(QPoint(0, 0)).y() << " vs " << view->mapToGlobal(QPoint(0, view->height())).y();
     EXPECT_EQ(table->rowCount(), 2);
 
-    const QString folder = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (!folder.isEmpty()) {
-        ASSERT_TRUE(kittest::applyAppStyleSheet());
-        QDir().mkpath(QDir(folder).filePath("scancode"));
-        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-            window->resize(size);
-            EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
-            const QString name
-                = QStringLiteral("scancode/program_table_%1x%2.png").arg(size.width()).arg(size.height());
-            EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
-        }
-        qApp->setStyleSheet(QString());
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+        window->resize(size);
+        EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
+        expectReadableWindow(&*window,
+                             QStringLiteral("scancode/program_table_%1x%2.png").arg(size.width()).arg(size.height()));
     }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // runs with results, overlays and statistics; a sensor that goes away is reported, and a workspace with
 // unsaved edits outlives the device list's ageing; grouping is reachable from the list.
 #include "sensornetworkfixture.h"
+#include "support/facecontrast.h"
 
 #include "app/appresources.h"
 #include "app/kavrinpages.h"
@@ -131,22 +132,17 @@ TEST_F(SensorDayTest, theDefaultSensorRunsWithResultsOverlaysAndStatistics)
             << "no overlay of tool " << i;
     }
 
-    // For a look by eye: the running workspace with the program's style sheet.
-    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-    if (!gallery.isEmpty()) {
-        initAppResources();
-        QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-        QDir().mkpath(gallery);
-        for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
-            window->resize(screen);
-            EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
-            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(
-                QStringLiteral("sensorday_%1x%2.png").arg(screen.width()).arg(screen.height()))));
-        }
-        qApp->setStyleSheet(QString());
+    // The running workspace in the program's style sheet, given once the read-outs have their sizes, readable.
+    initAppResources();
+    QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+        window->resize(screen);
+        EXPECT_TRUE(settleAfterTimer(window.get(), "fitTimer")); // the picture is fitted a while after a resize
+        expectReadableWindow(&*window, QStringLiteral("sensorday_%1x%2.png").arg(screen.width()).arg(screen.height()));
     }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(SensorDayTest, aSensorThatLeavesMidCycleIsReportedAndItsTabClosed)

@@ -16,6 +16,7 @@
 #include "support/sanitizer_slowdown.h"
 #include "support/settle.h"
 #include "support/standinpages.h"
+#include "widgets/controllook.h"
 #include "widgets/modalexec.h"
 #include "widgets/qtoast.h"
 #include "widgets/qtoastdlg.h"
@@ -87,6 +88,8 @@ protected:
     void SetUp() override
     {
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        // As the program's start does: radio buttons are marked as choices or switches before they are first shown.
+        controllook::install(*qApp);
         adapters = std::make_unique<ScopedAdapters>(
             QVector<platform::AdapterFacts> { fakeAdapter(QStringLiteral("kn0"), { { "127.0.0.2", 8 } }) });
         ping->answer({ SensorIp });

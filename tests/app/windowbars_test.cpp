@@ -2,6 +2,7 @@
 // title bar's menu buttons, the image tool bar and the project bar above the wizard show every text whole, with no
 // control over another and none beyond the bar; the icon buttons of all three bars have names a screen reader can say.
 // Grabs go to KAVRIN_GALLERY_DIR.
+#include "support/facecontrast.h"
 #include "wizardstepfixture.h"
 
 #include "app/startup.h"
@@ -95,12 +96,8 @@ protected:
                     EXPECT_EQ((cutInBar(saveBar) + unnamedIconButtons(saveBar)).join('\n').toStdString(), "") << at;
                 }
             }
-            const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-            if (!gallery.isEmpty()) {
-                const QString path = QDir(gallery).filePath(
-                    QStringLiteral("bars_%1_%2.png").arg(stem, QLatin1String(languageNames[language])));
-                EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
-            }
+            expectReadableWindow(&*window,
+                                 QStringLiteral("bars_%1_%2.png").arg(stem, QLatin1String(languageNames[language])));
         }
     }
 

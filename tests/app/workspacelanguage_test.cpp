@@ -11,6 +11,7 @@
 #include "projects/importdetaildialog.h"
 #include "sensornetworkfixture.h"
 #include "support/emulator/sensorconfiguration.h"
+#include "support/facecontrast.h"
 #include "support/textfit.h"
 #include "toolcards/toolshowitems.h"
 #include "widgets/dialogsaven.h"
@@ -185,20 +186,15 @@ TEST_F(WorkspaceLanguageTest, homePageAndImageToolbarFitAt1366x768InEveryLanguag
         auto *zoom = toolbar->findChild<QComboBox *>(QStringLiteral("comboBox_rate"));
         ASSERT_NE(zoom, nullptr);
         EXPECT_NE(zoom->currentText(), QStringLiteral("100%")) << name.toStdString();
-        const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-        if (!gallery.isEmpty()) {
-            const QString path = QDir(gallery).filePath(QStringLiteral("workspace_1366x768_%1.png").arg(name));
-            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
-        }
+        expectReadableWindow(&*window, QStringLiteral("workspace_1366x768_%1.png").arg(name));
     }
 }
 
 // The dialogs named in the look review, in each language at the 1366×768 and 1920×1080 windows: the project
 // management dialog no taller than the window with its rows as wide as its list, and the picture-saving dialog
-// no taller than the page it shows. Grabbed for a look by eye when KAVRIN_GALLERY_DIR is set.
+// no taller than the page it shows. Each readable, and grabbed for a look by eye when KAVRIN_GALLERY_DIR is set.
 TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
 {
-    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
     for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
         window->resize(screen.width(), screen.height());
         for (int language = 0; language < 3; ++language) {
@@ -215,9 +211,7 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
             const auto grab = [&](QWidget *dialog, const QString &name) {
                 dialog->show();
                 runQueuedWork();
-                if (!gallery.isEmpty()) {
-                    EXPECT_TRUE(dialog->grab().save(QDir(gallery).filePath(name + suffix))) << name.toStdString();
-                }
+                expectReadableWindow(&*dialog, name + suffix);
             };
             answer = [&](const ModalRequest &request) {
                 QWidget *dialog = request.dialog;
@@ -255,8 +249,6 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
             workspace(1)->showProjectManager();
             workspace(1)->showImageSaveSettings();
             answer = nullptr;
-            if (gallery.isEmpty())
-                continue;
             FormNetworkAdapterConfigure ip({ SensorIp }, PcIp, SensorIp, QStringLiteral("255.255.255.0"), true,
                                            window.get());
             grab(&ip, QStringLiteral("ipdialog_dhcp"));
@@ -269,7 +261,7 @@ TEST_F(WorkspaceLanguageTest, workspaceDialogsFitTheWindowAndWhatTheyShow)
             grab(&saved, QStringLiteral("savednotice"));
             ImportDetailDialog details({ { QStringLiteral("a.projs"), 1 } }, {}, window.get());
             grab(&details, QStringLiteral("importdetails"));
-            EXPECT_TRUE(window->grab().save(QDir(gallery).filePath(QStringLiteral("workspace") + suffix)));
+            expectReadableWindow(&*window, QStringLiteral("workspace") + suffix);
         }
     }
 }
@@ -375,11 +367,7 @@ TEST_F(AreaCardLanguageTest, aLanguageChosenInTheMenuKeepsTheThresholdControlEac
         QCoreApplication::processEvents();
         ASSERT_EQ(CommonData::instance().getLanguageIndex(), index) << action;
         expectShown(action);
-        const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
-        if (!gallery.isEmpty()) {
-            const QString path = QDir(gallery).filePath(QStringLiteral("toolcards_%1.png").arg(QLatin1String(action)));
-            EXPECT_TRUE(home->grab().save(path)) << path.toStdString();
-        }
+        expectReadableWindow(&*home, QStringLiteral("toolcards_%1.png").arg(QLatin1String(action)));
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <QAbstractSpinBox>
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -276,21 +278,40 @@ inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
     return faults;
 }
 
-// Saves the window's picture to path, and fails the running test for every text of a control that the picture
-// shows unreadable on its face, every label or slider text unreadable on what lies under it, every label or button
-// that cuts its text, every wrapped label, table or tree cell and header caption broken inside a word, every radio
-// button drawn as the wrong kind of control, every glaring scroll bar, every combo box that elides its text, every
-// table or tree that scrolls sideways or cuts a caption, and every control that ends beyond the window's or its scroll
-// area's right edge. False when the file cannot be written.
+// On the window's picture: every text of a control shown unreadable on its face, every label or slider text
+// unreadable on what lies under it, every label or button that cuts its text, every wrapped label, table or tree cell
+// and header caption broken inside a word, every radio button drawn as the wrong kind of control, every glaring
+// scroll bar, every combo box that elides its text, every table or tree that scrolls sideways or cuts a caption, and
+// every control that ends beyond the window's or its scroll area's right edge.
+inline QStringList unreadableParts(QWidget *window, const QImage &picture)
+{
+    return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)
+        + wordsBrokenInCells(window) + misdrawnToggles(window) + glaringScrollBars(window, picture)
+        + cutComboTexts(window) + hiddenColumnsAndCaptions(window) + beyondPanel(window);
+}
+
+// Saves the window's picture to path, and fails the running test for each of its unreadable parts. False when the
+// file cannot be written.
 inline bool saveReadableGrab(QWidget *window, const QString &path)
 {
     const QImage picture = window->grab().toImage();
-    for (const QString &fault : lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture)
-             + cutTexts(window) + wordsBrokenInCells(window) + misdrawnToggles(window)
-             + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
-             + beyondPanel(window))
+    for (const QString &fault : unreadableParts(window, picture))
         ADD_FAILURE() << path.toStdString() << ": " << fault.toStdString();
     return picture.save(path);
+}
+
+// As saveReadableGrab, for a test of the whole program that looks at its window whether or not its pictures are kept:
+// the picture is saved as name (a path below the folder) only when KAVRIN_GALLERY_DIR names a folder.
+inline void expectReadableWindow(QWidget *window, const QString &name)
+{
+    const QImage picture = window->grab().toImage();
+    for (const QString &fault : unreadableParts(window, picture))
+        ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (gallery.isEmpty())
+        return;
+    const QString path = QDir(gallery).filePath(name);
+    EXPECT_TRUE(QFileInfo(path).dir().mkpath(QStringLiteral(".")) && picture.save(path)) << path.toStdString();
 }
 
 } // namespace kavrin::test

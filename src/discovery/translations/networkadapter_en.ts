@@ -78,7 +78,7 @@
         <location filename="../formnetworkadapterconfigure.cpp" line="62"/>
         <location filename="../formnetworkadapterconfigure.cpp" line="256"/>
         <source>从电脑复制网络配置</source>
-        <translation>Copy network configuration from PC</translation>
+        <translation>Copy PC network settings</translation>
     </message>
     <message>
         <location filename="../formnetworkadapterconfigure.cpp" line="144"/>
