@@ -17,8 +17,8 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -32,6 +32,16 @@ constexpr int nameColumn = 0;
 constexpr int resultColumn = 1;
 constexpr int usedColumn = 2;
 const char *const toolIndexProperty = "toolIndex";
+
+// A combine condition in the interface language; the state stores the names of the list as they are.
+QString shownCombineCondition(const QString &stored)
+{
+    if (stored == QStringLiteral("任意满足"))
+        return StateWidget::tr("任意满足");
+    if (stored == QStringLiteral("同时满足"))
+        return StateWidget::tr("同时满足");
+    return stored;
+}
 
 } // namespace
 
@@ -77,7 +87,7 @@ void StateWidget::setStateView(const StateView &view)
     for (size_t i = 0; i < data.toolItems.size(); ++i)
         addRow(static_cast<int>(i), data.toolItems[i]);
     fixTableHeight();
-    installCheckedCombo(ui->cboxCombin, data.combinCondition);
+    installCheckedCombo(ui->cboxCombin, data.combinCondition, shownCombineCondition);
     const bool enabled = !data.hasPost;
     ui->toolsTable->setEnabled(enabled);
     ui->cboxCombin->setEnabled(enabled);
@@ -90,6 +100,10 @@ void StateWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    {
+        const QSignalBlocker blocker(ui->cboxCombin);
+        renameChoices(ui->cboxCombin, shownCombineCondition);
+    }
     for (int row = 0; row < ui->toolsTable->rowCount(); ++row) {
         if (QTableWidgetItem *name = ui->toolsTable->item(row, nameColumn))
             name->setText(shownToolName(name->data(Qt::UserRole).toString().toStdString()));
@@ -169,12 +183,12 @@ void StateWidget::connectView(const std::shared_ptr<StateView> &view)
 {
     const std::weak_ptr<StateView> weak = view;
     disconnectRows();
-    disconnect(ui->cboxCombin, &QComboBox::currentTextChanged, this, nullptr);
+    disconnect(ui->cboxCombin, qOverload<int>(&QComboBox::currentIndexChanged), this, nullptr);
     for (int row = 0; row < ui->toolsTable->rowCount(); ++row)
         connectRow(row, weak);
-    connect(ui->cboxCombin, &QComboBox::currentTextChanged, this, [weak](const QString &text) {
+    connect(ui->cboxCombin, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, weak](int index) {
         if (const auto state = weak.lock()) {
-            state->selectCombineCondition(text.toStdString());
+            state->selectCombineCondition(storedChoice(ui->cboxCombin, index).toStdString());
             state->clearPostBlobs();
         }
     });
@@ -195,13 +209,6 @@ void StateWidget::reloadTools(const std::shared_ptr<StateView> &view)
     const std::weak_ptr<StateView> weak = view;
     for (int row = 0; row < table->rowCount(); ++row)
         connectRow(row, weak);
-}
-
-void StateWidget::resizeEvent(QResizeEvent *event)
-{
-    ui->toolsTable->resize(width(), ui->toolsTable->height());
-    ui->stateframe->resize(width(), ui->stateframe->height());
-    QWidget::resizeEvent(event);
 }
 
 } // namespace dravel::om

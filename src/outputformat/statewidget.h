@@ -34,7 +34,6 @@ public:
     void reloadTools(const std::shared_ptr<StateView> &view);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     // The form's texts and the rows' default tool names follow the interface language.
     void changeEvent(QEvent *event) override;
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractSpinBox>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -304,6 +305,9 @@ inline bool saveReadableGrab(QWidget *window, const QString &path)
 // the picture is saved as name (a path below the folder) only when KAVRIN_GALLERY_DIR names a folder.
 inline void expectReadableWindow(QWidget *window, const QString &name)
 {
+    // As the user sees it a moment later: a new text asks its parents for a layout one level a turn.
+    for (int level = 0; level < 8; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QImage picture = window->grab().toImage();
     for (const QString &fault : unreadableParts(window, picture))
         ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();

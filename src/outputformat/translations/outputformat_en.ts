@@ -852,6 +852,14 @@
 <context>
     <name>dravel::om::StateWidget</name>
     <message>
+        <source>任意满足</source>
+        <translation>Any condition met</translation>
+    </message>
+    <message>
+        <source>同时满足</source>
+        <translation>All conditions met</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
