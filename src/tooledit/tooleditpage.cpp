@@ -570,6 +570,7 @@ void ToolEditPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ui->pushButton_test->setText(m_testStopped ? tr("测试运行") : tr("停止运行"));
+        showDisplayText();
     }
     ISettingPage::changeEvent(event);
 }

@@ -141,6 +141,8 @@ private:
     void showMessage(const QString &text, const QString &title = QString()) override;
     void showTemplatePicture(const QString &templateUuid);
     void setOcrInteractionOff();
+    // The pause button of a running test names what its next click does: pause, or go on after a pause.
+    void showDisplayText();
     // Ends a blocking test's wait and runs the test of an edit that came meanwhile; nothing once the host is gone.
     void endTestWait(const QPointer<ToolEditPage> &self);
 

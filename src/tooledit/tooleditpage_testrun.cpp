@@ -77,15 +77,19 @@ void ToolEditPage::onDisplayRunOnce()
     if (m_displayRunning) {
         current->displayOnceTestHandler();
         QLOG_DEBUG() << "in onDisplayRunOnce";
-        ui->pushButton_display->setText(tr("继续运行"));
     } else {
         current->cycleTestHandler();
-        ui->pushButton_display->setText(tr("暂停查看"));
     }
+    m_displayRunning = !m_displayRunning;
+    showDisplayText();
     ui->pushButton_display->setIcon(QIcon(stopIcon));
     ui->pushButton_display->setEnabled(true);
     current->setEditEnabled(false);
-    m_displayRunning = !m_displayRunning;
+}
+
+void ToolEditPage::showDisplayText()
+{
+    ui->pushButton_display->setText(m_displayRunning ? tr("暂停查看") : tr("继续运行"));
 }
 
 void ToolEditPage::on_curImageTestRunPushButton_clicked()

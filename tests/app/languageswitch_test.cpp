@@ -12,6 +12,7 @@
 #include "outputformat/customwidget.h"
 #include "outputformat/installutils.h"
 #include "support/facecontrast.h"
+#include "tooledit/tooleditpage.h"
 #include "widgets/appstyle.h"
 #include "wizard/wizardsteps.h"
 
@@ -228,6 +229,35 @@ TEST_F(LanguageSwitchTest, aToolPageOpenOnTheToolStepFollowsEachLanguage)
             EXPECT_TRUE(caption == in(language, "搜索") || caption == in(language, "模板"))
                 << caption.toStdString() << " in " << languageNames[language];
     });
+}
+
+// The second sensor family pauses a running tool test to look at one picture: the pause button keeps naming what
+// its next click does, in each language.
+class MzaLanguageSwitchTest : public LanguageSwitchTest
+{
+protected:
+    MzaLanguageSwitchTest() { sensorModel = QStringLiteral("MZA"); }
+};
+
+TEST_F(MzaLanguageSwitchTest, aPausedToolTestKeepsOfferingToGoOnInEachLanguage)
+{
+    ToolSettingPage *tools = addToolOnTheToolStep(int(XEnum::ToolType::ShapeFindCircle));
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolEditPage *host = tools->toolEditor();
+    hostButton(host, "pushButton_test")->click();
+    QPushButton *pause = hostButton(host, "pushButton_display");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pause->isVisible(); }, 5000)) << boxes.join('|').toStdString();
+    EXPECT_EQ(pause->text(), "暂停查看");
+    pause->click();
+    ASSERT_EQ(pause->text(), "继续运行");
+    switchThroughEveryLanguage({ wizard }, [&](int language) {
+        EXPECT_EQ(pause->text().toStdString(), in(language, "继续运行").toStdString()) << languageNames[language];
+        EXPECT_EQ(hostButton(host, "pushButton_test")->text().toStdString(), in(language, "停止运行").toStdString())
+            << languageNames[language];
+    });
+    pause->click();
+    EXPECT_EQ(pause->text(), "暂停查看");
+    hostButton(host, "pushButton_test")->click();
 }
 
 // The output step's insert menu and the rows it adds, then its output format editor, which borrows the wizard's

@@ -98,7 +98,7 @@ protected:
         identity.serialNumber = QStringLiteral("SN0001");
         identity.exSerialNumber = QStringLiteral("EX-SN0001");
         identity.mac = QStringLiteral("00:1a:2b:3c:4d:01");
-        identity.model = QStringLiteral("MXC");
+        identity.model = sensorModel;
         sensor = std::make_unique<emulator::SensorEmulator>(identity, QHostAddress(SensorIp));
         sensor->setHeartbeatInterval(40);
         ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
@@ -265,6 +265,7 @@ protected:
     }
 
 public: // the cases of table-driven tests arrange the network through these
+    QString sensorModel = QStringLiteral("MXC"); // the model the emulated sensor reports, set before SetUp
     emulator::SensorIdentity identity;
     std::unique_ptr<ScopedAdapters> adapters;
     ScopedFakePing ping;
