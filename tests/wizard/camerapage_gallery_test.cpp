@@ -55,7 +55,13 @@ protected:
         host->show();
         return QTest::qWaitForWindowExposed(host.get());
     }
-    void grab(const QString &name) { EXPECT_TRUE(saveReadableGrab(workspace, QDir(folder).filePath(name + ".png"))); }
+    // The picture, and every icon button of the step named for a screen reader: a light on the pad reads as its
+    // light.
+    void grab(const QString &name)
+    {
+        EXPECT_TRUE(saveReadableGrab(workspace, QDir(folder).filePath(name + ".png")));
+        EXPECT_EQ(unnamedIconButtons(workspace).join('\n').toStdString(), "") << name.toStdString();
+    }
 
     QTemporaryDir fallback;
     QString folder;

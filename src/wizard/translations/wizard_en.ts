@@ -36,6 +36,34 @@
         <translation>Lights</translation>
     </message>
     <message>
+        <source>光源</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>光源①</source>
+        <translation>Light ①</translation>
+    </message>
+    <message>
+        <source>光源②</source>
+        <translation>Light ②</translation>
+    </message>
+    <message>
+        <source>光源③</source>
+        <translation>Light ③</translation>
+    </message>
+    <message>
+        <source>光源④</source>
+        <translation>Light ④</translation>
+    </message>
+    <message>
+        <source>光源⑤</source>
+        <translation>Light ⑤</translation>
+    </message>
+    <message>
+        <source>光源⑥</source>
+        <translation>Light ⑥</translation>
+    </message>
+    <message>
         <source>曝光时间(us)</source>
         <translation>Exposure time (µs)</translation>
     </message>

@@ -37,6 +37,34 @@
         <translation>照明調整</translation>
     </message>
     <message>
+        <source>光源</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>光源①</source>
+        <translation>照明①</translation>
+    </message>
+    <message>
+        <source>光源②</source>
+        <translation>照明②</translation>
+    </message>
+    <message>
+        <source>光源③</source>
+        <translation>照明③</translation>
+    </message>
+    <message>
+        <source>光源④</source>
+        <translation>照明④</translation>
+    </message>
+    <message>
+        <source>光源⑤</source>
+        <translation>照明⑤</translation>
+    </message>
+    <message>
+        <source>光源⑥</source>
+        <translation>照明⑥</translation>
+    </message>
+    <message>
         <source>曝光时间(us)</source>
         <translation>露光時間(µs)</translation>
     </message>
