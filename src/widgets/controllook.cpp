@@ -131,15 +131,21 @@ protected:
     }
 
 private:
-    // An icon button beside a caption in its row, such as a pencil after "高级参数调节", is read out by that caption.
+    // An icon button beside a caption in its row, such as a pencil after "高级参数调节", is read out by that caption;
+    // one in a table's cell, such as a row's delete bin, by its column's caption and its row's name.
     static void nameByRow(QPushButton *button)
     {
         if (!button->text().isEmpty() || button->property("menu_type").toString() == QLatin1String("close"))
             return;
         if (!button->accessibleName().isEmpty() && !button->property("rowNamed").toBool())
             return;
-        if (QLabel *label = rowLabel(button, 0)) {
-            button->setAccessibleName(label->text());
+        QString name;
+        if (QLabel *label = rowLabel(button, 0))
+            name = label->text();
+        else
+            name = cellName(button);
+        if (!name.isEmpty()) {
+            button->setAccessibleName(name);
             button->setProperty("rowNamed", true);
         }
     }

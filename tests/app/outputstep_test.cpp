@@ -410,6 +410,8 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
             if (language == 1) {
                 EXPECT_EQ(shownChineseTexts(wizard).join('\n').toStdString(), "") << name.toStdString();
             }
+            // The icon buttons of the states' rows are read out by their column and row, in the window's language.
+            EXPECT_EQ(unnamedIconButtons(output->contentWidget()).join('\n').toStdString(), "") << name.toStdString();
             // The round "+" that adds a state keeps the 24 px it is drawn with, however narrow its text.
             const QWidget *add = output->contentWidget()->findChild<QPushButton *>("pushButton_add_format");
             EXPECT_GE(add->width(), 24) << name.toStdString();
@@ -424,6 +426,8 @@ TEST_F(ProgramOutputStepTest, theStepShowsEveryTextWholeAt1366x768And1920x1080)
                         light += qGray(cell.pixel(x, y)) > 160 ? 1 : 0;
                 }
                 EXPECT_LT(light * 2, cell.width() * cell.height()) << name.toStdString() << " row " << row;
+                const QString caption = states->horizontalHeaderItem(2)->text() + ' ' + states->item(row, 0)->text();
+                EXPECT_EQ(edit->accessibleName().toStdString(), caption.toStdString()) << name.toStdString();
             }
             expectReadableWindow(&*window, name + ".png");
         }
