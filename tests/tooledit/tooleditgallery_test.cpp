@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 using namespace kavrin::test;
 
 TEST(TemplateEditGallery, rendersBothEditPagesBesideAnImageArea)
@@ -144,9 +146,11 @@ TEST(ToolListGallery, rendersTheListWithSeveralRowKindsAndTheAddToolDialog)
     project.TemplateList = { templ };
     project.CurrentTemplateId = QStringLiteral("T1");
     config->setCurrentProjectConfig(project);
-    ModelDetailInfo model;
-    model.model = QStringLiteral("MXC");
-    model.modelNumber = 3;
+    ModelDetailInfo mxc;
+    mxc.model = QStringLiteral("MXC");
+    mxc.modelNumber = 3;
+    ModelDetailInfo mza;
+    mza.model = QStringLiteral("MZA");
     // The dialog offers only the types with a page.
     installKavrinPages();
 
@@ -176,27 +180,34 @@ TEST(ToolListGallery, rendersTheListWithSeveralRowKindsAndTheAddToolDialog)
             // The rows' icon buttons have names a screen reader says.
             EXPECT_EQ(unnamedIconButtons(list).join('\n').toStdString(), "") << language << " " << stem.toStdString();
 
-            ToolSelectDialog dialog(model, 0);
-            dialog.setWorkspaceConfig(config);
-            dialog.initGroupTabs();
-            dialog.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            // Every tab the user can choose, with its tiles' names whole and the chosen tab readable.
-            QWidget *tabs = dialog.findChild<QWidget *>(QStringLiteral("widget_tool_option"));
-            ASSERT_NE(tabs, nullptr);
-            int shown = 0;
-            for (QPushButton *tab : tabs->findChildren<QPushButton *>()) {
-                if (!tab->isVisible())
-                    continue;
-                tab->click();
-                const QString dialogStem
-                    = QStringLiteral("add_tool_%1x%2_tab%3").arg(size.width()).arg(size.height()).arg(shown++);
-                const std::string at = (QLatin1String(language) + QLatin1Char(' ') + dialogStem).toStdString();
-                EXPECT_TRUE(saveReadableGrab(&dialog, QDir(folder).filePath(dialogStem + QStringLiteral(".png"))))
-                    << at;
-                EXPECT_EQ(cutTexts(&dialog).join('\n').toStdString(), "") << at;
+            // Each family's dialog: the first family's full model with its five tabs, the second's reader with three.
+            for (const auto &[family, model, tabCount] :
+                 { std::tuple { "mxc", mxc, 5 }, std::tuple { "mza", mza, 3 } }) {
+                ToolSelectDialog dialog(model, 0);
+                dialog.setWorkspaceConfig(config);
+                dialog.initGroupTabs();
+                dialog.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+                // Every tab the user can choose, with its tiles' names whole and the chosen tab readable.
+                QWidget *tabs = dialog.findChild<QWidget *>(QStringLiteral("widget_tool_option"));
+                ASSERT_NE(tabs, nullptr);
+                int shown = 0;
+                for (QPushButton *tab : tabs->findChildren<QPushButton *>()) {
+                    if (!tab->isVisible())
+                        continue;
+                    tab->click();
+                    const QString dialogStem = QStringLiteral("add_tool_%1_%2x%3_tab%4")
+                                                   .arg(QLatin1String(family))
+                                                   .arg(size.width())
+                                                   .arg(size.height())
+                                                   .arg(shown++);
+                    const std::string at = (QLatin1String(language) + QLatin1Char(' ') + dialogStem).toStdString();
+                    EXPECT_TRUE(saveReadableGrab(&dialog, QDir(folder).filePath(dialogStem + QStringLiteral(".png"))))
+                        << at;
+                    EXPECT_EQ(cutTexts(&dialog).join('\n').toStdString(), "") << at;
+                }
+                EXPECT_EQ(shown, tabCount) << language << " " << family;
             }
-            EXPECT_EQ(shown, 5) << language;
         }
     }
     qApp->setStyleSheet(QString());
