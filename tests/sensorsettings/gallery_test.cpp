@@ -1,6 +1,7 @@
 // Grabs the sensor settings dialog, the unlock dialog and a tool result card of each threshold page to PNG
 // files for a look by eye (set KAVRIN_GALLERY_DIR), with the program's style sheet, once per language.
 #include "appstyle.h"
+#include "support/facecontrast.h"
 
 #include "model/configdata.h"
 #include "sensorsettings/sensorsetting.h"
@@ -22,10 +23,13 @@ void save(QWidget *widget, const QString &folder, const QString &name)
     EXPECT_TRUE(kittest::saveGrab(widget, folder, name)) << QDir(folder).filePath(name).toStdString();
 }
 
-// A dialog's grab, whose icon buttons must also have names a screen reader says.
+// A dialog's grab through the readability checks, with every icon button named for a screen reader.
 void saveDialog(QWidget *dialog, const QString &folder, const QString &name)
 {
-    save(dialog, folder, name);
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog)) << name.toStdString();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    EXPECT_TRUE(kavrin::test::saveReadableGrab(dialog, path)) << path.toStdString();
     EXPECT_EQ(kavrin::test::unnamedIconButtons(dialog).join('\n').toStdString(), "") << name.toStdString();
 }
 
@@ -41,6 +45,24 @@ TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
         const QString folder = QDir(root).filePath(QString::fromLatin1(language));
         QDir().mkpath(folder);
 
+        // The second family's reader turns no picture: its dialog leaves the orientation out.
+        for (const char *model : { "MXC", "MZA" }) {
+            auto config = std::make_shared<ConfigData>(QStringLiteral("192.0.2.7"));
+            DeviceInfo device;
+            device.model = QLatin1String(model);
+            device.img_width = 1280;
+            device.img_height = 1024;
+            config->setDeviceInfo(device);
+            AuthorityInfo lock;
+            lock.IsOpenLock = true;
+            config->setAuthorityInfo(lock);
+            SensorSetting settings(config, nullptr);
+            saveDialog(&settings, folder, QStringLiteral("sensorsetting_%1_no_password").arg(QLatin1String(model)));
+            settings.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abc"));
+            settings.findChild<QLineEdit *>("lineEdit_ConfirmPassword")->setText(QStringLiteral("abcdef"));
+            saveDialog(&settings, folder, QStringLiteral("sensorsetting_%1_notes").arg(QLatin1String(model)));
+            settings.close();
+        }
         auto config = std::make_shared<ConfigData>(QStringLiteral("192.0.2.7"));
         DeviceInfo device;
         device.model = QStringLiteral("MXC");
@@ -49,14 +71,6 @@ TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
         config->setDeviceInfo(device);
         AuthorityInfo lock;
         lock.IsOpenLock = true;
-        config->setAuthorityInfo(lock);
-        SensorSetting settings(config, nullptr);
-        saveDialog(&settings, folder, QStringLiteral("sensorsetting_no_password"));
-        settings.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abc"));
-        settings.findChild<QLineEdit *>("lineEdit_ConfirmPassword")->setText(QStringLiteral("abcdef"));
-        saveDialog(&settings, folder, QStringLiteral("sensorsetting_notes"));
-        settings.close();
-
         lock.Password = QStringLiteral("abcdef");
         FormUnlock unlock(lock);
         unlock.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abcdeg"));
