@@ -80,7 +80,6 @@ protected:
 
 TEST_P(CameraGalleryTest, showsTheLightPanel)
 {
-    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
     setSavableProject();
     // Lights 1, 3 and 4 on, the others off.
     project().Camera.FlashLight = { 60, 40, 80, 100, 20, 0 };
@@ -88,13 +87,20 @@ TEST_P(CameraGalleryTest, showsTheLightPanel)
     project().Camera.PositionLight = { 1, 1 };
     ASSERT_TRUE(showCameraStep());
     child<QPushButton>("pushButton_light")->click();
-    for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
-        host->resize(size);
-        workspace->resize(size);
-        kavrin::test::runQueuedWork();
-        grab(
-            QStringLiteral("camera_%1_%2x%3").arg(QLatin1String(GetParam().name)).arg(size.width()).arg(size.height()));
+    for (const char *language : { "zh", "en", "jp" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language))) << language;
+        for (const QSize size : { QSize(1366, 768), QSize(1920, 1080) }) {
+            host->resize(size);
+            workspace->resize(size);
+            kavrin::test::runQueuedWork();
+            grab(QStringLiteral("camera_%1_%2x%3_%4")
+                     .arg(QLatin1String(GetParam().name))
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(QLatin1String(language)));
+        }
     }
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, CameraGalleryTest,
