@@ -146,7 +146,8 @@ protected:
     // A workspace of the emulated sensor (32 x 24 pictures) in the host, not yet linked.
     Equipment *newWorkspace() const
     {
-        return new Equipment(QStringLiteral("127.0.0.1"), deviceModel, smallSensorInfo(), false, host.get());
+        return new Equipment(QStringLiteral("127.0.0.1"), deviceModel, smallSensorInfo(deviceModelName), false,
+                             host.get());
     }
 
     void connectAndLoad()
@@ -225,6 +226,7 @@ protected:
     // Fixtures of the real camera page clear it before SetUp; the device model the workspace is made with.
     bool recordingCamera = true;
     int deviceModel = 0;
+    QString deviceModelName = QStringLiteral("MXT-100"); // the model the sensor's device record names
     // Runs before the workspace is made and loads the sensor's configuration (change responder->configuration()).
     virtual void beforeConnect() { }
 

@@ -16,15 +16,27 @@ using namespace kavrin::test;
 
 namespace {
 
-class WizardGalleryTest : public WizardTest
+struct GalleryModel
+{
+    const char *name; // "" for the first family's default model
+    int model;
+    const char *modelName;
+};
+
+class WizardGalleryTest : public WizardTest, public ::testing::WithParamInterface<GalleryModel>
 {
 protected:
-    WizardGalleryTest() { heartbeatCheckMs = 5000; }
+    WizardGalleryTest()
+    {
+        heartbeatCheckMs = 5000;
+        deviceModel = GetParam().model;
+        deviceModelName = QLatin1String(GetParam().modelName);
+    }
 };
 
 } // namespace
 
-TEST_F(WizardGalleryTest, galleryShowsEveryStep)
+TEST_P(WizardGalleryTest, galleryShowsEveryStep)
 {
     QTemporaryDir fallback;
     const QString root = qEnvironmentVariableIsSet("KAVRIN_GALLERY_DIR") ? qEnvironmentVariable("KAVRIN_GALLERY_DIR")
@@ -47,8 +59,11 @@ TEST_F(WizardGalleryTest, galleryShowsEveryStep)
             for (int step = 0; step < 4; ++step) {
                 wizard->resetPage(step);
                 kavrin::test::runQueuedWork();
-                const QString name
-                    = QStringLiteral("wizard_step%1_%2x%3.png").arg(step).arg(size.width()).arg(size.height());
+                const QString name = QStringLiteral("wizard%1_step%2_%3x%4.png")
+                                         .arg(QLatin1String(GetParam().name))
+                                         .arg(step)
+                                         .arg(size.width())
+                                         .arg(size.height());
                 EXPECT_TRUE(saveReadableGrab(workspace, QDir(folder).filePath(name)));
                 const std::string at
                     = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), name).arg(step).toStdString();
@@ -77,3 +92,10 @@ TEST_F(WizardGalleryTest, galleryShowsEveryStep)
     }
     qApp->setStyleSheet(QString());
 }
+
+// The second family's reader shows its preview switch in the image tool bar.
+INSTANTIATE_TEST_SUITE_P(Models, WizardGalleryTest,
+                         ::testing::Values(GalleryModel { "", 0, "MXT-100" }, GalleryModel { "_mza", 4, "MZA" }),
+                         [](const ::testing::TestParamInfo<GalleryModel> &info) {
+                             return std::string(*info.param.name ? info.param.name + 1 : "first");
+                         });
