@@ -320,6 +320,8 @@ TEST(TranslationFiles, glossaryWordsHoldInEveryLibrary)
         { "en", "屏蔽", "(?i)mask", "屏蔽 is \"Exclude area\"" },
         { "jp", "屏蔽", "マスク", "屏蔽 is 除外領域" },
         { "en", "", "(?i)judgement", "American spelling: \"Judgment\"" },
+        { "jp", "确定", "確定", "确定 is OK, as on every other page" },
+        { "jp", "名称", "名称", "名称 is 名前, as on every other page" },
     };
     for (const QString &lib : libraries()) {
         for (const auto &c : cases) {

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation>名称</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>地址空间</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>確定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>工具大小</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>確定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>在线测试</source>
