@@ -322,6 +322,12 @@ TEST(TranslationFiles, glossaryWordsHoldInEveryLibrary)
         { "en", "", "(?i)judgement", "American spelling: \"Judgment\"" },
         { "jp", "确定", "確定", "确定 is OK, as on every other page" },
         { "jp", "名称", "名称", "名称 is 名前, as on every other page" },
+        { "en", "参数设置", "^Parameters$", "参数设置 is \"Parameter settings\", as on every tool page" },
+        { "en", "模板编辑", "^Template edit$", "模板编辑 is \"Template editing\", as on every tool page" },
+        { "en", "工具列表", "^Tools$", "工具列表 is \"Tool list\"" },
+        { "en", "图片超时", "^Picture capture", "采集图片超时 is \"Capturing the image timed out\"" },
+        { "jp", "采集图片超时", "^画像取得", "采集图片超时 is 画像の取得がタイムアウトしました" },
+        { "en", "实时模板图像", "(?i)picture", "实时模板图像 is \"live template image\"" },
     };
     for (const QString &lib : libraries()) {
         for (const auto &c : cases) {

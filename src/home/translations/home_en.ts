@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>工具列表</source>
-        <translation>Tools</translation>
+        <translation>Tool list</translation>
     </message>
     <message>
         <source>调节阈值</source>

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>模板编辑</source>
-        <translation>Template edit</translation>
+        <translation>Template editing</translation>
     </message>
     <message>
         <source>模板区域</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>参数设置</source>
-        <translation>Parameters</translation>
+        <translation>Parameter settings</translation>
     </message>
     <message>
         <source>一键调节亮度、白平衡、对焦，使成像更清晰</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>采集图片超时</source>
-        <translation>Picture capture timed out</translation>
+        <translation>Capturing the image timed out</translation>
     </message>
     <message>
         <source>IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>获取实时模板图像超时</source>
-        <translation>Getting the live template picture timed out</translation>
+        <translation>Getting the live template image timed out</translation>
     </message>
     <message>
         <source>矫正失败:获取实时图像失败,请重试</source>

@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>采集图片超时</source>
-        <translation>画像取得がタイムアウトしました</translation>
+        <translation>画像の取得がタイムアウトしました</translation>
     </message>
     <message>
         <source>IO通道已被方案切换占用，IO触发暂时不可使用，请选择其他触发方式</source>
