@@ -78,6 +78,14 @@ TEST_P(HomeGallery, grabsTheHomePage)
         save("home_offline" + suffix);
         button("ReturnBtnOfflineTest")->click();
     }
+
+    // A refresh shows "--" until the next result; counts of more digits come after it.
+    page()->refreshPage();
+    save("home_refreshed_" + language);
+    projectRes.ngCount = 14;
+    projectRes.totalCount = 58;
+    page()->updateStatistics({ projectRes });
+    save("home_two_digit_counts_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeGallery, kittest::everyLanguage(), kittest::languageName);
