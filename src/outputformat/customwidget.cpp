@@ -14,6 +14,7 @@
 
 #include "widgets/drvmessagebox.h"
 #include "widgets/panelfit.h"
+#include "widgets/wholewordsdelegate.h"
 
 #include "core/logger.h"
 
@@ -90,8 +91,10 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
         associate->horizontalHeader()->setSectionResizeMode(column,
                                                             column == 1 ? QHeaderView::Stretch : QHeaderView::Fixed);
     }
-    // Three choices beside each name: the names wrap, so that the last choice stays in sight in a narrow page.
+    // Three choices beside each name: the names wrap, between words only, so that the last choice stays in sight in
+    // a narrow page.
     fitColumnsWrappingOne(associate, 1, cellRowHeight);
+    associate->setItemDelegate(new WholeWordsDelegate(associate));
 
     QTableWidget *sources = ui->tableWidget_number_sorting_source;
     setUpTable(sources);

@@ -158,6 +158,9 @@ TEST_P(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
     };
     editButton("tableWidget_custom_logic", 1)->click();
     grab(QStringLiteral("custom_logic_detail"));
+    // The number sorting's results and checks, longer names, come last, below the table's fold.
+    child<QTableWidget>("tableWidget_associate_tools")->scrollToBottom();
+    grab(QStringLiteral("custom_logic_detail_end"));
     EXPECT_TRUE(cancelLeftOfConfirm("pushButton_custom_logical_cancel", "pushButton_custom_logical_ok"));
     child<QPushButton>("pushButton_custom_logical_cancel")->click();
     editButton("tableWidget_number_sort", 0)->click();
