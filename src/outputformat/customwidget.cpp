@@ -396,7 +396,8 @@ void CustomWidget::displayCustomLogicalDetailTable(int index)
                 continue;
             const QString uuid = QString::fromStdString(sorting.uuid);
             const QString rank = QCoreApplication::translate("dravel::om::CustomWidget", "<排名%1>").arg(sorting.index);
-            candidates.append({ uuid, rank + QCoreApplication::translate("dravel::om::CustomWidget", "运行结果") });
+            candidates.append(
+                { uuid, QCoreApplication::translate("dravel::om::CustomWidget", "%1运行结果").arg(rank) });
             for (int check = 1; check <= sorting.sourceList.size(); ++check)
                 candidates.append(
                     { QStringLiteral("%1-%2").arg(uuid).arg(check),

@@ -556,8 +556,8 @@
         <translation>&lt;Rank %1&gt;</translation>
     </message>
     <message>
-        <source>运行结果</source>
-        <translation>Run result</translation>
+        <source>%1运行结果</source>
+        <translation>%1 run result</translation>
     </message>
     <message>
         <source>%1校验结果%2</source>

@@ -556,8 +556,8 @@
         <translation>&lt;ランキング%1&gt;</translation>
     </message>
     <message>
-        <source>运行结果</source>
-        <translation>実行結果</translation>
+        <source>%1运行结果</source>
+        <translation>%1実行結果</translation>
     </message>
     <message>
         <source>%1校验结果%2</source>
