@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QMetaObject>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -33,33 +34,32 @@ QString drawnText(const QTableWidget *table, int row, int column)
     return delegate ? delegate->displayText(value, table->locale()) : value.toString();
 }
 
-} // namespace
-
-int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped)
-{
-    return tableWidthForColumns(table, wrapped, nullptr);
-}
-
-int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped, int *wrappedWidth)
+// The width the table needs with the wrapped columns as narrow as their widest words, or, with onOneLine, as wide as
+// their texts on one line; wrappedWidth gets the width each wrapped column then needs.
+int tableWidth(const QTableWidget *table, const QList<int> &wrapped, bool onOneLine, int *wrappedWidth)
 {
     const QHeaderView *header = table->horizontalHeader();
     // The room an item view cell leaves around its text.
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     const QFontMetrics metrics = table->fontMetrics();
     int width = 2 * table->frameWidth();
+    // A table taller than its room takes its scroll bar off its columns' width.
+    if (table->verticalScrollBar()->isVisible())
+        width += table->verticalScrollBar()->width();
     int widestWrapped = 0;
     for (int column = 0; column < table->columnCount(); ++column) {
         if (table->isColumnHidden(column))
             continue;
         const bool wraps = wrapped.contains(column);
+        const bool narrowest = wraps && !onOneLine;
         int needed = header->sectionSizeHint(column);
         for (int row = 0; row < table->rowCount(); ++row) {
             if (const QWidget *cell = table->cellWidget(row, column)) {
-                needed = std::max(needed, wraps ? cell->minimumSizeHint().width() : cell->sizeHint().width());
+                needed = std::max(needed, narrowest ? cell->minimumSizeHint().width() : cell->sizeHint().width());
             } else if (const QTableWidgetItem *item = table->item(row, column); item && !item->text().isEmpty()) {
                 const QString shown = drawnText(table, row, column);
                 const int text
-                    = wraps ? readableWidthForLines(metrics, shown, manyLines) : metrics.horizontalAdvance(shown);
+                    = narrowest ? readableWidthForLines(metrics, shown, manyLines) : metrics.horizontalAdvance(shown);
                 // One pixel more: the stretched columns share the room to whole pixels.
                 needed = std::max(needed, text + margin + (wraps ? 1 : 0));
             }
@@ -73,6 +73,23 @@ int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped, i
     if (wrappedWidth)
         *wrappedWidth = widestWrapped;
     return width + widestWrapped * static_cast<int>(wrapped.size());
+}
+
+} // namespace
+
+int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped)
+{
+    return tableWidth(table, wrapped, false, nullptr);
+}
+
+int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped, int *wrappedWidth)
+{
+    return tableWidth(table, wrapped, false, wrappedWidth);
+}
+
+int tableWidthOnOneLine(const QTableWidget *table, const QList<int> &wrapped)
+{
+    return tableWidth(table, wrapped, true, nullptr);
 }
 
 ColumnRoom::ColumnRoom(QTableWidget *table, const QList<int> &wrapped, QWidget *page)
@@ -141,7 +158,8 @@ void ColumnRoom::refit()
         return;
     int wrappedWidth = 0;
     const int needed = tableWidthForColumns(m_table, m_wrapped, &wrappedWidth);
-    askForWidth(needed + around);
+    // Where the workspace has the room, the names stand on one line; where it has not, they wrap between words.
+    askForWidth(std::max(needed, tableWidthOnOneLine(m_table, m_wrapped)) + around);
     // A column that cannot give the table all it asks for leaves the wrapped columns as wide as their words and
     // lets the table scroll sideways, rather than squeezing them into slivers.
     const bool roomy = m_table->width() >= needed;

@@ -15,14 +15,18 @@ namespace dravel::om {
 int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped);
 // As above, and gives the width each wrapped column needs.
 int tableWidthForColumns(const QTableWidget *table, const QList<int> &wrapped, int *wrappedWidth);
+// The width the table needs to show every column and every cell on one line, the wrapped columns alike.
+int tableWidthOnOneLine(const QTableWidget *table, const QList<int> &wrapped);
 
 class ColumnRoom : public QObject
 {
     Q_OBJECT
 
 public:
-    // Watches the page's showing and hiding and the table's size, rows, cells and captions; owned by the page. When
-    // the column cannot give the room, the wrapped columns keep their width and the table scrolls sideways.
+    // Watches the page's showing and hiding and the table's size, rows, cells and captions; owned by the page. It asks
+    // the column for the room of every cell on one line; a column that gives less leaves the wrapped columns wrapping
+    // between words, and when it cannot give even the room of their widest words, they keep that width and the table
+    // scrolls sideways.
     ColumnRoom(QTableWidget *table, const QList<int> &wrapped, QWidget *page);
 
 protected:

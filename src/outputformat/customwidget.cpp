@@ -3,6 +3,7 @@
 
 #include "ui_customwidget.h"
 
+#include "outputformat/columnroom.h"
 #include "outputformat/dialogflags.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
@@ -92,9 +93,10 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
                                                             column == 1 ? QHeaderView::Stretch : QHeaderView::Fixed);
     }
     // Three choices beside each name: the names wrap, between words only, so that the last choice stays in sight in
-    // a narrow page.
+    // a narrow page; the detail page asks its column for the room of the names on one line.
     fitColumnsWrappingOne(associate, 1, cellRowHeight);
     associate->setItemDelegate(new WholeWordsDelegate(associate));
+    new ColumnRoom(associate, { 1 }, ui->widget_customLogical_detail);
 
     QTableWidget *sources = ui->tableWidget_number_sorting_source;
     setUpTable(sources);

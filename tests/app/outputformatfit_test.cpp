@@ -1,8 +1,8 @@
 // The output string's table of the output step in the program, over the emulated sensor, with a run result and
 // positions in image, hand-eye and physical coordinates added through the insert menu as the user does it: in each
 // language at the window sizes of a 1366 x 768 and a 1920 x 1080 screen the step's column makes room for the table,
-// whose captions and cells show whole with no sideways scroll, while the picture keeps room beside it; the other
-// steps keep their column.
+// whose captions and cells show whole with no sideways scroll (on one line at 1920), while the picture keeps room
+// beside it; the other steps keep their column.
 #include "support/facecontrast.h"
 #include "wizardstepfixture.h"
 
@@ -99,6 +99,12 @@ TEST_F(OutputFormatFitTest, theStepMakesRoomForTheOutputStringInEveryLanguageAnd
                                                                                << faults().join('\n').toStdString();
         EXPECT_EQ((cutTableTexts(rows) + beyondPanel(content) + wordsBrokenInCells(rows)).join('\n').toStdString(), "")
             << name.toStdString();
+        // A window with the room shows every name on one line.
+        if (window->width() >= 1920) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return cellsOnSeveralLines(rows).isEmpty(); }, 2000))
+                << name.toStdString() << "\n"
+                << cellsOnSeveralLines(rows).join('\n').toStdString();
+        }
         // The picture gives way, but keeps half the window.
         EXPECT_GE(window->width() - pageColumn()->width(), window->width() / 2) << name.toStdString();
         EXPECT_EQ(beyondPanel(window.get()).join('\n').toStdString(), "") << name.toStdString();

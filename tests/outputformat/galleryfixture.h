@@ -3,6 +3,7 @@
 #pragma once
 
 #include "outputformat/formatwidget.h"
+#include "support/cellwords.h"
 #include "support/facecontrast.h"
 #include "support/settle.h"
 #include "support/textfit.h"
@@ -171,10 +172,20 @@ protected:
     {
         kavrin::test::runQueuedWork();
         // As the workspace does it, the column widens for a page that asks for more than the column's share.
-        if (m_column && m_page) {
-            const int wanted = m_page->property(pagecolumn::WantedWidthProperty).toInt();
-            m_column->setFixedWidth(
-                std::max(pagecolumn::widthFor(screen().width(), wanted + 1) - 1, m_page->minimumSizeHint().width()));
+        // A new width can change what a page asks for (a scroll bar comes or goes): the column follows a few times.
+        for (int pass = 0; m_column && m_page && pass < 4; ++pass) {
+            // Every shown page inside the page may ask, with what lies around it.
+            int wanted = 0;
+            for (const QWidget *asking : pagecolumn::pagesAskingForWidth()) {
+                const int pageWanted = asking->property(pagecolumn::WantedWidthProperty).toInt();
+                if ((asking == m_page || m_page->isAncestorOf(asking)) && asking->isVisible() && pageWanted > 0)
+                    wanted = std::max(wanted, pageWanted + m_page->width() - asking->width());
+            }
+            const int width
+                = std::max(pagecolumn::widthFor(screen().width(), wanted + 1) - 1, m_page->minimumSizeHint().width());
+            if (width == m_column->width())
+                break;
+            m_column->setFixedWidth(width);
             kavrin::test::runQueuedWork();
         }
         const QString name = QStringLiteral("%1_%2x%3.png").arg(what).arg(screen().width()).arg(screen().height());
@@ -183,6 +194,13 @@ protected:
         for (QTableWidget *table : m_page->findChildren<QTableWidget *>())
             faults += kavrin::test::cutTableTexts(table);
         faults += kavrin::test::hiddenColumnsAndCaptions(m_page);
+        // A column that could still widen leaves no cell wrapped.
+        if (m_column && m_column->width() + 1 < pagecolumn::widthFor(screen().width(), screen().width())) {
+            for (QTableWidget *table : m_page->findChildren<QTableWidget *>()) {
+                if (table->isVisible())
+                    faults += kavrin::test::cellsOnSeveralLines(table);
+            }
+        }
         faults.removeAll(QString());
         faults += kavrin::test::beyondPanel(m_page);
         faults.removeDuplicates();

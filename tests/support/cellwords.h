@@ -236,6 +236,34 @@ inline QModelIndexList shownCells(const QAbstractItemView *view)
 
 } // namespace cellwords
 
+// Every shown cell of the table whose text is drawn on more than one line, with the number of its lines.
+inline QStringList cellsOnSeveralLines(QTableView *table)
+{
+    QStringList wrapped;
+    const QVector<cellwords::TextRecorder::Run> runs = cellwords::paintedRuns(table->viewport());
+    for (const QModelIndex &index : cellwords::shownCells(table)) {
+        const QRect cell = table->visualRect(index);
+        if (table->indexWidget(index) || !table->viewport()->rect().intersects(cell))
+            continue;
+        QVector<qreal> baselines;
+        for (const cellwords::TextRecorder::Run &run : runs) {
+            const bool known
+                = std::any_of(baselines.begin(), baselines.end(), [&](qreal y) { return qAbs(y - run.at.y()) <= 0.5; });
+            if (cell.contains(run.at.toPoint()) && !run.text.trimmed().isEmpty() && !known)
+                baselines.append(run.at.y());
+        }
+        if (baselines.size() > 1)
+            wrapped.append(QStringLiteral("%1 row %2 column %3 \"%4\": %5 px wide, on %6 lines")
+                               .arg(table->objectName())
+                               .arg(index.row())
+                               .arg(index.column())
+                               .arg(index.data(Qt::DisplayRole).toString())
+                               .arg(cell.width())
+                               .arg(baselines.size()));
+    }
+    return wrapped;
+}
+
 // Every shown cell of a table or tree inside root (root included), and every caption of their headers, whose text is
 // drawn on several lines broken inside a word (cellwords::breaksWord tells which breaks do). What is read is the text
 // as painted, whatever a delegate or header made of the model's.
