@@ -4,7 +4,34 @@
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace dravel::om {
+
+namespace {
+
+// Gives every text back in the words it is written in.
+class OwnWords : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QString::fromUtf8(source);
+    }
+};
+
+} // namespace
+
+void fillInTheProgramsOwnWords(const std::function<void()> &fill)
+{
+    OwnWords words;
+    if (!QCoreApplication::installTranslator(&words))
+        return;
+    fill();
+    QCoreApplication::removeTranslator(&words);
+}
 
 void CatalogueNames::remember(const QStringList &names)
 {

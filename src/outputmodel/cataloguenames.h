@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
+
 namespace dravel::om {
 
 // An output row keeps the display name it was added with (it is sent to the sensor as it is); shown after a
@@ -22,6 +24,11 @@ private:
     QHash<QString, int> m_places;
     QStringList m_current;
 };
+
+// Runs a catalogue's fill once with every text in the program's own words, which the configuration stores for the
+// names added in Chinese: a session that never shows Chinese still knows them (CatalogueNames::current). The words
+// stand in for the translations only while the fill runs.
+void fillInTheProgramsOwnWords(const std::function<void()> &fill);
 
 // Appends the display names of items to names.
 void appendNames(const OutputItemList &items, QStringList &names);

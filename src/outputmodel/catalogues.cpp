@@ -48,6 +48,7 @@ CoordinateOutputField *CoordinateOutputField::instance()
 CoordinateOutputField::CoordinateOutputField()
     : QObject(nullptr)
 {
+    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }
@@ -119,6 +120,7 @@ MeasureOutputField *MeasureOutputField::instance()
 MeasureOutputField::MeasureOutputField()
     : QObject(nullptr)
 {
+    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }
@@ -148,6 +150,7 @@ TeachingOutputField *TeachingOutputField::instance()
 TeachingOutputField::TeachingOutputField()
     : QObject(nullptr)
 {
+    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }

@@ -22,6 +22,7 @@ OriginalToolOutputField *OriginalToolOutputField::instance()
 OriginalToolOutputField::OriginalToolOutputField()
     : QObject(nullptr)
 {
+    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }

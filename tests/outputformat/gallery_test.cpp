@@ -97,6 +97,14 @@ TEST_P(OutputFormatGallery, showsStatesIoLinesAndAFormatList)
     auto *list = child<QTableWidget>("tableWidget_output_format_list");
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->rowCount(), 6);
+    // The data items stored in the program's own words read in the language of the moment, in a session that never
+    // showed Chinese too (as each case runs in a process of its own).
+    if (QLatin1String(language()) != QLatin1String("zh")) {
+        for (int row = 0; row < 4; ++row) {
+            const std::string stored = data.outputFormatDataMzList_display.at(std::size_t(row)).attrName;
+            EXPECT_NE(list->item(row, 1)->text().toStdString(), stored) << at(QStringLiteral("row %1").arg(row));
+        }
+    }
     grab(QStringLiteral("filled_format_list"));
 }
 
