@@ -43,16 +43,20 @@ int tableWidth(const QTableWidget *table, const QList<int> &wrapped, bool onOneL
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     const QFontMetrics metrics = table->fontMetrics();
     int width = 2 * table->frameWidth();
-    // A table taller than its room takes its scroll bar off its columns' width.
-    if (table->verticalScrollBar()->isVisible())
-        width += table->verticalScrollBar()->width();
+    // A table taller than its room takes its scroll bar off its columns' width. Counted whether shown or not: rows
+    // that stop wrapping in the wider column can take the bar away, and the column must not shrink for that.
+    if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += table->verticalScrollBar()->sizeHint().width();
     int widestWrapped = 0;
     for (int column = 0; column < table->columnCount(); ++column) {
         if (table->isColumnHidden(column))
             continue;
         const bool wraps = wrapped.contains(column);
         const bool narrowest = wraps && !onOneLine;
-        int needed = header->sectionSizeHint(column);
+        // A column of a fixed width keeps it whatever its cells need.
+        int needed = !wraps && header->sectionResizeMode(column) == QHeaderView::Fixed
+            ? std::max(header->sectionSizeHint(column), header->sectionSize(column))
+            : header->sectionSizeHint(column);
         for (int row = 0; row < table->rowCount(); ++row) {
             if (const QWidget *cell = table->cellWidget(row, column)) {
                 needed = std::max(needed, narrowest ? cell->minimumSizeHint().width() : cell->sizeHint().width());

@@ -10,6 +10,7 @@
 #include "outputformat/shownnames.h"
 #include "outputformat/targetgroups.h"
 
+#include "outputmodel/cataloguenames.h"
 #include "outputmodel/catalogues.h"
 #include "outputmodel/defaultnames.h"
 #include "outputmodel/outputitemcatalogue.h"
@@ -56,6 +57,13 @@ int itemValue(const QString &name)
 bool validSortingIndex(int index)
 {
     return index >= 1 && index <= 4;
+}
+
+// A source's row: "<tool>item" in the language of the moment.
+QString sourceText(const NumberSortingSource &source)
+{
+    return QStringLiteral("<%1>%2").arg(shownToolName(source.toolName),
+                                        shownOutputItemName(QString::fromStdString(source.sourceToolName)));
 }
 
 } // namespace
@@ -184,9 +192,7 @@ void CustomWidget::displayNumberSortingDetailTable(int index)
                                         + QString::number(index));
     ui->label_number_sort_name->setProperty("number_sort_index", index);
     for (const NumberSortingSource &source : qAsConst(edited->sourceList)) {
-        addSourceRow(source.itemTpye == Item::CustomNumber, source.customNumber,
-                     QStringLiteral("<%1>%2").arg(QString::fromStdString(source.toolName),
-                                                  QString::fromStdString(source.sourceToolName)),
+        addSourceRow(source.itemTpye == Item::CustomNumber, source.customNumber, sourceText(source),
                      QString::fromStdString(source.uuid), index);
     }
     ui->lineEdit_standard_order->setText(QString::fromStdString(edited->standardOrder));
@@ -284,8 +290,7 @@ void CustomWidget::addSourceFromMenu(QAction *action)
     source.subItemIndex = action->property("subitem_index").toInt();
     source.coordinateIndex = action->property("coordinate_type").toInt();
     const std::string number = source.customNumber;
-    const QString label = QStringLiteral("<%1>%2").arg(QString::fromStdString(source.toolName),
-                                                       QString::fromStdString(source.sourceToolName));
+    const QString label = sourceText(source);
     const QString uuid = QString::fromStdString(source.uuid);
     if (validSortingIndex(index))
         m_sortings[index - 1].sourceList.append(std::move(source));

@@ -4,6 +4,7 @@
 #include "ui_imagerenamewidget.h"
 
 #include "outputformat/addlimit.h"
+#include "outputformat/columnroom.h"
 #include "outputformat/dialogflags.h"
 #include "outputformat/editorcells.h"
 #include "outputformat/installutils.h"
@@ -18,6 +19,8 @@
 #include "model/listlimits.h"
 #include "model/tooltyperecord.h"
 #include "model/xenum_output.h"
+
+#include "widgets/wholewordsdelegate.h"
 
 #include "core/logger.h"
 
@@ -115,6 +118,13 @@ ImageRenameWidget::ImageRenameWidget(bool asDialog, QWidget *parent)
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     table->setShowGrid(false);
+    // A part of a tool's target reads long in some languages: it wraps between words, and the page asks its column
+    // for the room of every part on one line.
+    table->setWordWrap(true);
+    table->setItemDelegate(new WholeWordsDelegate(table));
+    table->verticalHeader()->setMinimumSectionSize(cellRowHeight);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    new ColumnRoom(table, { 0 }, this);
 }
 
 void ImageRenameWidget::setTableHeaders()
@@ -330,7 +340,7 @@ QString ImageRenameWidget::partText(const ImageRenameFormatData &part)
         ? QCoreApplication::translate("dravel::om::ImageRenameWidget", "第%1项校验结果").arg(part.formatItemIndex)
         : shownOutputItemName(QString::fromStdString(part.formatItemName));
     const int n = rankCheck ? 0 : part.formatItemIndex;
-    const QString toolName = QString::fromStdString(part.toolName);
+    const QString toolName = shownToolName(part.toolName);
     if (isSystemPart(part.toolUuid) || n == -1)
         return item;
     if (n == 0)

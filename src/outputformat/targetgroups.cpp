@@ -22,24 +22,29 @@ std::optional<TargetGroup> offeredGroup(const QString &toolType, bool ToolTypes:
 
 } // namespace
 
-QString targetLabelText(ToolTypes::TargetLabel label)
+const char *targetLabelSource(ToolTypes::TargetLabel label)
 {
     using Label = ToolTypes::TargetLabel;
     switch (label) {
     case Label::Patterns:
-        return QCoreApplication::translate("dravel::om::TargetGroup", "图案");
+        return QT_TRANSLATE_NOOP("dravel::om::TargetGroup", "图案");
     case Label::Circles:
-        return QCoreApplication::translate("dravel::om::TargetGroup", "圆");
+        return QT_TRANSLATE_NOOP("dravel::om::TargetGroup", "圆");
     case Label::Lines:
-        return QCoreApplication::translate("dravel::om::TargetGroup", "直线");
+        return QT_TRANSLATE_NOOP("dravel::om::TargetGroup", "直线");
     case Label::Targets:
-        return QCoreApplication::translate("dravel::om::TargetGroup", "目标");
+        return QT_TRANSLATE_NOOP("dravel::om::TargetGroup", "目标");
     case Label::Results:
-        return QCoreApplication::translate("dravel::om::TargetGroup", "结果");
+        return QT_TRANSLATE_NOOP("dravel::om::TargetGroup", "结果");
     case Label::Blobs:
-        return QCoreApplication::translate("dravel::om::TargetGroup", "斑点");
+        return QT_TRANSLATE_NOOP("dravel::om::TargetGroup", "斑点");
     }
-    return QString();
+    return "";
+}
+
+QString targetLabelText(ToolTypes::TargetLabel label)
+{
+    return QCoreApplication::translate("dravel::om::TargetGroup", targetLabelSource(label));
 }
 
 std::optional<TargetGroup> sortingTargetGroup(const QString &toolType)

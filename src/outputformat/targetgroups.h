@@ -17,7 +17,9 @@ struct TargetGroup
     OutputItemList items;
 };
 
-// A target's name in the menus that offer it, translated: "图案", "圆" and so on, before its number.
+// A target's name in the program's own words: "图案", "圆" and so on.
+const char *targetLabelSource(ToolTypes::TargetLabel label);
+// A target's name in the menus that offer it, translated, before its number.
 QString targetLabelText(ToolTypes::TargetLabel label);
 
 // The number sorting's targets: those of the locating, correcting, status and classifying tools, blobs and

@@ -56,6 +56,21 @@ void appendNames(const OutputItemList &items, QStringList &names)
 
 QString shownOutputItemName(const QString &stored)
 {
+    // A naming part stores its item and coordinate system as one name ("坐标X手眼坐标").
+    const CoordinateOutputField *coordinates = CoordinateOutputField::instance();
+    for (int type = 0; type < coordinates->coordinateTypes.size(); ++type) {
+        for (const QString &system :
+             { coordinates->coordinateTypes.at(type), coordinates->coordinateTypeNames.value(type) }) {
+            if (stored.size() > system.size() && stored.endsWith(system))
+                return shownSingleItemName(stored.left(stored.size() - system.size()))
+                    + coordinates->coordinateTypeNames.value(type);
+        }
+    }
+    return shownSingleItemName(stored);
+}
+
+QString shownSingleItemName(const QString &stored)
+{
     for (const QString &shown :
          { OriginalToolOutputField::instance()->currentName(stored),
            CoordinateOutputField::instance()->currentName(stored), TeachingOutputField::instance()->currentName(stored),

@@ -33,7 +33,10 @@ void fillInTheProgramsOwnWords(const std::function<void()> &fill);
 // Appends the display names of items to names.
 void appendNames(const OutputItemList &items, QStringList &names);
 
-// A stored output item name in the current language, looked up in every output catalogue.
+// A stored output item name in the current language, looked up in every output catalogue; an item name followed by
+// a coordinate system's (as a naming part stores them) reads as both in the current language.
 QString shownOutputItemName(const QString &stored);
+// As shownOutputItemName for a name without a coordinate system.
+QString shownSingleItemName(const QString &stored);
 
 } // namespace dravel::om

@@ -173,11 +173,27 @@ TEST_P(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
     child<QPushButton>("pushButton_custom_logical_cancel")->click();
     editButton("tableWidget_number_sort", 0)->click();
     grab(QStringLiteral("custom_sorting_detail"));
+    // Names stored in the program's own words (a target's, an item's, a coordinate system's) read in the language of
+    // the moment; the tool's own name stays as the user gave it.
+    const auto shownCell = [this](const char *table, int row) {
+        const QTableWidgetItem *item = child<QTableWidget>(table)->item(row, 1);
+        return item ? item->text() : QString();
+    };
+    if (QLatin1String(language()) == QLatin1String("en")) {
+        EXPECT_EQ(shownCell("tableWidget_number_sorting_source", 0).toStdString(), "<找圆1>Diameter");
+    }
     EXPECT_TRUE(cancelLeftOfConfirm("pushButton_number_sorting_cancel", "pushButton_number_sorting_ok"));
     EXPECT_TRUE(child<QPushButton>("pushButton_add_number_sorting_item")->isVisible());
     child<QPushButton>("pushButton_number_sorting_cancel")->click();
     pages->setCurrentIndex(2);
     grab(QStringLiteral("custom_rename"));
+    const QTableWidgetItem *toolPartRow = child<QTableWidget>("tableWidget_imageRename")->item(5, 0);
+    ASSERT_NE(toolPartRow, nullptr);
+    const QString toolPartText = QLatin1String(language()) == QLatin1String("en")
+        ? QStringLiteral("<图案定位1(Pattern1)>Coordinate XHand-eye coordinates")
+        : QLatin1String(language()) == QLatin1String("jp") ? QStringLiteral("<图案定位1(パターン1)>座標Xハンドアイ座標")
+                                                           : QStringLiteral("<图案定位1(图案1)>坐标X手眼坐标");
+    EXPECT_EQ(toolPartRow->text().toStdString(), toolPartText.toStdString()) << at(QStringLiteral("custom_rename"));
     EXPECT_TRUE(child<QPushButton>("pushButton_imageRenameAddFormat")->isVisible());
     // The naming page keeps its rows off both edges of the page.
     auto *renamePage = child<QWidget>("widget_imageRename")->parentWidget();
