@@ -89,10 +89,26 @@ inline bool prescribedFace(QRgb face)
     return faces.contains(face | 0xff000000u);
 }
 
+// The edit of the number editors, whose value is read on it.
+inline QLineEdit *numberEditorField(QWidget *widget)
+{
+    auto *edit = qobject_cast<QLineEdit *>(widget);
+    return edit && edit->objectName() == QLatin1String("m_pEdit") ? edit : nullptr;
+}
+
 // Where a control shows its text, in its own coordinates: the middle line of a button's contents, the edit of a
-// spin box. Empty when it shows none.
+// spin box or of a number editor. Empty when it shows none.
 inline QRect textArea(QWidget *widget)
 {
+    if (QLineEdit *field = numberEditorField(widget)) {
+        if (field->text().isEmpty())
+            return QRect();
+        // The value stands in the middle; the field's rounded ends show what lies behind it.
+        const int line = field->fontMetrics().height();
+        const int width = field->fontMetrics().horizontalAdvance(field->text()) + 4;
+        const QPoint middle = field->rect().center();
+        return QRect(middle.x() - width / 2, middle.y() - line / 2, width, line).intersected(field->rect());
+    }
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         if (button->text().isEmpty())
             return QRect();
@@ -119,8 +135,8 @@ inline QRect textArea(QWidget *widget)
     return QRect();
 }
 
-// Every enabled button and spin box shown in window whose text's contrast with its face is below readable, read
-// on picture, the window's grab.
+// Every enabled button, and every spin box and number editor, enabled or not (its value still tells the user what
+// holds), shown in window whose text's contrast with its face is below readable, read on picture, the window's grab.
 inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
 {
     const QImage picture = grab.convertToFormat(QImage::Format_RGB32);
@@ -128,7 +144,8 @@ inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
     QStringList low;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window->window())
+        const bool editor = qobject_cast<QAbstractSpinBox *>(widget) || numberEditorField(widget);
+        if (!widget->isVisible() || (!widget->isEnabled() && !editor) || widget->window() != window->window())
             continue;
         // A control scrolled partly out of its view shows only part of its text line: it is measured where the
         // line shows whole.
@@ -147,6 +164,7 @@ inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
         const double contrast = inkContrast(picture, pixels, &face);
         if (contrast < ReadableContrast && !prescribedFace(face)) {
             const QString text = qobject_cast<QPushButton *>(widget) ? static_cast<QPushButton *>(widget)->text()
+                : numberEditorField(widget)                          ? numberEditorField(widget)->text()
                                                                      : widget->findChild<QLineEdit *>()->text();
             low.append(QStringLiteral("%1 %2 \"%3\": contrast %4 on %5")
                            .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text)
@@ -222,7 +240,8 @@ inline QStringList lowContrastLabelsAndSliders(QWidget *window, const QImage &gr
                            .arg(QColor(face).name()));
     };
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window->window())
+        const bool editor = qobject_cast<QAbstractSpinBox *>(widget) || numberEditorField(widget);
+        if (!widget->isVisible() || (!widget->isEnabled() && !editor) || widget->window() != window->window())
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             check(label, textcontrast::labelTextArea(label), label->text());

@@ -2,6 +2,8 @@
 // one), with the program's style sheet, once per language (sub-folders zh, en and jp).
 #include "appstyle.h"
 
+#include "support/facecontrast.h"
+
 #include "widgets/clickablelabel.h"
 #include "widgets/doubleslider.h"
 #include "widgets/editabledoublewidget.h"
@@ -20,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -88,6 +91,10 @@ void renderEveryEditorWidget(const QString &folder)
     decimal->setMaximum(360);
     decimal->setValue(12.5);
     add(QStringLiteral("decimal_editor"), decimal);
+    auto *spinOff = new QSpinBox(&page);
+    spinOff->setValue(50);
+    spinOff->setEnabled(false);
+    add(QStringLiteral("spin_box_disabled"), spinOff);
 
     auto *fold = new FoldPushButton(&page);
     fold->setTitle(QStringLiteral("搜索参数"));
@@ -179,7 +186,8 @@ void renderEveryEditorWidget(const QString &folder)
 
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    EXPECT_TRUE(page.grab().save(QDir(folder).filePath(QStringLiteral("editors_page.png"))));
+    // The page's picture goes through the readability checks: a disabled editor still shows its value readably.
+    EXPECT_TRUE(kavrin::test::saveReadableGrab(&page, QDir(folder).filePath(QStringLiteral("editors_page.png"))));
     for (const auto &shot : shots)
         EXPECT_TRUE(shot.second->grab().save(QDir(folder).filePath(shot.first + QStringLiteral(".png"))))
             << shot.first.toStdString();
