@@ -328,6 +328,11 @@ TEST(TranslationFiles, glossaryWordsHoldInEveryLibrary)
         { "en", "图片超时", "^Picture capture", "采集图片超时 is \"Capturing the image timed out\"" },
         { "jp", "采集图片超时", "^画像取得", "采集图片超时 is 画像の取得がタイムアウトしました" },
         { "en", "实时模板图像", "(?i)picture", "实时模板图像 is \"live template image\"" },
+        { "en", "", "(?i)\\bcentre", "American spelling: \"Center\"" },
+        { "en", "", "(?i)recognis", "American spelling: \"recognized\"" },
+        { "en", "", "(?i)colour|\\bgrey", "American spelling: \"color\", \"gray\"" },
+        { "jp", "跟随", "角度追従", "跟随角度 and 角度跟随 are one word: 追従角度" },
+        { "jp", "", "拡張設定", "advanced settings are 詳細設定, as advanced parameters are 詳細パラメータ" },
     };
     for (const QString &lib : libraries()) {
         for (const auto &c : cases) {

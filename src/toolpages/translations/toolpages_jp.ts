@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -1188,7 +1188,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>算法模式</source>
@@ -1521,11 +1521,11 @@
     </message>
     <message>
         <source>角度跟随</source>
-        <translation>角度追従</translation>
+        <translation>追従角度</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度追従: 直線の角度の許容ずれ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;追従角度: 直線の角度の許容ずれ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -2322,11 +2322,11 @@
     </message>
     <message>
         <source>角度跟随</source>
-        <translation>角度追従</translation>
+        <translation>追従角度</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度跟随: 即直线角度偏差&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;角度追従: 直線の角度の許容ずれ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;追従角度: 直線の角度の許容ずれ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>夹角阈值</source>
@@ -2457,7 +2457,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -2564,7 +2564,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -2698,7 +2698,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>拓展设置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>结果判断</source>
@@ -3073,7 +3073,7 @@
     </message>
     <message>
         <source>扩展配置</source>
-        <translation>拡張設定</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>读码类型</source>
