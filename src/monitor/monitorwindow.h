@@ -1,4 +1,5 @@
-// The run monitor window: one monitor page per view, each bound to its device's workspace.
+// The run monitor window: one monitor page per view, each bound to its device's workspace. Where the pages of many
+// views need more room than the screen gives, their grid scrolls instead of holding the window larger than the screen.
 #pragma once
 
 #include <QPointer>

@@ -11,6 +11,7 @@
 #include "monitor/imageviewer.h"
 #include "monitor/monitordata.h"
 #include "monitor/monitorresources.h"
+#include "monitor/okringreadout.h"
 #include "widgets/modalexec.h"
 #include "widgets/repolish.h"
 #include "widgets/sensortextlabel.h"
@@ -130,8 +131,10 @@ void SinglePage::initView()
         connect(m_fitTimer, &QTimer::timeout, this, &SinglePage::readjustPlayWin);
     }
     m_okRing = QPixmap(QStringLiteral(":/image/resources/image/monitor/icon_OK_rate_bg.png"));
-    // The ring takes the room the layout gives it; its picture never holds the page larger than its cell of the grid.
-    ui->frame_ok_bg->setMinimumSize(1, 1);
+    // The ring takes the room the layout gives it, never less than its read-out needs; its picture never holds the
+    // page larger than that.
+    const int smallestRing = okRingSmallestDiameter(ui->label_ok_num->font());
+    ui->frame_ok_bg->setMinimumSize(smallestRing, smallestRing);
     QTimer::singleShot(100, this, &SinglePage::fitOkRing);
 }
 
@@ -140,11 +143,21 @@ void SinglePage::fitOkRing()
     const QSize room = ui->frame_ok_bg->size();
     if (m_okRing.isNull() || room.isEmpty())
         return;
-    const QSize fitting = m_okRing.size().scaled(room, Qt::KeepAspectRatio);
-    if (ui->frame_ok_bg->pixmap(Qt::ReturnByValue).size() == fitting)
+    if (room == m_okRingRoom)
         return;
+    m_okRingRoom = room;
+    const QSize fitting = m_okRing.size().scaled(room, Qt::KeepAspectRatio);
     ui->frame_ok_bg->setPixmap(m_okRing.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    ui->label_ok_rate->setMargin(room.height() / 6);
+    // Each label holds the next one below its own line, so each top margin is counted from the label around it.
+    const OkRingReadout readout
+        = okRingReadout(ui->label_ok_num->font(), std::min(fitting.width(), fitting.height()), room.height());
+    const auto place = [](QLabel *label, int fontPx, int top) {
+        label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(fontPx));
+        label->setContentsMargins(0, top, 0, 0);
+    };
+    place(ui->label_ok_num, readout.rateFontPx, readout.rateTop);
+    place(ui->label_ok_percent, readout.percentFontPx, readout.percentTop - readout.rateTop);
+    place(ui->label_ok_rate, readout.captionFontPx, readout.captionTop - readout.percentTop);
 }
 
 void SinglePage::applyZoom()
@@ -274,7 +287,8 @@ void SinglePage::updateStatistics(const QVector<ProjectRes> &statistics)
         for (const TemplateRes &templ : project.templateResList) {
             if (templ.uuid != templateUuid)
                 continue;
-            ui->label_ok_ng->setProperty("bOk", templ.ok);
+            // Statistics cleared to no check carry a verdict that no check gave: the mark shows none.
+            ui->label_ok_ng->setProperty("bOk", project.totalCount == 0 ? QVariant() : QVariant(templ.ok));
             repolish(ui->label_ok_ng);
             ui->label_ok_ng->show();
             for (const ToolRes &tool : templ.toolResList) {

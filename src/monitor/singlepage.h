@@ -83,6 +83,7 @@ private:
     QMap<int, double> m_zoomTable;
     QTimer *m_fitTimer = nullptr;
     QPixmap m_okRing; // the OK rate's ring as drawn, before scaling
+    QSize m_okRingRoom; // the room the ring was last fitted to
 };
 
 // The OK rate in whole per cent, truncated; an NG count above the total counts as the total.

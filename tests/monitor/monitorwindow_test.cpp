@@ -156,10 +156,11 @@ TEST_F(MonitorWindowTest, maskBoardIsMadeOnceAndFollowsTheWindow)
 namespace kavrin::test {
 namespace {
 
-// A 4-view monitor with two bound workspaces and a result each, and the settings dialog that placed them, with the
-// program's style sheet in each language at both screen sizes: every text readable and whole, nothing beyond the
-// window (set KAVRIN_GALLERY_DIR to keep the pictures).
-TEST_F(MonitorWindowTest, grabsAFourViewWindowReadableInEveryLanguage)
+// The monitor with one, four and twelve views and two bound workspaces, before any result, after an OK and after an
+// NG (and statistics cleared to no check at all), and the settings dialog that placed them, with the program's style
+// sheet in each language at both screen sizes: every text readable and whole, the window the screen's, no verdict
+// where nothing was checked (set KAVRIN_GALLERY_DIR to keep the pictures).
+TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
 {
     QTemporaryDir fallback;
     const QString folder = kittest::galleryRoot(fallback);
@@ -174,8 +175,6 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindowReadableInEveryLanguage)
     MonitorData::instance().setDeviceWorkspace(devices[0], first);
     MonitorData::instance().setDeviceWorkspace(devices[1], second.get());
     MonitorData::instance().setSlotIndex(devices[0], 0);
-    MonitorData::instance().setSlotIndex(devices[1], 3);
-    MonitorData::instance().setViewCount(4);
 
     QImage picture(1280, 800, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -212,12 +211,27 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindowReadableInEveryLanguage)
     };
     const QJsonArray outputs { QJsonObject { { "OutputType", 0 }, { "OutputString", "OK" } },
                                QJsonObject { { "OutputType", 11 }, { "OutputString", "0.97;" } } };
-    ProjectRes statistics;
-    statistics.uuid = first->config()->getCurrentProjectUuid();
-    statistics.totalCount = 200;
-    statistics.ngCount = 3;
+    // The statistics the sensor sends with a result: the project's counts and the current template's verdict.
+    const auto statistics = [first](quint64 total, quint64 ng, bool ok) {
+        TemplateRes templ;
+        templ.uuid = first->config()->currentProjectConfig().CurrentTemplateId;
+        templ.ok = ok;
+        ProjectRes project;
+        project.uuid = first->config()->getCurrentProjectUuid();
+        project.totalCount = total;
+        project.ngCount = ng;
+        project.templateResList = { templ };
+        return QVector<ProjectRes> { project };
+    };
+    enum class Shown { Nothing, Ok, Ng, Cleared };
+    const struct
+    {
+        Shown shown;
+        const char *name;
+    } states[]
+        = { { Shown::Nothing, "none" }, { Shown::Ok, "ok" }, { Shown::Ng, "ng" }, { Shown::Cleared, "cleared" } };
 
-    // The settings dialog with two sensors' tiles and the 4-view grid they are placed on.
+    // The settings dialog with two sensors' tiles and the grid they are placed on.
     FormMonitorSetting settings;
     for (int i = 0; i < 2; ++i) {
         QJsonObject content { { "Ip", devices[i].ip() },
@@ -228,37 +242,67 @@ TEST_F(MonitorWindowTest, grabsAFourViewWindowReadableInEveryLanguage)
                               { "Type", "MZB" } };
         settings.updateDeviceTile(i == 0 ? 1 : 0, content);
     }
-    settings.restoreViewLayout();
     settings.show();
-    for (const char *language : { "zh", "en", "jp" }) {
-        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language)));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        kavrin::test::runQueuedWork();
-        const QString dialogPath = QStringLiteral("%1/monitor_settings_%2.png").arg(folder, QLatin1String(language));
-        EXPECT_TRUE(saveReadableGrab(&settings, dialogPath)) << dialogPath.toStdString();
-        for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
-            window->resize(screen);
-            window->hide();
-            window->show();
-            for (int index : { 0, 3 }) {
-                window->page(index)->slotGetParsedData(picture, QByteArray(), content, outputs, true);
-                window->page(index)->updateStatistics({ statistics });
-            }
-            EXPECT_TRUE(kavrin::test::settleAfterTimer(window.get(), "fitTimer")); // the pages fit their pictures
-            // The pages' icon buttons show their square icons square, not stretched to a text button's width.
-            for (QPushButton *button : window->page(0)->findChildren<QPushButton *>()) {
-                if (button->isVisible() && button->text().isEmpty()) {
-                    EXPECT_EQ(button->width(), button->height()) << button->objectName().toStdString();
+    for (const int views : { 1, 4, 12 }) {
+        // The second sensor in the last view.
+        MonitorData::instance().setSlotIndex(devices[1], views - 1);
+        MonitorData::instance().setViewCount(views);
+        settings.restoreViewLayout();
+        for (const char *language : { "zh", "en", "jp" }) {
+            ASSERT_TRUE(kittest::installTranslation(QLatin1String(language)));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            kavrin::test::runQueuedWork();
+            const QString dialogPath
+                = QStringLiteral("%1/monitor_settings_%2views_%3.png").arg(folder).arg(views).arg(language);
+            EXPECT_TRUE(saveReadableGrab(&settings, dialogPath)) << dialogPath.toStdString();
+            for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+                window->resize(screen);
+                window->hide();
+                window->show();
+                for (const auto &state : states) {
+                    for (int index : { 0, views - 1 }) {
+                        SinglePage *page = window->page(index);
+                        if (state.shown == Shown::Ok || state.shown == Shown::Ng)
+                            page->slotGetParsedData(picture, QByteArray(), content, outputs, true);
+                        if (state.shown == Shown::Ok)
+                            page->updateStatistics(statistics(200, 3, true));
+                        else if (state.shown == Shown::Ng)
+                            page->updateStatistics(statistics(201, 4, false));
+                        else if (state.shown == Shown::Cleared)
+                            page->updateStatistics(statistics(0, 0, false));
+                    }
+                    EXPECT_TRUE(
+                        kavrin::test::settleAfterTimer(window.get(), "fitTimer")); // the pages fit their pictures
+                    const QString where = QStringLiteral("%1 views, %2, %3x%4, %5")
+                                              .arg(views)
+                                              .arg(language)
+                                              .arg(screen.width())
+                                              .arg(screen.height())
+                                              .arg(state.name);
+                    // A verdict only where something was checked.
+                    auto *verdict = window->page(0)->findChild<QLabel *>("label_ok_ng");
+                    const bool checked = state.shown == Shown::Ok || state.shown == Shown::Ng;
+                    EXPECT_EQ(verdict->isVisible() && verdict->property("bOk").isValid(), checked)
+                        << where.toStdString();
+                    // The pages' icon buttons show their square icons square, not stretched to a text button's width.
+                    for (QPushButton *button : window->page(0)->findChildren<QPushButton *>()) {
+                        if (button->isVisible() && button->text().isEmpty()) {
+                            EXPECT_EQ(button->width(), button->height()) << button->objectName().toStdString();
+                        }
+                    }
+                    // However many views, the window is the screen's; a screen that was larger before leaves no page
+                    // held at its size.
+                    EXPECT_EQ(window->size(), screen)
+                        << where.toStdString() << ": " << window->width() << "x" << window->height();
+                    const QString path = QStringLiteral("%1/monitor_%2views_%3x%4_%5_%6.png")
+                                             .arg(folder)
+                                             .arg(views)
+                                             .arg(screen.width())
+                                             .arg(screen.height())
+                                             .arg(QLatin1String(language), QLatin1String(state.name));
+                    EXPECT_TRUE(saveReadableGrab(window.get(), path)) << path.toStdString();
                 }
             }
-            // A screen that was larger before leaves no page held at its size: the window is the screen's.
-            EXPECT_EQ(window->size(), screen) << language << ": " << window->width() << "x" << window->height();
-            const QString path = QStringLiteral("%1/monitor_4views_%2x%3_%4.png")
-                                     .arg(folder)
-                                     .arg(screen.width())
-                                     .arg(screen.height())
-                                     .arg(QLatin1String(language));
-            EXPECT_TRUE(saveReadableGrab(window.get(), path)) << path.toStdString();
         }
     }
     kittest::installTranslation(QStringLiteral("zh"));

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -177,6 +178,26 @@ inline QString cutText(QWidget *widget)
     return QString();
 }
 
+// Every one-line or multi-line label shown inside root whose room, its margin taken off, is lower than its lines: the
+// last lines are drawn outside it and never seen (a per cent sign set three lines below a rate in a small ring).
+inline QStringList labelsLowerThanTheirLines(QWidget *root)
+{
+    QStringList cut;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisible() || label->wordWrap() || text.isEmpty() || Qt::mightBeRichText(text))
+            continue;
+        const int room = label->contentsRect().height() - 2 * label->margin();
+        const int needed = label->fontMetrics().height() * (int(text.count(QLatin1Char('\n'))) + 1);
+        if (room + 2 < needed)
+            cut.append(QStringLiteral("QLabel %1 \"%2\": %3 px tall for lines of %4 px")
+                           .arg(label->objectName(), text)
+                           .arg(room)
+                           .arg(needed));
+    }
+    return cut;
+}
+
 // Every widget shown inside root (root included) that cuts its text.
 inline QStringList cutTexts(QWidget *root)
 {
@@ -312,8 +333,15 @@ inline bool sidewaysScrollingView(const QWidget *frame)
     return view && view->viewport() == frame && view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
 }
 
+// Whether area shows a horizontal scroll bar that brings what lies beyond its right edge into sight.
+inline bool scrollsSideways(const QScrollArea *area)
+{
+    return area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && area->horizontalScrollBar()->isVisible();
+}
+
 // Every shown widget inside root that ends beyond root's right edge or beyond the viewport of a scroll area it lies
 // in: a page wider than the panel that shows it, its right column cut off (the pages have no horizontal scroll bar).
+// A scroll area that shows its horizontal bar keeps what lies beyond in reach.
 inline QStringList beyondPanel(QWidget *root)
 {
     QStringList beyond;
@@ -325,6 +353,8 @@ inline QStringList beyondPanel(QWidget *root)
                 break;
             auto *area = frame->parentWidget() ? qobject_cast<QScrollArea *>(frame->parentWidget()) : nullptr;
             const bool viewport = area && area->viewport() == frame;
+            if (viewport && scrollsSideways(area))
+                break;
             if (frame == root || viewport) {
                 const int right = widget->mapTo(frame, QPoint(widget->width(), 0)).x();
                 if (right > frame->width()) {
