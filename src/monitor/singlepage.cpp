@@ -12,6 +12,7 @@
 #include "monitor/monitordata.h"
 #include "monitor/monitorresources.h"
 #include "monitor/okringreadout.h"
+#include "widgets/dialogplacement.h"
 #include "widgets/modalexec.h"
 #include "widgets/repolish.h"
 #include "widgets/sensortextlabel.h"
@@ -19,10 +20,8 @@
 
 #include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QListView>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QWheelEvent>
@@ -316,19 +315,8 @@ void SinglePage::openMonitorSettings()
     FormMonitorSetting *dialog = MonitorData::instance().getMonitorSetting();
     if (!dialog)
         return;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    int x = (available.width() - dialog->width()) / 2;
-    int y = (available.height() - dialog->height()) / 2;
-    if (QWidget *parent = parentWidget()) {
-        const QPoint corner = parent->mapToGlobal(QPoint(0, 0));
-        const int parentY = corner.y() + (parent->height() - dialog->height()) / 2;
-        if (parentY < available.height() - dialog->height()) {
-            x = corner.x() + (parent->width() - dialog->width()) / 2;
-            y = parentY;
-        }
-    }
-    dialog->move(x, y);
+    // Over the monitor window, inside it whatever the screen around it.
+    fitDialogInWindow(dialog, this);
     ModalExec::exec(dialog);
     Q_EMIT signalMonitorSettingChanged();
 }

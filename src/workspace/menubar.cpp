@@ -230,8 +230,8 @@ void MenuBar::onMonitorSettingClicked()
     if (!services || !services->monitorSettingsDialog())
         return;
     QDialog *dialog = services->monitorSettingsDialog();
-    placeDialogOverParent(dialog, parentWidget());
     services->restoreViewLayout();
+    fitDialogInWindow(dialog, parentWidget());
     ModalExec::exec(dialog);
 }
 

@@ -243,6 +243,23 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
         settings.updateDeviceTile(i == 0 ? 1 : 0, content);
     }
     settings.show();
+    MonitorData::instance().setMonitorSetting(&settings);
+    // The settings as a page's button opens them: inside the monitor window, whatever the screen, and readable.
+    const auto openSettingsFrom = [&](SinglePage *page, const QString &path) {
+        QRect placed;
+        answer = [&](const ModalRequest &request) {
+            if (request.dialog == &settings) {
+                placed = QRect(settings.pos(), settings.size());
+                EXPECT_TRUE(saveReadableGrab(&settings, path)) << path.toStdString();
+            }
+            return 1;
+        };
+        page->findChild<QPushButton *>("btn_monitor_default")->click();
+        answer = nullptr;
+        const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+        EXPECT_TRUE(inside.contains(placed)) << path.toStdString() << ": " << placed.x() << "," << placed.y() << " "
+                                             << placed.width() << "x" << placed.height();
+    };
     for (const int views : { 1, 4, 12 }) {
         // The second sensor in the last view.
         MonitorData::instance().setSlotIndex(devices[1], views - 1);
@@ -252,13 +269,17 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
             ASSERT_TRUE(kittest::installTranslation(QLatin1String(language)));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             kavrin::test::runQueuedWork();
-            const QString dialogPath
-                = QStringLiteral("%1/monitor_settings_%2views_%3.png").arg(folder).arg(views).arg(language);
-            EXPECT_TRUE(saveReadableGrab(&settings, dialogPath)) << dialogPath.toStdString();
             for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
                 window->resize(screen);
                 window->hide();
                 window->show();
+                openSettingsFrom(window->page(0),
+                                 QStringLiteral("%1/monitor_settings_%2views_%3x%4_%5.png")
+                                     .arg(folder)
+                                     .arg(views)
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(language));
                 for (const auto &state : states) {
                     for (int index : { 0, views - 1 }) {
                         SinglePage *page = window->page(index);
