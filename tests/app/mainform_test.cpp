@@ -6,6 +6,8 @@
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "projects/importprojectdialog.h"
+#include "projects/projectmanagepage.h"
+#include "projects/schemeitems.h"
 #include "support/private_network.h"
 #include "widgets/appstyle.h"
 #include "widgets/modalexec.h"
@@ -15,12 +17,14 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -297,10 +301,10 @@ TEST(MainFormTest, qtsOwnDialogsFollowTheLanguage)
     window.switchLanguage(0, false);
 }
 
-// The file dialog of a project import as the program opens it, at the two screen sizes and in each language after a
-// live switch: its title, filter and Qt's own words in the window's language, and its lists dark like the window,
-// every text readable.
-TEST(MainFormTest, theImportFileDialogSpeaksTheLanguageAndWearsTheDarkLook)
+// The file dialogs of a project import and of a project export (one project to a file, several to a folder) as the
+// program opens them, at the two screen sizes and in each language after a live switch: their titles, filters and
+// Qt's own words in the window's language, and their lists dark like the window, every text readable.
+TEST(MainFormTest, theArchiveFileDialogsSpeakTheLanguageAndWearTheDarkLook)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
     BuiltTranslations translations;
@@ -308,57 +312,109 @@ TEST(MainFormTest, theImportFileDialogSpeaksTheLanguageAndWearsTheDarkLook)
     CommonData::instance().setLanguageIndex(0);
     MainForm window;
     QTemporaryDir folder;
+    const QString pictures = kittest::galleryRoot(folder); // KAVRIN_GALLERY_DIR keeps them
     const char *const names[] = { "zh", "en", "jp" };
+    struct Expected
+    {
+        const char *title;
+        const char *filter; // "" for a folder
+    };
     const struct
     {
         int index;
-        const char *title;
-        const char *filter;
-    } cases[] = { { 2, "ファイルを選択", "プロジェクト (*.projs)" },
-                  { 1, "Choose files", "Project (*.projs)" },
-                  { 0, "选择文件", "方案 (*.projs)" } };
+        Expected importing, exporting, exportingSeveral;
+    } cases[] = {
+        { 2,
+          { "ファイルを選択", "プロジェクト (*.projs)" },
+          { "ファイルを保存", "プロジェクト (*.projs)" },
+          { "フォルダーを選択", "" } },
+        { 1, { "Choose files", "Project (*.projs)" }, { "Save file", "Project (*.projs)" }, { "Choose folder", "" } },
+        { 0, { "选择文件", "方案 (*.projs)" }, { "保存文件", "方案 (*.projs)" }, { "选择文件夹", "" } }
+    };
+    auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
+    ProjectIndex project;
+    project.Uuid = QStringLiteral("{5a1f3c8e-0b2d-4e6f-9a7c-1d3e5f7a9b0c}");
+    project.Name = QStringLiteral("Line");
+    project.SerialNumber = 1;
+    config->updateProjectIndexList({ project });
     for (const auto &c : cases) {
         ASSERT_TRUE(window.switchLanguage(c.index, false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         for (const QSize screen : { QSize(1366, 768), QSize(1920, 1080) }) {
-            SCOPED_TRACE(
-                QStringLiteral("%1 %2x%3").arg(names[c.index]).arg(screen.width()).arg(screen.height()).toStdString());
             // The window as the program sizes it on that screen; the dialog opens at its own size over it.
             window.resize(screen.width() > 1366 ? QSize(1440, 900) : QSize(1024, 640));
-            QString title;
-            QStringList filters;
-            QString lookIn;
-            QRgb listFace = 0;
-            ModalExec::setAnswerProviderForTesting([&](const ModalRequest &request) {
-                auto *picker = qobject_cast<QFileDialog *>(request.dialog);
-                if (!picker)
+            // Opens the program's file dialog by clicking, and looks at it as the user gets it.
+            const auto look = [&](const char *which, const Expected &expected, const std::function<void()> &open) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3x%4")
+                                 .arg(QLatin1String(which), QLatin1String(names[c.index]))
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString());
+                QString title;
+                QStringList filters;
+                QString lookIn;
+                QRgb listFace = 0;
+                bool asked = false;
+                ModalExec::setAnswerProviderForTesting([&](const ModalRequest &request) {
+                    auto *picker = qobject_cast<QFileDialog *>(request.dialog);
+                    if (!picker)
+                        return 0;
+                    asked = true;
+                    picker->setDirectory(folder.path());
+                    picker->show(); // at the size the program opens it with
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(picker));
+                    title = picker->windowTitle();
+                    filters = picker->nameFilters();
+                    if (auto *label = picker->findChild<QLabel *>(QStringLiteral("lookInLabel")))
+                        lookIn = label->text();
+                    if (auto *list = picker->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
+                        const QImage face = list->viewport()->grab().toImage();
+                        listFace = face.pixel(face.width() / 2, face.height() - 4);
+                    }
+                    EXPECT_TRUE(kavrin::test::saveReadableGrab(
+                        picker,
+                        QDir(pictures).filePath(QStringLiteral("%1_%2_%3.png")
+                                                    .arg(QLatin1String(which), QLatin1String(names[c.index]))
+                                                    .arg(screen.width()))));
                     return 0;
-                picker->setDirectory(folder.path());
-                picker->show(); // at the size the program opens it with
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(picker));
-                title = picker->windowTitle();
-                filters = picker->nameFilters();
-                if (auto *label = picker->findChild<QLabel *>(QStringLiteral("lookInLabel")))
-                    lookIn = label->text();
-                if (auto *list = picker->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
-                    const QImage face = list->viewport()->grab().toImage();
-                    listFace = face.pixel(face.width() / 2, face.height() - 4);
+                });
+                open();
+                ModalExec::setAnswerProviderForTesting({});
+                ASSERT_TRUE(asked);
+                EXPECT_EQ(title, QString::fromUtf8(expected.title));
+                if (*expected.filter) {
+                    EXPECT_EQ(filters, QStringList { QString::fromUtf8(expected.filter) });
                 }
-                EXPECT_TRUE(kavrin::test::saveReadableGrab(
-                    picker,
-                    folder.filePath(QStringLiteral("import_%1_%2.png").arg(names[c.index]).arg(screen.width()))));
-                return 0;
+                // Qt's own words: its translation of the language, English only in English.
+                EXPECT_EQ(lookIn, QCoreApplication::translate("QFileDialog", "Look in:"));
+                EXPECT_EQ(lookIn == QLatin1String("Look in:"), c.index == 1) << lookIn.toStdString();
+                EXPECT_LT(kavrin::test::relativeLuminance(listFace), 0.05)
+                    << "a light list in the dark window: " << QColor(listFace).name().toStdString();
+            };
+            look("import", c.importing, [&] {
+                ImportProjectDialog dialog(std::make_shared<ConfigData>(QStringLiteral("127.0.0.1")));
+                dialog.findChild<QPushButton *>(QStringLiteral("pb_select_project"))->click();
             });
-            ImportProjectDialog dialog(std::make_shared<ConfigData>(QStringLiteral("127.0.0.1")));
-            dialog.findChild<QPushButton *>(QStringLiteral("pb_select_project"))->click();
-            ModalExec::setAnswerProviderForTesting({});
-            EXPECT_EQ(title, QString::fromUtf8(c.title));
-            EXPECT_EQ(filters, QStringList { QString::fromUtf8(c.filter) });
-            // Qt's own words: its translation of the language, English only in English.
-            EXPECT_EQ(lookIn, QCoreApplication::translate("QFileDialog", "Look in:"));
-            EXPECT_EQ(lookIn == QLatin1String("Look in:"), c.index == 1) << lookIn.toStdString();
-            EXPECT_LT(kavrin::test::relativeLuminance(listFace), 0.05)
-                << "a light list in the dark window: " << QColor(listFace).name().toStdString();
+            ProjectManagePage page(config, nullptr);
+            page.initData();
+            auto *list = page.findChild<QListWidget *>();
+            ASSERT_NE(list, nullptr);
+            QListWidgetItem *row = nullptr;
+            for (int i = 0; i < list->count(); ++i) {
+                auto *scheme = qobject_cast<SchemeItems *>(list->itemWidget(list->item(i)));
+                if (scheme && scheme->projectIndex().Uuid == project.Uuid)
+                    row = list->item(i);
+            }
+            ASSERT_NE(row, nullptr);
+            list->setCurrentItem(row);
+            look("export", c.exporting, [&] { page.findChild<QPushButton *>("pb_project_export")->click(); });
+            page.findChild<QPushButton *>("pb_batch")->setChecked(true);
+            auto *mark = list->itemWidget(row)->findChild<QCheckBox *>();
+            ASSERT_NE(mark, nullptr);
+            if (!mark->isChecked())
+                mark->click();
+            look("export_several", c.exportingSeveral,
+                 [&] { page.findChild<QPushButton *>("pb_project_export")->click(); });
         }
     }
     qApp->setStyleSheet(QString());
