@@ -45,10 +45,13 @@ FormBatchUpgradingBase::FormBatchUpgradingBase(QList<EquipmentInfo> devices, QWi
     , m_devices(std::move(devices))
 {
     ui->setupUi(this);
-    // 1106 x 841, less on a screen that cannot show that much.
+    // 1106 x 841, less inside a window or on a screen that cannot show that much.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         resize(size().boundedTo(screen->availableGeometry().size()));
-    placeDialogOverParent(this, parent);
+    if (parent)
+        fitDialogInWindow(this, parent);
+    else
+        placeDialogOverParent(this, parent);
     initWindow();
     m_scheduler = new QTimer(this);
     m_scheduler->setInterval(SchedulerIntervalMs);
@@ -183,6 +186,7 @@ void FormBatchUpgradingBase::on_pushButton_browse_more_clicked()
     QFileDialog picker(this, tr("请选择固件升级文件"), m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder,
                        tr("所有文件 (*.*)"));
     picker.setFileMode(QFileDialog::ExistingFile);
+    picker.setOption(QFileDialog::DontUseNativeDialog);
     filedialogs::fitDetailColumns(picker);
     ModalRequest request;
     request.parent = this;

@@ -3,6 +3,8 @@
 #include "builttranslations.h"
 #include "core/programfolder.h"
 #include "discovery/devicelistfixture.h"
+#include "firmware/firmupgragebox.h"
+#include "firmware/formbatchupgradingbase.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
 #include "projects/importprojectdialog.h"
@@ -301,18 +303,20 @@ TEST(MainFormTest, qtsOwnDialogsFollowTheLanguage)
     window.switchLanguage(0, false);
 }
 
-// The file dialogs of a project import and of a project export (one project to a file, several to a folder) as the
-// program opens them, at the two screen sizes and in each language after a live switch: their titles, filters and
-// Qt's own words in the window's language, and their lists dark like the window, every text readable.
-TEST(MainFormTest, theArchiveFileDialogsSpeakTheLanguageAndWearTheDarkLook)
+// The file dialogs of a project import, of a project export (one project to a file, several to a folder) and of a
+// firmware upgrade (one sensor, and the batch dialog, itself inside the window) as the program opens them, at the two
+// screen sizes and in each language after a live switch: their titles, filters and Qt's own words in the window's
+// language, and their lists dark like the window, every text readable.
+TEST(MainFormTest, theFileDialogsSpeakTheLanguageAndWearTheDarkLook)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
     BuiltTranslations translations;
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     CommonData::instance().setLanguageIndex(0);
     MainForm window;
-    QTemporaryDir folder;
-    const QString pictures = kittest::galleryRoot(folder); // KAVRIN_GALLERY_DIR keeps them
+    QTemporaryDir folder; // the empty folder the dialogs show
+    QTemporaryDir fallback;
+    const QString pictures = kittest::galleryRoot(fallback); // KAVRIN_GALLERY_DIR keeps them
     const char *const names[] = { "zh", "en", "jp" };
     struct Expected
     {
@@ -322,15 +326,25 @@ TEST(MainFormTest, theArchiveFileDialogsSpeakTheLanguageAndWearTheDarkLook)
     const struct
     {
         int index;
-        Expected importing, exporting, exportingSeveral;
-    } cases[] = {
-        { 2,
-          { "ファイルを選択", "プロジェクト (*.projs)" },
-          { "ファイルを保存", "プロジェクト (*.projs)" },
-          { "フォルダーを選択", "" } },
-        { 1, { "Choose files", "Project (*.projs)" }, { "Save file", "Project (*.projs)" }, { "Choose folder", "" } },
-        { 0, { "选择文件", "方案 (*.projs)" }, { "保存文件", "方案 (*.projs)" }, { "选择文件夹", "" } }
-    };
+        Expected importing, exporting, exportingSeveral, firmware, firmwareBatch;
+    } cases[] = { { 2,
+                    { "ファイルを選択", "プロジェクト (*.projs)" },
+                    { "ファイルを保存", "プロジェクト (*.projs)" },
+                    { "フォルダーを選択", "" },
+                    { "ファームウェア更新ファイルを選択してください", "ファームウェア更新ファイル (*.gta)" },
+                    { "ファームウェア更新ファイルを選択してください", "" } },
+                  { 1,
+                    { "Choose files", "Project (*.projs)" },
+                    { "Save file", "Project (*.projs)" },
+                    { "Choose folder", "" },
+                    { "Please choose a firmware update file", "Firmware update file (*.gta)" },
+                    { "Please choose a firmware update file", "" } },
+                  { 0,
+                    { "选择文件", "方案 (*.projs)" },
+                    { "保存文件", "方案 (*.projs)" },
+                    { "选择文件夹", "" },
+                    { "请选择固件升级文件", "固件升级文件 (*.gta)" },
+                    { "请选择固件升级文件", "" } } };
     auto config = std::make_shared<ConfigData>(QStringLiteral("127.0.0.1"));
     ProjectIndex project;
     project.Uuid = QStringLiteral("{5a1f3c8e-0b2d-4e6f-9a7c-1d3e5f7a9b0c}");
@@ -357,9 +371,28 @@ TEST(MainFormTest, theArchiveFileDialogsSpeakTheLanguageAndWearTheDarkLook)
                 bool asked = false;
                 ModalExec::setAnswerProviderForTesting([&](const ModalRequest &request) {
                     auto *picker = qobject_cast<QFileDialog *>(request.dialog);
+                    if (auto *upgrade = qobject_cast<FormBatchUpgradingBase *>(request.dialog)) {
+                        // The batch dialog itself: inside the window, readable, and its own file dialog.
+                        upgrade->show();
+                        EXPECT_TRUE(QTest::qWaitForWindowExposed(upgrade));
+                        const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+                        EXPECT_TRUE(inside.contains(QRect(upgrade->pos(), upgrade->size())))
+                            << upgrade->x() << "," << upgrade->y() << " " << upgrade->width() << "x"
+                            << upgrade->height();
+                        EXPECT_TRUE(kavrin::test::saveReadableGrab(
+                            upgrade,
+                            QDir(pictures).filePath(QStringLiteral("firmware_batch_dialog_%1_%2.png")
+                                                        .arg(QLatin1String(names[c.index]))
+                                                        .arg(screen.width()))));
+                        EXPECT_EQ(kavrin::test::cutTexts(upgrade).join('\n').toStdString(), "");
+                        upgrade->findChild<QPushButton *>(QStringLiteral("pushButton_browse_more"))->click();
+                        return 0;
+                    }
                     if (!picker)
                         return 0;
                     asked = true;
+                    // The program's own dialog, in its language and look, never the system's.
+                    EXPECT_TRUE(picker->testOption(QFileDialog::DontUseNativeDialog));
                     picker->setDirectory(folder.path());
                     picker->show(); // at the size the program opens it with
                     EXPECT_TRUE(QTest::qWaitForWindowExposed(picker));
@@ -415,6 +448,16 @@ TEST(MainFormTest, theArchiveFileDialogsSpeakTheLanguageAndWearTheDarkLook)
                 mark->click();
             look("export_several", c.exportingSeveral,
                  [&] { page.findChild<QPushButton *>("pb_project_export")->click(); });
+            look("firmware", c.firmware, [&] {
+                FirmUpgrageBox upgrade(QStringLiteral("127.0.0.1"), { "V1.0.0", "MXC", "Line" }, &window);
+                upgrade.findChild<QPushButton *>(QStringLiteral("pushButton_browers"))->click();
+            });
+            look("firmware_batch", c.firmwareBatch, [&] {
+                for (QAction *action : window.findChildren<QAction *>()) {
+                    if (action->objectName() == QLatin1String("batch_upgrade"))
+                        action->trigger();
+                }
+            });
         }
     }
     qApp->setStyleSheet(QString());
