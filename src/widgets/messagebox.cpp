@@ -2,8 +2,10 @@
 #include "widgets/messagebox.h"
 
 #include "ui_messagebox.h"
+
 #include "widgets/kitdialogsresources.h"
 #include "widgets/qframelesshelper.h"
+#include "widgets/wholewordsdelegate.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -44,7 +46,8 @@ void MessageBox::setTitle(const QString &title)
 
 void MessageBox::setMessage(const QString &message)
 {
-    ui->lb_content->setText(message);
+    // A long line (a path, a sensor's own text) wraps between words, never inside "エラー".
+    ui->lb_content->setText(withWordsKeptWhole(message));
     ui->lb_content->adjustSize();
 }
 

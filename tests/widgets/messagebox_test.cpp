@@ -1,4 +1,5 @@
 // Button sets, results, placement and the toast fallback of the message and question boxes.
+#include "support/textfit.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/messagebox.h"
 #include "widgets/messageworkspace.h"
@@ -174,6 +175,26 @@ TEST(MessageBox, contentShowsMarkupLiterally)
     auto *content = box.findChild<QLabel *>(QStringLiteral("lb_content"));
     EXPECT_EQ(content->textFormat(), Qt::PlainText);
     EXPECT_EQ(content->text(), "<b>x</b>");
+}
+
+// A message longer than a line, as a failed export reports it with its file's path, wraps between words in every
+// language: never inside a katakana word or a Latin one.
+TEST(MessageBox, longMessagesWrapBetweenWords)
+{
+    const char *const messages[] = {
+        "1個のプロジェクトをエクスポートできませんでした：\n/tmp/app_test-vDuNqM/walk.projs: "
+        "エクスポート失敗：ファイル取得エラー2",
+        "1 projects could not be exported:\n/tmp/app_test-vDuNqM/walk.projs: Export failed: file transfer error 2",
+        "1个方案导出失败:\n/tmp/app_test-vDuNqM/walk.projs: 导出失败，文件获取出错2",
+    };
+    for (const char *message : messages) {
+        MessageBox box;
+        box.setMessage(QString::fromUtf8(message));
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        auto *content = box.findChild<QLabel *>(QStringLiteral("lb_content"));
+        EXPECT_EQ(kavrin::test::wordsBrokenIn(content).join('\n').toStdString(), "") << message;
+    }
 }
 
 TEST(DrvMessageBox, showMessageReportsWhetherTheUserConfirmed)
