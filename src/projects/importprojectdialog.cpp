@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLayout>
 
 ImportProjectDialog::ImportProjectDialog(std::shared_ptr<ConfigData> config, QWidget *parent)
     : QFramelessDialog(parent, false, false, false)
@@ -70,7 +71,17 @@ void ImportProjectDialog::chooseFiles(const QStringList &paths)
     }
     ui->cb_serial_number->setCurrentIndex(0);
     ui->cb_serial_number->setEnabled(m_files.size() == 1);
-    ui->lb_project_path->setText(m_files.join(QLatin1Char(';')));
+    // A long path wraps after its separators instead of running under the browse button.
+    QString shown = m_files.join(QLatin1Char(';'));
+    for (const QChar separator : { QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(';') })
+        shown.replace(separator, QString(separator) + QChar(0x200B));
+    ui->lb_project_path->setWordWrap(true);
+    ui->lb_project_path->setText(shown);
+    // The dialog grows to the path's lines; a window does not follow its layout's height for its width by itself.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
     ui->lb_project_path->setToolTip(m_files.join(QStringLiteral(";\n")));
 }
 

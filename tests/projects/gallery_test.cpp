@@ -96,6 +96,12 @@ TEST(ProjectsGallery, grabsThePageAndItsDialogs)
         ImportProjectDialog importing(config);
         importing.chooseFiles({ QStringLiteral("/data/P001-line.projs") });
         save(&importing, folder, "importprojectdialog");
+        // A file deep in the user's folders: its path stays inside the dialog, beside the browse button.
+        importing.chooseFiles(
+            { QStringLiteral("/home/operator/Documents/line-3/exported-projects/P012-outer-ring-inspection.projs") });
+        save(&importing, folder, "importprojectdialog_long_path");
+        EXPECT_EQ(cutTexts(&importing).join('\n').toStdString(), "");
+        EXPECT_EQ(overlappingWidgets(&importing).join('\n').toStdString(), "");
         ImportDetailDialog details({ { "/data/a.projs", -1 }, { "/data/b.projs", -1 }, { "/data/c.projs", -1 } },
                                    { { QString::fromUtf8("导入失败，非法文件或文件已损坏"), { "/data/b.projs" } },
                                      { QString::fromUtf8("暂时不支持导入AI方案"), { "/data/c.projs" } } });
