@@ -184,7 +184,7 @@ TEST(MessageBox, longMessagesWrapBetweenWords)
     const char *const messages[] = {
         "1個のプロジェクトをエクスポートできませんでした：\n/tmp/app_test-vDuNqM/walk.projs: "
         "エクスポート失敗：ファイル取得エラー2",
-        "1 projects could not be exported:\n/tmp/app_test-vDuNqM/walk.projs: Export failed: file transfer error 2",
+        "Projects that could not be exported: 1\n/tmp/app_test-vDuNqM/walk.projs: Export failed: file transfer error 2",
         "1个方案导出失败:\n/tmp/app_test-vDuNqM/walk.projs: 导出失败，文件获取出错2",
     };
     for (const char *message : messages) {

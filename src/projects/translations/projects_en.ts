@@ -481,7 +481,7 @@ If needed, export projects before deleting them.</translation>
     <message>
         <source>%1个方案删除失败:
 %2</source>
-        <translation>%1 projects could not be deleted:
+        <translation>Projects that could not be deleted: %1
 %2</translation>
     </message>
     <message>
@@ -539,7 +539,7 @@ If needed, export projects before deleting them.</translation>
     <message>
         <source>%1个方案导出失败:
 %2</source>
-        <translation>%1 projects could not be exported:
+        <translation>Projects that could not be exported: %1
 %2</translation>
     </message>
     <message>
