@@ -450,6 +450,14 @@ TEST(MainFormTest, theFileDialogsSpeakTheLanguageAndWearTheDarkLook)
                  [&] { page.findChild<QPushButton *>("pb_project_export")->click(); });
             look("firmware", c.firmware, [&] {
                 FirmUpgrageBox upgrade(QStringLiteral("127.0.0.1"), { "V1.0.0", "MXC", "Line" }, &window);
+                upgrade.show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&upgrade));
+                EXPECT_TRUE(
+                    kavrin::test::saveReadableGrab(&upgrade,
+                                                   QDir(pictures).filePath(QStringLiteral("firmware_dialog_%1_%2.png")
+                                                                               .arg(QLatin1String(names[c.index]))
+                                                                               .arg(screen.width()))));
+                EXPECT_EQ(kavrin::test::cutTexts(&upgrade).join('\n').toStdString(), "");
                 upgrade.findChild<QPushButton *>(QStringLiteral("pushButton_browers"))->click();
             });
             look("firmware_batch", c.firmwareBatch, [&] {

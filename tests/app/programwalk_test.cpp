@@ -1,0 +1,240 @@
+// Walks by hand through the whole program over the emulated sensor, every picture kept in KAVRIN_WALK_DIR and read
+// by the look checks: the run monitor (its settings, one, four and twelve views before any result, with an OK and an
+// NG pushed, after a live language switch), project management after a live switch with an export and an import, and
+// the firmware upgrade dialogs. Skipped without KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
+//     KAVRIN_WALK_DIR=walk KAVRIN_WALK_LANGUAGE=2 scripts/netns tests/support/netns-each
+//         tests/support/xvfb-each 1366x768 build/bin/app_programwalk_test
+#include "programlook.h"
+#include "wizardstepfixture.h"
+
+#include "model/commondata.h"
+#include "monitor/formmonitorsetting.h"
+#include "monitor/monitordata.h"
+#include "monitor/monitorwindow.h"
+#include "monitor/singlepage.h"
+#include "support/facecontrast.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace kavrin::test {
+namespace {
+
+class ProgramWalkTest : public WizardStepTest
+{
+protected:
+    static QString folder() { return qEnvironmentVariable("KAVRIN_WALK_DIR"); }
+    QString screenName() const
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    }
+    void grab(QWidget *widget, const QString &name)
+    {
+        const QString path = QStringLiteral("%1/%2_%3_%4.png").arg(folder(), name, screenName(), languageName());
+        EXPECT_TRUE(saveReadableGrab(widget, path)) << path.toStdString();
+    }
+    QString languageName() const
+    {
+        const int index = language;
+        return QLatin1String(index == 0 ? "zh" : index == 1 ? "en" : "jp");
+    }
+    void SetUp() override
+    {
+        if (folder().isEmpty())
+            GTEST_SKIP() << "a walk by hand: KAVRIN_WALK_DIR names the folder for its pictures";
+        WizardStepTest::SetUp();
+    }
+
+    // The window at the size the screen gives it, in the language KAVRIN_WALK_LANGUAGE names (0 Chinese, 1 English,
+    // 2 Japanese), with the sensor connected; that language.
+    int startConnected()
+    {
+        QDir().mkpath(folder());
+        const int start = qEnvironmentVariableIntValue("KAVRIN_WALK_LANGUAGE");
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        window->resize(screen.width() > 1366 ? QSize(1440, 900) : QSize(1024, 640));
+        language = start;
+        EXPECT_TRUE(window->switchLanguage(start, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        window->slotConnectDevice(sensorRecord(), true);
+        if (!QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000))
+            ADD_FAILURE() << "the sensor does not connect";
+        return start;
+    }
+
+    int language = 0;
+    void chooseViews(int views)
+    {
+        answer = [this, views](const ModalRequest &request) {
+            if (auto *settings = qobject_cast<FormMonitorSetting *>(request.dialog)) {
+                settings->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(settings));
+                settings->findChild<QToolButton *>(QStringLiteral("toolButton_view%1").arg(views))->click();
+                MonitorData::instance().setSlotIndex(sensorRecord(), 0);
+                runQueuedWork();
+                grab(settings, QStringLiteral("monitor_settings_%1views").arg(views));
+            }
+            return 1;
+        };
+    }
+};
+
+TEST_F(ProgramWalkTest, walk)
+{
+    ProgramLook look;
+    const int start = startConnected();
+    ASSERT_FALSE(HasFatalFailure());
+    grab(window.get(), QStringLiteral("main"));
+
+    chooseViews(1);
+    inWorkspace<QPushButton>("pushButton_monitor_setting")->click();
+    inWorkspace<QPushButton>("pushButton_run_monitor")->click();
+    auto *monitor = qobject_cast<MonitorWindow *>(MonitorData::instance().getMonitorWindow());
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(monitor));
+    // Full screen as a window manager makes it; Xvfb has none.
+    monitor->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    for (int views : { 1, 4, 12 }) {
+        SinglePage *page = monitor->page(0);
+        chooseViews(views);
+        if (views != 1) {
+            page->findChild<QPushButton *>("btn_monitor_default")->click();
+            runQueuedWork();
+            page = monitor->page(0);
+        }
+        ASSERT_NE(page, nullptr);
+        QTest::qWait(400);
+        EXPECT_EQ(monitor->size(), QGuiApplication::primaryScreen()->size()) << views;
+        grab(monitor, QStringLiteral("monitor_%1views_none").arg(views));
+        page->findChild<QPushButton *>("btn_cycle_run")->click();
+        auto *ng = page->findChild<QLabel *>("label_ok_ng");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ng->property("bOk").toBool(); }, 10000));
+        QTest::qWait(300);
+        grab(monitor, QStringLiteral("monitor_%1views_ok").arg(views));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return ng->property("bOk").isValid() && !ng->property("bOk").toBool(); }, 10000));
+        page->findChild<QPushButton *>("btn_stop_run")->click();
+        QTest::qWait(500);
+        grab(monitor, QStringLiteral("monitor_%1views_ng").arg(views));
+    }
+    language = start == 1 ? 2 : 1;
+    ASSERT_TRUE(window->switchLanguage(language, false));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    runQueuedWork();
+    QTest::qWait(300);
+    grab(monitor, QStringLiteral("monitor_12views_switched_from_%1").arg(start));
+    monitor->page(0)->findChild<QPushButton *>("btn_main_interface")->click();
+    window->switchLanguage(0, false);
+}
+
+// Project management after a live switch, an export and an import with their file dialogs and the boxes that follow,
+// and both firmware upgrade dialogs with theirs.
+TEST_F(ProgramWalkTest, archivesAndFirmware)
+{
+    ProgramLook look;
+    QTemporaryDir files;
+    const int start = startConnected();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Every box is looked at as shown; a file dialog picks the file named for it, or is cancelled.
+    QString pick;
+    int shot = 0;
+    std::function<void(QDialog *)> onPage;
+    bool detailsShown = false;
+    answer = [&](const ModalRequest &request) {
+        if (!request.dialog)
+            return 1;
+        request.dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
+        runQueuedWork();
+        QTest::qWait(200);
+        const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+        const QRect placed(request.dialog->mapToGlobal(QPoint(0, 0)), request.dialog->size());
+        EXPECT_TRUE(frame.contains(placed)) << request.kind.toStdString() << " " << request.text.toStdString();
+        grab(request.dialog, QStringLiteral("box%1_%2").arg(++shot, 2, 10, QLatin1Char('0')).arg(request.kind));
+        if (auto *picker = qobject_cast<QFileDialog *>(request.dialog)) {
+            if (pick.isEmpty())
+                return 0;
+            picker->selectFile(pick);
+            return int(QDialog::Accepted);
+        }
+        if (request.kind == QLatin1String("ImportDetailDialog")) {
+            detailsShown = true;
+            return 0;
+        }
+        if (request.kind == QLatin1String("message") && detailsShown)
+            return 0;
+        if (request.kind == QLatin1String("ProjectManagePage") && onPage) {
+            const auto run = onPage;
+            onPage = nullptr;
+            run(request.dialog);
+            return 1;
+        }
+        if (request.kind == QLatin1String("ImportProjectDialog")) {
+            request.dialog->findChild<QPushButton *>("pb_select_project")->click();
+            grab(request.dialog, QStringLiteral("box%1_import_chosen").arg(++shot, 2, 10, QLatin1Char('0')));
+            request.dialog->findChild<QPushButton *>("pushButton_ok")->click();
+            return int(QDialog::Accepted);
+        }
+        if (request.kind == QLatin1String("FirmUpgrageBox")
+            || request.kind == QLatin1String("FormBatchUpgradingBase")) {
+            for (QPushButton *button : request.dialog->findChildren<QPushButton *>()) {
+                if (button->objectName().startsWith(QLatin1String("pushButton_brow")))
+                    button->click();
+            }
+            return 0;
+        }
+        return 1;
+    };
+
+    bool managed = false;
+    const auto manage = [&](QDialog *page) {
+        managed = true;
+        language = start == 1 ? 2 : 1;
+        EXPECT_TRUE(window->switchLanguage(language, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        runQueuedWork();
+        QTest::qWait(300);
+        grab(page, QStringLiteral("projects_switched"));
+        auto *list = page->findChild<QListWidget *>("listWidget_items");
+        for (int i = 0; list && i < list->count(); ++i) {
+            if (list->itemWidget(list->item(i))) {
+                list->setCurrentItem(list->item(i));
+                break;
+            }
+        }
+        pick = files.filePath("walk.projs");
+        page->findChild<QPushButton *>("pb_project_export")->click();
+        QTest::qWait(1000);
+        grab(page, QStringLiteral("projects_exported"));
+        page->findChild<QPushButton *>("pushButton_import")->click();
+        QTest::qWait(1000);
+        grab(page, QStringLiteral("projects_imported"));
+        page->findChild<QPushButton *>("pb_batch")->click();
+        grab(page, QStringLiteral("projects_batch"));
+    };
+    onPage = manage;
+    window->findChild<QPushButton *>("pushButton_projectManager")->click();
+    EXPECT_TRUE(managed);
+
+    pick.clear();
+    tabs->setCurrentIndex(0);
+    QTest::qWait(300);
+    auto *upgrade = window->findChild<QPushButton *>("firmwareUpgradeBtn");
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->click();
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->objectName() == QLatin1String("batch_upgrade"))
+            action->trigger();
+    }
+    window->switchLanguage(0, false);
+}
+
+} // namespace
+} // namespace kavrin::test
