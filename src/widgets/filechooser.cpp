@@ -1,5 +1,9 @@
-// Asks the user for files to open; tests install a chooser instead of a user.
+// Asks the user for files to open in the program's own file dialog (in its language and look, whatever the
+// platform offers); tests install a chooser instead of a user.
 #include "widgets/filechooser.h"
+
+#include "widgets/filedialogcolumns.h"
+#include "widgets/modalexec.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,7 +33,13 @@ QStringList FileChooser::getOpenFileNames(QWidget *parent, const QString &captio
         const Provider chooser = provider(); // the provider may replace itself while it answers
         return chooser(request);
     }
-    return QFileDialog::getOpenFileNames(parent, caption, request.startFolder, filter);
+    QFileDialog picker(parent, caption, request.startFolder, filter);
+    picker.setFileMode(QFileDialog::ExistingFiles);
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    filedialogs::fitDetailColumns(picker);
+    if (ModalExec::exec(&picker) != QDialog::Accepted)
+        return {};
+    return picker.selectedFiles();
 }
 
 QString FileChooser::getExistingDirectory(QWidget *parent, const QString &caption, const QString &start)
@@ -39,6 +49,11 @@ QString FileChooser::getExistingDirectory(QWidget *parent, const QString &captio
         const Provider chooser = provider();
         return chooser(request).value(0);
     }
-    return QFileDialog::getExistingDirectory(parent, caption, start,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QFileDialog picker(parent, caption, start);
+    picker.setFileMode(QFileDialog::Directory);
+    picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    filedialogs::fitDetailColumns(picker);
+    if (ModalExec::exec(&picker) != QDialog::Accepted)
+        return QString();
+    return picker.selectedFiles().value(0);
 }

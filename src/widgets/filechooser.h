@@ -30,9 +30,9 @@ public:
     // The user's home folder: where every open-file choice starts.
     static QString startFolder();
 
-    // Runs the platform's open-files dialog (or the provider) starting in startFolder().
+    // Runs the program's open-files dialog (or the provider) starting in startFolder().
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &filter);
-    // Runs the platform's folder dialog (or the provider) starting in start; symbolic links are
+    // Runs the program's folder dialog (or the provider) starting in start; symbolic links are
     // not resolved. Empty when cancelled.
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &start);
 };

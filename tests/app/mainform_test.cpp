@@ -12,6 +12,7 @@
 #include "projects/schemeitems.h"
 #include "support/private_network.h"
 #include "widgets/appstyle.h"
+#include "widgets/filechooser.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesshelper.h"
 
@@ -304,7 +305,8 @@ TEST(MainFormTest, qtsOwnDialogsFollowTheLanguage)
 }
 
 // The file dialogs of a project import, of a project export (one project to a file, several to a folder) and of a
-// firmware upgrade (one sensor, and the batch dialog, itself inside the window) as the program opens them, at the two
+// firmware upgrade (one sensor, and the batch dialog, itself inside the window) as the program opens them, and of the
+// program's file and folder choosers, at the two
 // screen sizes and in each language after a live switch: their titles, filters and Qt's own words in the window's
 // language, and their lists dark like the window, every text readable.
 TEST(MainFormTest, theFileDialogsSpeakTheLanguageAndWearTheDarkLook)
@@ -460,6 +462,12 @@ TEST(MainFormTest, theFileDialogsSpeakTheLanguageAndWearTheDarkLook)
                 EXPECT_EQ(kavrin::test::cutTexts(&upgrade).join('\n').toStdString(), "");
                 upgrade.findChild<QPushButton *>(QStringLiteral("pushButton_browers"))->click();
             });
+            // The choosers the picture pages, the calibration import and the picture saving ask through.
+            const Expected chosen { "打开图像", "" };
+            look("open_files", chosen,
+                 [&] { FileChooser::getOpenFileNames(&window, QString::fromUtf8(chosen.title), QString()); });
+            look("open_folder", chosen,
+                 [&] { FileChooser::getExistingDirectory(&window, QString::fromUtf8(chosen.title), folder.path()); });
             look("firmware_batch", c.firmwareBatch, [&] {
                 for (QAction *action : window.findChildren<QAction *>()) {
                     if (action->objectName() == QLatin1String("batch_upgrade"))
