@@ -160,8 +160,11 @@ inline QString cutText(QWidget *widget)
         const int needed = textWidth(label, shownLabelText(label)) + indent + 2 * label->margin();
         if (needed > room.width() + 1)
             return describe(text, QStringLiteral("%1 px wide for %2 px of text").arg(room.width()).arg(needed));
-        if (room.height() + 2 < lineHeight * (text.count(QLatin1Char('\n')) + 1))
-            return describe(text, QStringLiteral("%1 px tall for lines of %2 px").arg(room.height()).arg(lineHeight));
+        // The margin is taken off: the last lines would be drawn outside it and never seen (a per cent sign set three
+        // lines below a rate in a small ring).
+        const int height = room.height() - 2 * label->margin();
+        if (height + 2 < lineHeight * (text.count(QLatin1Char('\n')) + 1))
+            return describe(text, QStringLiteral("%1 px tall for lines of %2 px").arg(height).arg(lineHeight));
         return QString();
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
@@ -176,26 +179,6 @@ inline QString cutText(QWidget *widget)
             return describe(text, QStringLiteral("%1 px tall for a line of %2 px").arg(room.height()).arg(lineHeight));
     }
     return QString();
-}
-
-// Every one-line or multi-line label shown inside root whose room, its margin taken off, is lower than its lines: the
-// last lines are drawn outside it and never seen (a per cent sign set three lines below a rate in a small ring).
-inline QStringList labelsLowerThanTheirLines(QWidget *root)
-{
-    QStringList cut;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        const QString text = label->text();
-        if (!label->isVisible() || label->wordWrap() || text.isEmpty() || Qt::mightBeRichText(text))
-            continue;
-        const int room = label->contentsRect().height() - 2 * label->margin();
-        const int needed = label->fontMetrics().height() * (int(text.count(QLatin1Char('\n'))) + 1);
-        if (room + 2 < needed)
-            cut.append(QStringLiteral("QLabel %1 \"%2\": %3 px tall for lines of %4 px")
-                           .arg(label->objectName(), text)
-                           .arg(room)
-                           .arg(needed));
-    }
-    return cut;
 }
 
 // Every widget shown inside root (root included) that cuts its text.
