@@ -118,8 +118,7 @@ protected:
                     << "on English step " << (wizard ? wizard->currentStep() : -1);
             }
             check(language);
-            if (m_lookAtEverySwitch)
-                expectReadableAfterTheSwitch(windows, previous, language);
+            expectReadableAfterTheSwitch(windows, previous, language);
             previous = language;
         }
     }
@@ -182,7 +181,6 @@ protected:
     }
 
     const BuiltTranslations translations;
-    bool m_lookAtEverySwitch = true;
 };
 
 TEST_F(LanguageSwitchTest, theTemplateStepNamesItselfInEachLanguage)
@@ -298,16 +296,12 @@ TEST_F(LanguageSwitchTest, theOutputStepItsMenusAndBorrowedButtonsFollowEachLang
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->rowCount(), 1);
 
-    // Known: the format table, filled in Chinese and switched to English, scrolls sideways by the width of the page's
-    // scroll bar in a 1024 x 640 window; its look is not checked here until it fits.
-    m_lookAtEverySwitch = false;
     switchThroughEveryLanguage([&](int language) {
         check(language);
         EXPECT_EQ(button("pushButton_next")->text(), in(language, "确定")) << languageNames[language];
         EXPECT_EQ(button("pushButton_previous")->text(), in(language, "取消")) << languageNames[language];
         ASSERT_EQ(rows->rowCount(), 1) << languageNames[language];
     });
-    m_lookAtEverySwitch = true;
 
     // Back on the main page after a switch: the step's own texts, not those of the language the editor opened in.
     switchTo(1);
