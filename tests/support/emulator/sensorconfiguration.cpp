@@ -116,8 +116,7 @@ QString patternPath(const QString &projectUuid, const QString &templateUuid, con
 // The pattern file and its MD5 of a tool the sensor has trained.
 QJsonObject trainedPattern(const QString &uuid)
 {
-    // The pattern's bytes as the sensor's training makes them for that tool.
-    const QByteArray pattern = "pattern of " + uuid.toUtf8();
+    const QByteArray pattern = trainedPatternBytes(uuid);
     return QJsonObject { { "PatternPath", patternPath(DefaultProject::Uuid, DefaultProject::TemplateUuid, uuid) },
                          { "PatternMd5",
                            QString::fromLatin1(QCryptographicHash::hash(pattern, QCryptographicHash::Md5).toHex()) } };
@@ -526,6 +525,11 @@ void useColourCamera(QJsonObject &configuration)
     }
     project.insert("TemplateList", templates);
     configuration.insert("CurrentProjectConfig", project);
+}
+
+QByteArray trainedPatternBytes(const QString &toolUuid)
+{
+    return "pattern of " + toolUuid.toUtf8();
 }
 
 QString templatePicturePath(const QString &projectUuid, const QString &templateUuid)

@@ -109,4 +109,7 @@ QJsonObject projectObject(const QString &uuid, const QString &name, const QStrin
 // Where the sensor keeps the template picture of a project's template.
 QString templatePicturePath(const QString &projectUuid, const QString &templateUuid);
 
+// The bytes of the pattern file the sensor's training made for the tool of that uuid, as its configuration lists it.
+QByteArray trainedPatternBytes(const QString &toolUuid);
+
 } // namespace kavrin::emulator

@@ -155,9 +155,13 @@ bool WorkspaceResponder::respondToArchiveOrder(const QString &order, const QJson
         const auto file = m_files.constFind(path);
         if (!refused && file != m_files.constEnd())
             m_replyTail = *file;
-        // Every template the sensor lists was taught on one of its own pictures.
+        // Every template the sensor lists was taught on one of its own pictures, and every pattern tool it lists
+        // trained its pattern file in that template's folder.
         else if (!refused && path.endsWith(QLatin1String("/template.raw")))
             m_replyTail = cameraPicture(0);
+        else if (const QString tool = request.value("ToolUuid").toString();
+                 !refused && path.endsWith(QString(tool).remove('{').remove('}').remove('-') + ".pattern"))
+            m_replyTail = trainedPatternBytes(tool);
         return true;
     }
     if (order == QLatin1String("ImportProjectFiles")) {
