@@ -144,29 +144,105 @@ QMap<QString, QList<Entry>> entriesBySource(const QString &lib, const char *lang
     return bySource;
 }
 
+// Source texts that keep two words on purpose: a homonym whose word follows its job, or a short
+// form where a caption or a narrow bar gives the rest.
+struct DeliberateVariant
+{
+    const char *source;
+    const char *language;
+    const char *words[2];
+    const char *why;
+};
+const DeliberateVariant deliberateVariants[] = {
+    { "关闭", "en", { "Close", "Off" }, "a button closes a dialog; a switch state reads Off" },
+    { "关闭", "jp", { "閉じる", "オフ" }, "a button closes a dialog; a switch state reads オフ" },
+    { "数据位", "en", { "Data bits", "Digits" }, "the bits of a serial frame; the digits of an output number" },
+    { "数据位", "jp", { "データビット", "データ桁" }, "the bits of a serial frame; the digits of an output number" },
+    { "缩小", "en", { "Zoom out", "Shrink" }, "zooming the picture out; shrinking blobs in a tool's filter" },
+    { "固件升级", "en", { "Update firmware", "Firmware update" }, "a button's verb; a dialog's title" },
+    { "通信设置", "en", { "Communication", "Communication settings" }, "the main bar's short button; the page" },
+    { "图像坐标", "en", { "Image", "Image coordinates" }, "under the output format's Coordinates caption" },
+    { "手眼坐标", "en", { "Hand-eye", "Hand-eye coordinates" }, "under the output format's Coordinates caption" },
+    { "物理坐标", "en", { "Physical", "Physical coordinates" }, "under the output format's Coordinates caption" },
+};
+
+// The deliberate variant of a source text in one language, or null.
+const DeliberateVariant *variantOf(const QString &source, const char *language)
+{
+    for (const auto &v : deliberateVariants) {
+        if (source == QString::fromUtf8(v.source) && qstrcmp(language, v.language) == 0)
+            return &v;
+    }
+    return nullptr;
+}
+
+struct Placed
+{
+    QString where; // "lib [context]" or "[context]"
+    QString translation;
+};
+
+// Fails for each source text that takes more than one word in one language, unless its words are those
+// of a deliberate variant.
+void expectOneWordPerText(const QMap<QString, QList<Placed>> &bySource, const char *language, const std::string &scope)
+{
+    for (auto it = bySource.constBegin(); it != bySource.constEnd(); ++it) {
+        QSet<QString> words;
+        QStringList renderings;
+        for (const Placed &p : it.value()) {
+            words.insert(p.translation);
+            renderings << QStringLiteral("%1 \"%2\"").arg(p.where, p.translation);
+        }
+        if (words.size() < 2)
+            continue;
+        const DeliberateVariant *variant = variantOf(it.key(), language);
+        const QSet<QString> allowed = variant
+            ? QSet<QString> { QString::fromUtf8(variant->words[0]), QString::fromUtf8(variant->words[1]) }
+            : QSet<QString>();
+        EXPECT_TRUE(allowed.contains(words))
+            << scope << " (" << language << "): \"" << it.key().toStdString() << "\" is rendered "
+            << renderings.join(QStringLiteral(", ")).toStdString()
+            << (variant ? std::string(" (its two words: ") + variant->why + ")" : std::string());
+    }
+}
+
 } // namespace
 
-// A user reads one word for one text on neighbouring screens. The one source text whose word follows
-// the control's job: 关闭 closes a dialog on a button ("Close") and names a switch state elsewhere ("Off").
+// A user reads one word for one text on neighbouring screens.
 TEST(TranslationFiles, oneSourceTextHasOneTranslationWithinALibrary)
 {
-    const QSet<QString> wordsByJob { QStringLiteral("关闭") };
     for (const QString &lib : libraries()) {
         for (const char *language : { "en", "jp" }) {
-            const QMap<QString, QList<Entry>> bySource = entriesBySource(lib, language);
-            for (auto it = bySource.constBegin(); it != bySource.constEnd(); ++it) {
-                if (wordsByJob.contains(it.key()))
-                    continue;
-                QSet<QString> distinct;
-                QStringList renderings;
-                for (const Entry &e : it.value()) {
-                    distinct.insert(e.translation);
-                    renderings << QStringLiteral("[%1] \"%2\"").arg(e.context, e.translation);
-                }
-                EXPECT_EQ(distinct.size(), 1)
-                    << lib.toStdString() << " (" << language << "): \"" << it.key().toStdString() << "\" is rendered "
-                    << renderings.join(QStringLiteral(", ")).toStdString();
+            QMap<QString, QList<Placed>> bySource;
+            const QMap<QString, QList<Entry>> entries = entriesBySource(lib, language);
+            for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+                for (const Entry &e : it.value())
+                    bySource[it.key()].append({ QStringLiteral("[%1]").arg(e.context), e.translation });
             }
+            expectOneWordPerText(bySource, language, lib.toStdString());
+        }
+    }
+}
+
+// A concept keeps its word from one library's page to the next: the output step, the run monitor and
+// the tool pages show the same result names.
+TEST(TranslationFiles, oneSourceTextHasOneTranslationAcrossLibraries)
+{
+    for (const char *language : { "en", "jp" }) {
+        QMap<QString, QList<Placed>> bySource;
+        for (const QString &lib : libraries()) {
+            const QMap<QString, QList<Entry>> entries = entriesBySource(lib, language);
+            for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+                for (const Entry &e : it.value())
+                    bySource[it.key()].append({ QStringLiteral("%1 [%2]").arg(lib, e.context), e.translation });
+            }
+        }
+        expectOneWordPerText(bySource, language, "all libraries");
+        for (const auto &v : deliberateVariants) {
+            if (qstrcmp(language, v.language) != 0)
+                continue;
+            EXPECT_TRUE(bySource.contains(QString::fromUtf8(v.source)))
+                << "no library holds \"" << v.source << "\" any more: drop it from the deliberate variants";
         }
     }
 }

@@ -764,11 +764,11 @@
     </message>
     <message>
         <source>码定位中心点坐标X</source>
-        <translation>コード中心座標X</translation>
+        <translation>コード中心X</translation>
     </message>
     <message>
         <source>码定位中心点坐标Y</source>
-        <translation>コード中心座標Y</translation>
+        <translation>コード中心Y</translation>
     </message>
     <message>
         <source>码定位角度</source>

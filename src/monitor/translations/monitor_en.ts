@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>斑点矩形中心点X</source>
-        <translation>Blob box center X</translation>
+        <translation>Blob rectangle center X</translation>
     </message>
     <message>
         <source>斑点矩形中心点Y</source>
-        <translation>Blob box center Y</translation>
+        <translation>Blob rectangle center Y</translation>
     </message>
     <message>
         <source>斑点矩形宽度</source>
-        <translation>Blob box width</translation>
+        <translation>Blob rectangle width</translation>
     </message>
     <message>
         <source>斑点矩形高度</source>
-        <translation>Blob box height</translation>
+        <translation>Blob rectangle height</translation>
     </message>
     <message>
         <source>解码内容</source>

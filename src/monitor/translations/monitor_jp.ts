@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>码内容长度</source>
-        <translation>コード内容長</translation>
+        <translation>コード内容の長さ</translation>
     </message>
     <message>
         <source>码定位中心点坐标X</source>

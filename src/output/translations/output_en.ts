@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>请运行更新！</source>
-        <translation>Please run the update!</translation>
+        <translation>Please run and update!</translation>
     </message>
     <message>
         <source>转换失败, 错误码为%1</source>
@@ -32,7 +32,7 @@
     <name>dravel::om::MZOutputController</name>
     <message>
         <source>请运行更新！</source>
-        <translation>Please run the update!</translation>
+        <translation>Please run and update!</translation>
     </message>
     <message>
         <source>请配置坐标源!</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>结果判断</source>
-        <translation>Result judgment</translation>
+        <translation>Judgment</translation>
     </message>
     <message>
         <source>OK</source>

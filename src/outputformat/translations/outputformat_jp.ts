@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>角度: %1</source>
-        <translation>角度: %1</translation>
+        <translation>角度：%1</translation>
     </message>
     <message>
         <source>最多支持添加%1项</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>请运行更新！</source>
-        <translation>実行して更新してください!</translation>
+        <translation>実行して更新してください！</translation>
     </message>
     <message>
         <source>请配置机械手示教位!</source>

@@ -444,7 +444,7 @@ If needed, export projects before deleting them.</translation>
     </message>
     <message>
         <source>系统参数发生错误，请重启软件后重试，错误原因：%1</source>
-        <translation>System parameter error. Restart the software and try again. Reason: %1</translation>
+        <translation>A system parameter is wrong. Restart the software and try again. Reason: %1</translation>
     </message>
     <message>
         <source>拷贝中</source>

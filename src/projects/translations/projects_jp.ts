@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>系统参数发生错误，请重启软件后重试，错误原因：%1</source>
-        <translation>システムパラメータエラーです。ソフトウェアを再起動して再試行してください。原因：%1</translation>
+        <translation>システムパラメータにエラーがあります。ソフトウェアを再起動して再試行してください。原因：%1</translation>
     </message>
     <message>
         <source>拷贝中</source>

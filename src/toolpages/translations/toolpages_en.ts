@@ -1430,11 +1430,11 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <name>FoundCircleTexts</name>
     <message>
         <source>圆心X</source>
-        <translation>Center X</translation>
+        <translation>Circle center X</translation>
     </message>
     <message>
         <source>圆心Y</source>
-        <translation>Center Y</translation>
+        <translation>Circle center Y</translation>
     </message>
     <message>
         <source>最小</source>

@@ -1430,11 +1430,11 @@
     <name>FoundCircleTexts</name>
     <message>
         <source>圆心X</source>
-        <translation>中心X</translation>
+        <translation>円中心X</translation>
     </message>
     <message>
         <source>圆心Y</source>
-        <translation>中心Y</translation>
+        <translation>円中心Y</translation>
     </message>
     <message>
         <source>最小</source>
@@ -2774,7 +2774,7 @@
     </message>
     <message>
         <source>面积: %1</source>
-        <translation>面積: %1</translation>
+        <translation>面積：%1</translation>
     </message>
 </context>
 <context>
