@@ -182,6 +182,17 @@ struct Placed
     QString translation;
 };
 
+// Adds every finished entry of one library in one language to bySource, each named by its context after
+// the given prefix.
+void addPlaced(const QString &lib, const char *language, const QString &prefix, QMap<QString, QList<Placed>> *bySource)
+{
+    const QMap<QString, QList<Entry>> entries = entriesBySource(lib, language);
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        for (const Entry &e : it.value())
+            (*bySource)[it.key()].append({ QStringLiteral("%1[%2]").arg(prefix, e.context), e.translation });
+    }
+}
+
 // Fails for each source text that takes more than one word in one language, unless its words are those
 // of a deliberate variant.
 void expectOneWordPerText(const QMap<QString, QList<Placed>> &bySource, const char *language, const std::string &scope)
@@ -214,11 +225,7 @@ TEST(TranslationFiles, oneSourceTextHasOneTranslationWithinALibrary)
     for (const QString &lib : libraries()) {
         for (const char *language : { "en", "jp" }) {
             QMap<QString, QList<Placed>> bySource;
-            const QMap<QString, QList<Entry>> entries = entriesBySource(lib, language);
-            for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-                for (const Entry &e : it.value())
-                    bySource[it.key()].append({ QStringLiteral("[%1]").arg(e.context), e.translation });
-            }
+            addPlaced(lib, language, QString(), &bySource);
             expectOneWordPerText(bySource, language, lib.toStdString());
         }
     }
@@ -230,13 +237,8 @@ TEST(TranslationFiles, oneSourceTextHasOneTranslationAcrossLibraries)
 {
     for (const char *language : { "en", "jp" }) {
         QMap<QString, QList<Placed>> bySource;
-        for (const QString &lib : libraries()) {
-            const QMap<QString, QList<Entry>> entries = entriesBySource(lib, language);
-            for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-                for (const Entry &e : it.value())
-                    bySource[it.key()].append({ QStringLiteral("%1 [%2]").arg(lib, e.context), e.translation });
-            }
-        }
+        for (const QString &lib : libraries())
+            addPlaced(lib, language, lib + QLatin1Char(' '), &bySource);
         expectOneWordPerText(bySource, language, "all libraries");
         for (const auto &v : deliberateVariants) {
             if (qstrcmp(language, v.language) != 0)
