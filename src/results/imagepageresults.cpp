@@ -103,8 +103,9 @@ void ImagePageResults::connectView()
     });
     QObject::connect(view, &RoiGraphicsView::signalRenderShown, &m_page, [this] { dropLabelsOfLastResult(); });
     QObject::connect(view, &RoiGraphicsView::signalShowOkNgLable, &m_page, [this] {
+        // A render shows the badge of its result's verdict; one drawn before any verdict arrived shows none.
         keepResultLabel(m_okNgLabel);
-        if (!m_okNgLabel->isVisible())
+        if (m_okNgLabel->hasVerdict() && !m_okNgLabel->isVisible())
             m_okNgLabel->show();
     });
     QObject::connect(view, &RoiGraphicsView::signalShowRGBLabel, &m_page, &FormImage::setResultRgb);
@@ -367,7 +368,9 @@ void ImagePageResults::setMeasureResultVisible(bool visible)
 void ImagePageResults::hideResultLabels()
 {
     m_labelsToDrop.clear();
+    // A hidden badge keeps no verdict: the next render would show it again over a page that has none of its own.
     m_okNgLabel->hide();
+    m_okNgLabel->clearVerdict();
     m_measureResult->hide();
     m_resultNumberLabel->hide();
 }

@@ -16,6 +16,9 @@ public:
 
     // "ok", "ng" or "ngKeep", kept in the "status" property; any other shows an empty frame. True when it changed.
     bool setStatus(const QString &status);
+    // Forgets the verdict shown: the badge shows none until the next result's.
+    void clearVerdict() { setStatus(QString()); }
+    bool hasVerdict() const { return !property("status").toString().isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 // The next tool opens on a clean picture in the program, over the emulated sensor: after a tool's test showed it
 // failing (its overlay, the communication result line and the NG label), the next tool, added or opened from the
-// list, shows the picture without any of them, as the user sees it.
+// list, shows the picture without any of them, as the user sees it; and a tool added after the project ran shows no
+// verdict of the run.
 #include "tooljourneyfixture.h"
 
 #include "imageview/renderscheduler.h"
@@ -29,7 +30,8 @@ void PrintTo(const Sequence &sequence, std::ostream *out)
     *out << sequence.name;
 }
 
-class NextToolPictureTest : public ToolJourneyTest, public ::testing::WithParamInterface<Sequence>
+// The picture of the tool step and the result read-outs over it.
+class ToolPictureTest : public ToolJourneyTest
 {
 protected:
     void prepareConfiguration(QJsonObject &configuration) override
@@ -77,6 +79,10 @@ protected:
         return labelShown("ImageView_OK_NG")
             && imagePage()->findChild<QLabel *>("ImageView_OK_NG")->property("status").toString() == "ng";
     }
+};
+
+class NextToolPictureTest : public ToolPictureTest, public ::testing::WithParamInterface<Sequence>
+{
 };
 
 TEST_P(NextToolPictureTest, theNextToolOpensWithoutThePreviousToolsFailureOnThePicture)
@@ -143,6 +149,57 @@ const Sequence sequences[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Sequences, NextToolPictureTest, ::testing::ValuesIn(sequences),
                          [](const ::testing::TestParamInfo<Sequence> &info) { return info.param.name; });
+
+// The model the emulated sensor reports: one of each sensor family.
+class RunThenNewToolTest : public ToolPictureTest, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    RunThenNewToolTest() { sensorModel = QLatin1String(GetParam()); }
+};
+
+TEST_P(RunThenNewToolTest, aToolAddedAfterTheProjectRanShowsNoVerdictOfTheRun)
+{
+    const QSize size = responder->imageSize();
+    const QRect bottomLine(0, size.height() - 30, size.width(), 30);
+    // The project runs on the home page until its badge and communication result show.
+    responder->setResultOutputString(QStringLiteral("OK"));
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
+    QPushButton *run = inWorkspace<QPushButton>("pushButton_run_or_stop");
+    ASSERT_NE(run, nullptr);
+    run->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return labelShown("ImageView_OK_NG")
+                && !imagePage()->findChild<QLabel *>("ImageView_OK_NG")->property("status").toString().isEmpty();
+        },
+        10000))
+        << boxes.join('|').toStdString();
+    run->click();
+    responder->setResultOutputString(QString());
+
+    // A pattern presence tool, which tests nothing until its template is drawn, added on the tool step.
+    answer = [](const ModalRequest &request) {
+        return request.kind == QLatin1String("ToolSelectDialog") ? int(XEnum::ToolType::FigureHasOrNot) : 1;
+    };
+    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
+    wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    ToolSettingPage *tools = toTheToolList();
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    const QImage opened = settledPicture();
+    ASSERT_FALSE(opened.isNull());
+    // Whatever the picture shows again later, the badge holds no verdict until the tool's own result.
+    auto *badge = imagePage()->findChild<QLabel *>("ImageView_OK_NG");
+    EXPECT_FALSE(badge->isVisible()) << badge->property("status").toString().toStdString();
+    EXPECT_TRUE(badge->property("status").toString().isEmpty()) << badge->property("status").toString().toStdString();
+    EXPECT_EQ(colouredPixels(opened, bottomLine), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RunThenNewToolTest, ::testing::Values("MXC", "MZA"));
 
 } // namespace
 } // namespace kavrin::test
