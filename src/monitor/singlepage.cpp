@@ -11,6 +11,7 @@
 #include "monitor/imageviewer.h"
 #include "monitor/monitordata.h"
 #include "monitor/monitorresources.h"
+#include "monitor/okringpicture.h"
 #include "monitor/okringreadout.h"
 #include "widgets/dialogplacement.h"
 #include "widgets/modalexec.h"
@@ -146,7 +147,7 @@ void SinglePage::fitOkRing()
         return;
     m_okRingRoom = room;
     const QSize fitting = m_okRing.size().scaled(room, Qt::KeepAspectRatio);
-    ui->frame_ok_bg->setPixmap(m_okRing.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    drawOkRing();
     // Each label holds the next one below its own line, so each top margin is counted from the label around it.
     const OkRingReadout readout
         = okRingReadout(ui->label_ok_num->font(), std::min(fitting.width(), fitting.height()), room.height());
@@ -157,6 +158,12 @@ void SinglePage::fitOkRing()
     place(ui->label_ok_num, readout.rateFontPx, readout.rateTop);
     place(ui->label_ok_percent, readout.percentFontPx, readout.percentTop - readout.rateTop);
     place(ui->label_ok_rate, readout.captionFontPx, readout.captionTop - readout.percentTop);
+}
+
+void SinglePage::drawOkRing()
+{
+    if (!m_okRing.isNull() && !m_okRingRoom.isEmpty())
+        ui->frame_ok_bg->setPixmap(okRingPicture(m_okRing, m_okRingRoom, m_okRate));
 }
 
 void SinglePage::applyZoom()
@@ -297,10 +304,15 @@ void SinglePage::updateStatistics(const QVector<ProjectRes> &statistics)
         }
         ui->label_check_sum->setText(QString::number(project.totalCount));
         ui->label_NG_number->setText(QString::number(project.ngCount));
-        // Before its first check a project has no OK rate to show.
-        ui->label_ok_num->setText(project.totalCount == 0
-                                      ? QStringLiteral("--")
-                                      : QString::number(monitorOkRate(project.totalCount, project.ngCount)));
+        // Before its first check a project has no OK rate to show, and its ring no arc.
+        const std::optional<int> rate = project.totalCount == 0
+            ? std::nullopt
+            : std::optional<int>(int(monitorOkRate(project.totalCount, project.ngCount)));
+        ui->label_ok_num->setText(rate ? QString::number(*rate) : QStringLiteral("--"));
+        if (rate != m_okRate) {
+            m_okRate = rate;
+            drawOkRing();
+        }
     }
 }
 

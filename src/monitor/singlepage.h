@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class SinglePage;
@@ -69,6 +70,8 @@ private:
     void initView();
     // Scales the OK rate's ring to the room it has now, smaller as well as larger.
     void fitOkRing();
+    // The ring with the arc of the rate shown, at the room it was last fitted to.
+    void drawOkRing();
     void applyZoom();
     void selectZoomEntry();
     void openMonitorSettings();
@@ -82,7 +85,8 @@ private:
     QSize m_pictureSize { 1280, 800 };
     QMap<int, double> m_zoomTable;
     QTimer *m_fitTimer = nullptr;
-    QPixmap m_okRing; // the OK rate's ring as drawn, before scaling
+    QPixmap m_okRing; // the OK rate's ring without its arc, before scaling
+    std::optional<int> m_okRate; // the OK rate the ring's arc shows; none before a check
     QSize m_okRingRoom; // the room the ring was last fitted to
 };
 

@@ -22,6 +22,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kavrin::test {
 namespace {
@@ -156,6 +160,27 @@ TEST_F(MonitorWindowTest, maskBoardIsMadeOnceAndFollowsTheWindow)
 namespace kavrin::test {
 namespace {
 
+// The share in per cent of the OK rate's ring that its green arc covers, walked along the ring's middle line a degree
+// at a time.
+int ringArcPercent(const QLabel *ring)
+{
+    const QPixmap *shown = ring->pixmap();
+    if (!shown || shown->isNull())
+        return -1;
+    const QImage image = shown->toImage().convertToFormat(QImage::Format_RGB32);
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    const double radius = std::min(image.width(), image.height()) * 0.45;
+    int green = 0;
+    for (int degree = 0; degree < 360; ++degree) {
+        const double angle = qDegreesToRadians(double(degree));
+        const QPoint at = (centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle))).toPoint();
+        const QRgb pixel
+            = image.pixel(std::clamp(at.x(), 0, image.width() - 1), std::clamp(at.y(), 0, image.height() - 1));
+        green += qGreen(pixel) > qRed(pixel) + 60 && qGreen(pixel) > qBlue(pixel) + 30 ? 1 : 0;
+    }
+    return green * 100 / 360;
+}
+
 // The monitor with one, four and twelve views and two bound workspaces, before any result, after an OK and after an
 // NG (and statistics cleared to no check at all), and the settings dialog that placed them, with the program's style
 // sheet in each language at both screen sizes: every text readable and whole, the window the screen's, no verdict
@@ -288,7 +313,7 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
                         if (state.shown == Shown::Ok)
                             page->updateStatistics(statistics(200, 3, true));
                         else if (state.shown == Shown::Ng)
-                            page->updateStatistics(statistics(201, 4, false));
+                            page->updateStatistics(statistics(201, 61, false));
                         else if (state.shown == Shown::Cleared)
                             page->updateStatistics(statistics(0, 0, false));
                     }
@@ -305,6 +330,14 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
                     const bool checked = state.shown == Shown::Ok || state.shown == Shown::Ng;
                     EXPECT_EQ(verdict->isVisible() && verdict->property("bOk").isValid(), checked)
                         << where.toStdString();
+                    // The ring's arc is as long as the rate it shows, and absent while it shows none.
+                    for (int index : { 0, views - 1 }) {
+                        SinglePage *page = window->page(index);
+                        const QString rate = page->findChild<QLabel *>("label_ok_num")->text();
+                        EXPECT_NEAR(ringArcPercent(page->findChild<QLabel *>("frame_ok_bg")),
+                                    rate == QLatin1String("--") ? 0 : rate.toInt(), 4)
+                            << where.toStdString() << ", view " << index << ", rate " << rate.toStdString();
+                    }
                     // The pages' icon buttons show their square icons square, not stretched to a text button's width.
                     for (QPushButton *button : window->page(0)->findChildren<QPushButton *>()) {
                         if (button->isVisible() && button->text().isEmpty()) {
