@@ -42,6 +42,11 @@ bool VerdictBadge::setStatus(const QString &status)
     return true;
 }
 
+bool VerdictBadge::hasVerdict() const
+{
+    return !property(StatusKey).toString().isEmpty();
+}
+
 void VerdictBadge::paintEvent(QPaintEvent *)
 {
     const QPixmap shown = face();

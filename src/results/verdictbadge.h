@@ -18,7 +18,7 @@ public:
     bool setStatus(const QString &status);
     // Forgets the verdict shown: the badge shows none until the next result's.
     void clearVerdict() { setStatus(QString()); }
-    bool hasVerdict() const { return !property("status").toString().isEmpty(); }
+    bool hasVerdict() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
