@@ -164,10 +164,10 @@ namespace {
 // at a time.
 int ringArcPercent(const QLabel *ring)
 {
-    const QPixmap *shown = ring->pixmap();
-    if (!shown || shown->isNull())
+    const QPixmap shown = ring->pixmap(Qt::ReturnByValue);
+    if (shown.isNull())
         return -1;
-    const QImage image = shown->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = shown.toImage().convertToFormat(QImage::Format_RGB32);
     const QPointF centre(image.width() / 2.0, image.height() / 2.0);
     const double radius = std::min(image.width(), image.height()) * 0.45;
     int green = 0;
