@@ -138,6 +138,7 @@ void CustomWidget::changeEvent(QEvent *event)
     ui->label_number_sort_result->setText(sortResult);
     setTableHeaders();
     retranslateRowNames();
+    retranslateSortingDetail();
 }
 
 // The first column names each row by its place: "逻辑" or "排名" and the row's number, in the current language.

@@ -103,6 +103,7 @@ private:
     void cancelNumberSortingDetail();
     void purgeNumberSortingSources();
     int editedSortingIndex() const;
+    void retranslateSortingDetail();
 
     Ui::CustomWidget *ui;
     LogicList m_logics {};

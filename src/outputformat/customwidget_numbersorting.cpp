@@ -374,6 +374,29 @@ int CustomWidget::editedSortingIndex() const
     return ui->label_number_sort_name->property("number_sort_index").toInt();
 }
 
+// An open detail page names its sources, and offers them in its menu, in the language of the moment.
+void CustomWidget::retranslateSortingDetail()
+{
+    const int index = editedSortingIndex();
+    if (ui->widget_number_sorting_detail->isHidden() || !validSortingIndex(index))
+        return;
+    buildSourceMenu(index);
+    QTableWidget *table = ui->tableWidget_number_sorting_source;
+    const QVector<NumberSortingSource> &sources = m_sortings[index - 1].sourceList;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *item = table->item(row, 1);
+        const QPushButton *remove = cellButton(table, row, 2);
+        if (!item || !remove)
+            continue; // a fixed value, shown in its edit
+        const QString key = remove->property("row_uuid").toString();
+        const auto source = std::find_if(sources.begin(), sources.end(), [&key](const NumberSortingSource &candidate) {
+            return QString::fromStdString(candidate.uuid) == key;
+        });
+        if (source != sources.end())
+            item->setText(sourceText(*source));
+    }
+}
+
 bool CustomWidget::checkStandardOrder()
 {
     QString text = ui->lineEdit_standard_order->text();

@@ -18,10 +18,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMap>
 #include <QMenu>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace kavrin::test {
 namespace {
@@ -381,6 +383,77 @@ TEST_F(LanguageSwitchTest, theCustomLogicAndSortingRowsFollowEachLanguage)
     switchThroughEveryLanguage({ editor }, [&](int language) {
         EXPECT_EQ(caption->text(), in(language, "逻辑") + "1") << languageNames[language];
     });
+}
+
+// A number sorting opened on its detail page with a source of each kind its menu offers: a tool's value, a target's
+// coordinate and a fixed value. The sources' rows and the menu name them in each language after every switch, and
+// come back to the same words in a language shown before.
+TEST_F(LanguageSwitchTest, aSortingsDetailPageNamesItsSourcesInEachLanguage)
+{
+    QWidget *content = openOutputStep();
+    ASSERT_NE(content, nullptr);
+    content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
+    auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radButton_number_sorting"));
+    ASSERT_TRUE(enable && enable->isVisible());
+    if (!enable->isChecked())
+        enable->click();
+    auto *sortings = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_number_sort"));
+    ASSERT_TRUE(sortings && sortings->rowCount() > 0);
+    auto *use = sortings->cellWidget(0, 2)->findChild<QAbstractButton *>();
+    ASSERT_NE(use, nullptr);
+    if (!use->isChecked())
+        use->click();
+    QPushButton *edit = dravel::om::cellButton(sortings, 0, 1);
+    ASSERT_NE(edit, nullptr);
+    edit->click();
+    auto *sources = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_number_sorting_source"));
+    ASSERT_TRUE(sources && sources->isVisible()) << boxes.join('|').toStdString();
+
+    auto *editor = content->findChild<dravel::om::CustomWidget *>();
+    ASSERT_NE(editor, nullptr);
+    // The source menu, its tools' submenus below it; a target's coordinate lies three menus down.
+    QMenu *menu = nullptr;
+    for (QMenu *candidate : editor->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        menu = candidate;
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    QAction *toolValue = nullptr;
+    QAction *coordinate = nullptr;
+    const std::function<void(QMenu *, int)> look = [&](QMenu *in, int depth) {
+        for (QAction *action : in->actions()) {
+            if (action->menu())
+                look(action->menu(), depth + 1);
+            else if (depth == 1 && !toolValue)
+                toolValue = action;
+            else if (depth == 3 && !coordinate)
+                coordinate = action;
+        }
+    };
+    look(menu, 0);
+    ASSERT_TRUE(toolValue && coordinate) << "no tool value or target coordinate in the source menu";
+    toolValue->trigger();
+    coordinate->trigger();
+    menu->actions().last()->trigger(); // a fixed value
+    ASSERT_EQ(sources->rowCount(), 3);
+
+    const auto named = [sources] {
+        QStringList texts;
+        for (int row = 0; row < sources->rowCount(); ++row) {
+            if (const QTableWidgetItem *item = sources->item(row, 1))
+                texts << item->text();
+        }
+        return texts;
+    };
+    QMap<int, QStringList> seen { { 0, named() } };
+    ASSERT_EQ(seen[0].size(), 2);
+    switchThroughEveryLanguage({ editor }, [&](int language) {
+        ASSERT_EQ(sources->rowCount(), 3) << languageNames[language];
+        if (!seen.contains(language))
+            seen[language] = named();
+        EXPECT_EQ(named(), seen[language]) << languageNames[language];
+    });
+    EXPECT_NE(seen[1], seen[0]);
+    EXPECT_NE(seen[2], seen[0]);
+    EXPECT_NE(seen[2], seen[1]);
 }
 
 // A logic switched on in the program started in English joins the output states' tool tables: the state opened from
