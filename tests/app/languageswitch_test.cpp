@@ -79,6 +79,31 @@ protected:
     }
 
     QPushButton *button(const char *name) const { return wizard->findChild<QPushButton *>(QLatin1String(name)); }
+
+    // On the output step's first extension page: the page switched on by pageSwitch, and the first row of its table
+    // switched on too; nullptr after a failure on the way.
+    QTableWidget *switchOnFirstRow(QWidget *content, const char *pageSwitch, const char *tableName)
+    {
+        content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
+        auto *enable = content->findChild<QAbstractButton *>(QLatin1String(pageSwitch));
+        if (!enable || !enable->isVisible()) {
+            ADD_FAILURE() << "no switch " << pageSwitch;
+            return nullptr;
+        }
+        if (!enable->isChecked())
+            enable->click();
+        auto *table = content->findChild<QTableWidget *>(QLatin1String(tableName));
+        QAbstractButton *use = table && table->rowCount() > 0 && table->cellWidget(0, 2)
+            ? table->cellWidget(0, 2)->findChild<QAbstractButton *>()
+            : nullptr;
+        if (!use) {
+            ADD_FAILURE() << "no row to switch on in " << tableName;
+            return nullptr;
+        }
+        if (!use->isChecked())
+            use->click();
+        return table;
+    }
     QString tip() const { return wizard->findChild<QLabel *>(QStringLiteral("label_tip"))->text(); }
 
     // The names the project and the sensor gave: data, the same in every language.
@@ -392,17 +417,8 @@ TEST_F(LanguageSwitchTest, aSortingsDetailPageNamesItsSourcesInEachLanguage)
 {
     QWidget *content = openOutputStep();
     ASSERT_NE(content, nullptr);
-    content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
-    auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radButton_number_sorting"));
-    ASSERT_TRUE(enable && enable->isVisible());
-    if (!enable->isChecked())
-        enable->click();
-    auto *sortings = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_number_sort"));
-    ASSERT_TRUE(sortings && sortings->rowCount() > 0);
-    auto *use = sortings->cellWidget(0, 2)->findChild<QAbstractButton *>();
-    ASSERT_NE(use, nullptr);
-    if (!use->isChecked())
-        use->click();
+    QTableWidget *sortings = switchOnFirstRow(content, "radButton_number_sorting", "tableWidget_number_sort");
+    ASSERT_NE(sortings, nullptr);
     QPushButton *edit = dravel::om::cellButton(sortings, 0, 1);
     ASSERT_NE(edit, nullptr);
     edit->click();
@@ -463,17 +479,7 @@ TEST_F(LanguageSwitchTest, aSwitchedOnLogicIsNamedInTheStatesToolTableInEachLang
     switchTo(1);
     QWidget *content = openOutputStep();
     ASSERT_NE(content, nullptr);
-    content->findChild<QPushButton *>(QStringLiteral("pushButton_extension_setting_1"))->click();
-    auto *enable = content->findChild<QAbstractButton *>(QStringLiteral("radButton_custom_logical"));
-    ASSERT_TRUE(enable && enable->isVisible());
-    if (!enable->isChecked())
-        enable->click();
-    auto *logics = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_custom_logic"));
-    ASSERT_TRUE(logics && logics->rowCount() > 0);
-    auto *use = logics->cellWidget(0, 2)->findChild<QAbstractButton *>();
-    ASSERT_NE(use, nullptr);
-    if (!use->isChecked())
-        use->click();
+    ASSERT_NE(switchOnFirstRow(content, "radButton_custom_logical", "tableWidget_custom_logic"), nullptr);
 
     content->findChild<QPushButton *>(QStringLiteral("pushButton_basic_setting"))->click();
     auto *states = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_format_list"));
