@@ -1,4 +1,5 @@
-// Finds buttons, spin boxes, labels and slider values whose text can hardly be read on their face: the contrast of
+// Finds buttons, spin boxes, line edits, combo boxes, labels and slider values whose text can hardly be read on their
+// face: the contrast of
 // the text's ink against the face, measured on a grab of the window as the user sees it.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include <QAbstractSpinBox>
 #include <QColor>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTextDocument>
 #include <QVector>
@@ -96,10 +99,55 @@ inline QLineEdit *numberEditorField(QWidget *widget)
     return edit && edit->objectName() == QLatin1String("m_pEdit") ? edit : nullptr;
 }
 
+// A line edit of its own: not the edit of a spin box or a combo box, which are measured as a whole.
+inline QLineEdit *plainLineEdit(QWidget *widget)
+{
+    auto *edit = qobject_cast<QLineEdit *>(widget);
+    if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget())
+        || qobject_cast<QComboBox *>(edit->parentWidget()))
+        return nullptr;
+    return edit;
+}
+
+// The middle line of room that holds a text of width, placed as alignment places it; the frame's padding gets a few
+// pixels of slack.
+inline QRect alignedLine(const QRect &room, int width, int line, Qt::Alignment alignment)
+{
+    const int slack = 12;
+    QRect area(room.left(), room.center().y() - line / 2, qMin(room.width(), width + slack), line);
+    if (alignment & Qt::AlignHCenter)
+        area.moveCenter(QPoint(room.center().x(), area.center().y()));
+    else if (alignment & Qt::AlignRight)
+        area.moveRight(room.right());
+    return area.intersected(room);
+}
+
 // Where a control shows its text, in its own coordinates: the middle line of a button's contents, the edit of a
-// spin box or of a number editor. Empty when it shows none.
+// spin box or of a number editor, the text of a line edit, the edit field of a combo box (its arrow left out). Empty
+// when it shows none.
 inline QRect textArea(QWidget *widget)
 {
+    if (QLineEdit *edit = plainLineEdit(widget); edit && !numberEditorField(widget)) {
+        if (edit->displayText().isEmpty())
+            return QRect();
+        // Inside the frame's border.
+        const QRect room = edit->rect().adjusted(2, 0, -2, 0);
+        return alignedLine(room, edit->fontMetrics().horizontalAdvance(edit->displayText()),
+                           edit->fontMetrics().height(), edit->alignment());
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (combo->currentText().isEmpty())
+            return QRect();
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.currentText = combo->currentText();
+        const QRect room = combo->style()
+                               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                               .intersected(combo->rect().adjusted(2, 0, -2, 0));
+        return alignedLine(room, combo->fontMetrics().horizontalAdvance(combo->currentText()),
+                           combo->fontMetrics().height(), Qt::AlignLeft);
+    }
     if (QLineEdit *field = numberEditorField(widget)) {
         if (field->text().isEmpty())
             return QRect();
@@ -135,8 +183,27 @@ inline QRect textArea(QWidget *widget)
     return QRect();
 }
 
-// Every enabled button, and every spin box and number editor, enabled or not (its value still tells the user what
-// holds), shown in window whose text's contrast with its face is below readable, read on picture, the window's grab.
+// A control whose value still tells the user what holds when it is disabled.
+inline bool valueEditor(QWidget *widget)
+{
+    return qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) || plainLineEdit(widget);
+}
+
+// The text a control shows, as textArea finds it.
+inline QString shownControlText(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return button->text();
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
+    if (QLineEdit *edit = plainLineEdit(widget))
+        return edit->displayText();
+    return widget->findChild<QLineEdit *>()->text();
+}
+
+// Every enabled button, and every spin box, number editor, line edit and combo box, enabled or not (its value still
+// tells the user what holds), shown in window whose text's contrast with its face is below readable, read on picture,
+// the window's grab.
 inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
 {
     const QImage picture = grab.convertToFormat(QImage::Format_RGB32);
@@ -144,7 +211,7 @@ inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
     QStringList low;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        const bool editor = qobject_cast<QAbstractSpinBox *>(widget) || numberEditorField(widget);
+        const bool editor = valueEditor(widget);
         if (!widget->isVisible() || (!widget->isEnabled() && !editor) || widget->window() != window->window())
             continue;
         // A control scrolled partly out of its view shows only part of its text line: it is measured where the
@@ -163,9 +230,7 @@ inline QStringList lowContrastTexts(QWidget *window, const QImage &grab)
         QRgb face = 0;
         const double contrast = inkContrast(picture, pixels, &face);
         if (contrast < ReadableContrast && !prescribedFace(face)) {
-            const QString text = qobject_cast<QPushButton *>(widget) ? static_cast<QPushButton *>(widget)->text()
-                : numberEditorField(widget)                          ? numberEditorField(widget)->text()
-                                                                     : widget->findChild<QLineEdit *>()->text();
+            const QString text = shownControlText(widget);
             low.append(QStringLiteral("%1 %2 \"%3\": contrast %4 on %5")
                            .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text)
                            .arg(contrast, 0, 'f', 2)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -179,7 +180,7 @@ TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
 {
     QWidget page;
     page.setObjectName(QStringLiteral("MainForm"));
-    page.resize(400, 300);
+    page.resize(400, 440);
     auto *layout = new QVBoxLayout(&page);
     auto *button = new QPushButton(QStringLiteral("同步当前时间至传感器"), &page);
     auto *disabledButton = new QPushButton(QStringLiteral("取消"), &page);
@@ -188,6 +189,16 @@ TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
     spin->setValue(42);
     auto *doubleSpin = new QDoubleSpinBox(&page);
     doubleSpin->setValue(1.25);
+    // Line edits and combo boxes, enabled and disabled: a disabled one's value still tells what holds.
+    QList<QWidget *> fields;
+    for (const bool enabled : { true, false }) {
+        auto *edit = new QLineEdit(QStringLiteral("192.168.1.10"), &page);
+        auto *combo = new QComboBox(&page);
+        combo->addItems({ QStringLiteral("升序"), QStringLiteral("降序") });
+        edit->setEnabled(enabled);
+        combo->setEnabled(enabled);
+        fields << edit << combo;
+    }
     auto *plainSwitch = new QRadioButton(QStringLiteral("启用"), &page);
     plainSwitch->setAutoExclusive(false);
     auto *propertySwitch = new QRadioButton(QStringLiteral("光源"), &page);
@@ -207,6 +218,8 @@ TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
     for (QWidget *w : std::initializer_list<QWidget *> { button, disabledButton, spin, doubleSpin, plainSwitch,
                                                          propertySwitch, choices, loneMarked })
         layout->addWidget(w);
+    for (QWidget *field : qAsConst(fields))
+        layout->addWidget(field);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 
@@ -220,6 +233,11 @@ TEST_F(AppStyleSheetTest, unstyledControlsAreReadableAndSwitchesLookAlike)
     };
     EXPECT_GT(contrastOf(disabledButton), 3.0);
     EXPECT_LT(contrastOf(disabledButton), contrastOf(button));
+    // The check reads each field's text, and a disabled field is dimmer than its enabled twin.
+    for (int field = 0; field < 2; ++field) {
+        EXPECT_GT(contrastOf(fields[field + 2]), kavrin::test::ReadableContrast) << field;
+        EXPECT_LT(contrastOf(fields[field + 2]), contrastOf(fields[field])) << field;
+    }
 
     const auto indicator = [](QRadioButton *radio) {
         QStyleOptionButton option;
