@@ -54,6 +54,18 @@ void appendNames(const OutputItemList &items, QStringList &names)
         names.append(item.first);
 }
 
+namespace {
+
+// Chinese and Japanese write an item and its coordinate system as one word; English parts two Latin words with a space.
+QString joined(const QString &item, const QString &system)
+{
+    const bool latin = !item.isEmpty() && !system.isEmpty() && item.back().script() == QChar::Script_Latin
+        && system.front().script() == QChar::Script_Latin;
+    return latin ? item + QLatin1Char(' ') + system : item + system;
+}
+
+} // namespace
+
 QString shownOutputItemName(const QString &stored)
 {
     // A naming part stores its item and coordinate system as one name ("坐标X手眼坐标").
@@ -62,8 +74,8 @@ QString shownOutputItemName(const QString &stored)
         for (const QString &system :
              { coordinates->coordinateTypes.at(type), coordinates->coordinateTypeNames.value(type) }) {
             if (stored.size() > system.size() && stored.endsWith(system))
-                return shownSingleItemName(stored.left(stored.size() - system.size()))
-                    + coordinates->coordinateTypeNames.value(type);
+                return joined(shownSingleItemName(stored.left(stored.size() - system.size())),
+                              coordinates->coordinateTypeNames.value(type));
         }
     }
     return shownSingleItemName(stored);

@@ -190,7 +190,7 @@ TEST_P(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
     const QTableWidgetItem *toolPartRow = child<QTableWidget>("tableWidget_imageRename")->item(5, 0);
     ASSERT_NE(toolPartRow, nullptr);
     const QString toolPartText = QLatin1String(language()) == QLatin1String("en")
-        ? QStringLiteral("<图案定位1(Pattern1)>Coordinate XHand-eye coordinates")
+        ? QStringLiteral("<图案定位1(Pattern1)>Coordinate X Hand-eye coordinates")
         : QLatin1String(language()) == QLatin1String("jp") ? QStringLiteral("<图案定位1(パターン1)>座標Xハンドアイ座標")
                                                            : QStringLiteral("<图案定位1(图案1)>坐标X手眼坐标");
     EXPECT_EQ(toolPartRow->text().toStdString(), toolPartText.toStdString()) << at(QStringLiteral("custom_rename"));
