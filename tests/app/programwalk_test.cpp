@@ -34,8 +34,19 @@ protected:
         const QSize screen = QGuiApplication::primaryScreen()->size();
         return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
     }
+    // The widget's picture once it stops changing: the queued work, layouts and renders it waits for are taken in.
+    // A picture that keeps changing (a running sensor's) is taken as it is after three seconds.
     void grab(QWidget *widget, const QString &name)
     {
+        QImage last;
+        [[maybe_unused]] const bool still = QTest::qWaitFor(
+            [&] {
+                const QImage now = widget->grab().toImage();
+                const bool same = !last.isNull() && now == last;
+                last = now;
+                return same;
+            },
+            3000);
         const QString path = QStringLiteral("%1/%2_%3_%4.png").arg(folder(), name, screenName(), languageName());
         EXPECT_TRUE(saveReadableGrab(widget, path)) << path.toStdString();
     }
@@ -109,25 +120,22 @@ TEST_F(ProgramWalkTest, walk)
             page = monitor->page(0);
         }
         ASSERT_NE(page, nullptr);
-        QTest::qWait(400);
-        EXPECT_EQ(monitor->size(), QGuiApplication::primaryScreen()->size()) << views;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return monitor->size() == QGuiApplication::primaryScreen()->size(); }, 3000))
+            << views;
         grab(monitor, QStringLiteral("monitor_%1views_none").arg(views));
         page->findChild<QPushButton *>("btn_cycle_run")->click();
         auto *ng = page->findChild<QLabel *>("label_ok_ng");
         ASSERT_TRUE(QTest::qWaitFor([&] { return ng->property("bOk").toBool(); }, 10000));
-        QTest::qWait(300);
         grab(monitor, QStringLiteral("monitor_%1views_ok").arg(views));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return ng->property("bOk").isValid() && !ng->property("bOk").toBool(); }, 10000));
         page->findChild<QPushButton *>("btn_stop_run")->click();
-        QTest::qWait(500);
         grab(monitor, QStringLiteral("monitor_%1views_ng").arg(views));
     }
     language = start == 1 ? 2 : 1;
     ASSERT_TRUE(window->switchLanguage(language, false));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     runQueuedWork();
-    QTest::qWait(300);
     grab(monitor, QStringLiteral("monitor_12views_switched_from_%1").arg(start));
     monitor->page(0)->findChild<QPushButton *>("btn_main_interface")->click();
     window->switchLanguage(0, false);
@@ -153,7 +161,6 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
         request.dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
         runQueuedWork();
-        QTest::qWait(200);
         const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
         const QRect placed(request.dialog->mapToGlobal(QPoint(0, 0)), request.dialog->size());
         EXPECT_TRUE(frame.contains(placed)) << request.kind.toStdString() << " " << request.text.toStdString();
@@ -200,7 +207,6 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
         EXPECT_TRUE(window->switchLanguage(language, false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         runQueuedWork();
-        QTest::qWait(300);
         grab(page, QStringLiteral("projects_switched"));
         auto *list = page->findChild<QListWidget *>("listWidget_items");
         for (int i = 0; list && i < list->count(); ++i) {
@@ -211,10 +217,8 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
         }
         pick = files.filePath("walk.projs");
         page->findChild<QPushButton *>("pb_project_export")->click();
-        QTest::qWait(1000);
         grab(page, QStringLiteral("projects_exported"));
         page->findChild<QPushButton *>("pushButton_import")->click();
-        QTest::qWait(1000);
         grab(page, QStringLiteral("projects_imported"));
         page->findChild<QPushButton *>("pb_batch")->click();
         grab(page, QStringLiteral("projects_batch"));
@@ -225,7 +229,6 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
 
     pick.clear();
     tabs->setCurrentIndex(0);
-    QTest::qWait(300);
     auto *upgrade = window->findChild<QPushButton *>("firmwareUpgradeBtn");
     ASSERT_NE(upgrade, nullptr);
     upgrade->click();
