@@ -1,7 +1,8 @@
 // Walks by hand through the whole program over the emulated sensor, every picture kept in KAVRIN_WALK_DIR and read
 // by the look checks: the run monitor (its settings, one, four and twelve views before any result, with an OK and an
-// NG pushed, after a live language switch), project management after a live switch with an export and an import, and
-// the firmware upgrade dialogs. Skipped without KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
+// NG pushed, after a live language switch), project management after a live switch with an export and an import,
+// the firmware upgrade dialogs, and the setting wizard with every tool the add-tool dialog offers. Skipped without
+// KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
 //     KAVRIN_WALK_DIR=walk KAVRIN_WALK_LANGUAGE=2 scripts/netns tests/support/netns-each
 //         tests/support/xvfb-each 1366x768 build/bin/app_programwalk_test
 #include "programlook.h"
@@ -28,6 +29,12 @@ namespace {
 class ProgramWalkTest : public WizardStepTest
 {
 protected:
+    // KAVRIN_WALK_MODEL names the emulated sensor's model (MZA for the second family).
+    ProgramWalkTest()
+    {
+        if (qEnvironmentVariableIsSet("KAVRIN_WALK_MODEL"))
+            sensorModel = qEnvironmentVariable("KAVRIN_WALK_MODEL");
+    }
     static QString folder() { return qEnvironmentVariable("KAVRIN_WALK_DIR"); }
     QString screenName() const
     {
@@ -236,6 +243,69 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
         if (action->objectName() == QLatin1String("batch_upgrade"))
             action->trigger();
     }
+    window->switchLanguage(0, false);
+}
+
+// The setting wizard: its template step, the add-tool dialog, every tool the dialog offers added by its tile with its
+// page as it opens, and the output step.
+TEST_F(ProgramWalkTest, wizard)
+{
+    ProgramLook look;
+    startConnected();
+    ASSERT_FALSE(HasFatalFailure());
+    answer = [](const ModalRequest &) { return 1; };
+    inWorkspace<QPushButton>("pushButton_edit_current_template")->click();
+    wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    grab(window.get(), QStringLiteral("wizard_template"));
+    ASSERT_TRUE(wizardTakesAClick());
+    nextButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000));
+    ToolSettingPage *tools = wizard->toolPage();
+    grab(window.get(), QStringLiteral("wizard_tools"));
+
+    // The types the dialog offers, as it shows them.
+    QList<int> types;
+    answer = [&](const ModalRequest &request) {
+        if (request.kind != QLatin1String("ToolSelectDialog"))
+            return 1;
+        request.dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
+        runQueuedWork();
+        QWidget *tabs = request.dialog->findChild<QWidget *>("widget_tool_option");
+        int tab = 0;
+        for (QPushButton *button : tabs ? tabs->findChildren<QPushButton *>() : QList<QPushButton *>()) {
+            if (button->isHidden())
+                continue;
+            button->click();
+            runQueuedWork();
+            grab(request.dialog, QStringLiteral("wizard_addtool_tab%1").arg(++tab));
+        }
+        for (ToolItem *tile : request.dialog->findChildren<ToolItem *>())
+            types.append(tile->toolType());
+        return 0;
+    };
+    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+    ASSERT_FALSE(types.isEmpty());
+
+    for (const int type : qAsConst(types)) {
+        answerWithTheTile(type);
+        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+        if (!QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) {
+            ADD_FAILURE() << "no page for the tool of type " << type << " " << boxes.join('|').toStdString();
+            continue;
+        }
+        grab(window.get(), QStringLiteral("wizard_tool_%1").arg(XEnum::toQString(XEnum::ToolType(type))));
+        answer = [](const ModalRequest &) { return 1; };
+        hostButton(tools->toolEditor(), "pushButton_cancel")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+    }
+
+    ASSERT_TRUE(wizardTakesAClick());
+    nextButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 3; }, 5000));
+    grab(window.get(), QStringLiteral("wizard_output"));
     window->switchLanguage(0, false);
 }
 
