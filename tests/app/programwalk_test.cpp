@@ -109,6 +109,9 @@ TEST_F(ProgramWalkTest, walk)
     const int start = startConnected();
     ASSERT_FALSE(HasFatalFailure());
     grab(window.get(), QStringLiteral("main"));
+    tabs->setCurrentIndex(0);
+    grab(window.get(), QStringLiteral("devices"));
+    tabs->setCurrentIndex(1);
 
     chooseViews(1);
     inWorkspace<QPushButton>("pushButton_monitor_setting")->click();
@@ -246,8 +249,8 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
     window->switchLanguage(0, false);
 }
 
-// The setting wizard: its template step, the add-tool dialog, every tool the dialog offers added by its tile with its
-// page as it opens, and the output step.
+// The setting wizard: its template and camera steps, the add-tool dialog, every tool the dialog offers added by its
+// tile with its page as it opens, and the output step.
 TEST_F(ProgramWalkTest, wizard)
 {
     ProgramLook look;
@@ -260,8 +263,15 @@ TEST_F(ProgramWalkTest, wizard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
     grab(window.get(), QStringLiteral("wizard_template"));
     ASSERT_TRUE(wizardTakesAClick());
-    nextButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000));
+    wizard->findChild<QPushButton *>("pushButton_previous")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 0; }, 5000)) << boxes.join('|').toStdString();
+    grab(window.get(), QStringLiteral("wizard_camera"));
+    for (int step : { 1, 2 }) {
+        ASSERT_TRUE(wizardTakesAClick());
+        nextButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == step; }, 5000))
+            << step << " " << boxes.join('|').toStdString();
+    }
     ToolSettingPage *tools = wizard->toolPage();
     grab(window.get(), QStringLiteral("wizard_tools"));
 
