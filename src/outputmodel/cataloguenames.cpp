@@ -1,57 +1,28 @@
-// The names a catalogue gave in every language of this session.
+// The names a catalogue gives, kept with their source texts.
 #include "outputmodel/cataloguenames.h"
 
 #include "outputmodel/catalogues.h"
 #include "outputmodel/outputitemcatalogue.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 namespace dravel::om {
 
-namespace {
-
-// Gives every text back in the words it is written in.
-class OwnWords : public QTranslator
+QString CatalogueNames::translated(const char *source)
 {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return QString::fromUtf8(source);
-    }
-};
-
-} // namespace
-
-void fillInTheProgramsOwnWords(const std::function<void()> &fill)
-{
-    OwnWords words;
-    if (!QCoreApplication::installTranslator(&words))
-        return;
-    fill();
-    QCoreApplication::removeTranslator(&words);
-}
-
-void CatalogueNames::remember(const QStringList &names)
-{
-    m_current = names;
-    for (int place = 0; place < names.size(); ++place) {
-        if (!m_places.contains(names.at(place)))
-            m_places.insert(names.at(place), place);
-    }
+    const QString own = QString::fromUtf8(source);
+    const QString translation = QCoreApplication::translate(m_context, source);
+    m_sources.insert(own, own);
+    if (!m_sources.contains(translation))
+        m_sources.insert(translation, own);
+    m_current.insert(own, translation);
+    return translation;
 }
 
 QString CatalogueNames::current(const QString &name) const
 {
-    const int place = m_places.value(name, -1);
-    return place >= 0 && place < m_current.size() ? m_current.at(place) : name;
-}
-
-void appendNames(const OutputItemList &items, QStringList &names)
-{
-    for (const auto &item : items)
-        names.append(item.first);
+    const auto source = m_sources.constFind(name);
+    return source == m_sources.constEnd() ? name : m_current.value(*source, name);
 }
 
 namespace {

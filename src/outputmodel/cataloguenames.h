@@ -1,37 +1,33 @@
-// The names a catalogue gave in every language of this session, to show a stored name in the current one.
+// The names a catalogue gives, kept with their source texts, to show a stored name in the current language.
 #pragma once
 
-#include "outputmodel/outputitemlist.h"
-
 #include <QHash>
-#include <QStringList>
-
-#include <functional>
+#include <QString>
 
 namespace dravel::om {
 
 // An output row keeps the display name it was added with (it is sent to the sensor as it is); shown after a
-// language change, it reads in the current language. A catalogue lists its names in one fixed order after
-// every fill; a name's place in that order is the same in every language.
+// language change, it reads in the current language. A catalogue makes its display names here: each one's source
+// text, the program's own words that a configuration made in Chinese stores, is kept beside its translations of this
+// session, so a session that never shows Chinese knows them too.
 class CatalogueNames
 {
 public:
-    void remember(const QStringList &names);
-    // The current language's name at the place of name; name itself when no fill of this session gave it.
+    // context: the catalogue's translation context.
+    explicit CatalogueNames(const char *context)
+        : m_context(context)
+    { }
+
+    // source in the current language, kept beside it.
+    QString translated(const char *source);
+    // The current language's name of a source text or of a translation this session gave; name itself otherwise.
     QString current(const QString &name) const;
 
 private:
-    QHash<QString, int> m_places;
-    QStringList m_current;
+    const char *m_context;
+    QHash<QString, QString> m_sources; // a source text or one of its translations of this session -> the source text
+    QHash<QString, QString> m_current; // source text -> its translation in the current language
 };
-
-// Runs a catalogue's fill once with every text in the program's own words, which the configuration stores for the
-// names added in Chinese: a session that never shows Chinese still knows them (CatalogueNames::current). The words
-// stand in for the translations only while the fill runs.
-void fillInTheProgramsOwnWords(const std::function<void()> &fill);
-
-// Appends the display names of items to names.
-void appendNames(const OutputItemList &items, QStringList &names);
 
 // A stored output item name in the current language, looked up in every output catalogue; an item name followed by
 // a coordinate system's (as a naming part stores them) reads as both in the current language.

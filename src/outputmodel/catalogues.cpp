@@ -47,8 +47,8 @@ CoordinateOutputField *CoordinateOutputField::instance()
 
 CoordinateOutputField::CoordinateOutputField()
     : QObject(nullptr)
+    , m_names(staticMetaObject.className())
 {
-    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }
@@ -91,24 +91,16 @@ void CoordinateOutputField::translateTexts()
             static const QVector<ToolTypes::OutputItemText> single;
             return record.targetGroup ? record.targetGroup->items : single;
         },
-        [](const char *name) { return tr(name); });
+        [this](const char *name) { return m_names.translated(name); });
 
-    const QString typeNames[] = { tr("图像坐标"), tr("手眼坐标"), tr("物理坐标") };
+    const QString typeNames[]
+        = { m_names.translated(QT_TR_NOOP("图像坐标")), m_names.translated(QT_TR_NOOP("手眼坐标")),
+            m_names.translated(QT_TR_NOOP("物理坐标")) };
     coordinateTypeIndex.clear();
     for (int type = 0; type < 3; ++type) {
         coordinateTypeIndex.insert(typeNames[type], type);
         coordinateTypeNames.insert(type, typeNames[type]);
     }
-    m_names.remember(allNames());
-}
-
-QStringList CoordinateOutputField::allNames() const
-{
-    QStringList names;
-    for (const OutputItemList &items : targetItemsByToolType)
-        appendNames(items, names);
-    names += coordinateTypeNames.values();
-    return names;
 }
 
 MeasureOutputField *MeasureOutputField::instance()
@@ -119,8 +111,8 @@ MeasureOutputField *MeasureOutputField::instance()
 
 MeasureOutputField::MeasureOutputField()
     : QObject(nullptr)
+    , m_names(staticMetaObject.className())
 {
-    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }
@@ -129,16 +121,7 @@ void MeasureOutputField::translateTexts()
 {
     itemsByToolType = listsByToolType(
         [](const ToolTypeRecord &record) -> const auto & { return record.measurePoints; },
-        [](const char *name) { return tr(name); });
-    m_names.remember(allNames());
-}
-
-QStringList MeasureOutputField::allNames() const
-{
-    QStringList names;
-    for (const OutputItemList &items : itemsByToolType)
-        appendNames(items, names);
-    return names;
+        [this](const char *name) { return m_names.translated(name); });
 }
 
 TeachingOutputField *TeachingOutputField::instance()
@@ -149,8 +132,8 @@ TeachingOutputField *TeachingOutputField::instance()
 
 TeachingOutputField::TeachingOutputField()
     : QObject(nullptr)
+    , m_names(staticMetaObject.className())
 {
-    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }
@@ -159,16 +142,7 @@ void TeachingOutputField::translateTexts()
 {
     itemsByToolType = listsByToolType(
         [](const ToolTypeRecord &record) -> const auto & { return record.teachingItems; },
-        [](const char *name) { return tr(name); });
-    m_names.remember(allNames());
-}
-
-QStringList TeachingOutputField::allNames() const
-{
-    QStringList names;
-    for (const OutputItemList &items : itemsByToolType)
-        appendNames(items, names);
-    return names;
+        [this](const char *name) { return m_names.translated(name); });
 }
 
 } // namespace dravel::om

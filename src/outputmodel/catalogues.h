@@ -34,7 +34,6 @@ public:
 private:
     CoordinateOutputField();
     void translateTexts(); // fills every display name in the current language
-    QStringList allNames() const;
     CatalogueNames m_names;
 };
 
@@ -54,7 +53,6 @@ public:
 private:
     MeasureOutputField();
     void translateTexts(); // fills every display name in the current language
-    QStringList allNames() const;
     CatalogueNames m_names;
 };
 
@@ -75,7 +73,6 @@ public:
 private:
     TeachingOutputField();
     void translateTexts(); // fills every display name in the current language
-    QStringList allNames() const;
     CatalogueNames m_names;
 };
 

@@ -21,22 +21,26 @@ OriginalToolOutputField *OriginalToolOutputField::instance()
 
 OriginalToolOutputField::OriginalToolOutputField()
     : QObject(nullptr)
+    , m_names(staticMetaObject.className())
 {
-    fillInTheProgramsOwnWords([this] { translateTexts(); });
     translateTexts();
     new LanguageFollower([this] { translateTexts(); }, this);
 }
 
 void OriginalToolOutputField::translateTexts()
 {
-    systemItems
-        = { outputItem(tr("系统时间(年月日)"), Item::SystemYearMonthDay),
-            outputItem(tr("系统时间(时分秒)"), Item::SystemHourMinuteSecond),
-            outputItem(tr("系统时间(毫秒)"), Item::SystemMillisecond), outputItem(tr("图像序号"), Item::ImageNumber),
-            outputItem(tr("方案运行结果(OK&NG)"), Item::ProjectOKNG) };
-    lineEndItems = { outputItem(tr("回车(\\r)"), Item::CarriageReturn), outputItem(tr("换行(\\n)"), Item::LineFeed) };
-    formatNames = QStringList { tr("1和0"),    tr("默认长度"), tr("定长4位"), tr("1位小数"),
-                                tr("2位小数"), tr("3位小数"),  tr("4位小数") };
+    const auto shown = [this](const char *source) { return m_names.translated(source); };
+    systemItems = { outputItem(shown(QT_TR_NOOP("系统时间(年月日)")), Item::SystemYearMonthDay),
+                    outputItem(shown(QT_TR_NOOP("系统时间(时分秒)")), Item::SystemHourMinuteSecond),
+                    outputItem(shown(QT_TR_NOOP("系统时间(毫秒)")), Item::SystemMillisecond),
+                    outputItem(shown(QT_TR_NOOP("图像序号")), Item::ImageNumber),
+                    outputItem(shown(QT_TR_NOOP("方案运行结果(OK&NG)")), Item::ProjectOKNG) };
+    lineEndItems = { outputItem(shown(QT_TR_NOOP("回车(\\r)")), Item::CarriageReturn),
+                     outputItem(shown(QT_TR_NOOP("换行(\\n)")), Item::LineFeed) };
+    formatNames
+        = QStringList { shown(QT_TR_NOOP("1和0")),    shown(QT_TR_NOOP("默认长度")), shown(QT_TR_NOOP("定长4位")),
+                        shown(QT_TR_NOOP("1位小数")), shown(QT_TR_NOOP("2位小数")),  shown(QT_TR_NOOP("3位小数")),
+                        shown(QT_TR_NOOP("4位小数")) };
     separators = QStringList { "  _", "  ,", "  ;", "  &", "  @" };
 
     itemsByToolType.clear();
@@ -45,20 +49,9 @@ void OriginalToolOutputField::translateTexts()
             continue;
         OutputItemList items;
         for (const ToolTypes::OutputItemText &entry : record.outputItems)
-            items << outputItem(tr(entry.name), entry.item);
+            items << outputItem(shown(entry.name), entry.item);
         itemsByToolType.insert(XEnum::toQString(record.type), items);
     }
-    m_names.remember(allNames());
-}
-
-QStringList OriginalToolOutputField::allNames() const
-{
-    QStringList names = formatNames;
-    appendNames(systemItems, names);
-    appendNames(lineEndItems, names);
-    for (const OutputItemList &items : itemsByToolType)
-        appendNames(items, names);
-    return names;
 }
 
 } // namespace dravel::om

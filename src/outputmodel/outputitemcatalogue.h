@@ -29,7 +29,6 @@ public:
 private:
     OriginalToolOutputField();
     void translateTexts(); // fills every display name in the current language
-    QStringList allNames() const;
     CatalogueNames m_names;
 };
 
