@@ -47,6 +47,8 @@ namespace {
 using Item = XEnum::OutputItem;
 
 const char *const fixedValueKey = "customnumber";
+// A fixed value's source is stored under this name in every interface language; its menu entry shows it translated.
+const char *const fixedValueName = QT_TRANSLATE_NOOP("dravel::om::CustomWidget", "固定数值");
 
 int itemValue(const QString &name)
 {
@@ -261,8 +263,9 @@ void CustomWidget::buildSourceMenu(int index)
         }
     }
 
-    QAction *fixed = addSourceAction(m_sourceMenu, QCoreApplication::translate("dravel::om::CustomWidget", "固定数值"),
-                                     static_cast<int>(Item::CustomNumber));
+    QAction *fixed
+        = addSourceAction(m_sourceMenu, QCoreApplication::translate("dravel::om::CustomWidget", fixedValueName),
+                          static_cast<int>(Item::CustomNumber));
     fixed->setShortcut(QKeySequence());
     fixed->setProperty("tool_uuid", QString::fromLatin1(fixedValueKey));
 
@@ -283,7 +286,7 @@ void CustomWidget::addSourceFromMenu(QAction *action)
     NumberSortingSource source;
     source.index = 1;
     source.toolUuid = holder->property("tool_uuid").toString().toStdString();
-    source.toolName = fixed ? action->text().toStdString() : holder->property("tool_name").toString().toStdString();
+    source.toolName = fixed ? std::string(fixedValueName) : holder->property("tool_name").toString().toStdString();
     source.uuid = QUuid::createUuid().toString().toStdString();
     source.itemTpye = static_cast<Item>(kind);
     source.sourceToolName = fixed ? std::string() : action->property("attrName").toString().toStdString();
