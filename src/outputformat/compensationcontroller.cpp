@@ -7,6 +7,7 @@
 
 #include "ui_formatwidget.h"
 
+#include "outputmodel/cataloguenames.h"
 #include "outputmodel/catalogues.h"
 #include "outputmodel/formatview.h"
 #include "outputmodel/photoposition.h"
@@ -43,6 +44,13 @@ constexpr double teachingLimit = 10000.0;
 QString photoText(const char *format, double value, int decimals)
 {
     return QString::fromLatin1(format).arg(value, 3, 'f', decimals);
+}
+
+// A chosen source as its axis label shows it: the tool's name and the item's in the interface language.
+QString sourceText(const CompensationSourceDataItem &source)
+{
+    return QString::fromStdString(source.toolName) + QLatin1Char('-')
+        + shownOutputItemName(QString::fromStdString(source.attrName));
 }
 
 // The axis an output item feeds: 0 X, 1 Y, 2 angle, -1 none.
@@ -232,11 +240,11 @@ void CompensationController::chooseCompensationSource(int axis, const QAction *a
     item.toolMode = toolMenu->property("tool_mode").toInt();
     item.sourceUuid = QUuid::createUuid().toString().toStdString();
     item.toolItemType = action->property("format_type").toInt();
-    item.attrName = action->text().toStdString();
+    item.attrName = TeachingOutputField::instance()->ownName(action->text()).toStdString();
 
     const std::array<QLabel *, axisCount> labels { ui->label_tool_x, ui->label_tool_y, ui->label_tool_angle };
     QLabel *label = labels[static_cast<size_t>(axis)];
-    const QString shownText = QString::fromStdString(item.toolName) + QLatin1Char('-') + action->text();
+    const QString shownText = sourceText(item);
     // The source already shown keeps its entry, its measured value and whether a run is due.
     if (shownText == label->text())
         return;
@@ -266,12 +274,10 @@ void CompensationController::installCompensationView(const CompensationViewData 
             && std::none_of(tools.begin(), tools.end(), [&](const ToolItem &t) { return t.uuid == entry.toolUuid; });
         if (!gone) {
             if (!entry.toolName.empty()) {
-                shown = QString::fromStdString(entry.toolName) + QLatin1Char('-')
-                    + QString::fromStdString(entry.attrName);
+                shown = sourceText(entry);
                 colour = QStringLiteral("#3FB950");
             } else if (stored && !stored->toolName.empty()) {
-                shown = QString::fromStdString(stored->toolName) + QLatin1Char('-')
-                    + QString::fromStdString(stored->attrName);
+                shown = sourceText(*stored);
                 colour = QStringLiteral("#3FB950");
                 entry = *stored;
             }

@@ -235,7 +235,7 @@ void CustomWidget::buildSourceMenu(int index)
         toolMenu->setProperty("tool_name", name);
         for (const auto &[display, key] : original->itemsByToolType.value(type)) {
             if (!skipped.contains(key))
-                addSourceAction(toolMenu, display, itemValue(key))->setProperty("attrName", display);
+                addSourceAction(toolMenu, display, itemValue(key))->setProperty("attrName", original->ownName(display));
         }
         const std::optional<TargetGroup> targets = sortingTargetGroup(type);
         if (!targets)
@@ -247,15 +247,15 @@ void CustomWidget::buildSourceMenu(int index)
                 if (key == XEnum::toQString(Item::SubStatus))
                     continue;
                 QMenu *attrMenu = targetMenu->addMenu(literalMenuTitle(display));
-                attrMenu->setProperty("tool_name", QStringLiteral("%1(%2)").arg(name, title));
+                attrMenu->setProperty("tool_name", storedTargetName(name, targets->ownLabel, target));
                 attrMenu->setProperty("tool_uuid", QString::fromStdString(tool.uuid));
                 for (int coordinate = 0; coordinate < coordinates->coordinateTypes.size(); ++coordinate) {
-                    // The stored name keeps the coordinate type as stored; the menu shows it in the interface's
-                    // language.
+                    // The stored name keeps the item and the coordinate type in the program's own words; the menu
+                    // shows them in the interface's language.
                     const QString system = coordinates->coordinateTypes.at(coordinate);
                     QAction *action = addSourceAction(
                         attrMenu, coordinates->coordinateTypeNames.value(coordinate, system), itemValue(key));
-                    action->setProperty("attrName", display + system);
+                    action->setProperty("attrName", coordinates->ownName(display) + system);
                     action->setProperty("subitem_index", target - 1);
                     action->setProperty("coordinate_type", coordinate);
                 }

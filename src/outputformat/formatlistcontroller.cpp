@@ -9,7 +9,6 @@
 #include "outputformat/shownnames.h"
 #include "outputformat/statelistcontroller.h"
 
-#include "outputmodel/cataloguenames.h"
 #include "outputmodel/formatview.h"
 #include "outputmodel/outputitemcatalogue.h"
 
@@ -200,9 +199,7 @@ void FormatListController::addRow(const FormatDataItem &item, const ShowTypeInfo
     const QString undefined = QCoreApplication::translate("dravel::om::FormatWidget", "未定义");
     QTableWidgetItem *toolItem = makeCenteredItem(item.offline ? undefined : shownToolName(item.toolName));
     table->setItem(row, toolColumn, toolItem);
-    table->setItem(
-        row, attrColumn,
-        makeCenteredItem(item.offline ? undefined : shownOutputItemName(QString::fromStdString(item.attrName))));
+    table->setItem(row, attrColumn, makeCenteredItem(item.offline ? undefined : shownFormatItemName(item)));
 
     auto *show = new FilteredComboBox;
     show->setObjectName(QStringLiteral("displayTypeBox"));

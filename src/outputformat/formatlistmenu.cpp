@@ -29,10 +29,15 @@ namespace {
 
 using Item = XEnum::OutputItem;
 
+const char *const stateDefinitionWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "状态定义");
+const char *const customStringWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "自定义字符串");
+const char *const rankCheckWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "第%1项校验结果");
+
 // The targets a multi-target tool reports, each a submenu titled label + number.
 struct TargetKind
 {
     QString label;
+    QString ownLabel; // the label in the program's own words
     bool coordinates = false;
     OutputItemList items;
 };
@@ -42,8 +47,8 @@ std::optional<TargetKind> targetKind(const QString &toolType)
     const std::optional<ToolTypes::OutputTargetGroup> &group = ToolTypes::record(toolType).targetGroup;
     if (!group)
         return std::nullopt;
-    return TargetKind { targetLabelText(group->label), group->coordinates,
-                        CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
+    return TargetKind { targetLabelText(group->label), QString::fromUtf8(targetLabelSource(group->label)),
+                        group->coordinates, CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
 }
 
 int itemValue(const QString &name)
@@ -77,18 +82,23 @@ void FormatListController::updateFormatOutputMenuData()
     menu->setStyleSheet(QStringLiteral("background-color:#1D2835;"));
     QList<QAction *> actions;
 
-    const auto addFixed = [&actions](QMenu *into, const QString &text, Item kind) {
+    // A fixed element shows its word translated and is stored under it in the program's own words.
+    const auto addFixed = [&actions](QMenu *into, const QString &text, const QString &ownWord, Item kind) {
         QAction *action = into->addAction(text);
         action->setProperty("tool_uuid", XEnum::toQString(kind));
         action->setProperty("tool_type", XEnum::toQString(kind));
+        action->setProperty("stored_name", ownWord);
         actions.append(action);
         return action;
     };
-    addFixed(menu, QCoreApplication::translate("dravel::om::FormatWidget", "状态定义"), Item::ProjectResultOutput);
+    addFixed(menu, QCoreApplication::translate("dravel::om::FormatWidget", stateDefinitionWords),
+             QString::fromUtf8(stateDefinitionWords), Item::ProjectResultOutput);
     QMenu *symbols = menu->addMenu(QCoreApplication::translate("dravel::om::FormatWidget", "符号"));
     const OriginalToolOutputField *original = OriginalToolOutputField::instance();
-    addFixed(symbols, original->lineEndItems.value(0).first, Item::CarriageReturn);
-    addFixed(symbols, original->lineEndItems.value(1).first, Item::LineFeed);
+    for (int end = 0; end < original->lineEndItems.size(); ++end) {
+        const QString shown = original->lineEndItems.at(end).first;
+        addFixed(symbols, shown, original->ownName(shown), end == 0 ? Item::CarriageReturn : Item::LineFeed);
+    }
 
     QLOG_DEBUG() << "updateFormatOutputMenuData once";
     const std::vector<ToolItem> noTools;
@@ -104,27 +114,28 @@ void FormatListController::updateFormatOutputMenuData()
         toolMenu->setProperty("tool_mode", tool.mode);
 
         for (const auto &[display, key] : original->itemsByToolType.value(type))
-            actions.append(addValueAction(toolMenu, display, itemValue(key), display));
+            actions.append(addValueAction(toolMenu, display, itemValue(key), original->ownName(display)));
 
         if (const std::optional<TargetKind> kind = targetKind(type)) {
             for (int target = 0; target < tool.targetNumHigh; ++target) {
                 const QString title = kind->label + QString::number(target + 1);
-                const QString targetName = QStringLiteral("%1(%2)").arg(name, title);
+                const QString targetName = storedTargetName(name, kind->ownLabel, target + 1);
                 QMenu *targetMenu = toolMenu->addMenu(title);
                 setToolProperties(targetMenu, targetName, tool, address);
+                const CoordinateOutputField *coordinates = CoordinateOutputField::instance();
                 for (const auto &[display, key] : kind->items) {
+                    const QString ownName = coordinates->ownName(display);
                     if (!kind->coordinates || key == XEnum::toQString(Item::SubStatus)) {
-                        QAction *action = addValueAction(targetMenu, display, itemValue(key), display);
+                        QAction *action = addValueAction(targetMenu, display, itemValue(key), ownName);
                         action->setProperty("subitem_index", target);
                         actions.append(action);
                         continue;
                     }
                     QMenu *attrMenu = targetMenu->addMenu(literalMenuTitle(display));
                     setToolProperties(attrMenu, targetName, tool, address);
-                    const CoordinateOutputField *coordinates = CoordinateOutputField::instance();
                     for (int coordinate = 0; coordinate < 3; ++coordinate) {
                         QAction *action = addValueAction(attrMenu, coordinates->coordinateTypeNames.value(coordinate),
-                                                         itemValue(key), display);
+                                                         itemValue(key), ownName);
                         action->setProperty("subitem_index", target);
                         action->setProperty("coordinate_type", coordinate);
                         actions.append(action);
@@ -136,19 +147,19 @@ void FormatListController::updateFormatOutputMenuData()
         if (ToolTypes::record(type).outputRankChecks) {
             const QString title = QCoreApplication::translate("dravel::om::FormatWidget", "名次校验");
             QMenu *rankMenu = toolMenu->addMenu(title);
-            setToolProperties(rankMenu, QStringLiteral("%1(%2)").arg(name, title), tool, address);
+            setToolProperties(rankMenu, storedRankChecksName(name), tool, address);
             for (int check = 0; check < tool.sortingSourceNum; ++check) {
-                const QString text
-                    = QCoreApplication::translate("dravel::om::FormatWidget", "第%1项校验结果").arg(check);
-                QAction *action = addValueAction(rankMenu, text, static_cast<int>(Item::ResultOrder), text);
+                const QString text = QCoreApplication::translate("dravel::om::FormatWidget", rankCheckWords).arg(check);
+                QAction *action = addValueAction(rankMenu, text, static_cast<int>(Item::ResultOrder),
+                                                 QString::fromUtf8(rankCheckWords).arg(check));
                 action->setProperty("subitem_index", check);
                 actions.append(action);
             }
         }
     }
 
-    QAction *custom
-        = addFixed(menu, QCoreApplication::translate("dravel::om::FormatWidget", "自定义字符串"), Item::CustomString);
+    QAction *custom = addFixed(menu, QCoreApplication::translate("dravel::om::FormatWidget", customStringWords),
+                               QString::fromUtf8(customStringWords), Item::CustomString);
     custom->setProperty("format_type", static_cast<int>(Item::CustomString));
 
     for (QAction *action : qAsConst(actions))
@@ -166,7 +177,7 @@ void FormatListController::addFormatItemFromMenu(QAction *action)
     if (m_context.outputItemNames.contains(kind)) {
         item.toolUuid = action->property("tool_uuid").toString().toStdString();
         item.tool_type = kind.toStdString();
-        item.toolName = action->text().toStdString();
+        item.toolName = action->property("stored_name").toString().toStdString();
         item.formatItemShowTypeIndex = 0;
         addFixedRow(item);
         list->push_back(item);

@@ -46,6 +46,9 @@ namespace {
 
 using Item = XEnum::OutputItem;
 
+const char *const customStringName = QT_TRANSLATE_NOOP("dravel::om::ImageRenameWidget", "自定义字符串");
+const char *const rankCheckName = QT_TRANSLATE_NOOP("dravel::om::ImageRenameWidget", "第%1项目校验结果");
+
 // Room between the page's edges and its rows, as on the basic page.
 constexpr int PageSideMargin = 10;
 
@@ -203,8 +206,9 @@ void ImageRenameWidget::rebuildAddMenu()
     m_addMenu->setStyleSheet(QStringLiteral("background-color:#1D2835;"));
 
     QList<QAction *> systemActions;
-    for (const auto &[display, key] : OriginalToolOutputField::instance()->systemItems) {
-        QAction *action = addItemAction(m_addMenu, display, itemValue(key), display);
+    const OriginalToolOutputField *original = OriginalToolOutputField::instance();
+    for (const auto &[display, key] : original->systemItems) {
+        QAction *action = addItemAction(m_addMenu, display, itemValue(key), original->ownName(display));
         action->setProperty("tool_uuid", key);
         systemActions.append(action);
     }
@@ -220,8 +224,9 @@ void ImageRenameWidget::rebuildAddMenu()
         }
     }
 
-    const QString customText = QCoreApplication::translate("dravel::om::ImageRenameWidget", "自定义字符串");
-    QAction *custom = addItemAction(m_addMenu, customText, static_cast<int>(Item::CustomString), customText);
+    QAction *custom
+        = addItemAction(m_addMenu, QCoreApplication::translate("dravel::om::ImageRenameWidget", customStringName),
+                        static_cast<int>(Item::CustomString), QString::fromUtf8(customStringName));
     custom->setProperty("tool_uuid", XEnum::toQString(Item::CustomString) + QUuid::createUuid().toString());
     systemActions.append(custom);
 
@@ -241,19 +246,20 @@ void ImageRenameWidget::fillToolMenu(QMenu *toolMenu, const ToolItem &tool, QLis
     if (const std::optional<int> firstMode = record.namingItemsInFirstMode)
         attributes = tool.mode == 0 ? attributes.mid(0, *firstMode) : attributes.mid(*firstMode);
     for (const auto &[display, key] : qAsConst(attributes))
-        toolActions.append(addItemAction(toolMenu, display, itemValue(key), display));
+        toolActions.append(addItemAction(toolMenu, display, itemValue(key), original->ownName(display)));
 
     if (const std::optional<TargetGroup> targets = renameTargetGroup(type)) {
         const CoordinateOutputField *coordinates = CoordinateOutputField::instance();
         for (int target = 1; target <= tool.targetNumHigh; ++target) {
             const QString title = targets->label + QString::number(target);
-            const QString targetName = QStringLiteral("%1(%2)").arg(name, title);
+            const QString targetName = storedTargetName(name, targets->ownLabel, target);
             QMenu *targetMenu = toolMenu->addMenu(title);
             setToolProperties(targetMenu, targetName, tool);
             for (const auto &[display, key] : targets->items) {
                 QLOG_DEBUG() << "pair.second is:" << key;
                 if (key == XEnum::toQString(Item::SubStatus)) {
-                    QAction *action = addItemAction(targetMenu, display, static_cast<int>(Item::SubStatus), display);
+                    QAction *action = addItemAction(targetMenu, display, static_cast<int>(Item::SubStatus),
+                                                    coordinates->ownName(display));
                     action->setProperty("subitem_index", target - 1);
                     toolActions.append(action);
                     continue;
@@ -261,12 +267,12 @@ void ImageRenameWidget::fillToolMenu(QMenu *toolMenu, const ToolItem &tool, QLis
                 QMenu *attrMenu = targetMenu->addMenu(literalMenuTitle(display));
                 setToolProperties(attrMenu, targetName, tool);
                 for (int coordinate = 0; coordinate < coordinates->coordinateTypes.size(); ++coordinate) {
-                    // The stored name keeps the coordinate type as stored; the menu shows it in the interface's
-                    // language.
+                    // The stored name keeps the item and the coordinate type in the program's own words; the menu
+                    // shows them in the interface's language.
                     const QString system = coordinates->coordinateTypes.at(coordinate);
                     QAction *action
                         = addItemAction(attrMenu, coordinates->coordinateTypeNames.value(coordinate, system),
-                                        itemValue(key), display + system);
+                                        itemValue(key), coordinates->ownName(display) + system);
                     action->setProperty("subitem_index", target - 1);
                     action->setProperty("coordinate_type", coordinate);
                     toolActions.append(action);
@@ -278,11 +284,12 @@ void ImageRenameWidget::fillToolMenu(QMenu *toolMenu, const ToolItem &tool, QLis
     if (record.outputRankChecks) {
         const QString title = QCoreApplication::translate("dravel::om::ImageRenameWidget", "名次校验");
         QMenu *rankMenu = toolMenu->addMenu(title);
-        setToolProperties(rankMenu, QStringLiteral("%1(%2)").arg(name, title), tool);
+        setToolProperties(rankMenu, storedRankChecksName(name), tool);
         QLOG_DEBUG() << "sourceNUm is:" << tool.sortingSourceNum;
         for (int check = 0; check < tool.sortingSourceNum; ++check) {
             QAction *action = rankMenu->addAction(
-                QCoreApplication::translate("dravel::om::ImageRenameWidget", "第%1项目校验结果").arg(check));
+                QCoreApplication::translate("dravel::om::ImageRenameWidget", rankCheckName).arg(check));
+            action->setProperty("itemName", QString::fromUtf8(rankCheckName).arg(check));
             action->setProperty("subitem_index", check);
             toolActions.append(action);
         }
@@ -318,7 +325,7 @@ void ImageRenameWidget::addToolPart(const QAction *action)
         // A rank check: the check's number is what its row shows.
         part.formatItemType = static_cast<int>(Item::NumberSortingCheck);
         part.formatItemIndex = part.formatSubitemIndex;
-        part.formatItemName = action->text().toStdString();
+        part.formatItemName = action->property("itemName").toString().toStdString();
     }
     appendPart(part);
 }

@@ -3,7 +3,10 @@
 
 #include "outputformat/targetgroups.h"
 
+#include "outputmodel/cataloguenames.h"
 #include "outputmodel/defaultnames.h"
+
+#include "model/xenum_output.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -27,11 +30,23 @@ QString shownDefaultName(const QString &name)
     return shown + match.captured(2);
 }
 
+const char *const rankChecksWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "名次校验");
+const char *const rankCheckWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "第%1项校验结果");
+
 } // namespace
+
+QString storedRankChecksName(const QString &toolName)
+{
+    return QStringLiteral("%1(%2)").arg(toolName, QString::fromUtf8(rankChecksWords));
+}
 
 QString shownToolName(const std::string &stored)
 {
     const QString name = QString::fromStdString(stored);
+    const QString rankChecks = QStringLiteral("(%1)").arg(QString::fromUtf8(rankChecksWords));
+    if (name.size() > rankChecks.size() && name.endsWith(rankChecks))
+        return QStringLiteral("%1(%2)").arg(shownDefaultName(name.chopped(rankChecks.size())),
+                                            QCoreApplication::translate("dravel::om::FormatWidget", rankChecksWords));
     // A target of a tool is stored as the tool's name and the target's in brackets: "定位1(图案1)".
     static const QRegularExpression target(QStringLiteral("^(.+)\\((\\D+)(\\d+)\\)$"));
     const QRegularExpressionMatch match = target.match(name);
@@ -45,6 +60,29 @@ QString shownToolName(const std::string &stored)
         }
     }
     return shownDefaultName(name);
+}
+
+QString shownFormatToolName(const FormatDataItem &item)
+{
+    using Item = XEnum::OutputItem;
+    const QString kind = QString::fromStdString(item.tool_type);
+    const QString stored = QString::fromStdString(item.toolName);
+    for (const Item fixed : { Item::ProjectResultOutput, Item::CustomString }) {
+        if (kind == XEnum::toQString(fixed))
+            return QCoreApplication::translate("dravel::om::FormatWidget", stored.toUtf8().constData());
+    }
+    for (const Item lineEnd : { Item::CarriageReturn, Item::LineFeed }) {
+        if (kind == XEnum::toQString(lineEnd))
+            return shownOutputItemName(stored);
+    }
+    return shownToolName(item.toolName);
+}
+
+QString shownFormatItemName(const FormatDataItem &item)
+{
+    if (item.formatItemType == static_cast<int>(XEnum::OutputItem::ResultOrder))
+        return QCoreApplication::translate("dravel::om::FormatWidget", rankCheckWords).arg(item.formatSubitemIndex);
+    return shownOutputItemName(QString::fromStdString(item.attrName));
 }
 
 } // namespace dravel::om

@@ -8,6 +8,7 @@
 #include "ui_formatwidget.h"
 
 #include "outputformat/installutils.h"
+#include "outputformat/shownnames.h"
 #include "outputformat/statewidget.h"
 
 #include "outputmodel/formatview.h"
@@ -282,8 +283,8 @@ void StateListController::showStateFormatPreview(const std::vector<FormatDataIte
     for (const FormatDataItem &item : list) {
         const int separator
             = item.seperatorIndex >= 0 && item.seperatorIndex < separators.size() ? item.seperatorIndex : 0;
-        text += separators.value(separator).trimmed() + QString::fromStdString(item.toolName).trimmed()
-            + QString::fromStdString(item.attrName).trimmed();
+        text += separators.value(separator).trimmed() + shownFormatToolName(item).trimmed()
+            + shownFormatItemName(item).trimmed();
     }
     if (!text.isEmpty())
         text.prepend(ui->cboxOutputState->currentText());

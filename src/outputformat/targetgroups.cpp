@@ -16,11 +16,16 @@ std::optional<TargetGroup> offeredGroup(const QString &toolType, bool ToolTypes:
     const std::optional<ToolTypes::OutputTargetGroup> &group = ToolTypes::record(toolType).targetGroup;
     if (!group || !((*group).*offered))
         return std::nullopt;
-    return TargetGroup { targetLabelText(group->label),
+    return TargetGroup { targetLabelText(group->label), QString::fromUtf8(targetLabelSource(group->label)),
                          CoordinateOutputField::instance()->targetItemsByToolType.value(toolType) };
 }
 
 } // namespace
+
+QString storedTargetName(const QString &toolName, const QString &ownLabel, int number)
+{
+    return QStringLiteral("%1(%2%3)").arg(toolName, ownLabel).arg(number);
+}
 
 const char *targetLabelSource(ToolTypes::TargetLabel label)
 {

@@ -14,8 +14,12 @@ namespace dravel::om {
 struct TargetGroup
 {
     QString label;
+    QString ownLabel; // the label in the program's own words
     OutputItemList items;
 };
+
+// The name a target of a tool is stored under, the target's label in the program's own words: "定位1(图案1)".
+QString storedTargetName(const QString &toolName, const QString &ownLabel, int number);
 
 // A target's name in the program's own words: "图案", "圆" and so on.
 const char *targetLabelSource(ToolTypes::TargetLabel label);

@@ -22,6 +22,9 @@ public:
     QString translated(const char *source);
     // The current language's name of a source text or of a translation this session gave; name itself otherwise.
     QString current(const QString &name) const;
+    // The source text of a source text or of a translation this session gave, as a configuration stores the name;
+    // name itself otherwise.
+    QString source(const QString &name) const { return m_sources.value(name, name); }
 
 private:
     const char *m_context;

@@ -21,6 +21,8 @@ public:
     static CoordinateOutputField *instance();
     // A name this catalogue gave in any language of this session, in the current language.
     QString currentName(const QString &name) const { return m_names.current(name); }
+    // A name this catalogue gave in any language of this session, in the program's own words that are stored.
+    QString ownName(const QString &name) const { return m_names.source(name); }
 
     QStringList coordinateTypes; // position = coordinate type: 0 image, 1 hand-eye, 2 physical
     QStringList lengthCoordinateTypes;
@@ -46,6 +48,8 @@ public:
     static MeasureOutputField *instance();
     // A name this catalogue gave in any language of this session, in the current language.
     QString currentName(const QString &name) const { return m_names.current(name); }
+    // A name this catalogue gave in any language of this session, in the program's own words that are stored.
+    QString ownName(const QString &name) const { return m_names.source(name); }
 
     // Tool type name -> its points; types without points have no key.
     QMap<QString, OutputItemList> itemsByToolType;
@@ -66,6 +70,8 @@ public:
     static TeachingOutputField *instance();
     // A name this catalogue gave in any language of this session, in the current language.
     QString currentName(const QString &name) const { return m_names.current(name); }
+    // A name this catalogue gave in any language of this session, in the program's own words that are stored.
+    QString ownName(const QString &name) const { return m_names.source(name); }
 
     // Tool type name -> its results; types without them have no key.
     QMap<QString, OutputItemList> itemsByToolType;

@@ -18,6 +18,8 @@ public:
     static OriginalToolOutputField *instance();
     // A name this catalogue gave in any language of this session, in the current language.
     QString currentName(const QString &name) const { return m_names.current(name); }
+    // A name this catalogue gave in any language of this session, in the program's own words that are stored.
+    QString ownName(const QString &name) const { return m_names.source(name); }
 
     OutputItemList systemItems;
     OutputItemList lineEndItems;

@@ -2,14 +2,17 @@
 // language, shown in the language of the moment, and numbered across records saved in other languages.
 #include "customeditorfixture.h"
 
+#include "outputformat/imagerenamewidget.h"
 #include "outputformat/shownnames.h"
 #include "outputmodel/toolitems.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTranslator>
 
 using namespace customeditor;
@@ -146,6 +149,161 @@ TEST_F(StoredNames, newLogicsSortingsAndStatusToolsAreStoredAlikeInEveryLanguage
             EXPECT_EQ(rows->item(i, 0)->text(), tag + "状态统计" + QString::number(i));
         }
     }
+}
+
+// Output items, targets, rank checks and fixed elements chosen in another language, in the output string's menu, the
+// image naming's and a sorting's source menu: stored in the program's own words, as a session in any language reads
+// them, and shown in the language of the moment.
+TEST_F(StoredNames, itemsChosenInAnotherLanguageAreStoredInTheProgramsOwnWords)
+{
+    const Language english(QStringLiteral("en:"));
+    om::ToolItem sorting = tool("排名1", "NumberSortingTool", "n1");
+    sorting.sortingSourceNum = 2;
+    install({ tool("定位", "FigureLocate", "f1", 2), sorting });
+    struct Case
+    {
+        QStringList path;
+        std::string toolName;
+        std::string itemName;
+        QString shownTool; // empty: a fixed element's row names it in its item column only
+        QString shownItem; // empty: the row is a text edit
+    };
+
+    const Case formats[] = {
+        { { "en:状态定义" }, "状态定义", "", "", "en:状态定义" },
+        { { "en:符号", "en:回车(\\r)" }, "回车(\\r)", "", "", "en:回车" },
+        { { "en:自定义字符串" }, "自定义字符串", "", "en:字符串", "" },
+        { { "定位", "en:运行结果" }, "定位", "运行结果", "定位", "en:运行结果" },
+        { { "定位", "en:图案2", "en:坐标X", "en:手眼坐标" }, "定位(图案2)", "坐标X", "定位(en:图案2)", "en:坐标X" },
+        { { "en:排名1", "en:名次校验", "en:第1项校验结果" },
+          "排名1(名次校验)",
+          "第1项校验结果",
+          "en:排名1(en:名次校验)",
+          "en:第1项校验结果" },
+    };
+    QTableWidget *formatRows = table("tableWidget_output_format_list");
+    for (const Case &c : formats) {
+        SCOPED_TRACE(c.path.join(" > ").toStdString());
+        QAction *chosen = customeditor::menuAction(outputStringMenu(), c.path);
+        ASSERT_NE(chosen, nullptr);
+        chosen->trigger();
+        const om::FormatDataItem &record = m_view.data().outputFormatDataMzList_display.back();
+        EXPECT_EQ(record.toolName, c.toolName);
+        EXPECT_EQ(record.attrName, c.itemName);
+        const int row = formatRows->rowCount() - 1;
+        if (!c.shownTool.isEmpty())
+            EXPECT_EQ(cellText(formatRows, row, 0), c.shownTool);
+        if (!c.shownItem.isEmpty())
+            EXPECT_EQ(cellText(formatRows, row, 1), c.shownItem);
+    }
+
+    // The custom output mode's preview of a state's list names them as the rows do.
+    child<QComboBox>("speCbx_toolsoutput_mode")->setCurrentIndex(4);
+    child<QComboBox>("cboxOutputState")->setCurrentText(QStringLiteral("S1"));
+    child<QPushButton>("btnAddState")->click();
+    EXPECT_EQ(child<QTextBrowser>("formatPreviewBrowser")->toPlainText(),
+              QStringLiteral("S1_en:状态定义_en:回车(\\r)_en:自定义字符串_定位en:运行结果_定位(en:图案2)en:坐标X"
+                             "_en:排名1(en:名次校验)en:第1项校验结果"));
+
+    const Case namingParts[] = {
+        { { "en:系统时间(年月日)" }, "系统时间(年月日)", "系统时间(年月日)", "", "en:系统时间(年月日)" },
+        { { "en:自定义字符串" }, "", "自定义字符串", "", "" },
+        { { "定位", "en:图案1", "en:坐标X", "en:手眼坐标" },
+          "定位(图案1)",
+          "坐标X手眼坐标",
+          "",
+          "<定位(en:图案1)>en:坐标X en:手眼坐标" },
+        { { "en:排名1", "en:名次校验", "en:第1项目校验结果" },
+          "排名1(名次校验)",
+          "第1项目校验结果",
+          "",
+          "<en:排名1(en:名次校验)>en:第1项校验结果" },
+    };
+    // The menu a widget owns now: the editors build theirs anew.
+    const auto ownMenu = [](const QWidget *owner) {
+        const auto menus = owner->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        return menus.isEmpty() ? nullptr : menus.last();
+    };
+    auto *naming = m_page->findChild<om::ImageRenameWidget *>();
+    ASSERT_NE(naming, nullptr);
+    QTableWidget *namingRows = table("tableWidget_imageRename");
+    for (const Case &c : namingParts) {
+        SCOPED_TRACE(c.path.join(" > ").toStdString());
+        QAction *chosen = customeditor::menuAction(ownMenu(naming), c.path);
+        ASSERT_NE(chosen, nullptr);
+        chosen->trigger();
+        const om::ImageRenameFormatData &part = m_view.imageRenameView()->record().listImageRenameFormatData.back();
+        if (!c.toolName.empty())
+            EXPECT_EQ(part.toolName, c.toolName);
+        EXPECT_EQ(part.formatItemName, c.itemName);
+        if (!c.shownItem.isEmpty())
+            EXPECT_EQ(cellText(namingRows, namingRows->rowCount() - 1, 0), c.shownItem);
+    }
+
+    // A sorting's sources, on its detail page opened from its row.
+    om::CustomLogicData data;
+    data.isNumberSortingSelect = true;
+    data.listNumberSortingData[0].index = 1;
+    data.listNumberSortingData[0].enable = true;
+    om::DeviceTools device { "192.0.2.11", { tool("定位", "FigureLocate", "f1", 2) }, false };
+    om::CustomWidget editor(false);
+    editor.initConnections(&data, &device);
+    editor.setViewData(&data, &device);
+    om::cellButton(editor.findChild<QTableWidget *>(QStringLiteral("tableWidget_number_sort")), 0, 1)->click();
+    const Case sources[] = {
+        { { "定位", "en:目标个数(全部)" }, "定位", "目标个数(全部)", "", "<定位>en:目标个数(全部)" },
+        { { "定位", "en:图案2", "en:坐标X", "en:手眼坐标" },
+          "定位(图案2)",
+          "坐标X手眼坐标",
+          "",
+          "<定位(en:图案2)>en:坐标X en:手眼坐标" },
+    };
+    auto *sourceRows = editor.findChild<QTableWidget *>(QStringLiteral("tableWidget_number_sorting_source"));
+    for (const Case &c : sources) {
+        SCOPED_TRACE(c.path.join(" > ").toStdString());
+        QAction *chosen = customeditor::menuAction(ownMenu(&editor), c.path);
+        ASSERT_NE(chosen, nullptr);
+        chosen->trigger();
+        EXPECT_EQ(cellText(sourceRows, sourceRows->rowCount() - 1, 1), c.shownItem);
+    }
+    editor.findChild<QPushButton *>(QStringLiteral("pushButton_number_sorting_ok"))->click();
+    const auto &kept = data.listNumberSortingData[0].sourceList;
+    ASSERT_EQ(kept.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(kept[i].toolName, sources[i].toolName) << i;
+        EXPECT_EQ(kept[i].sourceToolName, sources[i].itemName) << i;
+    }
+}
+
+// A compensation source chosen in another language: its axis shows it translated, choosing it again is choosing the
+// shown source, and the record keeps the program's own words.
+TEST_F(StoredNames, aCompensationSourceChosenInAnotherLanguageIsStoredInTheProgramsOwnWords)
+{
+    const Language english(QStringLiteral("en:"));
+    install({ tool("P1", "PositionCorrection", "{p1}") });
+    m_view.data().compensationViewData.devices = m_view.data().deviceData.devices;
+    m_page->openCompensation(0, true);
+    // The X axis' menu: its one tool offers only its X.
+    const auto chooseX = [this] {
+        for (QMenu *menu : m_page->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QAction *x = customeditor::menuAction(menu, { "P1", "en:中心点X" });
+            if (x && x->parent() && qobject_cast<QMenu *>(x->parent())->actions().size() == 1) {
+                x->trigger();
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(chooseX());
+    EXPECT_EQ(child<QLabel>("label_tool_x")->text(), QStringLiteral("P1-en:中心点X"));
+    m_page->emitSaveCompensationDataDisplay();
+    const auto &saved = m_view.data().compensationViewData.compensationSourceDataItemList;
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved[0].attrName, "中心点X");
+    const std::string chosen = saved[0].sourceUuid;
+    ASSERT_TRUE(chooseX());
+    m_page->emitSaveCompensationDataDisplay();
+    EXPECT_EQ(saved[0].sourceUuid, chosen) << "the shown source chosen again keeps its entry";
 }
 
 } // namespace
