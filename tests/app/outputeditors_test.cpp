@@ -71,11 +71,8 @@ TEST_F(ProgramOutputEditorsTest, aFixedValueIsStoredInTheProgramsOwnWordsWhateve
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(openStep()) << boxes.join('|').toStdString();
     shown<QPushButton>("pushButton_extension_setting_1")->click();
-    shown<QRadioButton>("radButton_number_sorting")->click();
-    auto *sortings = shown<QTableWidget>("tableWidget_number_sort");
-    ASSERT_NE(cellRadio(sortings, 0, 2), nullptr);
-    cellRadio(sortings, 0, 2)->click();
-    om::cellButton(sortings, 0, 1)->click();
+    openFirstRowDetail("radButton_number_sorting", "tableWidget_number_sort");
+    ASSERT_FALSE(HasFatalFailure());
     auto *editor = m_content->findChild<om::CustomWidget *>();
     auto *sources = shown<QTableWidget>("tableWidget_number_sorting_source");
     ASSERT_TRUE(editor && sources && sources->isVisible()) << boxes.join('|').toStdString();

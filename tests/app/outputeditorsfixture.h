@@ -79,15 +79,22 @@ protected:
         return m_content != nullptr;
     }
 
+    // On the custom logic page: the kind's switch, its first row's switch, then that row's detail page.
+    void openFirstRowDetail(const char *kindSwitch, const char *rows)
+    {
+        shown<QRadioButton>(kindSwitch)->click();
+        auto *table = shown<QTableWidget>(rows);
+        ASSERT_NE(cellRadio(table, 0, 2), nullptr);
+        cellRadio(table, 0, 2)->click();
+        om::cellButton(table, 0, 1)->click();
+    }
+
     // Logic 1 on, OR over the first tool used and the second inverted, through the custom logic page.
     void setCustomLogic()
     {
         shown<QPushButton>("pushButton_extension_setting_1")->click();
-        shown<QRadioButton>("radButton_custom_logical")->click();
-        auto *logics = shown<QTableWidget>("tableWidget_custom_logic");
-        ASSERT_NE(cellRadio(logics, 0, 2), nullptr);
-        cellRadio(logics, 0, 2)->click();
-        om::cellButton(logics, 0, 1)->click();
+        openFirstRowDetail("radButton_custom_logical", "tableWidget_custom_logic");
+        ASSERT_FALSE(HasFatalFailure());
         shown<QPushButton>("pushButton_custom_logical_or")->click();
         auto *associations = shown<QTableWidget>("tableWidget_associate_tools");
         ASSERT_GE(associations->rowCount(), 2);
@@ -101,11 +108,8 @@ protected:
     // Sorting 1 on, descending, over the circle's diameter and a fixed value, with its rank list.
     void setNumberSorting()
     {
-        shown<QRadioButton>("radButton_number_sorting")->click();
-        auto *sortings = shown<QTableWidget>("tableWidget_number_sort");
-        ASSERT_NE(cellRadio(sortings, 0, 2), nullptr);
-        cellRadio(sortings, 0, 2)->click();
-        om::cellButton(sortings, 0, 1)->click();
+        openFirstRowDetail("radButton_number_sorting", "tableWidget_number_sort");
+        ASSERT_FALSE(HasFatalFailure());
         auto *editor = m_content->findChild<om::CustomWidget *>();
         for (const QStringList &path : { QStringList { CircleName, "直径" }, QStringList { "固定数值" } }) {
             QAction *source = editorMenuAction(editor, path);
