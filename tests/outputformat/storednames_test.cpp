@@ -191,10 +191,12 @@ TEST_F(StoredNames, itemsChosenInAnotherLanguageAreStoredInTheProgramsOwnWords)
         EXPECT_EQ(record.toolName, c.toolName);
         EXPECT_EQ(record.attrName, c.itemName);
         const int row = formatRows->rowCount() - 1;
-        if (!c.shownTool.isEmpty())
+        if (!c.shownTool.isEmpty()) {
             EXPECT_EQ(cellText(formatRows, row, 0), c.shownTool);
-        if (!c.shownItem.isEmpty())
+        }
+        if (!c.shownItem.isEmpty()) {
             EXPECT_EQ(cellText(formatRows, row, 1), c.shownItem);
+        }
     }
 
     // The custom output mode's preview of a state's list names them as the rows do.
@@ -233,11 +235,13 @@ TEST_F(StoredNames, itemsChosenInAnotherLanguageAreStoredInTheProgramsOwnWords)
         ASSERT_NE(chosen, nullptr);
         chosen->trigger();
         const om::ImageRenameFormatData &part = m_view.imageRenameView()->record().listImageRenameFormatData.back();
-        if (!c.toolName.empty())
+        if (!c.toolName.empty()) {
             EXPECT_EQ(part.toolName, c.toolName);
+        }
         EXPECT_EQ(part.formatItemName, c.itemName);
-        if (!c.shownItem.isEmpty())
+        if (!c.shownItem.isEmpty()) {
             EXPECT_EQ(cellText(namingRows, namingRows->rowCount() - 1, 0), c.shownItem);
+        }
     }
 
     // A sorting's sources, on its detail page opened from its row.
