@@ -55,14 +55,28 @@ void Imageviewer::setResultData(const QString &data, const QJsonArray &firstArra
     m_content = withReadCharactersCut(content);
     m_outputs = outputs;
     m_outputLine = monitorOutputLine(m_outputs);
+    layOutOutput();
     update();
 }
 
 void Imageviewer::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_outputLine = monitorOutputLine(m_outputs);
+        layOutOutput();
+    }
     QWidget::changeEvent(event);
+}
+
+void Imageviewer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOutOutput();
+}
+
+void Imageviewer::layOutOutput()
+{
+    m_outputText = layOutOutputText(m_outputLine, m_textFont, size());
 }
 
 void Imageviewer::paintEvent(QPaintEvent *)
@@ -119,7 +133,7 @@ QString monitorOutputLine(const QJsonArray &outputs)
         QString text = item.value(valueKey).toString();
         if (!text.isEmpty() && !text.back().isLetterOrNumber())
             text.chop(1);
-        // The line is drawn on one baseline without wrapping: a longer value would only run off the picture.
+        // A longer value would only fill the picture's lines with one item.
         text = XStruct::shownText(text, XStruct::MaxReadoutTextLength);
         const char *label = outputTypeLabel(item.value(typeKey).toVariant().toInt());
         const QString line
@@ -136,9 +150,10 @@ void Imageviewer::paintOutputText(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setFont(m_textFont);
-    if (m_outputLine.isEmpty())
+    if (m_outputText.lines.isEmpty())
         return;
+    painter->setFont(m_outputText.font);
     painter->setPen(QColor(QStringLiteral("#50BB92")));
-    painter->drawText(QPoint(20, height() - 20), m_outputLine);
+    for (const OutputTextLine &line : m_outputText.lines)
+        painter->drawText(line.baseline, line.text);
 }

@@ -1,6 +1,8 @@
 // The picture of one run-monitor page: the latest picture with a reduced set of result overlays.
 #pragma once
 
+#include "monitor/outputtextlayout.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -21,14 +23,18 @@ public:
     void updateGeometry();
     void setResultData(const QString &data, const QJsonArray &firstArray, const QPixmap &picture,
                        const QJsonObject &content, const QJsonArray &outputs);
+    // The output line as the picture shows it now: its lines, their type and where each stands.
+    const OutputTextLayout &outputText() const { return m_outputText; }
 
     static constexpr int ArrowSize = 10;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layOutOutput();
     void paintToolResults(QPainter *painter);
     void SearchRoiPaint(QPainter *painter, const QJsonObject &entry);
     void paintArrow(const QPoint &from, const QPoint &tip, QPainter *painter);
@@ -47,6 +53,7 @@ private:
     QJsonArray m_outputs;
     // The output line, made once per result: a pushed string may be megabytes long, and a repaint draws its start.
     QString m_outputLine;
+    OutputTextLayout m_outputText;
     QFont m_textFont;
 };
 

@@ -250,5 +250,60 @@ TEST(ImageviewerTest, outputLineJoinsItemsWithoutToolUuid)
     EXPECT_TRUE(drawn);
 }
 
+// The output line stays inside the picture: on its one baseline when it fits, wrapped and in smaller type in a
+// small picture, and cut with a visible end only when even the smallest type cannot hold it.
+TEST(ImageviewerTest, outputLineStaysInsideThePictureWhateverItsSize)
+{
+    const auto item = [](int type, const QString &value) {
+        return QJsonObject { { "OutputType", type }, { "OutputString", value } };
+    };
+    const QJsonArray usual { item(0, "OK"), item(11, "0.97;"), item(55, "QR-2026-000123") };
+    const QJsonArray huge { item(55, QString(250, QLatin1Char('W'))) };
+    const struct
+    {
+        double zoom;
+        QJsonArray outputs;
+        int lines; // 0: more than one
+        bool smallerType;
+        bool cut;
+    } cases[] = {
+        { 1.0, usual, 1, false, false }, // 1280 x 800
+        { 0.2, usual, 0, false, false }, // 256 x 160
+        { 0.1, usual, 0, true, false }, // 128 x 80
+        { 0.1, huge, 0, true, true },
+    };
+    for (const auto &c : cases) {
+        ViewerHost host(c.zoom, QSize(1280, 800), QSize(1400, 900));
+        host.render(QJsonObject(), c.outputs);
+        const Imageviewer *viewer = host.viewer;
+        const OutputTextLayout &shown = viewer->outputText();
+        const QString where = QStringLiteral("zoom %1, %2 x %3").arg(c.zoom).arg(viewer->width()).arg(viewer->height());
+        ASSERT_FALSE(shown.lines.isEmpty()) << where.toStdString();
+        if (c.lines > 0) {
+            EXPECT_EQ(shown.lines.size(), c.lines) << where.toStdString();
+        } else {
+            EXPECT_GT(shown.lines.size(), 1) << where.toStdString();
+        }
+        EXPECT_EQ(shown.font.pointSize() < 17, c.smallerType) << where.toStdString();
+        EXPECT_EQ(shown.cut, c.cut) << where.toStdString();
+        // The line's usual place in a picture that has the room; closer to the edges in a small one.
+        const int margin = c.zoom == 1.0 ? 20 : std::min(viewer->width(), viewer->height()) / 8;
+        EXPECT_EQ(shown.lines.last().baseline, QPointF(margin, viewer->height() - margin)) << where.toStdString();
+        QString joined;
+        for (const OutputTextLine &line : shown.lines) {
+            EXPECT_TRUE(QRectF(viewer->rect()).contains(line.box))
+                << where.toStdString() << ": \"" << line.text.toStdString() << "\" at " << line.box.x() << ","
+                << line.box.y() << " " << line.box.width() << "x" << line.box.height();
+            joined += line.text;
+        }
+        const QString whole = monitorOutputLine(c.outputs);
+        if (c.cut) {
+            EXPECT_TRUE(joined.endsWith(QChar(0x2026))) << where.toStdString();
+        } else {
+            EXPECT_EQ(joined.remove(QLatin1Char(' ')), QString(whole).remove(QLatin1Char(' '))) << where.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace kavrin::test
