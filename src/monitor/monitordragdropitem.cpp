@@ -21,6 +21,12 @@ namespace {
 
 const char *const EmptyPicture = ":/image/resources/image/monitor/image_empty.png";
 
+// The device's name and address; a slot too narrow for both on one line shows the address under the name.
+QString slotCaption(const EquipmentInfo &device)
+{
+    return device.id() + QLatin1Char('/') + QChar(0x200B) + device.ip();
+}
+
 bool isSlotPayload(const QMimeData *mime)
 {
     return mime->hasFormat(QLatin1String(DeviceItem::MimeType))
@@ -38,11 +44,13 @@ MonitorDragDropItem::MonitorDragDropItem(const EquipmentInfo &device, const QIma
     , m_picture(picture)
 {
     ui->setupUi(this);
+    // The picture is scaled to its slot: a slot made larger before never holds the grid, and the dialog, at that size.
+    ui->image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setAcceptDrops(true);
     setAttribute(Qt::WA_StyledBackground);
     if (!m_device.type().isEmpty()) {
         showDeviceLabel(true);
-        ui->label_name->setText(m_device.id() + QLatin1Char('/') + m_device.ip());
+        ui->label_name->setText(slotCaption(m_device));
         showScaledPicture();
     } else {
         showDeviceLabel(false);
@@ -64,7 +72,7 @@ void MonitorDragDropItem::setSelected(bool selected)
 void MonitorDragDropItem::refresh()
 {
     showDeviceLabel(!(m_device == EquipmentInfo()));
-    ui->label_name->setText(m_device.id() + QLatin1Char('/') + m_device.ip());
+    ui->label_name->setText(slotCaption(m_device));
     showScaledPicture();
 }
 

@@ -98,7 +98,8 @@ TEST_F(MonitorSlotTest, deviceDropPlacesTheDeviceAndSelectsTheSlot)
 
     EXPECT_TRUE(items[0]->accepted);
     EXPECT_EQ(slotOf(a), 0);
-    EXPECT_EQ(name(items[0])->text(), a.id() + "/" + a.ip());
+    // Name and address, with a break allowed after the slash.
+    EXPECT_EQ(name(items[0])->text(), a.id() + "/" + QChar(0x200B) + a.ip());
     EXPECT_FALSE(name(items[0])->isHidden());
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.first().first().toInt(), 0);
