@@ -9,26 +9,31 @@
 
 namespace {
 
+constexpr QChar WordJoiner(0x2060);
+
 struct WrappedLine
 {
     int start;
     int length;
 };
 
-QVector<WrappedLine> wrap(const QString &text, const QFont &font, qreal width)
+// The lines of text wrapped at width; empty when breaking only between words leaves a word wider than width.
+QVector<WrappedLine> wrap(const QString &text, const QFont &font, qreal width, QTextOption::WrapMode mode)
 {
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(mode);
     layout.setTextOption(option);
     QVector<WrappedLine> lines;
+    bool overflows = false;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        overflows = overflows || line.naturalTextWidth() > width;
         lines.append({ line.textStart(), line.textLength() });
     }
     layout.endLayout();
-    return lines;
+    return overflows ? QVector<WrappedLine>() : lines;
 }
 
 // How many lines of the font stand between the picture's top and the bottom margin.
@@ -59,8 +64,13 @@ OutputTextLayout placed(const QStringList &texts, const QFont &font, const QSize
 
 } // namespace
 
-OutputTextLayout layOutOutputText(const QString &text, const QFont &font, const QSize &picture)
+OutputTextLayout layOutOutputText(const QString &line, const QFont &font, const QSize &picture)
 {
+    // An item's label stays with the start of its value: no break after the colon between them.
+    QString text = line;
+    text.replace(QLatin1Char(':'), QString(QLatin1Char(':')) + WordJoiner);
+    const auto lineText
+        = [&text](int start, int length) { return text.mid(start, length).remove(WordJoiner).trimmed(); };
     const int margin = std::min(OutputTextMargin, std::min(picture.width(), picture.height()) / 8);
     const qreal width = picture.width() - 2 * margin;
     if (text.isEmpty() || width <= 0)
@@ -68,22 +78,28 @@ OutputTextLayout layOutOutputText(const QString &text, const QFont &font, const 
     QFont type = font;
     for (int points = font.pointSize(); points >= SmallestOutputTextPointSize; --points) {
         type.setPointSize(points);
-        const QVector<WrappedLine> lines = wrap(text, type, width);
+        const bool smallest = points == SmallestOutputTextPointSize;
+        // Words are broken only when even the smallest type does not hold one on a line.
+        QVector<WrappedLine> lines = wrap(text, type, width, QTextOption::WordWrap);
+        if (lines.isEmpty() && smallest)
+            lines = wrap(text, type, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
         const int room = linesThatFit(QFontMetricsF(type), picture.height(), margin);
-        if (lines.size() <= room) {
+        if (!lines.isEmpty() && lines.size() <= room) {
             QStringList texts;
-            for (const WrappedLine &line : lines)
-                texts.append(text.mid(line.start, line.length).trimmed());
+            for (const WrappedLine &wrapped : lines)
+                texts.append(lineText(wrapped.start, wrapped.length));
             return placed(texts, type, picture, margin);
         }
-        if (points > SmallestOutputTextPointSize)
+        if (!smallest)
             continue;
+        if (lines.isEmpty())
+            break;
         // Even the smallest type does not hold it all: the lines that fit, the last one ending in "…".
         QStringList texts;
         for (int i = 0; i + 1 < room; ++i)
-            texts.append(text.mid(lines.at(i).start, lines.at(i).length).trimmed());
+            texts.append(lineText(lines.at(i).start, lines.at(i).length));
         if (room > 0) {
-            const QString rest = text.mid(lines.at(room - 1).start).trimmed() + QChar(0x2026);
+            const QString rest = lineText(lines.at(room - 1).start, -1) + QChar(0x2026);
             texts.append(QFontMetricsF(type).elidedText(rest, Qt::ElideRight, width));
         }
         OutputTextLayout cut = placed(texts, type, picture, margin);

@@ -258,6 +258,7 @@ TEST(ImageviewerTest, outputLineStaysInsideThePictureWhateverItsSize)
         return QJsonObject { { "OutputType", type }, { "OutputString", value } };
     };
     const QJsonArray usual { item(0, "OK"), item(11, "0.97;"), item(55, "QR-2026-000123") };
+    const QJsonArray verdict { item(0, "OK"), item(11, "0.97;") };
     const QJsonArray huge { item(55, QString(250, QLatin1Char('W'))) };
     const struct
     {
@@ -268,7 +269,8 @@ TEST(ImageviewerTest, outputLineStaysInsideThePictureWhateverItsSize)
         bool cut;
     } cases[] = {
         { 1.0, usual, 1, false, false }, // 1280 x 800
-        { 0.2, usual, 0, false, false }, // 256 x 160
+        { 0.2, verdict, 0, false, false }, // 256 x 160
+        { 0.2, usual, 0, true, false }, // the code does not fit a line of the usual type: smaller, not broken
         { 0.1, usual, 0, true, false }, // 128 x 80
         { 0.1, huge, 0, true, true },
     };
@@ -290,12 +292,16 @@ TEST(ImageviewerTest, outputLineStaysInsideThePictureWhateverItsSize)
         const int margin = c.zoom == 1.0 ? 20 : std::min(viewer->width(), viewer->height()) / 8;
         EXPECT_EQ(shown.lines.last().baseline, QPointF(margin, viewer->height() - margin)) << where.toStdString();
         QString joined;
+        // Where a line holds the code, it is not broken inside.
+        bool codeWhole = !c.outputs.contains(usual.last()) || c.zoom < 0.2;
         for (const OutputTextLine &line : shown.lines) {
+            codeWhole = codeWhole || line.text.contains(QStringLiteral("QR-2026-000123"));
             EXPECT_TRUE(QRectF(viewer->rect()).contains(line.box))
                 << where.toStdString() << ": \"" << line.text.toStdString() << "\" at " << line.box.x() << ","
                 << line.box.y() << " " << line.box.width() << "x" << line.box.height();
             joined += line.text;
         }
+        EXPECT_TRUE(codeWhole) << where.toStdString();
         const QString whole = monitorOutputLine(c.outputs);
         if (c.cut) {
             EXPECT_TRUE(joined.endsWith(QChar(0x2026))) << where.toStdString();
