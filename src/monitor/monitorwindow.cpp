@@ -43,6 +43,11 @@ void MonitorWindow::buildPages()
     const int views = data.getViewCount();
     m_builtViewCount = views;
     const int columns = monitorGridColumns(views);
+    // Every column and row of views shares the room alike, whatever each page's arrangement asks.
+    for (int i = 0; i < MaxPages; ++i) {
+        ui->gridLayout->setColumnStretch(i, i < columns ? 1 : 0);
+        ui->gridLayout->setRowStretch(i, columns > 0 && i < (views + columns - 1) / columns ? 1 : 0);
+    }
     for (int i = 0; columns > 0 && i < views; ++i) {
         auto *page = new SinglePage;
         m_pages[size_t(i)] = page;

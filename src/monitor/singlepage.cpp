@@ -63,6 +63,8 @@ SinglePage::SinglePage(QWidget *parent)
     connect(ui->btn_monitor_default, &QPushButton::clicked, this, &SinglePage::openMonitorSettings);
     if (CommonData::instance().isSmallScreen())
         ui->scrollArea_image->setStyleSheet(ScrollBarStyleSheet);
+    // The ring's room changes with the page's arrangement as well as with its size.
+    ui->frame_ok_bg->installEventFilter(this);
 }
 
 SinglePage::~SinglePage()
@@ -265,9 +267,52 @@ void SinglePage::wheelEvent(QWheelEvent *event)
     QWidget::wheelEvent(event);
 }
 
+PagePartWidths SinglePage::partWidths() const
+{
+    const QMargins toolBarMargins = ui->horizontalLayout_2->contentsMargins();
+    PagePartWidths parts;
+    parts.runControls = ui->horizontalLayout_run->minimumSize().width();
+    parts.zoomControls = ui->horizontalLayout_zoom->minimumSize().width();
+    parts.toolBarRow = toolBarMargins.left() + toolBarMargins.right() + ui->horizontalLayout_2->spacing();
+    parts.counts = ui->verticalLayout_2->minimumSize().width();
+    parts.columnSpacing = ui->horizontalLayout->spacing();
+    return parts;
+}
+
+QSize SinglePage::minimumSizeHint() const
+{
+    return QSize(narrowestPageWidth(partWidths()) + 2 * ui->frame->frameWidth(), QWidget::minimumSizeHint().height());
+}
+
+void SinglePage::arrange()
+{
+    const int room = width() - 2 * ui->frame->frameWidth();
+    const PageArrangement arrangement = pageArrangement(room, partWidths());
+    // Under its picture's width, the picture gets the height of the same scale.
+    ui->scrollArea_image->setMinimumHeight(
+        arrangement.countsUnderPicture ? room * m_pictureSize.height() / m_pictureSize.width() : 0);
+    if (arrangement == m_arrangement)
+        return;
+    m_arrangement = arrangement;
+    ui->horizontalLayout->setDirection(arrangement.countsUnderPicture ? QBoxLayout::TopToBottom
+                                                                      : QBoxLayout::LeftToRight);
+    ui->horizontalLayout_2->setDirection(arrangement.toolBarInTwoRows ? QBoxLayout::TopToBottom
+                                                                      : QBoxLayout::LeftToRight);
+    // The page's height follows its arrangement: the grid around it asks again.
+    updateGeometry();
+}
+
+bool SinglePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frame_ok_bg && event->type() == QEvent::Resize)
+        fitOkRing();
+    return QWidget::eventFilter(watched, event);
+}
+
 void SinglePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    arrange();
     fitOkRing();
     if (m_autoFit && m_fitTimer)
         m_fitTimer->start();
@@ -336,6 +381,8 @@ void SinglePage::openMonitorSettings()
 void SinglePage::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        arrange();
+    }
 }

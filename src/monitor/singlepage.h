@@ -1,6 +1,7 @@
 // One view of the run monitor: a device's live picture, names, counts, OK rate and run buttons.
 #pragma once
 
+#include "monitor/pagearrangement.h"
 #include "workspace/monitorpage.h"
 
 #include <QMap>
@@ -31,6 +32,10 @@ public:
     void updateStatistics(const QVector<ProjectRes> &statistics) override;
 
     void setConfigData(std::shared_ptr<ConfigData> config);
+
+    // As narrow as the page's narrowest arrangement: the page takes the arrangement its width allows.
+    QSize minimumSizeHint() const override;
+    PageArrangement arrangement() const { return m_arrangement; }
 
     double zoom() const { return m_zoom; }
     bool isAutoFit() const { return m_autoFit; }
@@ -65,8 +70,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    PagePartWidths partWidths() const;
+    // The arrangement that shows every part whole in the page's present width.
+    void arrange();
     void initView();
     // Scales the OK rate's ring to the room it has now, smaller as well as larger.
     void fitOkRing();
@@ -88,6 +97,7 @@ private:
     QPixmap m_okRing; // the OK rate's ring without its arc, before scaling
     std::optional<int> m_okRate; // the OK rate the ring's arc shows; none before a check
     QSize m_okRingRoom; // the room the ring was last fitted to
+    PageArrangement m_arrangement;
 };
 
 // The OK rate in whole per cent, truncated; an NG count above the total counts as the total.

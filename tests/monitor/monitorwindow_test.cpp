@@ -5,6 +5,7 @@
 
 #include "model/configdata.h"
 #include "monitor/formmonitorsetting.h"
+#include "monitor/imageviewer.h"
 #include "monitor/monitorwindow.h"
 #include "monitor/singlepage.h"
 #include "support/facecontrast.h"
@@ -21,6 +22,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtMath>
 
@@ -181,10 +184,11 @@ int ringArcPercent(const QLabel *ring)
     return green * 100 / 360;
 }
 
-// The monitor with one, four and twelve views and two bound workspaces, before any result, after an OK and after an
-// NG (and statistics cleared to no check at all), and the settings dialog that placed them, with the program's style
-// sheet in each language at both screen sizes: every text readable and whole, the window the screen's, no verdict
-// where nothing was checked (set KAVRIN_GALLERY_DIR to keep the pictures).
+// The monitor with one, four, six, nine and twelve views and two bound workspaces, before any result, after an OK and
+// after an NG (and statistics cleared to no check at all), and the settings dialog that placed them, with the
+// program's style sheet in each language in a window of a small screen's program and of a large screen: every text
+// readable and whole, every column of views in sight without a sideways scroll, the output line inside its picture,
+// the window the screen's, no verdict where nothing was checked (set KAVRIN_GALLERY_DIR to keep the pictures).
 TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
 {
     QTemporaryDir fallback;
@@ -194,7 +198,10 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
 
     Equipment *first = open();
     auto second = std::make_unique<Equipment>(QStringLiteral("127.0.0.2"), 0, deviceInfo(), false, host.get());
-    const EquipmentInfo devices[] = { monitoredDevice("127.0.0.1", "EX-1"), monitoredDevice("127.0.0.2", "EX-2") };
+    // Names as long as a sensor's usual ones: a slot of the settings shows each with its address.
+    EquipmentInfo devices[] = { monitoredDevice("127.0.0.11", "EX-1"), monitoredDevice("127.0.0.12", "EX-2") };
+    devices[0].setId(QStringLiteral("Line-Sensor"));
+    devices[1].setId(QStringLiteral("Code-Reader"));
     MonitorData::instance().addDevice(devices[0]);
     MonitorData::instance().addDevice(devices[1]);
     MonitorData::instance().setDeviceWorkspace(devices[0], first);
@@ -235,7 +242,8 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
                                             { "AngleDegree", 3 } } } } } }
     };
     const QJsonArray outputs { QJsonObject { { "OutputType", 0 }, { "OutputString", "OK" } },
-                               QJsonObject { { "OutputType", 11 }, { "OutputString", "0.97;" } } };
+                               QJsonObject { { "OutputType", 11 }, { "OutputString", "0.97;" } },
+                               QJsonObject { { "OutputType", 55 }, { "OutputString", "QR-2026-000123" } } };
     // The statistics the sensor sends with a result: the project's counts and the current template's verdict.
     const auto statistics = [first](quint64 total, quint64 ng, bool ok) {
         TemplateRes templ;
@@ -274,6 +282,9 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
         QRect placed;
         answer = [&](const ModalRequest &request) {
             if (request.dialog == &settings) {
+                // Shown as a run of the dialog shows it: the answer of an earlier run hid it.
+                settings.show();
+                kavrin::test::runQueuedWork();
                 placed = QRect(settings.pos(), settings.size());
                 EXPECT_TRUE(saveReadableGrab(&settings, path)) << path.toStdString();
             }
@@ -285,7 +296,7 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
         EXPECT_TRUE(inside.contains(placed)) << path.toStdString() << ": " << placed.x() << "," << placed.y() << " "
                                              << placed.width() << "x" << placed.height();
     };
-    for (const int views : { 1, 4, 12 }) {
+    for (const int views : { 1, 4, 6, 9, 12 }) {
         // The second sensor in the last view.
         MonitorData::instance().setSlotIndex(devices[1], views - 1);
         MonitorData::instance().setViewCount(views);
@@ -294,7 +305,7 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
             ASSERT_TRUE(kittest::installTranslation(QLatin1String(language)));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             kavrin::test::runQueuedWork();
-            for (const QSize &screen : { QSize(1366, 768), QSize(1920, 1080) }) {
+            for (const QSize &screen : { QSize(1024, 640), QSize(1920, 1080) }) {
                 window->resize(screen);
                 window->hide();
                 window->show();
@@ -342,6 +353,24 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
                     for (QPushButton *button : window->page(0)->findChildren<QPushButton *>()) {
                         if (button->isVisible() && button->text().isEmpty()) {
                             EXPECT_EQ(button->width(), button->height()) << button->objectName().toStdString();
+                        }
+                    }
+                    // Every column of views in sight without a sideways scroll.
+                    auto *pages = window->findChild<QScrollArea *>("scrollArea_pages");
+                    EXPECT_FALSE(pages->horizontalScrollBar()->isVisible()) << where.toStdString();
+                    for (int index = 0; index < views; ++index) {
+                        SinglePage *page = window->page(index);
+                        const int right = page->mapTo(pages->viewport(), QPoint(page->width(), 0)).x();
+                        EXPECT_LE(right, pages->viewport()->width()) << where.toStdString() << ", view " << index;
+                    }
+                    // The output line painted over a picture stays inside it.
+                    for (int index : { 0, views - 1 }) {
+                        const Imageviewer *viewer = window->page(index)->viewer();
+                        for (const OutputTextLine &line : viewer->outputText().lines) {
+                            EXPECT_TRUE(QRectF(viewer->rect()).contains(line.box))
+                                << where.toStdString() << ", view " << index << ": \"" << line.text.toStdString()
+                                << "\" at " << line.box.x() << "," << line.box.y() << " " << line.box.width() << "x"
+                                << line.box.height() << " in " << viewer->width() << "x" << viewer->height();
                         }
                     }
                     // However many views, the window is the screen's; a screen that was larger before leaves no page
