@@ -1,8 +1,8 @@
 // Walks by hand through the whole program over the emulated sensor, every picture kept in KAVRIN_WALK_DIR and read
-// by the look checks: the run monitor (its settings, one, four and twelve views before any result, with an OK and an
-// NG pushed, after a live language switch), project management after a live switch with an export and an import,
-// the firmware upgrade dialogs, and the setting wizard with every tool the add-tool dialog offers. Skipped without
-// KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
+// by the look checks: the run monitor (its settings, one, four, six, nine and twelve views before any result, with an
+// OK and an NG pushed, after a live language switch), project management after a live switch with an export and an
+// import, the firmware upgrade dialogs, and the setting wizard with every tool the add-tool dialog offers. Skipped
+// without KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
 //     KAVRIN_WALK_DIR=walk KAVRIN_WALK_LANGUAGE=2 scripts/netns tests/support/netns-each
 //         tests/support/xvfb-each 1366x768 build/bin/app_programwalk_test
 #include "programlook.h"
@@ -121,7 +121,7 @@ TEST_F(ProgramWalkTest, walk)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(monitor));
     // Full screen as a window manager makes it; Xvfb has none.
     monitor->setGeometry(QGuiApplication::primaryScreen()->geometry());
-    for (int views : { 1, 4, 12 }) {
+    for (int views : { 1, 4, 6, 9, 12 }) {
         SinglePage *page = monitor->page(0);
         chooseViews(views);
         if (views != 1) {
