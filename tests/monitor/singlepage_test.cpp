@@ -193,5 +193,38 @@ TEST(SinglePageTest, buttonsEmitTheirSignals)
     EXPECT_EQ(once.count() + cycle.count() + stop.count() + clear.count() + projectSwitch.count(), 5);
 }
 
+// A page narrowed to a view of many takes the arrangement that shows its parts whole, and takes the wider one back
+// when it is given room again: its least width never holds it in the narrow one, nor the grid around it wide.
+TEST(SinglePageTest, arrangementFollowsTheWidthBothWays)
+{
+    QWidget grid;
+    grid.resize(1500, 1000);
+    auto &page = *new SinglePage(&grid);
+    page.setConfigData(deviceConfig(QStringLiteral("MZB")));
+    grid.show();
+    const int narrowest = page.minimumSizeHint().width();
+    const struct
+    {
+        int width;
+        PageArrangement expected;
+    } steps[] = {
+        { 1400, { false, false } },
+        { narrowest, { true, true } },
+        { 1400, { false, false } },
+    };
+    for (const auto &step : steps) {
+        page.resize(step.width, 900);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(page.arrangement(), step.expected) << step.width;
+        EXPECT_EQ(page.minimumSizeHint().width(), narrowest) << step.width;
+        for (QWidget *child : page.findChildren<QWidget *>()) {
+            if (!child->isVisible() || child->parentWidget() != page.findChild<QWidget *>("frame"))
+                continue;
+            EXPECT_LE(child->mapTo(&page, QPoint(child->width(), 0)).x(), page.width())
+                << step.width << ": " << child->objectName().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace kavrin::test
