@@ -70,8 +70,13 @@ void SensorSetting::initForm()
     const bool fixedOrientation = model.contains(QLatin1String("MZA"), Qt::CaseInsensitive)
         || model.contains(QLatin1String("MZC"), Qt::CaseInsensitive);
     if (fixedOrientation) {
+        // The dialog closes up over the section's room instead of leaving an empty band in its place.
+        const int withOrientation = minimumSizeHint().height();
         ui->label->hide();
         ui->widget_2->hide();
+        ui->verticalLayout_content->invalidate();
+        ui->widget->updateGeometry();
+        resize(width(), height() - (withOrientation - minimumSizeHint().height()));
     }
 }
 

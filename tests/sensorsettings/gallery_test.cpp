@@ -1,6 +1,7 @@
 // Grabs the sensor settings dialog, the unlock dialog and a tool result card of each threshold page to PNG
 // files for a look by eye (set KAVRIN_GALLERY_DIR), with the program's style sheet, once per language.
 #include "appstyle.h"
+#include "support/emptyband.h"
 #include "support/facecontrast.h"
 
 #include "model/configdata.h"
@@ -58,6 +59,8 @@ TEST(SensorSettingsGallery, grabsBothDialogsAndTheCards)
             config->setAuthorityInfo(lock);
             SensorSetting settings(config, nullptr);
             saveDialog(&settings, folder, QStringLiteral("sensorsetting_%1_no_password").arg(QLatin1String(model)));
+            // Whatever sections the model has, the dialog closes up around them: no stretch taller than a text line.
+            EXPECT_EQ(kavrin::test::emptyBand(&settings, 16).toStdString(), "") << language << " " << model;
             settings.findChild<QLineEdit *>("lineEdit_password")->setText(QStringLiteral("abc"));
             settings.findChild<QLineEdit *>("lineEdit_ConfirmPassword")->setText(QStringLiteral("abcdef"));
             saveDialog(&settings, folder, QStringLiteral("sensorsetting_%1_notes").arg(QLatin1String(model)));
