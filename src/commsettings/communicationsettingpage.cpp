@@ -303,7 +303,8 @@ void CommunicationSettingPage::generateListItem(QRadioButton *radio_name)
     label->setObjectName(QLatin1String(p.labelName));
     label->setStyleSheet(QStringLiteral("font-size:14px;font-weight:400;color:#F0F0F0;"));
     layout->addWidget(label);
-    layout->addSpacerItem(new QSpacerItem(210, 50, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    // The stretch takes up what the label leaves, so every row's switch stands at the row's right edge: one column.
+    layout->addSpacerItem(new QSpacerItem(20, 50, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(radio_name);
     radio_name->setProperty("radioStyle", QLatin1String(p.switchName));
     // A re-added protocol gets a new row: its switch still runs the handler once per toggle.

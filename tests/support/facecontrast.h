@@ -365,14 +365,16 @@ inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
 
 // On the window's picture: every text of a control shown unreadable on its face, every label or slider text
 // unreadable on what lies under it, every label or button that cuts its text, every wrapped label, table or tree cell
-// and header caption broken inside a word, every radio button drawn as the wrong kind of control, every glaring
-// scroll bar, every combo box that elides its text, every table or tree that scrolls sideways or cuts a caption, and
-// every control that ends beyond the window's or its scroll area's right edge.
+// and header caption broken inside a word, every radio button drawn as the wrong kind of control, every list whose
+// switches stand out of one column, every glaring scroll bar, every combo box that elides its text, every table or
+// tree that scrolls sideways or cuts a caption, and every control that ends beyond the window's or its scroll area's
+// right edge.
 inline QStringList unreadableParts(QWidget *window, const QImage &picture)
 {
     return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)
-        + wordsBrokenInCells(window) + misdrawnToggles(window) + glaringScrollBars(window, picture)
-        + cutComboTexts(window) + hiddenColumnsAndCaptions(window) + beyondPanel(window);
+        + wordsBrokenInCells(window) + misdrawnToggles(window) + misalignedListSwitches(window)
+        + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
+        + beyondPanel(window);
 }
 
 // Saves the window's picture to path, and fails the running test for each of its unreadable parts. False when the
