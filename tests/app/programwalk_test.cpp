@@ -1,8 +1,8 @@
 // Walks by hand through the whole program over the emulated sensor, every picture kept in KAVRIN_WALK_DIR and read
 // by the look checks: the run monitor (its settings, one, four, six, nine and twelve views before any result, with an
 // OK and an NG pushed, after a live language switch), project management after a live switch with an export and an
-// import, the firmware upgrade dialogs, and the setting wizard with every tool the add-tool dialog offers. Skipped
-// without KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
+// import, the firmware upgrade dialogs, opened once 断开 has closed the workspace, and the setting wizard with every
+// tool the add-tool dialog offers. Skipped without KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
 //     KAVRIN_WALK_DIR=walk KAVRIN_WALK_LANGUAGE=2 scripts/netns tests/support/netns-each
 //         tests/support/xvfb-each 1366x768 build/bin/app_programwalk_test
 #include "programlook.h"
@@ -241,6 +241,12 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
     tabs->setCurrentIndex(0);
     auto *upgrade = window->findChild<QPushButton *>("firmwareUpgradeBtn");
     ASSERT_NE(upgrade, nullptr);
+    // The list holds the upgrade back while the sensor's workspace is open: 断开 first, as the user must.
+    EXPECT_FALSE(upgrade->isEnabled());
+    grab(window.get(), QStringLiteral("devices_connected"));
+    window->findChild<QPushButton *>("connectBtn")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return upgrade->isEnabled(); }, 10000));
+    grab(window.get(), QStringLiteral("devices_disconnected"));
     upgrade->click();
     for (QAction *action : window->findChildren<QAction *>()) {
         if (action->objectName() == QLatin1String("batch_upgrade"))
