@@ -11,6 +11,7 @@
 #include "output/mzoutputmidware.h"
 #include "outputformat/customwidget.h"
 #include "outputformat/installutils.h"
+#include "support/emptyband.h"
 #include "support/facecontrast.h"
 #include "tooledit/tooleditpage.h"
 #include "widgets/appstyle.h"
@@ -526,6 +527,30 @@ TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLan
     workspace(1)->showSensorSettings();
     answer = nullptr;
     EXPECT_EQ(dialogs.size(), 2) << dialogs.join('|').toStdString();
+}
+
+// The second family's sensor settings have no orientation choice: opened from the window's button, the dialog closes
+// up around what the sensor has, in every language.
+TEST_F(MzaLanguageSwitchTest, theSensorSettingsDialogClosesUpAroundWhatTheSensorHas)
+{
+    window->slotConnectDevice(sensorRecord(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
+    QStringList dialogs;
+    answer = [&](const ModalRequest &request) {
+        if (!request.dialog)
+            return 0;
+        dialogs << request.kind;
+        request.dialog->show();
+        runQueuedWork();
+        switchThroughEveryLanguage({ request.dialog }, [&](int language) {
+            EXPECT_EQ(emptyBand(request.dialog, 16).toStdString(), "") << languageNames[language];
+        });
+        request.dialog->hide();
+        return 0;
+    };
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton_SensorSetting")), Qt::LeftButton);
+    answer = nullptr;
+    EXPECT_EQ(dialogs, QStringList { "SensorSetting" });
 }
 
 } // namespace
