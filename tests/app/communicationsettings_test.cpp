@@ -1,11 +1,12 @@
 // The whole program on an emulated sensor: a protocol switched on in the communication settings dialog, opened
 // from the main window's button for the sensor's tab, reaches the sensor as a "CommuniSet" request; the dialog opens
-// inside the window a 1366 x 768 screen gives the program, below its title bar, in every language.
+// inside the window a 1366 x 768 screen gives the program, below its title bar, readable in every language.
 #include "sensornetworkfixture.h"
 
 #include "app/kavrinpages.h"
 #include "builttranslations.h"
 #include "commsettings/communicationsettingpage.h"
+#include "support/facecontrast.h"
 #include "widgets/appstyle.h"
 
 #include <QJsonDocument>
@@ -93,6 +94,13 @@ TEST_F(CommunicationSettingsTest, theDialogOpensInsideASmallWindowWithItsCloseBu
     installKavrinPages();
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     const BuiltTranslations translations;
+    // Protocols of short and long names in the list: their switches still stand in one column.
+    QJsonObject communication = responder->configuration().value("Communication").toObject();
+    communication.insert("Serial", QJsonObject { { "SerialStatus", 1 } });
+    communication.insert("ModbusSerial", QJsonObject { { "ModbusRtuStatus", 1 } });
+    communication.insert("MelsecNet", QJsonObject { { "mcStatus", 1 } });
+    communication.insert("EtherNetIp", QJsonObject { { "EipStatus", 2 } });
+    responder->configuration().insert("Communication", communication);
     window->slotConnectDevice(sensorRecord(), true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !maskShown(); }, 15000));
     window->resize(1024, 640);
@@ -111,6 +119,8 @@ TEST_F(CommunicationSettingsTest, theDialogOpensInsideASmallWindowWithItsCloseBu
                 placed = QRect(settings->mapToGlobal(QPoint()), settings->size());
                 if (auto *button = settings->findChild<QPushButton *>(QStringLiteral("pb_close")))
                     close = QRect(button->mapToGlobal(QPoint()), button->size());
+                expectReadableWindow(settings,
+                                     QStringLiteral("communicationsettings/small_window_%1.png").arg(language));
             }
             return 0;
         };
