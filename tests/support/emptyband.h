@@ -15,7 +15,6 @@ inline QString emptyBand(QWidget *window, int tallest)
     QLayout *layout = window->layout();
     if (!layout)
         return QString();
-    layout->activate();
     const int needed = layout->totalMinimumSize().height();
     const int band = window->height() - needed;
     if (band <= tallest)
