@@ -151,6 +151,32 @@ protected:
         }
     }
 
+    // Connects the sensor and runs open(); every dialog it opens stays open across the switches, with check() on it
+    // after each. The kinds of the dialogs opened; empty after a failure on the way.
+    QStringList dialogsThroughEveryLanguage(const std::function<void()> &open,
+                                            const std::function<void(QWidget *dialog, int language)> &check)
+    {
+        window->slotConnectDevice(sensorRecord(), true);
+        if (!QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000)) {
+            ADD_FAILURE() << "the workspace did not open";
+            return {};
+        }
+        QStringList dialogs;
+        answer = [&](const ModalRequest &request) {
+            if (!request.dialog)
+                return 0;
+            dialogs << request.kind;
+            request.dialog->show();
+            runQueuedWork();
+            switchThroughEveryLanguage({ request.dialog }, [&](int language) { check(request.dialog, language); });
+            request.dialog->hide();
+            return 0;
+        };
+        open();
+        answer = nullptr;
+        return dialogs;
+    }
+
     // The texts with Chinese characters that are not the project's or the sensor's names, nor made of them. A tool's
     // target as the output configuration stores it, "计数1(图案5)", is the tool's name too.
     QStringList chineseTexts(const QStringList &shown) const
@@ -510,22 +536,12 @@ TEST_F(LanguageSwitchTest, aSwitchedOnLogicIsNamedInTheStatesToolTableInEachLang
 // The sensor's dialogs, created on first use and kept: open across the switches, each follows every one.
 TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLanguage)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
-    QStringList dialogs;
-    answer = [&](const ModalRequest &request) {
-        if (!request.dialog)
-            return 0;
-        dialogs << request.kind;
-        request.dialog->show();
-        runQueuedWork();
-        switchThroughEveryLanguage({ request.dialog }, [](int) {});
-        request.dialog->hide();
-        return 0;
-    };
-    workspace(1)->showCommunicationSettings();
-    workspace(1)->showSensorSettings();
-    answer = nullptr;
+    const QStringList dialogs = dialogsThroughEveryLanguage(
+        [&] {
+            workspace(1)->showCommunicationSettings();
+            workspace(1)->showSensorSettings();
+        },
+        [](QWidget *, int) {});
     EXPECT_EQ(dialogs.size(), 2) << dialogs.join('|').toStdString();
 }
 
@@ -533,23 +549,14 @@ TEST_F(LanguageSwitchTest, theCommunicationAndSensorSettingsDialogsFollowEachLan
 // up around what the sensor has, in every language.
 TEST_F(MzaLanguageSwitchTest, theSensorSettingsDialogClosesUpAroundWhatTheSensorHas)
 {
-    window->slotConnectDevice(sensorRecord(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 60000));
-    QStringList dialogs;
-    answer = [&](const ModalRequest &request) {
-        if (!request.dialog)
-            return 0;
-        dialogs << request.kind;
-        request.dialog->show();
-        runQueuedWork();
-        switchThroughEveryLanguage({ request.dialog }, [&](int language) {
-            EXPECT_EQ(emptyBand(request.dialog, 16).toStdString(), "") << languageNames[language];
+    const QStringList dialogs = dialogsThroughEveryLanguage(
+        [&] {
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton_SensorSetting")),
+                              Qt::LeftButton);
+        },
+        [](QWidget *dialog, int language) {
+            EXPECT_EQ(emptyBand(dialog, 16).toStdString(), "") << languageNames[language];
         });
-        request.dialog->hide();
-        return 0;
-    };
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton_SensorSetting")), Qt::LeftButton);
-    answer = nullptr;
     EXPECT_EQ(dialogs, QStringList { "SensorSetting" });
 }
 
