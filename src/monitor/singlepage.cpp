@@ -63,8 +63,10 @@ SinglePage::SinglePage(QWidget *parent)
     connect(ui->btn_monitor_default, &QPushButton::clicked, this, &SinglePage::openMonitorSettings);
     if (CommonData::instance().isSmallScreen())
         ui->scrollArea_image->setStyleSheet(ScrollBarStyleSheet);
-    // The ring's room changes with the page's arrangement as well as with its size.
+    // The ring's room and the picture's area change with the page's arrangement and its texts as well as with its
+    // size.
     ui->frame_ok_bg->installEventFilter(this);
+    ui->scrollArea_image->installEventFilter(this);
 }
 
 SinglePage::~SinglePage()
@@ -306,6 +308,8 @@ bool SinglePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame_ok_bg && event->type() == QEvent::Resize)
         fitOkRing();
+    if (watched == ui->scrollArea_image && event->type() == QEvent::Resize)
+        fitPictureToItsArea();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -314,6 +318,11 @@ void SinglePage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     arrange();
     fitOkRing();
+    fitPictureToItsArea();
+}
+
+void SinglePage::fitPictureToItsArea()
+{
     if (m_autoFit && m_fitTimer)
         m_fitTimer->start();
     applyZoom();

@@ -82,6 +82,8 @@ private:
     // The ring with the arc of the rate shown, at the room it was last fitted to.
     void drawOkRing();
     void applyZoom();
+    // Centres the picture in its area again and, while it fits itself, fits it to the area's new size soon.
+    void fitPictureToItsArea();
     void selectZoomEntry();
     void openMonitorSettings();
     void closeParentWindow();

@@ -392,5 +392,26 @@ TEST_F(MonitorWindowTest, grabsEveryViewCountAndResultReadableInEveryLanguage)
     qApp->setStyleSheet(QString());
 }
 
+// A language chosen while the monitor shows leaves it readable, every picture inside its area: a page whose parts take
+// new room fits its picture again, though the page itself keeps its size.
+TEST_F(MonitorWindowTest, aLiveLanguageSwitchLeavesEveryPictureInsideItsArea)
+{
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
+    MonitorData::instance().setViewCount(12);
+    window->resize(1920, 1080);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(kavrin::test::settleAfterTimer(window.get(), "fitTimer"));
+    for (const char *language : { "en", "jp", "zh" }) {
+        ASSERT_TRUE(kittest::installTranslation(QLatin1String(language)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        kavrin::test::runQueuedWork();
+        EXPECT_TRUE(kavrin::test::settleAfterTimer(window.get(), "fitTimer"));
+        expectReadableWindow(window.get(), QStringLiteral("monitor_12views_switched_to_%1.png").arg(language));
+    }
+    qApp->setStyleSheet(QString());
+}
+
 } // namespace
 } // namespace kavrin::test
