@@ -1,8 +1,9 @@
 // Walks by hand through the whole program over the emulated sensor, every picture kept in KAVRIN_WALK_DIR and read
 // by the look checks: the run monitor (its settings, one, four, six, nine and twelve views before any result, with an
 // OK and an NG pushed, after a live language switch), project management after a live switch with an export and an
-// import, the firmware upgrade dialogs, opened once 断开 has closed the workspace, and the setting wizard with every
-// tool the add-tool dialog offers. Skipped without KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
+// import, the firmware upgrade dialogs, opened once 断开 has closed the workspace, the menu bar's dialogs, and the
+// setting wizard with every tool the add-tool dialog offers. Skipped without KAVRIN_WALK_DIR; run it under Xvfb on xcb
+// at each screen size, e.g.
 //     KAVRIN_WALK_DIR=walk KAVRIN_WALK_LANGUAGE=2 scripts/netns tests/support/netns-each
 //         tests/support/xvfb-each 1366x768 build/bin/app_programwalk_test
 #include "programlook.h"
@@ -148,6 +149,54 @@ TEST_F(ProgramWalkTest, walk)
     runQueuedWork();
     grab(monitor, QStringLiteral("monitor_12views_switched_from_%1").arg(start));
     monitor->page(0)->findChild<QPushButton *>("btn_main_interface")->click();
+    window->switchLanguage(0, false);
+}
+
+// The dialogs of the window's menu bar: sensor settings, communication and picture saving, each as it opens, each
+// page of its own, and again after a live switch.
+TEST_F(ProgramWalkTest, menuBarDialogs)
+{
+    ProgramLook look;
+    const int start = startConnected();
+    ASSERT_FALSE(HasFatalFailure());
+    QString name;
+    QStringList opened;
+    answer = [&](const ModalRequest &request) {
+        if (!request.dialog)
+            return 1;
+        request.dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
+        runQueuedWork();
+        const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+        const QRect placed(request.dialog->mapToGlobal(QPoint(0, 0)), request.dialog->size());
+        EXPECT_TRUE(frame.contains(placed)) << request.kind.toStdString();
+        opened.append(request.kind);
+        grab(request.dialog, QStringLiteral("%1_%2").arg(name, request.kind));
+        int page = 0;
+        for (QPushButton *tab : request.dialog->findChildren<QPushButton *>()) {
+            if (tab->isVisible() && tab->isCheckable() && tab->autoExclusive() && !tab->isChecked()) {
+                tab->click();
+                runQueuedWork();
+                grab(request.dialog, QStringLiteral("%1_%2_page%3").arg(name, request.kind).arg(++page));
+            }
+        }
+        return 0;
+    };
+    for (const int language : { start, start == 1 ? 2 : 1 }) {
+        if (language != start) {
+            this->language = language;
+            ASSERT_TRUE(window->switchLanguage(language, false));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            runQueuedWork();
+        }
+        for (const char *button :
+             { "pushButton_SensorSetting", "pushButton_CommuniSetting", "pushButton_image_save_setting" }) {
+            name = QStringLiteral("menu_%1%2").arg(QLatin1String(button)).arg(language != start ? "_switched" : "");
+            opened.clear();
+            window->findChild<QPushButton *>(QLatin1String(button))->click();
+            EXPECT_FALSE(opened.isEmpty()) << button << " opened nothing";
+        }
+    }
     window->switchLanguage(0, false);
 }
 
