@@ -104,13 +104,11 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     setTableHeaders();
     sources->horizontalHeader()->setFixedHeight(cellRowHeight);
     sources->verticalHeader()->hide();
-    const int sourceWidths[mainColumns] = { 36, 272, 36 };
-    const QHeaderView::ResizeMode sourceModes[mainColumns]
-        = { QHeaderView::Fixed, QHeaderView::Stretch, QHeaderView::Interactive };
-    for (int column = 0; column < mainColumns; ++column) {
-        sources->setColumnWidth(column, sourceWidths[column]);
-        sources->horizontalHeader()->setSectionResizeMode(column, sourceModes[column]);
-    }
+    // A source names its tool, target and item, as long as the user's names make it: the names wrap between words,
+    // and the detail page asks its column for the room of the names on one line.
+    fitColumnsWrappingOne(sources, 1, cellRowHeight);
+    sources->setItemDelegate(new WholeWordsDelegate(sources));
+    new ColumnRoom(sources, { 1 }, ui->widget_number_sorting_detail);
 
     ui->label_number_sort_result->setTextFormat(Qt::PlainText);
     showMainPage();
