@@ -4,7 +4,9 @@
 #include "support/textfit.h"
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QStringList>
@@ -70,6 +72,7 @@ public:
     {
         QPointF at;
         QString text;
+        qreal width; // the run's advance, in the device's coordinates
     };
 
     QVector<Run> runs;
@@ -122,7 +125,9 @@ private:
         }
         void drawTextItem(const QPointF &at, const QTextItem &item) override
         {
-            m_recorder->runs.append({ m_transform.map(at), item.text() });
+            const QLineF advance(at, at + QPointF(QFontMetricsF(item.font()).horizontalAdvance(item.text()), 0));
+            const QLineF mapped = m_transform.map(advance);
+            m_recorder->runs.append({ mapped.p1(), item.text(), mapped.dx() });
         }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
         void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/cellwords.h"
+#include "support/cutcells.h"
 #include "support/textfit.h"
 #include "support/togglelook.h"
 
@@ -364,15 +365,15 @@ inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
 }
 
 // On the window's picture: every text of a control shown unreadable on its face, every label or slider text
-// unreadable on what lies under it, every label or button that cuts its text, every wrapped label, table or tree cell
-// and header caption broken inside a word, every radio button drawn as the wrong kind of control, every list whose
-// switches stand out of one column, every glaring scroll bar, every combo box that elides its text, every table or
-// tree that scrolls sideways or cuts a caption, and every control that ends beyond the window's or its scroll area's
-// right edge.
+// unreadable on what lies under it, every label or button that cuts its text, every table or tree cell drawn cut, every
+// wrapped label, table or tree cell and header caption broken inside a word, every radio button drawn as the wrong kind
+// of control, every list whose switches stand out of one column, every glaring scroll bar, every combo box that elides
+// its text, every table or tree that scrolls sideways or cuts a caption, and every control that ends beyond the
+// window's or its scroll area's right edge.
 inline QStringList unreadableParts(QWidget *window, const QImage &picture)
 {
     return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)
-        + wordsBrokenInCells(window) + misdrawnToggles(window) + misalignedListSwitches(window)
+        + cutCells(window) + wordsBrokenInCells(window) + misdrawnToggles(window) + misalignedListSwitches(window)
         + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
         + beyondPanel(window);
 }

@@ -1,0 +1,100 @@
+// Finds table and tree cells whose text the view draws cut: elided with "…", lines left below the row, or a line that
+// stands out of its cell. What is read is the text as painted, so the style's margins, a wrapped cell's lines, icons
+// and check indicators take the room they take on the screen.
+#pragma once
+
+#include "support/cellwords.h"
+
+#include <QAbstractItemView>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace kavrin::test {
+
+namespace cutcells {
+
+// The text the cell's delegate makes of its display value.
+inline QString displayedText(QAbstractItemView *view, const QModelIndex &index)
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegate(index));
+    return delegate ? delegate->displayText(value, view->locale()) : value.toString();
+}
+
+// The characters a drawing of text shows: spaces, line ends and invisible marks left out.
+inline QString printed(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c.category() != QChar::Other_Format)
+            shown.append(c);
+    }
+    return shown;
+}
+
+// Why the runs drawn in cell do not show text whole, or an empty string when they do.
+inline QString whyCut(const QVector<cellwords::TextRecorder::Run> &runs, const QRect &cell, const QString &text)
+{
+    QVector<cellwords::TextRecorder::Run> inside;
+    for (const cellwords::TextRecorder::Run &run : runs) {
+        if (cell.contains(run.at.toPoint()))
+            inside.append(run);
+    }
+    std::sort(inside.begin(), inside.end(),
+              [](const cellwords::TextRecorder::Run &a, const cellwords::TextRecorder::Run &b) {
+                  return qAbs(a.at.y() - b.at.y()) > 0.5 ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+              });
+    QString drawn;
+    for (const cellwords::TextRecorder::Run &run : qAsConst(inside)) {
+        drawn += run.text;
+        // One pixel of slack: the text's room is rounded to whole pixels.
+        if (run.at.x() < cell.left() - 1 || run.at.x() + run.width > cell.right() + 2)
+            return QStringLiteral("\"%1\" stands out of its cell by %2 px")
+                .arg(run.text)
+                .arg(qMax(cell.left() - run.at.x(), run.at.x() + run.width - cell.right() - 1), 0, 'f', 0);
+    }
+    if (printed(drawn) == printed(text))
+        return QString();
+    return QStringLiteral("drawn as \"%1\"").arg(drawn);
+}
+
+} // namespace cutcells
+
+// Every shown cell of a table or tree inside root (root included) that shows its text cut, with the view's name, the
+// cell's row and column and its whole text. A cell that holds a widget is left to the checks of that widget.
+inline QStringList cutCells(QWidget *root)
+{
+    QStringList cut;
+    QList<QAbstractItemView *> views = root->findChildren<QAbstractItemView *>();
+    if (auto *self = qobject_cast<QAbstractItemView *>(root))
+        views.prepend(self);
+    for (QAbstractItemView *view : views) {
+        if (!view->isVisible() || !view->model()
+            || !(qobject_cast<QTableView *>(view) || qobject_cast<QTreeView *>(view)))
+            continue;
+        const QVector<cellwords::TextRecorder::Run> runs = cellwords::paintedRuns(view->viewport());
+        for (const QModelIndex &index : cellwords::shownCells(view)) {
+            const QRect cell = view->visualRect(index);
+            const QString text = cutcells::displayedText(view, index);
+            if (cutcells::printed(text).isEmpty() || view->indexWidget(index) || cell.width() <= 0
+                || !view->viewport()->rect().intersects(cell))
+                continue;
+            const QString why = cutcells::whyCut(runs, cell, text);
+            if (!why.isEmpty())
+                cut.append(QStringLiteral("%1 %2 row %3 column %4 \"%5\": %6 px wide, %7")
+                               .arg(QLatin1String(view->metaObject()->className()), view->objectName())
+                               .arg(index.row())
+                               .arg(index.column())
+                               .arg(text)
+                               .arg(cell.width())
+                               .arg(why));
+        }
+    }
+    return cut;
+}
+
+} // namespace kavrin::test
