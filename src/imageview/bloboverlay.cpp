@@ -1,6 +1,8 @@
 // Result overlays of the blob and classification tools: blob boxes, centre crosses, classified regions.
 #include "imageview/bloboverlay.h"
 
+#include "core/captionvalue.h"
+
 #include "imageview/overlaykeys.h"
 #include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
@@ -132,7 +134,7 @@ void BlobOverlay::paintBlobResult(QPainter *painter, const QJsonObject &entry, R
         PaintItem item;
         item.shape = record.value(key(B::Roi)).toObject();
         getRoiPainterPath(item.shape, item.path);
-        item.text = QStringLiteral("%1: %2").arg(tr("面积")).arg(area, 0, 'f', 2);
+        item.text = CaptionValue::joined(tr("面积"), QString::number(area, 'f', 2));
         painter->setPen(pen(statusColour(state, status), wide(state)));
         item.pen = painter->pen();
         m_output.storeResultPaintItem(name, item, state);

@@ -1,6 +1,8 @@
 // Result overlays of the position-correction tools: benchmarks, found ROIs with scores, corrected shapes.
 #include "imageview/correctionoverlay.h"
 
+#include "core/captionvalue.h"
+
 #include "imageview/overlayshapes.h"
 #include "imageview/resultoverlay.h"
 #include "imageview/resultsignals.h"
@@ -40,7 +42,7 @@ void CorrectionOverlay::paintCorrectionResult(QPainter *painter, const QJsonObje
                 PaintItem item;
                 item.shape = record.value(key(B::Roi)).toObject();
                 getRoiPainterPath(item.shape, item.path);
-                item.text = QStringLiteral("%1: %2").arg(tr("得分")).arg(number(record, B::Score), 0, 'f', 2);
+                item.text = CaptionValue::joined(tr("得分"), QString::number(number(record, B::Score), 'f', 2));
                 painter->setPen(pen(statusColour(state, status), wide(state)));
                 item.pen = painter->pen();
                 m_output.storeResultPaintItem(QStringLiteral("%1-result-%2").arg(uuid).arg(i), item, state);

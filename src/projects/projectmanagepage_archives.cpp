@@ -1,6 +1,8 @@
 // The management page's archive runs: export of selected projects and import of archive files, one at a time.
 #include "projects/projectmanagepage.h"
 
+#include "core/captionvalue.h"
+
 #include "comm/networkaccess.h"
 #include "core/logger.h"
 #include "core/utils_text.h"
@@ -221,7 +223,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         else if (!m_resultSuccess)
             note = m_resultText;
         if (!note.isEmpty())
-            errors.append(QStringLiteral("%1: %2").arg(paths.at(i), note));
+            errors.append(CaptionValue::joined(paths.at(i), note));
     }
     delete progress.data();
     if (errors.isEmpty())

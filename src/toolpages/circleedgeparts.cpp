@@ -2,6 +2,8 @@
 // follow, the high-level edge panel and the found circle's reading and read-outs.
 #include "toolpages/circleedgeparts.h"
 
+#include "core/captionvalue.h"
+
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -296,13 +298,12 @@ bool readCorrectionCircle(const QJsonObject &result, FoundCircle &out)
 void FoundCircleLabels::show(const FoundCircle &circle) const
 {
     const QString style = labelColorStyle(QLatin1String(circle.found ? circleOkColor : circleNgColor));
-    const auto pair
-        = [](const QString &caption, double value) { return QStringLiteral("%1: %2").arg(caption, number(value)); };
+    const auto pair = [](const QString &caption, double value) { return CaptionValue::joined(caption, number(value)); };
     QString xs;
     QString ys;
     if (listCentres) {
-        xs = FoundCircleTexts::tr("圆心X") + QStringLiteral(": ");
-        ys = FoundCircleTexts::tr("圆心Y") + QStringLiteral(": ");
+        xs = FoundCircleTexts::tr("圆心X") + CaptionValue::separator();
+        ys = FoundCircleTexts::tr("圆心Y") + CaptionValue::separator();
         for (const QPointF &centre : circle.centres) {
             xs += QStringLiteral("%1 ").arg(number(centre.x()));
             ys += QStringLiteral("%1 ").arg(number(centre.y()));

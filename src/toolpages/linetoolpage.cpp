@@ -1,6 +1,8 @@
 // The line pages' shared steps: form wiring, loading and write-back, the high-level sub-page, runs and results.
 #include "toolpages/linetoolpage.h"
 
+#include "core/captionvalue.h"
+
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -388,27 +390,26 @@ void LineToolPage::updateEdgeResult(const QJsonObject &result)
                              static_cast<QWidget *>(m_form.pairAngle), static_cast<QWidget *>(m_form.pairScore),
                              static_cast<QWidget *>(m_form.suggestMin), static_cast<QWidget *>(m_form.suggestMax) })
         setColour(widget, colour);
-    const QString row = QStringLiteral("%1: %2");
     const QString scoreWord = tr("得分");
     const QString angleWord = tr("角度");
     const QString minWord = tr("最小");
     const QString maxWord = tr("最大");
     m_form.score->setText(fixed2(info.score));
     m_form.angle->setText(fixed2(info.angle));
-    m_form.lineScore->setText(row.arg(scoreWord, fixed2(info.pair ? info.pairScoreFirst : info.score)));
-    m_form.lineAngle->setText(row.arg(angleWord, fixed2(info.pair ? info.pairAngleFirst : info.angle)));
-    m_form.edgeThresholdMin->setText(row.arg(minWord, fixed2(info.edgeThresholdMin)));
-    m_form.edgeThresholdMax->setText(row.arg(maxWord, fixed2(info.edgeThresholdMax)));
-    m_form.limitedErrorMin->setText(row.arg(minWord, fixed2(info.limitedErrorMin)));
-    m_form.limitedErrorMax->setText(row.arg(maxWord, fixed2(info.limitedErrorMax)));
+    m_form.lineScore->setText(CaptionValue::joined(scoreWord, fixed2(info.pair ? info.pairScoreFirst : info.score)));
+    m_form.lineAngle->setText(CaptionValue::joined(angleWord, fixed2(info.pair ? info.pairAngleFirst : info.angle)));
+    m_form.edgeThresholdMin->setText(CaptionValue::joined(minWord, fixed2(info.edgeThresholdMin)));
+    m_form.edgeThresholdMax->setText(CaptionValue::joined(maxWord, fixed2(info.edgeThresholdMax)));
+    m_form.limitedErrorMin->setText(CaptionValue::joined(minWord, fixed2(info.limitedErrorMin)));
+    m_form.limitedErrorMax->setText(CaptionValue::joined(maxWord, fixed2(info.limitedErrorMax)));
     if (info.pair && m_form.pairScore && m_form.pairAngle) {
-        m_form.pairScore->setText(row.arg(scoreWord, fixed2(info.pairScoreSecond)));
-        m_form.pairAngle->setText(row.arg(angleWord, fixed2(info.pairAngleSecond)));
+        m_form.pairScore->setText(CaptionValue::joined(scoreWord, fixed2(info.pairScoreSecond)));
+        m_form.pairAngle->setText(CaptionValue::joined(angleWord, fixed2(info.pairAngleSecond)));
         m_form.pairScore->show();
         m_form.pairAngle->show();
         if (m_form.suggestMin && m_form.suggestMax) {
-            m_form.suggestMin->setText(row.arg(minWord, fixed2(info.pairDistanceMin)));
-            m_form.suggestMax->setText(row.arg(maxWord, fixed2(info.pairDistanceMax)));
+            m_form.suggestMin->setText(CaptionValue::joined(minWord, fixed2(info.pairDistanceMin)));
+            m_form.suggestMax->setText(CaptionValue::joined(maxWord, fixed2(info.pairDistanceMax)));
         }
     }
 }

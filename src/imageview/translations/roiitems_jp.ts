@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>中心点坐标X: %1</source>
-        <translation>中心座標X: %1</translation>
+        <translation>中心座標X：%1</translation>
     </message>
     <message>
         <source>中心点坐标Y: %1</source>
-        <translation>中心座標Y: %1</translation>
+        <translation>中心座標Y：%1</translation>
     </message>
     <message>
         <source>角度: %1</source>

@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>角度: 0.0</source>
-        <translation>角度: 0.0</translation>
+        <translation>角度：0.0</translation>
     </message>
     <message>
         <source>机械手示教位  </source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>运行结果: </source>
-        <translation>実行結果: </translation>
+        <translation>実行結果：</translation>
     </message>
     <message>
         <source>角度: %1</source>

@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>图像文件无法读取或不完整: %1</source>
-        <translation>画像ファイルを読み込めないか、不完全です: %1</translation>
+        <translation>画像ファイルを読み込めないか、不完全です：%1</translation>
     </message>
     <message>
         <source>中心十字</source>
