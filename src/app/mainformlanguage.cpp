@@ -8,6 +8,19 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+// Captions of Qt's file dialog that the program words itself: in Japanese they end with the full-width colon of the
+// program's own captions.
+[[maybe_unused]] const char *const fileDialogCaptions[] = {
+    QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "File &name:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Directory:"),
+};
+
+} // namespace
+
 MainFormLanguage::MainFormLanguage(QObject &owner)
     : m_owner(owner)
     , m_folder(QStringLiteral("%1/resource/translations").arg(core::programFolder()))
@@ -26,12 +39,14 @@ bool MainFormLanguage::available(int index) const
 
 void MainFormLanguage::install(int index)
 {
+    // Qt's first: the translation installed last is asked first, so that the program's own words for Qt's dialogs
+    // (the Japanese full-width colons of their captions) stand before Qt's.
+    installQtTranslation(index);
     if (!m_translator)
         m_translator = new QTranslator(&m_owner);
     QApplication::removeTranslator(m_translator);
     m_translator->load(fileOf(index));
     QApplication::installTranslator(m_translator);
-    installQtTranslation(index);
 }
 
 // Qt's own dialogs and buttons (file dialogs, standard buttons) in the window's language; English is

@@ -176,6 +176,25 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>アドレス：</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>ファイル名(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>ファイルの種類：</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>ディレクトリ：</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copyright © 2026 Kavrin. 保留所有权利。</source>
