@@ -60,6 +60,11 @@ class ViewPicture;
 class RoiGraphicsView : public QGraphicsView, public RoiViewHooks, public OverlayOutput, public TemplatePreviewHost
 {
     Q_OBJECT
+    // The texts the picture shows in words: the captions of the areas and the texts of the shown paint items.
+    Q_PROPERTY(QStringList drawnTexts READ drawnTexts)
+    // Whether a render scheduled has not been shown yet: the picture and its texts are about to change.
+    Q_PROPERTY(bool renderPending READ renderPending)
+
 public:
     // page: the image page; handed to the scene, nothing else of it is kept.
     RoiGraphicsView(QObject *page, QSize imageSize, std::shared_ptr<ConfigData> config, QWidget *parent = nullptr);
@@ -130,6 +135,7 @@ public:
     void setPaintItem(const QString &name, const PaintItem &item, bool repaint);
     // The live, edit and spare maps.
     const PaintItemStore &paintItemStore() const { return m_paintItems; }
+    QStringList drawnTexts() const;
 
     // --- Rendering ------------------------------------------------------------------------------------
     // Schedules one render job in the global thread pool.
@@ -225,6 +231,7 @@ public:
     // --- Test seams -----------------------------------------------------------------------------------
     // The render jobs' scheduler: its watchers, job numbers and the hook a job calls first, in its pool thread.
     RenderScheduler &renderScheduler() const { return *m_renderScheduler; }
+    bool renderPending() const;
 
 public Q_SLOTS:
     void slotSaveImageForFormImage(const QString &vSavePath, const QString &vName);

@@ -2,7 +2,9 @@
 // items and their once-only claim.
 #include "imageview/roigraphicsview.h"
 
+#include "imageview/baseroi.h"
 #include "imageview/resultintake.h"
+#include "imageview/roigraphicsscene.h"
 #include "imageview/toolresultpainter.h"
 #include "imageview/viewpicture.h"
 
@@ -10,6 +12,7 @@
 #include "core/utils_drawing.h"
 #include "imageview/paintitemdrawing.h"
 #include "imageview/renderpicture.h"
+#include "imageview/renderscheduler.h"
 #include "imageview/resultoverlay.h"
 #include "model/tooltyperecord.h"
 #include "model/xenum.h"
@@ -23,6 +26,25 @@
 #include <utility>
 
 using ResultOverlay::truncatedToInt;
+
+bool RoiGraphicsView::renderPending() const
+{
+    return m_renderScheduler->lastShownJob() < m_renderScheduler->lastScheduledJob();
+}
+
+QStringList RoiGraphicsView::drawnTexts() const
+{
+    QStringList texts;
+    for (const BaseRoi *item : m_scene->roiItems()) {
+        if (item->isVisible() && !item->label().isEmpty())
+            texts.append(item->label());
+    }
+    for (const PaintItem &item : m_paintItems.live()) {
+        if (item.visible && !item.text.isEmpty())
+            texts.append(item.text);
+    }
+    return texts;
+}
 
 void RoiGraphicsView::setPaintItem(const QString &name, const PaintItem &item, bool repaint)
 {

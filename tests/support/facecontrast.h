@@ -3,6 +3,7 @@
 // the text's ink against the face, measured on a grab of the window as the user sees it.
 #pragma once
 
+#include "support/captioncolons.h"
 #include "support/cellwords.h"
 #include "support/cutcells.h"
 #include "support/textfit.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -25,12 +27,14 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QTextDocument>
 #include <QVector>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kavrin::test {
@@ -369,19 +373,33 @@ inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
 // wrapped label, table or tree cell and header caption broken inside a word, every radio button drawn as the wrong kind
 // of control, every list whose switches stand out of one column, every glaring scroll bar, every combo box that elides
 // its text, every table or tree that scrolls sideways or cuts a caption, and every control that ends beyond the
-// window's or its scroll area's right edge.
+// window's or its scroll area's right edge, and in Japanese every caption ended by a half-width colon.
 inline QStringList unreadableParts(QWidget *window, const QImage &picture)
 {
     return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)
         + cutCells(window) + wordsBrokenInCells(window) + misdrawnToggles(window) + misalignedListSwitches(window)
         + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
-        + beyondPanel(window);
+        + beyondPanel(window) + halfWidthCaptionColons(window);
+}
+
+// Waits, a few seconds at most, until every image view shown in window shows the render last scheduled: a language
+// change or a new result renders the picture and its texts again in the thread pool.
+inline void waitForPictures(QWidget *window)
+{
+    const auto pending = [window] {
+        const QList<QGraphicsView *> views = window->findChildren<QGraphicsView *>();
+        return std::any_of(views.begin(), views.end(), [](const QGraphicsView *view) {
+            return view->isVisible() && view->property("renderPending").toBool();
+        });
+    };
+    [[maybe_unused]] const bool shown = QTest::qWaitFor([&] { return !pending(); }, 3000);
 }
 
 // Saves the window's picture to path, and fails the running test for each of its unreadable parts. False when the
 // file cannot be written.
 inline bool saveReadableGrab(QWidget *window, const QString &path)
 {
+    waitForPictures(window);
     const QImage picture = window->grab().toImage();
     for (const QString &fault : unreadableParts(window, picture))
         ADD_FAILURE() << path.toStdString() << ": " << fault.toStdString();
@@ -395,6 +413,7 @@ inline void expectReadableWindow(QWidget *window, const QString &name)
     // As the user sees it a moment later: a new text asks its parents for a layout one level a turn.
     for (int level = 0; level < 8; ++level)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    waitForPictures(window);
     const QImage picture = window->grab().toImage();
     for (const QString &fault : unreadableParts(window, picture))
         ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();

@@ -1,0 +1,96 @@
+// The grab check for captions ended by a half-width colon in Japanese, on a label, a button, a table cell and the
+// texts an image view draws.
+#include "support/captioncolons.h"
+#include "viewfixture.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kavrin::test {
+namespace {
+
+// The one word of the Japanese translation the check goes by: the full-width separator of a caption and its value.
+class WideSeparator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("CaptionValue")
+                && QLatin1String(source) == QLatin1String("%1: %2")
+            ? QStringLiteral("%1：%2")
+            : QString();
+    }
+};
+
+} // namespace
+
+TEST(LookChecks, aCaptionEndedByAHalfWidthColonIsFoundInJapanese)
+{
+    const struct
+    {
+        const char *text;
+        const char *found; // the caption reported, or nothing
+    } cases[] = {
+        { "スコア: 0.93", "スコア:" },
+        { "中心座標X: 12", "中心座標X:" },
+        { "実行結果: ", "実行結果:" },
+        { "通信結果:", "通信結果:" },
+        { "面積：5 角度: 3", "角度:" },
+        { "スコア：0.93", "" },
+        { "X: 0.000", "" },
+        { "時刻 12:30", "" },
+        { "C:/データ/a.projs: 読めません", "" },
+    };
+    WideSeparator japanese;
+    QCoreApplication::installTranslator(&japanese);
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString found = QString::fromUtf8(c.found);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(text));
+        layout->addWidget(new QPushButton(text));
+        auto *table = new QTableWidget(1, 1);
+        table->setItem(0, 0, new QTableWidgetItem(text));
+        layout->addWidget(table);
+        window.show();
+        const QStringList faults = halfWidthCaptionColons(&window);
+        ASSERT_EQ(faults.size(), found.isEmpty() ? 0 : 3) << c.text << ": " << faults.join('\n').toStdString();
+        for (const QString &fault : faults)
+            EXPECT_TRUE(fault.endsWith(QStringLiteral("a half-width colon after ") + found)) << fault.toStdString();
+    }
+    QCoreApplication::removeTranslator(&japanese);
+    QLabel chinese(QStringLiteral("得分: 0.93"));
+    chinese.show();
+    EXPECT_EQ(halfWidthCaptionColons(&chinese).join('\n').toStdString(), "");
+}
+
+class ViewTextColons : public ViewFixture
+{
+};
+
+// The texts a result overlay gives its found shapes are read as the picture shows them; a hidden one is not.
+TEST_F(ViewTextColons, anImageViewsTextsAreRead)
+{
+    WideSeparator japanese;
+    QCoreApplication::installTranslator(&japanese);
+    makeView(QSize(64, 48));
+    PaintItem score;
+    score.text = QStringLiteral("スコア: 0.93");
+    view->setPaintItem(QStringLiteral("t1-result-0"), score, false);
+    PaintItem hidden = score;
+    hidden.visible = false;
+    view->setPaintItem(QStringLiteral("t1-result-1"), hidden, false);
+    view->show();
+    const QStringList faults = halfWidthCaptionColons(view.get());
+    EXPECT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    QCoreApplication::removeTranslator(&japanese);
+}
+
+} // namespace kavrin::test
