@@ -71,10 +71,13 @@ int axisOfItem(const QString &itemName)
     }
 }
 
-// The number after a read-out label's caption ("X: ", "角度: "); text that is no number reads as 0.
+// The number after a read-out label's caption ("X: ", "角度: ", Japanese 「角度：」); text that is no number reads as
+// 0.
 double labelNumber(const QLabel *label)
 {
-    return label->text().section(QLatin1Char(':'), 1).trimmed().toDouble();
+    const QString text = label->text();
+    const int colon = std::max(text.lastIndexOf(QLatin1Char(':')), text.lastIndexOf(QChar(0xff1a)));
+    return text.mid(colon + 1).trimmed().toDouble();
 }
 
 // The working pose the teaching page edits in a mode; none in other modes.

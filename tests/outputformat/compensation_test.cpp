@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTranslator>
 
 using namespace formatpage;
 
@@ -142,6 +143,38 @@ TEST_F(CompensationTest, RunsAndTransformCheckInOrderAndHandTheirInputsOver)
     EXPECT_TRUE(takeMessages().isEmpty());
     EXPECT_EQ(transform.count(), 1);
     EXPECT_EQ(inputs().templatePos, (std::vector<double> { 1.0, -2.0, 3.0 }));
+}
+
+// In Japanese the photo position's angle reads 「角度：3.0」, with the full-width colon: the transform check hands the
+// angle over as it does in Chinese.
+TEST_F(CompensationTest, TheTransformCheckReadsTheAngleOfAJapaneseReadOut)
+{
+    class JapaneseAngle : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("dravel::om::FormatWidget")
+                    && QString::fromUtf8(source) == QStringLiteral("角度: %1")
+                ? QStringLiteral("角度：%1")
+                : QString();
+        }
+    } japanese;
+    QCoreApplication::installTranslator(&japanese);
+    m_page->openCompensation(0, true);
+    QSignalSpy transform(m_page.get(), &om::FormatWidget::signalTransformOnce);
+    chooseAll();
+    button("btn_run_once")->click();
+    button("btn_edit_teach")->click();
+    m_page->emitSaveTeachingDataDisplay();
+    button("btn_tranform_run_once")->click();
+    m_page->showCoordinateOutputString(QStringLiteral("S2,1,-2,3"));
+    EXPECT_EQ(label("label_tranform_angle")->text(), QStringLiteral("角度：3.0"));
+    button("btn_tranform")->click();
+    EXPECT_TRUE(takeMessages().isEmpty());
+    EXPECT_EQ(transform.count(), 1);
+    EXPECT_EQ(inputs().templatePos, (std::vector<double> { 1.0, -2.0, 3.0 }));
+    QCoreApplication::removeTranslator(&japanese);
 }
 
 TEST_F(CompensationTest, ChoosingTheShownSourceAgainChangesNothing)
