@@ -60,7 +60,8 @@ class ViewPicture;
 class RoiGraphicsView : public QGraphicsView, public RoiViewHooks, public OverlayOutput, public TemplatePreviewHost
 {
     Q_OBJECT
-    // The texts the picture shows in words: the captions of the areas and the texts of the shown paint items.
+    // The texts the picture shows in words: the captions of the areas, the texts of the shown paint items and the
+    // communication result's line.
     Q_PROPERTY(QStringList drawnTexts READ drawnTexts)
     // Whether a render scheduled has not been shown yet: the picture and its texts are about to change.
     Q_PROPERTY(bool renderPending READ renderPending)
@@ -154,6 +155,8 @@ public:
     void setOcrResult(const QJsonObject &result, bool mode);
     bool ocrResultMode() const { return m_ocrSamples->resultMode(); }
     void paintCommunicationResult(QPainter *painter, const RenderState &state) const;
+    // The line below the picture that names the result sent over the communication link.
+    static QString communicationLine(const QString &outputString);
 
     // --- ROI records in and out (the scene is reached only through these) -----------------------------
     // Every one replaces the caller's vector; records are copies.

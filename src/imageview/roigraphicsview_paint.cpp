@@ -8,6 +8,7 @@
 #include "imageview/toolresultpainter.h"
 #include "imageview/viewpicture.h"
 
+#include "core/captionvalue.h"
 #include "core/logger.h"
 #include "core/utils_drawing.h"
 #include "imageview/paintitemdrawing.h"
@@ -43,6 +44,8 @@ QStringList RoiGraphicsView::drawnTexts() const
         if (item.visible && !item.text.isEmpty())
             texts.append(item.text);
     }
+    if (!m_settings.outputString.isEmpty())
+        texts.append(communicationLine(m_settings.outputString));
     return texts;
 }
 
@@ -85,6 +88,11 @@ QImage RoiGraphicsView::paintResult(RenderState state) const
     return image;
 }
 
+QString RoiGraphicsView::communicationLine(const QString &outputString)
+{
+    return CaptionValue::joined(tr("通讯结果"), outputString);
+}
+
 void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderState &state) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -92,7 +100,7 @@ void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderSt
     painter->setFont(state.resultFont);
     if (state.outputString.isEmpty())
         return;
-    const QString text = QStringLiteral("%1:%2").arg(tr("通讯结果"), state.outputString);
+    const QString text = communicationLine(state.outputString);
     const QRect bounds = painter->fontMetrics().boundingRect(text);
     const double sceneWidth = state.sceneSize.width();
     const double sceneHeight = state.sceneSize.height();

@@ -41,10 +41,12 @@ TEST(LookChecks, aCaptionEndedByAHalfWidthColonIsFoundInJapanese)
         { "中心座標X: 12", "中心座標X:" },
         { "実行結果: ", "実行結果:" },
         { "通信結果:", "通信結果:" },
+        { "通信結果:OK", "通信結果:" },
         { "面積：5 角度: 3", "角度:" },
         { "スコア：0.93", "" },
         { "X: 0.000", "" },
         { "時刻 12:30", "" },
+        { "時刻12:30", "" },
         { "C:/データ/a.projs: 読めません", "" },
     };
     WideSeparator japanese;
@@ -75,12 +77,15 @@ class ViewTextColons : public ViewFixture
 {
 };
 
-// The texts a result overlay gives its found shapes are read as the picture shows them; a hidden one is not.
+// The texts a result overlay gives its found shapes are read as the picture shows them, a hidden one not; the line
+// of the communication result joins its caption as the language does.
 TEST_F(ViewTextColons, anImageViewsTextsAreRead)
 {
     WideSeparator japanese;
     QCoreApplication::installTranslator(&japanese);
     makeView(QSize(64, 48));
+    view->setParsedData({}, {}, filled(QSize(64, 48), Qt::black), { { "HasImage", "Yes" }, { "OutputString", "OK" } },
+                        {});
     PaintItem score;
     score.text = QStringLiteral("スコア: 0.93");
     view->setPaintItem(QStringLiteral("t1-result-0"), score, false);
@@ -90,6 +95,8 @@ TEST_F(ViewTextColons, anImageViewsTextsAreRead)
     view->show();
     const QStringList faults = halfWidthCaptionColons(view.get());
     EXPECT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(view->drawnTexts().contains(QStringLiteral("通讯结果：OK")))
+        << view->drawnTexts().join('|').toStdString();
     QCoreApplication::removeTranslator(&japanese);
 }
 

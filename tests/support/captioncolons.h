@@ -31,14 +31,17 @@ inline bool cjk(QChar c)
         || c.unicode() == 0x30fc;
 }
 
-// The places in text where a half-width colon ends a caption that holds a character of that script, each shown as
-// the caption and its colon. The colon must end the text or stand before a space: "12:30" is a time. A caption that
-// holds "/" or "\" is a file path ("C:/データ/a.png: 読めません"): data, whatever stands after it.
+// The places in text where a half-width colon ends a caption (what stands before it since the last space) that holds
+// a character of that script, each shown as the caption and its colon. A caption that holds "/" or "\" is a file
+// path ("C:/データ/a.png: 読めません"): data, whatever stands after it.
 inline QStringList halfWidthColonsIn(const QString &text)
 {
     QStringList found;
     for (int at = 0; at < text.size(); ++at) {
-        if (text.at(at) != QLatin1Char(':') || (at + 1 < text.size() && !text.at(at + 1).isSpace()))
+        // Between two digits it parts a time or a ratio ("時刻12:30").
+        const bool betweenDigits
+            = at > 0 && at + 1 < text.size() && text.at(at - 1).isDigit() && text.at(at + 1).isDigit();
+        if (text.at(at) != QLatin1Char(':') || betweenDigits)
             continue;
         int start = at;
         while (start > 0 && !text.at(start - 1).isSpace())
