@@ -8,7 +8,6 @@
 #include "imageview/toolresultpainter.h"
 #include "imageview/viewpicture.h"
 
-#include "core/captionvalue.h"
 #include "core/logger.h"
 #include "core/utils_drawing.h"
 #include "imageview/paintitemdrawing.h"
@@ -90,7 +89,8 @@ QImage RoiGraphicsView::paintResult(RenderState state) const
 
 QString RoiGraphicsView::communicationLine(const QString &outputString)
 {
-    return CaptionValue::joined(tr("通讯结果"), outputString);
+    // The line keeps its own joining: in Chinese the caption meets the result without a space.
+    return tr("%1:%2").arg(tr("通讯结果"), outputString);
 }
 
 void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderState &state) const

@@ -15,16 +15,18 @@
 namespace kavrin::test {
 namespace {
 
-// The one word of the Japanese translation the check goes by: the full-width separator of a caption and its value.
+// The words of the Japanese translation the check goes by: the full-width separators of a caption and its value, the
+// common one and the communication result line's own.
 class WideSeparator : public QTranslator
 {
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        return QLatin1String(context) == QLatin1String("CaptionValue")
-                && QLatin1String(source) == QLatin1String("%1: %2")
-            ? QStringLiteral("%1：%2")
-            : QString();
+        const bool common = QLatin1String(context) == QLatin1String("CaptionValue")
+            && QLatin1String(source) == QLatin1String("%1: %2");
+        const bool line = QLatin1String(context) == QLatin1String("RoiGraphicsView")
+            && QLatin1String(source) == QLatin1String("%1:%2");
+        return common || line ? QStringLiteral("%1：%2") : QString();
     }
 };
 
@@ -98,6 +100,9 @@ TEST_F(ViewTextColons, anImageViewsTextsAreRead)
     EXPECT_TRUE(view->drawnTexts().contains(QStringLiteral("通讯结果：OK")))
         << view->drawnTexts().join('|').toStdString();
     QCoreApplication::removeTranslator(&japanese);
+    // In Chinese the line is the caption and the result with no space between.
+    EXPECT_TRUE(view->drawnTexts().contains(QStringLiteral("通讯结果:OK")))
+        << view->drawnTexts().join('|').toStdString();
 }
 
 } // namespace kavrin::test
