@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMap>
 #include <QPainter>
+#include <QStringList>
 
 Imageviewer::Imageviewer(double zoom, const QSize &imageSize, QWidget *parent)
     : QWidget(parent)
@@ -77,6 +78,11 @@ void Imageviewer::resizeEvent(QResizeEvent *event)
 void Imageviewer::layOutOutput()
 {
     m_outputText = layOutOutputText(m_outputLine, m_textFont, size());
+    // What the picture shows in words, for those who read the window without its pixels.
+    QStringList shown;
+    for (const OutputTextLine &line : qAsConst(m_outputText.lines))
+        shown.append(line.text);
+    setProperty("drawnTexts", shown);
 }
 
 void Imageviewer::paintEvent(QPaintEvent *)
@@ -136,8 +142,9 @@ QString monitorOutputLine(const QJsonArray &outputs)
         // A longer value would only fill the picture's lines with one item.
         text = XStruct::shownText(text, XStruct::MaxReadoutTextLength);
         const char *label = outputTypeLabel(item.value(typeKey).toVariant().toInt());
-        const QString line
-            = (*label ? QCoreApplication::translate("Imageviewer", label) : QString()) + QLatin1Char(':') + text;
+        // The colon of the language: the full-width one in Japanese.
+        const QString line = (*label ? QCoreApplication::translate("Imageviewer", label) : QString())
+            + QCoreApplication::translate("Imageviewer", ":") + text;
         if (texts.contains(uuid))
             texts[uuid] += QStringLiteral("   ") + line;
         else

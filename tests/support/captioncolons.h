@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStringList>
@@ -75,8 +74,10 @@ inline QStringList shownWords(QWidget *widget)
     if (auto *combo = qobject_cast<QComboBox *>(widget))
         return { combo->currentText() };
     QStringList words;
-    if (auto *view = qobject_cast<QGraphicsView *>(widget))
-        return view->property("drawnTexts").toStringList();
+    // A picture that draws its texts names them.
+    const QVariant drawn = widget->property("drawnTexts");
+    if (drawn.isValid())
+        return drawn.toStringList();
     auto *itemView = qobject_cast<QAbstractItemView *>(widget);
     if (!itemView || !itemView->model() || qobject_cast<QHeaderView *>(itemView))
         return words;

@@ -35,6 +35,10 @@
 <context>
     <name>Imageviewer</name>
     <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
         <source>运行结果</source>
         <translation>Run result</translation>
     </message>
