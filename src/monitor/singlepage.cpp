@@ -66,7 +66,7 @@ SinglePage::SinglePage(QWidget *parent)
     // The ring's room and the picture's area change with the page's arrangement and its texts as well as with its
     // size.
     ui->frame_ok_bg->installEventFilter(this);
-    ui->scrollArea_image->installEventFilter(this);
+    ui->scrollArea_image->viewport()->installEventFilter(this);
 }
 
 SinglePage::~SinglePage()
@@ -308,7 +308,7 @@ bool SinglePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame_ok_bg && event->type() == QEvent::Resize)
         fitOkRing();
-    if (watched == ui->scrollArea_image && event->type() == QEvent::Resize)
+    if (watched == ui->scrollArea_image->viewport() && event->type() == QEvent::Resize)
         fitPictureToItsArea();
     return QWidget::eventFilter(watched, event);
 }
