@@ -88,6 +88,16 @@ protected:
     }
 
     int language = 0;
+    // Shows the box a request names as its run shows it, and expects it to lie inside the program's window.
+    void showInsideTheWindow(const ModalRequest &request)
+    {
+        request.dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
+        runQueuedWork();
+        const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+        const QRect placed(request.dialog->mapToGlobal(QPoint(0, 0)), request.dialog->size());
+        EXPECT_TRUE(frame.contains(placed)) << request.kind.toStdString() << " " << request.text.toStdString();
+    }
     void chooseViews(int views)
     {
         answer = [this, views](const ModalRequest &request) {
@@ -164,12 +174,7 @@ TEST_F(ProgramWalkTest, menuBarDialogs)
     answer = [&](const ModalRequest &request) {
         if (!request.dialog)
             return 1;
-        request.dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
-        runQueuedWork();
-        const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
-        const QRect placed(request.dialog->mapToGlobal(QPoint(0, 0)), request.dialog->size());
-        EXPECT_TRUE(frame.contains(placed)) << request.kind.toStdString();
+        showInsideTheWindow(request);
         opened.append(request.kind);
         grab(request.dialog, QStringLiteral("%1_%2").arg(name, request.kind));
         int page = 0;
@@ -217,12 +222,7 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
     answer = [&](const ModalRequest &request) {
         if (!request.dialog)
             return 1;
-        request.dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
-        runQueuedWork();
-        const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
-        const QRect placed(request.dialog->mapToGlobal(QPoint(0, 0)), request.dialog->size());
-        EXPECT_TRUE(frame.contains(placed)) << request.kind.toStdString() << " " << request.text.toStdString();
+        showInsideTheWindow(request);
         grab(request.dialog, QStringLiteral("box%1_%2").arg(++shot, 2, 10, QLatin1Char('0')).arg(request.kind));
         if (auto *picker = qobject_cast<QFileDialog *>(request.dialog)) {
             if (pick.isEmpty())
