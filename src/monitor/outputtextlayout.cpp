@@ -66,9 +66,11 @@ OutputTextLayout placed(const QStringList &texts, const QFont &font, const QSize
 
 OutputTextLayout layOutOutputText(const QString &line, const QFont &font, const QSize &picture)
 {
-    // An item's label stays with the start of its value: no break after the colon between them.
+    // An item's label stays with the start of its value: no break after the colon between them, half-width or the
+    // full-width one of Japanese.
     QString text = line;
-    text.replace(QLatin1Char(':'), QString(QLatin1Char(':')) + WordJoiner);
+    for (const QChar colon : { QChar(':'), QChar(0xFF1A) })
+        text.replace(colon, QString(colon) + WordJoiner);
     const auto lineText
         = [&text](int start, int length) { return text.mid(start, length).remove(WordJoiner).trimmed(); };
     const int margin = std::min(OutputTextMargin, std::min(picture.width(), picture.height()) / 8);

@@ -311,5 +311,25 @@ TEST(ImageviewerTest, outputLineStaysInsideThePictureWhateverItsSize)
     }
 }
 
+// However narrow the picture, a line never ends with an item's colon, the half-width one or the full-width one of
+// Japanese: the label stays with its value.
+TEST(ImageviewerTest, anItemsLabelStaysWithItsValueWhateverTheColon)
+{
+    QFont font;
+    font.setPointSize(17);
+    for (const QString colon : { QStringLiteral(":"), QStringLiteral("\uFF1A") }) {
+        QStringList items;
+        for (int i = 0; i < 8; ++i)
+            items.append(QStringLiteral("検出結果%1%2値%3").arg(i).arg(colon).arg(i * 7));
+        const QString line = items.join(QStringLiteral("   "));
+        for (const int width : { 160, 200, 240, 320 }) {
+            const OutputTextLayout shown = layOutOutputText(line, font, QSize(width, 400));
+            ASSERT_FALSE(shown.lines.isEmpty()) << width;
+            for (const OutputTextLine &wrapped : shown.lines)
+                EXPECT_FALSE(wrapped.text.endsWith(colon)) << width << " px: \"" << wrapped.text.toStdString() << "\"";
+        }
+    }
+}
+
 } // namespace
 } // namespace kavrin::test
