@@ -318,7 +318,6 @@ void SinglePage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     arrange();
     fitOkRing();
-    fitPictureToItsArea();
 }
 
 void SinglePage::fitPictureToItsArea()
