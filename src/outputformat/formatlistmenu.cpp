@@ -31,7 +31,6 @@ using Item = XEnum::OutputItem;
 
 const char *const stateDefinitionWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "状态定义");
 const char *const customStringWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "自定义字符串");
-const char *const rankCheckWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget", "第%1项校验结果");
 
 // The targets a multi-target tool reports, each a submenu titled label + number.
 struct TargetKind
@@ -149,9 +148,8 @@ void FormatListController::updateFormatOutputMenuData()
             QMenu *rankMenu = toolMenu->addMenu(title);
             setToolProperties(rankMenu, storedRankChecksName(name), tool, address);
             for (int check = 0; check < tool.sortingSourceNum; ++check) {
-                const QString text = QCoreApplication::translate("dravel::om::FormatWidget", rankCheckWords).arg(check);
-                QAction *action = addValueAction(rankMenu, text, static_cast<int>(Item::ResultOrder),
-                                                 QString::fromUtf8(rankCheckWords).arg(check));
+                QAction *action = addValueAction(rankMenu, shownRankCheckName(check),
+                                                 static_cast<int>(Item::ResultOrder), storedRankCheckName(check));
                 action->setProperty("subitem_index", check);
                 actions.append(action);
             }

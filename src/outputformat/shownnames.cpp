@@ -35,6 +35,16 @@ const char *const rankCheckWords = QT_TRANSLATE_NOOP("dravel::om::FormatWidget",
 
 } // namespace
 
+QString storedRankCheckName(int check)
+{
+    return QString::fromUtf8(rankCheckWords).arg(check);
+}
+
+QString shownRankCheckName(int check)
+{
+    return QCoreApplication::translate("dravel::om::FormatWidget", rankCheckWords).arg(check);
+}
+
 QString storedRankChecksName(const QString &toolName)
 {
     return QStringLiteral("%1(%2)").arg(toolName, QString::fromUtf8(rankChecksWords));
@@ -81,7 +91,7 @@ QString shownFormatToolName(const FormatDataItem &item)
 QString shownFormatItemName(const FormatDataItem &item)
 {
     if (item.formatItemType == static_cast<int>(XEnum::OutputItem::ResultOrder))
-        return QCoreApplication::translate("dravel::om::FormatWidget", rankCheckWords).arg(item.formatSubitemIndex);
+        return shownRankCheckName(item.formatSubitemIndex);
     return shownOutputItemName(QString::fromStdString(item.attrName));
 }
 

@@ -16,6 +16,9 @@ QString shownToolName(const std::string &stored);
 
 // The name a tool's rank checks are stored under, in the program's own words: "排名1(名次校验)".
 QString storedRankChecksName(const QString &toolName);
+// A rank check's item, numbered, in the program's own words ("第1项校验结果") and in the interface language.
+QString storedRankCheckName(int check);
+QString shownRankCheckName(int check);
 
 // A format entry's tool as the output preview shows it, in the interface language: a fixed element ("状态定义",
 // "回车(\r)") by its stored word, any other by its tool's stored name.
