@@ -10,6 +10,11 @@ QString joined(const QString &caption, const QString &value)
     return QCoreApplication::translate("CaptionValue", "%1: %2").arg(caption, value);
 }
 
+QString joinedTightly(const QString &caption, const QString &value)
+{
+    return QCoreApplication::translate("CaptionValue", "%1:%2").arg(caption, value);
+}
+
 QString separator()
 {
     return joined(QString(), QString());

@@ -7,6 +7,8 @@
 namespace CaptionValue {
 
 QString joined(const QString &caption, const QString &value);
+// As joined, where the Chinese puts no space after the colon ("通讯结果:OK"); the same in the other languages.
+QString joinedTightly(const QString &caption, const QString &value);
 // What stands between a caption and the values that follow it.
 QString separator();
 

@@ -8,6 +8,7 @@
 #include "imageview/toolresultpainter.h"
 #include "imageview/viewpicture.h"
 
+#include "core/captionvalue.h"
 #include "core/logger.h"
 #include "core/utils_drawing.h"
 #include "imageview/paintitemdrawing.h"
@@ -89,8 +90,7 @@ QImage RoiGraphicsView::paintResult(RenderState state) const
 
 QString RoiGraphicsView::communicationLine(const QString &outputString)
 {
-    // The line keeps its own joining: in Chinese the caption meets the result without a space.
-    return tr("%1:%2").arg(tr("通讯结果"), outputString);
+    return CaptionValue::joinedTightly(tr("通讯结果"), outputString);
 }
 
 void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderState &state) const

@@ -1,6 +1,7 @@
 // The picture of one run-monitor page: picture, geometry and the output line.
 #include "monitor/imageviewer.h"
 
+#include "core/captionvalue.h"
 #include "model/showntext.h"
 #include "model/xenum.h"
 
@@ -142,9 +143,8 @@ QString monitorOutputLine(const QJsonArray &outputs)
         // A longer value would only fill the picture's lines with one item.
         text = XStruct::shownText(text, XStruct::MaxReadoutTextLength);
         const char *label = outputTypeLabel(item.value(typeKey).toVariant().toInt());
-        // The colon of the language: the full-width one in Japanese.
-        const QString line = (*label ? QCoreApplication::translate("Imageviewer", label) : QString())
-            + QCoreApplication::translate("Imageviewer", ":") + text;
+        const QString line
+            = CaptionValue::joinedTightly(*label ? QCoreApplication::translate("Imageviewer", label) : QString(), text);
         if (texts.contains(uuid))
             texts[uuid] += QStringLiteral("   ") + line;
         else

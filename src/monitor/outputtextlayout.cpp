@@ -2,6 +2,7 @@
 #include "monitor/outputtextlayout.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr QChar WordJoiner(0x2060);
+constexpr QChar NoBreakSpace(0x00A0);
 
 struct WrappedLine
 {
@@ -67,12 +69,15 @@ OutputTextLayout placed(const QStringList &texts, const QFont &font, const QSize
 OutputTextLayout layOutOutputText(const QString &line, const QFont &font, const QSize &picture)
 {
     // An item's label stays with the start of its value: no break after the colon between them, half-width or the
-    // full-width one of Japanese.
+    // full-width one of Japanese, nor after the space that follows it in English.
     QString text = line;
-    for (const QChar colon : { QChar(':'), QChar(0xFF1A) })
-        text.replace(colon, QString(colon) + WordJoiner);
-    const auto lineText
-        = [&text](int start, int length) { return text.mid(start, length).remove(WordJoiner).trimmed(); };
+    static const QRegularExpression colon(QStringLiteral("([:\\x{FF1A}])( ?)"));
+    text.replace(colon, QStringLiteral("\\1%1\\2").arg(WordJoiner));
+    // The space after it, where the language puts one, stands fast too.
+    text.replace(QString(WordJoiner) + QLatin1Char(' '), QString(WordJoiner) + NoBreakSpace);
+    const auto lineText = [&text](int start, int length) {
+        return text.mid(start, length).remove(WordJoiner).replace(NoBreakSpace, QLatin1Char(' ')).trimmed();
+    };
     const int margin = std::min(OutputTextMargin, std::min(picture.width(), picture.height()) / 8);
     const qreal width = picture.width() - 2 * margin;
     if (text.isEmpty() || width <= 0)

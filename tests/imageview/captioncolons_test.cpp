@@ -24,7 +24,7 @@ public:
     {
         const bool common = QLatin1String(context) == QLatin1String("CaptionValue")
             && QLatin1String(source) == QLatin1String("%1: %2");
-        const bool line = QLatin1String(context) == QLatin1String("RoiGraphicsView")
+        const bool line = QLatin1String(context) == QLatin1String("CaptionValue")
             && QLatin1String(source) == QLatin1String("%1:%2");
         return common || line ? QStringLiteral("%1：%2") : QString();
     }

@@ -311,13 +311,13 @@ TEST(ImageviewerTest, outputLineStaysInsideThePictureWhateverItsSize)
     }
 }
 
-// However narrow the picture, a line never ends with an item's colon, the half-width one or the full-width one of
-// Japanese: the label stays with its value.
+// However narrow the picture, a line never ends with an item's colon, the half-width one with or without the space
+// after it or the full-width one of Japanese: the label stays with its value.
 TEST(ImageviewerTest, anItemsLabelStaysWithItsValueWhateverTheColon)
 {
     QFont font;
     font.setPointSize(17);
-    for (const QString colon : { QStringLiteral(":"), QStringLiteral("\uFF1A") }) {
+    for (const QString &colon : { QStringLiteral(":"), QStringLiteral(": "), QStringLiteral("\uFF1A") }) {
         QStringList items;
         for (int i = 0; i < 8; ++i)
             items.append(QStringLiteral("検出結果%1%2値%3").arg(i).arg(colon).arg(i * 7));
@@ -326,7 +326,8 @@ TEST(ImageviewerTest, anItemsLabelStaysWithItsValueWhateverTheColon)
             const OutputTextLayout shown = layOutOutputText(line, font, QSize(width, 400));
             ASSERT_FALSE(shown.lines.isEmpty()) << width;
             for (const OutputTextLine &wrapped : shown.lines)
-                EXPECT_FALSE(wrapped.text.endsWith(colon)) << width << " px: \"" << wrapped.text.toStdString() << "\"";
+                EXPECT_FALSE(wrapped.text.endsWith(colon.trimmed()))
+                    << width << " px: \"" << wrapped.text.toStdString() << "\"";
         }
     }
 }

@@ -15,10 +15,6 @@
 <context>
     <name>RoiGraphicsView</name>
     <message>
-        <source>%1:%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>通讯结果</source>
         <translation>Communication result</translation>
     </message>

@@ -35,10 +35,6 @@
 <context>
     <name>Imageviewer</name>
     <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
         <source>运行结果</source>
         <translation>Run result</translation>
     </message>
