@@ -132,8 +132,7 @@ void FirmUpgrageBox::chooseFile()
 {
     QFileDialog picker(nullptr, tr("请选择固件升级文件"), QDir::homePath(), tr("固件升级文件 (*.gta)"));
     picker.setFileMode(QFileDialog::ExistingFile);
-    picker.setOption(QFileDialog::DontUseNativeDialog);
-    filedialogs::fitDetailColumns(picker);
+    filedialogs::useOwnDialog(picker);
     ModalRequest request;
     request.kind = QStringLiteral("QFileDialog");
     request.title = picker.windowTitle();

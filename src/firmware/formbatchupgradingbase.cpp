@@ -186,8 +186,7 @@ void FormBatchUpgradingBase::on_pushButton_browse_more_clicked()
     QFileDialog picker(this, tr("请选择固件升级文件"), m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder,
                        tr("所有文件 (*.*)"));
     picker.setFileMode(QFileDialog::ExistingFile);
-    picker.setOption(QFileDialog::DontUseNativeDialog);
-    filedialogs::fitDetailColumns(picker);
+    filedialogs::useOwnDialog(picker);
     ModalRequest request;
     request.parent = this;
     request.kind = QStringLiteral("QFileDialog");

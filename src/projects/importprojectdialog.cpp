@@ -42,8 +42,7 @@ void ImportProjectDialog::browse()
 {
     QFileDialog picker(nullptr, tr("选择文件"), QDir::homePath(), tr("方案 (*.projs)"));
     picker.setFileMode(QFileDialog::ExistingFiles);
-    picker.setOption(QFileDialog::DontUseNativeDialog);
-    filedialogs::fitDetailColumns(picker);
+    filedialogs::useOwnDialog(picker);
     if (ModalExec::exec(&picker) != QDialog::Accepted)
         return;
     chooseFiles(picker.selectedFiles());

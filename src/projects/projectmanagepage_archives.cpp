@@ -168,9 +168,8 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
     if (ui->pb_batch->isChecked()) {
         QFileDialog picker(this, tr("选择文件夹"), QDir::homePath());
         picker.setFileMode(QFileDialog::Directory);
-        picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks
-                          | QFileDialog::DontUseNativeDialog);
-        filedialogs::fitDetailColumns(picker);
+        picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        filedialogs::useOwnDialog(picker);
         if (ModalExec::exec(&picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())
             return;
         const QString folder = picker.selectedFiles().first();
@@ -180,8 +179,7 @@ void ProjectManagePage::slotExportItem(QList<ProjectIndex> pIndexList)
         QFileDialog picker(m_equipment ? static_cast<QWidget *>(m_equipment.data()) : this, tr("保存文件"),
                            QDir::homePath(), tr("方案 (*.projs)"));
         picker.setAcceptMode(QFileDialog::AcceptSave);
-        picker.setOption(QFileDialog::DontUseNativeDialog);
-        filedialogs::fitDetailColumns(picker);
+        filedialogs::useOwnDialog(picker);
         if (ModalExec::exec(&picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())
             return;
         QString path = picker.selectedFiles().first();

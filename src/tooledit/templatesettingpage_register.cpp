@@ -86,8 +86,7 @@ void TemplateSettingPage::importTemplateFile()
         m_workspace->stopRun(false);
     QFileDialog dialog(this, tr("打开图像"), QDir::homePath(), tr("图像文件(*.png *.jpg *.bmp)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    filedialogs::fitDetailColumns(dialog);
+    filedialogs::useOwnDialog(dialog);
     ModalRequest request;
     request.dialog = &dialog;
     request.parent = this;

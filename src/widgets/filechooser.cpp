@@ -35,8 +35,7 @@ QStringList FileChooser::getOpenFileNames(QWidget *parent, const QString &captio
     }
     QFileDialog picker(parent, caption, request.startFolder, filter);
     picker.setFileMode(QFileDialog::ExistingFiles);
-    picker.setOption(QFileDialog::DontUseNativeDialog);
-    filedialogs::fitDetailColumns(picker);
+    filedialogs::useOwnDialog(picker);
     if (ModalExec::exec(&picker) != QDialog::Accepted)
         return {};
     return picker.selectedFiles();
@@ -51,8 +50,8 @@ QString FileChooser::getExistingDirectory(QWidget *parent, const QString &captio
     }
     QFileDialog picker(parent, caption, start);
     picker.setFileMode(QFileDialog::Directory);
-    picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
-    filedialogs::fitDetailColumns(picker);
+    picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    filedialogs::useOwnDialog(picker);
     if (ModalExec::exec(&picker) != QDialog::Accepted)
         return QString();
     return picker.selectedFiles().value(0);

@@ -1,4 +1,4 @@
-// A file dialog's detail list that fits its width: the name column takes the room the other columns leave.
+// The program's own file dialog: its language and look, its detail list fitted to its width.
 #include "widgets/filedialogcolumns.h"
 
 #include <QEvent>
@@ -37,8 +37,9 @@ private:
 
 } // namespace
 
-void fitDetailColumns(QFileDialog &dialog)
+void useOwnDialog(QFileDialog &dialog)
 {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.installEventFilter(new ColumnFitter(dialog));
 }
 

@@ -1,13 +1,14 @@
-// A file dialog's detail list that fits its width: the name column takes the room the other columns leave.
+// The program's own file dialog instead of the platform's, its detail list fitted to its width.
 #pragma once
 
 class QFileDialog;
 
 namespace filedialogs {
 
-// From its first showing on, the dialog's detail list gives its size, type and date columns the room of their texts
-// and the name column the rest, so that the list never scrolls sideways nor cuts a caption at the size the dialog
-// opens with.
-void fitDetailColumns(QFileDialog &dialog);
+// The program's own file dialog instead of the platform's, so that it speaks the interface's language and wears its
+// look. From its first showing on, its detail list gives its size, type and date columns the room of their texts and
+// the name column the rest, so that the list never scrolls sideways nor cuts a caption at the size the dialog opens
+// with. Options set after it must keep QFileDialog::DontUseNativeDialog.
+void useOwnDialog(QFileDialog &dialog);
 
 } // namespace filedialogs

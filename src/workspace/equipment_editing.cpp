@@ -143,8 +143,7 @@ void Equipment::slotProjectConfigSaveAs()
     stopRequest(false);
     QFileDialog fileDialog(this, tr("保存文件"), QDir::homePath(), tr("方案 (*.projs)"));
     fileDialog.setAcceptMode(QFileDialog::AcceptSave);
-    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
-    filedialogs::fitDetailColumns(fileDialog);
+    filedialogs::useOwnDialog(fileDialog);
     QString path;
     if (ModalExec::exec(&fileDialog) == QDialog::Accepted && !fileDialog.selectedFiles().isEmpty())
         path = fileDialog.selectedFiles().first();
