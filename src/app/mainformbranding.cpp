@@ -1,6 +1,7 @@
 // The main window's branding: title and logo from the settings, and the version file.
 #include "app/mainformbranding.h"
 
+#include "app/startup.h"
 #include "core/jsonobjectfile.h"
 #include "core/logger.h"
 #include "core/programfolder.h"
@@ -42,7 +43,7 @@ void MainFormBranding::applyAndCleanUp()
         CommonData::instance().save();
     }
     Utils::removeDir(QStringLiteral("%1/data/recycle").arg(core::programFolder()));
-    Utils::removeOldestFiles(QStringLiteral("%1/crashes").arg(core::programFolder()), KeptCrashDumps);
+    Utils::removeOldestFiles(startup::crashDumpFolder(), KeptCrashDumps);
 }
 
 double MainFormBranding::showLogo(const QImage &image)

@@ -52,7 +52,7 @@ int run(int argc, char *argv[], const Started &started)
     initAppResources();
     installTestAnswersWhenAsked();
 
-    QBreakpadHandler::instance()->setDumpPath(QStringLiteral("crashes"));
+    QBreakpadHandler::instance()->setDumpPath(startup::crashDumpFolder());
 
     if (app.isRunning()) {
         DrvMessageBox::showMessage(nullptr, QObject::tr("Kavrin正在运行中，请勿重复打开！"), 1, 0, QString(), true);

@@ -91,6 +91,11 @@ QString resourceFolder()
     return QStringLiteral("%1/resource").arg(core::programFolder());
 }
 
+QString crashDumpFolder()
+{
+    return QStringLiteral("%1/crashes").arg(core::programFolder());
+}
+
 QString developmentBrandingFile()
 {
 #ifdef KAVRIN_DEV_BRANDING_FILE

@@ -20,6 +20,9 @@ inline QString builtInName()
 // "<program folder>/resource".
 QString resourceFolder();
 
+// "<program folder>/crashes": where the crash handler writes its dumps and where the oldest are removed at start.
+QString crashDumpFolder();
+
 // The development copy of the branding file that the build made, or an empty text when this
 // build has none. An absolute path; never taken relative to the working folder.
 QString developmentBrandingFile();

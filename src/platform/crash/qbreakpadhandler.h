@@ -8,7 +8,7 @@ class QBreakpadHandler
 public:
     static QBreakpadHandler *instance();
 
-    // Makes the folder (relative paths are taken from the program's folder),
+    // Makes the folder (relative paths are taken from the executable's folder),
     // fixes this run's dump file name and, on the first call, installs the
     // signal handlers. Runs in the GUI thread.
     void setDumpPath(const QString &path);
