@@ -636,6 +636,12 @@ void RoiGraphicsScene::reportRoi(BaseRoi *item)
 
 void RoiGraphicsScene::roiChanged()
 {
+    // One release is one edit, however many items it moved: the exclude ROI a dragged tool ROI takes along reports
+    // too, and each report would be a test run on the sensor.
+    if (m_releasing) {
+        m_changedByRelease = true;
+        return;
+    }
     clearEdgeEraseInfoList();
     Q_EMIT signalRoiChanged();
 }

@@ -130,6 +130,9 @@ private:
     bool m_currentLabelledAsSearch = false; // the tool area's caption says "search"
     BaseRoi *m_excludeRoi = nullptr;
     bool m_sceneFlag = true;
+    // While a mouse release is handed to the items; whether one of them reported a change meanwhile.
+    bool m_releasing = false;
+    bool m_changedByRelease = false;
     QObject *m_form = nullptr;
     int m_editStatus = 0;
     int m_eraseToolRadius = 15;

@@ -184,7 +184,14 @@ void RoiGraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     } else if (m_request.pendingShape() != 3) {
         m_request.stopDrawing();
     }
+    m_releasing = true;
+    m_changedByRelease = false;
     QGraphicsScene::mouseReleaseEvent(event);
+    m_releasing = false;
+    if (m_changedByRelease) {
+        m_changedByRelease = false;
+        roiChanged();
+    }
 }
 
 void RoiGraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)

@@ -142,9 +142,10 @@ void TemplateSettingPage::registerLivePicture()
         [&](const QJsonObject &) { answered = true; }, [] {}, [] {});
     if (!self)
         return;
+    // The live capture starts again below, whatever the registration's outcome: once.
     if (answered) {
         if (m_imagePage)
-            registerTemplate(m_imagePage->currentImageData(), true);
+            registerTemplate(m_imagePage->currentImageData(), false);
     } else {
         warn(tr("获取实时模板图像超时"));
     }

@@ -201,17 +201,22 @@ void Equipment::enterWizardAtStep(int step)
         m_isEditMode = true;
     }
     m_menuBar->showMenuBar(true);
+    // A wizard made now takes, as it is made, the refresh it missed: this entry's own would repeat it, the output
+    // step's group query with it.
+    const bool refreshed = m_late.wizardRefreshedWhenMade();
     settingWizard();
     m_layout->pageStack()->setCurrentIndex(1);
     if (step == 0) {
-        refreshWizard();
+        if (!refreshed)
+            refreshWizard();
         if (m_settingWizard)
             m_settingWizard->resetPage(0);
         return;
     }
     if (m_settingWizard)
         m_settingWizard->resetPage(step);
-    refreshWizard();
+    if (!refreshed)
+        refreshWizard();
 }
 
 void Equipment::enterSettingWizard()

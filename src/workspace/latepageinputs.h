@@ -24,6 +24,8 @@ public:
     void templateReadyGiven() { m_templateReadyGiven = true; }
     void setLocked(bool locked) { m_locked = locked; }
     void wizardRefreshMissed() { m_wizardRefreshMissed = true; }
+    // True while the wizard is still to be made and will be refreshed as it is made.
+    bool wizardRefreshedWhenMade() const { return !m_wizardAsked && m_wizardRefreshMissed; }
     void setOutputString(const QString &text) { m_outputString = text; }
     void setProjectContentEnabled(bool enabled) { m_projectContentEnabled = enabled; }
     void projectListLoaded() { m_projectListLoaded = true; }

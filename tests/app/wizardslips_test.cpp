@@ -229,12 +229,8 @@ TEST_F(WizardSlipsTest, eachChangeOnTheWayThroughTheWizardReachesTheSensorOnce)
     EXPECT_LE(sets.size(), 2) << sets.join(' ').toStdString();
 
     // The camera step: a gain typed, confirmed with Enter, and the field left.
-    inWorkspace<QPushButton>("pushButton_edit_project")->click();
-    auto *camera = inWorkspace<CameraSettingPage>("CameraSettingPage");
-    ASSERT_NE(camera, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return camera->isVisible(); }, 5000));
-    wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
-    ASSERT_NE(wizard, nullptr);
+    CameraSettingPage *camera = openCameraStep();
+    ASSERT_NE(camera, nullptr) << boxes.join('|').toStdString();
     camera->setSendDelayForTesting(20);
     ASSERT_TRUE(settled());
     sensor->clearReceived();

@@ -22,6 +22,7 @@
 #include "tooledit/toolitem.h"
 #include "tooledit/toolsettingpage.h"
 #include "tooledit/toolwidget.h"
+#include "wizard/camerasettingpage.h"
 #include "wizard/settingmanagepage.h"
 #include "wizard/wizardsteps.h"
 
@@ -151,6 +152,17 @@ protected:
         wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
         ASSERT_NE(wizard, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 1; }, 5000)) << boxes.join('|').toStdString();
+    }
+
+    // 编辑方案 on the connected sensor's home page: the wizard's camera step once it shows, null on failure.
+    CameraSettingPage *openCameraStep()
+    {
+        inWorkspace<QPushButton>("pushButton_edit_project")->click();
+        auto *camera = inWorkspace<CameraSettingPage>("CameraSettingPage");
+        if (!camera || !QTest::qWaitFor([&] { return camera->isVisible(); }, 5000))
+            return nullptr;
+        wizard = dynamic_cast<SettingManagePage *>(workspace(1)->settingWizard());
+        return wizard ? camera : nullptr;
     }
 
     // The tool step's list with its "添加工具" button, reached by adding a counting tool and cancelling its edit. Null

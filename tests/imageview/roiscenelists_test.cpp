@@ -1,5 +1,5 @@
-// The ROI scene fed with records: one change signal per list, same-kind removal, the search/tool relation,
-// hand-over from worker threads, the automatic search rectangle and exclude circle, deletions.
+// The ROI scene fed with records: one change signal per list and per drag, same-kind removal, the search/tool
+// relation, hand-over from worker threads, the automatic search rectangle and exclude circle, deletions.
 #include "roiviewfixture.h"
 
 #include <QThread>
@@ -43,6 +43,54 @@ TEST_F(RoiSceneLists, aListAnnouncesItselfOnceAfterItsLastItem)
     view->setRoiInformationList({});
     view->getRoiDataList(records);
     EXPECT_TRUE(records.isEmpty());
+}
+
+TEST_F(RoiSceneLists, aDragIsAnnouncedOnceWhateverItTookAlong)
+{
+    struct Case
+    {
+        const char *what;
+        XStruct::RoiData tool;
+        XStruct::RoiData exclude;
+        QPointF grab;
+        QPointF by;
+    };
+    const auto excludeCircle = [](std::initializer_list<double> numbers, const QString &algType) {
+        XStruct::RoiData r = record(1, numbers, algType);
+        r.isExclude = true;
+        return r;
+    };
+    const QString circleFind = QStringLiteral("ShapeFindCircle");
+    const Case cases[] = {
+        { "a circle find's tool circle, its exclude circle along",
+          record(1, { 320, 240, 200 }, circleFind),
+          excludeCircle({ 320, 240, 100 }, circleFind),
+          { 470, 240 },
+          { -30, 10 } },
+        { "a circle find's exclude circle, the tool circle along",
+          record(1, { 320, 240, 200 }, circleFind),
+          excludeCircle({ 320, 240, 100 }, circleFind),
+          { 360, 240 },
+          { 20, 20 } },
+        { "a rectangle tool with an exclude circle inside",
+          record(4, { 100, 100, 300, 200 }),
+          excludeCircle({ 250, 200, 30 }, QStringLiteral("FigureDetect")),
+          { 120, 120 },
+          { 40, 30 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setRoiInformationList({ c.tool, c.exclude });
+        ASSERT_NE(scene()->excludeRoi(), nullptr);
+        ASSERT_EQ(scene()->excludeRoi()->parentItem(), scene()->currentRoiGraph());
+        QSignalSpy changed(view.get(), &RoiGraphicsView::signalRoiDataChanged);
+        for (int drags = 1; drags <= 2; ++drags) {
+            const QPointF before = scene()->excludeRoi()->scenePos();
+            drag(c.grab + c.by * (drags - 1), c.grab + c.by * drags);
+            EXPECT_NE(scene()->excludeRoi()->scenePos(), before) << "drag " << drags;
+            EXPECT_EQ(changed.count(), drags);
+        }
+    }
 }
 
 TEST_F(RoiSceneLists, aNewItemReplacesTheItemsOfItsKindOnly)

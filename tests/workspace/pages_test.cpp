@@ -176,12 +176,20 @@ TEST_F(PagesTest, theWizardAndProjectDialogAreMadeWhenFirstAskedForWithWhatTheWo
     workspace->enterSettingWizard();
     ASSERT_NE(factory->wizard, nullptr);
     EXPECT_EQ(workspace->settingWizard(), factory->wizard);
+    // The refresh it missed is the entry's own: once, not again before the camera step.
     EXPECT_EQ(factory->log.calls.filter(QRegularExpression("^wizard\\.")),
               (QStringList { "wizard.setEquipment()", "wizard.setTemplateReady(0)", "wizard.refreshPage()",
-                             "wizard.slotOutputString(A1;B2)", "wizard.refreshPage()", "wizard.resetPage(0)" }));
+                             "wizard.slotOutputString(A1;B2)", "wizard.resetPage(0)" }));
     EXPECT_FALSE(factory->wizard->isEnabled());
     EXPECT_EQ(workspace->currentPageIndex(), 1);
     EXPECT_EQ(workspace->findChild<QStackedWidget *>()->widget(1), factory->wizard);
+
+    // The wizard made, each entry refreshes it once more.
+    workspace->backToMainPage();
+    factory->log.clear();
+    workspace->enterTemplateStep();
+    EXPECT_EQ(factory->log.calls.filter(QRegularExpression("^wizard\\.")),
+              (QStringList { "wizard.resetPage(1)", "wizard.refreshPage()" }));
 
     workspace->backToMainPage();
     factory->log.clear();
