@@ -84,7 +84,11 @@ void WorkspaceResponder::setSilent(const QString &order, bool silent)
 
 void WorkspaceResponder::setRefused(const QString &order, int code, const QString &message)
 {
-    m_refused.insert(order, qMakePair(code, message));
+    // Code 0 is a sensor's "done": the order is carried out again.
+    if (code == 0)
+        m_refused.remove(order);
+    else
+        m_refused.insert(order, qMakePair(code, message));
 }
 
 void WorkspaceResponder::setLateAnswerBefore(const QString &order, const QString &otherOrder)

@@ -71,6 +71,7 @@ public:
     qint64 syncedClockMs() const { return m_syncedClockMs; }
 
     void setSilent(const QString &order, bool silent = true);
+    // The sensor answers order with code and message and does nothing of it; code 0 carries it out again.
     void setRefused(const QString &order, int code, const QString &message);
     // A sensor that answers late: before its answer to order it sends an answer to otherOrder, as one still due from
     // earlier, carrying the same keys as the real answer and no error (empty otherOrder: none).
