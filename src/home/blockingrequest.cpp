@@ -5,7 +5,6 @@
 #include "widgets/drvmessagebox.h"
 
 #include "workspace/replycheck.h"
-#include <QCoreApplication>
 
 namespace home {
 
@@ -31,7 +30,7 @@ int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &r
         [&own, &refused, &ownerGone](const QJsonObject &reply) {
             if (ownerGone())
                 return;
-            const QString refusal = NetworkAccess::isLinkLoss(reply) ? linkLostText() : sensorRefusalText(reply);
+            const QString refusal = replyFailureText(reply);
             if (!refusal.isEmpty()) {
                 refused = true;
                 if (own.onFailure)
@@ -52,12 +51,6 @@ int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &r
     if (ownerGone())
         return -1;
     return refused ? -1 : result;
-}
-
-QString linkLostText()
-{
-    return QCoreApplication::translate("SchemeRunner",
-                                       "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试");
 }
 
 void showWarning(QWidget *parent, const QString &text)

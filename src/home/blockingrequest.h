@@ -32,11 +32,10 @@ struct RequestSteps
 
 // Waits in a nested event loop of the calling thread (NetworkAccess::syncRequest) for a reply of hub
 // whose Content holds replyKey, answering order or pushed without an order. 0 after an accepted reply, -1 after a
-// time-out or a refusal. A link that fails during the wait ends it at once with onFailure(linkLostText()).
+// time-out or a refusal. A link that fails during the wait ends it at once with onFailure(linkLostText()) (of
+// workspace/replycheck.h).
 int blockingRequest(const std::shared_ptr<CommuniManager> &hub, const QString &replyKey, const QString &order,
                     int timeoutMs, const QString &timeoutText, const RequestSteps &steps);
-// The failure text of a request whose link failed while it waited.
-QString linkLostText();
 
 // A warning box (warning icon, "确定", empty title, modal) on parent.
 void showWarning(QWidget *parent, const QString &text);

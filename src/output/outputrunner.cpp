@@ -8,6 +8,7 @@
 #include "tooledit/wizardimagepage.h"
 #include "widgets/drvmessagebox.h"
 #include "workspace/deviceworkspace.h"
+#include "workspace/replycheck.h"
 
 #include <QCoreApplication>
 
@@ -105,8 +106,7 @@ void OutputRunner::waitForRun(const QString &replyKey, const QString &order, std
             if (!page)
                 return;
             if (NetworkAccess::isLinkLoss(message)) {
-                showRunMessage(QCoreApplication::translate(
-                    "MZOutputMidWare", "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试"));
+                showRunMessage(linkLostText());
                 return;
             }
             if (onReply)

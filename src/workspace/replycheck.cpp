@@ -1,4 +1,4 @@
-// What a sensor's reply says about the request: accepted, or refused with the sensor's text.
+// What a sensor's reply says about the request: accepted, refused with the sensor's text, or lost with the link.
 #include "workspace/replycheck.h"
 
 #include "comm/networkaccess.h"
@@ -28,4 +28,14 @@ QString sensorRefusalText(const QJsonObject &reply)
         return message;
     return QCoreApplication::translate("SensorReply", "设备返回错误码:%1")
         .arg(info.value(QStringLiteral("Msgcode")).toVariant().toString());
+}
+
+QString linkLostText()
+{
+    return QCoreApplication::translate("SensorReply", "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试");
+}
+
+QString replyFailureText(const QJsonObject &reply)
+{
+    return NetworkAccess::isLinkLoss(reply) ? linkLostText() : sensorRefusalText(reply);
 }

@@ -226,9 +226,5 @@
         <source>停止任务请求超时</source>
         <translation>The stop request timed out</translation>
     </message>
-    <message>
-        <source>与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试</source>
-        <translation>The connection to the sensor was lost; the request may not have reached the sensor. Try again once the connection is back</translation>
-    </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <source>转换失败, 错误码为%1</source>
         <translation>The transform failed with error code %1</translation>
     </message>
-    <message>
-        <source>与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试</source>
-        <translation>The connection to the sensor was lost; the request may not have reached the sensor. Try again once the connection is back</translation>
-    </message>
 </context>
 <context>
     <name>dravel::om::MZOutputController</name>

@@ -23,10 +23,6 @@
         <source>转换失败, 错误码为%1</source>
         <translation>変換に失敗しました。エラーコード%1</translation>
     </message>
-    <message>
-        <source>与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试</source>
-        <translation>センサーとの接続が切れました。要求がセンサーに届いていない可能性があります。接続が回復したら、もう一度お試しください</translation>
-    </message>
 </context>
 <context>
     <name>dravel::om::MZOutputController</name>

@@ -171,5 +171,9 @@
         <source>设备返回错误码:%1</source>
         <translation>The device returned error code %1</translation>
     </message>
+    <message>
+        <source>与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试</source>
+        <translation>The connection to the sensor was lost; the request may not have reached the sensor. Try again once the connection is back</translation>
+    </message>
 </context>
 </TS>

@@ -171,5 +171,9 @@
         <source>设备返回错误码:%1</source>
         <translation>デバイスがエラーコード%1を返しました</translation>
     </message>
+    <message>
+        <source>与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试</source>
+        <translation>センサーとの接続が切れました。要求がセンサーに届いていない可能性があります。接続が回復したら、もう一度お試しください</translation>
+    </message>
 </context>
 </TS>
