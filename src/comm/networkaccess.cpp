@@ -57,6 +57,41 @@ bool NetworkAccess::isBusy() const
     return m_busyCount.load() > 0;
 }
 
+int NetworkAccess::openWaitCount() const
+{
+    return m_openWaits.load();
+}
+
+void NetworkAccess::openWait(int change)
+{
+    m_openWaits += change;
+    Q_EMIT signalOpenWaitsChanged();
+}
+
+void NetworkAccess::endOpenWaits()
+{
+    QLOG_INFO() << "the user ends" << m_openWaits.load() << "waits on sensors";
+    Q_EMIT signalEndOpenWaits();
+}
+
+NetworkAccess::OpenWait::OpenWait(std::function<void()> onEnd)
+    : m_context(new QObject)
+{
+    NetworkAccess *access = instance();
+    if (m_context->thread() != access->thread())
+        m_context->moveToThread(access->thread());
+    m_connection = connect(access, &NetworkAccess::signalEndOpenWaits, m_context, std::move(onEnd));
+    access->openWait(1);
+}
+
+NetworkAccess::OpenWait::~OpenWait()
+{
+    NetworkAccess *access = instance();
+    disconnect(m_connection);
+    m_context->deleteLater();
+    access->openWait(-1);
+}
+
 namespace {
 
 // A result code read as a number; a missing code reads as 0 and one that is no number as a refusal.
@@ -187,6 +222,20 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, Awaited awai
                       });
     }
 
+    // The user may end a wait on a sensor as its time-out would.
+    QMetaObject::Connection endConnection;
+    if (hub) {
+        endConnection = connect(this, &NetworkAccess::signalEndOpenWaits, context, [state] {
+            {
+                std::lock_guard<std::mutex> lock(state->mutex);
+                if (!state->started || state->outcome != WaitState::Waiting)
+                    return;
+                state->outcome = WaitState::TimedOut;
+            }
+            exitWaitLoop(state->mutex, state->loop);
+        });
+    }
+
     QMetaObject::Connection lossConnection;
     if (hub && awaited.linkLossEnds) {
         const CommuniManager *watched = hub.get();
@@ -212,6 +261,8 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, Awaited awai
         std::lock_guard<std::mutex> lock(state->mutex);
         state->started = true;
     }
+    if (hub)
+        openWait(1);
     QMetaObject::Connection sentConnection;
     if (hub && awaited.ordersSent) {
         // Direct: runs in the thread that queues the request; only what this wait's send queues counts.
@@ -239,6 +290,10 @@ int NetworkAccess::syncRequest(std::shared_ptr<CommuniManager> hub, Awaited awai
         disconnect(replyConnection);
     if (lossConnection)
         disconnect(lossConnection);
+    if (endConnection)
+        disconnect(endConnection);
+    if (hub)
+        openWait(-1);
     context->deleteLater();
     timer.stop();
 

@@ -24,6 +24,8 @@ class QEventLoop;
 // Beside each sync row, "ends on": the key its answer's Content holds, then the orders (Content.Order) whose answers
 // end it. A message with the key and no Content.Order (a pushed result) ends every sync wait; one with the key under
 // another order ends none (logged at Debug). "+ link loss": a port's report that the link failed ends it at once.
+// Every sync wait with a hub, and the single offline run (an OpenWait), also ends as its time-out when the user ends
+// the waits (endOpenWaits, the waiting mask's button).
 //
 // kind | file (under src/)                          | what waits, for which reply            | time-out, where from
 // sync | projects/projectmanagepage.cpp             | request(): stop, storage, new, copy,   | the caller's: request;
@@ -39,11 +41,11 @@ class QEventLoop;
 // sync | wizard/camerasettingpage_calibration.cpp   | calibration picture: StopRun           | long
 //      |   ends on: ProjectUuid, StopRun
 // sync | wizard/settingmanagepage_save.cpp          | save: UpdateProject                    | request
-//      |   ends on: ProjectUuid, UpdateProject
+//      |   ends on: ProjectUuid, UpdateProject; + link loss
 // sync | wizard/settingmanagepage_save.cpp          | save: RestoreCurrentProject            | request
-//      |   ends on: ProjectUuid, RestoreCurrentProject
+//      |   ends on: ProjectUuid, RestoreCurrentProject; + link loss
 // sync | wizard/settingmanagepage_save.cpp          | save: each OutlineActiveLevelChanged   | request
-//      |   ends on: ProjectUuid, OutlineActiveLevelChanged
+//      |   ends on: ProjectUuid, OutlineActiveLevelChanged; + link loss
 // sync | workspace/runrequests.cpp                  | stopRequest: StopRun                   | Timing::requestTimeoutMs
 //      |   ends on: ProjectUuid, StopRun
 // sync | workspace/runrequests.cpp                  | ImageCapture / ContinuousImageCapture  | Timing::requestTimeoutMs
@@ -60,7 +62,7 @@ class QEventLoop;
 //      |   ends on: ProjectUuid, EditProject
 // sync | output/outputrunner.cpp                    | output step 运行一次, its reply key    | request
 //      |   ends on: ProjectUuid, MainRunOnce, or the pushed result; the transform: CompensationTransform,
-//      |   CompensationTransform
+//      |   CompensationTransform; + link loss
 // sync | output/mzoutputmidware_projectdata.cpp     | output groups query: OutputReq         | 1000, groupQueryTimeout
 //      |   ends on: OutputReq, OutputConfig, or an answer without Content.Order
 // sync | home/offlineschemerunner.cpp               | offline cycle: one picture's result    | request (task)
@@ -89,11 +91,14 @@ class QEventLoop;
 // sync | tooledit/tooleditpage.cpp                  | end of an edit: StopRun, ProjectUuid   | long
 //      |   ends on: ProjectUuid, StopRun
 // sync | tooledit/tooledittestbutton.cpp            | start of a continuous test: ResultList | test
-//      |   ends on: ResultList, the test order the page sent, AlgorithmTestResultUpdate, or a pushed picture
+//      |   ends on: ResultList, the test order the page sent, AlgorithmTestResultUpdate, or a pushed picture;
+//      |   + link loss
 // sync | tooledit/tooleditpage_results.cpp          | parameter test: ResultList             | test
-//      |   ends on: ResultList, the test order the page sent, AlgorithmTestResultUpdate, or a pushed picture
+//      |   ends on: ResultList, the test order the page sent, AlgorithmTestResultUpdate, or a pushed picture;
+//      |   + link loss
 // sync | tooledit/tooleditpage_results.cpp          | training: ResultList                   | test
-//      |   ends on: ResultList, the test order the page sent, AlgorithmTestResultUpdate, or a pushed picture
+//      |   ends on: ResultList, the test order the page sent, AlgorithmTestResultUpdate, or a pushed picture;
+//      |   + link loss
 // loop | comm/networkaccess.cpp                     | syncRequest's own wait                 | the caller's time-out
 // loop | core/utils_wait.cpp                        | Utils::wait, a pause                   | its argument
 // loop | app/startup.cpp                            | splash page shown                      | 2000, g_splashMs
@@ -162,6 +167,29 @@ public:
     // True while any syncRequest waits. Any thread.
     bool isBusy() const;
 
+    // Waits on a sensor that the user may end before their time-out: every syncRequest with a hub, from its send
+    // until its loop has ended, and every OpenWait alive. Any thread.
+    int openWaitCount() const;
+    // The user ends the waits: each open wait ends now exactly as its time-out would end it (onTimeout, then
+    // onFinally, result -1; an OpenWait's onEnd). The request's outcome stays unknown to the program. Any thread.
+    void endOpenWaits();
+
+    // A wait on a sensor that no syncRequest runs (a timer that a pushed result stops): open while this lives, so
+    // that endOpenWaits ends it too, through onEnd, which runs once in the thread of NetworkAccess. Made and
+    // destroyed in one thread.
+    class OpenWait
+    {
+    public:
+        explicit OpenWait(std::function<void()> onEnd);
+        ~OpenWait();
+        OpenWait(const OpenWait &) = delete;
+        OpenWait &operator=(const OpenWait &) = delete;
+
+    private:
+        QObject *m_context; // the context of the connection to endOpenWaits; let go later, as onEnd may end this wait
+        QMetaObject::Connection m_connection;
+    };
+
     // True when the sensor refused: the reply's Content.MessageInfo.Msgcode, or a port's own
     // MessageInfo.Msgcode, is present and not 0 as a number ("3" counts as 3).
     static bool isRefused(const QJsonObject &reply);
@@ -172,9 +200,14 @@ public:
 
 Q_SIGNALS:
     void signalLinkLost(const CommuniManager *hub);
+    // openWaitCount changed; emitted in the thread whose wait opened or closed.
+    void signalOpenWaitsChanged();
+    void signalEndOpenWaits();
 
 private:
     NetworkAccess() = default;
+    void openWait(int change);
 
     std::atomic<int> m_busyCount { 0 };
+    std::atomic<int> m_openWaits { 0 };
 };

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <memory>
 #include <mutex>
 
 using kavrin::emulator::Reply;
@@ -353,6 +355,76 @@ TEST_F(NetworkAccessTest, aLostLinkEndsOnlyTheWaitsThatAskForIt)
         if (c.closeTheLink)
             QTRY_COMPARE(sensor.clientCount(), 0);
     }
+}
+
+TEST_F(NetworkAccessTest, theUserEndsEveryOpenWaitAsItsTimeOutWould)
+{
+    // The sensor never answers "Run"; the user ends the waits 50 ms in. Open meanwhile: this thread's wait, a worker
+    // thread's wait and a wait of another kind.
+    NetworkAccess *access = NetworkAccess::instance();
+    ASSERT_EQ(access->openWaitCount(), 0);
+    int otherEnds = 0;
+    auto other = std::make_unique<NetworkAccess::OpenWait>([&] { ++otherEnds; });
+    std::mutex mutex; // guards workerLog and workerResult
+    QStringList workerLog;
+    int workerResult = 99;
+    QThread worker;
+    QObject *job = new QObject;
+    job->moveToThread(&worker);
+    QObject::connect(&worker, &QThread::started, job, [&] {
+        Calls calls;
+        const int outcome = access->syncRequest(runner->hub, { "RunKey", { "Run" } }, 20000, sender("Run"),
+                                                calls.onReply(), calls.onTimeout(), calls.onFinally());
+        std::lock_guard<std::mutex> lock(mutex);
+        workerResult = outcome;
+        workerLog = calls.log;
+    });
+    QObject::connect(&worker, &QThread::finished, job, &QObject::deleteLater);
+    worker.start();
+    QTRY_COMPARE(access->openWaitCount(), 2);
+    int openWhenEnded = -1;
+    QTimer::singleShot(50, [&] {
+        openWhenEnded = access->openWaitCount();
+        access->endOpenWaits();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Calls calls;
+    const int result = access->syncRequest(runner->hub, { "RunKey", { "Run" } }, 20000, sender("Run"), calls.onReply(),
+                                           calls.onTimeout(), calls.onFinally());
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(calls.log, (QStringList { "timeout", "finally" }));
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(openWhenEnded, 3);
+    EXPECT_EQ(otherEnds, 1);
+    QTRY_VERIFY([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return workerResult != 99;
+    }());
+    worker.quit();
+    worker.wait();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(workerResult, -1);
+        EXPECT_EQ(workerLog, (QStringList { "timeout", "finally" }));
+    }
+    // The other wait stays open until its owner lets it go, and the press does not reach it twice.
+    EXPECT_EQ(access->openWaitCount(), 1);
+    other.reset();
+    EXPECT_EQ(access->openWaitCount(), 0);
+    EXPECT_EQ(otherEnds, 1);
+
+    // A wait that starts after the press takes its reply, and one without a hub is no wait on a sensor.
+    sensor.setReply("Get", QJsonObject { { "Order", "Get" }, { "DeviceInfo", 1 } });
+    Calls later;
+    EXPECT_EQ(access->syncRequest(runner->hub, { "DeviceInfo", { "Get" } }, 5000, sender("Get"), later.onReply(),
+                                  later.onTimeout(), later.onFinally()),
+              0);
+    int openWithoutHub = -1;
+    access->syncRequest(
+        nullptr, { "DeviceInfo", { "Get" } }, 10, [&] { openWithoutHub = access->openWaitCount(); }, nullptr, nullptr,
+        nullptr);
+    EXPECT_EQ(openWithoutHub, 0);
 }
 
 TEST(NetworkAccessRefusal, portFailureReportsCountAsRefused)
