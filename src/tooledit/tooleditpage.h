@@ -145,6 +145,10 @@ private:
     void showDisplayText();
     // Ends a blocking test's wait and runs the test of an edit that came meanwhile; nothing once the host is gone.
     void endTestWait(const QPointer<ToolEditPage> &self);
+    // Why a test's reply is no result (the sensor refused, or the link was lost), logged; empty for a result.
+    QString failedTestText(const QJsonObject &reply) const;
+    // A training that gave no pattern: the message, and the page ready for the next one.
+    void endFailedTraining(const QString &text);
 
     Ui::ToolEditPage *ui;
     std::shared_ptr<ConfigData> m_config;

@@ -13,6 +13,7 @@
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolwidget.h"
+#include "workspace/replycheck.h"
 
 #include <QJsonArray>
 
@@ -33,10 +34,11 @@ bool showsCharacters(const ToolWidget *page)
     return page && page->traits().onlinePanel == ToolTraits::OnlinePanel::Characters;
 }
 
-// A tool test ends on the answer to the order its page sent, on the pushed test result or on a pushed picture.
+// A tool test ends on the answer to the order its page sent, on the pushed test result or on a pushed picture, and at
+// once when the link fails.
 NetworkAccess::Awaited testAnswer()
 {
-    return { key(XEnum::TestResultKey::ResultList), { key(XEnum::OrderKey::AlgorithmTestResultUpdate) }, true };
+    return { key(XEnum::TestResultKey::ResultList), { key(XEnum::OrderKey::AlgorithmTestResultUpdate) }, true, true };
 }
 
 } // namespace
@@ -56,6 +58,8 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
     const QPointer<ToolEditPage> self(this);
     m_testWait.waiting = true;
     m_testWait.retestPending = false;
+    // A refusal or a lost link ends the test as its time-out does, with its reason.
+    QString failure;
     NetworkAccess::instance()->syncRequest(
         m_link, testAnswer(), m_testWait.testRequestMs,
         [&] {
@@ -74,6 +78,9 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
         },
         [&](const QJsonObject &message) {
             if (!self)
+                return;
+            failure = failedTestText(message);
+            if (!failure.isEmpty())
                 return;
             if (ToolEditTrainingWatch::carriesPatternOf(contentOf(message), m_toolUuid))
                 m_trainingWatch->disarm();
@@ -96,7 +103,21 @@ void ToolEditPage::slotFuncTestAlgorithmParameterChanged()
             if (self && spinner && m_workspace)
                 m_workspace->showWaitingSpin(QString(), false);
         });
+    if (self && !failure.isEmpty()) {
+        showMessage(failure);
+        if (ToolWidget *current = currentPage())
+            current->setOnceTestRunning(false);
+    }
     endTestWait(self);
+}
+
+QString ToolEditPage::failedTestText(const QJsonObject &reply) const
+{
+    const QString failure = replyFailureText(reply);
+    if (!failure.isEmpty()) {
+        QLOG_WARN() << "test of tool" << m_toolUuid << "ended without a result:" << failure;
+    }
+    return failure;
 }
 
 void ToolEditPage::endTestWait(const QPointer<ToolEditPage> &self)
@@ -131,6 +152,8 @@ void ToolEditPage::onRequestTrainOnce()
     m_testWait.retestPending = false;
     if (page->isTrainRequired())
         m_trainingWatch->arm(m_toolUuid);
+    // A refusal or a lost link ends the training as its time-out does, with its reason; the tool is not trained.
+    QString failure;
     NetworkAccess::instance()->syncRequest(
         m_link, testAnswer(), m_testWait.testRequestMs,
         [&] {
@@ -154,6 +177,9 @@ void ToolEditPage::onRequestTrainOnce()
         [&](const QJsonObject &message) {
             if (!self)
                 return;
+            failure = failedTestText(message);
+            if (!failure.isEmpty())
+                return;
             m_config->setIsTrainOK(true);
             ToolWidget *current = currentPage();
             if (current && current->isTrainRequired() && m_toolData.PatternPath.isEmpty()) {
@@ -173,21 +199,30 @@ void ToolEditPage::onRequestTrainOnce()
                 m_workspace->setLightValue(false);
         },
         [&] {
-            if (!self)
-                return;
-            // The ROIs stay, so that the user can change them as asked.
-            showMessage(tr("接收模板训练结果超时,请改变ROI等参数后重试"));
-            if (ToolWidget *current = currentPage())
-                current->setOnceTestRunning(false);
-            if (IToolRoiView *roiView = view())
-                roiView->clearResult(true);
+            if (self)
+                endFailedTraining(tr("接收模板训练结果超时,请改变ROI等参数后重试"));
         },
         [&] {
             QLOG_DEBUG() << "request done";
             if (self && m_workspace)
                 m_workspace->showWaitingSpin(QString(), false);
         });
+    if (self && !failure.isEmpty()) {
+        // No later answer is taken for a training that was refused or lost.
+        m_trainingWatch->disarm();
+        endFailedTraining(failure);
+    }
     endTestWait(self);
+}
+
+void ToolEditPage::endFailedTraining(const QString &text)
+{
+    // The ROIs stay, so that the user can change them as asked.
+    showMessage(text);
+    if (ToolWidget *current = currentPage())
+        current->setOnceTestRunning(false);
+    if (IToolRoiView *roiView = view())
+        roiView->clearResult(true);
 }
 
 int ToolEditPage::getTemplateSourceResultAndCheck(const QJsonObject &content)

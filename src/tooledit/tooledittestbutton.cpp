@@ -10,12 +10,16 @@
 #include "tooledit/toolimagepage.h"
 #include "tooledit/toolpageofflinecycle.h"
 #include "tooledit/toolwidget.h"
+#include "workspace/replycheck.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -25,6 +29,14 @@ const QString stopIcon = QStringLiteral(":/image/resources/image/icon_stop_defau
 
 } // namespace
 
+struct ToolEditTestButton::SingleRunWait
+{
+    explicit SingleRunWait(std::function<void()> onEnd)
+        : wait(std::move(onEnd))
+    { }
+    NetworkAccess::OpenWait wait;
+};
+
 ToolEditTestButton::ToolEditTestButton(IToolEditTestHost &host, QWidget &hostWidget,
                                        const IToolEditTestHost::Widgets &widgets, std::shared_ptr<ConfigData> config,
                                        std::shared_ptr<CommuniManager> link)
@@ -33,7 +45,10 @@ ToolEditTestButton::ToolEditTestButton(IToolEditTestHost &host, QWidget &hostWid
     , m_widgets(widgets)
     , m_config(std::move(config))
     , m_link(std::move(link))
+    , m_offlineWatch(&hostWidget, m_link)
 { }
+
+ToolEditTestButton::~ToolEditTestButton() = default;
 
 void ToolEditTestButton::setRunning(bool running)
 {
@@ -85,16 +100,22 @@ void ToolEditTestButton::start()
         if (m_host.imagePage())
             m_host.imagePage()->setThumbnailWidgetEnable(false);
         page->setOnceTestRunning(false);
+        // An image the sensor refuses, or one the link loses, gets no result to carry the cycle on.
+        m_offlineWatch.start([this](const QString &reason) { endOfflineCycle(reason); });
         // Starts the cycle and returns; the page's results carry it on.
         page->startCycleTest();
         return;
     }
 
     const QPointer<QWidget> self(&m_hostWidget);
+    // A start the sensor refused, or one that a lost link ended, runs no test: the button is back at once, with the
+    // reason. Only a time-out leaves the sensor perhaps running, and it is told to stop.
+    QString failure;
     const int result = NetworkAccess::instance()->syncRequest(
         m_link,
         NetworkAccess::Awaited { XEnum::toQString(XEnum::TestResultKey::ResultList),
                                  { XEnum::toQString(XEnum::OrderKey::AlgorithmTestResultUpdate) },
+                                 true,
                                  true },
         m_host.testRequestMs(),
         [&] {
@@ -107,7 +128,12 @@ void ToolEditTestButton::start()
             // An MZA shows its pause button instead of the testing label.
             showRunningWidgets();
         },
-        [](const QJsonObject &) {},
+        [&](const QJsonObject &reply) {
+            failure = replyFailureText(reply);
+            if (!failure.isEmpty()) {
+                QLOG_WARN() << "continuous test did not start:" << failure;
+            }
+        },
         [&] {
             if (!self || !m_host.workspace())
                 return;
@@ -120,15 +146,19 @@ void ToolEditTestButton::start()
             if (self && m_host.workspace())
                 m_host.workspace()->showWaitingSpin(QString(), false);
         });
-    if (!self || result == 0)
+    if (!self || (result == 0 && failure.isEmpty()))
         return;
     m_host.setTestStopped(true);
+    m_config->setIsCycleRunning(false);
     if (ToolWidget *current = m_host.openPage()) {
         current->setEditEnabled(true);
         current->setRunControlsEnabled(true);
     }
     setRunning(false);
     m_widgets.testingLabel->hide();
+    m_widgets.displayBar->hide();
+    if (!failure.isEmpty())
+        m_host.showMessage(failure, QString());
 }
 
 void ToolEditTestButton::stop()
@@ -146,21 +176,14 @@ void ToolEditTestButton::stop()
     const bool shownPicture = page && page->traits().testsShownPicture;
 
     if (m_host.isOfflineMode()) {
+        m_offlineWatch.stop();
         // In offline mode every stop ends the offline cycle, whatever the device answers.
         if (stopAlways || m_config->getRunningState() != 0) {
             m_host.workspace()->stopRun(false);
             if (!self)
                 return;
         }
-        stopOffline();
-        if (ToolWidget *current = m_host.openPage()) {
-            current->setEditEnabled(true);
-            current->setRunControlsEnabled(true);
-        }
-        if (IToolRoiView *roiView = m_host.roiView())
-            roiView->showRoi(true, true, true);
-        setRunning(false);
-        m_widgets.test->setEnabled(true);
+        finishOfflineStop();
         return;
     }
 
@@ -247,15 +270,11 @@ void ToolEditTestButton::runSingleOffline()
     delete m_singleRunTimer;
     m_singleRunTimer = new QTimer(&m_hostWidget);
     m_singleRunTimer->setSingleShot(true);
-    QObject::connect(m_singleRunTimer, &QTimer::timeout, &m_hostWidget, [this] {
-        if (m_host.workspace())
-            m_host.workspace()->showWaitingSpin(QString(), false);
-        if (ToolWidget *current = m_host.openPage())
-            current->offline_ready = true;
-        m_singleRunTimer->deleteLater();
-        m_host.showMessage(QCoreApplication::translate("ToolEditPage", "离线图片测试超时"), QString());
-    });
+    const auto timedOut = [this] { endSingleRun(QCoreApplication::translate("ToolEditPage", "离线图片测试超时")); };
+    QObject::connect(m_singleRunTimer, &QTimer::timeout, &m_hostWidget, timedOut);
     m_singleRunTimer->start(m_host.testRequestMs());
+    m_singleRunWait = std::make_unique<SingleRunWait>(timedOut);
+    m_offlineWatch.start([this](const QString &reason) { endSingleRun(reason); });
     page->current_image_only = true;
     page->setOnceTestRunning(false);
     page->offlineCycle().runOnce(image);
@@ -267,6 +286,50 @@ void ToolEditTestButton::singleRunFinished()
         m_singleRunTimer->stop();
         m_singleRunTimer->deleteLater();
     }
+    m_singleRunWait.reset();
+    if (!m_host.openPage() || !m_host.openPage()->offlineCycle().isActive())
+        m_offlineWatch.stop();
     if (m_host.workspace())
         m_host.workspace()->showWaitingSpin(QString(), false);
+}
+
+void ToolEditTestButton::endSingleRun(const QString &reason)
+{
+    if (m_singleRunTimer) {
+        m_singleRunTimer->stop();
+        m_singleRunTimer->deleteLater();
+    }
+    m_singleRunWait.reset();
+    m_offlineWatch.stop();
+    if (m_host.workspace())
+        m_host.workspace()->showWaitingSpin(QString(), false);
+    if (ToolWidget *current = m_host.openPage())
+        current->offline_ready = true;
+    m_host.showMessage(reason, QString());
+}
+
+void ToolEditTestButton::endOfflineCycle(const QString &reason)
+{
+    m_host.setTestStopped(true);
+    m_widgets.testingLabel->hide();
+    m_widgets.displayBar->hide();
+    m_config->setIsCycleRunning(false);
+    // The image that got no result is not outstanding any more: the next start sends again.
+    if (ToolWidget *current = m_host.openPage())
+        current->offline_ready = true;
+    finishOfflineStop();
+    m_host.showMessage(reason, QString());
+}
+
+void ToolEditTestButton::finishOfflineStop()
+{
+    stopOffline();
+    if (ToolWidget *current = m_host.openPage()) {
+        current->setEditEnabled(true);
+        current->setRunControlsEnabled(true);
+    }
+    if (IToolRoiView *roiView = m_host.roiView())
+        roiView->showRoi(true, true, true);
+    setRunning(false);
+    m_widgets.test->setEnabled(true);
 }

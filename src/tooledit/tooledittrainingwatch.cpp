@@ -2,6 +2,7 @@
 #include "tooledit/tooledittrainingwatch.h"
 
 #include "comm/communimanager.h"
+#include "comm/networkaccess.h"
 #include "core/logger.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -67,7 +68,8 @@ void ToolEditTrainingWatch::arm(const QString &toolUuid)
 void ToolEditTrainingWatch::onMessage(const QJsonObject &message)
 {
     const QJsonObject content = message.value(key(XEnum::MessageKey::Content)).toObject();
-    if (!m_awaited || !carriesPatternOf(content, m_toolUuid))
+    // A refusal trains nothing, whatever pattern it names.
+    if (!m_awaited || NetworkAccess::isRefused(message) || !carriesPatternOf(content, m_toolUuid))
         return;
     // A wait that has already ended on an earlier message still runs until its loop returns: what it does not take
     // is looked at when it is over.
@@ -100,9 +102,13 @@ void ToolEditTrainingWatch::editEnded(bool confirmed)
 void ToolEditTrainingWatch::onConfirmedMessage(const QJsonObject &message)
 {
     const QJsonObject content = message.value(key(XEnum::MessageKey::Content)).toObject();
+    const bool refused = NetworkAccess::isRefused(message);
     for (auto it = m_confirmed.begin(); it != m_confirmed.end();) {
         if (it->hasExpired()) {
             QLOG_DEBUG() << "no training answer of the confirmed tool" << it.key() << "within the test time-out";
+            it = m_confirmed.erase(it);
+        } else if (refused && carriesPatternOf(content, it.key())) {
+            QLOG_DEBUG() << "the sensor refused the training of the confirmed tool" << it.key();
             it = m_confirmed.erase(it);
         } else if (storeConfirmedPattern(content, it.key())) {
             it = m_confirmed.erase(it);

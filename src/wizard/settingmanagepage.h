@@ -127,6 +127,8 @@ private:
     // --- Save (settingmanagepage_save.cpp) ---
     // The project copy that the sensor is sent: first-element pictures and patterns emptied.
     static ProjectConfig withoutPictures(const ProjectConfig &project);
+    // What the user is told when the link failed while a save waited for the sensor's answer.
+    static QString linkLostSavingText();
     void finishEditedProject();
     void finishNewProject();
     void restoreNewProject();

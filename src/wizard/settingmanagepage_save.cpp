@@ -4,7 +4,6 @@
 
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
-#include "comm/portstatus.h"
 #include "core/logger.h"
 #include "core/utils_json.h"
 #include "model/configdata.h"
@@ -38,7 +37,20 @@ void takeHandEyeFields(XStruct::CalibrationConfig &into, const XStruct::Calibrat
     into.HandEyeTransformMode = from.HandEyeTransformMode;
 }
 
+// The save's waits end on the answer to their own order, and at once when the link fails.
+NetworkAccess::Awaited awaitedAnswer(XEnum::OrderKey order)
+{
+    NetworkAccess::Awaited awaited { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(order) } };
+    awaited.linkLossEnds = true;
+    return awaited;
+}
+
 } // namespace
+
+QString SettingManagePage::linkLostSavingText()
+{
+    return tr("保存时与传感器的连接已断开，无法确定方案是否已保存，请在连接恢复后再次保存");
+}
 
 void SettingManagePage::collectPageSettings()
 {
@@ -109,25 +121,13 @@ void SettingManagePage::saveProjectConfig()
     const std::shared_ptr<CommuniManager> hub = m_hub;
     QString refusal;
     bool accepted = false;
-    // A link that closes while the answer is on its way leaves the save's outcome unknown.
+    // A link that closes while the answer is on its way leaves the save's outcome unknown: the wait ends then, and
+    // the user is told so at once.
     bool linkLost = false;
-    QObject lossWatch;
-    if (hub) {
-        QObject::connect(
-            hub.get(), &CommuniManager::signalCommuniManagerToControl, &lossWatch,
-            [&linkLost](const QJsonObject &message) {
-                if (message.value(QStringLiteral("Order")).toString() == QLatin1String("Push")
-                    && message.value(QStringLiteral("MessageInfo")).toObject().value(QStringLiteral("Msgcode")).toInt()
-                        == comm::status::socketError)
-                    linkLost = true;
-            },
-            Qt::QueuedConnection);
-    }
     // Handed back when the save does not go through, so that the next try takes the same number.
     const int serialNumber = config->curSerialNumber();
     NetworkAccess::instance()->syncRequest(
-        hub, { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::UpdateProject) } },
-        m_requestTimeoutMs,
+        hub, awaitedAnswer(XEnum::OrderKey::UpdateProject), m_requestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("请等待"), true);
@@ -148,8 +148,7 @@ void SettingManagePage::saveProjectConfig()
         },
         [&](const QJsonObject &reply) {
             // A refused save takes the time-out branch below, with the sensor's text.
-            // After the link closed, a reply with the key may answer another request (the edit mode entered again
-            // after the reconnect): the save's own outcome stays unknown.
+            linkLost = NetworkAccess::isLinkLoss(reply);
             if (linkLost)
                 return;
             refusal = sensorRefusalText(reply);
@@ -167,13 +166,10 @@ void SettingManagePage::saveProjectConfig()
                 m_workspace->showWaitingSpin(tr("请等待"), true);
             sendLineLevels();
         },
-        [&] {
-            if (!linkLost)
-                showWarning(timeoutText);
-        },
+        [&] { showWarning(timeoutText); },
         [&] {
             if (linkLost)
-                showWarning(tr("保存时与传感器的连接已断开，无法确定方案是否已保存，请在连接恢复后再次保存"));
+                showWarning(linkLostSavingText());
             else if (!refusal.isEmpty())
                 showWarning(refusal);
             // Refused or unanswered: the edit, the working project and the wizard stay, and the save can be tried
@@ -240,8 +236,7 @@ void SettingManagePage::restoreNewProject()
     const std::shared_ptr<CommuniManager> hub = m_hub;
     QString refusal;
     NetworkAccess::instance()->syncRequest(
-        hub, { key(XEnum::RequestParamKey::ProjectUuid), { XEnum::toQString(XEnum::OrderKey::RestoreCurrentProject) } },
-        m_requestTimeoutMs,
+        hub, awaitedAnswer(XEnum::OrderKey::RestoreCurrentProject), m_requestTimeoutMs,
         [&] {
             if (m_workspace)
                 m_workspace->showWaitingSpin(tr("请等待"), true);
@@ -250,7 +245,7 @@ void SettingManagePage::restoreNewProject()
                 config->projectConfigToJson(copy), XEnum::toQString(XEnum::OrderKey::RestoreCurrentProject)));
         },
         [&](const QJsonObject &reply) {
-            refusal = sensorRefusalText(reply);
+            refusal = NetworkAccess::isLinkLoss(reply) ? linkLostSavingText() : sensorRefusalText(reply);
             if (!self || !refusal.isEmpty())
                 return;
             if (m_workspace) {
@@ -286,15 +281,17 @@ void SettingManagePage::sendLineLevels()
                                     { XEnum::toQString(XEnum::ContentKey::Value),
                                       project.HardWare.OutLine[line].ActiveLevelType } };
         NetworkAccess::instance()->syncRequest(
-            hub,
-            { key(XEnum::RequestParamKey::ProjectUuid),
-              { XEnum::toQString(XEnum::OrderKey::OutlineActiveLevelChanged) } },
-            m_requestTimeoutMs,
+            hub, awaitedAnswer(XEnum::OrderKey::OutlineActiveLevelChanged), m_requestTimeoutMs,
             [&] {
                 hub->slotControlToCommuniManager(
                     config->makeRequestEnvelope(content, XEnum::toQString(XEnum::OrderKey::OutlineActiveLevelChanged)));
             },
-            [](const QJsonObject &) {}, [] { QLOG_DEBUG() << "outline reset error"; },
+            [](const QJsonObject &reply) {
+                if (NetworkAccess::isLinkLoss(reply)) {
+                    QLOG_DEBUG() << "outline reset error: the link was lost";
+                }
+            },
+            [] { QLOG_DEBUG() << "outline reset error"; },
             [&] {
                 if (self && m_workspace)
                     m_workspace->showWaitingSpin(QString(), true);

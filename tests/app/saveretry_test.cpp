@@ -1,13 +1,16 @@
 // A save the sensor did not take can be tried again: after a refused "UpdateProject" the box shows the sensor's text
-// and 完成 sends again; after the link closed while the answer was on its way the user is told the outcome is unknown,
-// and once the sensor is back the wizard, still open, saves.
+// and 完成 sends again; when the link closes while the answer is on its way, or the sensor dies, the user is told at
+// once that the outcome is unknown, and once the sensor is back the wizard, still open, saves.
 #include "wizardstepfixture.h"
 
 #include "model/configdata.h"
 #include "model/xenum.h"
 #include "wizard/settingmanagepage.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+
+#include <ostream>
 
 namespace kavrin::test {
 namespace {
@@ -33,6 +36,17 @@ protected:
     }
 
     bool wizardShown() const { return workspace(1) && workspace(1)->currentPageIndex() == 1; }
+
+    // 完成 once more, which the sensor now takes: the project goes a second time and the wizard ends.
+    void finishSavesAtTheSecondTry()
+    {
+        boxes.clear();
+        clickFinish();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sensor->receivedWithOrder("UpdateProject").size() == 2; }, 5000))
+            << boxes.join('|').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizardShown(); }, 5000)) << boxes.join('|').toStdString();
+        EXPECT_EQ(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
+    }
 };
 
 // The sensor's refusal, with or without a late answer to another order, carrying the project's uuid, before it.
@@ -61,12 +75,9 @@ TEST_P(RefusedSaveTest, showsTheSensorsTextAndTheSecondFinishSavesAndEndsTheWiza
     EXPECT_NE(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
 
     responder->setRefused("UpdateProject", 0, QString());
-    boxes.clear();
-    clickFinish();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sensor->receivedWithOrder("UpdateProject").size() == 2; }, 5000))
-        << boxes.join('|').toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizardShown(); }, 5000)) << boxes.join('|').toStdString();
-    EXPECT_EQ(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
+    finishSavesAtTheSecondTry();
+    if (HasFatalFailure())
+        return;
     EXPECT_FALSE(boxes.contains("存储空间不足")) << boxes.join('|').toStdString();
     EXPECT_EQ(responder->configuration().value("CurrentProjectConfig").toObject().value("Uuid").toString(),
               workspace(1)->config()->getCurrentProjectUuid());
@@ -74,34 +85,65 @@ TEST_P(RefusedSaveTest, showsTheSensorsTextAndTheSecondFinishSavesAndEndsTheWiza
 
 INSTANTIATE_TEST_SUITE_P(LateAnswers, RefusedSaveTest, ::testing::Values("", "SetLightValue"));
 
-TEST_F(SaveRetryTest, aLinkCutWhileTheAnswerIsOnItsWayIsToldAndTheSaveWorksAfterTheReconnect)
+// How the link breaks after 完成: the sensor goes away half-way through its answer and listens on, or it dies without
+// a word and starts again only later.
+struct LinkBreak
+{
+    const char *name;
+    bool dies;
+};
+
+void PrintTo(const LinkBreak &linkBreak, std::ostream *out)
+{
+    *out << linkBreak.name;
+}
+
+class BrokenLinkSaveTest : public SaveRetryTest, public ::testing::WithParamInterface<LinkBreak>
+{
+};
+
+TEST_P(BrokenLinkSaveTest, isToldAtOnceAndTheSaveWorksOnceTheSensorIsBack)
 {
     checkHeartbeatsClosely();
     openTemplateStep();
     if (HasFatalFailure())
         return;
-    wizard->setRequestTimeoutsForTesting(3000, 3000);
     goToTheOutputStep();
     if (HasFatalFailure())
         return;
-    // The sensor takes the save in and goes away half-way through its answer.
+    // Far longer than the box may take: the user hears of the lost link long before the save's own time-out.
+    wizard->setRequestTimeoutsForTesting(30000, 30000);
     responder->setSilent("UpdateProject");
     emulator::SensorEmulator *s = sensor.get();
-    sensor->setOrderResponder("UpdateProject", [s](int, const QJsonObject &request) {
-        s->closeMidFrame(QJsonObject { { "Order", "UpdateProject" }, { "ProjectUuid", request.value("Uuid") } });
+    const bool dies = GetParam().dies;
+    sensor->setOrderResponder("UpdateProject", [s, dies](int, const QJsonObject &request) {
+        if (dies)
+            s->stop();
+        else
+            s->closeMidFrame(QJsonObject { { "Order", "UpdateProject" }, { "ProjectUuid", request.value("Uuid") } });
         return QList<emulator::Reply>();
     });
     sensor->clearReceived();
     boxes.clear();
+    QElapsedTimer clock;
+    clock.start();
     clickFinish();
     const QString unknown
         = QStringLiteral("保存时与传感器的连接已断开，无法确定方案是否已保存，请在连接恢复后再次保存");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(unknown); }, 15000)) << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(unknown); }, 10000)) << boxes.join('|').toStdString();
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(boxes, QStringList { unknown });
     EXPECT_TRUE(wizardShown());
+    EXPECT_NE(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
 
-    // The sensor answers again; the workspace reconnects and the edit is still there.
+    // The sensor answers again (a dead one once the workspace has found it gone and starts again); the workspace
+    // reconnects and the edit is still there.
     sensor->setOrderResponder("UpdateProject", {});
     responder->setSilent("UpdateProject", false);
+    if (dies) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace(1)->isConnected(); }, 5000));
+        ASSERT_TRUE(sensor->restart()) << qPrintable(sensor->errorString());
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("EditProject").isEmpty(); }, 30000))
         << boxes.join('|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1)->isConnected(); }, 5000));
@@ -113,7 +155,13 @@ TEST_F(SaveRetryTest, aLinkCutWhileTheAnswerIsOnItsWayIsToldAndTheSaveWorksAfter
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("UpdateProject").isEmpty(); }, 5000))
         << boxes.join('|').toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizardShown(); }, 5000)) << boxes.join('|').toStdString();
+    EXPECT_EQ(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
 }
+
+INSTANTIATE_TEST_SUITE_P(Breaks, BrokenLinkSaveTest,
+                         ::testing::Values(LinkBreak { "cutDuringTheAnswer", false },
+                                           LinkBreak { "sensorDiesAfterFinish", true }),
+                         [](const ::testing::TestParamInfo<LinkBreak> &info) { return info.param.name; });
 
 } // namespace
 } // namespace kavrin::test

@@ -29,7 +29,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -159,6 +161,7 @@ protected:
 
     void TearDown() override
     {
+        waitPoll.reset();
         window.reset();
         ModalExec::setAnswerProviderForTesting({});
         WorkspacePageFactory::install(nullptr);
@@ -234,6 +237,26 @@ protected:
         return mask && mask->isVisible();
     }
 
+    // A click that waits for the sensor returns only once its wait has ended: whatever the user does meanwhile runs
+    // from inside the wait. From now on, action runs once, as soon as ready() holds; waitClock has run since this
+    // call, and actedAtMs is when the action ran (-1 while it has not).
+    void duringTheWait(std::function<bool()> ready, std::function<void()> action)
+    {
+        actedAtMs = -1;
+        waitClock.start();
+        waitPoll = std::make_unique<QTimer>();
+        waitPoll->setInterval(10);
+        QObject::connect(waitPoll.get(), &QTimer::timeout,
+                         [this, ready = std::move(ready), action = std::move(action)] {
+                             if (!ready())
+                                 return;
+                             waitPoll->stop();
+                             actedAtMs = waitClock.elapsed();
+                             action();
+                         });
+        waitPoll->start();
+    }
+
     // 连接 on the device list's first row, as the user clicks it; false when the row or its button is missing.
     bool clickConnectOnFirstRow() const
     {
@@ -276,6 +299,10 @@ public: // the cases of table-driven tests arrange the network through these
     QTabWidget *tabs = nullptr;
     QStringList boxes;
     std::function<int(const ModalRequest &)> answer;
+    // What duringTheWait watches and did.
+    QElapsedTimer waitClock;
+    qint64 actedAtMs = -1;
+    std::unique_ptr<QTimer> waitPoll;
 };
 
 } // namespace kavrin::test

@@ -2,6 +2,9 @@
 // leaves the edit and the page usable, and a new tool of every type that needs training can be confirmed as it opened.
 #include "wizardstepfixture.h"
 
+#include "support/collecting_destination.h"
+
+#include "comm/communimanager.h"
 #include "comm/networkaccess.h"
 #include "model/configdata.h"
 #include "model/xenum.h"
@@ -14,6 +17,10 @@
 
 #include <QJsonArray>
 #include <QPushButton>
+
+#include <functional>
+#include <memory>
+#include <ostream>
 
 namespace kavrin::test {
 namespace {
@@ -28,6 +35,30 @@ protected:
         for (ToolItemData *row : tools->toolList()->rows())
             uuids.append(row->toolData().Uuid);
         return uuids;
+    }
+
+    // Waits until the tests asked so far are answered and their results pushed and handed to the program: a heartbeat
+    // the sensor pushes after them comes through the same link and queues last. A result still on its way would end
+    // the next test's wait as that test's own.
+    bool testResultsDelivered()
+    {
+        if (!QTest::qWaitFor([&] { return !NetworkAccess::instance()->isBusy() && responder->testsOutstanding() == 0; },
+                             5000))
+            return false;
+        bool delivered = false;
+        QObject guard;
+        QObject::connect(
+            workspace(1)->hub().get(), &CommuniManager::signalCommuniManagerToControl, &guard,
+            [&delivered](const QJsonObject &message) {
+                const QJsonObject content = message.value("Content").toObject();
+                delivered = delivered
+                    || (content.value("Order").toString() == QLatin1String("HeartBeat") && content.contains("Marker"));
+            },
+            Qt::QueuedConnection);
+        sensor->push(QJsonObject { { "Order", "HeartBeat" }, { "Marker", 1 } });
+        const bool arrived = QTest::qWaitFor([&delivered] { return delivered; }, 5000);
+        runQueuedWork();
+        return arrived;
     }
 
     // The working project's record of a tool, null when it has none.
@@ -236,6 +267,250 @@ TEST_F(ProgramToolEditTest, aTrainingAnswerAfterTheNextToolOpenedIsInTheFirstToo
     EXPECT_FALSE(toolRecordIn(saved, first).value("PatternMd5").toString().isEmpty());
     EXPECT_EQ(toolRecordIn(saved, second).value("PatternPath").toString(), secondPattern);
 }
+
+// What a tool test waits for, started as the user starts it on a counting tool: the opening test of its default ROI
+// (the tool is added while the test is held), or the start of its continuous test.
+struct ToolWait
+{
+    const char *name;
+    const char *order;
+    const char *timeOutText;
+    bool atOpening;
+};
+
+void PrintTo(const ToolWait &wait, std::ostream *out)
+{
+    *out << wait.name;
+}
+
+class ToolWaitTest : public ProgramToolEditTest, public ::testing::WithParamInterface<ToolWait>
+{
+protected:
+    // The tool step's list, its editor waiting at most waitMs for a test (long enough to tell an ended wait from a
+    // timed-out one). Null on failure.
+    ToolSettingPage *toolListWithTestWaits(int waitMs)
+    {
+        openTemplateStep(int(XEnum::ToolType::EdgeCounter));
+        if (HasFatalFailure())
+            return nullptr;
+        nextButton()->click();
+        if (!QTest::qWaitFor([&] { return wizard->currentStep() == 2; }, 5000))
+            return nullptr;
+        ToolSettingPage *tools = wizard->toolPage();
+        tools->toolEditor()->setTestRequestTimeoutMs(waitMs);
+        return tools;
+    }
+
+    // With the sensor keeping back its answers to the wait's order from now on, meanwhile() and then the user's action
+    // that starts the wait; returns once the wait has ended.
+    void startTheWait(ToolSettingPage *tools, const std::function<void()> &meanwhile)
+    {
+        if (!GetParam().atOpening) {
+            addTool(tools);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(testResultsDelivered());
+        }
+        responder->setSilent(GetParam().order);
+        boxes.clear();
+        meanwhile();
+        if (GetParam().atOpening)
+            addTool(tools);
+        else
+            WizardStepTest::hostButton(tools->toolEditor(), "pushButton_test")->click();
+    }
+
+    void addTool(ToolSettingPage *tools)
+    {
+        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+    }
+
+    // The boxes shown, the add-tool dialog left out.
+    QStringList messages() const
+    {
+        QStringList shown = boxes;
+        shown.removeAll(QStringLiteral("ToolSelectDialog"));
+        return shown;
+    }
+
+    // The open tool takes a test again: its continuous test starts, runs and stops.
+    void expectTheToolTestsAgain(ToolEditPage *host)
+    {
+        ASSERT_TRUE(testResultsDelivered());
+        QPushButton *test = WizardStepTest::hostButton(host, "pushButton_test");
+        EXPECT_TRUE(host->isTestStopped());
+        EXPECT_EQ(test->text(), "测试运行");
+        test->click();
+        EXPECT_FALSE(host->isTestStopped()) << boxes.join('|').toStdString();
+        EXPECT_EQ(test->text(), "停止运行");
+        test->click();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return host->isTestStopped() && !NetworkAccess::instance()->isBusy(); }, 5000));
+    }
+};
+
+// A test the sensor refuses runs nothing and says so: the sensor's text shows, the test state ends and the page takes
+// the next test, which the sensor then runs.
+TEST_F(ProgramToolEditTest, aTestTheSensorRefusesIsShownLoggedAndThePageTestsAgain)
+{
+    auto log = std::make_shared<CollectingDestination>();
+    QsLogging::Logger::instance().addDestination(log);
+    const int edgeCounter = int(XEnum::ToolType::EdgeCounter);
+    ToolSettingPage *tools = addToolOnTheToolStep(edgeCounter);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    ToolEditPage *host = tools->toolEditor();
+    ToolWidget *page = host->toolPage(edgeCounter);
+    ASSERT_NE(page, nullptr);
+    QPushButton *test = WizardStepTest::hostButton(host, "pushButton_test");
+    auto *testing = host->findChild<QWidget *>("widget_testing");
+    auto *ng = page->findChild<QPushButton *>("pushButton_filter_ng");
+    auto *ok = page->findChild<QPushButton *>("pushButton_filter_ok");
+    ASSERT_TRUE(test && testing && ng && ok);
+
+    struct Case
+    {
+        const char *name;
+        const char *order;
+        std::function<void()> run;
+        bool continuous;
+    };
+    const Case cases[] = {
+        { "continuous test", "AlgorExistCycle", [&] { test->click(); }, true },
+        { "test of a changed parameter", "AlgorExistOnce", [&] { (ng->isChecked() ? ok : ng)->click(); }, false },
+    };
+    const QString refusal = QStringLiteral("相机未就绪");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testResultsDelivered());
+        responder->setRefused(c.order, 7, refusal);
+        const int sent = sensor->receivedWithOrder(c.order).size();
+        boxes.clear();
+        c.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 5000));
+        EXPECT_EQ(boxes, QStringList { refusal });
+        EXPECT_EQ(sensor->receivedWithOrder(c.order).size(), sent + 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log->contains(refusal); }, 5000));
+        EXPECT_TRUE(host->isTestStopped());
+        EXPECT_EQ(test->text(), "测试运行");
+        EXPECT_FALSE(testing->isVisible());
+        EXPECT_FALSE(maskShown());
+        EXPECT_EQ(tools->currentIndex(), 1);
+
+        // Once the sensor takes it, the same test runs.
+        responder->setRefused(c.order, 0, QString());
+        boxes.clear();
+        c.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sensor->receivedWithOrder(c.order).size() == sent + 2; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !NetworkAccess::instance()->isBusy(); }, 5000));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        if (c.continuous) {
+            EXPECT_FALSE(host->isTestStopped());
+            EXPECT_EQ(test->text(), "停止运行");
+            EXPECT_TRUE(testing->isVisible());
+            test->click();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return host->isTestStopped() && !NetworkAccess::instance()->isBusy(); }, 5000));
+        }
+    }
+}
+
+// The training a new tool opens with, refused at once or only after the training's time-out: the box says so, and
+// the pattern the refusal names is not the tool's, so 确定 asks for a training; the next training, which the sensor
+// takes, trains the tool.
+TEST_F(ProgramToolEditTest, aRefusedOpeningTrainingIsShownAndTrainsNothingUntilTheNextOne)
+{
+    const int circleFind = int(XEnum::ToolType::ShapeFindCircle);
+    const QString order = QStringLiteral("AlgorTemplateSourceOnce");
+    const QString refusal = QStringLiteral("模板训练失败");
+    ToolSettingPage *tools = toolListAfterACancelledAdd();
+    ASSERT_NE(tools, nullptr);
+    ToolEditPage *host = tools->toolEditor();
+    ToolWidget *page = host->toolPage(circleFind);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isTrainRequired());
+    auto *add = tools->toolList()->findChild<QPushButton *>("pushButton_tools");
+    answer = [circleFind](const ModalRequest &request) {
+        return request.kind == QLatin1String("ToolSelectDialog") ? circleFind : 1;
+    };
+    struct Case
+    {
+        const char *name;
+        bool late; // the refusal comes after the training's wait timed out
+        QString shown;
+    };
+    const Case cases[] = {
+        { "at once", false, refusal },
+        { "after the time-out", true, "接收模板训练结果超时,请改变ROI等参数后重试" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testResultsDelivered());
+        responder->setRefused(order, 6, refusal);
+        sensor->setHoldingReplies(order, c.late);
+        host->setTestRequestTimeoutMs(c.late ? 500 : 60000);
+        boxes.clear();
+        add->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) << boxes.join('|').toStdString();
+        EXPECT_EQ(boxes, (QStringList { "ToolSelectDialog", c.shown }));
+        if (c.late) {
+            ASSERT_EQ(sensor->heldReplyCount(), 1);
+            sensor->setHoldingReplies(order, false);
+            sensor->releaseHeldReplies();
+        }
+        ASSERT_TRUE(testResultsDelivered());
+        EXPECT_TRUE(host->editedToolData().PatternPath.isEmpty()) << host->editedToolData().PatternPath.toStdString();
+        EXPECT_FALSE(maskShown());
+        boxes.clear();
+        WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+        EXPECT_EQ(boxes, QStringList { "没有训练模板！" });
+        EXPECT_EQ(tools->currentIndex(), 1);
+
+        // The user moves the tool's circle: that training is taken, and 确定 lists the tool.
+        responder->setRefused(order, 0, QString());
+        boxes.clear();
+        drag(viewOf(page), QPointF(320, 240), QPointF(330, 245));
+        const QString uuid = host->editedToolData().Uuid;
+        const QString pattern = QStringLiteral("/usr/scanner/projects/temporary/%1.pattern").arg(uuid);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host->editedToolData().PatternPath == pattern; }, 5000))
+            << host->editedToolData().PatternPath.toStdString() << boxes.join('|').toStdString();
+        WizardStepTest::hostButton(host, "pushButton_confirm")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
+        EXPECT_TRUE(listedTools(tools).contains(uuid));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    }
+}
+
+// A test waiting for a sensor whose link breaks ends at once, saying the request may not have reached the sensor; the
+// tool stays open, and once the sensor is back it tests again.
+TEST_P(ToolWaitTest, endsAtOnceWhenTheLinkIsCut)
+{
+    checkHeartbeatsClosely();
+    ToolSettingPage *tools = toolListWithTestWaits(20000);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    startTheWait(tools, [&] { duringTheWait([&] { return maskShown(); }, [&] { sensor->disconnectClients(); }); });
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(actedAtMs, 0) << boxes.join('|').toStdString();
+    EXPECT_LT(waitClock.elapsed() - actedAtMs, 5000);
+    EXPECT_EQ(messages(), QStringList { "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试" });
+    EXPECT_EQ(tools->currentIndex(), 1);
+
+    // The sensor is back and answers: the open tool tests again.
+    responder->setSilent(GetParam().order, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts().contains("与传感器的连接已恢复，未保存的编辑仍在"); }, 30000))
+        << toasts().join('|').toStdString() << boxes.join('|').toStdString();
+    EXPECT_EQ(tools->currentIndex(), 1);
+    boxes.clear();
+    expectTheToolTestsAgain(tools->toolEditor());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, ToolWaitTest,
+    ::testing::Values(ToolWait { "openingTest", "AlgorExistOnce", "接收模板训练结果超时,请改变ROI等参数后重试", true },
+                      ToolWait { "continuousTestStart", "AlgorExistCycle", "启动测试失败，接收结果超时", false }),
+    [](const ::testing::TestParamInfo<ToolWait> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kavrin::test

@@ -2,7 +2,13 @@
 // online test panel.
 #include "support/toolpage/hostfixture.h"
 
+#include "comm/networkaccess.h"
 #include "tooledit/toolpageofflinecycle.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
 
 using namespace kavrin::test;
 
@@ -108,6 +114,79 @@ TEST_F(ToolHostTest, singleOfflineRunNeedsASelectionAndEndsWithoutAResult)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 3000));
     EXPECT_EQ(boxes.last(), "离线图片测试超时");
     EXPECT_TRUE(pageOf(4)->offline_ready);
+}
+
+// An offline run that gets no result because the sensor refused it, the link was cut or the user ended the wait
+// ends at once with the reason, the single run as its time-out does and the cycle as a stop does; the next run goes.
+TEST_F(ToolHostTest, anOfflineRunThatGetsNoResultEndsAtOnceWithTheReason)
+{
+    host->slotEnterOfflineTestMode();
+    openExistingTool();
+    host->slotOfflineImageChanged(images(1));
+    // Far longer than any case may take: none ends by the time-out.
+    host->setTestRequestTimeoutMs(20000);
+    const QString order = QStringLiteral("AlgorOfflineOnceTestRun");
+    const auto refuse = [&] { side->responder->setRefused(order, 5, "图像尺寸不符"); };
+    const auto silent = [&] { side->responder->setSilent(order); };
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        std::function<void()> meanwhile; // 100 ms after the run started
+        QString text;
+        bool cycle;
+    };
+    const Case cases[] = {
+        { "refused single run", refuse, [] {}, "图像尺寸不符", false },
+        { "refused image of the cycle", refuse, [] {}, "图像尺寸不符", true },
+        { "single run the user ends", silent, [] { NetworkAccess::instance()->endOpenWaits(); }, "离线图片测试超时",
+          false },
+        { "single run whose link is cut", silent, [&] { side->sensor.disconnectClients(); },
+          "与传感器的连接已断开，请求可能未送达传感器，请在连接恢复后重试", false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (side->sensor.clientCount() == 0) {
+            side->runner->hub->connectToDevice("", side->sensor.address().toString(), 0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return side->sensor.clientCount() == 1; }, 5000));
+        }
+        c.arrange();
+        boxes.clear();
+        QTimer::singleShot(100, host.get(), c.meanwhile);
+        QElapsedTimer clock;
+        clock.start();
+        if (c.cycle) {
+            button("pushButton_test")->click();
+            EXPECT_FALSE(button("pushButton_confirm")->isEnabled());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return host->isTestStopped(); }, 5000)) << qPrintable(boxes.join('|'));
+            EXPECT_FALSE(pageOf(4)->offlineCycle().isActive());
+            EXPECT_EQ(button("pushButton_test")->text(), "测试运行");
+            EXPECT_TRUE(button("pushButton_confirm")->isEnabled());
+            EXPECT_TRUE(button("curImageTestRunPushButton")->isEnabled());
+        } else {
+            host->on_curImageTestRunPushButton_clicked();
+            EXPECT_TRUE(workspace->spinning);
+            EXPECT_EQ(NetworkAccess::instance()->openWaitCount(), 1);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(c.text); }, 5000)) << qPrintable(boxes.join('|'));
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(boxes, QStringList { c.text });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 3000));
+        EXPECT_EQ(NetworkAccess::instance()->openWaitCount(), 0);
+        EXPECT_TRUE(pageOf(4)->offline_ready);
+
+        // The sensor runs the next one.
+        side->responder->setRefused(order, 0, QString());
+        side->responder->setSilent(order, false);
+        if (side->sensor.clientCount() == 0)
+            continue;
+        boxes.clear();
+        const int sent = side->sensor.receivedWithOrder(order).size();
+        host->on_curImageTestRunPushButton_clicked();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace->spinning; }, 3000));
+        EXPECT_EQ(side->sensor.receivedWithOrder(order).size(), sent + 1);
+        EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('|'));
+    }
 }
 
 TEST_F(ToolHostTest, trainingStoresThePatternAndAnEmptyMd5LeavesTheToolUntrained)
