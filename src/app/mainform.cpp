@@ -68,7 +68,8 @@ MainForm::MainForm(QWidget *parent)
     // The built-in logo keeps its proportions too, also when the branding names no usable logo.
     m_branding->showLogo(QImage(QStringLiteral(":/image/resources/image/logo.png")));
 
-    m_waitMask = std::make_unique<MainFormWaitMask>(*this, [this] { Q_EMIT signalDisconnectVGR(); });
+    m_waitMask = std::make_unique<MainFormWaitMask>(
+        *this, [this] { Q_EMIT signalDisconnectVGR(); }, m_timing.endWaitOfferMs);
     m_toast = new Toast;
     m_closableToast = new Toast;
     m_logService = new LogService;
@@ -179,6 +180,8 @@ void MainForm::changeEvent(QEvent *event)
         retranslateTexts();
         if (m_helpMenu)
             m_helpMenu->retranslate();
+        if (m_waitMask)
+            m_waitMask->retranslate();
     }
     QFramelessWidget::changeEvent(event);
 }

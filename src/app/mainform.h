@@ -53,6 +53,8 @@ public:
         int netSettingsReplyMs = 10000;
         int reconnectAttempts = 21;
         int busyPollMs = 100;
+        // How long a wait on a sensor runs under the mask before the mask offers to end it.
+        int endWaitOfferMs = 5000;
     };
     static void setTiming(const Timing &timing);
     static Timing timing();
@@ -60,7 +62,8 @@ public:
     explicit MainForm(QWidget *parent = nullptr);
     ~MainForm() override;
 
-    // The waiting mask over the whole window; "VGR连接中" adds the VGR cancel button.
+    // The waiting mask over the whole window; "VGR连接中" adds the VGR cancel button, and a wait on a sensor that
+    // lasts the offer's time (Timing::endWaitOfferMs) the button that ends it.
     void showWaitingSpin(const QString &text, bool show) override;
     void showToast(ToastLevel level, const ToastText &text, int timeoutMs) override;
     void showToastWithClose(ToastLevel level, const ToastText &text) override;

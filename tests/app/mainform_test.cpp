@@ -1,6 +1,7 @@
 // Main window frame: logo scaling, maximise button state, waiting mask, language switch and menu.
 #include "app/mainform.h"
 #include "builttranslations.h"
+#include "comm/networkaccess.h"
 #include "core/programfolder.h"
 #include "discovery/devicelistfixture.h"
 #include "firmware/firmupgragebox.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <memory>
 #include <utility>
 
 using kavrin::test::BuiltTranslations;
@@ -103,6 +105,82 @@ TEST(MainFormTest, waitingMaskAddsTheVgrButtonOnlyForTheVgrText)
     EXPECT_FALSE(button->isVisible());
     window.showWaitingSpin("检查中", true);
     EXPECT_FALSE(button->isVisible());
+}
+
+// A wait on a sensor under the mask: once it has lasted the offer's delay, the mask shows 取消等待 below its spinner,
+// in the window's language and wide enough for its words at the window sizes of both screens; the press ends the
+// waits, and the button goes with the mask and with the last wait. Grabbed to KAVRIN_GALLERY_DIR when it is set.
+TEST(MainFormTest, theMaskOffersToEndAWaitOnASensorOnceItHasLastedTheDelay)
+{
+    KAVRIN_REQUIRE_PRIVATE_NETWORK();
+    BuiltTranslations translations;
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    MainForm::Timing timing;
+    timing.endWaitOfferMs = 300;
+    MainForm::setTiming(timing);
+    MainForm window;
+    MainForm::setTiming(MainForm::Timing());
+    window.resize(1440, 900);
+    window.show();
+    QTemporaryDir fallback;
+    const QString pictures = kittest::galleryRoot(fallback);
+    auto *button = window.findChild<QPushButton *>("pushButton_endWait");
+    ASSERT_NE(button, nullptr);
+
+    // The mask without a wait on a sensor offers nothing, however long it shows.
+    window.showWaitingSpin("设置中", true);
+    QTest::qWait(3 * timing.endWaitOfferMs); // nothing may show within this time
+    EXPECT_FALSE(button->isVisible());
+    window.showWaitingSpin(QString(), false);
+
+    int ends = 0;
+    auto wait = std::make_unique<NetworkAccess::OpenWait>([&] { ++ends; });
+    window.showWaitingSpin("请等待", true);
+    EXPECT_FALSE(button->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 5000));
+    const char *const names[] = { "zh", "en", "jp" };
+    const char *const texts[] = { "取消等待", "Stop waiting", "応答待ちを中止" };
+    for (int language : { 1, 2, 0 }) {
+        ASSERT_TRUE(window.switchLanguage(language, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        for (const QSize size : { QSize(1024, 640), QSize(1440, 900) }) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2x%3").arg(names[language]).arg(size.width()).arg(size.height()).toStdString());
+            window.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(button->text(), QString::fromUtf8(texts[language]));
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_NEAR(button->x() + button->width() / 2.0, size.width() / 2.0, 1.0);
+            EXPECT_EQ(button->y(), size.height() * 3 / 5);
+            // Below the spinner's ring and its text.
+            QWidget *spinner = window.findChild<QWidget *>("maskBoard")->findChild<QWidget *>();
+            ASSERT_NE(spinner, nullptr);
+            EXPECT_GE(button->y(), spinner->mapTo(&window, QPoint(0, spinner->height())).y());
+            EXPECT_TRUE(window.grab().save(QDir(pictures).filePath(QStringLiteral("wait_mask_end_wait_%1_%2x%3.png")
+                                                                       .arg(names[language])
+                                                                       .arg(size.width())
+                                                                       .arg(size.height()))));
+        }
+    }
+
+    // It goes with the mask and comes back with it while the wait lasts; the press ends the wait once.
+    window.showWaitingSpin(QString(), false);
+    EXPECT_FALSE(button->isVisible());
+    window.showWaitingSpin("请等待", true);
+    EXPECT_TRUE(button->isVisible());
+    button->click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(button->isVisible());
+    wait.reset();
+
+    // The next wait is offered after its own delay, and its end takes the button away.
+    auto next = std::make_unique<NetworkAccess::OpenWait>([&] { ++ends; });
+    EXPECT_FALSE(button->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 5000));
+    next.reset();
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(ends, 1);
+    window.showWaitingSpin(QString(), false);
 }
 
 TEST(MainFormTest, languageSwitchNeedsItsTranslationFile)

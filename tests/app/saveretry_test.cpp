@@ -1,6 +1,7 @@
 // A save the sensor did not take can be tried again: after a refused "UpdateProject" the box shows the sensor's text
 // and 完成 sends again; when the link closes while the answer is on its way, or the sensor dies, the user is told at
-// once that the outcome is unknown, and once the sensor is back the wizard, still open, saves.
+// once that the outcome is unknown, and once the sensor is back the wizard, still open, saves; a save the sensor never
+// answers ends when the user ends the wait, as its time-out would.
 #include "wizardstepfixture.h"
 
 #include "model/configdata.h"
@@ -162,6 +163,57 @@ INSTANTIATE_TEST_SUITE_P(Breaks, BrokenLinkSaveTest,
                          ::testing::Values(LinkBreak { "cutDuringTheAnswer", false },
                                            LinkBreak { "sensorDiesAfterFinish", true }),
                          [](const ::testing::TestParamInfo<LinkBreak> &info) { return info.param.name; });
+
+TEST_F(SaveRetryTest, aSaveTheSensorNeverAnswersEndsWhenTheUserEndsTheWaitAndCanBeTriedAgain)
+{
+    MainForm::Timing timing = MainForm::timing();
+    timing.endWaitOfferMs = 800;
+    MainForm::setTiming(timing);
+    openWindow();
+    openTemplateStep();
+    if (HasFatalFailure())
+        return;
+    // Long enough to tell an ended wait from a timed-out one.
+    wizard->setRequestTimeoutsForTesting(20000, 20000);
+    goToTheOutputStep();
+    if (HasFatalFailure())
+        return;
+    responder->setSilent("UpdateProject");
+    sensor->clearReceived();
+    boxes.clear();
+    const QString timedOut = QStringLiteral("更新方案保存配置超时");
+    qint64 boxAtMs = -1;
+    answer = [&](const ModalRequest &request) {
+        if (request.text == timedOut && boxAtMs < 0)
+            boxAtMs = waitClock.elapsed();
+        return 1;
+    };
+    pressEndWaitOnceShown();
+    clickFinish(); // returns once the wait has ended
+
+    ASSERT_GE(actedAtMs, 0) << "the mask never offered to end the wait; " << boxes.join('|').toStdString();
+    EXPECT_GE(actedAtMs, timing.endWaitOfferMs);
+    // The wait ends as its time-out would: the same box, within a second of the press.
+    ASSERT_GE(boxAtMs, 0) << boxes.join('|').toStdString();
+    EXPECT_LT(boxAtMs - actedAtMs, 1000);
+    EXPECT_EQ(boxes, QStringList { timedOut });
+    EXPECT_FALSE(maskShown());
+    EXPECT_FALSE(endWaitButton()->isVisible());
+    // Below the spinner, as the mask's other button: centred, at three fifths of the window's height.
+    EXPECT_NEAR(endWaitGeometry.x() + endWaitGeometry.width() / 2.0, window->width() / 2.0, 1.0);
+    EXPECT_EQ(endWaitGeometry.top(), window->height() * 3 / 5);
+    EXPECT_EQ(endWaitGeometry.height(), 30);
+    EXPECT_EQ(endWaitButton()->property("type").toString(), "pure-color");
+    // The edit stays, and 完成 saves it once the sensor answers.
+    EXPECT_TRUE(wizardShown());
+    EXPECT_EQ(wizard->currentStep(), 3);
+    EXPECT_NE(workspace(1)->config()->getProjectModel(), XEnum::ProjectModel::Default);
+    EXPECT_EQ(sensor->receivedWithOrder("UpdateProject").size(), 1);
+
+    responder->setSilent("UpdateProject", false);
+    finishSavesAtTheSecondTry();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
 
 } // namespace
 } // namespace kavrin::test

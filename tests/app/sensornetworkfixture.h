@@ -237,6 +237,12 @@ protected:
         return mask && mask->isVisible();
     }
 
+    // The mask's button that ends the waits on sensors; null before the window has one.
+    QPushButton *endWaitButton() const
+    {
+        return window->findChild<QPushButton *>(QStringLiteral("pushButton_endWait"));
+    }
+
     // A click that waits for the sensor returns only once its wait has ended: whatever the user does meanwhile runs
     // from inside the wait. From now on, action runs once, as soon as ready() holds; waitClock has run since this
     // call, and actedAtMs is when the action ran (-1 while it has not).
@@ -255,6 +261,16 @@ protected:
                              action();
                          });
         waitPoll->start();
+    }
+
+    // Presses the mask's button that ends the waits once it shows, from inside the wait (duringTheWait).
+    void pressEndWaitOnceShown()
+    {
+        duringTheWait([this] { return endWaitButton() && endWaitButton()->isVisible(); },
+                      [this] {
+                          endWaitGeometry = endWaitButton()->geometry();
+                          endWaitButton()->click();
+                      });
     }
 
     // 连接 on the device list's first row, as the user clicks it; false when the row or its button is missing.
@@ -303,6 +319,7 @@ public: // the cases of table-driven tests arrange the network through these
     QElapsedTimer waitClock;
     qint64 actedAtMs = -1;
     std::unique_ptr<QTimer> waitPoll;
+    QRect endWaitGeometry; // where the button was when it was pressed
 };
 
 } // namespace kavrin::test

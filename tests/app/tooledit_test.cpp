@@ -506,6 +506,42 @@ TEST_P(ToolWaitTest, endsAtOnceWhenTheLinkIsCut)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
+// A test the sensor never answers holds the window under the mask; after the (shortened) delay the mask offers to end
+// the wait, and the press ends it as its time-out would: its box, within a second, and the tool open to test again.
+TEST_P(ToolWaitTest, endsAsItsTimeOutWhenTheUserEndsTheWait)
+{
+    MainForm::Timing timing = MainForm::timing();
+    timing.endWaitOfferMs = 800;
+    MainForm::setTiming(timing);
+    openWindow();
+    ToolSettingPage *tools = toolListWithTestWaits(20000);
+    ASSERT_NE(tools, nullptr) << boxes.join('|').toStdString();
+    const QString timedOut = QString::fromUtf8(GetParam().timeOutText);
+    qint64 boxAtMs = -1;
+    answer = [&](const ModalRequest &request) {
+        if (request.kind == QLatin1String("ToolSelectDialog"))
+            return int(XEnum::ToolType::EdgeCounter);
+        if (request.text == timedOut && boxAtMs < 0)
+            boxAtMs = waitClock.elapsed();
+        return 1;
+    };
+    startTheWait(tools, [&] { pressEndWaitOnceShown(); });
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(actedAtMs, 0) << "the mask never offered to end the wait; " << boxes.join('|').toStdString();
+    EXPECT_GE(actedAtMs, timing.endWaitOfferMs);
+    ASSERT_GE(boxAtMs, 0) << boxes.join('|').toStdString();
+    EXPECT_LT(boxAtMs - actedAtMs, 1000);
+    EXPECT_EQ(messages(), QStringList { timedOut });
+    EXPECT_FALSE(maskShown());
+    EXPECT_EQ(tools->currentIndex(), 1);
+
+    responder->setSilent(GetParam().order, false);
+    boxes.clear();
+    expectTheToolTestsAgain(tools->toolEditor());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Waits, ToolWaitTest,
     ::testing::Values(ToolWait { "openingTest", "AlgorExistOnce", "接收模板训练结果超时,请改变ROI等参数后重试", true },

@@ -75,6 +75,10 @@
         <translation>Disconnect VGR</translation>
     </message>
     <message>
+        <source>取消等待</source>
+        <translation>Stop waiting</translation>
+    </message>
+    <message>
         <source>只能添加12个设备!</source>
         <translation>At most 12 devices can be added!</translation>
     </message>

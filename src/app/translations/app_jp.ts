@@ -75,6 +75,10 @@
         <translation>VGR切断</translation>
     </message>
     <message>
+        <source>取消等待</source>
+        <translation>応答待ちを中止</translation>
+    </message>
+    <message>
         <source>只能添加12个设备!</source>
         <translation>追加できるデバイスは12台までです!</translation>
     </message>
