@@ -179,7 +179,9 @@ void MainPage::selectToolCard(QWidget *clicked)
         if (!m_running)
             updateStatistics(m_statistics->last());
         setSensorText(ui->label_toolName, tool.Name);
-        if (IImagePage *page = m_imagePage.page()) {
+        // While a tool page is open the picture is that tool's: a refresh behind the wizard (a language switch)
+        // leaves its tool and times alone.
+        if (IImagePage *page = m_config->getIsToolEditing() ? nullptr : m_imagePage.page()) {
             page->setTimeCost(card->timeCost());
             m_imagePage.invoke("setCurUuid", Q_ARG(QString, m_currentToolUuid));
         }

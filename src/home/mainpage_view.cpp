@@ -22,6 +22,7 @@ void MainPage::refreshPage()
     // Selecting the first card redraws the kept statistics, which may switch the display to running;
     // the run display below is decided on the state the refresh started from.
     const bool wasRunning = m_running;
+    m_statistics->refreshStarts();
     refreshProjectView();
 
     const bool triggered = project.Trigger.Type == 1 || project.Trigger.Type == 2;

@@ -39,6 +39,12 @@ void MainPageStatistics::setTemplate(const TemplateRes &result)
     m_texts[5] = home::templateNgRateText(result.ngCount, result.totalCount);
 }
 
+void MainPageStatistics::refreshStarts()
+{
+    if (!m_keepOnRefresh)
+        forgetLast();
+}
+
 void MainPageStatistics::refreshed()
 {
     if (!m_keepOnRefresh)

@@ -29,6 +29,9 @@ public:
 
     // The next page refresh keeps the read-outs; the one after clears them again.
     void keepOnNextRefresh() { m_keepOnRefresh = true; }
+    // Before a refresh rebuilds the cards: unless the read-outs are to be kept this once, the statistics last received
+    // are forgotten with them, so that selecting the first new card draws no figure of the project as it ran before.
+    void refreshStarts();
     // The refresh's share: clears the read-outs unless they are to be kept this once.
     void refreshed();
 
