@@ -55,6 +55,9 @@ public:
     const ProjectConfig &currentProjectConfig() const { return m_workingProject; }
     // The lists of the working project that were too long to read when the sensor sent it (see listlimits.h).
     const QStringList &unreadLists() const { return m_unreadLists; }
+    // The sensor's project list when it was too long to read the last time it came (see listlimits.h); it is not part
+    // of the working project, so it keeps no save from going out.
+    const QStringList &unreadProjectList() const { return m_unreadProjectList; }
     ProjectConfig &getBackupProjectConfig() { return m_restoreProject; }
     // Working copy = project; current uuid = its Uuid; emits signalIsShowCodeData.
     void setCurrentProjectConfig(const ProjectConfig &project);
@@ -236,6 +239,9 @@ public:
     // The device's configuration reply (configdata_load.cpp). GUI thread. True when a value read
     // differed from the one it replaced.
     bool loadData(const QJsonObject &reply);
+    // The reply's "ProjectIndexList": its entries are stored unless the list holds more than a sensor keeps, which is
+    // refused whole and noted in unreadProjectList. False when the reply has no such list. GUI thread.
+    bool readProjectIndexList(const QJsonObject &reply);
     // The "StatisticsUpdate" array; uses no state. Any thread.
     static void parseStatistics(QVector<ProjectRes> &out, QJsonArray statistics);
 
@@ -281,6 +287,7 @@ private:
     const QString m_deviceIp;
     QString m_currentProjectUuid;
     QStringList m_unreadLists;
+    QStringList m_unreadProjectList;
     QString m_newProjectName;
     ProjectConfig m_loadedProject;
     ProjectConfig m_workingProject;

@@ -93,17 +93,8 @@ bool ConfigData::loadData(const QJsonObject &reply)
         }
     }
 
-    if (reply.contains(key(DK::ProjectIndexList))) {
-        const QJsonArray list = reply.value(key(DK::ProjectIndexList)).toArray();
-        if (XStruct::listWithinLimit(list, XStruct::MaxProjectEntries, "ProjectIndexList")) {
-            QVector<ProjectIndex> entries;
-            entries.reserve(list.size());
-            for (const QJsonValue &element : list)
-                entries.append(parseProjectIndex(element.toObject()));
-            updateProjectIndexList(entries);
-        }
+    if (readProjectIndexList(reply))
         Q_EMIT signalLoadDataDone();
-    }
     if (reply.contains(key(DK::ProjectIndex)))
         updateProjectIndex(parseProjectIndex(reply.value(key(DK::ProjectIndex)).toObject()), true);
 
@@ -111,6 +102,33 @@ bool ConfigData::loadData(const QJsonObject &reply)
     platform::releaseFreedMemory();
 
     return changed || communicationChanged || partsChanged;
+}
+
+bool ConfigData::readProjectIndexList(const QJsonObject &reply)
+{
+    const QString listKey = key(DK::ProjectIndexList);
+    if (!reply.contains(listKey))
+        return false;
+    const QJsonArray list = reply.value(listKey).toArray();
+    // The default project never enters the list; the others take the serial numbers a sensor has.
+    const QString uuidKey = XEnum::toQString(PK::Uuid);
+    const QString defaultUuid = XEnum::toQString(XEnum::RequestParamKey::Default);
+    qint64 numbered = 0;
+    for (const QJsonValue &element : list) {
+        const QString uuid = element.toObject().value(uuidKey).toString();
+        numbered += uuid.isEmpty() || uuid == defaultUuid ? 0 : 1;
+    }
+    const XStruct::RefusalCollector refusals;
+    if (XStruct::listWithinLimit(numbered, XStruct::MaxProjectNumber, "ProjectIndexList")
+        && XStruct::listWithinLimit(list, XStruct::MaxProjectEntries, "ProjectIndexList")) {
+        QVector<ProjectIndex> entries;
+        entries.reserve(list.size());
+        for (const QJsonValue &element : list)
+            entries.append(parseProjectIndex(element.toObject()));
+        updateProjectIndexList(entries);
+    }
+    m_unreadProjectList = refusals.refusals();
+    return true;
 }
 
 void ConfigData::parseStatistics(QVector<ProjectRes> &out, QJsonArray statistics)

@@ -207,13 +207,17 @@ void Equipment::onRequestResult(XEnum::OrderKey order, XStruct::ResultBack resul
 
 void Equipment::tellUnreadRecords()
 {
+    QStringList told;
     const QStringList unread = dravel::om::unreadRecords(*m_config);
-    if (unread.isEmpty())
-        return;
-    DrvMessageBox::showMessage(this,
-                               tr("方案“%1”中以下记录超出可读取的上限，未被读取，此方案的修改不能保存：\n%2")
-                                   .arg(m_config->currentProjectConfig().Name, unread.join(QLatin1Char('\n'))),
-                               1, 0);
+    if (!unread.isEmpty())
+        told << tr("方案“%1”中以下记录超出可读取的上限，未被读取，此方案的修改不能保存：\n%2")
+                    .arg(m_config->currentProjectConfig().Name, unread.join(QLatin1Char('\n')));
+    const QStringList projectList = m_config->unreadProjectList();
+    if (!projectList.isEmpty())
+        told << tr("传感器的方案列表超出可读取的上限，未被读取，方案管理中不显示传感器上的方案：\n%1")
+                    .arg(projectList.join(QLatin1Char('\n')));
+    if (!told.isEmpty())
+        DrvMessageBox::showMessage(this, told.join(QStringLiteral("\n\n")), 1, 0);
 }
 
 void Equipment::resumeEditAfterReconnect(const QJsonObject &reply)
@@ -224,13 +228,7 @@ void Equipment::resumeEditAfterReconnect(const QJsonObject &reply)
     AuthorityInfo authority = m_config->authorityInfo();
     m_config->parseAuthorityInfo(authority, reply);
     m_config->setAuthorityInfo(authority);
-    const QString indexKey = XEnum::toQString(XEnum::DeviceConfigKey::ProjectIndexList);
-    if (reply.contains(indexKey)) {
-        QVector<ProjectIndex> entries;
-        for (const QJsonValue &element : reply.value(indexKey).toArray())
-            entries.append(m_config->parseProjectIndex(element.toObject()));
-        m_config->updateProjectIndexList(entries);
-    }
+    m_config->readProjectIndexList(reply);
     if (m_imagePage)
         m_imagePage->slotChangeRunStatus(0);
     setProjectContentEnabled(true);

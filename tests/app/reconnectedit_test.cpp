@@ -4,6 +4,7 @@
 
 #include "comm/networkaccess.h"
 #include "model/configdata.h"
+#include "model/listlimits.h"
 #include "model/xenum.h"
 #include "tooledit/tooleditpage.h"
 #include "tooledit/toolsettingpage.h"
@@ -149,6 +150,30 @@ TEST_F(ReconnectEditTest, aToolStillOpenWhenTheSensorCameBackKeepsItsChangedValu
     ASSERT_NE(tool, saved.cend()) << boxes.join('|').toStdString();
     EXPECT_EQ(tool->value("CounterConditionRight").toInt(), changed);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+// The list the reconnect's configuration carries is held to what a sensor keeps, as at the connect: a longer one
+// leaves the list as it was.
+TEST_F(ReconnectEditTest, aProjectListOverItsCapAfterTheReconnectLeavesTheListAsItWas)
+{
+    openTemplateStep();
+    if (HasFatalFailure())
+        return;
+    const QVector<ProjectIndex> before = workspace(1)->config()->getProjectIndexList();
+    ASSERT_EQ(before.size(), 1);
+    QJsonArray index;
+    for (int i = 0; i <= XStruct::MaxProjectNumber; ++i)
+        index.append(
+            QJsonObject { { "Uuid", QStringLiteral("{00000000-0000-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0')) },
+                          { "Name", QStringLiteral("P%1").arg(i) },
+                          { "SerialNumber", i % XStruct::MaxProjectNumber } });
+    responder->configuration().insert("ProjectIndexList", index);
+    ASSERT_TRUE(rebootTheSensor());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("Get").isEmpty(); }, 5000));
+    const QVector<ProjectIndex> after = workspace(1)->config()->getProjectIndexList();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after.first().Uuid, before.first().Uuid);
+    EXPECT_EQ(wizard->currentStep(), 1);
 }
 
 } // namespace

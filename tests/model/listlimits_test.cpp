@@ -31,9 +31,12 @@ QJsonObject projectOf(int templates, int elements, int tools)
     return QJsonObject { { "Uuid", "{p}" }, { "Name", "p" }, { "TemplateList", repeated(templ, templates) } };
 }
 
-QJsonObject reply(const QJsonObject &project, int indexEntries)
+// A reply with indexEntries numbered projects in its list, and the default project on top when defaultListed.
+QJsonObject reply(const QJsonObject &project, int indexEntries, bool defaultListed = false)
 {
     QJsonArray index;
+    if (defaultListed)
+        index.append(QJsonObject { { "Uuid", "Default" }, { "SerialNumber", -1 } });
     for (int i = 0; i < indexEntries; ++i)
         index.append(QJsonObject { { "Uuid", QStringLiteral("{u%1}").arg(i) }, { "SerialNumber", i % 200 } });
     return QJsonObject { { "CurrentProjectId", "{p}" },
@@ -61,9 +64,11 @@ TEST(ListLimits, aListOverItsLimitIsRefusedWholeAndOneAtItIsRead)
         int tools;
         int indexEntries;
     } cases[] = {
-        { "at every limit", reply(projectOf(16, 1, 16), XStruct::MaxProjectEntries), 16, 256,
-          XStruct::MaxProjectEntries },
-        { "one project too many", reply(projectOf(1, 1, 1), XStruct::MaxProjectEntries + 1), 1, 1, 0 },
+        { "at every limit, the default project listed on top",
+          reply(projectOf(16, 1, 16), XStruct::MaxProjectNumber, true), 16, 256, XStruct::MaxProjectNumber },
+        { "one project too many", reply(projectOf(1, 1, 1), XStruct::MaxProjectNumber + 1), 1, 1, 0 },
+        { "one project too many beside the default", reply(projectOf(1, 1, 1), XStruct::MaxProjectNumber + 1, true), 1,
+          1, 0 },
         { "one tool too many in the project", reply(projectOf(1, 1, XStruct::MaxToolsPerProject + 1), 1), 0, 0, 1 },
         { "tools spread over templates", reply(projectOf(17, 1, 16), 1), 0, 0, 1 },
         { "too many elements", reply(projectOf(1, XStruct::MaxElementsPerTemplate + 1, 0), 1), 0, 0, 1 },
@@ -98,6 +103,15 @@ TEST(ListLimits, theRefusedListsOfTheCurrentProjectAreNamedUntilAProjectIsReadWh
                                 .arg(XStruct::MaxToolsPerProject) });
     config.loadData(reply(projectOf(1, 1, 3), 1));
     EXPECT_TRUE(config.unreadLists().isEmpty());
+    // The project list is named on its own: it is not part of the project.
+    config.loadData(reply(projectOf(1, 1, 3), XStruct::MaxProjectNumber + 1));
+    EXPECT_TRUE(config.unreadLists().isEmpty());
+    EXPECT_EQ(config.unreadProjectList(),
+              QStringList { QStringLiteral("ProjectIndexList (%1 > %2)")
+                                .arg(XStruct::MaxProjectNumber + 1)
+                                .arg(XStruct::MaxProjectNumber) });
+    config.loadData(reply(projectOf(1, 1, 3), 1));
+    EXPECT_TRUE(config.unreadProjectList().isEmpty());
     // A refusal outside a project read is logged only.
     bool changed = false;
     XStruct::roiDataListFromJson(repeated(QJsonObject(), XStruct::MaxRoisPerTool + 1), changed);

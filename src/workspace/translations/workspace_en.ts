@@ -98,6 +98,12 @@
 %2</translation>
     </message>
     <message>
+        <source>传感器的方案列表超出可读取的上限，未被读取，方案管理中不显示传感器上的方案：
+%1</source>
+        <translation>The sensor&apos;s project list is longer than can be read and was not read; project management does not show the sensor&apos;s projects:
+%1</translation>
+    </message>
+    <message>
         <source>传感器拒绝重新进入编辑模式：%1</source>
         <translation>The sensor refused to return to edit mode: %1</translation>
     </message>

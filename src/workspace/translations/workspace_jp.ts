@@ -98,6 +98,12 @@
 %2</translation>
     </message>
     <message>
+        <source>传感器的方案列表超出可读取的上限，未被读取，方案管理中不显示传感器上的方案：
+%1</source>
+        <translation>センサーのプロジェクト一覧は読み込める上限を超えているため読み込まれていません。プロジェクト管理にはセンサーのプロジェクトが表示されません：
+%1</translation>
+    </message>
+    <message>
         <source>传感器拒绝重新进入编辑模式：%1</source>
         <translation>センサーが編集モードへの復帰を拒否しました：%1</translation>
     </message>
