@@ -91,7 +91,7 @@ void StatusToolController::addStatusTool(FormatView &view)
     for (const StatusToolData &tool : data.statusTools)
         names << QString::fromStdString(tool.statusToolName);
     const QString prefix = QString::fromStdString(m_statusStatisticsName);
-    const auto number = firstFreeStatusToolNumber(names, prefix, m_maxStatusTools);
+    const auto number = firstFreeStatusToolNumber(names, m_maxStatusTools);
     if (!number) {
         m_rows.showLimitMessage(
             QCoreApplication::translate("dravel::om::FormatWidget", "超出最大可添加状态统计的范围"));

@@ -18,4 +18,9 @@ QString statusToolNamePrefix()
     return QStringLiteral("状态统计");
 }
 
+QStringList statusToolNamePrefixes()
+{
+    return { statusToolNamePrefix(), QStringLiteral("Status statistics"), QStringLiteral("状態統計") };
+}
+
 } // namespace dravel::om

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -13,5 +14,8 @@ std::string storedLogicName(int index);
 std::string storedSortingName(int index);
 // The prefix of a status tool's name, followed by its number.
 QString statusToolNamePrefix();
+// Every prefix a stored status tool name may carry: this one, then the English and Japanese words under which earlier
+// versions stored the names of tools made in those interface languages.
+QStringList statusToolNamePrefixes();
 
 } // namespace dravel::om

@@ -1,6 +1,8 @@
 // Numbered default names of new extension tools.
 #include "outputmodel/extensionnaming.h"
 
+#include "outputmodel/defaultnames.h"
+
 #include <QRegularExpression>
 
 #include <limits>
@@ -58,9 +60,12 @@ std::optional<int> firstFreeMeasureNumber(const QStringList &names, int limit)
     return firstFreeNumber(names, pattern, QStringLiteral("\\2"), limit);
 }
 
-std::optional<int> firstFreeStatusToolNumber(const QStringList &names, const QString &prefix, int limit)
+std::optional<int> firstFreeStatusToolNumber(const QStringList &names, int limit)
 {
-    const QRegularExpression pattern(prefix);
+    QStringList prefixes;
+    for (const QString &prefix : statusToolNamePrefixes())
+        prefixes << QRegularExpression::escape(prefix);
+    const QRegularExpression pattern(prefixes.join(QLatin1Char('|')));
     return firstFreeNumber(names, pattern, QString(), limit);
 }
 

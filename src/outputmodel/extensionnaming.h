@@ -21,7 +21,7 @@ std::optional<int> firstFreeNumber(const QStringList &names, const QRegularExpre
 
 // Measurements: "测量12" and "测量(组网)12" both reserve 12.
 std::optional<int> firstFreeMeasureNumber(const QStringList &names, int limit);
-// Status tools: the name with the prefix removed.
-std::optional<int> firstFreeStatusToolNumber(const QStringList &names, const QString &prefix, int limit);
+// Status tools: the name with every status tool prefix removed, those of the other languages' stored names included.
+std::optional<int> firstFreeStatusToolNumber(const QStringList &names, int limit);
 
 } // namespace dravel::om

@@ -151,6 +151,75 @@ TEST_F(StoredNames, newLogicsSortingsAndStatusToolsAreStoredAlikeInEveryLanguage
     }
 }
 
+// Status tools of a record saved by earlier versions in English or Japanese carry the names of that language; a new
+// one is numbered past them, so that no two rows show the same name in any language, and one past the last free
+// number is refused.
+TEST_F(StoredNames, newStatusToolsAreNumberedPastTheNamesOfTheOtherLanguages)
+{
+    std::vector<std::string> everyEnglishNumber;
+    for (int n = 0; n < 150; ++n)
+        everyEnglishNumber.push_back("Status statistics" + std::to_string(n));
+    const struct
+    {
+        const char *what;
+        std::vector<std::string> stored;
+        std::string added; // empty: refused
+    } cases[] = {
+        { "English and Japanese", { "Status statistics0", "状態統計1" }, "状态统计2" },
+        { "all three", { "状態統計0", "状态统计1", "Status statistics2", "Status statistics4" }, "状态统计3" },
+        { "a gap below the others", { "状態統計1", "Status statistics2" }, "状态统计0" },
+        { "a user's own name", { "Status statistics0", "Status0 statistics1" }, "状态统计1" },
+        { "every number taken in English", everyEnglishNumber, "" },
+    };
+    // The status tool's word as the English interface shows it; every other text stays Chinese.
+    class EnglishStatusWord : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QString::fromUtf8(source) == QStringLiteral("状态统计") ? QStringLiteral("Status statistics")
+                                                                           : QString();
+        }
+    } english;
+    QCoreApplication::installTranslator(&english);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_view = formatpage::makeView({});
+        m_view.data().extensionToolData.isMeasure = false;
+        for (std::size_t i = 0; i < c.stored.size(); ++i) {
+            om::StatusToolData tool;
+            tool.statusToolName = c.stored[i];
+            tool.statusToolUuid = "{status-" + std::to_string(i) + "}";
+            statusTools().push_back(tool);
+        }
+        m_page = std::make_unique<om::FormatWidget>(false);
+        installCycle();
+        m_messages.clear();
+        QAction *add = nullptr;
+        for (QMenu *menu : m_page->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (menu->actions().size() == 1 && menu->actions().first()->text() == QLatin1String("Status statistics"))
+                add = menu->actions().first();
+        }
+        ASSERT_NE(add, nullptr);
+        add->trigger();
+        if (c.added.empty()) {
+            EXPECT_EQ(statusTools().size(), c.stored.size());
+            EXPECT_EQ(m_messages, QStringList { QStringLiteral("超出最大可添加状态统计的范围") });
+            continue;
+        }
+        ASSERT_EQ(statusTools().size(), c.stored.size() + 1);
+        EXPECT_EQ(statusTools().back().statusToolName, c.added);
+        QStringList shown;
+        QTableWidget *rows = table("tableWidget_ExtensionTool");
+        for (int row = 0; row < rows->rowCount(); ++row)
+            shown << rows->item(row, 0)->text();
+        QStringList distinct = shown;
+        EXPECT_EQ(distinct.removeDuplicates(), 0) << shown.join('|').toStdString();
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
 // Output items, targets, rank checks and fixed elements chosen in another language, in the output string's menu, the
 // image naming's and a sorting's source menu: stored in the program's own words, as a session in any language reads
 // them, and shown in the language of the moment.
