@@ -411,6 +411,12 @@ TEST(TranslationFiles, glossaryWordsHoldInEveryLibrary)
         { "en", "", "(?i)colour|\\bgrey", "American spelling: \"color\", \"gray\"" },
         { "jp", "跟随", "角度追従", "跟随角度 and 角度跟随 are one word: 追従角度" },
         { "jp", "", "拡張設定", "advanced settings are 詳細設定, as advanced parameters are 詳細パラメータ" },
+        { "en", "串口通信", "(?i)^(?!.*serial communication)", "串口通信 is \"Serial communication\"" },
+        { "en", "串口模式", "(?i)^(?!.*serial mode)", "串口模式 is \"Serial mode\"" },
+        { "en", "兼容模式", "(?i)^(?!.*compatibility mode)", "兼容模式 is \"Compatibility mode\"" },
+        { "jp", "串口通信", "^(?!.*シリアル通信)", "串口通信 is シリアル通信" },
+        { "jp", "串口模式", "^(?!.*シリアルモード)", "串口模式 is シリアルモード" },
+        { "jp", "兼容模式", "^(?!.*互換モード)", "兼容模式 is 互換モード" },
     };
     for (const QString &lib : libraries()) {
         for (const auto &c : cases) {

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>串口通信</source>
-        <translation>Serial</translation>
+        <translation>Serial communication</translation>
     </message>
     <message>
         <source>串口模式</source>

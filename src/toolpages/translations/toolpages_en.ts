@@ -3153,7 +3153,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>兼容模式</source>
-        <translation>Either</translation>
+        <translation>Compatibility mode</translation>
     </message>
     <message>
         <source>白底黑码</source>
