@@ -14,6 +14,7 @@
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesswidget.h"
+#include "widgets/scrollareaaccessible.h"
 
 #include <QtGlobal>
 
@@ -49,6 +50,8 @@ int run(int argc, char *argv[], const Started &started)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     CSingleApplication app(argc, argv);
+    // Before any window: an area asked for by an accessibility client keeps the interface it was first given.
+    ScrollAreaAccessible::install();
     initAppResources();
     installTestAnswersWhenAsked();
 

@@ -20,6 +20,7 @@
 #include "widgets/modalexec.h"
 #include "widgets/qtoast.h"
 #include "widgets/qtoastdlg.h"
+#include "widgets/scrollareaaccessible.h"
 #include "workspace/equipment.h"
 #include "workspace/projectexporter.h"
 #include "workspace/requesthandler.h"
@@ -92,6 +93,8 @@ protected:
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
         // As the program's start does: radio buttons are marked as choices or switches before they are first shown.
         controllook::install(*qApp);
+        // As the program's start does: scroll areas answer accessibility clients through the checked interface.
+        ScrollAreaAccessible::install();
         adapters = std::make_unique<ScopedAdapters>(
             QVector<platform::AdapterFacts> { fakeAdapter(QStringLiteral("kn0"), { { "127.0.0.2", 8 } }) });
         ping->answer({ SensorIp });
