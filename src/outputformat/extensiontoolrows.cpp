@@ -117,7 +117,7 @@ void ExtensionToolRows::clear()
                 continue;
             for (int i = 0; i < cell->layout()->count(); ++i) {
                 if (auto *button = qobject_cast<QPushButton *>(cell->layout()->itemAt(i)->widget()))
-                    button->disconnect();
+                    disconnect(button, nullptr, page(), nullptr);
             }
         }
     }

@@ -132,7 +132,7 @@ void MeasureController::editMeasure(FormatView &view, const QWidget *button)
 bool MeasureController::installMeasureItemView(std::vector<MeasureData> &measures, const QString &uuid)
 {
     m_rows.clear();
-    disconnect(ui->pushButton_add_extensionTool, nullptr, nullptr, nullptr);
+    disconnect(ui->pushButton_add_extensionTool, nullptr, page(), nullptr);
     ui->widget_measure_range_low->setMinimum(-180);
     ui->widget_measure_range_high->setMaximum(m_defaultRangeHigh);
 

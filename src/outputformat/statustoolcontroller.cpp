@@ -157,7 +157,7 @@ void StatusToolController::editStatusTool(FormatView &view, const QWidget *butto
 bool StatusToolController::showStatusToolEditor(FormatView &view, const QString &uuid)
 {
     m_rows.clear();
-    disconnect(ui->pushButton_add_extensionTool, nullptr, nullptr, nullptr);
+    disconnect(ui->pushButton_add_extensionTool, nullptr, page(), nullptr);
     for (EditableNumberWidget *target : { ui->widget_target_number_low, ui->widget_target_number_high }) {
         target->setMinimum(0);
         target->setMaximum(100);

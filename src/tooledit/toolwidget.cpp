@@ -28,11 +28,12 @@ template<typename E> QString key(E value)
     return XEnum::toQString(value);
 }
 
-// Deletes the old slider with its connections and puts a new one alone into the container.
+// Deletes the old slider and puts a new one alone into the container. The old one says nothing more as it goes, but
+// its destroyed() still reaches those who watch for it (the accessibility cache forgets it then).
 template<typename Slider> void replaceSlider(Slider *&slider, QWidget *container)
 {
     if (slider) {
-        QObject::disconnect(slider, nullptr, nullptr, nullptr);
+        slider->blockSignals(true);
         delete slider;
         slider = nullptr;
     }

@@ -9,6 +9,8 @@
 #include "widgets/editabledoublewidget.h"
 #include "widgets/editablenumberwidget.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMap>
 #include <QSignalSpy>
@@ -323,6 +325,29 @@ TEST_F(ExtensionToolTest, EditingAToolThatIsGoneStaysOnAWorkingList)
         m_messages.clear();
         addFromMenu();
         EXPECT_EQ(measure ? measures().size() : statusTools().size(), 2U) << "the add button works again";
+    }
+}
+
+// A screen reader asked for the list's buttons and the add button; the accessibility cache learns of their end through
+// their destroyed(), which opening an editor (it rebuilds the list and takes the add button's click) leaves connected.
+TEST_F(ExtensionToolTest, openingAnEditorLeavesNoAccessibleInterfaceBehindTheButtons)
+{
+    for (const bool measure : { true, false }) {
+        SCOPED_TRACE(measure ? "measurement" : "status tool");
+        if (!m_page)
+            m_page = std::make_unique<om::FormatWidget>(false);
+        installKind(measure);
+        addFromMenu();
+        QList<QAccessible::Id> asked;
+        for (QObject *button : { static_cast<QObject *>(child<QPushButton>("pushButton_add_extensionTool")),
+                                 static_cast<QObject *>(rowButton(0, 1)), static_cast<QObject *>(rowButton(0, 2)) })
+            asked.append(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button)));
+        rowButton(0, 1)->click();
+        ASSERT_EQ(currentTab(), measure ? om::FormatWidget::MeasureTab : om::FormatWidget::StatusToolTab);
+        m_page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QAccessible::Id id : asked)
+            EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << asked.indexOf(id);
     }
 }
 

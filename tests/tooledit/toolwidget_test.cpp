@@ -2,8 +2,10 @@
 // the benchmark, the algorithm time, sliders, icons and the offline result bookkeeping.
 #include "support/toolpage/toolfixture.h"
 
+#include "widgets/doubleslider.h"
 #include "widgets/singleslider.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLayout>
 
@@ -206,6 +208,25 @@ TEST_F(ToolWidgetTest, aSecondSliderReplacesTheFirstAndANullContainerOnlyDeletes
     EXPECT_TRUE(second.isNull());
     EXPECT_EQ(slider, nullptr);
     EXPECT_EQ(calls, 0);
+}
+
+// A screen reader asked for the old slider; the accessibility cache learns of its end through its destroyed(), and an
+// interface left behind for it would answer for a dead widget.
+TEST_F(ToolWidgetTest, aReplacedSliderLeavesNoAccessibleInterfaceBehind)
+{
+    QWidget holder;
+    QWidget *container = new QWidget(&holder);
+    SingleSlider *single = nullptr;
+    DoubleSlider *both = nullptr;
+    page.createSingleSlider(single, container);
+    const QAccessible::Id singleId = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(single));
+    page.createSingleSlider(single, container);
+    EXPECT_EQ(QAccessible::accessibleInterface(singleId), nullptr) << "single slider";
+
+    page.createDoubleSlider(both, container);
+    const QAccessible::Id doubleId = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(both));
+    page.createDoubleSlider(both, container);
+    EXPECT_EQ(QAccessible::accessibleInterface(doubleId), nullptr) << "double slider";
 }
 
 TEST_F(ToolWidgetTest, toolIconIsScaledAndAnUnknownTypeShowsNone)
