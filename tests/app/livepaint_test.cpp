@@ -3,9 +3,7 @@
 // Run on an Xvfb of its own (tests/support/xvfb-each) at the screen size ctest gives it.
 #include "sensornetworkfixture.h"
 
-#include "app/appresources.h"
 #include "app/kavrinpages.h"
-#include "app/startup.h"
 #include "core/logger.h"
 #include "discovery/equipmentbutton.h"
 #include "imageview/roigraphicsview.h"
@@ -140,25 +138,13 @@ protected:
             return;
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run it on an X server (xvfb-each)";
         installKavrinPages();
-        initAppResources();
         const QSize picture(1280, 1024);
         responder.reset();
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, picture);
         responder->configuration() = emulator::defaultConfiguration(identity, picture);
         responder->setResultIntervalMs(50);
 
-        window.reset();
-        startup::setSplashMillisecondsForTesting(0);
-        startup::initUi(*qApp, [this] {
-            window = std::make_unique<MainForm>();
-            return window.get();
-        });
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
-        FormEquipmentlist *list = window->deviceList();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !list->equipmentList().isEmpty() && list->equipmentList().first().statusText() == "空闲"; },
-            10000));
+        openProgramWindow();
     }
 
     void connectAndRun()

@@ -331,41 +331,25 @@ TEST_F(ProgramWalkTest, wizard)
     grab(window.get(), QStringLiteral("wizard_tools"));
 
     // The types the dialog offers, as it shows them.
-    QList<int> types;
-    answer = [&](const ModalRequest &request) {
-        if (request.kind != QLatin1String("ToolSelectDialog"))
-            return 1;
-        request.dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
+    const QList<int> types = offeredToolTypes(tools, [&](QDialog *dialog) {
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         runQueuedWork();
-        QWidget *tabs = request.dialog->findChild<QWidget *>("widget_tool_option");
+        QWidget *tabs = dialog->findChild<QWidget *>("widget_tool_option");
         int tab = 0;
         for (QPushButton *button : tabs ? tabs->findChildren<QPushButton *>() : QList<QPushButton *>()) {
             if (button->isHidden())
                 continue;
             button->click();
             runQueuedWork();
-            grab(request.dialog, QStringLiteral("wizard_addtool_tab%1").arg(++tab));
+            grab(dialog, QStringLiteral("wizard_addtool_tab%1").arg(++tab));
         }
-        for (ToolItem *tile : request.dialog->findChildren<ToolItem *>())
-            types.append(tile->toolType());
-        return 0;
-    };
-    tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+    });
     ASSERT_FALSE(types.isEmpty());
-
-    for (const int type : qAsConst(types)) {
-        answerWithTheTile(type);
-        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
-        if (!QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) {
-            ADD_FAILURE() << "no page for the tool of type " << type << " " << boxes.join('|').toStdString();
-            continue;
-        }
+    openEachToolPage(tools, types, [&](int type) {
         grab(window.get(), QStringLiteral("wizard_tool_%1").arg(XEnum::toQString(XEnum::ToolType(type))));
-        answer = [](const ModalRequest &) { return 1; };
-        hostButton(tools->toolEditor(), "pushButton_cancel")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000)) << boxes.join('|').toStdString();
-    }
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_TRUE(wizardTakesAClick());
     nextButton()->click();

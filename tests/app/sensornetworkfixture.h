@@ -3,7 +3,9 @@
 // recorded message boxes, toasts and tips.
 #pragma once
 
+#include "app/appresources.h"
 #include "app/mainform.h"
+#include "app/startup.h"
 #include "comm/communimanager.h"
 #include "discovery/equipmentbutton.h"
 #include "discovery/formequipmentlist.h"
@@ -156,6 +158,29 @@ protected:
         window->show();
         tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
         ASSERT_NE(tabs, nullptr);
+        waitForTheListedSensor();
+    }
+
+    // The main window made again as the program's start makes it, with the program's resources, style sheet, size and
+    // place on this screen, once discovery has gone round once.
+    void openProgramWindow()
+    {
+        initAppResources();
+        window.reset();
+        startup::setSplashMillisecondsForTesting(0);
+        startup::initUi(*qApp, [this] {
+            window = std::make_unique<MainForm>();
+            return window.get();
+        });
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        tabs = window->findChild<QTabWidget *>(QStringLiteral("orbeam"));
+        ASSERT_NE(tabs, nullptr);
+        waitForTheListedSensor();
+    }
+
+    // Until the device list shows the sensor, idle.
+    void waitForTheListedSensor() const
+    {
         FormEquipmentlist *list = window->deviceList();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !list->equipmentList().isEmpty() && list->equipmentList().first().statusText() == "空闲"; },

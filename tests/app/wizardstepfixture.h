@@ -233,6 +233,45 @@ protected:
         };
     }
 
+    // The types the add-tool dialog offers, read off its tiles after "添加工具" on the tool step; the dialog is
+    // cancelled and every later question answered with yes. onShown, when given, runs on the dialog first.
+    QList<int> offeredToolTypes(ToolSettingPage *tools, const std::function<void(QDialog *)> &onShown = {})
+    {
+        QList<int> types;
+        answer = [&](const ModalRequest &request) {
+            if (request.kind != QLatin1String("ToolSelectDialog"))
+                return 1;
+            if (onShown)
+                onShown(request.dialog);
+            for (ToolItem *tile : request.dialog->findChildren<ToolItem *>())
+                types.append(tile->toolType());
+            return 0;
+        };
+        tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+        answer = [](const ModalRequest &) { return 1; };
+        return types;
+    }
+
+    // On the tool step, a tool of each type added by its tile as the user adds it, and its page left by "取消":
+    // onPage(type) runs while the page shows. A type whose page does not open is a failure, and the next one is tried;
+    // a list that stays away is a fatal one.
+    void openEachToolPage(ToolSettingPage *tools, const QList<int> &types, const std::function<void(int type)> &onPage)
+    {
+        for (const int type : types) {
+            answerWithTheTile(type);
+            tools->toolList()->findChild<QPushButton *>("pushButton_tools")->click();
+            if (!QTest::qWaitFor([&] { return tools->currentIndex() == 1; }, 5000)) {
+                ADD_FAILURE() << "no page for the tool of type " << type << " " << boxes.join('|').toStdString();
+                continue;
+            }
+            onPage(type);
+            answer = [](const ModalRequest &) { return 1; };
+            hostButton(tools->toolEditor(), "pushButton_cancel")->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tools->currentIndex() == 0; }, 5000))
+                << boxes.join('|').toStdString();
+        }
+    }
+
     // The wizard takes one click per turn of the event loop: true once it takes the next one.
     bool wizardTakesAClick() const
     {
