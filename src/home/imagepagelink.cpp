@@ -33,12 +33,17 @@ bool ImagePageLink::invoke(const char *method, QGenericArgument a, QGenericArgum
 {
     if (!m_widget)
         return false;
-    const QMetaObject *meta = m_widget->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        if (meta->method(i).name() == method)
-            return QMetaObject::invokeMethod(m_widget, method, Qt::DirectConnection, a, b);
+    // The home page calls some with every result: each name is looked up once.
+    const QByteArray name(method);
+    auto found = m_declared.constFind(name);
+    if (found == m_declared.constEnd()) {
+        bool declared = false;
+        const QMetaObject *meta = m_widget->metaObject();
+        for (int i = 0; i < meta->methodCount() && !declared; ++i)
+            declared = meta->method(i).name() == name;
+        found = m_declared.insert(name, declared);
     }
-    return false;
+    return found.value() && QMetaObject::invokeMethod(m_widget, method, Qt::DirectConnection, a, b);
 }
 
 bool ImagePageLink::connectFrom(const char *signal, const QObject *receiver, const char *member,

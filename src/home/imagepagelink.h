@@ -2,7 +2,9 @@
 // display slots, found by name on the page's widget so that either side can be built without the other.
 #pragma once
 
+#include <QByteArray>
 #include <QGenericArgument>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -32,4 +34,5 @@ public:
 private:
     IImagePage *m_page = nullptr;
     QPointer<QWidget> m_widget; // guards m_page: the workspace deletes the image page at teardown
+    mutable QHash<QByteArray, bool> m_declared; // method names of the page, looked up once each
 };

@@ -9,6 +9,7 @@
 #include "home/mainpagestatistics.h"
 #include "home/mainpagetoolcards.h"
 #include "home/offlinetesttitlewidgets.h"
+#include "home/panelgradient.h"
 #include "home/schemerunmanager.h"
 #include "model/commondata.h"
 #include "model/configdata.h"
@@ -31,11 +32,6 @@ namespace {
 int g_requestTimeoutMs = 0;
 int g_longRequestTimeoutMs = 0;
 
-const char *const RunningModelStyle
-    = "QWidget#widget_runningModel { border-radius: 10px; border: 1px solid transparent;"
-      " background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-      " stop:0 rgba(30,41,54,0.7), stop:1 rgba(30,41,54,0.5)); }";
-
 // The page's own look, and the rules of the application's style sheet that select on this page's names.
 const char *const PageStyle
     = "QFrame#frameControl, QFrame#frameTempl, QFrame#frameTool, QFrame#frameChart, QFrame#framExtensionTool,"
@@ -47,8 +43,6 @@ const char *const PageStyle
       "QPushButton#pushButton_adjustThreshold:hover, QPushButton#pushButton_adjustThreshold_cancel:hover"
       " { background: #2A3A4C; }"
       "QPushButton#pushButton_adjustThreshold:disabled { color: #dddbd5; background: #808080; }"
-      "QWidget#widget_scheme { border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-      " stop:0 rgba(30,41,54,1), stop:1 rgba(30,41,54,0.7)); }"
       "QLabel#label_scheme { font-size: 24px; color: #E3E3E3; }"
       "QLabel[myFont=\"schemeSummary\"] { font-size: 12px; color: #E3E3E3; }"
       "QLabel[myFont=\"schemeSummary_model\"] { font-size: 12px; color: #5A5C60; }"
@@ -158,8 +152,9 @@ void MainPage::initWidgets()
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(0);
 
-    ui->widget_runningModel->setStyleSheet(RunningModelStyle);
-    setStyleSheet(PageStyle);
+    ui->widget_runningModel->setStyleSheet(
+        home::RunningModelPanel.style("widget_runningModel", " border: 1px solid transparent;"));
+    setStyleSheet(QLatin1String(PageStyle) + home::SchemePanel.style("widget_scheme"));
 
     m_running = false;
     m_statistics->clear();

@@ -1,13 +1,27 @@
 // The home page's statistics read-outs of the project and its current template.
 #include "home/mainpagestatistics.h"
 
+#include "home/panelgradient.h"
 #include "home/statisticstext.h"
 #include "ui_mainpage.h"
+#include "widgets/opaquestrip.h"
 #include "widgets/steadytext.h"
 
 MainPageStatistics::MainPageStatistics(Ui::MainPage &ui)
     : ui(ui)
-{ }
+{
+    // Each read-out changes with every result: painted opaque in its panel's look, it repaints nothing below it.
+    for (QLabel *label :
+         { ui.label_total_count_project, ui.label_total_ng_count_project, ui.label_total_ng_ratio_project }) {
+        QWidget *panel = ui.widget_scheme;
+        makeOpaqueStrip(label, [label, panel] { return home::brushBelow(label, panel, home::SchemePanel); });
+    }
+    for (QLabel *label : { ui.label_run_total_count_template, ui.label_run_total_ng_count_template,
+                           ui.label_run_total_ng_ratio_template }) {
+        QWidget *panel = ui.widget_runningModel;
+        makeOpaqueStrip(label, [label, panel] { return home::brushBelow(label, panel, home::RunningModelPanel); });
+    }
+}
 
 void MainPageStatistics::clear()
 {
@@ -21,8 +35,12 @@ void MainPageStatistics::show()
     QLabel *labels[6] = { ui.label_total_count_project,         ui.label_total_ng_count_project,
                           ui.label_total_ng_ratio_project,      ui.label_run_total_count_template,
                           ui.label_run_total_ng_count_template, ui.label_run_total_ng_ratio_template };
+    // Room for counts of up to seven digits and for the widest rate each label's format gives.
+    static const QString reserves[6]
+        = { QStringLiteral("0000000"), QStringLiteral("0000000"), QStringLiteral("100.00%"),
+            QStringLiteral("0000000"), QStringLiteral("0000000"), QStringLiteral("100%") };
     for (int i = 0; i < 6; ++i)
-        setSteadyText(labels[i], m_texts[i]);
+        setSteadyText(labels[i], m_texts[i], reserves[i]);
 }
 
 void MainPageStatistics::setProject(const ProjectRes &result)

@@ -118,6 +118,7 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     // A picture column narrower than the read-out line (the output step's, a small screen) shows it on two lines.
     ui->label_status->setWordWrap(true);
     ui->label_status->hide();
+    m_results->createStatusLine();
     ui->label_deviceNameAndIp->setTextFormat(Qt::PlainText);
     ui->selectedOfflineImageNameLabel->setTextFormat(Qt::PlainText);
     m_results->createLabels(m_overlayOrigins);

@@ -12,7 +12,10 @@
 #include "results/verdictbadge.h"
 #include "ui_formimage.h"
 #include "widgets/drvmessagebox.h"
+#include "widgets/opaquestrip.h"
 #include "widgets/repolish.h"
+#include "widgets/steadyline.h"
+#include "widgets/steadytext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +34,24 @@ constexpr int ToolbarHeight = 40;
 QString timingText(const QString &pattern, int value)
 {
     return pattern.arg(value == 0 ? QStringLiteral("--") : QString::number(value));
+}
+
+// The read-out line under the picture: the timings of the shown result and the pixel under the mouse.
+QString statusText(const ToolCost &cost, bool pixelValid, QColor colour, QPoint pos)
+{
+    QStringList parts;
+    parts << timingText(FormImage::tr("总体耗时: %1 ms"), cost.totalCost)
+          << timingText(FormImage::tr("总算法耗时: %1 ms"), cost.algorAllCost)
+          << timingText(FormImage::tr("采图耗时: %1 ms"), cost.captureCost);
+    if (pixelValid)
+        parts << QStringLiteral("RGB:%1 %2 %3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    else
+        parts << QStringLiteral("RGB:- - -");
+    if (pixelValid)
+        parts << FormImage::tr("位置：%1,%2").arg(pos.x()).arg(pos.y());
+    else
+        parts << FormImage::tr("位置：-,-");
+    return QLatin1Char(' ') + parts.join(QString(8, QLatin1Char(' ')));
 }
 
 } // namespace
@@ -78,7 +99,26 @@ void ImagePageResults::createLabels(QVector<QPair<QWidget *, QPoint>> &overlays)
     m_areaLabel->setWordWrap(false);
     // The read-out's background follows its "filled" state; the sheet is set once.
     m_areaLabel->setStyleSheet(QStringLiteral("QLabel[filled=\"true\"] { background-color: #121820; }"));
+    // A steady size from the start: clearing it after every result then asks the page for no layout.
+    setSteadyText(m_areaLabel, QString());
     overlays.append({ m_areaLabel, m_areaLabel->pos() });
+}
+
+void ImagePageResults::createStatusLine()
+{
+    m_statusLine = new SteadyTextLine(ui.label_status);
+    makeOwnBackgroundOpaque(ui.label_status);
+    reserveStatusLine();
+}
+
+void ImagePageResults::reserveStatusLine()
+{
+    // Timings of up to five digits, and a pixel of the picture's farthest corner.
+    ToolCost widest;
+    widest.totalCost = widest.algorAllCost = widest.captureCost = 99999;
+    const QSize size = m_page.imageSize();
+    m_statusLine->setReserve(
+        statusText(widest, true, QColor(255, 255, 255), QPoint(size.width() - 1, size.height() - 1)));
 }
 
 void ImagePageResults::createSwatches(QVector<QPair<QWidget *, QPoint>> &overlays)
@@ -116,8 +156,9 @@ void ImagePageResults::connectView()
 void ImagePageResults::retranslate()
 {
     m_swatches.retranslate();
+    reserveStatusLine();
     if (m_resultNumber >= 0)
-        m_resultNumberLabel->setText(FormImage::tr("检测个数：%1").arg(m_resultNumber));
+        showResultNumber(m_resultNumber);
     showArea(m_shownArea.first, m_shownArea.second);
     const bool statusShown = !ui.label_status->isHidden();
     refreshStatusLabels();
@@ -237,22 +278,7 @@ void ImagePageResults::setTimeCost(const ToolCost &cost)
 
 void ImagePageResults::refreshStatusLabels()
 {
-    QStringList parts;
-    parts << timingText(FormImage::tr("总体耗时: %1 ms"), m_timeCost.totalCost)
-          << timingText(FormImage::tr("总算法耗时: %1 ms"), m_timeCost.algorAllCost)
-          << timingText(FormImage::tr("采图耗时: %1 ms"), m_timeCost.captureCost);
-    if (m_pixelValid)
-        parts << QStringLiteral("RGB:%1 %2 %3")
-                     .arg(m_pixelColor.red())
-                     .arg(m_pixelColor.green())
-                     .arg(m_pixelColor.blue());
-    else
-        parts << QStringLiteral("RGB:- - -");
-    if (m_pixelValid)
-        parts << FormImage::tr("位置：%1,%2").arg(m_pixelPos.x()).arg(m_pixelPos.y());
-    else
-        parts << FormImage::tr("位置：-,-");
-    ui.label_status->setText(QLatin1Char(' ') + parts.join(QString(8, QLatin1Char(' '))));
+    m_statusLine->setText(statusText(m_timeCost, m_pixelValid, m_pixelColor, m_pixelPos));
     ui.label_status->show();
     ui.label_runStatus->setText(m_linkState != 0 ? FormImage::tr("网络断开,重连中...") : FormImage::tr("网络连接正常"));
     refreshSwatches();
@@ -291,17 +317,17 @@ void ImagePageResults::showArea(double relativeArea, double area)
     m_shownArea = { relativeArea, area };
     keepResultLabel(m_areaLabel);
     QString text;
-    if (relativeArea != -1)
+    QString reserve;
+    // Room for six significant digits and a point, the most the format shows.
+    if (relativeArea != -1) {
         text = FormImage::tr(" 相对面积：%1").arg(relativeArea, 0, 'g', 6);
-    else if (area != -1)
+        reserve = FormImage::tr(" 相对面积：%1").arg(QStringLiteral("000.000"));
+    } else if (area != -1) {
         text = FormImage::tr(" 面积：%1").arg(area, 0, 'g', 6);
+        reserve = FormImage::tr(" 面积：%1").arg(QStringLiteral("000000"));
+    }
     setStyleState(m_areaLabel, "filled", !text.isEmpty());
-    // Only a changed text changes the label's size.
-    if (text == m_areaLabel->text())
-        return;
-    m_areaLabel->setText(text);
-    m_areaLabel->setFixedWidth(m_areaLabel->fontMetrics().horizontalAdvance(text) + 5);
-    m_areaLabel->adjustSize();
+    setSteadyText(m_areaLabel, text, reserve);
 }
 
 void ImagePageResults::updateMeasureResults(const QVector<MeaRes> &results, bool visible)
@@ -377,7 +403,7 @@ void ImagePageResults::hideResultLabels()
 
 void ImagePageResults::clearAreaLabel()
 {
-    m_areaLabel->clear();
+    setSteadyText(m_areaLabel, QString());
     setStyleState(m_areaLabel, "filled", false);
 }
 
@@ -455,9 +481,8 @@ void ImagePageResults::showResultNumber(int number)
         m_resultNumberLabel->hide();
         return;
     }
-    const QString text = FormImage::tr("检测个数：%1").arg(number);
-    if (m_resultNumberLabel->text() != text)
-        m_resultNumberLabel->setText(text);
+    setSteadyText(m_resultNumberLabel, FormImage::tr("检测个数：%1").arg(number),
+                  FormImage::tr("检测个数：%1").arg(QStringLiteral("000")));
     m_resultNumberLabel->show();
 }
 

@@ -27,6 +27,7 @@ class FormImage;
 class ImagePageSaving;
 class QLabel;
 class QWidget;
+class SteadyTextLine;
 class VerdictBadge;
 class RoiGraphicsView;
 
@@ -39,6 +40,8 @@ public:
     // The read-outs over the picture, added to the page's overlays; the swatches come later, above them.
     void createLabels(QVector<QPair<QWidget *, QPoint>> &overlays);
     void createSwatches(QVector<QPair<QWidget *, QPoint>> &overlays);
+    // The timing and pixel read-out line under the picture, kept at a steady size (the form's label_status).
+    void createStatusLine();
     // The view's signals that report the entries of a render on its way and the picture shown.
     void connectView();
     void retranslate();
@@ -76,6 +79,8 @@ public:
 
 private:
     void setBadgeStatus(const QString &status);
+    // Room in the read-out line for the widest timings and pixel its words give in the current language.
+    void reserveStatusLine();
     void hideResultLabels();
     // Keeps a label that the arriving result shows again; hides or empties those it did not show once its
     // picture is on screen.
@@ -100,6 +105,7 @@ private:
     QColor m_pixelColor;
     bool m_pixelValid = false;
 
+    SteadyTextLine *m_statusLine = nullptr;
     VerdictBadge *m_okNgLabel = nullptr;
     QWidget *m_measureResult = nullptr;
     QLabel *m_resultNumberLabel = nullptr;

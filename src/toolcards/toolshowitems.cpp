@@ -41,7 +41,8 @@ const char *const UnselectedStyle
 void showScore(VerdictText *label, const QString &score, bool ok)
 {
     label->setVerdict(ok);
-    label->setText(score);
+    // Scores run to 100, counts a little further: room for three digits.
+    setSteadyText(label, score, QStringLiteral("000"));
 }
 
 // value within low … high; low when the range is empty.
@@ -117,6 +118,13 @@ ToolShowItems::ToolShowItems(std::shared_ptr<ConfigData> config, const XStruct::
     // The time read-out keeps a steady size too, centred under the pencil.
     ui->verticalLayout_3->setAlignment(ui->lb_algorCost, Qt::AlignHCenter);
     makeOpaqueStrip(ui->stackedWidget, CardBackground);
+    // The time changes with every result too; it lies inside the badge's plain fill, or over the card's middle while
+    // the badge shows no verdict.
+    makeOpaqueStrip(ui->lb_algorCost, [this]() -> std::optional<QBrush> {
+        const std::optional<QColor> below
+            = ui->widget_ok_ng->plainColourOver(ui->lb_algorCost->geometry(), CardBackground);
+        return below ? std::optional<QBrush>(*below) : std::nullopt;
+    });
     // The name comes from the sensor or an imported archive: shown literally, never as markup.
     ui->label_name->setTextFormat(Qt::PlainText);
     setSensorText(ui->label_name, m_tool.Name);
@@ -215,6 +223,7 @@ void ToolShowItems::buildNumberEditors()
     row->addWidget(m_highEditor);
     m_resultLabel = new VerdictText(QStringLiteral("--"), ui->page_numEdit);
     m_resultLabel->setAlignment(Qt::AlignCenter);
+    makeOpaqueStrip(m_resultLabel, CardBackground);
     auto *column = new QVBoxLayout(ui->page_numEdit);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
@@ -290,6 +299,8 @@ void ToolShowItems::buildDoubleSlider()
 void ToolShowItems::buildSingleSlider()
 {
     m_singleSlider = new SingleSlider(SliderColour, ui->pageSingle);
+    // Its mark of the measured score moves with every result.
+    makeOpaqueStrip(m_singleSlider, CardBackground);
     auto *column = new QVBoxLayout(ui->pageSingle);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_singleSlider);
@@ -354,6 +365,7 @@ int ToolShowItems::currentPage() const
 void ToolShowItems::updateResult(const ToolRes &result)
 {
     ui->widget_ok_ng->setVerdict(result.ok);
+    refreshOpaqueStrip(ui->lb_algorCost);
     const QString score = QString::number(result.currentScoreTimes.score);
     switch (currentPage()) {
     case DoubleSliderPage:
@@ -383,12 +395,14 @@ void ToolShowItems::updateResult(const ToolRes &result)
 void ToolShowItems::setTimeCost(const ToolCost &cost)
 {
     m_timeCost = cost;
-    setSteadyText(ui->lb_algorCost, QStringLiteral("%1 ms").arg(QString::number(cost.algorCost)));
+    setSteadyText(ui->lb_algorCost, QStringLiteral("%1 ms").arg(QString::number(cost.algorCost)),
+                  QStringLiteral("000 ms"));
 }
 
 void ToolShowItems::setOkNgStyle(const QString &result)
 {
     ui->widget_ok_ng->setVerdict(result == QLatin1String("OK"));
+    refreshOpaqueStrip(ui->lb_algorCost);
 }
 
 void ToolShowItems::setCodeResultText(int mode, int low, int high)

@@ -1,6 +1,7 @@
 // Widgets that show an OK/NG verdict in their own paint.
 #include "widgets/verdictlook.h"
 
+#include <QLineF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
@@ -8,6 +9,9 @@
 namespace {
 
 constexpr char VerdictKey[] = "ok";
+// The panel's edge and the radius of its rounded corners.
+constexpr double PanelEdge = 2;
+constexpr double PanelRadius = 12;
 
 struct PanelColours
 {
@@ -50,13 +54,36 @@ void VerdictPanel::setVerdict(std::optional<bool> ok)
     setVerdictProperty(this, ok);
 }
 
+std::optional<QColor> VerdictPanel::plainColourOver(const QRect &area, const QColor &below) const
+{
+    const std::optional<bool> ok = verdictProperty(this);
+    if (!ok)
+        return below;
+    // The fill inside the edge and the pixel the painter blends at its inner side.
+    const double inset = PanelEdge + 1;
+    const double radius = PanelRadius - PanelEdge - 1;
+    const QRectF fill = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const QRectF inside(area);
+    if (!fill.contains(inside))
+        return std::nullopt;
+    const QPointF corners[4] = { inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight() };
+    for (const QPointF &corner : corners) {
+        // A corner within a rounded corner's square lies inside the fill only within its arc.
+        const double x = qBound(fill.left() + radius, corner.x(), fill.right() - radius);
+        const double y = qBound(fill.top() + radius, corner.y(), fill.bottom() - radius);
+        if (QLineF(QPointF(x, y), corner).length() > radius)
+            return std::nullopt;
+    }
+    return panelColours(*ok).fill;
+}
+
 void VerdictPanel::paintEvent(QPaintEvent *)
 {
     const std::optional<bool> ok = verdictProperty(this);
     if (!ok)
         return;
-    constexpr double Edge = 2;
-    constexpr double Radius = 12;
+    constexpr double Edge = PanelEdge;
+    constexpr double Radius = PanelRadius;
     const PanelColours colours = panelColours(*ok);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
@@ -21,6 +22,9 @@ public:
     explicit VerdictPanel(QWidget *parent = nullptr);
 
     void setVerdict(std::optional<bool> ok);
+    // The one colour the panel shows all over area (in the panel's coordinates): its fill, where area lies inside its
+    // rounded edge, or below while it has no verdict; nothing where area reaches its edge.
+    std::optional<QColor> plainColourOver(const QRect &area, const QColor &below) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -28,6 +28,11 @@ void ISettingPage::installWheelFilter(QObject *root, QObject *filter)
         spin->installEventFilter(filter);
 }
 
+QColor ISettingPage::pageBackground()
+{
+    return PageBackground;
+}
+
 void ISettingPage::paintPageBackground(QWidget *page)
 {
     // The page covers itself whole, so nothing below it is painted when a part of it changes.

@@ -3,6 +3,7 @@
 
 #include "model/btnreusebody.h"
 
+#include <QColor>
 #include <QWidget>
 
 class ISettingPage : public QWidget
@@ -19,6 +20,8 @@ public:
     // Fills the widget with the pages' dark background; called first in the pages' paintEvent. Makes the page
     // opaque: what lies below it is not painted for it any more.
     static void paintPageBackground(QWidget *page);
+    // The colour paintPageBackground fills a page with.
+    static QColor pageBackground();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,12 +1,15 @@
 // The home page's project view, statistics and threshold adjustment against the emulated sensor.
 #include "homefixture.h"
 
+#include "support/eventcount.h"
 #include "toolcards/toolshowitems.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QListWidget>
+
+#include <cstdlib>
 
 namespace kavrin::test {
 namespace {
@@ -131,6 +134,48 @@ TEST_F(MainPageViewTest, statisticsFillTheLabelsForTheCurrentProjectOrTemplate)
     button("pushButton_dataClear")->click();
     EXPECT_EQ(sensor->receivedWithOrder("StatisticsClear").size(), 1);
     EXPECT_EQ(text("label_total_count_project"), "--");
+}
+
+// The statistics change with every result: each repaints itself alone, in the look of its panel's fading colour,
+// so that it shows no box of its own on the panel.
+TEST_F(MainPageViewTest, aNewStatisticRepaintsItselfAloneInThePanelsOwnLook)
+{
+    openConnected();
+    host->show();
+    page()->refreshPage();
+    const QString projectUuid = workspace->config()->getCurrentProjectUuid();
+    const QString templateId = project().CurrentTemplateId;
+    page()->updateStatistics({ statistics(projectUuid, templateId, 1, 4) });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    QApplication::processEvents();
+
+    QWidget *panel = child<QWidget>("widget_scheme");
+    ASSERT_TRUE(panel->isVisible());
+    EventCount below(QEvent::Paint);
+    panel->installEventFilter(&below);
+    for (quint64 total = 5; total < 15; ++total) {
+        page()->updateStatistics({ statistics(projectUuid, templateId, total / 3, total) });
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(text("label_total_count_project"), "14");
+    EXPECT_EQ(below.count, 0) << "the panel repainted below its read-outs";
+
+    // Each read-out's own pixels where it shows no text are the panel's just above it.
+    const QImage shown = page()->grab().toImage();
+    for (const char *name :
+         { "label_total_count_project", "label_total_ng_count_project", "label_total_ng_ratio_project" }) {
+        SCOPED_TRACE(name);
+        const QLabel *label = child<QLabel>(name);
+        const QPoint corner = label->mapTo(page(), QPoint(0, 0));
+        for (int x : { corner.x(), corner.x() + label->width() - 1 }) {
+            const QColor inside = shown.pixelColor(x, corner.y());
+            const QColor outside = shown.pixelColor(x, corner.y() - 1);
+            EXPECT_LE(std::abs(inside.red() - outside.red()) + std::abs(inside.green() - outside.green())
+                          + std::abs(inside.blue() - outside.blue()),
+                      3)
+                << x << ": " << inside.name().toStdString() << " on " << outside.name().toStdString();
+        }
+    }
 }
 
 TEST_F(MainPageViewTest, toolResultsOfCharacterAndCodeToolsReachTheirCards)
