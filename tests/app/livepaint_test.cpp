@@ -1,5 +1,6 @@
 // What a live result costs the screen of a real X server: the whole program, laid out for the screen it runs on,
-// repaints the picture and the texts that changed, never the window or the pages below them.
+// against a sensor whose results vary as a real sensor's do, repaints the picture and the texts that changed, never
+// the window or the pages below them, and asks no widget for a layout pass.
 // Run on an Xvfb of its own (tests/support/xvfb-each) at the screen size ctest gives it.
 #include "sensornetworkfixture.h"
 
@@ -47,6 +48,33 @@ public:
     ~ApplicationPaints() override { qApp->removeEventFilter(this); }
 
     Count of(const QWidget *widget) const { return m_counts.value(widget); }
+
+    // Layout passes asked of the widgets of window, in all.
+    int layoutRequestsIn(const QWidget *window) const
+    {
+        int requests = 0;
+        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+            requests += it.key()->window() == window ? it.value().layoutRequests : 0;
+        return requests;
+    }
+
+    // The widgets asked for layout passes, for a failure's message: each with its parent.
+    std::string laidOut() const
+    {
+        std::string text;
+        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it) {
+            if (it.value().layoutRequests == 0)
+                continue;
+            const QWidget *parent = it.key()->parentWidget();
+            text += QStringLiteral("\n  %1 \"%2\" in %3 \"%4\": %5 layout requests")
+                        .arg(QLatin1String(it.key()->metaObject()->className()), it.key()->objectName(),
+                             parent ? QLatin1String(parent->metaObject()->className()) : QLatin1String("-"),
+                             parent ? parent->objectName() : QString())
+                        .arg(it.value().layoutRequests)
+                        .toStdString();
+        }
+        return text;
+    }
 
     // The widgets that painted most, for a failure's message.
     std::string mostPainted(int count = 12) const
@@ -123,13 +151,15 @@ private:
     QStringList m_lines;
 };
 
-// The program's own window, style and size on this screen, over a sensor pushing 1.3 MP grey results with the
-// default project's two tools 20 times a second.
-class LivePaintTest : public SensorNetworkTest
+// The program's own window, style and size on this screen, over a sensor pushing 1.3 MP grey results 20 times a second
+// that vary as a real sensor's do, with the default project's two tools or twenty of mixed region shapes (the
+// parameter).
+class LivePaintTest : public SensorNetworkTest, public ::testing::WithParamInterface<int>
 {
 protected:
     static constexpr int MainRun = 3;
     static constexpr int Cycle = 2;
+    static constexpr quint32 ResultSeed = 118;
 
     void SetUp() override
     {
@@ -141,8 +171,13 @@ protected:
         const QSize picture(1280, 1024);
         responder.reset();
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, picture);
-        responder->configuration() = emulator::defaultConfiguration(identity, picture);
+        const int tools = GetParam();
+        responder->configuration() = tools == 2 ? emulator::defaultConfiguration(identity, picture)
+                                                : emulator::mixedShapesConfiguration(identity, tools, picture);
         responder->setResultIntervalMs(50);
+        // Varying, as they are at start; the seed repeats a failing run.
+        responder->setResultsConstant(false);
+        responder->setResultSeed(ResultSeed);
 
         openProgramWindow();
     }
@@ -182,7 +217,7 @@ protected:
     }
 };
 
-TEST_F(LivePaintTest, aResultRepaintsThePictureAndItsTextsButNeitherTheWindowNorAPage)
+TEST_P(LivePaintTest, aResultRepaintsThePictureAndItsTextsButNeitherTheWindowNorAPageAndLaysNothingOut)
 {
     ASSERT_NO_FATAL_FAILURE(connectAndRun());
     QWidget *home = shownInWorkspace<QWidget>("MainPage");
@@ -204,13 +239,17 @@ TEST_F(LivePaintTest, aResultRepaintsThePictureAndItsTextsButNeitherTheWindowNor
     QLOG_INFO() << "live paint: results up to here";
     const int results = counted() - first;
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    SCOPED_TRACE(QStringLiteral("screen %1x%2, window %3x%4, %5 results")
+    SCOPED_TRACE(QStringLiteral("screen %1x%2, window %3x%4, %5 results of %6 tools, seed %7")
                      .arg(screen.width())
                      .arg(screen.height())
                      .arg(window->width())
                      .arg(window->height())
                      .arg(results)
+                     .arg(GetParam())
+                     .arg(ResultSeed)
                      .toStdString());
+    // No text that a result changes asks any widget of the window to be laid out again: each keeps its size.
+    EXPECT_EQ(paints.layoutRequestsIn(window.get()), 0) << paints.laidOut();
 
     // Nothing below the picture and the changed texts: neither the window, nor the tab, nor the image page; and no
     // text's new size starts a layout pass there or in the home page.
@@ -234,8 +273,11 @@ TEST_F(LivePaintTest, aResultRepaintsThePictureAndItsTextsButNeitherTheWindowNor
     // With KAVRIN_SCREENSHOT_DIR set, the window as the results left it, for a look.
     const QString shots = qEnvironmentVariable("KAVRIN_SCREENSHOT_DIR");
     if (!shots.isEmpty())
-        window->grab().save(
-            QStringLiteral("%1/livepaint-%2x%3.png").arg(shots).arg(screen.width()).arg(screen.height()));
+        window->grab().save(QStringLiteral("%1/livepaint-%2x%3-%4tools.png")
+                                .arg(shots)
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .arg(GetParam()));
 
     // What each result does is only a trace: a running line's log does not grow with its results.
     std::optional<QStringList> lines;
@@ -249,6 +291,10 @@ TEST_F(LivePaintTest, aResultRepaintsThePictureAndItsTextsButNeitherTheWindowNor
     const QStringList perResult = lines->filter(QRegularExpression(QStringLiteral("^(?!.*socketError\\[)")));
     EXPECT_LE(perResult.size(), 2) << perResult.mid(0, 14).join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Tools, LivePaintTest, ::testing::Values(2, 20), [](const ::testing::TestParamInfo<int> &info) {
+    return std::to_string(info.param) + "tools";
+});
 
 } // namespace
 } // namespace kavrin::test

@@ -34,6 +34,14 @@ void PrintTo(const Sequence &sequence, std::ostream *out)
 class ToolPictureTest : public ToolJourneyTest
 {
 protected:
+    void SetUp() override
+    {
+        ToolJourneyTest::SetUp();
+        // The pixels of the pictures are counted: results that stay the same from one to the next.
+        if (responder)
+            responder->setResultsConstant(true);
+    }
+
     void prepareConfiguration(QJsonObject &configuration) override
     {
         configuration = emulator::allFamiliesConfiguration(identity, responder->imageSize());

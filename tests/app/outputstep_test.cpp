@@ -88,6 +88,14 @@ protected:
         return names;
     }
 
+    void SetUp() override
+    {
+        WizardStepTest::SetUp();
+        // Its pictures are kept for a look: results that stay the same from one to the next.
+        if (responder)
+            responder->setResultsConstant(true);
+    }
+
     // The project's template holds a circle tool too, whose centre a measurement can take, and a locating tool, whose
     // position and angle a compensation can take.
     void prepareConfiguration(QJsonObject &configuration) override

@@ -40,6 +40,8 @@ protected:
         // What the standalone emulator serves.
         responder->configuration() = emulator::demoConfiguration(identity, responder->imageSize());
         responder->setResultIntervalMs(150);
+        // Its cards' times and scores and its pictures are compared: results that stay the same.
+        responder->setResultsConstant(true);
     }
 
     void connectSensor()

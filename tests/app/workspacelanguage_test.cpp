@@ -54,6 +54,8 @@ protected:
         responder.reset();
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, QSize(1280, 1024));
         prepareConfiguration(responder->configuration());
+        // Its pictures are kept for a look: results that stay the same from one to the next.
+        responder->setResultsConstant(true);
         installKavrinPages();
         initAppResources();
         QFile style(QStringLiteral(":/style/resources/style/stylesheet.qss"));

@@ -140,6 +140,8 @@ protected:
         sensor->setHeartbeatInterval(0);
         ASSERT_TRUE(sensor->start()) << qPrintable(sensor->errorString());
         responder = std::make_unique<emulator::WorkspaceResponder>(*sensor, PictureSize);
+        // The timings read out are compared with the sensor's own: results that stay the same.
+        responder->setResultsConstant(true);
         host = std::make_unique<LockRecordingHost>();
 
         DeviceInfo info;

@@ -135,6 +135,8 @@ const Configuration configurations[] = {
           return configuration;
       } },
     { "every family", [] { return emulator::allFamiliesConfiguration(identityOf("MXC")); } },
+    { "twenty tools of mixed region shapes",
+      [] { return emulator::mixedShapesConfiguration(identityOf("MXC"), 20, QSize(1280, 1024)); } },
     { "every family of a reader", [] { return emulator::allFamiliesConfiguration(identityOf("MZA")); } },
     { "edit-only tools", [] { return emulator::editOnlyToolsConfiguration(identityOf("MXC")); } },
     { "pattern locating with grey classification",

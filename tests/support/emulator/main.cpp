@@ -111,11 +111,23 @@ int main(int argc, char **argv)
     QCommandLineOption twoTools(QStringLiteral("two-tools"),
                                 QStringLiteral("The default project of two trained tools instead of a tool of every "
                                                "family."));
+    QCommandLineOption mixedTools(QStringLiteral("tools"),
+                                  QStringLiteral("A project of n tools whose regions mix rectangles, turned "
+                                                 "rectangles, circles, rings and polygons, instead of a tool of every "
+                                                 "family."),
+                                  QStringLiteral("n"));
+    QCommandLineOption constantResults(QStringLiteral("constant-results"),
+                                       QStringLiteral("Results that stay the same from one to the next but for their "
+                                                      "number (they vary as a real sensor's by default)."));
+    QCommandLineOption seed(QStringLiteral("seed"),
+                            QStringLiteral("The seed the varying results are drawn from (default 1): the same seed "
+                                           "pushes the same results."),
+                            QStringLiteral("n"), QString::number(kavrin::emulator::ResultVariation::DefaultSeed));
     QCommandLineOption control(QStringLiteral("control"),
                                QStringLiteral("Reads commands on standard input: \"rate R\" paces every running "
                                               "sensor's results at R a second, \"count\" prints the pushed pictures."));
     parser.addOptions({ count, address, name, serial, mac, firmware, model, sensorSpec, replies, heartbeat, noUdp,
-                        package, imageSize, twoTools, control });
+                        package, imageSize, twoTools, mixedTools, constantResults, seed, control });
     parser.process(app);
 
     struct Planned
@@ -176,6 +188,15 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    bool toolCountOk = true;
+    const int toolCount = parser.isSet(mixedTools) ? parser.value(mixedTools).toInt(&toolCountOk) : 0;
+    bool seedOk = false;
+    const quint32 resultSeed = parser.value(seed).toUInt(&seedOk);
+    if (!toolCountOk || toolCount < 0 || toolCount > 100 || !seedOk) {
+        std::fprintf(stderr, "need --tools 1..100 and a --seed of 0..4294967295\n");
+        return 2;
+    }
+
     QJsonObject scripted;
     if (parser.isSet(replies)) {
         QFile file(parser.value(replies));
@@ -196,9 +217,12 @@ int main(int argc, char **argv)
         auto sensor = std::make_unique<SensorEmulator>(one.identity, one.address);
         // A project with a tool of every family, and the run and edit answers; scripted replies cover the other orders.
         workspaces.push_back(std::make_unique<WorkspaceResponder>(*sensor, pictureSize));
-        workspaces.back()->configuration() = parser.isSet(twoTools)
-            ? kavrin::emulator::defaultConfiguration(one.identity, pictureSize)
-            : kavrin::emulator::allFamiliesConfiguration(one.identity, pictureSize);
+        workspaces.back()->configuration() = toolCount > 0
+            ? kavrin::emulator::mixedShapesConfiguration(one.identity, toolCount, pictureSize)
+            : parser.isSet(twoTools) ? kavrin::emulator::defaultConfiguration(one.identity, pictureSize)
+                                     : kavrin::emulator::allFamiliesConfiguration(one.identity, pictureSize);
+        workspaces.back()->setResultsConstant(parser.isSet(constantResults));
+        workspaces.back()->setResultSeed(resultSeed);
         for (auto it = scripted.begin(); it != scripted.end(); ++it)
             sensor->setReply(it.key(), it.value().toObject());
         sensor->setHeartbeatInterval(parser.value(heartbeat).toInt());

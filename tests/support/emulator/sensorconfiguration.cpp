@@ -3,6 +3,10 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QPointF>
+#include <QRectF>
+
+#include <cmath>
 
 namespace kavrin::emulator {
 
@@ -31,7 +35,7 @@ QString plain(QString uuid)
 }
 
 // Region shapes as the sensor numbers them.
-enum Shape { RotatedRect = 0, Circle = 1, Rect = 4, Cross = 8 };
+enum Shape { RotatedRect = 0, Circle = 1, Polygon = 3, Rect = 4, Cross = 8 };
 
 QJsonObject region(int type, int shape, bool searchArea = false, bool exclude = false)
 {
@@ -287,6 +291,33 @@ QJsonObject classifyTool(int type, const QRect &box, const QSize &imageSize)
     return record;
 }
 
+// The region of the tool at index in a grid of five columns over the picture: the middle half of its cell.
+QRect gridBox(int index, int toolCount, const QSize &imageSize)
+{
+    constexpr int Columns = 5;
+    const int rows = (toolCount + Columns - 1) / Columns;
+    const QSize cell(imageSize.width() / Columns, imageSize.height() / qMax(1, rows));
+    const QRect whole(QPoint(index % Columns * cell.width(), index / Columns * cell.height()), cell);
+    return QRect(whole.x() + cell.width() / 4, whole.y() + cell.height() / 4, qMax(2, cell.width() / 2),
+                 qMax(2, cell.height() / 2));
+}
+
+// A six-cornered outline inside box, its corners alternately on the box's edge and halfway in.
+QJsonObject polygonRegion(int type, const QRect &box)
+{
+    QJsonArray corners;
+    const QPointF centre = QRectF(box).center();
+    for (int i = 0; i < 6; ++i) {
+        const double angle = M_PI / 3 * i;
+        const double reach = i % 2 ? 0.5 : 1.0;
+        corners.append(QJsonObject { { "PointX", qRound(centre.x() + box.width() / 2.0 * reach * std::cos(angle)) },
+                                     { "PointY", qRound(centre.y() + box.height() / 2.0 * reach * std::sin(angle)) } });
+    }
+    QJsonObject roi = region(type, Polygon);
+    roi.insert("Polygons", corners);
+    return roi;
+}
+
 // A reader model runs no counting and no code-reading tools.
 bool runsEveryFamily(const SensorIdentity &identity)
 {
@@ -464,6 +495,52 @@ QJsonObject allFamiliesConfiguration(const SensorIdentity &identity, const QSize
     configuration.insert(
         "CurrentProjectConfig",
         projectObject(DefaultProject::Uuid, QStringLiteral("Default"), DefaultProject::TemplateUuid, tools, imageSize));
+    return configuration;
+}
+
+QJsonObject mixedShapesConfiguration(const SensorIdentity &identity, int toolCount, const QSize &imageSize)
+{
+    QJsonObject configuration = defaultConfiguration(identity, imageSize);
+    QJsonArray tools;
+    for (int i = 0; i < toolCount; ++i) {
+        const QRect box = gridBox(i, toolCount, imageSize);
+        const int type = i % 2 ? SensorTool::FigureCounter : SensorTool::FigureHasOrNot;
+        const QString uuid = i == 0 ? QString::fromLatin1(DefaultProject::FirstToolUuid)
+            : i == 1                ? QString::fromLatin1(DefaultProject::SecondToolUuid)
+                                    : QStringLiteral("{00000000-0000-4000-8000-%1}").arg(i, 12, 10, QLatin1Char('0'));
+        const QJsonObject counting { { "CounterConditionLeft", 1 },
+                                     { "CounterConditionRight", 5 },
+                                     { "CounterSearchMax", 10 } };
+        QJsonObject record;
+        switch (i % 5) {
+        case 3: // a ring: a circle finder's circle and the circle inside it that it leaves out
+            record = circleTool(uuid, QStringLiteral("圆查找%1").arg(i), SensorTool::ShapeFindCircle, box);
+            break;
+        default: {
+            record = patternTool(uuid, QStringLiteral("工具%1").arg(i), type, box, imageSize,
+                                 type == SensorTool::FigureCounter ? counting : QJsonObject());
+            QJsonArray regions = record.value("RoiDataList").toArray();
+            QJsonObject own = regions.last().toObject();
+            if (i % 5 == 1) {
+                own.insert("AngleDegree", 20.0);
+            } else if (i % 5 == 2) {
+                own = circle(type, box.center(), qMin(box.width(), box.height()) / 2, false);
+            } else if (i % 5 == 4) {
+                own = polygonRegion(type, box);
+            }
+            regions.replace(regions.size() - 1, own);
+            record.insert("RoiDataList", regions);
+            break;
+        }
+        }
+        // Only the default project's two tools were trained on the sensor.
+        if (i >= 2) {
+            record.remove("PatternPath");
+            record.remove("PatternMd5");
+        }
+        tools.append(record);
+    }
+    editFirstTemplateTools(configuration, [&tools](QJsonArray &list) { list = tools; });
     return configuration;
 }
 

@@ -85,6 +85,13 @@ QJsonObject demoConfiguration(const SensorIdentity &identity, const QSize &image
 // with its regions.
 QJsonObject allFamiliesConfiguration(const SensorIdentity &identity, const QSize &imageSize = QSize(320, 240));
 
+// The default configuration with its template's tools grown to toolCount, in a grid of five columns over the
+// picture, their own regions by turns a rectangle, a turned rectangle, a circle, a ring (a circle finder's circle and
+// the circle inside it that it leaves out) and a polygon; presence and counting tools, the first two the default
+// project's trained ones.
+QJsonObject mixedShapesConfiguration(const SensorIdentity &identity, int toolCount,
+                                     const QSize &imageSize = QSize(320, 240));
+
 // The tools a user can only open and edit, not add by a tile, as a sensor keeps them once taught: the demo project
 // with a trained position correction (the template's reference, level 0), an offset compensation taking its X, Y and
 // angle from it, a character identification reading the middle of the picture and a multi-class tool with one sample

@@ -39,6 +39,7 @@
 // teaching pose moved by how far the found X, Y and angle lie from the template position ("TemplatePos").
 #pragma once
 
+#include "support/emulator/resultvariation.h"
 #include "support/emulator/sensoremulator.h"
 
 #include <QJsonArray>
@@ -77,6 +78,13 @@ public:
     // earlier, carrying the same keys as the real answer and no error (empty otherOrder: none).
     void setLateAnswerBefore(const QString &order, const QString &otherOrder);
     void setResultIntervalMs(int ms) { m_resultIntervalMs = ms; }
+    // The results of a running project vary from one to the next as a real sensor's do (at start), drawn from the
+    // seed (ResultVariation::DefaultSeed at start), or stay the same but for their number, for tests that compare
+    // pictures or texts of them (ResultVariation says what each way gives).
+    void setResultsConstant(bool constant) { m_variation.setConstant(constant); }
+    // Starts the varying results again from the first draws of that seed.
+    void setResultSeed(quint32 seed) { m_variation.reseed(seed); }
+    quint32 resultSeed() const { return m_variation.seed(); }
     // Pictures pushed since the start: results and test pictures.
     int pushedPictureCount() const { return m_resultCount; }
     void setTestResultDelayMs(int ms) { m_testResultDelayMs = ms; }
@@ -149,10 +157,11 @@ public:
     void setRunning(int model, int state);
 
     // Pushes one result with a picture of imageSize (grey, one byte per pixel): the project's result,
-    // one entry per tool of the current template with what its overlay draws, the timings and the
-    // run statistics. Every fourth result is NG (its first tool fails).
+    // one entry per tool of the current template with what its overlay draws (its search area in the shape of its
+    // region), the timings and the run statistics; about every fourth result is NG (setResultsConstant).
     void pushResult();
-    // Where the result entry of a current tool draws, by the tool's place in its template.
+    // Where the result entry of a current tool without a region of its own draws, by the tool's place in its template;
+    // a tool with one finds its target there.
     QRect toolResultBox(int index, int toolCount) const;
     // Pushes one tool test result for the tool.
     void pushTestResult(const QString &toolUuid);
@@ -187,9 +196,12 @@ private:
     static QJsonArray defaultDecodedCodes();
     // The decoded codes with their corners, side by side inside box.
     QJsonArray decodedCodes(const QRect &box) const;
-    // The result entry of the tool in result number n, found (ok) or not in box; score is what it scores.
-    QJsonObject resultEntry(const QJsonObject &tool, const QRect &box, bool ok, int n, int &score) const;
-    // The box of the tool's own region (not its search or exclude area) in the picture.
+    // The result entry of the tool at index in a result with those draws, found (ok) or not in box; score is what it
+    // scores.
+    QJsonObject resultEntry(const QJsonObject &tool, const QRect &box, bool ok, const ResultVariation::Draw &draw,
+                            int index, int &score) const;
+    // The box of the tool's own region (not its search or exclude area) in the picture; empty for a tool without a
+    // rectangle, circle or polygon of its own.
     QRect regionBox(const QJsonObject &tool) const;
     // Pushes picture number n of a tool test with the tested tool's one result entry.
     void pushTestPicture(int n, const QJsonObject &entry, bool ok, const QByteArray &picture);
@@ -228,6 +240,7 @@ private:
     int m_runningState = 0;
     int m_resultIntervalMs = 500;
     int m_resultCount = 0;
+    ResultVariation m_variation;
     // Run statistics since the start: per project, and per tool uuid its totals and NG counts.
     QMap<QString, QPair<quint64, quint64>> m_projectCounts;
     QMap<QString, QPair<quint64, quint64>> m_toolCounts;

@@ -4,6 +4,7 @@
 #include "support/emulator/sensorconfiguration.h"
 
 #include <QJsonArray>
+#include <QPolygon>
 
 #include <algorithm>
 
@@ -43,6 +44,51 @@ void insertAll(QJsonObject &into, const QJsonObject &from)
 {
     for (auto it = from.begin(); it != from.end(); ++it)
         into.insert(it.key(), it.value());
+}
+
+// Region shapes as the sensor numbers them.
+enum RegionShape { RotatedRect = 0, Circle = 1, Polygon = 3, Rect = 4 };
+
+// The tool's own region: not its search area, an area it leaves out or a character box; empty when it has none.
+QJsonObject ownRegion(const QJsonObject &tool)
+{
+    for (const QJsonValue &value : tool.value("RoiDataList").toArray()) {
+        const QJsonObject roi = value.toObject();
+        if (!roi.value("IsSearchArea").toBool() && !roi.value("IsExclude").toBool()
+            && !roi.value("IsOCRResult").toBool())
+            return roi;
+    }
+    return QJsonObject();
+}
+
+// The area the tool searched, as the sensor reports it with the tool's result: its own region where that is turned,
+// round (also a ring's outer circle) or a polygon; otherwise the box its results lie in, widened by a pixel.
+QJsonObject searchedArea(const QJsonObject &tool, const QRect &box)
+{
+    const QJsonObject roi = ownRegion(tool);
+    const int shape = roi.value("Shape").toInt(Rect);
+    if (shape == Circle) {
+        return QJsonObject { { "Shape", "Circle" },
+                             { "CenterX", roi.value("CenterX") },
+                             { "CenterY", roi.value("CenterY") },
+                             { "Radius", roi.value("Radius") } };
+    }
+    if (shape == RotatedRect && roi.value("AngleDegree").toDouble() != 0) {
+        QJsonObject turned = rectShape(QRect(roi.value("RoiLeftTopX").toInt(), roi.value("RoiLeftTopY").toInt(),
+                                             roi.value("RoiWidth").toInt(), roi.value("RoiHeight").toInt()));
+        turned.insert("Shape", "RotatedRect");
+        turned.insert("AngleDegree", roi.value("AngleDegree"));
+        return turned;
+    }
+    if (shape == Polygon) {
+        QJsonArray points;
+        for (const QJsonValue &value : roi.value("Polygons").toArray()) {
+            const QJsonObject point = value.toObject();
+            points.append(QJsonObject { { "pointX", point.value("PointX") }, { "pointY", point.value("PointY") } });
+        }
+        return QJsonObject { { "Shape", "Polygon" }, { "PointList", points } };
+    }
+    return rectShape(box.adjusted(-1, -1, 1, 1));
 }
 
 } // namespace
@@ -85,43 +131,56 @@ QJsonArray WorkspaceResponder::decodedCodes(const QRect &box) const
     return codes;
 }
 
-QJsonObject WorkspaceResponder::resultEntry(const QJsonObject &tool, const QRect &box, bool ok, int n, int &score) const
+QJsonObject WorkspaceResponder::resultEntry(const QJsonObject &tool, const QRect &box, bool ok,
+                                            const ResultVariation::Draw &draw, int index, int &score) const
 {
     const int type = tool.value("Type").toInt();
     QJsonObject entry { { "ToolType", toolTypeName(type) },
                         { "ToolUuid", tool.value("Uuid").toString() },
                         { "Success", ok ? "OK" : "NG" },
-                        { "SearchRoiInfo", QJsonObject { { "Roi", rectShape(box.adjusted(-1, -1, 1, 1)) } } } };
-    score = ok ? 90 - n % 7 : 35;
+                        { "SearchRoiInfo", QJsonObject { { "Roi", searchedArea(tool, box) } } } };
+    score = draw.score(index, ok);
+    // Where what the tool found lies: its box, moved as far as this result moved it.
+    const auto found = [&draw, index](const QRect &at, int item = 0) { return at.translated(draw.shift(index, item)); };
     if (type == SensorTool::FigureHasOrNot) {
         entry.insert("ResultNum", ok ? 1 : 0);
-        entry.insert("ResultList", ok ? QJsonArray { foundRecord(box) } : QJsonArray());
+        entry.insert("ResultList", ok ? QJsonArray { foundRecord(found(box)) } : QJsonArray());
     } else if (type == SensorTool::FigureCounter) {
-        const int half = box.width() / 2;
-        entry.insert("ResultNum", 2);
-        entry.insert("ResultList",
-                     QJsonArray { foundRecord(QRect(box.x(), box.y(), half, box.height())),
-                                  foundRecord(QRect(box.x() + half, box.y(), box.width() - half, box.height())) });
-        score = 2;
+        // The patterns found side by side across the region; a varying sensor finds none where it fails.
+        const int count = draw.varying && !ok ? 0 : draw.count(index, 1, 4, 2);
+        QJsonArray records;
+        for (int i = 0; i < count; ++i) {
+            const int left = box.x() + box.width() * i / count;
+            const int right = box.x() + box.width() * (i + 1) / count;
+            records.append(foundRecord(found(QRect(left, box.y(), right - left, box.height()), i)));
+        }
+        entry.insert("ResultNum", count);
+        entry.insert("ResultList", records);
+        score = count;
     } else if (type == SensorTool::BlobGrayArea) {
-        // The area relative to the template's: 100 % on the template picture itself; none where the target is
+        // The area relative to the template's: about 100 % on the template picture itself; none where the target is
         // missing.
-        const int area = ok ? box.width() * box.height() : 0;
+        const int perMille = draw.relativeAreaPerMille(index);
+        const int area = ok ? int(qint64(box.width()) * box.height() * perMille / 1000) : 0;
         entry.insert("UseMainImage", tool.value("UseMainImage").toBool());
         entry.insert("Area", area);
-        entry.insert("RelativeArea", ok ? 100 : 0);
+        entry.insert("RelativeArea", ok ? perMille / 10.0 : 0);
         if (ok)
-            entry.insert("BoundingRect", rectShape(box));
-        score = tool.value("UseMainImage").toBool() ? 100 : area;
+            entry.insert("BoundingRect", rectShape(found(box)));
+        score = tool.value("UseMainImage").toBool() ? (ok ? qRound(perMille / 10.0) : 0) : area;
     } else if (type == SensorTool::BlobCounter) {
-        // The blobs counted: two in the region's left and right quarters, none when the target is missing.
+        // The blobs counted, a quarter of the region wide each, from its left to its right edge; none when the
+        // target is missing.
         QJsonArray blobs;
         if (ok) {
             const int quarter = box.width() / 4;
-            for (const QRect &blob : { QRect(box.x(), box.y(), quarter, box.height()),
-                                       QRect(box.right() + 1 - quarter, box.y(), quarter, box.height()) })
+            const int count = draw.count(index, 1, 4, 2);
+            for (int i = 0; i < count; ++i) {
+                const int left = box.x() + (box.width() - quarter) * i / qMax(1, count - 1);
+                const QRect blob = found(QRect(left, box.y(), quarter, box.height()), i);
                 blobs.append(QJsonObject {
                     { "RenderInfo", QJsonObject { { "Status", true }, { "BoundingRect", rectShape(blob) } } } });
+            }
         }
         entry.insert("ResultNum", blobs.size());
         entry.insert("ResultList", blobs);
@@ -136,34 +195,36 @@ QJsonObject WorkspaceResponder::resultEntry(const QJsonObject &tool, const QRect
         entry.insert(
             "ResultList",
             QJsonArray { QJsonObject {
-                { "RenderInfo", QJsonObject { { "Status", ok }, { "RoiList", QJsonArray { foundCircle(box) } } } } } });
+                { "RenderInfo",
+                  QJsonObject { { "Status", ok }, { "RoiList", QJsonArray { foundCircle(found(box)) } } } } } });
     } else if (type == SensorTool::PositionCorrection || type == SensorTool::FigureLocate) {
         // The pattern found in the region, with its score and where its benchmark lies now.
-        QJsonObject found = foundRecord(box);
-        QJsonObject info = found.value("RenderInfo").toObject();
+        const QRect at = found(box);
+        QJsonObject record = foundRecord(at);
+        QJsonObject info = record.value("RenderInfo").toObject();
         info.insert("Status", ok);
         info.insert("Score", score);
         info.insert("Benchmark",
                     QJsonObject { { "Shape", "Cross" },
-                                  { "CenterX", box.center().x() },
-                                  { "CenterY", box.center().y() },
-                                  { "CrossLen", qMin(box.width(), box.height()) / 4 } });
-        found.insert("RenderInfo", info);
+                                  { "CenterX", at.center().x() },
+                                  { "CenterY", at.center().y() },
+                                  { "CrossLen", qMin(at.width(), at.height()) / 4 } });
+        record.insert("RenderInfo", info);
         entry.insert("ResultNum", ok ? 1 : 0);
-        entry.insert("ResultList", QJsonArray { found });
+        entry.insert("ResultList", QJsonArray { record });
         entry.insert("ResultInfo", QJsonObject { { "TotalNum", ok ? 1 : 0 }, { "ActualNum", ok ? 1 : 0 } });
     } else if (type == SensorTool::CircleLocate) {
-        QJsonObject circle = foundCircle(box);
+        QJsonObject circle = foundCircle(found(box));
         circle.insert("Score", score);
         entry.insert("ResultNum", ok ? 1 : 0);
         entry.insert("ResultList", ok ? QJsonArray { circle } : QJsonArray());
     } else if (type == SensorTool::GrayClassification || type == SensorTool::BlobClassification) {
-        QJsonObject found = foundRecord(box);
-        QJsonObject info = found.value("RenderInfo").toObject();
+        QJsonObject record = foundRecord(found(box));
+        QJsonObject info = record.value("RenderInfo").toObject();
         info.insert("Status", ok);
         info.insert("Area", ok ? 100 : 40);
-        found.insert("RenderInfo", info);
-        entry.insert("ResultList", QJsonArray { found });
+        record.insert("RenderInfo", info);
+        entry.insert("ResultList", QJsonArray { record });
     } else if (type == SensorTool::OffsetCompensation) {
         // The compensated position: the cross of its region.
         const QJsonObject cross = tool.value("RoiDataList").toArray().at(0).toObject();
@@ -189,33 +250,46 @@ QJsonObject WorkspaceResponder::resultEntry(const QJsonObject &tool, const QRect
     } else if (type == SensorTool::CircleCorrect) {
         entry.insert("ResultList",
                      QJsonArray { QJsonObject {
-                         { "RenderInfo", QJsonObject { { "Status", ok }, { "Roi", foundCircle(box) } } } } });
+                         { "RenderInfo", QJsonObject { { "Status", ok }, { "Roi", foundCircle(found(box)) } } } } });
     }
     return entry;
 }
 
 QRect WorkspaceResponder::regionBox(const QJsonObject &tool) const
 {
-    for (const QJsonValue &value : tool.value("RoiDataList").toArray()) {
-        const QJsonObject roi = value.toObject();
-        if (roi.value("IsSearchArea").toBool() || roi.value("IsExclude").toBool() || roi.value("IsOCRResult").toBool())
-            continue;
-        if (roi.value("Shape").toInt() == 1) {
-            const int radius = qRound(roi.value("Radius").toDouble());
-            return QRect(qRound(roi.value("CenterX").toDouble()) - radius,
-                         qRound(roi.value("CenterY").toDouble()) - radius, 2 * radius, 2 * radius);
-        }
-        return QRect(qRound(roi.value("RoiLeftTopX").toDouble()), qRound(roi.value("RoiLeftTopY").toDouble()),
-                     qRound(roi.value("RoiWidth").toDouble()), qRound(roi.value("RoiHeight").toDouble()));
+    const QJsonObject roi = ownRegion(tool);
+    const int shape = roi.value("Shape").toInt(-1);
+    if (shape != RotatedRect && shape != Circle && shape != Polygon && shape != Rect)
+        return QRect();
+    if (shape == Circle) {
+        const int radius = qRound(roi.value("Radius").toDouble());
+        return QRect(qRound(roi.value("CenterX").toDouble()) - radius, qRound(roi.value("CenterY").toDouble()) - radius,
+                     2 * radius, 2 * radius);
     }
-    return toolResultBox(0, 1);
+    if (shape == Polygon) {
+        QPolygon corners;
+        for (const QJsonValue &value : roi.value("Polygons").toArray())
+            corners << QPoint(qRound(value.toObject().value("PointX").toDouble()),
+                              qRound(value.toObject().value("PointY").toDouble()));
+        return corners.boundingRect();
+    }
+    return QRect(qRound(roi.value("RoiLeftTopX").toDouble()), qRound(roi.value("RoiLeftTopY").toDouble()),
+                 qRound(roi.value("RoiWidth").toDouble()), qRound(roi.value("RoiHeight").toDouble()));
 }
 
 void WorkspaceResponder::pushToolTestPicture(const QJsonObject &tool)
 {
     const int n = ++m_resultCount;
+    // A tool test's picture shows the tool as taught: what it found where it was taught.
+    ResultVariation::Draw draw;
+    draw.number = n;
     int score = 0;
-    pushTestPicture(n, resultEntry(tool, regionBox(tool), m_testsOk, n, score), m_testsOk, cameraPicture(n));
+    const QRect region = regionBox(tool);
+    const QRect box = region.isEmpty() ? toolResultBox(0, 1) : region;
+    QJsonObject entry = resultEntry(tool, box, m_testsOk, draw, 0, score);
+    // The test reports the box around the region it searched, whatever the region's shape.
+    entry.insert("SearchRoiInfo", QJsonObject { { "Roi", rectShape(box.adjusted(-1, -1, 1, 1)) } });
+    pushTestPicture(n, entry, m_testsOk, cameraPicture(n));
 }
 
 QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
@@ -226,33 +300,38 @@ QRect WorkspaceResponder::toolResultBox(int index, int toolCount) const
 void WorkspaceResponder::pushResult()
 {
     const int n = ++m_resultCount;
-    const bool ng = n % 4 == 0;
     const QJsonObject project = m_configuration.value("CurrentProjectConfig").toObject();
     const QString projectUuid = project.value("Uuid").toString();
     const QString templateUuid = project.value("CurrentTemplateId").toString();
     const QJsonArray tools = currentTemplateTools(project);
+    const ResultVariation::Draw draw = m_variation.next(n, tools.size());
+    const bool ng = draw.projectNg(tools.size());
 
     QJsonArray entries;
     QJsonArray toolStatistics;
     for (int i = 0; i < tools.size(); ++i) {
         const QJsonObject tool = tools.at(i).toObject();
         const QString uuid = tool.value("Uuid").toString();
-        const bool toolOk = !(ng && i == 0);
-        const QRect box = toolResultBox(i, tools.size());
+        const bool toolOk = !draw.toolFails(i, tools.size());
+        // Where the tool's region lies; a tool without one (a cross) by its place in the template.
+        const QRect region = regionBox(tool);
+        const QRect box = region.isEmpty() ? toolResultBox(i, tools.size()) : region;
         int score = 0;
-        const QJsonObject entry = resultEntry(tool, box, toolOk, n, score);
+        const QJsonObject entry = resultEntry(tool, box, toolOk, draw, i, score);
         entries.append(entry);
 
         QPair<quint64, quint64> &toolCount = m_toolCounts[uuid];
         ++toolCount.first;
         toolCount.second += toolOk ? 0 : 1;
+        const int algorithmMs = draw.toolAlgorithmMs(i);
+        const int captureMs = draw.varying ? draw.timings.capture : 1;
         QJsonObject record { { "Uuid", uuid },
                              { "OK", toolOk },
                              { "Cost",
-                               QJsonObject { { "TotalCost", 4 + i },
-                                             { "AlgorCost", 3 + i },
-                                             { "AlgorAllCost", 3 + i },
-                                             { "CaptureCost", 1 },
+                               QJsonObject { { "TotalCost", algorithmMs + captureMs },
+                                             { "AlgorCost", algorithmMs },
+                                             { "AlgorAllCost", algorithmMs },
+                                             { "CaptureCost", captureMs },
                                              { "BaseImgCost", 0 } } },
                              { "CurrentScoreTimes",
                                QJsonObject { { "Score", score }, { "Times", QString::number(n) } } } };
@@ -272,9 +351,9 @@ void WorkspaceResponder::pushResult()
                          { "HasResult", "Yes" },
                          { "ProjectResult", !ng },
                          { "ImageID", QString::number(n) },
-                         { "TotalCost", 12 },
-                         { "AlgorCost", 8 },
-                         { "CaptureCost", 3 },
+                         { "TotalCost", draw.timings.total },
+                         { "AlgorCost", draw.timings.algorithm },
+                         { "CaptureCost", draw.timings.capture },
                          { "ResultList", entries },
                          { "ScoreCostStatistics",
                            QJsonObject { { "Order", "StatisticsUpdate" },
