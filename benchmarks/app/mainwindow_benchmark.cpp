@@ -1,13 +1,17 @@
 // The whole program against an emulated sensor as users run it: the real main window on Qt's xcb platform, on an X
 // server of its own (Xvfb) at the screen sizes of two desktops, laid out by the program for that screen, with the
 // program's style sheet, connected by a click on the device list's 连接, running the sensor's project while the
-// sensor pushes 1.3 MP grey results with 2 or 20 tool entries 20 times a second. Each measure runs in a process of
-// its own (forked before any Qt object exists), so that its X server, its threads and its CPU are its own.
+// sensor pushes 1.3 MP grey results 20 times a second that vary as a real sensor's do (timings, scores, counts, areas,
+// positions and verdicts), with 2 tools or with 20 whose regions mix rectangles, turned rectangles, circles, rings and
+// polygons. Each measure runs in a process of its own (forked before any Qt object exists), so that its X server, its
+// threads and its CPU are its own.
 // BM_MainWindowResults: CPU per pushed result in every thread of the process but the sensor's, and in the GUI
-// thread, against a baseline in the same process on the same X server: a plain socket reader of the same stream
-// whose thread makes each picture and hands it to a plain widget of the window's size that draws it (counter
-// "vsBaseline": the whole process's CPU over the baseline's, goal 1.3; "vsGoal": the whole process's CPU over
-// 8 ms). It also reports the paints of the window and of the home page per result (goal: no window paint).
+// thread, against a baseline in the same process on the same X server, measured right after the program in the same
+// minute: a plain socket reader of the same stream whose thread wraps each picture, converts it to 32 bits once and
+// hands it to a plain child widget as large as the program's picture view, which draws it scaled to fit (counter
+// "vsBaseline": the whole process's CPU over the baseline's, goal 1.3 with 2 tools and 1.5 with 20; "vsGoal": the
+// whole process's CPU over 8 ms). It also reports the paints of the window and of the home page per result and the
+// layout passes asked of any widget of the window per result (goal: neither, at most 0.05 a result).
 // BM_MainWindowConnect: from the click on 连接 to a workspace that is connected and unmasked, less the CPU the
 // sensor's thread spent answering meanwhile, over 300 ms (counter "vsGoal").
 // BM_MainWindowIdleWorkspace: the resident memory an idle connected workspace adds to the window listing its sensor,
@@ -19,7 +23,6 @@
 #include "app/startup.h"
 #include "comm/communimanager.h"
 #include "core/utils_branding.h"
-#include "core/utils_image.h"
 #include "discovery/equipmentbutton.h"
 #include "discovery/formequipmentlist.h"
 #include "model/drawroiparam.h"
@@ -32,6 +35,7 @@
 #include "support/processmemory.h"
 #include "support/programsandbox.h"
 #include "support/run_benchmarks.h"
+#include "support/threadcpu.h"
 #include "support/threadedsensor.h"
 #include "support/wait_until.h"
 #include "support/xvfbserver.h"
@@ -45,6 +49,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QPainter>
@@ -55,18 +60,22 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
+#include <string>
 #include <type_traits>
 
 namespace {
 
+using kavrin::bench::FittedPictureWidget;
+using kavrin::bench::LayoutRequestCounter;
 using kavrin::bench::PaintCounter;
-using kavrin::bench::PlainPictureWidget;
 using kavrin::bench::PlainReceiver;
 using kavrin::bench::waitForEvents;
 using kavrin::bench::waitUntil;
@@ -101,25 +110,11 @@ kavrin::emulator::SensorIdentity sensorIdentity()
     return identity;
 }
 
-// The default project with its template's tools grown to `tools`: the two trained tools, then untrained copies of
-// the counting tool.
+// The default project of two trained tools, or one of more tools whose regions mix the shapes a sensor runs.
 QJsonObject configurationWithTools(const kavrin::emulator::SensorIdentity &identity, int tools)
 {
-    QJsonObject configuration = kavrin::emulator::defaultConfiguration(identity, Picture);
-    kavrin::emulator::editFirstTemplateTools(configuration, [tools](QJsonArray &list) {
-        const QJsonObject model = list.last().toObject();
-        while (list.size() > tools)
-            list.removeLast();
-        for (int n = list.size(); n < tools; ++n) {
-            QJsonObject tool = model;
-            tool.remove("PatternPath");
-            tool.remove("PatternMd5");
-            tool.insert("Uuid", QStringLiteral("{00000000-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0')));
-            tool.insert("Name", QStringLiteral("计数%1").arg(n));
-            list.append(tool);
-        }
-    });
-    return configuration;
+    return tools == 2 ? kavrin::emulator::defaultConfiguration(identity, Picture)
+                      : kavrin::emulator::mixedShapesConfiguration(identity, tools, Picture);
 }
 
 // What a measure's process hands back: plain bytes through a pipe.
@@ -130,18 +125,27 @@ struct Failure
     bool failed() const { return text[0] != 0; }
 };
 
+// CPU per result of one group of the process's threads, by the name they share.
+struct ThreadShare
+{
+    char name[16] = {};
+    double msPerResult = 0;
+};
+
 struct Figures
 {
+    ThreadShare threads[8]; // the groups that spent most, the most first
     double guiCpuPerResult = 0;
     double programCpuPerResult = 0; // every thread of the process but the sensor's
     double windowPaintsPerResult = 0;
     double homePaintsPerResult = 0;
+    double layoutRequestsPerResult = 0;
     Failure error;
 };
 
 // GUI-thread CPU per pushed result while the sensor runs, over MeasuredSeconds after a second's start.
 Figures measureRun(WorkspaceSensor &sensor, const std::function<bool()> &running, PaintCounter *window = nullptr,
-                   PaintCounter *home = nullptr)
+                   PaintCounter *home = nullptr, LayoutRequestCounter *layouts = nullptr)
 {
     Figures figures;
     if (!waitForEvents([&] { return running(); }, 10000)) {
@@ -157,6 +161,8 @@ Figures measureRun(WorkspaceSensor &sensor, const std::function<bool()> &running
     const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - sensor.cpuSeconds();
     const int windowBefore = window ? window->paints : 0;
     const int homeBefore = home ? home->paints : 0;
+    const int layoutsBefore = layouts ? layouts->requests : 0;
+    const QMap<QString, double> threadsBefore = kavrin::bench::threadCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     waitForEvents([&] { return clock.elapsed() >= qint64(MeasuredSeconds * 1000); },
@@ -172,21 +178,37 @@ Figures measureRun(WorkspaceSensor &sensor, const std::function<bool()> &running
         figures.windowPaintsPerResult = double(window->paints - windowBefore) / pushed;
     if (home)
         figures.homePaintsPerResult = double(home->paints - homeBefore) / pushed;
+    if (layouts)
+        figures.layoutRequestsPerResult = double(layouts->requests - layoutsBefore) / pushed;
+    const QMap<QString, double> used = kavrin::bench::threadCpuSince(threadsBefore, kavrin::bench::threadCpuSeconds());
+    QList<QPair<double, QString>> shares;
+    for (auto it = used.cbegin(); it != used.cend(); ++it)
+        shares.append({ it.value(), it.key() });
+    std::sort(shares.begin(), shares.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < std::min<int>(shares.size(), int(std::size(figures.threads))); ++i) {
+        std::snprintf(figures.threads[i].name, sizeof figures.threads[i].name, "%s",
+                      shares.at(i).second.toUtf8().constData());
+        figures.threads[i].msPerResult = shares.at(i).first * 1e3 / pushed;
+    }
     return figures;
 }
 
-// The baseline: the same stream read by a plain socket, each picture drawn into a plain widget of the size the
-// program's window takes on this screen.
-Figures runBaseline(WorkspaceSensor &sensor)
+// The baseline: the same stream read by a plain socket, each picture wrapped as it arrives, converted to 32 bits once
+// and drawn scaled to fit into a plain child widget of the program's picture view's size and place, in a window of
+// the program's window's size.
+Figures runBaseline(WorkspaceSensor &sensor, QSize windowSize, QRect viewArea)
 {
-    PlainPictureWidget widget;
-    widget.resize(startup::windowSizeFor(QGuiApplication::primaryScreen()->size()));
-    widget.show();
+    QWidget window;
+    window.resize(windowSize);
+    FittedPictureWidget widget(&window);
+    widget.setGeometry(viewArea);
+    window.show();
     PlainReceiver receiver([&widget](const char *data, qint64 len, quint32 jsonLen) {
         if (len - qint64(jsonLen) < qint64(Picture.width()) * Picture.height())
             return; // heartbeats and state reports
-        const QByteArray tail(data + jsonLen, int(len - jsonLen));
-        const QImage image = Utils::rawImageToQImage(tail, Picture.height(), Picture.width(), 1.0);
+        const QImage image = QImage(reinterpret_cast<const uchar *>(data + jsonLen), Picture.width(), Picture.height(),
+                                    Picture.width(), QImage::Format_Grayscale8)
+                                 .convertToFormat(QImage::Format_RGB32);
         QMetaObject::invokeMethod(&widget, [&widget, image] {
             widget.picture = image;
             ++widget.received;
@@ -246,6 +268,16 @@ public:
         QWidget *mask = window->findChild<QWidget *>(QStringLiteral("maskBoard"));
         return workspace && workspace->isConnected() && !(mask && mask->isVisible());
     }
+    // Where the workspace shows its picture, in the window: the picture view's viewport.
+    QRect pictureArea() const
+    {
+        Equipment *workspace = window->workspaceAt(1);
+        for (QGraphicsView *view : workspace ? workspace->findChildren<QGraphicsView *>() : QList<QGraphicsView *>()) {
+            if (view->inherits("RoiGraphicsView") && view->isVisible())
+                return QRect(view->viewport()->mapTo(window.get(), QPoint(0, 0)), view->viewport()->size());
+        }
+        return QRect();
+    }
     QWidget *homePage() const
     {
         Equipment *workspace = window->workspaceAt(1);
@@ -273,33 +305,22 @@ struct ResultsRun
     Figures base;
     int windowWidth = 0;
     int windowHeight = 0;
+    int viewWidth = 0;
+    int viewHeight = 0;
 };
 
-// One measure of shown results, in the process of one screen.
-ResultsRun measureResults(int tools)
+// The program running the sensor's project: its figures, and its window's size and picture area.
+void measureProgram(WorkspaceSensor &sensor, ResultsRun &run, QRect &pictureArea)
 {
-    ResultsRun run;
-    const kavrin::emulator::SensorIdentity identity = sensorIdentity();
-    WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, tools),
-                           ResultIntervalMs);
-    if (!sensor.started()) {
-        run.ours.error.set(QStringLiteral("the emulated sensor did not start"));
-        return run;
-    }
-    run.base = runBaseline(sensor);
-    if (run.base.error.failed()) {
-        run.ours.error = run.base.error;
-        return run;
-    }
     ProgramWindow program;
     if (!program.sensorListed() || !program.connectButton()) {
         run.ours.error.set(QStringLiteral("the sensor was not listed"));
-        return run;
+        return;
     }
     program.connectButton()->click();
     if (!waitUntil([&] { return program.usable(); }, 60000)) {
         run.ours.error.set(QStringLiteral("the workspace did not become usable"));
-        return run;
+        return;
     }
     // The connect's toast hides itself a few seconds later, which rightly repaints the window below it.
     waitUntil(
@@ -313,20 +334,53 @@ ResultsRun measureResults(int tools)
     PaintCounter homePaints;
     if (QWidget *home = program.homePage())
         home->installEventFilter(&homePaints);
+    LayoutRequestCounter layouts(program.window.get());
     auto *runButton
         = program.window->workspaceAt(1)->findChild<QPushButton *>(QStringLiteral("pushButton_run_or_stop"));
     if (!runButton) {
         run.ours.error.set(QStringLiteral("the home page has no run button"));
-        return run;
+        return;
     }
     const int pushedBefore = sensor.pushed();
     runButton->click();
     run.ours = measureRun(
-        sensor, [&] { return sensor.pushed() > pushedBefore + 2; }, &windowPaints, &homePaints);
+        sensor, [&] { return sensor.pushed() > pushedBefore + 2; }, &windowPaints, &homePaints, &layouts);
     if (run.ours.error.failed())
         run.ours.error.set(QString::fromUtf8(run.ours.error.text) + " " + program.boxes.join('|'));
+    sensor.setRunning(0, 0);
     run.windowWidth = program.window->width();
     run.windowHeight = program.window->height();
+    pictureArea = program.pictureArea();
+    run.viewWidth = pictureArea.width();
+    run.viewHeight = pictureArea.height();
+}
+
+// One measure of shown results, in the process of one screen: the program, then, once it has gone, the baseline.
+ResultsRun measureResults(int tools)
+{
+    ResultsRun run;
+    const kavrin::emulator::SensorIdentity identity = sensorIdentity();
+    WorkspaceSensor sensor(identity, QHostAddress(SensorIp), Picture, configurationWithTools(identity, tools),
+                           ResultIntervalMs);
+    if (!sensor.started()) {
+        run.ours.error.set(QStringLiteral("the emulated sensor did not start"));
+        return run;
+    }
+    QRect pictureArea;
+    measureProgram(sensor, run, pictureArea);
+    if (run.ours.error.failed())
+        return run;
+    if (pictureArea.isEmpty()) {
+        run.ours.error.set(QStringLiteral("the workspace showed no picture"));
+        return run;
+    }
+    if (!waitUntil([&] { return sensor.clientCount() == 0; }, 10000)) {
+        run.ours.error.set(QStringLiteral("the program's link stayed open after its window closed"));
+        return run;
+    }
+    run.base = runBaseline(sensor, QSize(run.windowWidth, run.windowHeight), pictureArea);
+    if (run.base.error.failed())
+        run.ours.error = run.base.error;
     return run;
 }
 
@@ -369,6 +423,17 @@ private:
     std::unique_ptr<QApplication> m_application;
 };
 
+// How a measure's process ends without a result.
+enum ChildExit { NoResult = 1, NoXvfb = 3, NoDisplay = 4 };
+
+bool displayReachable(const std::string &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
+    const bool reached = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return reached;
+}
+
 // Runs work in a child process on an X server of its own of that screen size, with the program's settings in
 // fresh folders, and hands its result back; false with a reason when the child gave none.
 template<typename Result>
@@ -384,15 +449,20 @@ bool onScreenOfItsOwn(QSize screen, Result (*work)(int), int argument, Result &r
     const pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
-        int code = 1;
+        int code = NoResult;
         {
             XvfbServer server(screen);
             std::unique_ptr<MeasureProcess> process;
-            if (!server.display().empty())
+            // Qt ends a process whose display it cannot open: the display is tried first, and its absence told.
+            if (server.display().empty())
+                code = NoXvfb;
+            else if (!displayReachable(server.display()))
+                code = NoDisplay;
+            else
                 process = std::make_unique<MeasureProcess>(server.display());
             if (process && process->ready()) {
                 const Result measured = work(argument);
-                code = write(pipeFds[1], &measured, sizeof measured) == ssize_t(sizeof measured) ? 0 : 1;
+                code = write(pipeFds[1], &measured, sizeof measured) == ssize_t(sizeof measured) ? 0 : NoResult;
             }
         }
         _exit(code);
@@ -411,7 +481,17 @@ bool onScreenOfItsOwn(QSize screen, Result (*work)(int), int argument, Result &r
     if (pid > 0)
         waitpid(pid, &status, 0);
     if (got != ssize_t(sizeof result)) {
-        reason = pid < 0 ? "no process" : "the measure's process ended without a result (Xvfb missing?)";
+        if (pid < 0)
+            reason = "no process";
+        else if (WIFSIGNALED(status))
+            reason = std::string("the measure's process ended by signal ") + std::to_string(WTERMSIG(status)) + " ("
+                + strsignal(WTERMSIG(status)) + ")";
+        else if (WIFEXITED(status) && WEXITSTATUS(status) == NoXvfb)
+            reason = "Xvfb did not start (scripts/setup installs it)";
+        else if (WIFEXITED(status) && WEXITSTATUS(status) == NoDisplay)
+            reason = "could not connect to the display of the measure's own Xvfb";
+        else
+            reason = "the measure's process ended without a result";
         return false;
     }
     return true;
@@ -440,6 +520,15 @@ void BM_MainWindowResults(benchmark::State &state)
         state.counters["programCpuMsPerResult"] = ours.programCpuPerResult * 1e3;
         state.counters["baselineProgramCpuMsPerResult"] = base.programCpuPerResult * 1e3;
         state.counters["windowPaintsPerResult"] = ours.windowPaintsPerResult;
+        state.counters["layoutRequestsPerResult"] = ours.layoutRequestsPerResult;
+        state.counters["viewWidth"] = run.viewWidth;
+        state.counters["viewHeight"] = run.viewHeight;
+        state.counters["ratioGoal"] = tools == 2 ? 1.3 : 1.5;
+        // By thread (the sensor's thread among them, left out of the program's figures above).
+        for (const ThreadShare &share : ours.threads) {
+            if (share.name[0])
+                state.counters[std::string("ms ") + share.name] = share.msPerResult;
+        }
         state.counters["homePaintsPerResult"] = ours.homePaintsPerResult;
         state.counters["vsBaseline"] = ours.programCpuPerResult / base.programCpuPerResult;
         state.counters["guiVsBaseline"] = ours.guiCpuPerResult / base.guiCpuPerResult;
