@@ -60,7 +60,6 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -426,14 +425,6 @@ private:
 // How a measure's process ends without a result.
 enum ChildExit { NoResult = 1, NoXvfb = 3, NoDisplay = 4 };
 
-bool displayReachable(const std::string &display)
-{
-    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-    const bool reached = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return reached;
-}
-
 // Runs work in a child process on an X server of its own of that screen size, with the program's settings in
 // fresh folders, and hands its result back; false with a reason when the child gave none.
 template<typename Result>
@@ -456,7 +447,7 @@ bool onScreenOfItsOwn(QSize screen, Result (*work)(int), int argument, Result &r
             // Qt ends a process whose display it cannot open: the display is tried first, and its absence told.
             if (server.display().empty())
                 code = NoXvfb;
-            else if (!displayReachable(server.display()))
+            else if (!XvfbServer::reachable(server.display()))
                 code = NoDisplay;
             else
                 process = std::make_unique<MeasureProcess>(server.display());
@@ -487,7 +478,7 @@ bool onScreenOfItsOwn(QSize screen, Result (*work)(int), int argument, Result &r
             reason = std::string("the measure's process ended by signal ") + std::to_string(WTERMSIG(status)) + " ("
                 + strsignal(WTERMSIG(status)) + ")";
         else if (WIFEXITED(status) && WEXITSTATUS(status) == NoXvfb)
-            reason = "Xvfb did not start (scripts/setup installs it)";
+            reason = "Xvfb did not start or took no client at its display (scripts/setup installs it)";
         else if (WIFEXITED(status) && WEXITSTATUS(status) == NoDisplay)
             reason = "could not connect to the display of the measure's own Xvfb";
         else

@@ -1,8 +1,11 @@
 // An X server of a benchmark's own (Xvfb) of a given screen size, reached only through the network namespace it
-// runs in (no socket file in /tmp that another namespace's server of the same number could take over), never reset.
+// runs in (no socket file in /tmp that another namespace's server of the same number could take over), never reset,
+// and one that takes clients: a server that named a display it cannot be reached at is replaced.
 #pragma once
 
 #include <QSize>
+
+#include <xcb/xcb.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -43,8 +46,13 @@ public:
             close(pipeFds[0]);
             if (got > 0)
                 m_display = ":" + std::string(number, number + std::strcspn(number, "\n"));
-            else
+            // A server can name its display and yet take no client there (a listening socket of the one before it
+            // still held): it is tried, and another one started after a while.
+            if (m_display.empty() || !reachable(m_display)) {
+                m_display.clear();
                 stop();
+                usleep(200000);
+            }
         }
     }
     ~XvfbServer() { stop(); }
@@ -52,6 +60,14 @@ public:
     XvfbServer &operator=(const XvfbServer &) = delete;
 
     const std::string &display() const { return m_display; }
+
+    static bool reachable(const std::string &display)
+    {
+        xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
+        const bool reached = !xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+        return reached;
+    }
 
 private:
     void stop()
