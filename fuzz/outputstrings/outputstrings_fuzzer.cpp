@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QStringList names = text.split(QLatin1Char('\n'));
     const auto measure = dravel::om::firstFreeMeasureNumber(names, 150);
-    const auto status = dravel::om::firstFreeStatusToolNumber(names, QStringLiteral("状态统计"), 150);
+    const auto status = dravel::om::firstFreeStatusToolNumber(names, 150);
     if ((measure && (*measure < 0 || *measure >= 150)) || (status && (*status < 0 || *status >= 150)))
         std::abort();
     return 0;
