@@ -7,7 +7,8 @@
 // at most 1 meets it) and overlay_ms_per_entry (time above the bare picture per entry); the 500-entry
 // row sets its time per entry against the 20-entry result rendered in the same process
 // (per_entry_vs_20, 1 is linear). BM_PaintAtShownScale: the live render at the scale the view shows the grey picture
-// against the full-size render (vs_full_size).
+// against the full-size render (vs_full_size). BM_CirclesAgainstBoxes: twenty circular search areas, half of them
+// rings, against twenty boxes of the same size (vs_boxes).
 #include "imageview/renderscheduler.h"
 #include "imageview/roigraphicsview.h"
 #include "model/configdata.h"
@@ -292,6 +293,99 @@ void BM_PaintAtShownScale(benchmark::State &state)
     state.counters["vs_full_size"] = perRender / fullSize;
 }
 BENCHMARK(BM_PaintAtShownScale)->Arg(50)->Arg(70)->ArgName("percent")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Twenty tools spread over the picture, each with a search area of 160 pixels across: with circles, half of them a
+// circle presence tool whose found circle makes a ring with its area; with boxes of the same size, half of them a
+// grey area tool whose found box lies in its area as the circle does.
+QJsonObject searchAreasResult(const Picture &picture, bool circles, double shift = 0)
+{
+    constexpr double Radius = 80;
+    QJsonArray entries;
+    for (int i = 0; i < 20; ++i) {
+        const double cx = picture.width * (0.1 + 0.2 * (i % 5)) + shift;
+        const double cy = picture.height * (0.12 + 0.25 * (i / 5)) + shift;
+        const bool ring = i % 2 == 1;
+        const auto area = [&](double r) {
+            if (circles)
+                return QJsonObject {
+                    { "roi_shape_type", "Circle" }, { "CenterX", cx }, { "CenterY", cy }, { "Radius", r }
+                };
+            return QJsonObject { { "roi_shape_type", "Rect" },
+                                 { "RoiLeftTopX", cx - r },
+                                 { "RoiLeftTopY", cy - r },
+                                 { "RoiWidth", 2 * r },
+                                 { "RoiHeight", 2 * r } };
+        };
+        QJsonObject entry { { "ToolUuid", QStringLiteral("area%1").arg(i) },
+                            { "Success", "OK" },
+                            { "SearchRoiInfo", area(Radius) } };
+        if (ring && circles) {
+            entry["ToolType"] = "CircleHasOrNot";
+            entry["ResultInfoList"]
+                = QJsonArray { QJsonObject { { "pointX", cx }, { "pointY", cy }, { "radius", 0.6 * Radius } } };
+        } else if (ring) {
+            // A found box drawn the way a found circle is: one outline in the entry's colour.
+            entry["ToolType"] = "BlobGrayArea";
+            entry["BoundingRect"] = area(0.6 * Radius);
+        } else {
+            entry["ToolType"] = "FigureCounter";
+            entry["ResultList"] = QJsonArray();
+        }
+        entries.append(entry);
+    }
+    return { { "HasImage", "Yes" }, { "ResultList", entries } };
+}
+
+// The live render of the 1.3 MP grey picture with twenty circular search areas, half of them rings, at the scale
+// shown (percent), against the render of boxes of the same size in the same process (counter vs_boxes, about 1 is
+// the goal: a circle costs about what a box does); moving_vs_boxes: the same circles moved for every render, so that
+// none is drawn where it was drawn before.
+void BM_CirclesAgainstBoxes(benchmark::State &state)
+{
+    const Picture &picture = Pictures[1];
+    std::shared_ptr<ConfigData> config;
+    auto view = makeView(picture, config);
+    view->setRawImageData(rawBytes(picture));
+    RenderState circles = resultState(*view, searchAreasResult(picture, true));
+    RenderState boxes = resultState(*view, searchAreasResult(picture, false));
+    circles.shownScale = boxes.shownScale = double(state.range(0)) / 100.0;
+    const QString gallery = qEnvironmentVariable("KAVRIN_GALLERY_DIR");
+    if (!gallery.isEmpty() && QDir().mkpath(gallery)) {
+        for (const bool round : { true, false })
+            view->paintResult(round ? circles : boxes)
+                .save(QDir(gallery).filePath(
+                    QStringLiteral("searchareas_%1_%2.png").arg(round ? "circles" : "boxes").arg(state.range(0))));
+    }
+
+    // Box renders before and after the circles', so that both meet the same load.
+    double boxSeconds = secondsPerRender(*view, boxes, 20);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view->paintResult(circles));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    boxSeconds = (boxSeconds + secondsPerRender(*view, boxes, 20)) / 2;
+    // Circles that move from result to result, as found circles do: none of them drawn at that place before.
+    RenderState moving = circles;
+    QElapsedTimer timer;
+    timer.start();
+    constexpr int Moves = 20;
+    for (int i = 1; i <= Moves; ++i) {
+        moving.result = searchAreasResult(picture, true, 0.37 * i);
+        benchmark::DoNotOptimize(view->paintResult(moving));
+    }
+    const double movingSeconds = timer.nsecsElapsed() / 1e9 / Moves;
+    const double perRender = seconds / double(state.iterations());
+    state.counters["boxes_ms"] = boxSeconds * 1e3;
+    state.counters["vs_boxes"] = perRender / boxSeconds;
+    state.counters["moving_vs_boxes"] = movingSeconds / boxSeconds;
+}
+BENCHMARK(BM_CirclesAgainstBoxes)
+    ->Arg(100)
+    ->Arg(70)
+    ->Arg(50)
+    ->ArgName("percent")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_SetRawImageData(benchmark::State &state)
 {

@@ -84,8 +84,9 @@ void OverlayShapes::paintShapeJson(QPainter *painter, const QJsonObject &shape, 
         const double cx = number(shape, K::CenterX);
         const double cy = number(shape, K::CenterY);
         const double r = number(shape, K::Radius);
-        painter->drawEllipse(
-            QRect(truncatedToInt(cx - r), truncatedToInt(cy - r), truncatedToInt(2 * r), truncatedToInt(2 * r)));
+        const QRect bounds(truncatedToInt(cx - r), truncatedToInt(cy - r), truncatedToInt(2 * r),
+                           truncatedToInt(2 * r));
+        ResultOverlay::strokeCircle(painter, QRectF(bounds).center(), bounds.width() / 2.0);
         if (hasText)
             Utils::drawTextAlongLine(painter, QLineF(cx - r, cy - r, cx + r, cy - r), text, true);
     } else if (name == ResultOverlay::key(XEnum::RoiShape::LineSegment)) {

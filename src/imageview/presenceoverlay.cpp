@@ -36,7 +36,7 @@ void PresenceOverlay::paintFoundCircle(const std::array<double, 3> &circle, QPai
     const auto [cx, cy, r] = circle;
     if (!(r > 0))
         return;
-    painter->drawEllipse(QPointF(cx, cy), r, r);
+    strokeCircle(painter, QPointF(cx, cy), r);
     if (!withDiameter || !state.toolEditing)
         return;
     painter->drawLine(QLine(truncated(cx - r), truncated(cy), truncated(cx + r), truncated(cy)));

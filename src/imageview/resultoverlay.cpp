@@ -4,6 +4,7 @@
 #include "imageview/overlayshapes.h"
 #include "imageview/shownboxpaint.h"
 #include "imageview/smoothfill.h"
+#include "imageview/smoothring.h"
 #include "model/showntext.h"
 
 #include <QMutexLocker>
@@ -75,6 +76,37 @@ bool fillUnsmoothedOutline(QPainter *painter, int left, int top, int right, int 
     return true;
 }
 
+// Where the painter's smoothed stroke with its solid pen can be laid straight into the picture it draws on: the
+// picture, the painter's scale and the pen's width in the picture's pixels. No picture when the painter has to draw
+// the stroke: unsmoothed, with a brush, a pen that is not solid or that is a pixel or less wide in the picture (the
+// painter draws a hairline then), a painter that turns or stretches, or a picture it cannot write straight.
+struct StraightStroke
+{
+    QImage *image = nullptr;
+    double scale = 1.0;
+    double width = 0;
+};
+
+StraightStroke straightStroke(QPainter *painter)
+{
+    const QPen &pen = painter->pen();
+    const QTransform &transform = painter->worldTransform();
+    // A render drawn at the size the view shows the picture scales the same way along both axes: the stroke of
+    // the scaled shape with the scaled width is the scaled stroke.
+    const bool uniform = transform.type() <= QTransform::TxTranslate
+        || (transform.type() == QTransform::TxScale && transform.m11() == transform.m22() && transform.m11() > 0);
+    StraightStroke stroke;
+    stroke.scale = transform.type() == QTransform::TxScale ? transform.m11() : 1.0;
+    stroke.width = pen.widthF() * stroke.scale;
+    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->brush().style() != Qt::NoBrush
+        || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.isCosmetic()
+        || !(stroke.width > 1.0) || !std::isfinite(stroke.width) || !uniform || !painter->device()
+        || painter->device()->devicePixelRatioF() != 1.0)
+        return stroke;
+    stroke.image = SmoothFill::writableTarget(painter, pen.color(), true);
+    return stroke;
+}
+
 // Fills what QPainter sets when it strokes the closed polygon smoothed with the painter's pen, when that
 // is a wide solid pen with bevelled joins and the painter draws into a picture whose pixels can be
 // written straight; false for anything else, which the caller then draws. The painter's smoothing
@@ -84,21 +116,12 @@ bool fillBevelledStroke(QPainter *painter, const QPolygonF &polygon)
 {
     const QPen &pen = painter->pen();
     const QTransform &transform = painter->worldTransform();
-    // A render drawn at the size the view shows the picture scales the same way along both axes: the stroke of
-    // the scaled corners with the scaled width is the scaled stroke.
-    const bool uniform = transform.type() <= QTransform::TxTranslate
-        || (transform.type() == QTransform::TxScale && transform.m11() == transform.m22() && transform.m11() > 0);
-    const double scale = transform.type() == QTransform::TxScale ? transform.m11() : 1.0;
-    // At a pixel or less on the device the painter draws the stroke as a hairline instead.
-    const double width = pen.widthF() * scale;
-    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->brush().style() != Qt::NoBrush
-        || pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::BevelJoin || pen.brush().style() != Qt::SolidPattern
-        || pen.isCosmetic() || !(width > 1.0) || !std::isfinite(width) || !uniform || !painter->device()
-        || painter->device()->devicePixelRatioF() != 1.0)
-        return false;
-    QImage *image = SmoothFill::writableTarget(painter, pen.color(), true);
+    const StraightStroke stroke = pen.joinStyle() == Qt::BevelJoin ? straightStroke(painter) : StraightStroke();
+    QImage *image = stroke.image;
     if (!image)
         return false;
+    const double scale = stroke.scale;
+    const double width = stroke.width;
     QPolygonF corners = polygon;
     if (scale != 1.0) {
         for (QPointF &corner : corners)
@@ -211,6 +234,20 @@ void ResultOverlay::strokePolygon(QPainter *painter, const QPolygonF &polygon, Q
         painter->drawPolyline(piece);
         from = to;
     }
+}
+
+void ResultOverlay::strokeCircle(QPainter *painter, const QPointF &centre, double radius)
+{
+    const StraightStroke stroke = straightStroke(painter);
+    const double r = radius * stroke.scale;
+    // A pen about as wide as the circle turns the painter's inner curve inside out, and a circle of a few pixels is
+    // cheap to stroke: the ring is laid only where its hole is some pixels wide.
+    constexpr double SmallestHole = 2;
+    if (stroke.image && r - stroke.width / 2 >= SmallestHole
+        && SmoothRing::fill(*stroke.image, painter->worldTransform().map(centre), r + stroke.width / 2,
+                            r - stroke.width / 2, painter->pen().color().rgba()))
+        return;
+    painter->drawEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
 }
 
 QPointF OverlayShapes::rotatePoint(const QPointF &centre, const QPointF &point, double degrees)

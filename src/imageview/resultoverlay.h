@@ -131,4 +131,10 @@ void strokeRect(QPainter *painter, const QRectF &rect);
 // which makes one outline of a thousand corners cost far more than thirty short ones.
 void strokePolygon(QPainter *painter, const QPolygonF &polygon, Qt::FillRule rule);
 
+// Draws the circle of the given radius about centre with the painter's pen and brush. Drawn smoothed with a solid
+// opaque pen wider than a pixel and no brush, into a picture whose pixels can be written straight, its stroke is laid
+// as the ring between the circles half the pen's width outside and inside it (SmoothRing): the painter strokes a
+// circle as curves, which its smoothing rasterizer walks many times over, at ten times the cost of a box's stroke.
+void strokeCircle(QPainter *painter, const QPointF &centre, double radius);
+
 } // namespace ResultOverlay

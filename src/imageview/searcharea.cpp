@@ -154,11 +154,16 @@ void paintSearchArea(QPainter *painter, const QJsonObject &roi, const QString &s
         const double cx = number(roi, K::CenterX);
         const double cy = number(roi, K::CenterY);
         const double r = number(roi, K::Radius);
-        if (r > 0)
-            painter->drawEllipse(QRect(truncated(cx * s - r * s), truncated(cy * s - r * s), truncated(2 * r * s),
-                                       truncated(2 * r * s)));
-        else
+        if (!(r > 0)) {
             skipped(frame, "err 3");
+            return;
+        }
+        const QRect bounds(truncated(cx * s - r * s), truncated(cy * s - r * s), truncated(2 * r * s),
+                           truncated(2 * r * s));
+        if (frame.overlayStrokes)
+            strokeCircle(painter, QRectF(bounds).center(), bounds.width() / 2.0);
+        else
+            painter->drawEllipse(bounds);
     } else if (shape == key(S::LineSegment)) {
         paintLineBand(painter, roi, frame);
     } else if (shape == key(S::Polygon)) {

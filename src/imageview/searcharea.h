@@ -18,7 +18,8 @@ struct SearchAreaFrame
     bool wholePixels = false;
     // A turned rectangle may give its centre (CenterX, CenterY) instead of its left top corner.
     bool centreForm = false;
-    // Rectangles and polygons are drawn with the overlays' strokes (ResultOverlay::strokeRect, strokePolygon).
+    // Rectangles, polygons and circles are drawn with the overlays' strokes (ResultOverlay::strokeRect,
+    // strokePolygon, strokeCircle).
     bool overlayStrokes = false;
     // Names the drawing in the Debug lines of skipped shapes.
     QString owner;

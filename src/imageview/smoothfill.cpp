@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -273,7 +274,9 @@ uint byteMul(uint x, uint a)
     return x | t;
 }
 
-void blendSpan(QRgb *pixels, int length, QRgb colour, int cover)
+} // namespace
+
+void SmoothFill::blendSpan(QRgb *pixels, int length, QRgb colour, int cover)
 {
     if (cover == 255) {
         std::fill_n(pixels, length, colour);
@@ -306,6 +309,54 @@ void blendSpan(QRgb *pixels, int length, QRgb colour, int cover)
     for (; i < length; ++i)
         pixels[i] = laid + byteMul(pixels[i], rest);
 }
+
+void SmoothFill::blendPixels(QRgb *pixels, const uchar *covers, int length, QRgb colour)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, as blendSpan does, each channel by its own pixel's cover.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i ink = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+    const __m128i solid = _mm_set1_epi32(int(colour));
+    const auto times = [&](__m128i channels, __m128i factors) {
+        const __m128i t = _mm_mullo_epi16(channels, factors);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    for (; i + 4 <= length; i += 4) {
+        quint32 four;
+        std::memcpy(&four, covers + i, sizeof four);
+        if (four == 0)
+            continue;
+        auto *at = reinterpret_cast<__m128i *>(pixels + i);
+        if (four == 0xFFFFFFFFu) {
+            _mm_storeu_si128(at, solid);
+            continue;
+        }
+        // Each pixel's cover in the four 16-bit lanes of its channels.
+        const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(words, words);
+        const __m128i low = _mm_unpacklo_epi32(pairs, pairs);
+        const __m128i high = _mm_unpackhi_epi32(pairs, pairs);
+        const __m128i p = _mm_loadu_si128(at);
+        const __m128i lowSum
+            = _mm_add_epi16(times(ink, low), times(_mm_unpacklo_epi8(p, zero), _mm_sub_epi16(full, low)));
+        const __m128i highSum
+            = _mm_add_epi16(times(ink, high), times(_mm_unpackhi_epi8(p, zero), _mm_sub_epi16(full, high)));
+        _mm_storeu_si128(at, _mm_packus_epi16(lowSum, highSum));
+    }
+#endif
+    for (; i < length; ++i) {
+        const uint cover = covers[i];
+        if (cover == 255)
+            pixels[i] = colour;
+        else if (cover != 0)
+            pixels[i] = byteMul(colour, cover) + byteMul(pixels[i], 255 - cover);
+    }
+}
+
+namespace {
 
 // Lays the colour on every row the cells and runs reach, from the left of each row summing the heights
 // its edges span: a row where nothing but the same runs lie is blended as the row above it.
@@ -418,7 +469,7 @@ void sweep(QImage &image, const std::vector<Cell> &cells, std::vector<Run> &runs
             }
         }
         for (const Span &span : spans)
-            blendSpan(pixels + span.x, span.length, colour, span.cover);
+            SmoothFill::blendSpan(pixels + span.x, span.length, colour, span.cover);
     }
 }
 

@@ -29,6 +29,12 @@ inline void prefetchForWrite(const void *address)
 // when the painter has to draw.
 QImage *writableTarget(QPainter *painter, const QColor &colour, bool blended);
 
+// Lays an opaque colour over length pixels, each by cover (0 to 255) of 255 parts, rounded as the painter blends a
+// smoothed fill's coverage.
+void blendSpan(QRgb *pixels, int length, QRgb colour, int cover);
+// The same with a cover of its own for each pixel.
+void blendPixels(QRgb *pixels, const uchar *covers, int length, QRgb colour);
+
 // Fills the closed outlines, corners in the picture's pixels, with the non-zero rule, smoothed, in an
 // opaque colour, cut off at the picture's edges as the painter cuts them. False, with nothing drawn,
 // when a corner lies farther than 16384 pixels from the picture's origin.

@@ -1,15 +1,23 @@
 // Outlines the result overlays draw by the cheaper ways: long outlines in pieces, boxes on whole pixels
-// unsmoothed, grey pictures by table lookup; each against what QPainter draws the plain way.
+// unsmoothed, circles as the rings their strokes cover, grey pictures by table lookup; each against what QPainter
+// draws the plain way.
 #include "viewfixture.h"
 
+#include "imageview/overlayshapes.h"
+#include "imageview/presenceoverlay.h"
 #include "imageview/resultoverlay.h"
+#include "imageview/searcharea.h"
+#include "imageview/smoothring.h"
 #include "support/picturedifference.h"
 
+#include <QJsonArray>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -436,6 +444,273 @@ TEST(OverlayStrokes, boxesRowsCannotImitateAreStroked)
             },
             false);
         EXPECT_EQ(ours, expected);
+    }
+}
+
+// The pixels either picture changed from the ground: how far apart the two are there, at most and on average.
+struct ChangedDifference
+{
+    int largest = 0;
+    double mean = 0;
+};
+
+ChangedDifference changedDifference(const QImage &ground, const QImage &a, const QImage &b)
+{
+    ChangedDifference d;
+    qint64 sum = 0;
+    qint64 changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (p == ground.pixel(x, y) && q == ground.pixel(x, y))
+                continue;
+            const int difference = std::max(
+                { std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
+            d.largest = std::max(d.largest, difference);
+            sum += difference;
+            ++changed;
+        }
+    }
+    d.mean = changed ? double(sum) / double(changed) : 0;
+    return d;
+}
+
+QImage variedGround(const QSize &size, QImage::Format format)
+{
+    QImage ground(size, QImage::Format_RGB32);
+    for (int y = 0; y < ground.height(); ++y) {
+        for (int x = 0; x < ground.width(); ++x)
+            ground.setPixel(x, y, qRgb((x * 37) & 0x7F, (y * 91) & 0x7F, (x * y) & 0x7F));
+    }
+    return ground.convertToFormat(format);
+}
+
+// The ring between the circles of radius outer and inner as the painter fills it, each circle an outline of 4096
+// corners, at most a thousandth of a pixel off the circle at the radii used here.
+QImage paintersRing(const QImage &ground, const QPointF &centre, double outer, double inner, const QColor &colour)
+{
+    QPainterPath ring;
+    ring.setFillRule(Qt::WindingFill);
+    for (const double r : { outer, inner }) {
+        if (r <= 0)
+            continue;
+        QPolygonF circle;
+        constexpr int Corners = 4096;
+        for (int k = 0; k < Corners; ++k) {
+            const double a = (r == outer ? 2 : -2) * M_PI * k / Corners;
+            circle << centre + r * QPointF(std::cos(a), std::sin(a));
+        }
+        ring.addPolygon(circle);
+        ring.closeSubpath();
+    }
+    QImage image = ground.copy();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(ring, colour);
+    return image;
+}
+
+// A ring is laid with the cover the painter's smoothing gives each pixel of it: rings from a few pixels to larger than
+// the picture, thin and wide, a whole disc, centres on fractions of a pixel and over each edge of the picture, in both
+// 32-bit formats whose pixels it writes, over a ground that differs from pixel to pixel; once as it is first measured
+// and once from what was kept of it, and the same ring again in a smaller picture. The edges are taken straight
+// between points at most a pixel apart, so the two differ by a few steps of colour, never by a pixel's part.
+TEST(OverlayStrokes, ringIsLaidAsThePainterFillsIt)
+{
+    struct Case
+    {
+        QPointF centre;
+        double outer;
+        double inner;
+    };
+    const Case cases[] = {
+        { { 160.3, 120.6 }, 4.5, 2.0 },       { { 160, 120 }, 10.75, 8.25 },   { { 100.25, 90.5 }, 41.7, 38.3 },
+        { { 160.7, 120.2 }, 113.25, 106.75 }, { { 160.5, 120.5 }, 126, 94 },   { { 90.1, 100.9 }, 30, 0 },
+        { { 10.4, 230.9 }, 61, 59 },          { { 300, 20 }, 77.5, 73 },       { { 160.5, 120.5 }, 402, 398 },
+        { { 0.5, 0.5 }, 20.5, 17 },           { { 150.25, 110.75 }, 126, 94 }, // the same ring as one before, elsewhere
+    };
+    const QColor colour(0, 255, 51);
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+        for (const QSize &canvas : { QSize(320, 240), QSize(200, 150) }) {
+            const QImage ground = variedGround(canvas, format);
+            for (const Case &c : cases) {
+                SCOPED_TRACE(::testing::Message() << "format " << format << ", picture " << canvas.width() << "x"
+                                                  << canvas.height() << ", ring " << c.outer << " to " << c.inner
+                                                  << " about " << c.centre.x() << "," << c.centre.y());
+                const QImage expected = paintersRing(ground, c.centre, c.outer, c.inner, colour);
+                for (const char *pass : { "measured", "kept" }) {
+                    QImage ours = ground.copy();
+                    ASSERT_TRUE(SmoothRing::fill(ours, c.centre, c.outer, c.inner, colour.rgba()));
+                    EXPECT_LE(largestDifference(ours, expected), 8) << pass;
+                }
+            }
+        }
+    }
+}
+
+TEST(OverlayStrokes, ringsBeyondReachAreLeftToThePainter)
+{
+    QImage image(Canvas, QImage::Format_RGB32);
+    image.fill(Ground);
+    const QImage before = image;
+    EXPECT_FALSE(SmoothRing::fill(image, QPointF(20000, 50), 10, 8, qRgb(0, 255, 51)));
+    EXPECT_FALSE(SmoothRing::fill(image, QPointF(50, 50), 17000, 8, qRgb(0, 255, 51)));
+    EXPECT_FALSE(SmoothRing::fill(image, QPointF(std::nan(""), 50), 10, 8, qRgb(0, 255, 51)));
+    EXPECT_FALSE(
+        SmoothRing::fill(image, QPointF(50, 50), std::numeric_limits<double>::infinity(), 8, qRgb(0, 255, 51)));
+    EXPECT_EQ(image, before);
+}
+
+// Circles stroked smoothed with a solid pen are laid as the ring their stroke covers. The painter strokes a circle
+// as curves pushed out and in by half the pen's width, each within a quarter of a pixel, so the two differ at the
+// edges by up to about half a pixel's colour where the painter's curves stray most; a piece missing or misplaced by a
+// pixel differs by all of it.
+TEST(OverlayStrokes, circleLaidAsItsRingLooksAsThePaintersStroke)
+{
+    const QSize canvas(320, 240);
+    struct Case
+    {
+        QPointF centre;
+        double radius;
+    };
+    const Case cases[]
+        = { { { 160, 120 }, 9.5 }, { { 100.25, 90.5 }, 40 }, { { 160.7, 120.2 }, 110 }, { { 10.4, 230.9 }, 60 } };
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+        const QImage ground = variedGround(canvas, format);
+        for (const double scale : { 1.0, 0.5, 0.7 }) {
+            for (const double width : { 2.0, 3.33, 6.5 }) {
+                for (const Case &c : cases) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "format " << format << ", scale " << scale << ", width " << width << ", circle "
+                                 << c.radius << " about " << c.centre.x() << "," << c.centre.y());
+                    const auto draw = [&](bool ours) {
+                        QImage image = ground.copy();
+                        QPainter p(&image);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.setPen(overlayPen(width, QColor(0, 255, 51)));
+                        p.scale(scale, scale);
+                        if (ours)
+                            ResultOverlay::strokeCircle(&p, c.centre / scale, c.radius / scale);
+                        else
+                            p.drawEllipse(c.centre / scale, c.radius / scale, c.radius / scale);
+                        return image;
+                    };
+                    const QImage ours = draw(true);
+                    const QImage plain = draw(false);
+                    const ChangedDifference d = changedDifference(ground, ours, plain);
+                    EXPECT_LE(d.largest, 128);
+                    EXPECT_LE(d.mean, 10.0);
+                    // At a pixel or less the painter draws a hairline, and so does the overlay.
+                    if (width * scale > 1.0) {
+                        EXPECT_NE(ours, plain) << "laid as its ring";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Painters, pens and brushes under which the laid ring would differ from the stroke, and circles too small for it,
+// draw the stroke.
+TEST(OverlayStrokes, circlesTheRingCannotImitateAreStroked)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(QPainter &)> setUp;
+        double radius;
+        QImage::Format format;
+    };
+    const QColor colour(0, 153, 51);
+    const Case cases[] = {
+        { "dashed", [&](QPainter &p) { p.setPen(overlayPen(3.33, colour, Qt::DashLine)); }, 40, QImage::Format_RGB32 },
+        { "filled", [](QPainter &p) { p.setBrush(QColor(200, 0, 0)); }, 40, QImage::Format_RGB32 },
+        { "see-through pen", [](QPainter &p) { p.setPen(overlayPen(3.33, QColor(0, 153, 51, 128))); }, 40,
+          QImage::Format_RGB32 },
+        { "gradient pen", [](QPainter &p) { p.setPen(QPen(QBrush(QLinearGradient(0, 0, 160, 0)), 3.33)); }, 40,
+          QImage::Format_RGB32 },
+        { "hairline pen", [&](QPainter &p) { p.setPen(overlayPen(1.0, colour)); }, 40, QImage::Format_RGB32 },
+        { "cosmetic pen",
+          [&](QPainter &p) {
+              QPen pen = overlayPen(3.33, colour);
+              pen.setCosmetic(true);
+              p.setPen(pen);
+          },
+          40, QImage::Format_RGB32 },
+        { "unsmoothed", [](QPainter &p) { p.setRenderHint(QPainter::Antialiasing, false); }, 40, QImage::Format_RGB32 },
+        { "clipped", [](QPainter &p) { p.setClipRect(QRect(40, 0, 30, 120)); }, 40, QImage::Format_RGB32 },
+        { "half opaque", [](QPainter &p) { p.setOpacity(0.5); }, 40, QImage::Format_RGB32 },
+        { "stretched", [](QPainter &p) { p.scale(1.0, 0.5); }, 40, QImage::Format_RGB32 },
+        { "picture that keeps its alpha", [](QPainter &) {}, 40, QImage::Format_ARGB32 },
+        { "a pixel and a half", [](QPainter &) {}, 1.5, QImage::Format_RGB32 },
+        { "pen as wide as the circle", [&](QPainter &p) { p.setPen(overlayPen(12, colour)); }, 7,
+          QImage::Format_RGB32 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](bool ours) {
+            return drawn(
+                [&](QPainter &p) {
+                    p.setPen(overlayPen(3.33, colour));
+                    c.setUp(p);
+                    if (ours)
+                        ResultOverlay::strokeCircle(&p, QPointF(80.3, 60.6), c.radius);
+                    else
+                        p.drawEllipse(QPointF(80.3, 60.6), c.radius, c.radius);
+                },
+                true, c.format);
+        };
+        EXPECT_EQ(draw(true), draw(false));
+    }
+}
+
+// Every overlay that strokes a circle lays it as its ring: a search area, a shape in ROI keys (found circles, tool
+// regions) and a found circle of the presence tools.
+TEST(OverlayStrokes, overlaysLayTheirCirclesAsRings)
+{
+    const QPointF centre(80.5, 60);
+    const double radius = 45;
+    const QJsonObject circle {
+        { "Shape", "Circle" }, { "CenterX", centre.x() }, { "CenterY", centre.y() }, { "Radius", radius }
+    };
+    RenderState state;
+    state.okColor = QColor(0, 153, 51);
+    state.resultPenWidth = 2; // the overlays' wide pen: 4
+    struct Case
+    {
+        const char *name;
+        std::function<void(QPainter &)> draw;
+    };
+    const Case cases[] = {
+        { "search area",
+          [&](QPainter &p) {
+              SearchAreaFrame frame;
+              frame.overlayStrokes = true;
+              paintSearchArea(&p, circle, QStringLiteral("Circle"), frame);
+          } },
+        { "shape", [&](QPainter &p) { OverlayShapes::paintShapeJson(&p, circle, false); } },
+        { "found circle",
+          [&](QPainter &p) {
+              const QJsonObject found { { "pointX", centre.x() }, { "pointY", centre.y() }, { "radius", radius } };
+              PresenceOverlay::paintPresenceResult(
+                  &p,
+                  { { "ToolType", "CircleHasOrNot" }, { "Success", "OK" }, { "ResultInfoList", QJsonArray { found } } },
+                  state);
+          } },
+    };
+    const QImage plain = drawn([&](QPainter &p) {
+        p.setPen(overlayPen(4));
+        p.drawEllipse(centre, radius, radius);
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage ours = drawn([&](QPainter &p) {
+            p.setPen(overlayPen(4));
+            c.draw(p);
+        });
+        EXPECT_NE(ours, plain) << "laid as its ring";
+        EXPECT_LE(largestDifference(ours, plain), 128);
     }
 }
 
