@@ -188,11 +188,30 @@ void FrameReader::reset()
     m_assembled = 0;
     m_discarding = false;
     m_tail = -1;
-    m_tails.clear();
     // No message of the old connection is awaited any more: none of its pages are.
-    m_receiveNeeded = m_receiveNeededBefore = 0;
-    m_assemblyNeeded = m_assemblyNeededBefore = 0;
-    releaseIdlePages();
+    giveBackKept();
+}
+
+void FrameReader::giveBackKept()
+{
+    // Those a receiver still holds go with it.
+    if (m_tail < 0)
+        m_tails.clear();
+    m_tailsUsed = false;
+    m_receiveNeeded = m_receiveNeededBefore = m_held;
+    m_assemblyNeeded = m_assemblyNeededBefore = m_assembled;
+    m_keepingPeriod.restart();
+    releasePagesBeyond(m_assembled, std::max(m_held, frame::ReadChunk + frame::PacketBufferSize), 1);
+}
+
+qint64 FrameReader::keptBytes() const
+{
+    qint64 kept = std::max<qint64>(0, m_receiveTouched - m_held) + std::max<qint64>(0, m_assemblyTouched - m_assembled);
+    for (size_t i = 0; i < m_tails.size(); ++i) {
+        if (int(i) != m_tail && m_tails[i].isDetached())
+            kept += m_tails[i].capacity();
+    }
+    return kept;
 }
 
 void FrameReader::scan()
@@ -349,15 +368,19 @@ void FrameReader::releaseIdlePages()
             m_tails.clear();
         m_tailsUsed = false;
     }
-    const qint64 keepAssembly
-        = std::max(m_assembled, std::min(LargestKeptAssembly, std::max(m_assemblyNeeded, m_assemblyNeededBefore)));
-    if (m_assemblyTouched - keepAssembly >= SmallestRelease) {
+    releasePagesBeyond(
+        std::max(m_assembled, std::min(LargestKeptAssembly, std::max(m_assemblyNeeded, m_assemblyNeededBefore))),
+        std::max(m_held, std::min(LargestKeptReceive, std::max(m_receiveNeeded, m_receiveNeededBefore))),
+        SmallestRelease);
+}
+
+void FrameReader::releasePagesBeyond(qint64 keepAssembly, qint64 keepReceive, qint64 smallest)
+{
+    if (m_assemblyTouched - keepAssembly >= smallest) {
         platform::releasePages(m_assembly.get() + keepAssembly, size_t(m_assemblyTouched - keepAssembly));
         m_assemblyTouched = keepAssembly;
     }
-    const qint64 keepReceive
-        = std::max(m_held, std::min(LargestKeptReceive, std::max(m_receiveNeeded, m_receiveNeededBefore)));
-    if (m_receiveTouched - keepReceive >= SmallestRelease) {
+    if (m_receiveTouched - keepReceive >= smallest) {
         platform::releasePages(m_receive.get() + keepReceive, size_t(m_receiveTouched - keepReceive));
         m_receiveTouched = keepReceive;
     }

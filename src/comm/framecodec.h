@@ -21,6 +21,9 @@ constexpr int MaxPayload = 1300;
 constexpr int PacketBufferSize = 1400;
 // Limit of one read, of the held bytes and of one assembled message (30 MiB).
 constexpr qint64 BufferCapacity = 31457280;
+// What a socket hands the reader at once, at most: the receive buffer then holds no more than this and part of a
+// packet, and keeps those few pages from read to read.
+constexpr qint64 ReadChunk = qint64(256) << 10;
 
 // Sum of the bytes modulo 256.
 int calcCheckSum(const char *data, int len);
@@ -121,6 +124,12 @@ public:
     // pictures does not fault them in for every one; they are given back once no such message came for that long.
     static constexpr qint64 DefaultPageKeepMs = 2000;
     void setPageKeepMs(qint64 ms) { m_pageKeepMs = ms; }
+    // Gives back at once what is kept for the next message: the tail buffers no receiver holds and the pages beyond
+    // the bytes held (of the receive buffer, beyond one read's), as when the link has gone quiet. The message being
+    // assembled keeps what it has.
+    void giveBackKept();
+    // The bytes kept for the next message: tail buffers no receiver holds, and pages beyond the bytes held.
+    qint64 keptBytes() const;
 
     // Splits a delivered message into its JSON object and binary tail; logs and
     // returns false when the JSON part is missing or is not an object, saying why in reason when given.
@@ -137,6 +146,8 @@ private:
 
     // Gives back the buffers' pages that hold nothing now and that recent messages did not need.
     void releaseIdlePages();
+    // Gives back the pages beyond keepAssembly and keepReceive bytes, in runs of at least smallest bytes.
+    void releasePagesBeyond(qint64 keepAssembly, qint64 keepReceive, qint64 smallest);
 
     std::unique_ptr<char[]> m_receive;
     std::unique_ptr<char[]> m_assembly;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -19,6 +20,7 @@ std::atomic<int> g_socketCounter { 0 };
 std::atomic<int> g_connectTimeoutMs { TcpSocket::DefaultConnectTimeoutMs };
 std::atomic<int> g_heartbeatIntervalMs { TcpSocket::DefaultLivenessThreshold };
 std::atomic<int> g_heartbeatPacketCount { TcpSocket::DefaultLivenessThreshold };
+std::atomic<int> g_quietReleaseMs { 100 };
 
 } // namespace
 
@@ -42,12 +44,18 @@ void TcpSocket::setHeartbeatPacketCount(int packets)
     g_heartbeatPacketCount.store(packets);
 }
 
+void TcpSocket::setQuietReleaseMs(int ms)
+{
+    g_quietReleaseMs.store(ms);
+}
+
 TcpSocket::TcpSocket(int kind, QObject *parent)
     : QTcpSocket(parent)
     , m_kind(kind)
     , m_connectTimeoutMs(g_connectTimeoutMs.load())
     , m_heartbeatIntervalMs(g_heartbeatIntervalMs.load())
     , m_heartbeatPacketCount(g_heartbeatPacketCount.load())
+    , m_quietReleaseMs(g_quietReleaseMs.load())
 {
     setObjectName(QStringLiteral("Drvsocket%1").arg(g_socketCounter.fetch_add(1)));
     m_syntheticHeartbeat = QJsonObject {
@@ -56,6 +64,10 @@ TcpSocket::TcpSocket(int kind, QObject *parent)
         { comm::key::heartbeatSupplement(), 1 },
     };
     m_sinceHeartbeat.start();
+    m_sinceData.start();
+    m_quietTimer = new QTimer(this);
+    m_quietTimer->setSingleShot(true);
+    connect(m_quietTimer, &QTimer::timeout, this, &TcpSocket::giveBackWhenQuiet);
     m_reader.setMessageHandler([this](const char *data, qint64 len, quint32 jsonLen) {
         // A single packet's tail is small: it is copied out of the receive buffer.
         const qint64 tailLen = len - qint64(jsonLen);
@@ -283,21 +295,33 @@ void TcpSocket::countMultiPacket()
 
 void TcpSocket::readandDealData()
 {
-    // Everything available, read straight into the reader's buffer; a read the reader would
-    // drop whole is still taken off the socket.
-    const qint64 available = bytesAvailable();
-    char *at = m_reader.reserve(available);
-    qint64 got = 0;
-    if (at)
-        got = read(at, available);
-    else
-        readAll();
     if (m_sinceHeartbeat.elapsed() > m_heartbeatIntervalMs) {
         emitSyntheticHeartbeat();
         m_sinceHeartbeat.restart();
     }
-    if (got > 0)
+    // Everything available, read straight into the reader's buffer a chunk at a time, so that the buffer's pages stay
+    // few and are kept from read to read.
+    for (qint64 available = bytesAvailable(); available > 0; available = bytesAvailable()) {
+        const qint64 chunk = std::min(available, frame::ReadChunk);
+        char *at = m_reader.reserve(chunk);
+        const qint64 got = at ? read(at, chunk) : 0;
+        if (got <= 0)
+            break;
         m_reader.commit(got);
+    }
+    m_sinceData.restart();
+    if (!m_quietTimer->isActive())
+        m_quietTimer->start(m_quietReleaseMs);
+}
+
+void TcpSocket::giveBackWhenQuiet()
+{
+    const qint64 quiet = m_sinceData.elapsed();
+    if (quiet < m_quietReleaseMs) {
+        m_quietTimer->start(int(m_quietReleaseMs - quiet));
+        return;
+    }
+    m_reader.giveBackKept();
 }
 
 void TcpSocket::deliverMessage(const char *data, quint32 jsonLen, const QByteArray &tail, qint64 len)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class PictureBacklog;
+class QTimer;
 
 class TcpSocket : public QTcpSocket
 {
@@ -34,6 +35,9 @@ public:
     // set them apart.
     static void setHeartbeatIntervalMs(int ms);
     static void setHeartbeatPacketCount(int packets);
+    // How long a link stays quiet before its reader gives back what it keeps for the next picture (100 ms): a
+    // stream of pictures keeps it from one to the next, a sensor pushing a few a second does not hold it between.
+    static void setQuietReleaseMs(int ms);
 
     explicit TcpSocket(int kind, QObject *parent = nullptr);
     ~TcpSocket() override;
@@ -45,6 +49,8 @@ public:
     void setPictureBacklog(std::shared_ptr<PictureBacklog> backlog) { m_pictureBacklog = std::move(backlog); }
     // The socket state as last seen by the socket thread; any thread.
     QAbstractSocket::SocketState stateSnapshot() const { return SocketState(m_state.load()); }
+    // What the reader keeps for the next message (FrameReader::keptBytes); the socket thread.
+    qint64 keptBytes() const { return m_reader.keptBytes(); }
 
 Q_SIGNALS:
     // Every status message and every received message; a message's binary tail rides beside it.
@@ -66,6 +72,8 @@ private:
     void resetReceiving();
     // A message of len bytes: its JSON part at data, and its binary tail.
     void deliverMessage(const char *data, quint32 jsonLen, const QByteArray &tail, qint64 len);
+    // Runs once the link has been quiet for the quiet time after data came.
+    void giveBackWhenQuiet();
     void emitSyntheticHeartbeat();
     // A message the reader could not hand on: a Push status with code, text and the reader's detail.
     void emitDropped(int code, const QString &text, const QString &detail);
@@ -88,5 +96,8 @@ private:
     bool m_filePausing = false;
     QJsonObject m_syntheticHeartbeat;
     QElapsedTimer m_sinceHeartbeat;
+    const int m_quietReleaseMs;
+    QTimer *m_quietTimer = nullptr; // a child: it moves and ticks with the socket
+    QElapsedTimer m_sinceData;
     int m_multiPacketCount = 0;
 };

@@ -416,6 +416,39 @@ TEST(FrameReader, keepsItsPagesWhilePicturesStreamAndGivesThemBackOnceTheyStop)
         << (streaming - residentBytes()) << " bytes given back";
 }
 
+// Giving back what is kept frees the tail buffers no receiver holds and the pages beyond what the reader holds; a tail
+// still held keeps its bytes, and a message half arrived is completed whole.
+TEST(FrameReader, givingBackWhatIsKeptSparesHeldTailsAndTheMessageArriving)
+{
+    const QByteArray json = "{\"Order\":\"R\"}";
+    const auto picture
+        = [&](int seed) { return FrameWriter::encode(json + patterned(1 << 20, seed), quint32(json.size())); };
+    FrameReader reader;
+    std::vector<QByteArray> tails;
+    reader.setTailedMessageHandler([&](const char *, quint32, const QByteArray &tail) { tails.push_back(tail); });
+    const auto feed = [&](const QByteArray &bytes) {
+        for (int offset = 0; offset < bytes.size(); offset += 1 << 16)
+            reader.feed(bytes.constData() + offset, std::min(1 << 16, bytes.size() - offset));
+    };
+    for (int seed = 0; seed < 3; ++seed)
+        feed(picture(seed));
+    ASSERT_EQ(tails.size(), 3u);
+    tails.erase(tails.begin(), tails.begin() + 2); // the first two let go of, the last held
+    EXPECT_GE(reader.keptBytes(), 2 << 20);
+
+    reader.giveBackKept();
+    EXPECT_LE(reader.keptBytes(), frame::ReadChunk + frame::PacketBufferSize);
+    EXPECT_EQ(tails.front(), patterned(1 << 20, 2));
+
+    const QByteArray next = picture(3);
+    reader.feed(next.constData(), next.size() / 2);
+    reader.giveBackKept();
+    reader.feed(next.constData() + next.size() / 2, next.size() - next.size() / 2);
+    ASSERT_EQ(tails.size(), 2u);
+    EXPECT_EQ(tails.back(), patterned(1 << 20, 3));
+    EXPECT_EQ(tails.front(), patterned(1 << 20, 2));
+}
+
 TEST(FrameReader, aLargeReplyKeepsNoMoreThanAPicturesPagesAndAResetNone)
 {
     const QByteArray reply = FrameWriter::encode(patterned(24 << 20), 16);

@@ -1,5 +1,6 @@
 // TCP port and socket against the sensor emulator: connect statuses, framing on the wire, received envelopes.
 #include "comm/cameraimage.h"
+#include "comm/framecodec.h"
 #include "comm/tcpclient.h"
 #include "comm/tcpsocket.h"
 #include "support/emulator/sensoremulator.h"
@@ -283,6 +284,48 @@ TEST_F(TcpLinkTest, wrapsSensorMessagesWithAndWithoutBinaryTail)
     EXPECT_EQ(beside, image);
     EXPECT_EQ(comm::withCameraImageText(withImage, beside).value("CameraImage").toString(),
               QString::fromLatin1(image.toBase64()));
+}
+
+// While pictures stream, the socket's reader keeps what it assembled them in for the next one; once the link has been
+// quiet for a while it gives all of that back, but not a picture a receiver still holds.
+TEST_F(TcpLinkTest, aQuietLinkGivesBackWhatItKeptForThePictures)
+{
+    SensorEmulator sensor;
+    sensor.setHeartbeatInterval(0);
+    ASSERT_TRUE(sensor.start());
+    TcpSocket::setQuietReleaseMs(300);
+    TcpSocket socket(TcpSocket::MainLinkKind);
+    TcpSocket::setQuietReleaseMs(100);
+    QByteArray held;
+    int pictures = 0;
+    qint64 keptWhileStreaming = 0;
+    QObject::connect(&socket, &TcpSocket::signalSendReceiveData, [&](const QJsonObject &, const QByteArray &tail) {
+        if (tail.isEmpty())
+            return;
+        ++pictures;
+        held = tail; // the last one is kept, as a shown picture is; the earlier ones are let go of
+        keptWhileStreaming = socket.keptBytes();
+    });
+    socket.connectToHost(sensor.address(), SensorEmulator::MainPort);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    QTRY_COMPARE(sensor.clientCount(), 1);
+
+    const auto picture = [](int seed) {
+        QByteArray bytes(1280 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7 + seed) & 0xFF);
+        return bytes;
+    };
+    for (int seed = 0; seed < 3; ++seed)
+        sensor.push(QJsonObject { { "Order", "Image" } }, picture(seed));
+    QTRY_COMPARE(pictures, 3);
+    EXPECT_GE(keptWhileStreaming, picture(0).size()) << "a picture's buffer is kept for the next";
+
+    QTRY_VERIFY_WITH_TIMEOUT(socket.keptBytes() <= frame::ReadChunk + frame::PacketBufferSize, 5000);
+    EXPECT_EQ(held, picture(2));
+    sensor.push(QJsonObject { { "Order", "Image" } }, picture(3));
+    QTRY_COMPARE(pictures, 4);
+    EXPECT_EQ(held, picture(3));
 }
 
 TEST_F(TcpLinkTest, survivesGarbageSplitWritesAndBadChecksFromTheSensor)
