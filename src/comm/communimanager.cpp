@@ -92,6 +92,17 @@ CommuniManager::~CommuniManager()
     qDeleteAll(udpPorts);
     // No worker may be inside a routing or receive override while the hub is torn down.
     stopWorkers();
+    // The links go next, while the hub is whole too: each stops its threads before its line into the hub is taken
+    // down, so that no message of theirs is on its way along it meanwhile.
+    const QList<TcpClient *> links = findChildren<TcpClient *>(QString(), Qt::FindDirectChildrenOnly);
+    {
+        std::lock_guard<std::mutex> lock(m_portsMutex);
+        m_mainLink = nullptr;
+        m_upgradeLink = nullptr;
+        for (TcpClient *link : links)
+            m_portTable.remove(m_portTable.key(link, -1));
+    }
+    qDeleteAll(links);
     disconnect(m_threadFinished);
     if (thread() == QThread::currentThread())
         releaseThreadResources();
@@ -172,8 +183,7 @@ void CommuniManager::initUdpHandle(QJsonObject param)
             m_udpPort = nullptr;
         }
     }
-    if (old)
-        old->deleteLater();
+    delete old;
     if (!m_hasUdp)
         return;
     auto *udp = new UdpServer(param, this);
@@ -207,8 +217,10 @@ void CommuniManager::initTcpClientHandle(QJsonObject param)
             m_portTable.remove(m_portTable.key(old));
         slot = nullptr;
     }
-    if (old)
-        old->deleteLater();
+    // At once, with its threads: a deferred delete waits for an event loop that the thread of a hub made for one
+    // exchange may never run again, and the old link would hold its threads and its line into the hub until the hub
+    // goes. It stops its threads before that line goes with it, no message of its on the way.
+    delete old;
     addPort(link);
     {
         std::lock_guard<std::mutex> lock(m_portsMutex);

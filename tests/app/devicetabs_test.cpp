@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -190,15 +189,8 @@ TEST_F(DeviceTabsTest, aWorkspaceThatGoesWhileTheTimeOutBoxIsOpenIsLeftAlone)
 
 TEST_F(DeviceTabsTest, aRefusedFirstLocalAddressFallsBackToTheSecond)
 {
-    // Links from 127.0.0.3 are prohibited by a routing rule of this test's namespace (looked up
-    // before the local table), so a connection from the first address fails at once.
-    QProcess ip;
-    ip.start("sh",
-             { "-c",
-               "ip rule add from 127.0.0.3 priority 10 prohibit && ip rule del priority 0 && "
-               "ip rule add priority 100 lookup local" });
-    ASSERT_TRUE(ip.waitForFinished(5000) && ip.exitCode() == 0) << ip.readAllStandardError().constData();
-    adapters->set({ fakeAdapter("kx0", { { "127.0.0.3", 8 } }), fakeAdapter("kn0", { { "127.0.0.2", 8 } }) });
+    refuseTheFirstLocalAddress();
+    ASSERT_FALSE(HasFatalFailure());
     auto log = std::make_shared<CollectingDestination>();
     QsLogging::Logger::instance().addDestination(log);
     window->slotConnectDevice(sensorRecord(), true);

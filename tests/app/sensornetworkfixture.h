@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -314,6 +315,19 @@ protected:
     }
 
     Equipment *workspace(int tab) const { return window->workspaceAt(tab); }
+
+    // Gives the PC the address 127.0.0.3 before its own, and has every link from it fail at once (a routing rule of
+    // the test's namespace, looked up before the local table): connects go through the second address.
+    void refuseTheFirstLocalAddress()
+    {
+        QProcess ip;
+        ip.start("sh",
+                 { "-c",
+                   "ip rule add from 127.0.0.3 priority 10 prohibit && ip rule del priority 0 && "
+                   "ip rule add priority 100 lookup local" });
+        ASSERT_TRUE(ip.waitForFinished(5000) && ip.exitCode() == 0) << ip.readAllStandardError().constData();
+        adapters->set({ fakeAdapter("kx0", { { "127.0.0.3", 8 } }), fakeAdapter("kn0", { { "127.0.0.2", 8 } }) });
+    }
 
     // Where a dialog of the window may lie, in global coordinates: the window below its own title bar, whose buttons
     // must stay in sight.

@@ -1,5 +1,6 @@
-// The process's resident size from /proc/self/status, a log destination that keeps only line lengths and a
-// configuration reply as large as the frame limit allows, for tests of what reading a message costs in memory.
+// The process's resident size from /proc/self/status and the allocator's bytes in use, a log destination that keeps
+// only line lengths and a configuration reply as large as the frame limit allows, for tests of what reading a message
+// costs in memory.
 #pragma once
 
 #include "core/logger.h"
@@ -10,6 +11,8 @@
 #include <QJsonObject>
 
 #include <atomic>
+
+#include <malloc.h>
 
 namespace kavrin::test {
 
@@ -24,6 +27,14 @@ inline qint64 statusBytes(const char *field)
             return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return -1;
+}
+
+// The bytes the allocator has handed out and not had back, the free pages it holds given back first: unlike the
+// resident size, it moves only with what the program keeps.
+inline qint64 heapInUse()
+{
+    malloc_trim(0);
+    return qint64(mallinfo2().uordblks);
 }
 
 // Starts a new peak: VmHWM is set back to the present resident size.

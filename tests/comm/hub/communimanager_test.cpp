@@ -1,5 +1,6 @@
 // Communication hub against the sensor emulator: routing, receive filters, heartbeat answers, link replacement.
 #include "comm/communimanager.h"
+#include "comm/tcpclient.h"
 #include "comm/tcpsocket.h"
 #include "hubfixture.h"
 #include "support/emulator/discoveryresponder.h"
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +38,12 @@ QJsonObject transmit(const QString &order, const QJsonObject &extra = {})
     return { { "Order", "Transmit" },
              { "Content", content },
              { "CommuniInfo", QJsonObject { { "IpAddr", "127.0.0.1" } } } };
+}
+
+// The threads of this process, from /proc/self/task.
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 class HubTest : public ::testing::Test
@@ -131,6 +140,28 @@ TEST_F(HubTest, replacedLinkGetsTheNextPortNumberAndStampsItOnItsMessages)
     const QJsonObject pushed = runner.waitFor([](const QJsonObject &m) { return contentOrder(m) == "Result"; });
     EXPECT_EQ(commPort(pushed), 1);
     EXPECT_TRUE(pushed.value("CommuniInfo").toObject().value("PortCode").toString().startsWith("Drvsocket"));
+}
+
+// A hub made for one exchange lives in a thread whose event loop may not run again once the exchange is over: a link it
+// replaces goes with its threads as it is replaced, not when some later loop gets round to deleting it.
+TEST_F(HubTest, aReplacedLinkGoesAtOnceWithItsThreads)
+{
+    CommuniManager hub(HubRunner::workspaceParam());
+    const auto initialise = [&hub](const QString &ip) {
+        hub.connectToDevice("", ip, 0);
+        // Only the hub's queued calls run here, as in a thread that runs no event loop of its own afterwards.
+        QCoreApplication::sendPostedEvents(&hub, QEvent::MetaCall);
+    };
+    initialise("127.0.0.1");
+    const QList<TcpClient *> first = hub.findChildren<TcpClient *>();
+    ASSERT_EQ(first.size(), 1);
+    const QPointer<TcpClient> replaced(first.first());
+    const int threads = threadCount();
+    initialise("127.0.0.2");
+    EXPECT_TRUE(replaced.isNull()) << "the replaced link is gone";
+    EXPECT_EQ(threadCount(), threads) << "its socket thread and workers are gone with it";
+    EXPECT_EQ(hub.findChildren<TcpClient *>().size(), 1);
+    EXPECT_EQ(hub.portNumbers(), QList<int> { 1 });
 }
 
 TEST_F(HubTest, firstReplyAfterReconnectingFromALinkCutMidFrameArrives)

@@ -76,6 +76,7 @@ public:
     static QJsonObject ipSetReply(const Sensor &sensor, const QString &requester);
 
     QList<QJsonObject> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
 
 Q_SIGNALS:
     void signalRequest(QJsonObject request, QString requester);
