@@ -1,6 +1,6 @@
-// A sensor on the loopback address that sends the fuzz input on every link a reader opens to its main port, for the
-// targets whose reader opens a short link of its own. Header only: a target that includes it links platform_net and
-// Qt5::Network (through kavrin_comm).
+// A sensor on the loopback address that sends the fuzz input on every link a reader opens to its main port (or the
+// port given), for the targets whose reader opens a link of its own. Header only: a target that includes it links
+// platform_net and Qt5::Network (through kavrin_comm).
 #pragma once
 
 #include "platform/net/adapters.h"
@@ -15,10 +15,11 @@ class LoopbackSensor
 {
 public:
     static constexpr quint16 MainPort = 10001;
+    static constexpr quint16 UpgradePort = 10007;
 
     // The PC's only adapter is the loopback, so that a reader binds its link there. scripts/fuzz runs the targets in
     // a namespace of their own, where the sensor's port is free.
-    LoopbackSensor()
+    explicit LoopbackSensor(quint16 port = MainPort)
     {
         platform::setAdapterSourceForTesting([](QVector<platform::AdapterFacts> &out) {
             platform::AdapterFacts loopback;
@@ -28,7 +29,7 @@ public:
             out = { loopback };
             return true;
         });
-        if (!m_server.listen(QHostAddress::LocalHost, MainPort))
+        if (!m_server.listen(QHostAddress::LocalHost, port))
             __builtin_trap();
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket *link = m_server.nextPendingConnection()) {
