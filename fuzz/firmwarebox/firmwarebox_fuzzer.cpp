@@ -3,7 +3,9 @@
 // storage answer to the space check, connect answers, upgrade reports, heartbeats, anything), and the dialog follows
 // them with its heartbeat watch and progress until it closes or the input's time is up.
 //
-// The first byte chooses whether the sensor closes the links after sending; the rest is the byte stream.
+// The first byte chooses whether the sensors close the links after sending, whether the main port refuses the space
+// check's links and whether the upgrade port refuses the upgrade links, which the dialog then opens from its next
+// address, and so on; the rest is the byte stream.
 #include "firmware/firmupgragebox.h"
 #include "platform/net/pingprobe.h"
 #include "support/fuzz_support.h"
@@ -40,13 +42,15 @@ struct Setting
 {
     Setting()
     {
-        // The dialog opens its upgrade link from an address of the PC other than the loopback's own: one is added to
-        // the loopback of the private namespace scripts/fuzz runs the target in, and never to the machine's own.
+        // The dialog opens its upgrade link from the addresses of the PC other than the loopback's own, one after the
+        // other while the link is refused: two are added to the loopback of the private namespace scripts/fuzz runs the
+        // target in, and never to the machine's own.
         if (!kavrin::test::inKavrinNamespace()) {
             std::fputs("fuzz_firmwarebox runs in a private network namespace only (scripts/fuzz)\n", stderr);
             __builtin_trap();
         }
-        QProcess::execute(QStringLiteral("ip"), { "addr", "add", "127.0.0.2/8", "dev", "lo" });
+        for (const char *address : { "127.0.0.2/8", "127.0.0.3/8" })
+            QProcess::execute(QStringLiteral("ip"), { "addr", "add", address, "dev", "lo" });
         platform::setPingProbeForTesting(std::make_shared<AnsweringPing>());
         ModalExec::setAnswerProviderForTesting([](const ModalRequest &) { return 1; });
         FirmUpgrageBox::Timing timing;
@@ -87,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray stream = kavrin::fuzz::bytes(data, size);
     setting.sensor.setStream(stream, mode & 1);
     setting.upgradeSensor.setStream(stream, mode & 1);
+    setting.sensor.setListening(!(mode & 2));
+    setting.upgradeSensor.setListening(!(mode & 4));
     {
         FirmUpgrageBox dialog(kavrin::fuzz::LoopbackSensor::address(),
                               { QStringLiteral("V1.0"), QStringLiteral("MXB") });

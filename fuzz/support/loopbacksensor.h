@@ -20,6 +20,7 @@ public:
     // The PC's only adapter is the loopback, so that a reader binds its link there. scripts/fuzz runs the targets in
     // a namespace of their own, where the sensor's port is free.
     explicit LoopbackSensor(quint16 port = MainPort)
+        : m_port(port)
     {
         platform::setAdapterSourceForTesting([](QVector<platform::AdapterFacts> &out) {
             platform::AdapterFacts loopback;
@@ -29,8 +30,7 @@ public:
             out = { loopback };
             return true;
         });
-        if (!m_server.listen(QHostAddress::LocalHost, port))
-            __builtin_trap();
+        setListening(true);
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket *link = m_server.nextPendingConnection()) {
                 QObject::connect(link, &QTcpSocket::disconnected, link, &QObject::deleteLater);
@@ -51,7 +51,19 @@ public:
         m_closeAfterSending = closeAfterSending;
     }
 
+    // A sensor that does not listen refuses every link opened to its port, as a sensor without that service does.
+    void setListening(bool listening)
+    {
+        if (listening == m_server.isListening())
+            return;
+        if (!listening)
+            m_server.close();
+        else if (!m_server.listen(QHostAddress::LocalHost, m_port))
+            __builtin_trap();
+    }
+
 private:
+    quint16 m_port;
     QTcpServer m_server;
     QByteArray m_stream;
     bool m_closeAfterSending = false;

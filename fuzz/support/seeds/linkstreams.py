@@ -103,7 +103,8 @@ def tcpclient():
 
 
 def firmwarebox():
-    # selector: bit 0 the sensors close every link after sending
+    # selector: bit 0 the sensors close every link after sending, bit 1 the main port refuses the space check's links,
+    # bit 2 the upgrade port refuses the upgrade links
     start = {'Order': 'CommValUpgrade', 'CommKeyUpgradeProcess': 'CommValFileSendStart',
              'CommKeyUpgradeFilePath': '/tmp/sub0.upg'}
     def seed(selector, *messages):
@@ -120,6 +121,9 @@ def firmwarebox():
     write('firmwarebox', 'connect-refused', seed(0, storage(4.5e9), {'Order': 'Response', 'CommuniInfo':
                                                                       {'ConnectInfo': 1},
                                                                       'MessageInfo': {'Msgcode': -3}}))
+    write('firmwarebox', 'space-check-refused', seed(2, UPGRADE_HEARTBEAT, report(1, 0, 'upgrade done')))
+    write('firmwarebox', 'upgrade-link-refused', seed(4, storage(4.5e9)))
+    write('firmwarebox', 'every-link-refused', seed(6))
     write('firmwarebox', 'odd-types', seed(0, {'Order': 'GetStorageInfo', 'StorageInfo': {'AvailableSize': 'lots'}},
                                            {'Order': 'HeartBeat', 'memTotal': 2},
                                            {'Order': 'CommValUpgrade', 'CommKeyUpgradeEndCode': '1',
