@@ -11,6 +11,7 @@
 #include "model/projectindex.h"
 #include "model/roidata.h"
 #include "platform/crash/qbreakpadhandler.h"
+#include "widgets/controllook.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesswidget.h"
@@ -50,8 +51,10 @@ int run(int argc, char *argv[], const Started &started)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     CSingleApplication app(argc, argv);
-    // Before any window: an area asked for by an accessibility client keeps the interface it was first given.
+    // Before any widget, the first box included: Qt keeps the accessible interface it first makes for a widget, so an
+    // area asked for by an accessibility client keeps the checked one, and every control says what it is.
     ScrollAreaAccessible::install();
+    controllook::install(app);
     initAppResources();
     installTestAnswersWhenAsked();
 

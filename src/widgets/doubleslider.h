@@ -23,6 +23,8 @@ public:
     int maximum() const { return m_maximum; }
     int minValue() const { return m_lowValue; }
     int maxValue() const { return m_highValue; }
+    // The title drawn over the bar; empty when it has none.
+    QString label() const { return m_label; }
 
     // Each pulls its value into the new bound when forced or when it lies outside.
     void setMinimum(int minimum, bool force = false);

@@ -82,10 +82,9 @@ int DrvMessageBox::questionResult(int dialogResult)
 int DrvMessageBox::showQuestion(QWidget *parent, const QString &text, int icon, int buttons, const QString &title,
                                 bool modal)
 {
-    Q_UNUSED(title)
     auto *box = new MessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QString());
+    box->setTitle(title);
     box->setMessage(text);
     box->setIconType(icon);
     box->setButtonType(buttons);
@@ -97,5 +96,5 @@ int DrvMessageBox::showQuestion(QWidget *parent, const QString &text, int icon, 
         box->show();
         return 1;
     }
-    return questionResult(ModalExec::exec(box, boxRequest(box, parent, "question", QString(), text, icon, buttons)));
+    return questionResult(ModalExec::exec(box, boxRequest(box, parent, "question", title, text, icon, buttons)));
 }

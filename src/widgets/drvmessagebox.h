@@ -18,7 +18,7 @@ public:
                             const QString &title = QString(), bool modal = true);
 
     // Asks a question; returns 2 for "pbOK", 3 for "pbThrid", 4 for "pbFunc", 1 for "pbCancel",
-    // Esc or closing, and 1 for a modeless box. The title is not shown.
+    // Esc or closing, and 1 for a modeless box. Either box without a title shows the title of its icon's kind.
     static int showQuestion(QWidget *parent, const QString &text, int icon, int buttons,
                             const QString &title = QString(), bool modal = true);
 

@@ -3,6 +3,7 @@
 
 #include "ui_messagebox.h"
 
+#include "widgets/breakmarks.h"
 #include "widgets/kitdialogsresources.h"
 #include "widgets/qframelesshelper.h"
 #include "widgets/wholewordsdelegate.h"
@@ -17,6 +18,7 @@ MessageBox::MessageBox(QWidget *parent)
     initKitDialogsResources();
     ui->setupUi(this);
     framelessHelper()->setTitleBar(ui->framless_titleBar);
+    showTitle();
 
     QFile css(QStringLiteral(":/frameless/Resources/msgbox.css"));
     if (css.open(QIODevice::ReadOnly))
@@ -41,18 +43,48 @@ void MessageBox::reject()
 
 void MessageBox::setTitle(const QString &title)
 {
-    ui->titleLabel->setText(title);
+    m_title = title;
+    showTitle();
+}
+
+QString MessageBox::kindTitle(int icon)
+{
+    switch (icon) {
+    case 1:
+    case 5:
+        return tr("警告");
+    case 2:
+        return tr("询问");
+    case 4:
+    case 7:
+        return tr("错误");
+    case 6:
+        return tr("成功");
+    default:
+        return tr("提示");
+    }
+}
+
+void MessageBox::showTitle()
+{
+    // A box without a title of its own is titled by its kind, in its strip and as the window a screen reader names.
+    const QString shown = m_title.isEmpty() ? kindTitle(m_icon) : m_title;
+    ui->titleLabel->setText(shown);
+    setWindowTitle(shown);
 }
 
 void MessageBox::setMessage(const QString &message)
 {
-    // A long line (a path, a sensor's own text) wraps between words, never inside "エラー".
-    ui->lb_content->setText(withWordsKeptWhole(message));
+    // A long line (a path, a sensor's own text) wraps between words, never inside "エラー"; a screen reader reads the
+    // words without the marks that keep them whole.
+    setTextWithBreakMarks(ui->lb_content, withWordsKeptWhole(message));
     ui->lb_content->adjustSize();
 }
 
 void MessageBox::setIconType(int icon)
 {
+    m_icon = icon;
+    showTitle();
     const char *picture = nullptr;
     switch (icon) {
     case 0:

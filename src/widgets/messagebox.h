@@ -19,6 +19,7 @@ public:
     explicit MessageBox(QWidget *parent = nullptr);
     ~MessageBox() override;
 
+    // The title of the strip and the window; an empty one leaves the title of the icon's kind ("警告", "错误").
     void setTitle(const QString &title);
     void setMessage(const QString &message);
     void setIconType(int icon);
@@ -27,10 +28,17 @@ public:
     // Object names of the buttons not hidden, in row order.
     QStringList visibleButtonNames() const;
 
+    // The title a box of an icon kind shows when it is given none.
+    static QString kindTitle(int icon);
+
 public Q_SLOTS:
     // Esc and closing the window end the box like "pbCancel".
     void reject() override;
 
 private:
+    void showTitle();
+
     Ui::MessageBox *ui;
+    QString m_title;
+    int m_icon = 0;
 };

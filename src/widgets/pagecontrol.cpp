@@ -1,6 +1,8 @@
 // Pager under a paged list: total count, page buttons with ellipses, arrows and a go-to box.
 #include "widgets/pagecontrol.h"
 
+#include "widgets/buttonaccessible.h"
+
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -39,6 +41,9 @@ PageControl::PageControl(QWidget *parent)
     m_rightEllipsis = makeButton(QStringLiteral("rightEllipsis"), QStringLiteral("..."));
     m_lastButton = makeButton(QStringLiteral("lastButton"), QString());
     m_nextButton = makeButton(QStringLiteral("nextButton"), QStringLiteral(">"));
+    // An arrow's checkable flag marks that it leads somewhere; to a screen reader it is still a plain button.
+    for (QPushButton *arrow : { m_previousButton, m_nextButton })
+        arrow->setProperty(ButtonAccessible::CheckableAsMark, true);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);

@@ -22,6 +22,8 @@ public:
     int value() const { return m_value; }
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
+    // The title drawn over the bar; empty when it has none.
+    QString label() const { return m_label; }
 
     // The value is not clamped into the new range.
     void setRange(int minimum, int maximum);

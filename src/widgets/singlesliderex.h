@@ -22,6 +22,8 @@ public:
     double value() const { return m_value; }
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
+    // The title drawn over the bar; empty when it has none.
+    QString label() const { return m_label; }
 
     void setRange(double minimum, double maximum);
     // Kept as a whole number; dragging always works in hundredths.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -197,6 +198,55 @@ TEST(MessageBox, longMessagesWrapBetweenWords)
     }
 }
 
+// A screen reader reads the message's words, without the joiners that keep them whole on their lines.
+TEST(MessageBox, messageIsReadWithoutTheMarksThatKeepItsWordsWhole)
+{
+    const QString message = QStringLiteral("エクスポート失敗：ファイル取得エラー2");
+    MessageBox box;
+    box.setMessage(message);
+    auto *content = box.findChild<QLabel *>(QStringLiteral("lb_content"));
+    ASSERT_NE(content->text(), message) << "the shown text carries its marks";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(content)->text(QAccessible::Name), message);
+}
+
+// A box its caller gives no title is titled by its kind, in its strip and as the window a screen reader names; a
+// title given wins.
+TEST(DrvMessageBox, aBoxWithoutATitleIsTitledByItsKind)
+{
+    const struct
+    {
+        bool question;
+        int icon;
+        const char *title;
+        const char *shown;
+    } cases[] = {
+        { false, 0, "", "提示" },
+        { false, 1, "", "警告" },
+        { false, 4, "", "错误" },
+        { false, 6, "", "成功" },
+        { true, 2, "", "询问" },
+        { false, 3, "", "提示" },
+        { false, 1, "固件升级", "固件升级" },
+        { true, 2, "组网配置", "组网配置" },
+    };
+    for (const auto &c : cases) {
+        QString window;
+        QString strip;
+        AnswerProviderGuard guard([&](const ModalRequest &request) {
+            window = request.dialog->windowTitle();
+            strip = request.dialog->findChild<QLabel *>(QStringLiteral("titleLabel"))->text();
+            return 1;
+        });
+        const QString title = QString::fromUtf8(c.title);
+        if (c.question)
+            DrvMessageBox::showQuestion(nullptr, QStringLiteral("是否继续？"), c.icon, 1, title, true);
+        else
+            DrvMessageBox::showMessage(nullptr, QStringLiteral("已完成"), c.icon, 0, title, true);
+        EXPECT_EQ(window, QString::fromUtf8(c.shown)) << c.icon << " " << c.title;
+        EXPECT_EQ(strip, window);
+    }
+}
+
 TEST(DrvMessageBox, showMessageReportsWhetherTheUserConfirmed)
 {
     struct Case
@@ -232,13 +282,14 @@ TEST(DrvMessageBox, questionMapsTheChosenButton)
     for (const auto &c : cases) {
         QString title = QStringLiteral("unset");
         AnswerProviderGuard guard([&](const ModalRequest &request) {
-            title = request.dialog->windowTitle() + request.title;
+            title = request.dialog->windowTitle();
             return c.first;
         });
         EXPECT_EQ(
             DrvMessageBox::showQuestion(nullptr, QStringLiteral("是否保存配置？"), 2, 4, QStringLiteral("x"), true),
             c.second);
-        EXPECT_EQ(title, "");
+        // The question is titled as its caller asks, in its strip and as its window.
+        EXPECT_EQ(title, "x");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "support/standinpages.h"
 #include "tooledit/custrequesthandler.h"
 #include "tooledit/wizardimagepage.h"
+#include "widgets/controllook.h"
 #include "widgets/modalexec.h"
 #include "wizard/settingmanagepage.h"
 #include "workspace/equipment.h"
@@ -23,6 +24,7 @@
 #include "workspace/workspacehost.h"
 #include "workspace/workspacepages.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -82,6 +84,9 @@ protected:
     void SetUp() override
     {
         KAVRIN_REQUIRE_PRIVATE_NETWORK();
+        // As the program's start does, before any widget is made: the controls' accessible interfaces are the
+        // program's, which Qt keeps for a widget once it has made one.
+        controllook::install(*qApp);
         platform::setAdapterSourceForTesting([](QVector<platform::AdapterFacts> &out) {
             platform::AdapterFacts wired;
             wired.name = wired.description = QStringLiteral("eth0");

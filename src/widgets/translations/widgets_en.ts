@@ -11,10 +11,6 @@
 <context>
     <name>DialogSaveN</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>查看</source>
         <translation>View</translation>
     </message>
@@ -22,12 +18,24 @@
         <source>确认</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>保存图像</source>
+        <translation>Save picture</translation>
+    </message>
 </context>
 <context>
     <name>DoubleSlider</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower limit</translation>
     </message>
 </context>
 <context>
@@ -118,6 +126,26 @@
     <message>
         <source>仅删除模板图</source>
         <translation>Delete template image only</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,6 @@
 <context>
     <name>DialogSaveN</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>查看</source>
         <translation>表示</translation>
     </message>
@@ -22,12 +18,24 @@
         <source>确认</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>保存图像</source>
+        <translation>画像を保存</translation>
+    </message>
 </context>
 <context>
     <name>DoubleSlider</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>下限</translation>
     </message>
 </context>
 <context>
@@ -118,6 +126,26 @@
     <message>
         <source>仅删除模板图</source>
         <translation>テンプレート画像のみ削除</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
