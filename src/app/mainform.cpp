@@ -86,6 +86,8 @@ MainForm::MainForm(QWidget *parent)
 
     CommonData::instance().load();
     const int languageIndex = CommonData::instance().getLanguageIndex();
+    // The window's texts and the names a screen reader says, also when the saved language's file does not load.
+    retranslateTexts();
     switchLanguage(languageIndex, false);
 
     connect(framelessHelper(), &QFramelessHelper::maximizedChanged, this, [this](bool max) {

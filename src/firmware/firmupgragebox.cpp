@@ -81,6 +81,8 @@ FirmUpgrageBox::FirmUpgrageBox(QString ip, QStringList info, QWidget *parent)
     connect(ui->pb_close, &QPushButton::clicked, this, &FirmUpgrageBox::closeDialog);
     connect(this, &FirmUpgrageBox::signalStatusChanged, this, &FirmUpgrageBox::slotStatusChanged);
     connect(ui->pushButton_browers, &QPushButton::clicked, this, &FirmUpgrageBox::chooseFile);
+    // The browse button shows only its icon: a screen reader says this word.
+    ui->pushButton_browers->setAccessibleName(tr("浏览"));
     connect(ui->pushButton_upgrade, &QPushButton::clicked, this, &FirmUpgrageBox::confirmUpgrade);
     ui->progressBar->hide();
     if (info.size() > 1) {

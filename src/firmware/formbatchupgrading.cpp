@@ -33,6 +33,9 @@ FormBatchUpgrading::FormBatchUpgrading(EquipmentInfo device, QWidget *parent)
     ui->labStatusImg->setPixmap(statusPixmap(m_device.statusText()));
     ui->labStatusScript->setText(m_device.statusText());
     ui->label_bu_name->setText(nameText(m_device.id()));
+    // The name's line break is for the eye: a screen reader says the name whole, and the row's check box by it.
+    ui->label_bu_name->setAccessibleName(m_device.id());
+    ui->checkBox_bu_sel->setAccessibleName(m_device.id());
     ui->label_bu_type->setText(m_device.realType());
     ui->label_bu_ip->setText(m_device.ip());
     ui->label_bu_ver->setText(versionText(m_device.firmware()));

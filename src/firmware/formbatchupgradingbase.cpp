@@ -45,6 +45,8 @@ FormBatchUpgradingBase::FormBatchUpgradingBase(QList<EquipmentInfo> devices, QWi
     , m_devices(std::move(devices))
 {
     ui->setupUi(this);
+    // The header's check box has no text beside it: a screen reader says what it does.
+    ui->checkBox_bu_sel->setAccessibleName(tr("全选"));
     // 1106 x 841, less inside a window or on a screen that cannot show that much.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         resize(size().boundedTo(screen->availableGeometry().size()));

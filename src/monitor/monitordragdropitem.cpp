@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "devicerecord/deviceitem.h"
 #include "monitor/monitordata.h"
+#include "widgets/breakmarks.h"
 #include "widgets/drvmessagebox.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ MonitorDragDropItem::MonitorDragDropItem(const EquipmentInfo &device, const QIma
     setAttribute(Qt::WA_StyledBackground);
     if (!m_device.type().isEmpty()) {
         showDeviceLabel(true);
-        ui->label_name->setText(slotCaption(m_device));
+        setTextWithBreakMarks(ui->label_name, slotCaption(m_device));
         showScaledPicture();
     } else {
         showDeviceLabel(false);
@@ -72,7 +73,7 @@ void MonitorDragDropItem::setSelected(bool selected)
 void MonitorDragDropItem::refresh()
 {
     showDeviceLabel(!(m_device == EquipmentInfo()));
-    ui->label_name->setText(slotCaption(m_device));
+    setTextWithBreakMarks(ui->label_name, slotCaption(m_device));
     showScaledPicture();
 }
 
@@ -82,7 +83,7 @@ void MonitorDragDropItem::clearSlot()
     m_device = EquipmentInfo();
     m_picture = QImage();
     showDeviceLabel(false);
-    ui->label_name->setText(QStringLiteral("/"));
+    setTextWithBreakMarks(ui->label_name, QStringLiteral("/"));
     ui->image->setPixmap(QPixmap());
     m_shownPicture = 0;
 }

@@ -72,6 +72,14 @@ void MonitorWindow::slotMonitorSettingChanged()
     buildPages();
 }
 
+void MonitorWindow::changeEvent(QEvent *event)
+{
+    // The window's title, which a screen reader names it by, in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 void MonitorWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

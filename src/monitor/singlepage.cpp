@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QListView>
+#include <QPair>
 #include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -42,6 +43,7 @@ SinglePage::SinglePage(QWidget *parent)
     , ui((initMonitorResources(), new Ui::SinglePage))
 {
     ui->setupUi(this);
+    nameIconButtons();
     connect(ui->btn_once_run, &QPushButton::clicked, this, &SinglePage::signalOnceRun);
     connect(ui->btn_cycle_run, &QPushButton::clicked, this, &SinglePage::signalCycleRun);
     connect(ui->btn_stop_run, &QPushButton::clicked, this, &SinglePage::signalStopRun);
@@ -391,6 +393,21 @@ void SinglePage::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        nameIconButtons();
         arrange();
     }
+}
+
+void SinglePage::nameIconButtons()
+{
+    // The page's buttons show only their icons, and its zoom has no caption: a screen reader says these words.
+    const QPair<QWidget *, QString> names[] = {
+        { ui->btn_once_run, tr("单次运行") },        { ui->btn_cycle_run, tr("开始运行") },
+        { ui->btn_stop_run, tr("停止运行") },        { ui->btn_capture, tr("采集图像") },
+        { ui->btn_left_rate, tr("缩小") },           { ui->btn_right_rate, tr("放大") },
+        { ui->btn_original_rate, tr("原始大小") },   { ui->comboBox_rate, tr("缩放比例") },
+        { ui->btn_monitor_default, tr("监控设置") }, { ui->btn_reset_default, tr("数据清零") },
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(name);
 }

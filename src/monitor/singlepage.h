@@ -76,6 +76,7 @@ private:
     PagePartWidths partWidths() const;
     // The arrangement that shows every part whole in the page's present width.
     void arrange();
+    void nameIconButtons();
     void initView();
     // Scales the OK rate's ring to the room it has now, smaller as well as larger.
     void fitOkRing();

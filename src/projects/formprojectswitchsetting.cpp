@@ -50,6 +50,7 @@ void FormProjectSwitchSetting::fill()
 {
     const ProjectSwitchData &stored = m_project.ProjectSwitch;
     ui->label_title->setText(m_project.Name + QStringLiteral("--") + ui->label_title->text());
+    setWindowTitle(ui->label_title->text());
     ui->stackedWidget_type->setCurrentIndex(qBound(0, stored.Type, 2));
     ui->comboBox_switch_type->setCurrentIndex(qBound(0, stored.Type, 2));
     ui->label_trigger_io_signal->hide();

@@ -3,6 +3,7 @@
 
 #include "core/utils_files.h"
 #include "model/configdata.h"
+#include "widgets/breakmarks.h"
 #include "widgets/drvmessagebox.h"
 #include "widgets/filedialogcolumns.h"
 #include "widgets/modalexec.h"
@@ -75,7 +76,7 @@ void ImportProjectDialog::chooseFiles(const QStringList &paths)
     for (const QChar separator : { QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(';') })
         shown.replace(separator, QString(separator) + QChar(0x200B));
     ui->lb_project_path->setWordWrap(true);
-    ui->lb_project_path->setText(shown);
+    setTextWithBreakMarks(ui->lb_project_path, shown);
     // The dialog grows to the path's lines; a window does not follow its layout's height for its width by itself.
     layout()->activate();
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();

@@ -19,6 +19,8 @@ ProjectNameDialog::ProjectNameDialog(QWidget *parent)
     framelessHelper()->setTitleBar(ui->framless_titleBar);
     ui->lineEdit_name->setValidator(createProjectNameValidator(ui->lineEdit_name));
     ui->lineEdit_name->setMaxLength(20);
+    // The field has no caption of its own: a screen reader says what it takes.
+    ui->lineEdit_name->setAccessibleName(tr("方案名称"));
     connect(ui->pushButton_ok, &QPushButton::clicked, this, [this] {
         const QString name = ui->lineEdit_name->text();
         if (name.isEmpty()) {

@@ -238,6 +238,8 @@ void FormImage::nameIconButtons()
     ui->pushButton_zoomout->setAccessibleName(tr("缩小"));
     ui->pushButton_zoomin->setAccessibleName(tr("放大"));
     ui->pushButton_zoom->setAccessibleName(tr("原始大小"));
+    // Nor has the zoom combo a caption.
+    ui->comboBox_rate->setAccessibleName(tr("缩放比例"));
 }
 
 IRoiView *FormImage::imageView()

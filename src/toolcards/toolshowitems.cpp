@@ -236,6 +236,16 @@ void ToolShowItems::buildNumberEditors()
             [this](int value) { Q_EMIT signalSliderMaxValueChanged(value); });
     m_lowEditor->setEnabled(false);
     m_highEditor->setEnabled(false);
+    nameNumberEditors();
+}
+
+void ToolShowItems::nameNumberEditors()
+{
+    // The two editors of a card have no caption: a screen reader says which end of the range each holds.
+    if (m_lowEditor)
+        m_lowEditor->setAccessibleName(tr("面积下限"));
+    if (m_highEditor)
+        m_highEditor->setAccessibleName(tr("面积上限"));
 }
 
 void ToolShowItems::buildDoubleSlider()
@@ -475,6 +485,7 @@ void ToolShowItems::changeEvent(QEvent *event)
         ui->label_name->setText(name);
         setPassTexts();
         ui->pb_item_show_edit->setAccessibleName(tr("编辑工具"));
+        nameNumberEditors();
     }
     QWidget::changeEvent(event);
 }

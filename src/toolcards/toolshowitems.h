@@ -70,6 +70,7 @@ private:
     void setPassTexts();
     QString codePassText() const;
     void buildNumberEditors();
+    void nameNumberEditors();
     void buildDoubleSlider();
     void buildSingleSlider();
     void buildSingleSliderEx();

@@ -64,7 +64,7 @@ TemplateSettingPage::TemplateSettingPage(std::shared_ptr<ConfigData> config, std
     buildTables();
     ui->setupUi(this);
     scrollStandardArea();
-    nameEditButtons();
+    nameMenus();
     initTemplateArea();
 
     const auto editWith = [this](QComboBox *combo) { openTool(combo->currentData().toInt()); };
@@ -166,11 +166,15 @@ void TemplateSettingPage::scrollStandardArea()
     }
 }
 
-void TemplateSettingPage::nameEditButtons()
+void TemplateSettingPage::nameMenus()
 {
-    // The pencils beside the combos show only their icons: a screen reader says this word.
+    // The pencils beside the combos show only their icons, and the combos have no caption but their first entry: a
+    // screen reader says these words.
     for (QPushButton *button : { ui->pb_position_correction_edit, ui->pb_locate_edit, ui->pb_classtify_edit })
         button->setAccessibleName(tr("编辑工具"));
+    ui->comboBox_correction->setAccessibleName(tr("位置修正工具"));
+    ui->comboBox_locate->setAccessibleName(tr("目标定位工具"));
+    ui->comboBox_classtify->setAccessibleName(tr("检测分类工具"));
 }
 
 void TemplateSettingPage::initTemplateArea()
@@ -509,7 +513,7 @@ void TemplateSettingPage::changeEvent(QEvent *event)
     ISettingPage::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        nameEditButtons();
+        nameMenus();
         // The tool names and descriptions were built in the previous language.
         buildTables();
         retitleCombo(ui->comboBox_correction, m_correctionTools);

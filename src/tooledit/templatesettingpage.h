@@ -93,7 +93,7 @@ protected:
 private:
     void buildTables();
     void scrollStandardArea();
-    void nameEditButtons();
+    void nameMenus();
     void initTemplateArea();
     void fillCombo(QComboBox *combo, const ToolTable &table);
     void retitleCombo(QComboBox *combo, const ToolTable &table);

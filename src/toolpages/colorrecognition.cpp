@@ -63,6 +63,8 @@ void ColorRecognition::initWindow()
     }
     m_sensitivityIndex = m_defaultSensitivity;
     setRangeSlidersEnabled(m_sensitivityIndex);
+    // On or off as it looks: blue while on, whoever sets it.
+    ui->pushButton_use_templateimg->setStyleSheet(QStringLiteral("QPushButton:checked{background-color: #006DB2;}"));
     ui->pushButton_use_templateimg->setChecked(true);
     ui->pushButton_filter_ok->setChecked(true);
     ui->widget_value_h->setMinimum(0);

@@ -72,7 +72,6 @@ void ColorRecognition::editColourRange()
 
 void ColorRecognition::showUseMainImageLook(bool useMain)
 {
-    ui->pushButton_use_templateimg->setStyleSheet(useMain ? QStringLiteral("background-color: #006DB2;") : QString());
     for (EditableNumberWidget *editor : { ui->widget_value_h, ui->widget_value_s, ui->widget_value_v })
         editor->setEnabled(!useMain);
 }

@@ -2,6 +2,7 @@
 #include "toolpages/ocraddsample.h"
 
 #include "core/utils_image.h"
+#include "widgets/controllook.h"
 #include "widgets/qframelesshelper.h"
 
 #include "ui_ocraddsample.h"
@@ -84,6 +85,7 @@ void OcrAddSample::setSamples(const std::vector<CharROI> &samples)
 void OcrAddSample::setTitleText(const QString &text)
 {
     ui->label_title->setText(text);
+    setWindowTitle(text);
 }
 
 void OcrAddSample::clearRows()
@@ -115,6 +117,9 @@ void OcrAddSample::addRow(int index, const CharROI &sample)
     layout->addWidget(picture);
     layout->addWidget(edit);
     m_rowEdits.append(edit);
+    // A row shows a picture and a one-letter field: a screen reader says which sample each is.
+    controllook::keepName(container, [index] { return tr("样本%1").arg(index + 1); });
+    controllook::keepName(edit, [index] { return tr("样本%1的字符").arg(index + 1); });
 
     auto *item = new QListWidgetItem;
     item->setSizeHint(QSize(50, 100));
@@ -200,7 +205,8 @@ void OcrAddSample::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         const QString title = ui->label_title->text();
         ui->retranslateUi(this);
-        // The caller's title (the multi-class page sets its own) outlives a language change.
+        // The caller's title (the multi-class page sets its own) outlives a language change, as the window's name.
         ui->label_title->setText(title);
+        setWindowTitle(title);
     }
 }

@@ -4,8 +4,10 @@
 #include "core/utils_image.h"
 #include "model/sharedconstants.h"
 #include "toolpages/toolpagestyle.h"
+#include "widgets/controllook.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +59,10 @@ void addSampleRow(QTableWidget *table, const std::vector<CharROI> &samples, QCha
         auto *remove = new QPushButton(cell);
         remove->setGeometry(DeleteButtonX, 0, DeleteButtonSize, DeleteButtonSize);
         remove->setIcon(QIcon(QStringLiteral(":/image/resources/image/SysMenu/close.png")));
+        // The cross shows only its icon: a screen reader says which sample it deletes.
+        controllook::keepName(remove, [label, k] {
+            return QCoreApplication::translate("SampleTable", "删除%1的第%2个样本").arg(label).arg(k + 1);
+        });
         remove->setProperty("index", position);
         // The table drops its cell widgets with deleteLater, so the clicked button outlives the handler.
         QObject::connect(remove, &QPushButton::clicked, table,

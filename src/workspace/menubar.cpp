@@ -43,8 +43,6 @@ MenuBar::MenuBar(std::shared_ptr<ConfigData> config, IImagePage *imagePage, std:
         button->setMinimumWidth(80);
     }
     ui->pushButton_title_icon->setFixedSize(16, 16);
-    ui->pushButton_title_icon->setCheckable(true);
-    ui->pushButton_title_icon->setChecked(false);
     nameTitleButton();
     ui->lineEdit_title_text->setFixedSize(100, 26);
     ui->lineEdit_title_text->setMaxLength(20);
@@ -199,7 +197,6 @@ void MenuBar::onTitleButtonClicked()
 {
     if (!ui->lineEdit_title_text->isEnabled()) {
         ui->lineEdit_title_text->setEnabled(true);
-        ui->pushButton_title_icon->setChecked(true);
         ui->lineEdit_title_text->setFocus(Qt::MouseFocusReason);
         ui->lineEdit_title_text->end(false);
         return;
@@ -212,12 +209,10 @@ void MenuBar::commitTitle()
     const QString text = ui->lineEdit_title_text->text();
     if (!m_config->isProjectNameUnique(text, false)) {
         DrvMessageBox::showMessage(m_workspace, tr("已有同名方案"), 1, 0);
-        ui->pushButton_title_icon->setChecked(true);
         return;
     }
     ui->lineEdit_title_text->setEnabled(false);
     m_config->currentProjectConfig().Name = text;
-    ui->pushButton_title_icon->setChecked(false);
 }
 
 void MenuBar::onIOSettingClicked()
@@ -259,8 +254,10 @@ void MenuBar::changeEvent(QEvent *event)
 
 void MenuBar::nameTitleButton()
 {
-    // The pencil beside the project's name shows only its icon: a screen reader says this word.
+    // The pencil beside the project's name shows only its icon, and the name has no caption: a screen reader says
+    // these words.
     ui->pushButton_title_icon->setAccessibleName(tr("重命名"));
+    ui->lineEdit_title_text->setAccessibleName(tr("方案名称"));
 }
 
 void MenuBar::paintEvent(QPaintEvent *event)

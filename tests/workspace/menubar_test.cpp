@@ -125,7 +125,8 @@ TEST_F(MenuBarTest, titleEditTakesOnlyUniqueFileSafeNames)
     EXPECT_FALSE(titleEdit->isEnabled());
     titleButton->click();
     ASSERT_TRUE(titleEdit->isEnabled());
-    EXPECT_TRUE(titleButton->isChecked());
+    // The pencil looks the same while the name is edited: a button, not an on/off a screen reader would call it.
+    EXPECT_FALSE(titleButton->isCheckable());
 
     // Characters a file name cannot hold are not typed; the length is cut at 20.
     titleEdit->clear();
@@ -146,7 +147,6 @@ TEST_F(MenuBarTest, titleEditTakesOnlyUniqueFileSafeNames)
     titleEdit->setText("方案1");
     titleButton->click();
     EXPECT_FALSE(titleEdit->isEnabled());
-    EXPECT_FALSE(titleButton->isChecked());
 
     titleButton->click();
     titleEdit->setText("新名字");

@@ -4,12 +4,12 @@
 <context>
     <name>FormAbout</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-family:&apos;PingFang SC&apos;; font-weight:500; text-decoration: underline; color:#0055ff;&quot;&gt;进入官网&lt;/span&gt;&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-family:&apos;PingFang SC&apos;; font-weight:500; text-decoration: underline; color:#0055ff;&quot;&gt;公式サイト&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>

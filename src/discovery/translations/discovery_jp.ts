@@ -190,10 +190,6 @@
 <context>
     <name>FormSetNetworking</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>组网配置</source>
         <translation>グループ設定</translation>
     </message>

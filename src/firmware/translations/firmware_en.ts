@@ -115,6 +115,10 @@
         <source>传感器：%1（%2），固件版本：%3</source>
         <translation>Sensor: %1 (%2), firmware: %3</translation>
     </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
 </context>
 <context>
     <name>FormBatchUpgrading</name>
@@ -232,6 +236,10 @@
     <message>
         <source>升级完成!</source>
         <translation>Update finished!</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,10 @@
         <source>传感器：%1（%2），固件版本：%3</source>
         <translation>センサー：%1（%2）、ファームウェア：%3</translation>
     </message>
+    <message>
+        <source>浏览</source>
+        <translation>参照</translation>
+    </message>
 </context>
 <context>
     <name>FormBatchUpgrading</name>
@@ -232,6 +236,10 @@
     <message>
         <source>升级完成!</source>
         <translation>更新完了!</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,13 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>运行监控</source>
+        <translation>Run monitor</translation>
+    </message>
+</context>
+<context>
     <name>SinglePage</name>
     <message>
         <source>OK率</source>
@@ -171,6 +178,46 @@
     <message>
         <source>主界面</source>
         <translation>Main window</translation>
+    </message>
+    <message>
+        <source>单次运行</source>
+        <translation>Run once</translation>
+    </message>
+    <message>
+        <source>开始运行</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止运行</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>采集图像</source>
+        <translation>Capture image</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>缩放比例</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>监控设置</source>
+        <translation>Monitor settings</translation>
+    </message>
+    <message>
+        <source>数据清零</source>
+        <translation>Reset counters</translation>
     </message>
 </context>
 </TS>

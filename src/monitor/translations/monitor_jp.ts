@@ -147,6 +147,13 @@
     </message>
 </context>
 <context>
+    <name>MonitorWindow</name>
+    <message>
+        <source>运行监控</source>
+        <translation>実行モニター</translation>
+    </message>
+</context>
+<context>
     <name>SinglePage</name>
     <message>
         <source>OK率</source>
@@ -171,6 +178,46 @@
     <message>
         <source>主界面</source>
         <translation>メイン画面</translation>
+    </message>
+    <message>
+        <source>单次运行</source>
+        <translation>1回実行</translation>
+    </message>
+    <message>
+        <source>开始运行</source>
+        <translation>実行開始</translation>
+    </message>
+    <message>
+        <source>停止运行</source>
+        <translation>実行停止</translation>
+    </message>
+    <message>
+        <source>采集图像</source>
+        <translation>画像取り込み</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>等倍表示</translation>
+    </message>
+    <message>
+        <source>缩放比例</source>
+        <translation>表示倍率</translation>
+    </message>
+    <message>
+        <source>监控设置</source>
+        <translation>モニター設定</translation>
+    </message>
+    <message>
+        <source>数据清零</source>
+        <translation>カウンタリセット</translation>
     </message>
 </context>
 </TS>

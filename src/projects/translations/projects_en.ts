@@ -351,10 +351,6 @@ Please enter another name!</translation>
         <translation>Choose folder</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>方案管理</source>
         <translation>Project management</translation>
     </message>
@@ -610,6 +606,10 @@ Rename the imported project and import it?</translation>
     <message>
         <source>请输入方案名称</source>
         <translation>Please enter a project name</translation>
+    </message>
+    <message>
+        <source>方案名称</source>
+        <translation>Project name</translation>
     </message>
 </context>
 <context>

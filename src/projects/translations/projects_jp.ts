@@ -351,10 +351,6 @@
         <translation>フォルダーを選択</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>方案管理</source>
         <translation>プロジェクト管理</translation>
     </message>
@@ -610,6 +606,10 @@
     <message>
         <source>请输入方案名称</source>
         <translation>プロジェクト名を入力してください</translation>
+    </message>
+    <message>
+        <source>方案名称</source>
+        <translation>プロジェクト名</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,10 @@
         <source>原始大小</source>
         <translation>Actual size</translation>
     </message>
+    <message>
+        <source>缩放比例</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>FormImageSave</name>
@@ -286,10 +290,6 @@
 </context>
 <context>
     <name>FormSaveImageSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>存图设置</source>
         <translation>Picture saving</translation>

@@ -276,6 +276,10 @@
         <source>原始大小</source>
         <translation>等倍表示</translation>
     </message>
+    <message>
+        <source>缩放比例</source>
+        <translation>表示倍率</translation>
+    </message>
 </context>
 <context>
     <name>FormImageSave</name>
@@ -286,10 +290,6 @@
 </context>
 <context>
     <name>FormSaveImageSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>存图设置</source>
         <translation>画像保存設定</translation>

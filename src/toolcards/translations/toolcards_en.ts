@@ -23,5 +23,13 @@
         <source>码数量在%1-%2个范围内OK</source>
         <translation>Code count within %1-%2 OK</translation>
     </message>
+    <message>
+        <source>面积下限</source>
+        <translation>Minimum area</translation>
+    </message>
+    <message>
+        <source>面积上限</source>
+        <translation>Maximum area</translation>
+    </message>
 </context>
 </TS>

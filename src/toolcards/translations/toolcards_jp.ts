@@ -23,5 +23,13 @@
         <source>码数量在%1-%2个范围内OK</source>
         <translation>コード数%1-%2個の範囲内OK</translation>
     </message>
+    <message>
+        <source>面积下限</source>
+        <translation>面積下限</translation>
+    </message>
+    <message>
+        <source>面积上限</source>
+        <translation>面積上限</translation>
+    </message>
 </context>
 </TS>

@@ -271,6 +271,18 @@
         <source>编辑工具</source>
         <translation>Edit tool</translation>
     </message>
+    <message>
+        <source>位置修正工具</source>
+        <translation>Position correction tool</translation>
+    </message>
+    <message>
+        <source>目标定位工具</source>
+        <translation>Target locating tool</translation>
+    </message>
+    <message>
+        <source>检测分类工具</source>
+        <translation>Classification tool</translation>
+    </message>
 </context>
 <context>
     <name>ToolEditPage</name>
@@ -416,10 +428,6 @@
 </context>
 <context>
     <name>ToolSelectDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>添加工具</source>
         <translation>Add tool</translation>

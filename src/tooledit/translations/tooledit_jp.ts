@@ -271,6 +271,18 @@
         <source>编辑工具</source>
         <translation>ツールを編集</translation>
     </message>
+    <message>
+        <source>位置修正工具</source>
+        <translation>位置補正ツール</translation>
+    </message>
+    <message>
+        <source>目标定位工具</source>
+        <translation>対象位置決めツール</translation>
+    </message>
+    <message>
+        <source>检测分类工具</source>
+        <translation>検出分類ツール</translation>
+    </message>
 </context>
 <context>
     <name>ToolEditPage</name>
@@ -416,10 +428,6 @@
 </context>
 <context>
     <name>ToolSelectDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>添加工具</source>
         <translation>ツールの追加</translation>

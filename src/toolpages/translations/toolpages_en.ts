@@ -3060,6 +3060,21 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <source>已超过最大字符限制%1！</source>
         <translation>The limit of %1 characters is exceeded!</translation>
     </message>
+    <message>
+        <source>样本%1</source>
+        <translation>Sample %1</translation>
+    </message>
+    <message>
+        <source>样本%1的字符</source>
+        <translation>Character of sample %1</translation>
+    </message>
+</context>
+<context>
+    <name>SampleTable</name>
+    <message>
+        <source>删除%1的第%2个样本</source>
+        <translation>Delete sample %2 of %1</translation>
+    </message>
 </context>
 <context>
     <name>ScanCode</name>

@@ -3060,6 +3060,21 @@
         <source>已超过最大字符限制%1！</source>
         <translation>最大文字数 %1 を超えています！</translation>
     </message>
+    <message>
+        <source>样本%1</source>
+        <translation>サンプル%1</translation>
+    </message>
+    <message>
+        <source>样本%1的字符</source>
+        <translation>サンプル%1の文字</translation>
+    </message>
+</context>
+<context>
+    <name>SampleTable</name>
+    <message>
+        <source>删除%1的第%2个样本</source>
+        <translation>%1のサンプル%2を削除</translation>
+    </message>
 </context>
 <context>
     <name>ScanCode</name>

@@ -170,6 +170,10 @@
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
+    <message>
+        <source>方案名称</source>
+        <translation>Project name</translation>
+    </message>
 </context>
 <context>
     <name>SensorReply</name>

@@ -170,6 +170,10 @@
         <source>重命名</source>
         <translation>名前を変更</translation>
     </message>
+    <message>
+        <source>方案名称</source>
+        <translation>プロジェクト名</translation>
+    </message>
 </context>
 <context>
     <name>SensorReply</name>
