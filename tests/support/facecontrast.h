@@ -6,6 +6,7 @@
 #include "support/captioncolons.h"
 #include "support/cellwords.h"
 #include "support/cutcells.h"
+#include "support/spokencontrols.h"
 #include "support/textfit.h"
 #include "support/togglelook.h"
 
@@ -379,7 +380,7 @@ inline QStringList unreadableParts(QWidget *window, const QImage &picture)
     return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)
         + cutCells(window) + wordsBrokenInCells(window) + misdrawnToggles(window) + misalignedListSwitches(window)
         + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
-        + beyondPanel(window) + halfWidthCaptionColons(window);
+        + beyondPanel(window) + halfWidthCaptionColons(window) + unspokenControls(window);
 }
 
 // Waits, a few seconds at most, until every image view shown in window shows the render last scheduled: a language

@@ -21,6 +21,8 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -72,8 +74,17 @@ void renderEveryEditorWidget(const QString &folder)
     page.setStyleSheet(QString::fromLatin1(kPageStyle));
     auto *layout = new QVBoxLayout(&page);
     QList<QPair<QString, QWidget *>> shots;
-    auto add = [&](const QString &name, QWidget *widget) {
-        layout->addWidget(widget);
+    // A field comes with the caption a page puts before it, which names it for a screen reader; a slider without a
+    // title is named as its page would name it.
+    auto add = [&](const QString &name, QWidget *widget, const QString &caption = QString()) {
+        if (caption.isEmpty()) {
+            layout->addWidget(widget);
+        } else {
+            auto *row = new QHBoxLayout;
+            row->addWidget(new QLabel(caption, &page));
+            row->addWidget(widget, 1);
+            layout->addLayout(row);
+        }
         shots.append({ name, widget });
     };
 
@@ -81,20 +92,20 @@ void renderEveryEditorWidget(const QString &folder)
     number->setMinimum(0);
     number->setMaximum(255);
     number->setValue(42);
-    add(QStringLiteral("number_editor"), number);
+    add(QStringLiteral("number_editor"), number, QStringLiteral("阈值"));
     auto *numberOff = new EditableNumberWidget(&page);
     numberOff->setValue(7);
     numberOff->setEnabled(false);
-    add(QStringLiteral("number_editor_disabled"), numberOff);
+    add(QStringLiteral("number_editor_disabled"), numberOff, QStringLiteral("超时时间"));
     auto *decimal = new EditableDoubleWidget(&page);
     decimal->setMinimum(-360);
     decimal->setMaximum(360);
     decimal->setValue(12.5);
-    add(QStringLiteral("decimal_editor"), decimal);
+    add(QStringLiteral("decimal_editor"), decimal, QStringLiteral("角度"));
     auto *spinOff = new QSpinBox(&page);
     spinOff->setValue(50);
     spinOff->setEnabled(false);
-    add(QStringLiteral("spin_box_disabled"), spinOff);
+    add(QStringLiteral("spin_box_disabled"), spinOff, QStringLiteral("曝光"));
 
     auto *fold = new FoldPushButton(&page);
     fold->setTitle(QStringLiteral("搜索参数"));
@@ -117,12 +128,14 @@ void renderEveryEditorWidget(const QString &folder)
     close->setMinValue(50);
     close->setMaxValue(53);
     close->setFixedSize(400, 90);
+    close->setAccessibleName(QStringLiteral("阈值范围"));
     add(QStringLiteral("double_slider_overlap"), close);
     auto *nearEnd = new DoubleSlider(kFill, &page);
     nearEnd->setMinValue(96);
     nearEnd->setMaxValue(100);
     nearEnd->setReversed(true);
     nearEnd->setFixedSize(400, 90);
+    nearEnd->setAccessibleName(QStringLiteral("灵敏度范围"));
     add(QStringLiteral("double_slider_reversed_near_end"), nearEnd);
 
     auto *single = toolPageSlider<SingleSlider>(&page);
@@ -134,37 +147,40 @@ void renderEveryEditorWidget(const QString &folder)
     measured->setValue(60);
     measured->setMeasuredValue(35);
     measured->setFixedSize(469, 90);
+    measured->setAccessibleName(QStringLiteral("分数"));
     add(QStringLiteral("single_slider_measured"), measured);
     auto *empty = new SingleSlider(kFill, &page);
     empty->setRange(10, 10);
     empty->setValue(10);
     empty->setFixedSize(469, 90);
+    empty->setAccessibleName(QStringLiteral("数量"));
     add(QStringLiteral("single_slider_empty_range"), empty);
     auto *real = new SingleSliderEx(kFill, &page);
     real->setRange(0, 1);
     real->setValue(0.35);
     real->setFixedSize(400, 70);
+    real->setAccessibleName(QStringLiteral("伽马"));
     add(QStringLiteral("single_slider_ex"), real);
 
     auto *ip = new IPAddress(&page);
     ip->setIP(QStringLiteral("192.168.1.10"));
     ip->setFixedSize(200, 30);
-    add(QStringLiteral("ip_address"), ip);
+    add(QStringLiteral("ip_address"), ip, QStringLiteral("IP地址"));
 
     auto *checks = new QCheckboxCombo(&page);
     checks->setEditable(true);
     checks->lineEdit()->setStyleSheet(QStringLiteral("background-color: transparent; border: none;"));
     checks->addItems({ "X", "Y", "Angle", "Score" });
     checks->setCheckedItems({ "X", "Angle" });
-    add(QStringLiteral("checkbox_combo"), checks);
+    add(QStringLiteral("checkbox_combo"), checks, QStringLiteral("输出项"));
     auto *checksOff = new QCheckboxCombo(&page);
     checksOff->addItems({ "X", "Y" });
     checksOff->setCheckedItems({ "Y" });
     checksOff->setEnabled(false);
-    add(QStringLiteral("checkbox_combo_disabled"), checksOff);
+    add(QStringLiteral("checkbox_combo_disabled"), checksOff, QStringLiteral("坐标"));
     auto *filtered = new FilteredComboBox(&page);
     filtered->addItems({ QStringLiteral("十进制"), QStringLiteral("十六进制") });
-    add(QStringLiteral("filtered_combo"), filtered);
+    add(QStringLiteral("filtered_combo"), filtered, QStringLiteral("显示格式"));
 
     auto *pager = new PageControl(&page);
     pager->setData(200, 10, 10);
