@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -160,10 +161,7 @@ QLabel *captionLabel(QWidget *widget, int levels)
 // A label's text as it reads: markup left out, a trailing colon too.
 QString plainCaption(const QLabel *label)
 {
-    QString text = label->text();
-    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-        text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    text = text.simplified();
+    QString text = readText(label);
     while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
         text.chop(1);
     return text.trimmed();
@@ -337,6 +335,14 @@ private:
 };
 
 } // namespace
+
+QString readText(const QLabel *label)
+{
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text.simplified();
+}
 
 void keepName(QWidget *widget, std::function<QString()> name)
 {

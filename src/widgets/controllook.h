@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QApplication;
+class QLabel;
 class QWidget;
 
 namespace controllook {
@@ -21,6 +22,9 @@ bool isChoice(const QAbstractButton *button);
 // unit after it is no caption), looked for up to two levels up, with a trailing colon left out. Empty when it has
 // none.
 QString captionOf(QWidget *field);
+
+// A label's text as a screen reader reads it: its markup left out, its white space simplified.
+QString readText(const QLabel *label);
 
 // Names widget for a screen reader with what name gives, now and again after each language change: for a control whose
 // caption is no label beside it, built in code where no form retranslates it. GUI thread.

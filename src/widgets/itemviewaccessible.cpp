@@ -1,6 +1,8 @@
 // The accessible interface of the program's tables and lists, whose rows and cells hold the widgets shown in them.
 #include "widgets/itemviewaccessible.h"
 
+#include "widgets/controllook.h"
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -11,7 +13,6 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTextDocumentFragment>
 
 namespace {
 
@@ -40,10 +41,7 @@ QString shownTexts(const QWidget *widget)
     for (const QLabel *label : qAsConst(labels)) {
         if (label->isHidden() || !label->isVisibleTo(widget->window()))
             continue;
-        QString text = label->text();
-        if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-            text = QTextDocumentFragment::fromHtml(text).toPlainText();
-        text = text.simplified();
+        const QString text = controllook::readText(label);
         if (!text.isEmpty())
             texts.append(text);
     }
