@@ -159,11 +159,15 @@ public:
     {
         if (!isValid())
             return QRect();
+        if (m_part == Part::Cell)
+            return globalRect(m_view->viewport(), m_view->visualRect(m_index));
         QHeaderView *columns = tableView() ? tableView()->horizontalHeader() : nullptr;
         QHeaderView *rows = tableView() ? tableView()->verticalHeader() : nullptr;
+        if (!columns || !rows)
+            return QRect();
         switch (m_part) {
         case Part::Cell:
-            return globalRect(m_view->viewport(), m_view->visualRect(m_index));
+            break;
         case Part::ColumnCaption:
             return globalRect(columns->viewport(),
                               QRect(columns->sectionViewportPosition(m_column), 0, columns->sectionSize(m_column),
@@ -433,6 +437,8 @@ QAccessibleInterface *ItemViewAccessible::child(int index) const
     const int top = showsColumnCaptions() ? 1 : 0;
     const int left = showsRowCaptions() ? 1 : 0;
     const int width = columnCount() + left;
+    if (width <= 0)
+        return nullptr;
     const int row = index / width - top;
     const int column = index % width - left;
     if (row < 0)
