@@ -3,6 +3,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 #include <utility>
 
 void PaintItemStore::store(const QString &name, PaintItem item)
@@ -10,6 +12,26 @@ void PaintItemStore::store(const QString &name, PaintItem item)
     QMutexLocker locker(&m_mutex);
     m_live[name] = item;
     m_edit[name] = std::move(item);
+}
+
+void PaintItemStore::storeFromJob(const QString &name, PaintItem item, quint64 job)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!admit(job))
+        return;
+    m_live[name] = item;
+    m_edit[name] = std::move(item);
+}
+
+bool PaintItemStore::admit(quint64 job)
+{
+    // A render of the view's state now, outside the scheduler, draws what is current.
+    if (job == 0)
+        return true;
+    if (job < m_lowestWritingJob)
+        return false;
+    m_lowestWritingJob = job;
+    return true;
 }
 
 PaintItemMap PaintItemStore::live() const
@@ -37,10 +59,11 @@ void PaintItemStore::copyInto(RenderState &state) const
     state.editItems = m_edit;
 }
 
-void PaintItemStore::removeLive(const QString &prefix)
+void PaintItemStore::removeLiveFromJob(const QString &prefix, quint64 job)
 {
     QMutexLocker locker(&m_mutex);
-    removePrefixed(m_live, prefix);
+    if (admit(job))
+        removePrefixed(m_live, prefix);
 }
 
 void PaintItemStore::removePrefixed(PaintItemMap &items, const QString &prefix)
@@ -52,10 +75,11 @@ void PaintItemStore::removePrefixed(PaintItemMap &items, const QString &prefix)
         it = items.erase(it);
 }
 
-void PaintItemStore::clearLive()
+void PaintItemStore::clearLive(quint64 lastScheduled)
 {
     QMutexLocker locker(&m_mutex);
     m_live.clear();
+    m_lowestWritingJob = std::max(m_lowestWritingJob, lastScheduled + 1);
 }
 
 void PaintItemStore::clearEdit()

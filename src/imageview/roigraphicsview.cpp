@@ -327,7 +327,7 @@ void RoiGraphicsView::setResultShowStatus(bool show)
 void RoiGraphicsView::clearResult(bool repaint)
 {
     m_results->clearDrawn();
-    m_paintItems.clearLive();
+    m_paintItems.clearLive(m_renderScheduler->lastScheduledJob());
     if (repaint)
         asyncPaintResult();
 }

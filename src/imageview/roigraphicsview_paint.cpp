@@ -113,14 +113,14 @@ void RoiGraphicsView::paintCommunicationResult(QPainter *painter, const RenderSt
 void RoiGraphicsView::removeResultPaintItems(const QString &prefix, RenderState *state) const
 {
     // Render jobs leave their result items in the view's live map.
-    m_paintItems.removeLive(prefix);
+    m_paintItems.removeLiveFromJob(prefix, state ? state->jobNumber : 0);
     if (state)
         PaintItemStore::removePrefixed(state->liveItems, prefix);
 }
 
 void RoiGraphicsView::storeResultPaintItem(const QString &name, const PaintItem &item, RenderState &state) const
 {
-    m_paintItems.store(name, item);
+    m_paintItems.storeFromJob(name, item, state.jobNumber);
     // This job draws its own items too: its copy of the map was taken before they existed.
     state.liveItems[name] = item;
 }

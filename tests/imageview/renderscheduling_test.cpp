@@ -141,6 +141,53 @@ TEST_F(RenderSchedulingTest, heldBackFirstJobNeverReplacesTheSecond)
     EXPECT_EQ(view->renderedPixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 
+// Jobs write their result items from the pool and may finish out of order: the items of the newest job that wrote stay,
+// whatever an older one stores or removes after it, and a cleared result takes no items of the jobs scheduled before.
+TEST_F(RenderSchedulingTest, anOlderJobsResultItemsNeverReplaceANewerJobs)
+{
+    const auto item = [](const char *text) {
+        PaintItem shown;
+        shown.text = QString::fromUtf8(text);
+        return shown;
+    };
+    const QString prefix = QStringLiteral("t1-result-");
+    view->repaintResult();
+    ASSERT_TRUE(waitForRenders());
+    const quint64 last = view->renderScheduler().lastScheduledJob();
+    RenderState older = view->takeRenderState();
+    older.jobNumber = last + 1;
+    RenderState newer = view->takeRenderState();
+    newer.jobNumber = last + 2;
+
+    view->removeResultPaintItems(prefix, &newer);
+    view->storeResultPaintItem(prefix + "0", item("スコア：72.0"), newer);
+    // The older job, the language before a switch or the result before, finishes last.
+    view->removeResultPaintItems(prefix, &older);
+    view->storeResultPaintItem(prefix + "0", item("得分: 61.0"), older);
+    view->storeResultPaintItem(prefix + "1", item("得分: 55.0"), older);
+    EXPECT_EQ(view->drawnTexts().join('|').toStdString(), "スコア：72.0");
+    EXPECT_EQ(newer.liveItems.value(prefix + "0").text.toStdString(), "スコア：72.0");
+
+    // A render outside the scheduler draws what is current: it always writes.
+    RenderState now = view->takeRenderState();
+    view->storeResultPaintItem(prefix + "0", item("スコア：80.0"), now);
+    EXPECT_EQ(view->drawnTexts().join('|').toStdString(), "スコア：80.0");
+
+    // Cleared: the jobs scheduled until then leave nothing, the next one writes.
+    view->repaintResult();
+    const quint64 beforeClear = view->renderScheduler().lastScheduledJob();
+    view->clearResult(false);
+    RenderState scheduledBefore = view->takeRenderState();
+    scheduledBefore.jobNumber = beforeClear;
+    view->storeResultPaintItem(prefix + "0", item("スコア：80.0"), scheduledBefore);
+    EXPECT_TRUE(view->drawnTexts().isEmpty()) << view->drawnTexts().join('|').toStdString();
+    RenderState scheduledAfter = view->takeRenderState();
+    scheduledAfter.jobNumber = beforeClear + 1;
+    view->storeResultPaintItem(prefix + "0", item("スコア：91.0"), scheduledAfter);
+    EXPECT_EQ(view->drawnTexts().join('|').toStdString(), "スコア：91.0");
+    ASSERT_TRUE(waitForRenders());
+}
+
 TEST_F(RenderSchedulingTest, renderDrawsThePictureOfWhenItWasScheduled)
 {
     view->setImage(filled(Size, Qt::red));
