@@ -156,6 +156,7 @@ TEST_F(ReconnectEditTest, aToolStillOpenWhenTheSensorCameBackKeepsItsChangedValu
 // leaves the list as it was.
 TEST_F(ReconnectEditTest, aProjectListOverItsCapAfterTheReconnectLeavesTheListAsItWas)
 {
+    checkHeartbeatsClosely();
     openTemplateStep();
     if (HasFatalFailure())
         return;

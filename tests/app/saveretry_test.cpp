@@ -142,7 +142,9 @@ TEST_P(BrokenLinkSaveTest, isToldAtOnceAndTheSaveWorksOnceTheSensorIsBack)
     sensor->setOrderResponder("UpdateProject", {});
     responder->setSilent("UpdateProject", false);
     if (dies) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace(1)->isConnected(); }, 5000));
+        // Found gone after a few missed heartbeats, each checked the longer under a sanitizer.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !workspace(1)->isConnected(); }, 5000 * kavrin::test::sanitizerSlowdown()));
         ASSERT_TRUE(sensor->restart()) << qPrintable(sensor->errorString());
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->receivedWithOrder("EditProject").isEmpty(); }, 30000))
