@@ -58,6 +58,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -432,7 +434,8 @@ bool onScreenOfItsOwn(QSize screen, Result (*work)(int), int argument, Result &r
 {
     static_assert(std::is_trivially_copyable_v<Result>, "the result crosses a pipe");
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
+    // Kept from the programs a measure starts (its X server among them), so that the result's end closes with it.
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         reason = "no pipe";
         return false;
     }
@@ -440,6 +443,8 @@ bool onScreenOfItsOwn(QSize screen, Result (*work)(int), int argument, Result &r
     const pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
+        // An X server that goes away fails the measure with a message; its socket gives no signal that ends it.
+        signal(SIGPIPE, SIG_IGN);
         int code = NoResult;
         {
             XvfbServer server(screen);

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "support/emulator/emulatornetwork.h"
 #include "support/run_benchmarks.h"
+#include "support/xvfbserver.h"
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
@@ -90,44 +91,6 @@ void end(pid_t pid)
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-}
-
-// Xvfb on a free display (never reset: one that regenerates as its last client leaves can die there), reached only
-// through this network namespace's own socket (no socket file in /tmp that another namespace's X server of the same
-// number could take over); its pid, or -1.
-pid_t startXvfb()
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return -1;
-        const std::string fd = std::to_string(pipeFds[1]);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(pipeFds[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            const std::string size = std::to_string(Screen.width()) + "x" + std::to_string(Screen.height()) + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
-                   "-nolisten", "unix", "-noreset", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        char number[32] = {};
-        const ssize_t got = pid > 0 ? read(pipeFds[0], number, sizeof number - 1) : -1;
-        close(pipeFds[0]);
-        if (got > 0) {
-            g_display = ":" + std::string(number, number + std::strcspn(number, "\n"));
-            xcb_connection_t *x = xcb_connect(g_display.c_str(), nullptr);
-            const bool reached = !xcb_connection_has_error(x);
-            xcb_disconnect(x);
-            if (reached)
-                return pid;
-        }
-        end(pid);
-    }
-    return -1;
 }
 
 struct Start
@@ -253,12 +216,11 @@ int main(int argc, char **argv)
                      argc > 0 ? argv[0] : "benchmark");
         return 2;
     }
-    const pid_t xvfb = startXvfb();
-    if (xvfb < 0) {
-        std::fprintf(stderr, "Xvfb did not start (scripts/setup installs it)\n");
+    const kavrin::bench::XvfbServer xvfb(Screen);
+    if (xvfb.display().empty()) {
+        std::fprintf(stderr, "Xvfb did not start or took no client at its display (scripts/setup installs it)\n");
         return 2;
     }
-    const int result = kavrin::bench::runBenchmarks(argc, argv);
-    end(xvfb);
-    return result;
+    g_display = xvfb.display();
+    return kavrin::bench::runBenchmarks(argc, argv);
 }

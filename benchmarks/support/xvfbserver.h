@@ -7,8 +7,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,13 +27,16 @@ public:
     {
         for (int attempt = 0; attempt < 5 && m_display.empty(); ++attempt) {
             int pipeFds[2];
-            if (pipe(pipeFds) != 0)
+            if (pipe2(pipeFds, O_CLOEXEC) != 0)
                 return;
             const std::string fd = std::to_string(pipeFds[1]);
             const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
             m_pid = fork();
             if (m_pid == 0) {
-                close(pipeFds[0]);
+                // The server ends with the process that started it, also when that one is ended by a signal.
+                prctl(PR_SET_PDEATHSIG, SIGTERM);
+                // The announcing end stays open in the server; the process's other files do not reach it.
+                fcntl(pipeFds[1], F_SETFD, 0);
                 const int null = open("/dev/null", O_WRONLY);
                 dup2(null, STDOUT_FILENO);
                 dup2(null, STDERR_FILENO);
@@ -40,14 +45,10 @@ public:
                 _exit(127);
             }
             close(pipeFds[1]);
-            char number[32] = {};
-            // The server writes its display number once it takes clients.
-            const ssize_t got = m_pid > 0 ? read(pipeFds[0], number, sizeof number - 1) : -1;
+            if (m_pid > 0)
+                m_display = announcedDisplay(pipeFds[0]);
             close(pipeFds[0]);
-            if (got > 0)
-                m_display = ":" + std::string(number, number + std::strcspn(number, "\n"));
-            // A server can name its display and yet take no client there (a listening socket of the one before it
-            // still held): it is tried, and another one started after a while.
+            // A server that names its display and yet takes no client there is replaced after a while.
             if (m_display.empty() || !reachable(m_display)) {
                 m_display.clear();
                 stop();
@@ -70,6 +71,26 @@ public:
     }
 
 private:
+    // The display the server writes to fd once it takes clients: its number, then a newline, in two writes. The
+    // reading end stays open until the newline has come, for the server ends when it finds no reader for it.
+    static std::string announcedDisplay(int fd)
+    {
+        std::string line;
+        char part[32];
+        while (line.find('\n') == std::string::npos && line.size() < 32) {
+            const ssize_t got = read(fd, part, sizeof part);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return std::string();
+            line.append(part, size_t(got));
+        }
+        const std::string number = line.substr(0, line.find('\n'));
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+            return std::string();
+        return ":" + number;
+    }
+
     void stop()
     {
         if (m_pid <= 0)
