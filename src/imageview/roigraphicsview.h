@@ -292,6 +292,10 @@ private:
     void showRendered(const QImage &image);
     // The last render over the picture's place in the scene, pixel for pixel when it was drawn at the scale shown.
     void drawRendered(QPainter *painter, const QImage &rendered) const;
+    // Whether a render hides all of the tile below its place: one that is drawn and opaque.
+    static bool coversItsPlace(const QImage &rendered);
+    // The viewport's pixels the picture's place touches; empty when the view is turned or shows too little of it.
+    QRect pictureViewportArea() const;
     void connectScene();
     void connectResultSignals();
 

@@ -92,11 +92,18 @@ void RoiGraphicsView::changeEvent(QEvent *event)
 
 void RoiGraphicsView::showRendered(const QImage &image)
 {
+    const bool coveredBefore = coversItsPlace(m_picture->rendered());
     m_picture->showRender(image);
     const QRectF pictureRect(0, 0, m_imageSize.width(), m_imageSize.height());
-    if (m_scene->sceneRect() != pictureRect)
+    const bool sceneChanged = m_scene->sceneRect() != pictureRect;
+    if (sceneChanged)
         m_scene->setSceneRect(pictureRect);
-    viewport()->update();
+    // A picture that takes the place of one as opaque leaves the tile around them as it is.
+    const QRect place = pictureViewportArea();
+    if (!sceneChanged && coveredBefore && coversItsPlace(m_picture->rendered()) && !place.isEmpty())
+        viewport()->update(place);
+    else
+        viewport()->update();
     if (m_bResultShowStatus)
         show();
     Q_EMIT signalRenderShown();
@@ -104,17 +111,28 @@ void RoiGraphicsView::showRendered(const QImage &image)
 
 // --- On screen ----------------------------------------------------------------------------------------
 
+bool RoiGraphicsView::coversItsPlace(const QImage &rendered)
+{
+    return !rendered.isNull() && !rendered.hasAlphaChannel();
+}
+
+QRect RoiGraphicsView::pictureViewportArea() const
+{
+    if (transform().isRotating())
+        return QRect();
+    const QRectF pictureRect(QPointF(0, 0), QSizeF(m_imageSize));
+    const QRect bounds = viewportTransform().map(pictureRect).toPolygon().boundingRect();
+    return bounds.width() > 2 && bounds.height() > 2 ? bounds : QRect();
+}
+
 void RoiGraphicsView::paintEvent(QPaintEvent *event)
 {
     // The tile shows only around the picture: the picture, drawn over it, is opaque.
     QRegion around = event->region();
-    const QImage rendered = m_picture->rendered();
-    if (!rendered.isNull() && !rendered.hasAlphaChannel()) {
-        const QRectF pictureRect(QPointF(0, 0), QSizeF(m_imageSize));
+    if (coversItsPlace(m_picture->rendered())) {
         // Whole pixels only: a pixel the picture covers in part keeps the tile below it.
-        const QPolygon covered = viewportTransform().map(pictureRect).toPolygon();
-        const QRect bounds = covered.boundingRect();
-        if (!transform().isRotating() && bounds.width() > 2 && bounds.height() > 2)
+        const QRect bounds = pictureViewportArea();
+        if (!bounds.isEmpty())
             around -= bounds.adjusted(1, 1, -1, -1);
     }
     if (!around.isEmpty()) {

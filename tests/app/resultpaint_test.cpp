@@ -23,8 +23,9 @@ class PaintCounter : public QObject
 {
 public:
     int paints = 0;
-    int wholePaints = 0; // of at least half the widget
+    int wholePaints = 0; // of at least half the widget, or of the area given
     qint64 pixels = 0;
+    QRect area; // empty: the whole widget
 
     // The share of the widget's area repainted per result, over that many results.
     double shareRepainted(const QWidget *widget, int results) const
@@ -42,7 +43,12 @@ protected:
                 painted += qint64(rect.width()) * rect.height();
             pixels += painted;
             const QWidget *widget = static_cast<QWidget *>(watched);
-            wholePaints += painted * 2 >= qint64(widget->width()) * widget->height() ? 1 : 0;
+            const QRect whole = area.isEmpty() ? widget->rect() : area;
+            const QRegion inWhole = static_cast<QPaintEvent *>(event)->region().intersected(whole);
+            qint64 covered = 0;
+            for (const QRect &rect : inWhole)
+                covered += qint64(rect.width()) * rect.height();
+            wholePaints += covered * 2 >= qint64(whole.width()) * whole.height() ? 1 : 0;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -128,6 +134,8 @@ TEST_F(ResultPaintTest, aShownResultRepaintsThePictureOnceAndNoBackgroundBelowIt
     window->installEventFilter(&windowPaints);
     home->installEventFilter(&homePaints);
     imagePage->installEventFilter(&imagePagePaints);
+    // A new picture repaints its own place in the view, not the tile around it.
+    picturePaints.area = view->mapFromScene(view->sceneRect()).boundingRect().intersected(view->viewport()->rect());
     view->viewport()->installEventFilter(&picturePaints);
     const int first = counted();
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted() >= first + 8; }, 8000));

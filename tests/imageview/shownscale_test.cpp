@@ -6,12 +6,14 @@
 #include "imageview/renderpicture.h"
 
 #include <QJsonArray>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -255,6 +257,68 @@ TEST_F(ShownScaleTest, theReadOutUnderThePointerIsThePicturesOwnPixel)
         EXPECT_TRUE(readOut.at(2).toBool());
         EXPECT_EQ(readOut.at(1).value<QColor>(), picture.pixelColor(pixel));
     }
+}
+
+// The regions the viewport is told to paint, as they come.
+class PaintRegions : public QObject
+{
+public:
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
+// A new result repaints the picture's place only, where the one before it lay opaque: the tile around it stays on
+// screen as it was. Where the picture goes, or comes back, the tile is painted again.
+TEST_F(ShownScaleTest, aNewResultRepaintsOnlyThePicturesPlace)
+{
+    view->resize(900, 700);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(showResultAt(0.5));
+    QCoreApplication::processEvents();
+    const QRect viewportRect = view->viewport()->rect();
+    const QRect place = QRect(view->mapFromScene(QPointF(0, 0)), QSize(640, 512)).adjusted(-1, -1, 1, 1);
+    ASSERT_FALSE(place.contains(viewportRect));
+    PaintRegions paints;
+    view->viewport()->installEventFilter(&paints);
+    const auto paintedAfter = [&](const std::function<void()> &change) {
+        paints.regions.clear();
+        change();
+        EXPECT_TRUE(waitForRenders());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !paints.regions.isEmpty(); }, 5000));
+        QRegion painted;
+        for (const QRegion &region : paints.regions)
+            painted += region;
+        return painted;
+    };
+
+    picture.invertPixels();
+    const QRegion newPicture
+        = paintedAfter([&] { view->setParsedData(QString(), QJsonArray(), picture, deviceResult(), QJsonArray()); });
+    const QRect painted = newPicture.boundingRect();
+    EXPECT_TRUE(place.contains(painted)) << "painted " << painted.x() << "," << painted.y() << " " << painted.width()
+                                         << "x" << painted.height();
+    // The picture on screen is the new one.
+    const QImage screen = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = view->mapFromScene(QPointF(0, 0));
+    EXPECT_EQ(screen.copy(QRect(origin, QSize(640, 512)).intersected(screen.rect())),
+              shownRender()
+                  .convertToFormat(QImage::Format_RGB32)
+                  .copy(QRect(QPoint(0, 0), QSize(640, 512)).intersected(screen.rect().translated(-origin))));
+
+    // Without a picture the tile shows where it lay; with one again, around it.
+    EXPECT_EQ(paintedAfter([&] { view->clearImage(); }).boundingRect(), viewportRect);
+    EXPECT_EQ(paintedAfter([&] {
+                  view->setParsedData(QString(), QJsonArray(), picture, deviceResult(), QJsonArray());
+              }).boundingRect(),
+              viewportRect);
 }
 
 } // namespace
