@@ -408,10 +408,10 @@ public:
         Utils::instance().applyConfig(QJsonObject { { "Name", startup::builtInName() } });
         installKavrinPages();
         startup::setSplashMillisecondsForTesting(0);
-        // The sensor is listed within a second; the measures begin after that.
+        // The discovery port opens at once; the search keeps the program's own pace, once a second, which the
+        // sensor answers and the measures count in.
         CommuniManager::Timing hubTiming;
         hubTiming.udpInitDelayMs = 20;
-        hubTiming.searchIntervalMs = 200;
         CommuniManager::setTiming(hubTiming);
     }
 
