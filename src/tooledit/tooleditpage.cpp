@@ -11,6 +11,7 @@
 #include "model/xenum.h"
 #include "tooledit/imagepagesignals.h"
 #include "tooledit/tooleditresources.h"
+#include "tooledit/tooleditrunwatch.h"
 #include "tooledit/tooleditsession.h"
 #include "tooledit/tooledittestbutton.h"
 #include "tooledit/tooledittrainingwatch.h"
@@ -57,6 +58,7 @@ ToolEditPage::ToolEditPage(std::shared_ptr<ConfigData> config, std::shared_ptr<C
     testWidgets.confirm = ui->pushButton_confirm;
     m_testButton = std::make_unique<ToolEditTestButton>(static_cast<IToolEditTestHost &>(*this), *this, testWidgets,
                                                         m_config, m_link);
+    m_pauseViewWatch = std::make_unique<ToolEditRunWatch>(this, m_link);
     createPages();
     connectSignals();
     ui->pushButton_offlineTest->hide();
@@ -235,6 +237,7 @@ bool ToolEditPage::updateWindows(int toolType, const XStruct::ToolData &tool)
     m_toolType = toolType;
     m_toolData = tool;
     m_trainingWatch->toolOpened();
+    m_pauseViewWatch->stop();
     m_config->setEditingToolType(toolType);
     m_config->m_showResultWhileEditing = true;
     QLOG_DEBUG() << "updatewindows";
@@ -444,6 +447,7 @@ void ToolEditPage::onEditFinished(bool bOk)
 {
     // A confirmed tool whose training answer is still on its way gets its pattern when the answer comes.
     m_trainingWatch->editEnded(bOk);
+    m_pauseViewWatch->stop();
     if (!m_workspace)
         return;
     m_workspace->resetImageView();

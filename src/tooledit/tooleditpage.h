@@ -25,6 +25,7 @@ class IToolEditWorkspace;
 class IToolImagePage;
 class IToolRoiView;
 class QProcessIndicator;
+class ToolEditRunWatch;
 class ToolEditTestButton;
 class ToolEditTrainingWatch;
 class ToolWidget;
@@ -175,4 +176,6 @@ private:
     // The pictures last given, for the pages made later; none until the first are given.
     std::optional<QVector<OfflineImageInfo>> m_offlineImages;
     std::unique_ptr<ToolEditTestButton> m_testButton; // made once the form is set up
+    // From a click of the pause view's button to the next click or the test's stop: its run refused or its link lost.
+    std::unique_ptr<ToolEditRunWatch> m_pauseViewWatch;
 };

@@ -4,6 +4,7 @@
 #include "ui_tooleditpage.h"
 
 #include "core/logger.h"
+#include "tooledit/tooleditrunwatch.h"
 #include "tooledit/tooledittestbutton.h"
 #include "tooledit/tooleditworkspace.h"
 #include "tooledit/toolimagepage.h"
@@ -49,6 +50,7 @@ void ToolEditPage::onTestRun()
     }
     if (!page)
         return;
+    m_pauseViewWatch->stop();
     if (m_testStopped)
         m_testButton->start();
     else
@@ -74,6 +76,20 @@ void ToolEditPage::onDisplayRunOnce()
     ToolWidget *current = currentPage();
     if (!current)
         return;
+    // What the button sends now is not waited for: a refusal or a lost link is shown, and a cycle that does not run
+    // again leaves the view paused.
+    const bool resuming = !m_displayRunning;
+    const QString order = current->testOrder(resuming ? TestKind::Cycle : TestKind::Display).order;
+    m_pauseViewWatch->stop();
+    if (!order.isEmpty()) {
+        m_pauseViewWatch->start({ order }, [this, resuming](const QString &reason) {
+            showMessage(reason);
+            if (resuming && m_displayRunning) {
+                m_displayRunning = false;
+                showDisplayText();
+            }
+        });
+    }
     if (m_displayRunning) {
         current->displayOnceTestHandler();
         QLOG_DEBUG() << "in onDisplayRunOnce";

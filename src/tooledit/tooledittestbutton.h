@@ -1,7 +1,7 @@
 // Tool edit host: the test button's runs, the pause view's widgets and the single offline run.
 #pragma once
 
-#include "tooledit/tooleditofflinerunwatch.h"
+#include "tooledit/tooleditrunwatch.h"
 #include "tooledit/tooledittesthost.h"
 
 #include <QPointer>
@@ -55,5 +55,5 @@ private:
     QPointer<QTimer> m_singleRunTimer; // the single offline run's limit, a child of the host
     struct SingleRunWait; // while the single run waits: the user may end it (a wait of NetworkAccess)
     std::unique_ptr<SingleRunWait> m_singleRunWait;
-    ToolEditOfflineRunWatch m_offlineWatch; // while an offline run of the single run or the cycle is outstanding
+    ToolEditRunWatch m_offlineWatch; // while an offline run of the single run or the cycle is outstanding
 };

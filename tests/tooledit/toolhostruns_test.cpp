@@ -323,6 +323,47 @@ TEST_F(ToolHostTest, startWithoutAnswerStopsQuietlyAndAnMzaShowsThePauseButton)
     EXPECT_EQ(button("pushButton_display")->text(), "暂停查看");
 }
 
+// The pause view's runs are not waited for: the sensor's refusal of the paused picture's run or of the cycle's
+// return is shown, a cycle that does not run again leaves the view paused, and the next click runs it.
+TEST_F(ToolHostTest, aPauseViewRunTheSensorRefusesIsShownAndTheViewStaysPaused)
+{
+    openExistingTool();
+    host->show();
+    workspace->model = 4;
+    button("pushButton_test")->click();
+    ASSERT_FALSE(host->isTestStopped());
+    side->config->setRunningState(2);
+    QPushButton *pauseView = button("pushButton_display");
+    ASSERT_EQ(pauseView->text(), "暂停查看");
+
+    const QString display = QStringLiteral("AlgorTemplateDisplayOnce");
+    const QString cycle = QStringLiteral("AlgorTemplateSourceCycle");
+    side->responder->setRefused(display, 5, "图像尺寸不符");
+    boxes.clear();
+    pauseView->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains("图像尺寸不符"); }, 5000)) << qPrintable(boxes.join('|'));
+    EXPECT_EQ(pauseView->text(), "继续运行");
+
+    side->responder->setRefused(cycle, 7, "传感器忙");
+    boxes.clear();
+    pauseView->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains("传感器忙"); }, 5000)) << qPrintable(boxes.join('|'));
+    EXPECT_EQ(boxes, QStringList { "传感器忙" });
+    EXPECT_EQ(pauseView->text(), "继续运行") << "the cycle did not run again";
+
+    side->responder->setRefused(cycle, 0, QString());
+    boxes.clear();
+    const int cycles = side->sensor.receivedWithOrder(cycle).size();
+    pauseView->click();
+    EXPECT_EQ(pauseView->text(), "暂停查看");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return side->sensor.receivedWithOrder(cycle).size() == cycles + 1; }, 5000));
+
+    // Stopped, the test takes no later answer of the pause view's runs for its own.
+    button("pushButton_test")->click();
+    EXPECT_TRUE(host->isTestStopped());
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('|'));
+}
+
 TEST_F(ToolHostTest, characterIdentificationTestsTheChosenThumbnailAndPausesAfterAStop)
 {
     host->slotEnterOfflineTestMode();

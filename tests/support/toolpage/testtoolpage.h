@@ -4,6 +4,7 @@
 #include "comm/communimanager.h"
 #include "model/configdata.h"
 #include "tooledit/toolimagepage.h"
+#include "tooledit/tooltestrun.h"
 #include "tooledit/toolwidget.h"
 
 #include <QStringList>
@@ -25,6 +26,9 @@ public:
     void onceTestHandler() override { sendTest(QStringLiteral("AlgorTemplateSourceOnce")); }
     void updateOnceTestHandler() override { sendTest(QStringLiteral("AlgorTemplateSourceOnce")); }
     void cycleTestHandler() override;
+    // As a page with a pause view: its display run is "AlgorTemplateDisplayOnce".
+    void displayOnceTestHandler() override { sendTest(QStringLiteral("AlgorTemplateDisplayOnce")); }
+    TestOrder testOrder(TestKind kind) const override { return displayingTestOrder(kind); }
     // Writes the record, with the view's ROIs, into the working project.
     void confirm() override;
     void updateToolData(const XStruct::ToolData &record) override

@@ -1,5 +1,6 @@
-// The tool edit host's watch over its offline runs for an end without a result: a refusal or a lost link.
-#include "tooledit/tooleditofflinerunwatch.h"
+// The tool edit host's watch over its test runs that are not waited for, for an end without a result: a refusal or a
+// lost link.
+#include "tooledit/tooleditrunwatch.h"
 
 #include "comm/communimanager.h"
 #include "comm/networkaccess.h"
@@ -12,21 +13,27 @@
 
 #include <utility>
 
-ToolEditOfflineRunWatch::ToolEditOfflineRunWatch(QObject *context, std::shared_ptr<CommuniManager> link)
+ToolEditRunWatch::ToolEditRunWatch(QObject *context, std::shared_ptr<CommuniManager> link)
     : m_context(context)
     , m_link(std::move(link))
 { }
 
-ToolEditOfflineRunWatch::~ToolEditOfflineRunWatch()
+ToolEditRunWatch::~ToolEditRunWatch()
 {
     stop();
 }
 
-void ToolEditOfflineRunWatch::start(std::function<void(const QString &reason)> onFailure)
+void ToolEditRunWatch::start(std::function<void(const QString &reason)> onFailure)
+{
+    start({ XEnum::toQString(XEnum::OrderKey::AlgorOfflineOnceTestRun) }, std::move(onFailure));
+}
+
+void ToolEditRunWatch::start(const QStringList &orders, std::function<void(const QString &reason)> onFailure)
 {
     stop();
     if (!m_link)
         return;
+    m_orders = orders;
     m_onFailure = std::move(onFailure);
     m_connection = QObject::connect(m_link.get(), &CommuniManager::signalCommuniManagerToControl, m_context,
                                     [this](const QJsonObject &message) { onMessage(message); });
@@ -37,7 +44,7 @@ void ToolEditOfflineRunWatch::start(std::function<void(const QString &reason)> o
                                         });
 }
 
-void ToolEditOfflineRunWatch::stop()
+void ToolEditRunWatch::stop()
 {
     QObject::disconnect(m_connection);
     QObject::disconnect(m_lossConnection);
@@ -46,17 +53,16 @@ void ToolEditOfflineRunWatch::stop()
     m_onFailure = nullptr;
 }
 
-void ToolEditOfflineRunWatch::onMessage(const QJsonObject &message)
+void ToolEditRunWatch::onMessage(const QJsonObject &message)
 {
     if (!m_onFailure)
         return;
-    // The sensor answers an offline run it takes with its result; an answer to the run is looked at only for a
-    // refusal.
+    // The sensor answers a run it takes with its result; an answer to the run is looked at only for a refusal.
     const QString order = message.value(XEnum::toQString(XEnum::MessageKey::Content))
                               .toObject()
                               .value(XEnum::toQString(XEnum::ContentKey::Order))
                               .toString();
-    const bool runAnswer = order == XEnum::toQString(XEnum::OrderKey::AlgorOfflineOnceTestRun);
+    const bool runAnswer = m_orders.contains(order);
     if (!NetworkAccess::isLinkLoss(message) && !runAnswer)
         return;
     const QString reason = replyFailureText(message);
@@ -64,11 +70,11 @@ void ToolEditOfflineRunWatch::onMessage(const QJsonObject &message)
         fail(reason);
 }
 
-void ToolEditOfflineRunWatch::fail(const QString &reason)
+void ToolEditRunWatch::fail(const QString &reason)
 {
     if (!m_onFailure)
         return;
-    QLOG_WARN() << "offline test run ended without a result:" << reason;
+    QLOG_WARN() << "test run" << m_orders << "ended without a result:" << reason;
     const std::function<void(const QString &)> onFailure = std::move(m_onFailure);
     stop();
     onFailure(reason);
