@@ -40,6 +40,9 @@ QStringList RoiGraphicsView::drawnTexts() const
         if (item->isVisible() && !item->label().isEmpty())
             texts.append(item->label());
     }
+    // The result's items and line are drawn into the render: a view whose picture has gone shows none of them.
+    if (m_picture->rendered().isNull())
+        return texts;
     for (const PaintItem &item : m_paintItems.live()) {
         if (item.visible && !item.text.isEmpty())
             texts.append(item.text);

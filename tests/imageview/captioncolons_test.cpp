@@ -95,6 +95,7 @@ TEST_F(ViewTextColons, anImageViewsTextsAreRead)
     hidden.visible = false;
     view->setPaintItem(QStringLiteral("t1-result-1"), hidden, false);
     view->show();
+    ASSERT_TRUE(waitForRenders());
     const QStringList faults = halfWidthCaptionColons(view.get());
     EXPECT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
     EXPECT_TRUE(view->drawnTexts().contains(QStringLiteral("通讯结果：OK")))

@@ -151,7 +151,7 @@ TEST_F(RenderSchedulingTest, anOlderJobsResultItemsNeverReplaceANewerJobs)
         return shown;
     };
     const QString prefix = QStringLiteral("t1-result-");
-    view->repaintResult();
+    view->setImage(filled(Size, Qt::gray));
     ASSERT_TRUE(waitForRenders());
     const quint64 last = view->renderScheduler().lastScheduledJob();
     RenderState older = view->takeRenderState();
@@ -185,7 +185,11 @@ TEST_F(RenderSchedulingTest, anOlderJobsResultItemsNeverReplaceANewerJobs)
     scheduledAfter.jobNumber = beforeClear + 1;
     view->storeResultPaintItem(prefix + "0", item("スコア：91.0"), scheduledAfter);
     EXPECT_EQ(view->drawnTexts().join('|').toStdString(), "スコア：91.0");
+
+    // Without its picture the view draws none of them.
+    view->clearImage();
     ASSERT_TRUE(waitForRenders());
+    EXPECT_TRUE(view->drawnTexts().isEmpty()) << view->drawnTexts().join('|').toStdString();
 }
 
 TEST_F(RenderSchedulingTest, renderDrawsThePictureOfWhenItWasScheduled)
