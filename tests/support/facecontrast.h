@@ -369,18 +369,60 @@ inline QStringList glaringScrollBars(QWidget *window, const QImage &grab)
     return faults;
 }
 
+// The contrast a mark that is not text needs to be seen on its face, as the web's accessibility guidelines ask of an
+// icon or a control's boundary.
+constexpr double VisibleMarkContrast = 3.0;
+
+// Every shown combo box of window that does not look like a choice, read on grab, the window's picture: where its
+// style places the arrow, nothing stands out from its face, so that it looks like the text fields beside it; or the
+// room of its text reaches under that arrow.
+inline QStringList combosWithoutArrow(QWidget *window, const QImage &grab)
+{
+    const QImage picture = grab.convertToFormat(QImage::Format_RGB32);
+    QStringList faults;
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        if (!box->isVisible() || box->window() != window->window() || box->width() <= 0)
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+        const QRect field
+            = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const QString name = QStringLiteral("QComboBox %1 \"%2\"").arg(box->objectName(), box->currentText());
+        // The frame's border and rounded corners are left out: only a mark drawn for the arrow counts.
+        const QRect area = arrow.adjusted(1, 2, -1, -2).intersected(box->rect());
+        if (area.isEmpty()) {
+            faults.append(name + QStringLiteral(": no room for its arrow"));
+            continue;
+        }
+        if (field.intersects(area))
+            faults.append(name + QStringLiteral(": its text runs under its arrow"));
+        // Measured where the box shows whole, not scrolled out of its view nor under another widget.
+        QRgb face = 0;
+        const double contrast = textcontrast::measure(window, picture, box, area, &face);
+        if (contrast > 0 && contrast < VisibleMarkContrast)
+            faults.append(name
+                          + QStringLiteral(": no arrow shows, contrast %1 on %2")
+                                .arg(contrast, 0, 'f', 2)
+                                .arg(QColor(face).name()));
+    }
+    return faults;
+}
+
 // On the window's picture: every text of a control shown unreadable on its face, every label or slider text
 // unreadable on what lies under it, every label or button that cuts its text, every table or tree cell drawn cut, every
 // wrapped label, table or tree cell and header caption broken inside a word, every radio button drawn as the wrong kind
 // of control, every list whose switches stand out of one column, every glaring scroll bar, every combo box that elides
-// its text, every table or tree that scrolls sideways or cuts a caption, and every control that ends beyond the
-// window's or its scroll area's right edge, and in Japanese every caption ended by a half-width colon.
+// its text or shows no arrow, every table or tree that scrolls sideways or cuts a caption, and every control that ends
+// beyond the window's or its scroll area's right edge, and in Japanese every caption ended by a half-width colon.
 inline QStringList unreadableParts(QWidget *window, const QImage &picture)
 {
     return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)
         + cutCells(window) + wordsBrokenInCells(window) + misdrawnToggles(window) + misalignedListSwitches(window)
-        + glaringScrollBars(window, picture) + cutComboTexts(window) + hiddenColumnsAndCaptions(window)
-        + beyondPanel(window) + halfWidthCaptionColons(window) + unspokenControls(window);
+        + glaringScrollBars(window, picture) + cutComboTexts(window) + combosWithoutArrow(window, picture)
+        + hiddenColumnsAndCaptions(window) + beyondPanel(window) + halfWidthCaptionColons(window)
+        + unspokenControls(window);
 }
 
 // Waits, a few seconds at most, until every image view shown in window shows the render last scheduled: a language
