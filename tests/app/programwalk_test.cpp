@@ -2,8 +2,8 @@
 // by the look checks: the run monitor (its settings, one, four, six, nine and twelve views before any result, with an
 // OK and an NG pushed, after a live language switch), project management after a live switch with an export and an
 // import, the firmware upgrade dialogs, opened once 断开 has closed the workspace, the menu bar's dialogs, and the
-// setting wizard with every tool the add-tool dialog offers. Skipped without KAVRIN_WALK_DIR; run it under Xvfb on xcb
-// at each screen size, e.g.
+// setting wizard with every tool the add-tool dialog offers, its camera step also scrolled to its end. Skipped without
+// KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
 //     KAVRIN_WALK_DIR=walk KAVRIN_WALK_LANGUAGE=2 scripts/netns tests/support/netns-each
 //         tests/support/xvfb-each 1366x768 build/bin/app_programwalk_test
 #include "programlook.h"
@@ -21,6 +21,8 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -321,6 +323,13 @@ TEST_F(ProgramWalkTest, wizard)
     wizard->findChild<QPushButton *>("pushButton_previous")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->currentStep() == 0; }, 5000)) << boxes.join('|').toStdString();
     grab(window.get(), QStringLiteral("wizard_camera"));
+    // The camera step scrolled to its end: the light trigger's switch and capture delay.
+    QScrollArea *cameraColumn = nullptr;
+    for (QWidget *p = inWorkspace<QWidget>("widget_lightSourceTrigger"); p && !cameraColumn; p = p->parentWidget())
+        cameraColumn = qobject_cast<QScrollArea *>(p);
+    ASSERT_NE(cameraColumn, nullptr);
+    cameraColumn->verticalScrollBar()->setValue(cameraColumn->verticalScrollBar()->maximum());
+    grab(window.get(), QStringLiteral("wizard_camera_end"));
     for (int step : { 1, 2 }) {
         ASSERT_TRUE(wizardTakesAClick());
         nextButton()->click();

@@ -413,9 +413,10 @@ inline QStringList combosWithoutArrow(QWidget *window, const QImage &grab)
 // On the window's picture: every text of a control shown unreadable on its face, every label or slider text
 // unreadable on what lies under it, every label or button that cuts its text, every table or tree cell drawn cut, every
 // wrapped label, table or tree cell and header caption broken inside a word, every radio button drawn as the wrong kind
-// of control, every list whose switches stand out of one column, every glaring scroll bar, every combo box that elides
-// its text or shows no arrow, every table or tree that scrolls sideways or cuts a caption, and every control that ends
-// beyond the window's or its scroll area's right edge, and in Japanese every caption ended by a half-width colon.
+// of control or cut, every list whose switches stand out of one column, every glaring scroll bar, every combo box that
+// elides its text or shows no arrow, every table or tree that scrolls sideways or cuts a caption, and every control
+// that ends beyond the window's or its scroll area's right edge, and in Japanese every caption ended by a half-width
+// colon.
 inline QStringList unreadableParts(QWidget *window, const QImage &picture)
 {
     return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)

@@ -1,6 +1,6 @@
 // Finds radio buttons drawn as the wrong kind of control: a switch where checking it unchecks another, a round
-// mark where it stands alone, and a switch with no name a screen reader can say; and the switches of a list that do
-// not stand in one column.
+// mark where it stands alone, a mark cut by a button narrower than it, and a switch with no name a screen reader can
+// say; and the switches of a list that do not stand in one column.
 #pragma once
 
 #include <QAbstractButton>
@@ -30,8 +30,8 @@ inline bool excludesAnother(QRadioButton *button)
     return false;
 }
 
-// Every visible radio button of root whose mark, as the style draws it, says the other kind: a switch is clearly
-// wider than high, a choice's round mark is not.
+// Every visible radio button of root whose mark, as the style draws it, says the other kind (a switch is clearly
+// wider than high, a choice's round mark is not) or does not fit the button, which cuts it.
 inline QStringList misdrawnToggles(QWidget *root)
 {
     QStringList faults;
@@ -45,6 +45,13 @@ inline QStringList misdrawnToggles(QWidget *root)
         const bool drawnAsSwitch = mark.width() * 2 >= mark.height() * 3;
         const bool choice = excludesAnother(button);
         const QString name = QStringLiteral("%1 \"%2\"").arg(button->objectName(), button->text());
+        if (!button->rect().contains(mark))
+            faults.append(name
+                          + QStringLiteral(": its mark of %1 x %2 px is cut by the button's %3 x %4")
+                                .arg(mark.width())
+                                .arg(mark.height())
+                                .arg(button->width())
+                                .arg(button->height()));
         if (choice && drawnAsSwitch)
             faults.append(name + QStringLiteral(": one of several choices drawn as an on/off switch"));
         else if (!choice && !drawnAsSwitch)

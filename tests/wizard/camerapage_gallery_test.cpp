@@ -63,6 +63,16 @@ protected:
         EXPECT_EQ(unnamedIconButtons(workspace).join('\n').toStdString(), "") << name.toStdString();
     }
 
+    // The bar that scrolls the step's column, or null.
+    QScrollBar *pageScrollBar() const
+    {
+        for (QWidget *p = child<QWidget>("widget_lightSourceTrigger"); p; p = p->parentWidget()) {
+            if (auto *area = qobject_cast<QScrollArea *>(p))
+                return area->verticalScrollBar();
+        }
+        return nullptr;
+    }
+
     QTemporaryDir fallback;
     QString folder;
 };
@@ -93,11 +103,19 @@ TEST_P(CameraGalleryTest, showsTheLightPanel)
             host->resize(size);
             workspace->resize(size);
             kavrin::test::runQueuedWork();
-            grab(QStringLiteral("camera_%1_%2x%3_%4")
-                     .arg(QLatin1String(GetParam().name))
-                     .arg(size.width())
-                     .arg(size.height())
-                     .arg(QLatin1String(language)));
+            const QString name = QStringLiteral("camera_%1_%2x%3_%4")
+                                     .arg(QLatin1String(GetParam().name))
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(QLatin1String(language));
+            grab(name);
+            // And scrolled to its end, where the light trigger's switch and the capture delay stand.
+            QScrollBar *scroll = pageScrollBar();
+            ASSERT_NE(scroll, nullptr);
+            scroll->setValue(scroll->maximum());
+            kavrin::test::runQueuedWork();
+            grab(name + QStringLiteral("_end"));
+            scroll->setValue(0);
         }
     }
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
