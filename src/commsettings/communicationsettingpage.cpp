@@ -10,6 +10,7 @@
 #include "model/sharedconstants.h"
 #include "ui_communicationsettingpage.h"
 #include "widgets/drvmessagebox.h"
+#include "widgets/panelfit.h"
 #include "widgets/qframelesshelper.h"
 
 #include <QAction>
@@ -62,6 +63,9 @@ CommunicationSettingPage::CommunicationSettingPage(std::shared_ptr<ConfigData> c
     ui->setupUi(this);
     scrollProtocolPages();
     initForm();
+    // The fields were drawn for the Chinese texts: a longer choice of another language ("TCPクライアント") widens its
+    // combo box instead of losing its end.
+    PanelFit::growCombosToItems(ui->stackedWidget);
     m_loader = std::make_unique<CommunicationSettingsLoader>(*ui, *m_config, m_groups);
     updateWindow();
     initConnections();
@@ -531,6 +535,7 @@ void CommunicationSettingPage::changeEvent(QEvent *event)
         return;
     retranslateProtocols();
     ui->retranslateUi(this);
+    PanelFit::growCombosToItems(ui->stackedWidget);
 }
 
 void CommunicationSettingPage::keyPressEvent(QKeyEvent *event)

@@ -205,6 +205,19 @@ void PanelFit::apply(QWidget *form)
         stackCrowdedRowsLater(area);
 }
 
+void PanelFit::growCombosToItems(QWidget *form)
+{
+    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+        if (box->count() == 0 || box->isEditable())
+            continue;
+        box->ensurePolished(); // measured in the font and frame the style sheet gives it
+        const auto [minimum, maximum] = builtWidths(box);
+        const int needed = comboTextWidth(box);
+        box->setMinimumWidth(qMax(minimum, needed));
+        box->setMaximumWidth(qMax(maximum, needed));
+    }
+}
+
 bool PanelFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != parent()) {

@@ -18,6 +18,10 @@ public:
     // The fit lives as long as the form.
     static void install(QWidget *form);
     static void apply(QWidget *form);
+    // For a form whose fields keep the widths they were drawn with: every combo box of form narrower than its widest
+    // item grows to it, and one that needs less keeps its width. From the built widths each time, so that a language
+    // of shorter texts gives the room back.
+    static void growCombosToItems(QWidget *form);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -22,37 +22,52 @@ TEST_F(CommSettingsTest, grabsEveryProtocolPage)
     const QString root = kittest::galleryRoot(fallback);
     ASSERT_TRUE(kittest::applyAppStyleSheet());
     initResultsResources(); // the add and delete icons
-    storeStatuses(parse(R"({"Serial":{"SerialStatus":1,"Baudrate":115200,"Databits":8,"Stopbits":1,"Parity":3,
-        "SerialEndChar":"\r\n"},"Net":{"TcpStatus":2,"TcpType":1,"Port":8500,"StartChar":"START"},
-        "ModbusNet":{"ModbusTcpStatus":1,"NetMasterSlave":1,"modbusParamType":1},"ModbusSerial":{"ModbusRtuStatus":1},
-        "MelsecNet":{"mcStatus":1,"NetHostIp":"192.168.3.39"},"Fins":{"finsStatus":1},
-        "EtherNetIp":{"EipStatus":1,"EipInputSize":200,"EipOutputSize":1400},
-        "Profinet":{"profinetStatus":1,"ProfinetName":"kv-cam-1"}})"));
+    const auto storeWithTcpType = [this](int tcpType) {
+        QJsonObject statuses = parse(R"({"Serial":{"SerialStatus":1,"Baudrate":115200,"Databits":8,"Stopbits":1,
+            "Parity":3,"SerialEndChar":"\r\n"},"Net":{"TcpStatus":2,"Port":8500,"StartChar":"START"},
+            "ModbusNet":{"ModbusTcpStatus":1,"NetMasterSlave":1,"modbusParamType":1},"ModbusSerial":{"ModbusRtuStatus":1},
+            "MelsecNet":{"mcStatus":1,"NetHostIp":"192.168.3.39"},"Fins":{"finsStatus":1},
+            "EtherNetIp":{"EipStatus":1,"EipInputSize":200,"EipOutputSize":1400},
+            "Profinet":{"profinetStatus":1,"ProfinetName":"kv-cam-1"}})");
+        QJsonObject net = statuses.value("Net").toObject();
+        net.insert("TcpType", tcpType);
+        statuses.insert("Net", net);
+        storeStatuses(statuses);
+    };
     for (const char *language : { "zh", "en", "jp" }) {
         ASSERT_TRUE(kittest::installTranslation(QString::fromLatin1(language)));
         const QString folder = QDir(root).filePath(QString::fromLatin1(language));
         QDir().mkpath(folder);
-        open();
-        // As the program's window on a 1366 x 768 screen (1024 x 640) lets it open, and at its own size.
-        for (const QSize room : { QSize(1004, 620), page->size() }) {
-            page->resize(page->size().boundedTo(room).expandedTo(page->minimumSizeHint()));
-            EXPECT_LE(page->height(), room.height()) << language << ": the dialog is taller than the window";
-            for (const char *name : Pages) {
-                child<QStackedWidget>("stackedWidget")->setCurrentWidget(child<QWidget>(name));
-                QCoreApplication::processEvents();
-                EXPECT_TRUE(kittest::saveGrab(
-                    page.get(), folder,
-                    QStringLiteral("commsettings_%1_%2x%3").arg(name).arg(room.width()).arg(room.height())));
-                // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog, every
-                // icon button named for a screen reader.
-                QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get())
-                    + unnamedIconButtons(page.get()) + hiddenColumnsAndCaptions(page.get());
-                for (QTableWidget *table : page->findChildren<QTableWidget *>())
-                    faults += cutTableTexts(table);
-                EXPECT_EQ(faults.join('\n').toStdString(), "") << language << " " << name;
+        // Every page with the sensor as a TCP server, then the TCP page again with the sensor as a client, whose
+        // type is the longest text of its combo box.
+        for (const int tcpType : { 1, 0 }) {
+            storeWithTcpType(tcpType);
+            open();
+            // As the program's window on a 1366 x 768 screen (1024 x 640) lets it open, and at its own size.
+            for (const QSize room : { QSize(1004, 620), page->size() }) {
+                page->resize(page->size().boundedTo(room).expandedTo(page->minimumSizeHint()));
+                EXPECT_LE(page->height(), room.height()) << language << ": the dialog is taller than the window";
+                for (const char *name : Pages) {
+                    if (tcpType == 0 && qstrcmp(name, "page_tcp") != 0)
+                        continue;
+                    child<QStackedWidget>("stackedWidget")->setCurrentWidget(child<QWidget>(name));
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(kittest::saveGrab(page.get(), folder,
+                                                  QStringLiteral("commsettings_%1%2_%3x%4")
+                                                      .arg(QLatin1String(name), tcpType == 0 ? "_client" : "")
+                                                      .arg(room.width())
+                                                      .arg(room.height())));
+                    // Every text whole, no caption or cell of the protocol list elided, nothing beyond the dialog,
+                    // every icon button named for a screen reader.
+                    QStringList faults = cutTexts(page.get()) + cutComboTexts(page.get()) + beyondPanel(page.get())
+                        + unnamedIconButtons(page.get()) + hiddenColumnsAndCaptions(page.get());
+                    for (QTableWidget *table : page->findChildren<QTableWidget *>())
+                        faults += cutTableTexts(table);
+                    EXPECT_EQ(faults.join('\n').toStdString(), "") << language << " " << name << " " << tcpType;
+                }
             }
+            page.reset();
         }
-        page.reset();
     }
     ASSERT_TRUE(kittest::installTranslation(QStringLiteral("zh")));
 }
