@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QTimer>
 
+#include <algorithm>
+
 EquipmentListWidget::EquipmentListWidget(QWidget *parent)
     : QTableWidget(parent)
 {
@@ -20,7 +22,7 @@ EquipmentListWidget::EquipmentListWidget(QWidget *parent)
     connect(model(), &QAbstractItemModel::headerDataChanged, this, [this] { m_headerWidths.clear(); });
     // A column shown again comes back at the width it had when it was hidden: fit it to what it holds now.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int oldSize, int) {
-        if (oldSize == 0 && m_fittedColumns.contains(column))
+        if (oldSize == 0 && (m_fittedColumns.contains(column) || m_sharedColumns.contains(column)))
             scheduleFit();
     });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] {
@@ -52,6 +54,8 @@ int EquipmentListWidget::naturalColumnWidth(int column) const
 void EquipmentListWidget::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
+    if (!m_sharedColumns.isEmpty())
+        scheduleFit();
     Q_EMIT signalVisibleRowsChanged();
 }
 
@@ -117,6 +121,12 @@ void EquipmentListWidget::rowsInserted(const QModelIndex &parent, int start, int
 void EquipmentListWidget::setFittedColumns(const QVector<int> &columns)
 {
     m_fittedColumns = columns;
+    scheduleFit();
+}
+
+void EquipmentListWidget::setSharedColumns(const QVector<int> &columns)
+{
+    m_sharedColumns = columns;
     scheduleFit();
 }
 
@@ -254,7 +264,7 @@ int EquipmentListWidget::measureCell(int row, int column) const
 
 void EquipmentListWidget::scheduleFit()
 {
-    if (m_fitPending || m_fittedColumns.isEmpty())
+    if (m_fitPending || (m_fittedColumns.isEmpty() && m_sharedColumns.isEmpty()))
         return;
     m_fitPending = true;
     QTimer::singleShot(0, this, &EquipmentListWidget::fitColumns);
@@ -267,5 +277,51 @@ void EquipmentListWidget::fitColumns()
         const int width = naturalColumnWidth(column);
         if (!isColumnHidden(column) && columnWidth(column) != width)
             setColumnWidth(column, width);
+    }
+    shareRoom();
+}
+
+void EquipmentListWidget::shareRoom()
+{
+    QVector<int> open;
+    int room = viewport()->width();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        if (m_sharedColumns.contains(column))
+            open.append(column);
+        else
+            room -= columnWidth(column);
+    }
+    // A column that needs more than an even share of what is left takes what it needs; the others share the rest.
+    QMap<int, int> widths;
+    for (bool settled = false; !settled && !open.isEmpty();) {
+        settled = true;
+        const int share = room / open.size();
+        for (int i = 0; i < open.size(); ++i) {
+            const int natural = naturalColumnWidth(open.at(i));
+            if (natural > share) {
+                widths.insert(open.at(i), natural);
+                room -= natural;
+                open.remove(i);
+                settled = false;
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < open.size(); ++i) {
+        // The last takes what rounding leaves, so that no strip stays right of the last column.
+        const int share = room / open.size();
+        widths.insert(open.at(i), i + 1 == open.size() ? room - share * (open.size() - 1) : share);
+    }
+    // Short of room by a few pixels (the columns that give way are chosen from the window's width), the widest
+    // gives them, wrapping its text, rather than the table scrolling sideways.
+    if (room < 0 && !widths.isEmpty()) {
+        auto widest = std::max_element(widths.begin(), widths.end());
+        *widest = qMax(horizontalHeader()->minimumSectionSize(), *widest + room);
+    }
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        if (columnWidth(it.key()) != it.value())
+            setColumnWidth(it.key(), it.value());
     }
 }

@@ -27,6 +27,9 @@ public:
     // Columns sized to their contents (their sections must not stretch): their widths follow
     // naturalColumnWidth, set at most once per event-loop turn.
     void setFittedColumns(const QVector<int> &columns);
+    // Columns that share the room the others leave (their sections must not stretch): as even as their contents let
+    // them, none narrower than its naturalColumnWidth, so that a long state or name is not cut for an even look.
+    void setSharedColumns(const QVector<int> &columns);
     // Measures a row again; for changes the model does not report, such as new cell widgets.
     void remeasureRow(int row);
 
@@ -54,6 +57,7 @@ private:
     int cellWidgetInset(const QModelIndex &index) const;
     void scheduleFit();
     void fitColumns();
+    void shareRoom();
     // The header's own width hint of a column, measured once per header text and font.
     int headerWidth(int column) const;
 
@@ -63,6 +67,7 @@ private:
     mutable QVector<int> m_headerWidths; // -1 until measured
     mutable QVector<QHash<QString, int>> m_textWidths; // per column: width of a plain item by its text
     QVector<int> m_fittedColumns;
+    QVector<int> m_sharedColumns;
     mutable std::unique_ptr<QWidget> m_insetProbe; // never shown: the delegate places it for cellWidgetInset
     bool m_fitPending = false;
     bool m_editorUpdatePending = false;

@@ -83,15 +83,13 @@ void FormEquipmentlist::initTable()
     table->setShowGrid(false);
     table->setColumnWidth(ConnectColumn, 160);
     QHeaderView *header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
     // Sized to its contents by the table's width cache, not by the header re-measuring every row.
     // The type and the MAC address are as wide as their texts: a MAC never wraps onto two lines.
     // The operations are as wide as their four buttons, whose texts differ by language.
-    header->setSectionResizeMode(1, QHeaderView::Fixed);
-    header->setSectionResizeMode(MacColumn, QHeaderView::Fixed);
+    // The other text columns share what is left, none narrower than its header and cells.
+    header->setSectionResizeMode(QHeaderView::Fixed);
     ui->twDev->setFittedColumns({ 1, MacColumn, OperationsColumn });
-    header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
-    header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
+    ui->twDev->setSharedColumns({ 0, 2, StateColumn, 4, 5, 7 });
     table->setFocusPolicy(Qt::NoFocus);
     table->verticalHeader()->setDefaultSectionSize(50);
     table->selectRow(0);
@@ -341,6 +339,7 @@ void FormEquipmentlist::applyNarrowScreenColumns()
     }
     fitted.append(OperationsColumn);
     ui->twDev->setFittedColumns(fitted);
+    ui->twDev->setSharedColumns({});
     header->setSectionResizeMode(ConnectColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(OperationsColumn, QHeaderView::Fixed);
 }

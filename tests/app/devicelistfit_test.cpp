@@ -1,17 +1,18 @@
-// The device list of the main window, with the real style sheet, listing the emulated sensor and an unreachable one: in
-// every language, at the window sizes of a 1366 × 768 and a 1920 × 1080 screen, its states and row buttons show their
-// texts whole and the columns shown fit the table without a scroll bar.
+// The device list of the main window, with the real style sheet, listing the emulated sensor connected and an
+// unreachable one of an older firmware: in every language, at the window sizes of a 1366 × 768 and a 1920 × 1080
+// screen, its states and row buttons show their texts whole, the columns shown fit the table without a scroll bar, and
+// on the wide screen every name stands on one line.
 #include "sensornetworkfixture.h"
 #include "support/facecontrast.h"
 
 #include "app/startup.h"
-#include "discovery/devicelistfixture.h"
 #include "discovery/equipmentlistwidget.h"
 #include "discovery/screenfacts.h"
 #include "programlook.h"
 #include "support/textfit.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QScrollBar>
 
 namespace kavrin::test {
@@ -86,14 +87,27 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return table->rowCount() == 1 && table->cellWidget(0, FormEquipmentlist::OperationsColumn); },
             15000));
-        // A sensor of an older firmware that does not say how to reach it: listed as unreachable, the longest state.
-        devicelist::Sensor legacy;
-        legacy.ip = QStringLiteral("192.0.2.12");
-        legacy.mac = QStringLiteral("00:11:22:33:44:02");
-        legacy.serial = QStringLiteral("SN0002");
-        legacy.ipReq = QJsonValue(QJsonValue::Undefined);
-        window->deviceList()->slotRcvDataFromUdp(legacy.reply());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == 2; }, 5000));
+        // The sensor connected, so that its row holds 返回 and 断开, the widest connection cell.
+        window->slotConnectDevice(sensorRecord(), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace(1) && workspace(1)->isConnected() && !maskShown(); }, 15000))
+            << boxes.join('|').toStdString();
+        tabs->setCurrentIndex(0);
+        // Beside it a sensor of an older firmware, which answers only the older discovery and does not say how to
+        // reach it: listed without a model, as unreachable, the longest state, under a long name. The older request
+        // goes to the broadcast address, which loopback does not carry: the sensor answers each round of discovery.
+        emulator::SensorIdentity old = identity;
+        old.name = QStringLiteral("Line-Sensor-legacy");
+        old.serialNumber = QStringLiteral("SN0002");
+        old.mac = QStringLiteral("00:1a:2b:3c:4d:02");
+        const QMetaObject::Connection answering = QObject::connect(
+            discovery.get(), &emulator::DiscoveryResponder::signalRequest, discovery.get(),
+            [&, old](const QJsonObject &, const QString &requester) {
+                discovery->sendDatagram(
+                    QJsonDocument(emulator::DiscoveryResponder::legacyReply(old)).toJson(QJsonDocument::Compact),
+                    QHostAddress(QStringLiteral("127.0.0.12")), QHostAddress(requester));
+            });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return table->rowCount() == 2 && table->cellWidget(1, FormEquipmentlist::OperationsColumn); }, 5000));
         // Chinese last: a column that keeps the width of a longer language shows no fault.
         for (const int language : { 2, 1, 0 }) {
             ASSERT_TRUE(window->switchLanguage(language, false)) << languageNames[language];
@@ -119,6 +133,10 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
                 EXPECT_EQ(hiddenColumnsAndCaptions(table).join('\n').toStdString(), "") << at;
                 // The operations are no wider than their buttons need: the text columns keep the room.
                 EXPECT_LE(operations->width(), operations->sizeHint().width() + 1) << at;
+                // A wide screen shows every name on one line.
+                if (screen.desktop.width() >= 1920) {
+                    EXPECT_EQ(cellsOnSeveralLines(table).join('\n').toStdString(), "") << at;
+                }
                 expectReadableWindow(&*window,
                                      QStringLiteral("devicelist_%1x%2_%3.png")
                                          .arg(size.width())
@@ -126,6 +144,7 @@ TEST_F(DeviceListFitTest, statesAndRowButtonsAreWholeInEveryLanguageOnBothScreen
                                          .arg(QLatin1String(languageNames[language])));
             }
         }
+        QObject::disconnect(answering);
     }
 }
 

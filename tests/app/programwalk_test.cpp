@@ -1,9 +1,10 @@
 // Walks by hand through the whole program over the emulated sensor, every picture kept in KAVRIN_WALK_DIR and read
-// by the look checks: the run monitor (its settings, one, four, six, nine and twelve views before any result, with an
-// OK and an NG pushed, after a live language switch), project management after a live switch with an export and an
-// import, the firmware upgrade dialogs, opened once 断开 has closed the workspace, the menu bar's dialogs, and the
-// setting wizard with every tool the add-tool dialog offers, its camera step also scrolled to its end. Skipped without
-// KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen size, e.g.
+// by the look checks: the device list with a sensor of an older firmware beside it, the run monitor (its settings,
+// one, four, six, nine and twelve views before any result, with an OK and an NG pushed, after a live language switch),
+// project management after a live switch with an export and an import, the firmware upgrade dialogs, opened once 断开
+// has closed the workspace, the menu bar's dialogs, and the setting wizard with every tool the add-tool dialog offers,
+// its camera step also scrolled to its end. Skipped without KAVRIN_WALK_DIR; run it under Xvfb on xcb at each screen
+// size, e.g.
 //     KAVRIN_WALK_DIR=walk KAVRIN_WALK_LANGUAGE=2 scripts/netns tests/support/netns-each
 //         tests/support/xvfb-each 1366x768 build/bin/app_programwalk_test
 #include "programlook.h"
@@ -19,10 +20,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QJsonDocument>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -123,6 +126,24 @@ TEST_F(ProgramWalkTest, walk)
     ASSERT_FALSE(HasFatalFailure());
     grab(window.get(), QStringLiteral("main"));
     tabs->setCurrentIndex(0);
+    // Beside it a sensor of an older firmware, which answers only the older discovery: listed without a model, as
+    // unreachable. The older request goes to the broadcast address, which a namespace of loopback alone does not
+    // carry: the sensor answers each round of discovery as it would that request.
+    emulator::SensorIdentity old = identity;
+    old.name = QStringLiteral("Line-Sensor-legacy");
+    old.serialNumber = QStringLiteral("SN0002");
+    old.mac = QStringLiteral("00:1a:2b:3c:4d:02");
+    const QHostAddress oldAddress(QStringLiteral("127.0.0.12"));
+    QObject::connect(
+        discovery.get(), &emulator::DiscoveryResponder::signalRequest, discovery.get(),
+        [&, old, oldAddress](const QJsonObject &, const QString &requester) {
+            discovery->sendDatagram(
+                QJsonDocument(emulator::DiscoveryResponder::legacyReply(old)).toJson(QJsonDocument::Compact),
+                oldAddress, QHostAddress(requester));
+        });
+    auto *rows = window->deviceList()->findChild<QTableWidget *>(QStringLiteral("twDev"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows->rowCount() == 2; }, 10000));
     grab(window.get(), QStringLiteral("devices"));
     tabs->setCurrentIndex(1);
 

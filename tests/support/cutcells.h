@@ -6,6 +6,8 @@
 #include "support/cellwords.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QListView>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -62,20 +64,46 @@ inline QString whyCut(const QVector<cellwords::TextRecorder::Run> &runs, const Q
     return QStringLiteral("drawn as \"%1\"").arg(drawn);
 }
 
+// Whether part lies in a scroll area inside cell, which keeps what it does not show in reach.
+inline bool scrolledIn(const QWidget *part, const QWidget *cell)
+{
+    for (const QWidget *up = part->parentWidget(); up && up != cell; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(up))
+            return true;
+    }
+    return false;
+}
+
 } // namespace cutcells
 
-// Every shown cell of a table or tree inside root (root included) that shows its text cut, with the view's name, the
-// cell's row and column and its whole text. A cell that holds a widget is left to the checks of that widget.
-inline QStringList cutCells(QWidget *root)
+// Whether the view lays its cells out as a table, a tree or a list of lines (not icons that flow).
+inline bool viewOfLines(const QAbstractItemView *view)
 {
-    QStringList cut;
+    const auto *list = qobject_cast<const QListView *>(view);
+    return qobject_cast<const QTableView *>(view) || qobject_cast<const QTreeView *>(view)
+        || (list && list->viewMode() == QListView::ListMode && list->flow() == QListView::TopToBottom);
+}
+
+// The shown views of lines with a model inside root, root included.
+inline QList<QAbstractItemView *> shownViewsOfLines(QWidget *root)
+{
     QList<QAbstractItemView *> views = root->findChildren<QAbstractItemView *>();
     if (auto *self = qobject_cast<QAbstractItemView *>(root))
         views.prepend(self);
-    for (QAbstractItemView *view : views) {
-        if (!view->isVisible() || !view->model()
-            || !(qobject_cast<QTableView *>(view) || qobject_cast<QTreeView *>(view)))
-            continue;
+    views.erase(std::remove_if(views.begin(), views.end(),
+                               [](const QAbstractItemView *view) {
+                                   return !view->isVisible() || !view->model() || !viewOfLines(view);
+                               }),
+                views.end());
+    return views;
+}
+
+// Every shown cell of a table, tree or list inside root (root included) that shows its text cut, with the view's name,
+// the cell's row and column and its whole text. A cell that holds a widget is left to the checks of that widget.
+inline QStringList cutCells(QWidget *root)
+{
+    QStringList cut;
+    for (QAbstractItemView *view : shownViewsOfLines(root)) {
         const QVector<cellwords::TextRecorder::Run> runs = cellwords::paintedRuns(view->viewport());
         for (const QModelIndex &index : cellwords::shownCells(view)) {
             const QRect cell = view->visualRect(index);
@@ -92,6 +120,36 @@ inline QStringList cutCells(QWidget *root)
                                .arg(text)
                                .arg(cell.width())
                                .arg(why));
+        }
+    }
+    return cut;
+}
+
+// Every shown control in a cell widget of a table, tree or list inside root (root included) that stands out of the cell
+// widget, which the view cuts at its cell: a column narrower than what its cell holds ("Unreach" of "Unreachable").
+inline QStringList cutCellWidgets(QWidget *root)
+{
+    QStringList cut;
+    for (QAbstractItemView *view : shownViewsOfLines(root)) {
+        for (const QModelIndex &index : cellwords::shownCells(view)) {
+            QWidget *cell = view->indexWidget(index);
+            // A cell that scrolls (a strip of samples) shows the rest of its contents when scrolled.
+            if (!cell || !cell->isVisible() || qobject_cast<QAbstractScrollArea *>(cell))
+                continue;
+            for (QWidget *part : cell->findChildren<QWidget *>()) {
+                if (!part->isVisible() || part->isWindow() || part->width() <= 0 || cutcells::scrolledIn(part, cell))
+                    continue;
+                const QRect placed(part->mapTo(cell, QPoint(0, 0)), part->size());
+                if (!cell->rect().contains(placed))
+                    cut.append(QStringLiteral("%1 %2 row %3 column %4: %5 %6 at %7..%8 in a cell of %9 px")
+                                   .arg(QLatin1String(view->metaObject()->className()), view->objectName())
+                                   .arg(index.row())
+                                   .arg(index.column())
+                                   .arg(QLatin1String(part->metaObject()->className()), part->objectName())
+                                   .arg(placed.left())
+                                   .arg(placed.right() + 1)
+                                   .arg(cell->width()));
+            }
         }
     }
     return cut;
