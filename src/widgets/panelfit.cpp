@@ -43,6 +43,24 @@ int labelTextWidth(const QLabel *label)
     return widest + margins.left() + margins.right() + 2 * (label->frameWidth() + label->margin()) + indent;
 }
 
+// The room a caption keeps before the control right after it in its row, as a row's spacing gives it: a row laid out
+// without spacing, so that a group of option buttons joins up, would run "Region operation" into its first button.
+constexpr int CaptionGap = 8;
+
+QLayout *holderOf(QLayout *layout, QWidget *widget);
+
+// Whether the label is a caption with a control (not a value label) right after it in its row.
+bool leadsAControl(QLabel *label)
+{
+    QWidget *parent = label->parentWidget();
+    auto *row = parent && parent->layout() ? qobject_cast<QBoxLayout *>(holderOf(parent->layout(), label)) : nullptr;
+    if (!row || row->direction() != QBoxLayout::LeftToRight)
+        return false;
+    const int at = row->indexOf(label);
+    QWidget *next = at + 1 < row->count() ? row->itemAt(at + 1)->widget() : nullptr;
+    return next && !qobject_cast<QLabel *>(next);
+}
+
 // floor: the width the widget keeps even where its text needs less.
 void fitToText(QWidget *widget, int needed, int floor = 0)
 {
@@ -189,7 +207,7 @@ void PanelFit::apply(QWidget *form)
     for (QLabel *label : form->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || label->wordWrap())
             continue;
-        fitToText(label, labelTextWidth(label));
+        fitToText(label, labelTextWidth(label) + (leadsAControl(label) ? CaptionGap : 0));
     }
     for (QPushButton *button : form->findChildren<QPushButton *>()) {
         if (button->text().isEmpty())

@@ -5,11 +5,11 @@
 
 class QWidget;
 
-// A label's minimum width gives way down to its text and a push button's or combo box's minimum width shrinks to its
-// text (a combo box's: its widest item); a label, button or combo box narrower than its text grows to it. Applied
-// when installed, each time the form is shown and after a language change, always from the widths the form was built
-// with. Then a row of a scroll area that still needs more than the area's width, its label first, shows its controls
-// under the label.
+// A label's minimum width gives way down to its text (and the gap a caption keeps before the control after it in its
+// row) and a push button's or combo box's minimum width shrinks to its text (a combo box's: its widest item); a label,
+// button or combo box narrower than its text grows to it. Applied when installed, each time the form is shown and after
+// a language change, always from the widths the form was built with. Then a row of a scroll area that still needs more
+// than the area's width, its label first, shows its controls under the label.
 class PanelFit : public QObject
 {
     Q_OBJECT

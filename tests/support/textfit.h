@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -29,6 +30,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace kavrin::test {
 
@@ -306,6 +309,81 @@ inline QStringList overlappingWidgets(QWidget *root)
         }
     }
     return overlaps;
+}
+
+// The least room between a label's text and the control after it in its row: less reads as one word with the
+// control ("Region operationNone").
+constexpr int LabelGap = 4;
+
+// Where a one-line label's text ends and starts, in its own coordinates, as its alignment places it.
+inline int textEnd(const QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    const int width = textWidth(label, shownLabelText(label));
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (alignment & Qt::AlignRight)
+        return room.right() + 1 - label->margin();
+    if (alignment & Qt::AlignHCenter)
+        return room.center().x() + width / 2;
+    return room.left() + label->margin() + (label->indent() > 0 ? label->indent() : 0) + width;
+}
+
+// Where a widget's contents start in its parent: a label's text where its alignment puts it, another widget's edge.
+inline int textStart(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    if (!label)
+        return widget->x();
+    return widget->x() + textEnd(label) - textWidth(label, shownLabelText(label));
+}
+
+// Every shown one-line label inside root whose text runs up to the control laid out after it in its row, closer than
+// LabelGap.
+inline QStringList labelsTouchingTheirControl(QWidget *root)
+{
+    QStringList touching;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = shownLabelText(label);
+        if (!label->isVisible() || text.trimmed().isEmpty() || label->wordWrap() || Qt::mightBeRichText(text)
+            || !label->parentWidget() || !label->parentWidget()->layout())
+            continue;
+        // The row that lays the label out, and the widget after it there.
+        QList<QLayout *> pending { label->parentWidget()->layout() };
+        QWidget *next = nullptr;
+        while (!pending.isEmpty() && !next) {
+            QLayout *layout = pending.takeFirst();
+            auto *row = qobject_cast<QBoxLayout *>(layout);
+            const int at = layout->indexOf(label);
+            if (row && at >= 0 && row->direction() == QBoxLayout::LeftToRight) {
+                for (int i = at + 1; i < row->count() && !next; ++i) {
+                    QLayoutItem *item = row->itemAt(i);
+                    if (item->spacerItem() && item->geometry().width() > 0)
+                        break; // a stretch stands between them
+                    if (item->widget() && item->widget()->isVisible())
+                        next = item->widget();
+                }
+                break;
+            }
+            for (int i = 0; i < layout->count(); ++i) {
+                if (QLayout *inner = layout->itemAt(i)->layout())
+                    pending.append(inner);
+            }
+        }
+        // A caption followed by its value ("NG：3") reads as one on purpose, and a lone mark between two number
+        // editors ("–") stands for no word.
+        const bool mark = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        const bool caption = text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a));
+        auto *nextLabel = qobject_cast<QLabel *>(next);
+        if (!next || mark || (nextLabel && (caption || shownLabelText(nextLabel).trimmed().isEmpty())))
+            continue;
+        const int gap = textStart(next) - label->mapTo(next->parentWidget(), QPoint(textEnd(label), 0)).x();
+        if (gap < LabelGap)
+            touching.append(QStringLiteral("QLabel %1 \"%2\": %3 px from %4 %5")
+                                .arg(label->objectName(), text)
+                                .arg(gap)
+                                .arg(QLatin1String(next->metaObject()->className()), next->objectName()));
+    }
+    return touching;
 }
 
 // Whether frame is the viewport of a table or list that scrolls sideways: its cells' widgets lie beyond it as its
