@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,27 @@ using namespace kavrin::test;
 
 class BlobPagesGallery : public kittest::LanguageGallery
 {
+protected:
+    // The faces of the extraction editor's area steps, 恢复 beside 缩小 and 扩大, each named, when they differ: taking
+    // back the editor's own steps loses nothing the user set, so it does not wear the red of a reset. Empty when they
+    // share one face, or when the editor shows none.
+    static QStringList areaStepFaces(QWidget &window)
+    {
+        const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStringList faces;
+        QSet<QRgb> seen;
+        for (const char *name : { "pushButton_restore", "pushButton_decrease", "pushButton_increase",
+                                  "pushButton_area_restore", "pushButton_area_decrease", "pushButton_area_increase" }) {
+            auto *button = window.findChild<QPushButton *>(QLatin1String(name));
+            if (!button || !button->isVisible())
+                continue;
+            QRgb face = 0;
+            inkContrast(picture, QRect(button->mapTo(&window, QPoint(0, 0)), button->size()), &face);
+            seen.insert(face);
+            faces.append(QStringLiteral("%1 %2").arg(QLatin1String(name), QColor(face).name()));
+        }
+        return seen.size() > 1 ? faces : QStringList();
+    }
 };
 
 TEST_P(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
@@ -90,6 +112,9 @@ TEST_P(BlobPagesGallery, rendersBothPagesAndTheirEditorsInGreyAndColour)
             const QString stem
                 = QStringLiteral("%1_%2x%3").arg(QLatin1String(shot.name)).arg(size.width()).arg(size.height());
             EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
+            if (shot.isNew) {
+                EXPECT_EQ(areaStepFaces(gallery.window).join(' ').toStdString(), "") << at;
+            }
         }
     }
     qApp->setStyleSheet(QString());
