@@ -115,10 +115,12 @@ FormImage::FormImage(QSize imageSize, std::shared_ptr<ConfigData> config, QWidge
     connect(m_fitTimer, &QTimer::timeout, this, &FormImage::readjustPlayWin);
 
     ui->label_status->setObjectName(QStringLiteral("Label_FormImage"));
-    // A picture column narrower than the read-out line (the output step's, a small screen) shows it on two lines.
+    // A picture column narrower than the read-out line (the output step's, a small screen) draws its read-outs closer
+    // together, and only one too narrow even for that shows it on two lines.
     ui->label_status->setWordWrap(true);
     ui->label_status->hide();
     m_results->createStatusLine();
+    ui->label_status->installEventFilter(this);
     ui->label_deviceNameAndIp->setTextFormat(Qt::PlainText);
     ui->selectedOfflineImageNameLabel->setTextFormat(Qt::PlainText);
     m_results->createLabels(m_overlayOrigins);
@@ -425,9 +427,11 @@ void FormImage::resizeEvent(QResizeEvent *event)
 
 // The page's layout gives the view's area what the status line, the code table and the offline strip leave of the
 // page, also when one of them shows or hides without the page changing size; the view follows that area, so they
-// sit under the picture instead of over its lower part.
+// sit under the picture instead of over its lower part. The status line fits its read-outs to its new width.
 bool FormImage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (ui && watched == ui->label_status && event->type() == QEvent::Resize && m_results)
+        m_results->fitStatusLine();
     if (ui && watched == ui->viewWidget && event->type() == QEvent::Resize && m_view) {
         m_view->resize(ui->viewWidget->size());
         m_view->setZoomFactor(m_scale);

@@ -37,7 +37,7 @@ QString timingText(const QString &pattern, int value)
 }
 
 // The read-out line under the picture: the timings of the shown result and the pixel under the mouse.
-QString statusText(const ToolCost &cost, bool pixelValid, QColor colour, QPoint pos)
+QString statusText(const ToolCost &cost, bool pixelValid, QColor colour, QPoint pos, int gap)
 {
     QStringList parts;
     parts << timingText(FormImage::tr("总体耗时: %1 ms"), cost.totalCost)
@@ -51,7 +51,7 @@ QString statusText(const ToolCost &cost, bool pixelValid, QColor colour, QPoint 
         parts << FormImage::tr("位置：%1,%2").arg(pos.x()).arg(pos.y());
     else
         parts << FormImage::tr("位置：-,-");
-    return QLatin1Char(' ') + parts.join(QString(8, QLatin1Char(' ')));
+    return QLatin1Char(' ') + parts.join(QString(gap, QLatin1Char(' ')));
 }
 
 } // namespace
@@ -117,8 +117,26 @@ void ImagePageResults::reserveStatusLine()
     ToolCost widest;
     widest.totalCost = widest.algorAllCost = widest.captureCost = 99999;
     const QSize size = m_page.imageSize();
-    m_statusLine->setReserve(
-        statusText(widest, true, QColor(255, 255, 255), QPoint(size.width() - 1, size.height() - 1)));
+    const QPoint corner(size.width() - 1, size.height() - 1);
+    // The gap is chosen for the widest read-outs, not the shown ones, so that a new result never changes it.
+    const QLabel *line = ui.label_status;
+    const int room = line->contentsRect().width() - 2 * line->margin();
+    int gap = WidestStatusGap;
+    while (gap > NarrowestStatusGap
+           && line->fontMetrics().horizontalAdvance(
+                  widestDigits(statusText(widest, true, QColor(255, 255, 255), corner, gap), line->fontMetrics()))
+               > room)
+        --gap;
+    m_statusGap = gap;
+    m_statusLine->setReserve(statusText(widest, true, QColor(255, 255, 255), corner, gap));
+}
+
+void ImagePageResults::fitStatusLine()
+{
+    const int gap = m_statusGap;
+    reserveStatusLine();
+    if (gap != m_statusGap)
+        m_statusLine->setText(statusText(m_timeCost, m_pixelValid, m_pixelColor, m_pixelPos, m_statusGap));
 }
 
 void ImagePageResults::createSwatches(QVector<QPair<QWidget *, QPoint>> &overlays)
@@ -278,7 +296,7 @@ void ImagePageResults::setTimeCost(const ToolCost &cost)
 
 void ImagePageResults::refreshStatusLabels()
 {
-    m_statusLine->setText(statusText(m_timeCost, m_pixelValid, m_pixelColor, m_pixelPos));
+    m_statusLine->setText(statusText(m_timeCost, m_pixelValid, m_pixelColor, m_pixelPos, m_statusGap));
     ui.label_status->show();
     ui.label_runStatus->setText(m_linkState != 0 ? FormImage::tr("网络断开,重连中...") : FormImage::tr("网络连接正常"));
     refreshSwatches();

@@ -62,6 +62,10 @@ public:
     void hideBadge();
     void setTimeCost(const ToolCost &cost);
     void refreshStatusLabels();
+    // The read-outs of the status line joined by the widest gap, eight spaces down to two, that keeps its widest
+    // read-outs on one row of the line's width; a line too narrow even for the narrowest wraps. Again whenever the
+    // line's width changes.
+    void fitStatusLine();
     void setLinkState(int runStatus);
     void setPixel(QPoint pos, QColor colour, bool valid);
     void showArea(double relativeArea, double area);
@@ -104,6 +108,9 @@ private:
     QPoint m_pixelPos;
     QColor m_pixelColor;
     bool m_pixelValid = false;
+    static constexpr int WidestStatusGap = 8;
+    static constexpr int NarrowestStatusGap = 2;
+    int m_statusGap = WidestStatusGap; // spaces between the status line's read-outs
 
     SteadyTextLine *m_statusLine = nullptr;
     VerdictBadge *m_okNgLabel = nullptr;

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -26,7 +27,8 @@ namespace {
 class OutputFormatFitTest : public WizardStepTest
 {
 protected:
-    // A locating tool in the project, whose target offers positions in every coordinate system.
+    // A locating tool in the project, whose target offers positions in every coordinate system, and a pattern
+    // detection tool, whose centre's items bear the longest names.
     void prepareConfiguration(QJsonObject &configuration) override
     {
         const QJsonObject locator { { "Uuid", QStringLiteral("{locator-1}") },
@@ -34,7 +36,10 @@ protected:
                                     { "Type", int(XEnum::ToolType::FigureLocate) },
                                     { "TargetNumLow", 1 },
                                     { "TargetNumHigh", 1 } };
-        appendTemplateTools(configuration, { locator });
+        const QJsonObject detector { { "Uuid", QStringLiteral("{detector-1}") },
+                                     { "Name", QStringLiteral("图案检测1") },
+                                     { "Type", int(XEnum::ToolType::FigureDetect) } };
+        appendTemplateTools(configuration, { locator, detector });
     }
 
     // The output string's insert menu's action of that text under the path of submenu titles, null when there is
@@ -83,13 +88,15 @@ TEST_F(OutputFormatFitTest, theStepMakesRoomForTheOutputStringInEveryLanguageAnd
     for (const auto &[path, text] :
          { std::pair { QStringList { QStringLiteral("定位1"), QStringLiteral("图案1") }, QStringLiteral("运行结果") },
            std::pair { position, QStringLiteral("图像坐标") }, std::pair { position, QStringLiteral("手眼坐标") },
-           std::pair { position, QStringLiteral("物理坐标") } }) {
+           std::pair { position, QStringLiteral("物理坐标") },
+           std::pair { QStringList { QStringLiteral("图案检测1") }, QStringLiteral("图案中心坐标X") },
+           std::pair { QStringList { QStringLiteral("图案检测1") }, QStringLiteral("图案中心坐标Y") } }) {
         QAction *action = insertAction(content, path, text);
         ASSERT_NE(action, nullptr) << path.join('/').toStdString() << "/" << text.toStdString();
         action->trigger();
     }
     auto *rows = content->findChild<QTableWidget *>(QStringLiteral("tableWidget_output_format_list"));
-    ASSERT_EQ(rows->rowCount(), 4);
+    ASSERT_EQ(rows->rowCount(), 6);
 
     inEverySizeAndLanguage(QStringLiteral("outputformat"), [&](const QString &name) {
         ASSERT_TRUE(rows->isVisible()) << name.toStdString();
@@ -105,8 +112,12 @@ TEST_F(OutputFormatFitTest, theStepMakesRoomForTheOutputStringInEveryLanguageAnd
                 << name.toStdString() << "\n"
                 << cellsOnSeveralLines(rows).join('\n').toStdString();
         }
-        // The picture gives way, but keeps half the window.
+        // The picture gives way, but keeps half the window, and its status line keeps to one row.
         EXPECT_GE(window->width() - pageColumn()->width(), window->width() / 2) << name.toStdString();
+        auto *status = window->findChild<QLabel *>(QStringLiteral("Label_FormImage"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->contentsRect().width())
+            << name.toStdString() << ": \"" << status->text().toStdString() << "\" breaks onto a second row";
         EXPECT_EQ(beyondPanel(window.get()).join('\n').toStdString(), "") << name.toStdString();
         expectReadableWindow(&*window, name + ".png");
     });

@@ -174,15 +174,15 @@
     </message>
     <message>
         <source>总体耗时: %1 ms</source>
-        <translation>Total time: %1 ms</translation>
+        <translation>Total: %1 ms</translation>
     </message>
     <message>
         <source>总算法耗时: %1 ms</source>
-        <translation>Algorithm time: %1 ms</translation>
+        <translation>Algorithm: %1 ms</translation>
     </message>
     <message>
         <source>采图耗时: %1 ms</source>
-        <translation>Capture time: %1 ms</translation>
+        <translation>Capture: %1 ms</translation>
     </message>
     <message>
         <source>位置：%1,%2</source>
