@@ -33,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -386,7 +387,7 @@ TEST(MainFormTest, qtsOwnDialogsFollowTheLanguage)
 // firmware upgrade (one sensor, and the batch dialog, itself inside the window) as the program opens them, and of the
 // program's file and folder choosers, at the two
 // screen sizes and in each language after a live switch: their titles, filters and Qt's own words in the window's
-// language, and their lists dark like the window, every text readable.
+// language, and their lists dark like the window, every text readable, a place of a long name in the side bar too.
 TEST(MainFormTest, theFileDialogsSpeakTheLanguageAndWearTheDarkLook)
 {
     KAVRIN_REQUIRE_PRIVATE_NETWORK();
@@ -395,6 +396,7 @@ TEST(MainFormTest, theFileDialogsSpeakTheLanguageAndWearTheDarkLook)
     CommonData::instance().setLanguageIndex(0);
     MainForm window;
     QTemporaryDir folder; // the empty folder the dialogs show
+    QTemporaryDir placeOfALongName(QDir::tempPath() + QStringLiteral("/Projects-of-line-7-XXXXXX"));
     QTemporaryDir fallback;
     const QString pictures = kittest::galleryRoot(fallback); // KAVRIN_GALLERY_DIR keeps them
     const char *const names[] = { "zh", "en", "jp" };
@@ -474,6 +476,8 @@ TEST(MainFormTest, theFileDialogsSpeakTheLanguageAndWearTheDarkLook)
                     // The program's own dialog, in its language and look, never the system's.
                     EXPECT_TRUE(picker->testOption(QFileDialog::DontUseNativeDialog));
                     picker->setDirectory(folder.path());
+                    // A place of a long name in the side bar, as a user's own folder has one.
+                    picker->setSidebarUrls(picker->sidebarUrls() << QUrl::fromLocalFile(placeOfALongName.path()));
                     picker->show(); // at the size the program opens it with
                     EXPECT_TRUE(QTest::qWaitForWindowExposed(picker));
                     title = picker->windowTitle();

@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 
 namespace kavrin::test {
 namespace {
@@ -234,6 +235,7 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
 {
     ProgramLook look;
     QTemporaryDir files;
+    QTemporaryDir placeOfALongName(QDir::tempPath() + QStringLiteral("/Projects-of-line-7-XXXXXX"));
     const int start = startConnected();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -245,6 +247,9 @@ TEST_F(ProgramWalkTest, archivesAndFirmware)
     answer = [&](const ModalRequest &request) {
         if (!request.dialog)
             return 1;
+        // A file dialog's side bar holds a place of a long name too, as a user's own folder.
+        if (auto *picker = qobject_cast<QFileDialog *>(request.dialog))
+            picker->setSidebarUrls(picker->sidebarUrls() << QUrl::fromLocalFile(placeOfALongName.path()));
         showInsideTheWindow(request);
         grab(request.dialog, QStringLiteral("box%1_%2").arg(++shot, 2, 10, QLatin1Char('0')).arg(request.kind));
         if (auto *picker = qobject_cast<QFileDialog *>(request.dialog)) {

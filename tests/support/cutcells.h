@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QListView>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -153,6 +154,25 @@ inline QStringList cutCellWidgets(QWidget *root)
         }
     }
     return cut;
+}
+
+// Every shown list inside root (root included) that scrolls sideways: its entries are wider than it, and a scroll bar
+// along its foot brings their ends into sight one at a time.
+inline QStringList sidewaysScrollingLists(QWidget *root)
+{
+    QStringList scrolling;
+    QList<QListView *> lists = root->findChildren<QListView *>();
+    if (auto *self = qobject_cast<QListView *>(root))
+        lists.prepend(self);
+    for (QListView *list : lists) {
+        const QScrollBar *bar = list->horizontalScrollBar();
+        if (list->isVisible() && viewOfLines(list) && bar->isVisible() && bar->maximum() > bar->minimum())
+            scrolling.append(QStringLiteral("%1 %2: its entries need %3 px more than its %4 px, it scrolls sideways")
+                                 .arg(QLatin1String(list->metaObject()->className()), list->objectName())
+                                 .arg(bar->maximum() - bar->minimum())
+                                 .arg(list->viewport()->width()));
+    }
+    return scrolling;
 }
 
 } // namespace kavrin::test

@@ -415,16 +415,17 @@ inline QStringList combosWithoutArrow(QWidget *window, const QImage &grab)
 // control beside it, every table, tree or list cell drawn cut or whose widget's controls stand out of it, every wrapped
 // label, table or tree cell and header caption broken inside a word, every radio button drawn as the wrong kind of
 // control or cut, every list whose switches stand out of one column, every glaring scroll bar, every combo box that
-// elides its text or shows no arrow, every table or tree that scrolls sideways or cuts a caption, and every control
-// that ends beyond the window's or its scroll area's right edge, and in Japanese every caption ended by a half-width
-// colon.
+// elides its text or shows no arrow, every table, tree or list that scrolls sideways or cuts a caption, and every
+// control that ends beyond the window's or its scroll area's right edge, and in Japanese every caption ended by a
+// half-width colon.
 inline QStringList unreadableParts(QWidget *window, const QImage &picture)
 {
     return lowContrastTexts(window, picture) + lowContrastLabelsAndSliders(window, picture) + cutTexts(window)
         + labelsTouchingTheirControl(window) + cutCells(window) + cutCellWidgets(window) + wordsBrokenInCells(window)
         + misdrawnToggles(window) + misalignedListSwitches(window) + glaringScrollBars(window, picture)
         + cutComboTexts(window) + combosWithoutArrow(window, picture) + hiddenColumnsAndCaptions(window)
-        + beyondPanel(window) + halfWidthCaptionColons(window) + unspokenControls(window);
+        + sidewaysScrollingLists(window) + beyondPanel(window) + halfWidthCaptionColons(window)
+        + unspokenControls(window);
 }
 
 // Waits, a few seconds at most, until every image view shown in window shows the render last scheduled: a language
