@@ -111,6 +111,7 @@ CustomWidget::CustomWidget(bool asDialog, QWidget *parent)
     new ColumnRoom(sources, { 1 }, ui->widget_number_sorting_detail);
 
     ui->label_number_sort_result->setTextFormat(Qt::PlainText);
+    setSortingResultText(QString());
     showMainPage();
 }
 
@@ -133,7 +134,7 @@ void CustomWidget::changeEvent(QEvent *event)
         return;
     const QString sortResult = ui->label_number_sort_result->text();
     ui->retranslateUi(this);
-    ui->label_number_sort_result->setText(sortResult);
+    setSortingResultText(sortResult);
     setTableHeaders();
     retranslateRowNames();
     retranslateSortingDetail();

@@ -98,6 +98,8 @@ private:
     void storeFixedValue(QObject *edit);
     bool checkStandardOrder();
     void saveNumberSortingDetail();
+    // The result line with its caption, shown only while it holds a result.
+    void setSortingResultText(const QString &text);
     void testNumberSorting();
     void confirmNumberSortingDetail();
     void cancelNumberSortingDetail();

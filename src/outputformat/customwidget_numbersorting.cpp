@@ -182,7 +182,7 @@ void CustomWidget::displayNumberSortingDetailTable(int index)
         return;
     }
     showDetailPage(ui->widget_number_sorting_detail);
-    ui->label_number_sort_result->clear();
+    setSortingResultText(QString());
 
     const QSignalBlocker blocker(this);
     buildSourceMenu(index);
@@ -480,8 +480,15 @@ void CustomWidget::purgeNumberSortingSources()
 void CustomWidget::showNumberSortingResult(const QString &text)
 {
     if (!text.isEmpty())
-        ui->label_number_sort_result->setText(
+        setSortingResultText(
             XStruct::shownText(text.mid(3, XStruct::MaxReadoutTextLength + 1), XStruct::MaxReadoutTextLength));
+}
+
+void CustomWidget::setSortingResultText(const QString &text)
+{
+    ui->label_number_sort_result->setText(text);
+    ui->label_60->setVisible(!text.isEmpty());
+    ui->label_number_sort_result->setVisible(!text.isEmpty());
 }
 
 } // namespace dravel::om

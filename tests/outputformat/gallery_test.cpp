@@ -3,8 +3,11 @@
 // two screens (set KAVRIN_GALLERY_DIR to keep the pictures).
 #include "galleryfixture.h"
 
+#include "outputformat/customwidget.h"
 #include "outputformat/installutils.h"
 
+#include <QLabel>
+#include <QRegion>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -14,6 +17,26 @@ namespace {
 
 class OutputFormatGallery : public OutputGallery
 {
+protected:
+    // The texts that two or more shown labels inside root say.
+    static QStringList labelsSaidTwice(QWidget *root)
+    {
+        QStringList said;
+        QStringList twice;
+        for (QLabel *label : root->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            if (said.contains(label->text()) && !twice.contains(label->text()))
+                twice.append(label->text());
+            said.append(label->text());
+        }
+        return twice;
+    }
+    // Whether the widget shows whole where it stands now, none of it scrolled out of its view.
+    static bool shownWhole(QWidget *widget)
+    {
+        return widget->isVisible() && QRegion(widget->rect()).subtracted(widget->visibleRegion()).isEmpty();
+    }
 };
 
 } // namespace
@@ -173,6 +196,17 @@ TEST_P(OutputFormatGallery, showsCustomLogicNumberSortingAndImageRename)
     child<QPushButton>("pushButton_custom_logical_cancel")->click();
     editButton("tableWidget_number_sort", 0)->click();
     grab(QStringLiteral("custom_sorting_detail"));
+    // The sorting editor names each of its parts once, shows no caption of a result it has not got, and keeps its
+    // buttons in view as it opens, without a scroll.
+    auto *sortingDetail = child<QWidget>("widget_number_sorting_detail");
+    EXPECT_EQ(labelsSaidTwice(sortingDetail).join(", ").toStdString(), "") << at(QStringLiteral("custom_sorting"));
+    EXPECT_FALSE(child<QLabel>("label_60")->isVisible()) << at(QStringLiteral("custom_sorting"));
+    for (const char *name : { "pushButton_number_sorting_cancel", "pushButton_number_sorting_ok" })
+        EXPECT_TRUE(shownWhole(child<QPushButton>(name))) << at(QStringLiteral("custom_sorting")) << " " << name;
+    page->findChild<om::CustomWidget *>()->showNumberSortingResult(QStringLiteral("S0_1,2"));
+    kavrin::test::runQueuedWork();
+    EXPECT_TRUE(child<QLabel>("label_60")->isVisible()) << at(QStringLiteral("custom_sorting"));
+    grab(QStringLiteral("custom_sorting_result"));
     // Names stored in the program's own words (a target's, an item's, a coordinate system's) read in the language of
     // the moment; the tool's own name stays as the user gave it.
     const auto shownCell = [this](const char *table, int row) {
