@@ -198,7 +198,8 @@ void MenuBar::onTitleButtonClicked()
     if (!ui->lineEdit_title_text->isEnabled()) {
         ui->lineEdit_title_text->setEnabled(true);
         ui->lineEdit_title_text->setFocus(Qt::MouseFocusReason);
-        ui->lineEdit_title_text->end(false);
+        // The old name selected: what the user types replaces it, the arrow keys keep it for an edit.
+        ui->lineEdit_title_text->selectAll();
         return;
     }
     commitTitle();

@@ -84,7 +84,7 @@ TEST_F(WizardSlipsTest, enterOnTheTemplateBinsQuestionDeletesOnlyThePictureAndKe
     EXPECT_EQ(templates.first().ElementList.first().ToolDataList.size(), toolsBefore);
 }
 
-TEST_F(WizardSlipsTest, theProjectNamesPencilPutsTheCursorInTheField)
+TEST_F(WizardSlipsTest, theProjectNamesPencilSelectsTheOldNameSoThatTypingReplacesIt)
 {
     openTemplateStep();
     ASSERT_FALSE(HasFatalFailure());
@@ -99,12 +99,13 @@ TEST_F(WizardSlipsTest, theProjectNamesPencilPutsTheCursorInTheField)
     QTest::mouseClick(pencil, Qt::LeftButton);
     ASSERT_TRUE(name->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 2000));
-    // What the user types goes where the keyboard focus is.
-    QTest::keyClicks(QApplication::focusWidget(), "X2");
-    EXPECT_EQ(name->text(), before + "X2");
+    // What the user types goes where the keyboard focus is, in place of the old name.
+    ASSERT_FALSE(before.isEmpty());
+    QTest::keyClicks(QApplication::focusWidget(), "NewP3");
+    EXPECT_EQ(name->text(), "NewP3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(name->isEnabled());
-    EXPECT_EQ(workspace(1)->config()->currentProjectConfig().Name, before + "X2");
+    EXPECT_EQ(workspace(1)->config()->currentProjectConfig().Name, "NewP3");
 }
 
 TEST_F(WizardSlipsTest, theCircleFindRingStaysConcentricWhicheverCircleIsDragged)
