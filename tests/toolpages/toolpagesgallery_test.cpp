@@ -1,7 +1,7 @@
 // Gallery: every registered tool page in the tool edit host beside a real image view, and the sub-views of the width
 // and circle presence pages, with the program's style sheet, in every language and two screens, each in the program's
-// page column, opened as a new tool and as a stored one: nothing ends beyond it, no text or combo box text is cut and
-// every control's text is readable.
+// page column, opened as a new tool and as a stored one: nothing ends beyond it, no text or combo box text is cut,
+// every control's text is readable and every section header bar wears the one bold title of the folding bars.
 #include "support/facecontrast.h"
 #include "support/settle.h"
 #include "support/textfit.h"
@@ -16,11 +16,14 @@
 #include "tooledit/toolpagefactory.h"
 #include "tooledit/toolwidget.h"
 #include "toolpages/toolpages.h"
+#include "widgets/foldpushbutton.h"
 #include "widgets/modalexec.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,11 +33,66 @@ using namespace kavrin::test;
 class ToolPagesGallery : public kittest::LanguageGallery
 {
 protected:
-    // Nothing of the page shown in the column ends beyond it, and no text is cut.
+    // Nothing of the page shown in the column ends beyond it, no text is cut, and its section headers share one look.
     void expectWhole(QWidget *host, const QString &stem)
     {
-        const QStringList faults = beyondPanel(host) + cutTexts(host) + cutComboTexts(host) + cutSliderTextsIn(host);
+        const QStringList faults = beyondPanel(host) + cutTexts(host) + cutComboTexts(host) + cutSliderTextsIn(host)
+            + headersOfAnotherLook(host);
         EXPECT_EQ(faults.join('\n').toStdString(), "") << GetParam() << "/" << stem.toStdString();
+    }
+
+    // The titles of the shown section header bars (the folding ones' and the bars that do not fold) whose font is not
+    // the bold one the program's folding bars use.
+    static QStringList headersOfAnotherLook(QWidget *host)
+    {
+        const auto describe = [](const QLabel *title) {
+            return QStringLiteral("\"%1\" in %2 %3 px%4")
+                .arg(title->text())
+                .arg(title->font().bold() ? QStringLiteral("bold") : QStringLiteral("regular"))
+                .arg(QFontInfo(title->font()).pixelSize())
+                .arg(title->objectName().isEmpty() ? QString() : QLatin1Char(' ') + title->objectName());
+        };
+        QList<const QLabel *> titles;
+        for (FoldPushButton *bar : host->findChildren<FoldPushButton *>()) {
+            if (!bar->isVisible())
+                continue;
+            for (const QLabel *title : bar->findChildren<QLabel *>()) {
+                if (!title->text().isEmpty())
+                    titles.append(title);
+            }
+        }
+        if (titles.isEmpty())
+            titles.append(referenceTitle());
+        for (const QLabel *label : host->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->property("type").toString() == QLatin1String("sub_title_bar"))
+                titles.append(label);
+        }
+        const QLabel *first = titles.first();
+        QStringList other;
+        for (const QLabel *title : titles) {
+            if (title->font().bold() != first->font().bold() || !first->font().bold()
+                || QFontInfo(title->font()).pixelSize() != QFontInfo(first->font()).pixelSize())
+                other.append(describe(title) + QStringLiteral(", not as ") + describe(first));
+        }
+        return other;
+    }
+
+    // The title of a folding bar, for the pages that show none.
+    static const QLabel *referenceTitle()
+    {
+        static FoldPushButton *bar = [] {
+            auto *made = new FoldPushButton;
+            made->setTitle(QStringLiteral("参数设置"));
+            made->ensurePolished();
+            return made;
+        }();
+        for (const QLabel *title : bar->findChildren<QLabel *>()) {
+            if (!title->text().isEmpty()) {
+                const_cast<QLabel *>(title)->ensurePolished();
+                return title;
+            }
+        }
+        return nullptr;
     }
 };
 
