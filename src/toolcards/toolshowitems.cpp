@@ -217,9 +217,9 @@ void ToolShowItems::buildNumberEditors()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_lowEditor);
-    auto *dash = new QLabel(QStringLiteral("—"), ui->page_numEdit);
-    dash->setAlignment(Qt::AlignCenter);
-    row->addWidget(dash);
+    m_rangeMark = new QLabel(tr("—"), ui->page_numEdit);
+    m_rangeMark->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_rangeMark);
     row->addWidget(m_highEditor);
     m_resultLabel = new VerdictText(QStringLiteral("--"), ui->page_numEdit);
     m_resultLabel->setAlignment(Qt::AlignCenter);
@@ -486,6 +486,8 @@ void ToolShowItems::changeEvent(QEvent *event)
         setPassTexts();
         ui->pb_item_show_edit->setAccessibleName(tr("编辑工具"));
         nameNumberEditors();
+        if (m_rangeMark)
+            m_rangeMark->setText(tr("—"));
     }
     QWidget::changeEvent(event);
 }

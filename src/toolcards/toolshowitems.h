@@ -87,6 +87,7 @@ private:
     SingleSliderEx *m_singleSliderEx = nullptr;
     EditableNumberWidget *m_lowEditor = nullptr;
     EditableNumberWidget *m_highEditor = nullptr;
+    QLabel *m_rangeMark = nullptr; // between the two editors
     VerdictText *m_resultLabel = nullptr;
     QTimer *m_lowTimer = nullptr;
     QTimer *m_highTimer = nullptr;

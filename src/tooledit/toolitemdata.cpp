@@ -137,8 +137,11 @@ void ToolItemData::nameIconButtons()
 
 void ToolItemData::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         nameIconButtons();
+        if (m_rangeMark)
+            m_rangeMark->setText(tr("—"));
+    }
     QWidget::changeEvent(event);
 }
 
@@ -242,10 +245,10 @@ void ToolItemData::addEditors(int minimum, int maximum, int low, int high)
     };
     m_lowEditor = makeEditor(low);
     m_highEditor = makeEditor(high);
-    auto *dash = new QLabel(QStringLiteral("—"), this);
-    dash->setAlignment(Qt::AlignCenter);
+    m_rangeMark = new QLabel(tr("—"), this);
+    m_rangeMark->setAlignment(Qt::AlignCenter);
     pair->addWidget(m_lowEditor);
-    pair->addWidget(dash);
+    pair->addWidget(m_rangeMark);
     pair->addWidget(m_highEditor);
     connect(m_lowEditor, &EditableNumberWidget::signalValueChanged, this,
             [this](int v) { Q_EMIT signalDoubleSliderMinValueChanged(this, v); });

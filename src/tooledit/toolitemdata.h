@@ -75,4 +75,5 @@ private:
     DoubleSlider *m_rangeSlider = nullptr;
     EditableNumberWidget *m_lowEditor = nullptr;
     EditableNumberWidget *m_highEditor = nullptr;
+    QLabel *m_rangeMark = nullptr; // between the two editors
 };

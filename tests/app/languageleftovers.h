@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kavrin::test {
 
 // The texts one language shows, by source text, read from every library's translation files.
@@ -130,7 +132,7 @@ inline QStringList everyShownText(const QList<QWidget *> &windows)
 }
 
 // The shown texts that are a rendering of the previous language and not one of the current language's; data
-// (tool and project names) is left out.
+// (tool and project names) and marks that hold no letter (the "-" a picture's name is joined by) are left out.
 inline QStringList leftoverTexts(const QStringList &shown, const LanguageTexts &texts, int previous, int language,
                                  const QSet<QString> &data = {})
 {
@@ -139,8 +141,9 @@ inline QStringList leftoverTexts(const QStringList &shown, const LanguageTexts &
     const QSet<QString> nowTexts(now.cbegin(), now.cend());
     QStringList left;
     for (const QString &shownText : shown) {
-        if (nowTexts.contains(shownText) || data.contains(shownText))
-            continue; // the same word in both languages, a word of this language, or the sensor's data
+        const bool mark = std::none_of(shownText.begin(), shownText.end(), [](QChar c) { return c.isLetter(); });
+        if (nowTexts.contains(shownText) || data.contains(shownText) || mark)
+            continue; // the same word in both languages, a word of this language, the sensor's data or a mark
         // A row named by a word and its number ("逻辑1") is a leftover when its word is.
         QString word = shownText;
         while (!word.isEmpty() && word.back().isDigit())

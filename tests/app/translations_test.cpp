@@ -433,3 +433,44 @@ TEST(TranslationFiles, glossaryWordsHoldInEveryLibrary)
         }
     }
 }
+
+// A range reads with one mark in each language, the en dash in English and 「～」 in Japanese: the mark alone between
+// two editors ("—", "-" or "一" in the source) and each range a text holds ("%1-%2", "0-255"). Character sets
+// ("0-9a-zA-Z") keep their hyphen.
+TEST(TranslationFiles, rangesReadWithOneMarkPerLanguage)
+{
+    const QRegularExpression loneMark(QStringLiteral("^[-—一~～〜–]$"));
+    const QRegularExpression range(QStringLiteral("(%\\d|\\d)\\s*([-—~～〜–])\\s*(?=%\\d|\\d)"));
+    const QRegularExpression characterSet(QStringLiteral("a-z|A-Z"));
+    const struct
+    {
+        const char *language;
+        QString mark;
+    } languages[] = { { "en", QStringLiteral("–") }, { "jp", QStringLiteral("～") } };
+    int ranges = 0;
+    for (const QString &lib : libraries()) {
+        for (const auto &language : languages) {
+            for (const QList<Entry> &entries : entriesBySource(lib, language.language)) {
+                for (const Entry &e : entries) {
+                    if (characterSet.match(e.source).hasMatch())
+                        continue;
+                    const std::string where
+                        = QStringLiteral("%1 (%2) [%3] \"%4\" -> \"%5\"")
+                              .arg(lib, QLatin1String(language.language), e.context, e.source, e.translation)
+                              .toStdString();
+                    if (loneMark.match(e.source).hasMatch()) {
+                        ++ranges;
+                        EXPECT_EQ(e.translation, language.mark) << where;
+                        continue;
+                    }
+                    if (!range.match(e.source).hasMatch())
+                        continue;
+                    ++ranges;
+                    for (auto it = range.globalMatch(e.translation); it.hasNext();)
+                        EXPECT_EQ(it.next().captured(2), language.mark) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GE(ranges, 20) << "the tool pages' ranges are found";
+}

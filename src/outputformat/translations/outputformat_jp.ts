@@ -478,18 +478,6 @@
         <translation>区切り文字</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
         <source>+</source>
         <translation>+</translation>
     </message>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>OK描述：%1~%2</source>
-        <translation>OK条件：%1~%2</translation>
+        <translation>OK条件：%1～%2</translation>
     </message>
     <message>
         <source>码存在OK</source>
@@ -21,7 +21,11 @@
     </message>
     <message>
         <source>码数量在%1-%2个范围内OK</source>
-        <translation>コード数%1-%2個の範囲内OK</translation>
+        <translation>コード数%1～%2個の範囲内OK</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>～</translation>
     </message>
     <message>
         <source>面积下限</source>

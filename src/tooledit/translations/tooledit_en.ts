@@ -425,6 +425,10 @@
         <source>删除</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>—</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>ToolSelectDialog</name>

@@ -262,6 +262,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>AlgFigureHasOrNot</name>
@@ -376,6 +380,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>
@@ -851,6 +859,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <source>已显示最大圆</source>
         <translation>The largest circle is already shown</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>CircleLocate</name>
@@ -1175,6 +1187,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>FigureLocate</name>
@@ -1236,7 +1252,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>-</source>
-        <translation>-</translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>运行设置</source>
@@ -1517,7 +1533,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0–100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>角度跟随</source>
@@ -1541,7 +1557,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘检测阈值（0-255）</source>
-        <translation>Edge detection threshold (0-255)</translation>
+        <translation>Edge detection threshold (0–255)</translation>
     </message>
     <message>
         <source>最小：0</source>
@@ -1767,6 +1783,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>平移Y</source>
         <translation>Shift Y</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>
@@ -2213,6 +2233,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
         <source>结果判断</source>
         <translation>Judgment</translation>
     </message>
+    <message>
+        <source>一</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>ShapeFindLine</name>
@@ -2342,7 +2366,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Line score: 0–100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
@@ -2362,7 +2386,7 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     </message>
     <message>
         <source>边缘检测阈值（0-255）</source>
-        <translation>Edge detection threshold (0-255)</translation>
+        <translation>Edge detection threshold (0–255)</translation>
     </message>
     <message>
         <source>最小：0</source>
@@ -2415,6 +2439,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2546,10 @@ Matching sensitivity: a lower sensitivity matches faster but resists interferenc
     <message>
         <source>已到达最后的边缘</source>
         <translation>The last edge has been reached</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>

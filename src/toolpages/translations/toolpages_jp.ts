@@ -262,6 +262,10 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>～</translation>
+    </message>
 </context>
 <context>
     <name>AlgFigureHasOrNot</name>
@@ -376,6 +380,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>～</translation>
     </message>
 </context>
 <context>
@@ -851,6 +859,10 @@
         <source>已显示最大圆</source>
         <translation>最大の円が表示されています</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>～</translation>
+    </message>
 </context>
 <context>
     <name>CircleLocate</name>
@@ -1175,6 +1187,10 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>～</translation>
+    </message>
 </context>
 <context>
     <name>FigureLocate</name>
@@ -1236,7 +1252,7 @@
     </message>
     <message>
         <source>-</source>
-        <translation>-</translation>
+        <translation>～</translation>
     </message>
     <message>
         <source>运行设置</source>
@@ -1517,7 +1533,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直線スコア：0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直線スコア：0～100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>角度跟随</source>
@@ -1541,7 +1557,7 @@
     </message>
     <message>
         <source>边缘检测阈值（0-255）</source>
-        <translation>エッジ検出しきい値（0-255）</translation>
+        <translation>エッジ検出しきい値（0～255）</translation>
     </message>
     <message>
         <source>最小：0</source>
@@ -1767,6 +1783,10 @@
     <message>
         <source>平移Y</source>
         <translation>平行移動Y</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>～</translation>
     </message>
 </context>
 <context>
@@ -2213,6 +2233,10 @@
         <source>结果判断</source>
         <translation>結果判定</translation>
     </message>
+    <message>
+        <source>一</source>
+        <translation>～</translation>
+    </message>
 </context>
 <context>
     <name>ShapeFindLine</name>
@@ -2342,7 +2366,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直线得分: 0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直線スコア：0-100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直線スコア：0～100&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>算法超时时间（ms）</source>
@@ -2362,7 +2386,7 @@
     </message>
     <message>
         <source>边缘检测阈值（0-255）</source>
-        <translation>エッジ検出しきい値（0-255）</translation>
+        <translation>エッジ検出しきい値（0～255）</translation>
     </message>
     <message>
         <source>最小：0</source>
@@ -2415,6 +2439,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>～</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2546,10 @@
     <message>
         <source>已到达最后的边缘</source>
         <translation>最後のエッジに達しました</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>～</translation>
     </message>
 </context>
 <context>

@@ -293,15 +293,15 @@
     </message>
     <message>
         <source>标定板规格有效值：行[%1-%2]</source>
-        <translation>Valid calibration board size: rows [%1-%2]</translation>
+        <translation>Valid calibration board size: rows [%1–%2]</translation>
     </message>
     <message>
         <source>标定板规格有效值：列[%1-%2]</source>
-        <translation>Valid calibration board size: columns [%1-%2]</translation>
+        <translation>Valid calibration board size: columns [%1–%2]</translation>
     </message>
     <message>
         <source>单元格大小有效值：[%1-%2]</source>
-        <translation>Valid cell size: [%1-%2]</translation>
+        <translation>Valid cell size: [%1–%2]</translation>
     </message>
     <message>
         <source>触发字符串不可为空</source>

@@ -294,15 +294,15 @@
     </message>
     <message>
         <source>标定板规格有效值：行[%1-%2]</source>
-        <translation>キャリブレーションボードの有効値：行[%1-%2]</translation>
+        <translation>キャリブレーションボードの有効値：行[%1～%2]</translation>
     </message>
     <message>
         <source>标定板规格有效值：列[%1-%2]</source>
-        <translation>キャリブレーションボードの有効値：列[%1-%2]</translation>
+        <translation>キャリブレーションボードの有効値：列[%1～%2]</translation>
     </message>
     <message>
         <source>单元格大小有效值：[%1-%2]</source>
-        <translation>セルサイズの有効値：[%1-%2]</translation>
+        <translation>セルサイズの有効値：[%1～%2]</translation>
     </message>
     <message>
         <source>触发字符串不可为空</source>
