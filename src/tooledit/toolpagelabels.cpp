@@ -1,6 +1,7 @@
 // How a tool page's labels show its title and the algorithm time.
 #include "tooledit/toolpagelabels.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 void setTitleLabel(QLabel *label, const QString &name)
@@ -13,5 +14,5 @@ void setTitleLabel(QLabel *label, const QString &name)
 
 QString algorithmTimeText(int milliseconds)
 {
-    return QString::number(milliseconds);
+    return QCoreApplication::translate("ToolPageLabels", "%1 ms").arg(milliseconds);
 }

@@ -60,7 +60,7 @@ TEST_F(ProgramBlobStepTest, aBlobPresenceToolShowsPickedPixelsThenTestsItsExtrac
     EXPECT_EQ(page->current_tool_data.GrayLow, editor->greySlider()->minValue());
     auto *cost = page->findChild<QLabel *>("lb_algorCost");
     ASSERT_NE(cost, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cost->text() == "123456"; }, 5000)) << cost->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cost->text() == "123456 ms"; }, 5000)) << cost->text().toStdString();
 }
 
 } // namespace

@@ -84,7 +84,8 @@ TEST_F(ProgramMultiClassStepTest, cropsLabelledInTheDialogAreListedByLabelAndSta
     auto *cost = page->findChild<QLabel *>("lb_algorCost");
     ASSERT_NE(cost, nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return responder->testsOutstanding() == 0 && sensor->unsentBytes() == 0 && cost->text() == "8"; }, 5000))
+        [&] { return responder->testsOutstanding() == 0 && sensor->unsentBytes() == 0 && cost->text() == "8 ms"; },
+        5000))
         << cost->text().toStdString();
 
     // "增加样本" in the sample editor: the sensor crops the two regions, the user labels them.

@@ -44,7 +44,7 @@ TEST_F(ProgramToolStepTest, anEdgeCountToolAddedOnTheToolStepSendsItsFirstTestAn
     EXPECT_EQ(sent.value("ToolUuid").toString(), tools->toolEditor()->editedToolData().Uuid);
     auto *cost = page->findChild<QLabel *>("lb_algorCost");
     ASSERT_NE(cost, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cost->text() == "4321"; }, 5000)) << cost->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cost->text() == "4321 ms"; }, 5000)) << cost->text().toStdString();
 }
 
 TEST_F(ProgramToolStepTest, aRegisteredPictureAndAConfirmedToolAreSavedByFinish)

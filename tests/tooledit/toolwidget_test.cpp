@@ -179,7 +179,8 @@ TEST_F(ToolWidgetTest, benchmarkIsTakenOnlyFromACompleteResultBeyondTheTolerance
 
 TEST(ToolWidgetText, algorithmTimeIsShownInFull)
 {
-    const QPair<int, QString> cases[] = { { 42, "42" }, { 99999, "99999" }, { 123456, "123456" }, { 0, "0" } };
+    const QPair<int, QString> cases[]
+        = { { 42, "42 ms" }, { 99999, "99999 ms" }, { 123456, "123456 ms" }, { 0, "0 ms" } };
     for (const auto &c : cases)
         EXPECT_EQ(algorithmTimeText(c.first), c.second);
 }

@@ -250,7 +250,7 @@ TEST_F(CircleFindPagesTest, aPushedResultReachesTheReadOutsAndTheCorrectionScore
     QLabel *centres = label(findType, "find_circle_result_pointX");
     EXPECT_TRUE(QTest::qWaitFor([&] { return centres->text() == "圆心X: 100.50 300.00 "; }, 5000))
         << centres->text().toStdString();
-    EXPECT_EQ(label(findType, "lb_algorCost")->text(), "123456");
+    EXPECT_EQ(label(findType, "lb_algorCost")->text(), "123456 ms");
     EXPECT_EQ(centres->styleSheet(), "QLabel{color:#00ff00;}");
 
     // The correction page colours the score by its threshold until the result's Status recolours it.

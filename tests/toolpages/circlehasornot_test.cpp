@@ -450,7 +450,7 @@ TEST_F(CircleHasOrNotTest, judgedDiameterCountsBothEndsInsideAndTheTimeShowsWhol
         ASSERT_TRUE(QTest::qWaitFor([&] { return score->text() == QString::number(value.first); }, 10000))
             << score->text().toStdString();
         EXPECT_EQ(score->styleSheet(), value.second ? "QLabel{color:#00ff00;}" : "QLabel{color:#ff0000;}");
-        EXPECT_EQ(child<QLabel>(circlePage, "lb_algorCost")->text(), "123456");
+        EXPECT_EQ(child<QLabel>(circlePage, "lb_algorCost")->text(), "123456 ms");
     }
 }
 

@@ -372,7 +372,7 @@ TEST_F(MultiClassificationTest, onlinePanelHooksShapeTheNextRequests)
     XStruct::AlgorithmTestResult result;
     result.AlgorCost = 123456;
     page()->updateResultInfo(result);
-    EXPECT_EQ(child<QLabel>(page(), "lb_algorCost")->text(), QStringLiteral("123456"));
+    EXPECT_EQ(child<QLabel>(page(), "lb_algorCost")->text(), QStringLiteral("123456 ms"));
 }
 
 TEST_F(MultiClassificationTest, defaultRoiIsTheCentredQuarterOfThePicture)

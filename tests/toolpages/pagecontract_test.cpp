@@ -73,7 +73,7 @@ TEST_F(PageHostTest, everyRegisteredPageKeepsTheHostContract)
         auto *cost = child<QLabel>(page, "lb_algorCost");
         ASSERT_EQ(cost != nullptr, traits.showsAlgorithmTime);
         if (cost) {
-            EXPECT_EQ(cost->text(), "123456");
+            EXPECT_EQ(cost->text(), "123456 ms");
         }
 
         if (!traits.hasOfflineTest)

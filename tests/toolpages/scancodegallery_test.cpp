@@ -1,5 +1,6 @@
 // Gallery: the code reading page beside a real image view, its standard settings unfolded, folded and judged by count,
-// and its extended settings, with the program's style sheet, in every language and two screens.
+// and its extended settings, each with the time of a last run, with the program's style sheet, in every language and
+// two screens.
 #include "support/facecontrast.h"
 #include "support/settle.h"
 #include "support/toolpage/gallerywindow.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,12 +72,30 @@ TEST(ScanCodeGallery, rendersBothSettingPagesWithTheirFolds)
                 tool.Name = QStringLiteral("<b>读码1</b>");
                 view.record(tool.scanCodeData);
                 gallery.host->updateWindows(type, tool);
+                // The last run's algorithm time, as a result leaves it after the time-out box, four digits long.
+                XStruct::AlgorithmTestResult run;
+                run.AlgorCost = 1234;
+                gallery.host->toolPage(type)->updateResultInfo(run);
                 runQueuedWork();
                 const QString stem
                     = QStringLiteral("%1_%2x%3").arg(QLatin1String(view.name)).arg(size.width()).arg(size.height());
                 EXPECT_TRUE(saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral(".png"))));
-                // The settings fit the host's width: nothing would need scrolling sideways.
+                // And scrolled to the last run's time, where the standard settings show it.
                 ToolWidget *page = gallery.host->toolPage(type);
+                auto *time = page->findChild<QLabel *>(QStringLiteral("lb_algorCost"));
+                ASSERT_NE(time, nullptr);
+                if (time->isVisibleTo(page)) {
+                    for (QWidget *up = time->parentWidget(); up; up = up->parentWidget()) {
+                        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+                            area->ensureWidgetVisible(time);
+                            break;
+                        }
+                    }
+                    runQueuedWork();
+                    EXPECT_TRUE(
+                        saveReadableGrab(&gallery.window, QDir(folder).filePath(stem + QStringLiteral("_time.png"))));
+                }
+                // The settings fit the host's width: nothing would need scrolling sideways.
                 for (auto *area : page->findChildren<QScrollArea *>()) {
                     if (!area->isVisible())
                         continue;

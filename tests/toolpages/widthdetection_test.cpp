@@ -369,7 +369,7 @@ TEST_F(WidthDetectionTest, pushedResultShowsItsScoreInStrictColoursTimeAndWidth)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !score->text().isEmpty(); }, 3000));
         EXPECT_EQ(score->text(), QString::number(value));
         EXPECT_EQ(score->styleSheet(), value == 100 ? "QLabel{color:#00ff00;}" : "QLabel{color:#ff0000;}");
-        EXPECT_EQ(child<QLabel>(width, "lb_algorCost")->text(), "123456");
+        EXPECT_EQ(child<QLabel>(width, "lb_algorCost")->text(), "123456 ms");
         EXPECT_DOUBLE_EQ(width->edgeWidth(), 41.5);
         EXPECT_EQ(pair(), qMakePair(0, 1));
     }

@@ -431,6 +431,13 @@
     </message>
 </context>
 <context>
+    <name>ToolPageLabels</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
     <name>ToolSelectDialog</name>
     <message>
         <source>添加工具</source>
