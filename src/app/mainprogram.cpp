@@ -12,7 +12,6 @@
 #include "model/roidata.h"
 #include "platform/crash/qbreakpadhandler.h"
 #include "widgets/controllook.h"
-#include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 #include "widgets/qframelesswidget.h"
 #include "widgets/scrollareaaccessible.h"
@@ -61,7 +60,7 @@ int run(int argc, char *argv[], const Started &started)
     QBreakpadHandler::instance()->setDumpPath(startup::crashDumpFolder());
 
     if (app.isRunning()) {
-        DrvMessageBox::showMessage(nullptr, QObject::tr("Kavrin正在运行中，请勿重复打开！"), 1, 0, QString(), true);
+        startup::showStartMessage(QObject::tr("Kavrin正在运行中，请勿重复打开！"));
         return 0;
     }
     if (!startup::loadConfigFile())

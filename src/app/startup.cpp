@@ -1,4 +1,4 @@
-// The start-up steps after the single-instance check: branding file, look and window placement.
+// The start-up steps: the warnings of the start, branding file, look and window placement.
 #include "app/startup.h"
 
 #include "core/logger.h"
@@ -30,11 +30,6 @@ namespace startup {
 namespace {
 
 int g_splashMs = 2000; // GUI thread only
-
-void showStartMessage(const QString &text)
-{
-    DrvMessageBox::showMessage(nullptr, text, 1, 0, QString(), true);
-}
 
 void applyEmbeddedFont(QApplication &application)
 {
@@ -85,6 +80,20 @@ void applyLook(QApplication &application, const Utils::Branding &branding, const
 }
 
 } // namespace
+
+void showStartMessage(const QString &text)
+{
+    // The look is applied with the branding, which a message of the start may come before or instead of.
+    auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (application && application->styleSheet().isEmpty()) {
+        applyEmbeddedFont(*application);
+        QFile sheet(stylesheetResource(builtInName(), QString()));
+        if (sheet.open(QIODevice::ReadOnly))
+            application->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        controllook::install(*application);
+    }
+    DrvMessageBox::showMessage(nullptr, text, 1, 0, QString(), true);
+}
 
 QString resourceFolder()
 {

@@ -1,4 +1,4 @@
-// The start-up steps after the single-instance check: branding file, look and window placement.
+// The start-up steps: the warnings of the start, branding file, look and window placement.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,10 @@ inline QString builtInName()
 {
     return QStringLiteral("Kavrin");
 }
+
+// A warning of the start, before the window shows (another instance runs, the branding file fails), in the
+// program's built-in font and stylesheet when no look is applied yet. GUI thread.
+void showStartMessage(const QString &text);
 
 // "<program folder>/resource".
 QString resourceFolder();

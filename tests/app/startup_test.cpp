@@ -1,4 +1,4 @@
-// Start-up: window size per desktop, branding file failures and their messages, the build's
+// Start-up: window size per desktop, branding file failures and their messages and their look, the build's
 // sealed branding file, stylesheet choice, the splash and the about box's texts and link.
 #include "app/appresources.h"
 #include "app/formabout.h"
@@ -7,11 +7,14 @@
 #include "core/passphrase.h"
 #include "core/programfolder.h"
 #include "core/utils_branding.h"
+#include "widgets/appstyle.h"
+#include "widgets/drvmessagebox.h"
 #include "widgets/modalexec.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QSplashScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -128,6 +132,32 @@ TEST_F(StartupTest, brandingFailuresShowTheirMessageAndStop)
         EXPECT_FALSE(startup::loadConfigFile()) << c.what;
         EXPECT_EQ(messages, QStringList { QString::fromUtf8(c.message ? c.message : "加载配置文件失败！") }) << c.what;
     }
+}
+
+// A warning of the start (another instance runs, the branding file fails) comes before the window's look is applied:
+// it wears the program's look all the same, as a box of the running program does.
+TEST_F(StartupTest, aWarningOfTheStartLooksAsTheRunningProgramsBoxes)
+{
+    initAppResources();
+    qApp->setStyleSheet(QString());
+    QImage picture;
+    ModalExec::setAnswerProviderForTesting([&picture](const ModalRequest &request) {
+        request.dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(request.dialog));
+        picture = request.dialog->grab().toImage();
+        request.dialog->hide();
+        return 1;
+    });
+    const QString text = QStringLiteral("Kavrin正在运行中，请勿重复打开！");
+    startup::showStartMessage(text);
+    const QImage atTheStart = picture;
+    ASSERT_FALSE(atTheStart.isNull());
+
+    ASSERT_TRUE(kittest::applyAppStyleSheet());
+    picture = QImage();
+    DrvMessageBox::showMessage(nullptr, text, 1, 0, QString(), true);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(atTheStart == picture) << "the box of the start is drawn otherwise than the running program's";
 }
 
 TEST_F(StartupTest, goodBrandingIsAppliedWithoutAMessage)
